@@ -1,0 +1,5 @@
+#include "columnar/version.h"
+
+namespace vor::col {
+const char* version() { return kVersion; }
+}  // namespace vor::col

@@ -1,0 +1,84 @@
+#include <boost/locale/generator.hpp>
+#include <boost/locale/message.hpp>
+#include <fmt/format.h>
+
+#include <locale>
+#include <map>
+
+#include "foundation/install_paths.h"
+#include "foundation/messages.h"
+
+namespace vor {
+namespace {
+
+constexpr const char* kDomain = "vorengine";
+
+struct MessageSeed {
+  const char* key;
+  const char* builtin;
+};
+
+constexpr MessageSeed kMessageSeeds[] = {
+    {"parser.eof", "<EOF>"},
+    {"parser.no.token", "parser no token"},
+    {"parser.unknown.input", "parser unknown input"},
+    {"parser.missing.eof", "parser missing eof"},
+    {"parser.missing.symbol", "parser missing symbol"},
+    {"compiler.line", "line"},
+    {"compiler.errors", "compiler syntax error"},
+    {"datasource.errors", "datasource error"},
+    {"dataset.errors", "dataset error"},
+    {"vortab.banner", "Produced with VorTab, the statistical microdata system of the VorTab project"},
+    {"vortab.footer", ""},
+    {"dataset.columns.vorcode", "VOROCODE"},
+};
+
+using MessageEntry = std::tuple<int, std::string, std::string>;
+std::map<std::string, MessageEntry> messageTable;
+
+}  // namespace
+
+std::string translateKey(const std::string& key) {
+  return boost::locale::translate(key).str(std::locale(), kDomain);
+}
+
+void init_msgs_table() {
+  messageTable.clear();
+  for (const auto& s : kMessageSeeds) messageTable[s.key] = MessageEntry{0, translateKey(s.key), s.builtin};
+}
+
+std::tuple<int, std::string, std::string> messageInfo(const std::string& key) {
+  auto it = messageTable.find(key);
+  return it == messageTable.end() ? MessageEntry{0, "", ""} : it->second;
+}
+
+void setupLocale(std::string language) {
+  boost::locale::generator generator;
+  // Only the message and information facets: case folding, number parsing and formatting keep
+  // the classic locale's rules everywhere in the process.
+  generator.categories(boost::locale::message_facet | boost::locale::information_facet);
+  generator.add_messages_path((engineDataDir() / "locale").string());
+  generator.add_messages_domain(kDomain);
+  std::locale::global(generator.generate(std::locale::classic(), language));
+  init_error_table();
+  init_msgs_table();
+}
+
+std::string messageText(const std::string& key) {
+  const auto [number, message, builtin] = messageInfo(key);
+  (void)number;
+  std::string text = fmt::format(fmt::runtime(message));
+  return text == key ? fmt::format(fmt::runtime(builtin)) : text;
+}
+
+std::string formatEntry(const TableEntry& entry, fmt::format_args args) {
+  const auto& [code, message, tmpl] = entry;
+  try {
+    std::string text = fmt::vformat(message, args);
+    return text == message ? fmt::vformat(tmpl, args) : text;
+  } catch (const std::exception&) {
+    throw vor::exception(fmt::format("Invalid format key [code={}, msg={}]", code, message));
+  }
+}
+
+}  // namespace vor

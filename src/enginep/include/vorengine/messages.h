@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "vorengine/export.h"
+
+namespace vor {
+
+// Numbers of the compiler's errors and warnings. The values are running numbers (see the error
+// table); callers pass values, the enumerators are named only by the table.
+enum eSpcErrors : int {};
+enum eSpcWarnings : int {};
+
+// Empties the error and warning tables and fills them again in the current language.
+VOR_API void init_error_table();
+// The code name ("SE_0107"); a value without entry gives its decimal form.
+VOR_API const std::string errorCodeName(eSpcErrors code);
+VOR_API const std::string warningCodeName(eSpcWarnings code);
+
+// Empties the message table and fills it again in the current language.
+VOR_API void init_msgs_table();
+// (0, message, built-in text) of a message key; an unknown key gives (0, "", "").
+VOR_API std::tuple<int, std::string, std::string> messageInfo(const std::string& key);
+// Switches the engine's message catalogues to a language ("en", "es", ...). Case folding and
+// number formatting stay those of the classic locale.
+VOR_API void setupLocale(std::string language);
+
+}  // namespace vor
