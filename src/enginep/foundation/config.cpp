@@ -1,0 +1,38 @@
+#include "vorengine/config.h"
+
+#include "foundation/config_internal.h"
+
+namespace {
+std::shared_ptr<TVorConfig> installedConfig;
+}
+
+TVorUIProvider::~TVorUIProvider() = default;
+
+TVorConfig::~TVorConfig() = default;
+bool TVorConfig::tab_show_intermediate() { return false; }
+std::string TVorConfig::container_key() { return {}; }
+std::string TVorConfig::output_root() { return {}; }
+
+std::string TVorConfigImpl::sdc_method() { return "RR4"; }
+bool TVorConfigImpl::plugins_load() { return true; }
+std::string TVorConfigImpl::plugins_folder() { return "plugins"; }
+bool TVorConfigImpl::autoweight() { return true; }
+int TVorConfigImpl::quantiles_classes() { return 10; }
+bool TVorConfigImpl::logs_enable() { return true; }
+std::string TVorConfigImpl::logs_folder() { return {}; }
+std::size_t TVorConfigImpl::view_max_rows() { return 100; }
+bool TVorConfigImpl::tab_mn_as_values() { return false; }
+bool TVorConfigImpl::arealist_mn_as_values() { return true; }
+std::shared_ptr<TVorUIProvider> TVorConfigImpl::ui_provider() { return {}; }
+
+namespace vor {
+
+std::shared_ptr<TVorConfig> config() { return installedConfig; }
+
+void installConfig(std::shared_ptr<TVorConfig> config) {
+  installedConfig = config ? std::move(config) : std::make_shared<TVorConfigImpl>();
+}
+
+void releaseConfig() { installedConfig.reset(); }
+
+}  // namespace vor
