@@ -7,6 +7,7 @@
 
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
+#include "storage/container_key.h"
 #include "vorengine/datasource.h"
 #include "vorengine/exporter.h"
 #include "vorengine/messages.h"
@@ -68,6 +69,7 @@ void destroy() {
   logAndFlush("unloading plugins");
   const auto configuration = config();
   if (!configuration || configuration->plugins_load()) unload_plugins();
+  forgetContainerKey();
   releaseConfig();
   xmlCleanupParser();
 }

@@ -1,0 +1,33 @@
+#include "storage/vxdb_container.h"
+
+#include <string_view>
+
+#include "storage/vxdb_cipher.h"
+#include "vorengine/exception.h"
+
+namespace vor {
+namespace {
+
+constexpr std::string_view kMagic = "VXDB";
+
+}  // namespace
+
+vxdb::Vxdb decodeVxdb(const std::string& fileBytes) {
+  if (fileBytes.size() < kMagic.size() || std::string_view(fileBytes).substr(0, kMagic.size()) != kMagic) {
+    throw vor::exception("Invalid magic bytes!!");
+  }
+  const std::string plaintext = vxdbDecrypt(fileBytes.substr(kMagic.size()));
+  vxdb::Vxdb metadata;
+  if (!metadata.ParseFromString(plaintext)) throw vor::exception("Error leyendo diccionario PROTOBUF");
+  return metadata;
+}
+
+std::string encodeVxdb(const vxdb::Vxdb& metadata) {
+  std::string plaintext;
+  if (!metadata.SerializeToString(&plaintext)) throw vor::exception("Error escribiendo diccionario PROTOBUF");
+  return std::string(kMagic) + vxdbEncrypt(plaintext);
+}
+
+bool vxdbEncrypted(const vxdb::Vxdb& metadata) { return !metadata.has_encrypted() || metadata.encrypted(); }
+
+}  // namespace vor

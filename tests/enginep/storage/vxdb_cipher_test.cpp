@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "storage/vxdb_cipher.h"
+#include "vorengine/base64.h"
+#include "vorengine/exception.h"
+
+namespace {
+
+std::string keyOf(std::size_t length) {
+  std::string key(length, '\0');
+  for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<char>(0x40 + i);
+  return key;
+}
+
+// The text of the engine exception that `action` throws, or "" when it throws none.
+template <typename Action>
+std::string failureOf(Action action) {
+  try {
+    action();
+  } catch (const vor::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+TEST(VxdbCipher, RoundTripsUnderEveryKeyLength) {
+  const std::string plaintexts[] = {"", "x", std::string(1000, '\0') + "metadata", std::string(70000, 'q')};
+  for (std::size_t length : {16u, 24u, 32u}) {
+    const std::string key = keyOf(length);
+    for (const auto& plaintext : plaintexts) {
+      const std::string sealed = vor::vxdbSealWithKey(key, plaintext);
+      EXPECT_EQ(sealed.size(), plaintext.size() + 32) << length;
+      EXPECT_TRUE(vor::vxdbOpenWithKey(key, sealed) == plaintext) << length << " " << plaintext.size();
+    }
+  }
+}
+
+TEST(VxdbCipher, KeysOfOtherLengthsAreRefusedBothWays) {
+  const std::string sealed = vor::vxdbSealWithKey(keyOf(32), "abc");
+  for (std::size_t length : {0u, 15u, 31u, 33u, 64u}) {
+    const std::string expected = "Invalid key length: " + std::to_string(length);
+    EXPECT_EQ(failureOf([&] { vor::vxdbSealWithKey(keyOf(length), "abc"); }), expected);
+    EXPECT_EQ(failureOf([&] { vor::vxdbOpenWithKey(keyOf(length), sealed); }), expected);
+  }
+}
+
+TEST(VxdbCipher, EmptyPlaintextGivesIvAndTagWithAFreshIvEachTime) {
+  const std::string key = keyOf(32);
+  const std::string first = vor::vxdbSealWithKey(key, "");
+  const std::string second = vor::vxdbSealWithKey(key, "");
+  ASSERT_EQ(first.size(), 32u);
+  EXPECT_NE(first.substr(0, 16), second.substr(0, 16));
+  EXPECT_NE(first.substr(16), second.substr(16));
+  EXPECT_EQ(vor::vxdbOpenWithKey(key, first), "");
+}
+
+// Every byte the tag covers is checked; bytes 12 to 15 of the IV field are filler outside the nonce.
+TEST(VxdbCipher, TamperedBlocksFailExceptInTheIvFiller) {
+  const std::string key = keyOf(32);
+  const std::string plaintext = "the serialized metadata";
+  const std::string sealed = vor::vxdbSealWithKey(key, plaintext);
+  const std::size_t tagStart = sealed.size() - 16;
+  struct Case {
+    std::size_t position;
+    bool opens;
+  };
+  const Case cases[] = {{0, false},  {5, false},  {11, false},           {12, true},
+                        {13, true},  {15, true},  {16, false},           {16 + plaintext.size() - 1, false},
+                        {tagStart, false}, {sealed.size() - 1, false}};
+  for (const auto& c : cases) {
+    std::string changed = sealed;
+    changed[c.position] = static_cast<char>(changed[c.position] ^ 0x01);
+    if (c.opens) {
+      EXPECT_EQ(vor::vxdbOpenWithKey(key, changed), plaintext) << c.position;
+    } else {
+      EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(key, changed); }), "EVP_EncryptFinal: "))
+          << c.position;
+    }
+  }
+}
+
+TEST(VxdbCipher, AnotherKeyFailsTheTagCheck) {
+  std::string other = keyOf(32);
+  other[31] = 'z';
+  const std::string sealed = vor::vxdbSealWithKey(keyOf(32), "secret");
+  EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(other, sealed); }), "EVP_EncryptFinal: "));
+}
+
+TEST(VxdbCipher, ShortBlocksFailWithoutReadingOutside) {
+  const std::string key = keyOf(32);
+  for (std::size_t size : {0u, 10u, 15u}) {
+    try {
+      vor::vxdbOpenWithKey(key, std::string(size, 'a'));
+      ADD_FAILURE() << size;
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), "invalid string position");
+    }
+  }
+  for (std::size_t size : {16u, 20u, 31u}) {
+    EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(key, std::string(size, 'a')); }), "EVP_EncryptFinal: "))
+        << size;
+  }
+}
+
+// The tests' environment holds a fixed 32-byte key; sealing and opening take it from there.
+TEST(VxdbCipher, TheSettingSealsAndOpens) {
+  const std::string sealed = vor::vxdbEncrypt("payload");
+  EXPECT_EQ(vor::vxdbDecrypt(sealed), "payload");
+  EXPECT_EQ(vor::vxdbOpenWithKey(vor::base64Decode(getenv("VORTAB_CONTAINER_KEY")), sealed), "payload");
+}
+
+}  // namespace
