@@ -16,8 +16,9 @@ void ReadAll(vor::pq::ColumnReader& reader) {
   std::vector<int16_t> defs(257);
   std::unique_ptr<typename DType::c_type[]> values(new typename DType::c_type[257]);  // bool too
   int64_t read = 0;
-  // Alternate reads and skips so that both paths meet the same pages.
-  for (int round = 0; round < 1 << 20; ++round) {
+  // Alternate reads and skips so that both paths meet the same pages. Cheap run-length pages may
+  // legitimately claim billions of entries: a bounded number of rounds keeps each input fast.
+  for (int round = 0; round < 256; ++round) {
     const int64_t n = (round % 3 == 2) ? typed.Skip(100)
                                        : typed.ReadBatch(257, defs.data(), nullptr, values.get(), &read);
     if (n == 0) break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "columnar/parquet/column_reader.h"
+#include "columnar/parquet/exception.h"
 #include "columnar/parquet/io.h"
 #include "columnar/parquet/metadata.h"
 #include "columnar/parquet/properties.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "columnar/parquet/column_writer.h"
+#include "columnar/parquet/exception.h"
 #include "columnar/parquet/io.h"
 #include "columnar/parquet/properties.h"
 #include "columnar/parquet/schema.h"
