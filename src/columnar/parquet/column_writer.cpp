@@ -318,7 +318,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     md.__set_total_compressed_size(total_compressed);
     md.__set_total_uncompressed_size(total_uncompressed);
 
-    std::vector<format::Encoding::type> encodings;
+    std::vector<int32_t> encodings;
     if (dict_pages_ > 0 || plain_pages_ > 0) encodings.push_back(format::Encoding::PLAIN);
     encodings.push_back(format::Encoding::RLE);
     if (dict_pages_ > 0) encodings.push_back(format::Encoding::RLE_DICTIONARY);
