@@ -5,6 +5,7 @@
 
 #include "columnar/parquet/column_reader.h"
 #include "columnar/parquet/io.h"
+#include "parquet/file_crypto.h"
 #include "parquet/thrift_io.h"
 
 namespace vor::pq {
@@ -19,6 +20,7 @@ struct ColumnChunkSource {
   int64_t num_values = 0;
   std::string where;  // "<file>: column '<name>'"
   ThriftLimits limits{};
+  std::shared_ptr<ChunkDecryptor> decryptor;  // null: the chunk is not encrypted
 };
 
 std::shared_ptr<ColumnReader> MakeColumnReader(const ColumnDescriptor* descr, ColumnChunkSource chunk);

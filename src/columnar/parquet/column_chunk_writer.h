@@ -8,6 +8,7 @@
 #include "columnar/parquet/column_writer.h"
 #include "columnar/parquet/io.h"
 #include "columnar/parquet/properties.h"
+#include "parquet/file_crypto.h"
 #include "parquet_format_types.h"
 
 namespace vor::pq {
@@ -23,6 +24,7 @@ class ColumnChunkWriter {
 
 std::unique_ptr<ColumnChunkWriter> MakeColumnChunkWriter(const ColumnDescriptor* descr,
                                                          const WriterProperties& props,
-                                                         const std::string& file);
+                                                         const std::string& file,
+                                                         std::unique_ptr<ChunkEncryption> encryption = nullptr);
 
 }  // namespace vor::pq

@@ -83,12 +83,22 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       }
       format::PageHeader h;
       const int64_t window = std::min(chunk_.size - pos_, kMaxPageHeaderSize);
-      pos_ += DeserializeThrift(chunk_.data + pos_, static_cast<uint32_t>(window), h, chunk_.limits,
-                                chunk_.where, "page header");
+      if (chunk_.decryptor) {
+        pos_ += chunk_.decryptor->ReadHeader(chunk_.data + pos_, window, h, chunk_.limits, chunk_.where);
+      } else {
+        pos_ += DeserializeThrift(chunk_.data + pos_, static_cast<uint32_t>(window), h, chunk_.limits,
+                                  chunk_.where, "page header");
+      }
       if (h.compressed_page_size < 0 || h.uncompressed_page_size < 0) Fail("negative page size");
       if (h.compressed_page_size > chunk_.size - pos_) Fail("page runs past the end of its column chunk");
       const uint8_t* body = chunk_.data + pos_;
       pos_ += h.compressed_page_size;
+      if (chunk_.decryptor) {
+        // Every page is opened, skipped ones too, so that no altered byte goes unnoticed. A dictionary
+        // keeps its own plaintext: values of later pages point into it.
+        body = chunk_.decryptor->ReadBody(body, h, h.type == format::PageType::DICTIONARY_PAGE ? dict_plain_ : page_plain_,
+                                          chunk_.where);
+      }
       if (h.type == format::PageType::DICTIONARY_PAGE) {
         LoadDictionary(h, body);
         continue;
@@ -355,6 +365,8 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   RleDecoder bool_decoder_;
   std::vector<uint8_t> page_buf_;
   std::vector<uint8_t> dict_buf_;
+  std::vector<uint8_t> page_plain_;  // decrypted page bodies
+  std::vector<uint8_t> dict_plain_;
   std::vector<T> dict_;
   bool have_dict_ = false;
   int16_t scratch_levels_[kScratch];

@@ -223,8 +223,9 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   using T = typename DType::c_type;
   static constexpr bool kIsBool = std::is_same_v<T, bool>;
 
-  ColumnChunkWriterImpl(const ColumnDescriptor* descr, const WriterProperties& props, std::string file)
-      : descr_(descr), props_(props), file_(std::move(file)),
+  ColumnChunkWriterImpl(const ColumnDescriptor* descr, const WriterProperties& props, std::string file,
+                        std::unique_ptr<ChunkEncryption> encryption)
+      : descr_(descr), props_(props), file_(std::move(file)), encryption_(std::move(encryption)),
         dict_mode_(props.dictionary_enabled() && !kIsBool),
         batch_(std::max<int64_t>(1, props.write_batch_size())) {}
 
@@ -284,7 +285,6 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
 
     int64_t total_compressed = 0;
     int64_t total_uncompressed = 0;
-    std::string header_bytes;
     const int64_t start = sink.Tell();
     if (dict_pages_ > 0) {
       format::PageHeader h;
@@ -298,22 +298,16 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
       dh.__set_num_values(static_cast<int32_t>(dict_.size()));
       dh.__set_encoding(format::Encoding::PLAIN);
       h.__set_dictionary_page_header(dh);
-      header_bytes.clear();
-      SerializeThriftTo(h, header_bytes);
-      sink.Write(header_bytes.data(), static_cast<int64_t>(header_bytes.size()));
-      sink.Write(body.data(), static_cast<int64_t>(body.size()));
-      total_compressed += static_cast<int64_t>(header_bytes.size() + body.size());
-      total_uncompressed += static_cast<int64_t>(header_bytes.size() + plain.size());
+      const WrittenPage written = WritePage(sink, h, body.data(), body.size(), encryption_.get());
+      total_compressed += written.header_size + written.body_size;
+      total_uncompressed += written.header_size + static_cast<int64_t>(plain.size());
       md.__set_dictionary_page_offset(start);
     }
     md.__set_data_page_offset(sink.Tell());
-    for (const auto& page : pages_) {
-      header_bytes.clear();
-      SerializeThriftTo(page.header, header_bytes);
-      sink.Write(header_bytes.data(), static_cast<int64_t>(header_bytes.size()));
-      sink.Write(page.data.data(), static_cast<int64_t>(page.data.size()));
-      total_compressed += static_cast<int64_t>(header_bytes.size()) + page.header.compressed_page_size;
-      total_uncompressed += static_cast<int64_t>(header_bytes.size()) + page.header.uncompressed_page_size;
+    for (auto& page : pages_) {
+      const WrittenPage written = WritePage(sink, page.header, page.data.data(), page.data.size(), encryption_.get());
+      total_compressed += written.header_size + written.body_size;
+      total_uncompressed += written.header_size + page.header.uncompressed_page_size;
     }
     md.__set_total_compressed_size(total_compressed);
     md.__set_total_uncompressed_size(total_uncompressed);
@@ -345,6 +339,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     }
     chunk.__set_file_offset(0);
     chunk.__set_meta_data(md);
+    if (encryption_) chunk.__set_crypto_metadata(FooterKeyCryptoMetaData());
     pages_.clear();
     pages_.shrink_to_fit();
   }
@@ -449,6 +444,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   const ColumnDescriptor* descr_;
   const WriterProperties& props_;
   std::string file_;
+  std::unique_ptr<ChunkEncryption> encryption_;  // null: the chunk is written plain
   bool dict_mode_;
   int64_t batch_;
   Dictionary<DType> dict_;
@@ -470,13 +466,14 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
 
 std::unique_ptr<ColumnChunkWriter> MakeColumnChunkWriter(const ColumnDescriptor* descr,
                                                          const WriterProperties& props,
-                                                         const std::string& file) {
+                                                         const std::string& file,
+                                                         std::unique_ptr<ChunkEncryption> encryption) {
   switch (descr->physical_type()) {
-    case Type::BOOLEAN: return std::make_unique<ColumnChunkWriterImpl<BooleanType>>(descr, props, file);
-    case Type::INT32: return std::make_unique<ColumnChunkWriterImpl<Int32Type>>(descr, props, file);
-    case Type::INT64: return std::make_unique<ColumnChunkWriterImpl<Int64Type>>(descr, props, file);
-    case Type::DOUBLE: return std::make_unique<ColumnChunkWriterImpl<DoubleType>>(descr, props, file);
-    case Type::BYTE_ARRAY: return std::make_unique<ColumnChunkWriterImpl<ByteArrayType>>(descr, props, file);
+    case Type::BOOLEAN: return std::make_unique<ColumnChunkWriterImpl<BooleanType>>(descr, props, file, std::move(encryption));
+    case Type::INT32: return std::make_unique<ColumnChunkWriterImpl<Int32Type>>(descr, props, file, std::move(encryption));
+    case Type::INT64: return std::make_unique<ColumnChunkWriterImpl<Int64Type>>(descr, props, file, std::move(encryption));
+    case Type::DOUBLE: return std::make_unique<ColumnChunkWriterImpl<DoubleType>>(descr, props, file, std::move(encryption));
+    case Type::BYTE_ARRAY: return std::make_unique<ColumnChunkWriterImpl<ByteArrayType>>(descr, props, file, std::move(encryption));
     default:
       throw ParquetException(fmt::format("{}: column '{}': writing {} is not supported", file, descr->name(),
                                          TypeToString(descr->physical_type())));

@@ -7,6 +7,7 @@
 
 #include "columnar/parquet/exception.h"
 #include "parquet/column_chunk_reader.h"
+#include "parquet/file_crypto.h"
 #include "parquet/thrift_io.h"
 
 namespace vor::pq {
@@ -67,10 +68,12 @@ std::shared_ptr<const FileMetaData> ParseFooter(const Buffer& buffer, const Read
   const int64_t size = buffer.size();
   const uint8_t* data = buffer.data();
   if (size < 12) throw ParquetException(fmt::format("{}: too small to be a Parquet file ({} bytes)", file, size));
-  if (std::memcmp(data + size - 4, "PARE", 4) == 0) {
+  const bool encrypted = std::memcmp(data + size - 4, "PARE", 4) == 0;
+  if (encrypted && !props.file_decryption_properties()) {
     throw ParquetException(fmt::format("{}: the file is encrypted", file));
   }
-  if (std::memcmp(data, "PAR1", 4) != 0 || std::memcmp(data + size - 4, "PAR1", 4) != 0) {
+  const char* magic = encrypted ? "PARE" : "PAR1";
+  if (std::memcmp(data, magic, 4) != 0 || std::memcmp(data + size - 4, magic, 4) != 0) {
     throw ParquetException(fmt::format("{}: not a Parquet file (bad magic)", file));
   }
   uint32_t footer_len = 0;
@@ -80,10 +83,23 @@ std::shared_ptr<const FileMetaData> ParseFooter(const Buffer& buffer, const Read
         fmt::format("{}: footer length {} does not fit in the file of {} bytes", file, footer_len, size));
   }
   const int64_t footer_start = size - 8 - footer_len;
+  const ThriftLimits limits{props.thrift_string_size_limit(), props.thrift_container_size_limit()};
+  std::shared_ptr<const FileDecryptor> decryptor;
+  std::vector<uint8_t> decrypted;
+  const uint8_t* footer = data + footer_start;
+  if (encrypted) {
+    decrypted = DecryptFooter(footer, footer_len, props.file_decryption_properties().get(), limits, file, decryptor);
+    footer = decrypted.data();
+    footer_len = static_cast<uint32_t>(decrypted.size());
+  }
   auto md = std::make_shared<format::FileMetaData>();
-  DeserializeThrift(data + footer_start, footer_len, *md,
-                    {props.thrift_string_size_limit(), props.thrift_container_size_limit()}, file, "footer");
-  if (md->__isset.encryption_algorithm) throw ParquetException(fmt::format("{}: the file is encrypted", file));
+  DeserializeThrift(footer, footer_len, *md, limits, file, "footer");
+  if (!encrypted && md->__isset.encryption_algorithm) {
+    throw ParquetException(fmt::format("{}: the file is encrypted with a plaintext footer, which is not supported", file));
+  }
+  if (!encrypted && props.file_decryption_properties()) {
+    throw ParquetException(fmt::format("{}: the file is not encrypted", file));
+  }
   SchemaDescriptor schema = BuildSchema(*md, file);
   if (md->num_rows < 0) throw ParquetException(fmt::format("{}: negative row count", file));
   int64_t rows = 0;
@@ -100,6 +116,7 @@ std::shared_ptr<const FileMetaData> ParseFooter(const Buffer& buffer, const Read
     for (size_t c = 0; c < rg.columns.size(); ++c) {
       const auto& chunk = rg.columns[c];
       const ColumnDescriptor* d = schema.Column(static_cast<int>(c));
+      if (encrypted) CheckColumnCrypto(chunk, fmt::format("{}: row group {}: column '{}'", file, r, d->name()));
       if (!chunk.__isset.meta_data) {
         throw ParquetException(fmt::format("{}: row group {}: column '{}' has no metadata", file, r, d->name()));
       }
@@ -117,7 +134,7 @@ std::shared_ptr<const FileMetaData> ParseFooter(const Buffer& buffer, const Read
   if (md->__isset.column_orders && static_cast<int>(md->column_orders.size()) == schema.num_columns()) {
     for (size_t i = 0; i < trusted.size(); ++i) trusted[i] = md->column_orders[i].__isset.TYPE_ORDER;
   }
-  return std::make_shared<FileMetaData>(std::move(md), std::move(schema), std::move(trusted));
+  return std::make_shared<FileMetaData>(std::move(md), std::move(schema), std::move(trusted), std::move(decryptor));
 }
 
 }  // namespace
@@ -170,6 +187,7 @@ std::shared_ptr<ColumnReader> RowGroupReader::Column(int i) const {
   chunk.num_values = md.num_values;
   chunk.where = where;
   chunk.limits = {props_.thrift_string_size_limit(), props_.thrift_container_size_limit()};
+  chunk.decryptor = MakeChunkDecryptor(file_metadata_->file_decryptor(), rg.columns[static_cast<size_t>(i)], row_group_, i);
   return MakeColumnReader(descr, std::move(chunk));
 }
 

@@ -10,6 +10,7 @@ namespace vor::pq {
 
 namespace {
 constexpr char kMagic[4] = {'P', 'A', 'R', '1'};
+constexpr char kEncryptedMagic[4] = {'P', 'A', 'R', 'E'};
 }
 
 class ParquetFileWriterImpl {
@@ -37,7 +38,10 @@ class ParquetFileWriterImpl {
       throw ParquetException(fmt::format("{}: writing {} is not supported", sink_->name(),
                                          CompressionToString(props_->compression())));
     }
-    sink_->Write(kMagic, 4);
+    if (const auto& encryption = props_->file_encryption_properties()) {
+      encryptor_ = std::make_unique<FileEncryptor>(encryption);
+    }
+    sink_->Write(encryptor_ ? kEncryptedMagic : kMagic, 4);
   }
 
   // A row group: serial ones finish each column when the next one starts, buffered ones keep every
@@ -197,20 +201,32 @@ class ParquetFileWriterImpl {
     md.__set_column_orders(orders);
     std::string footer;
     SerializeThriftTo(md, footer);
-    const uint32_t len = static_cast<uint32_t>(footer.size());
-    footer.append(reinterpret_cast<const char*>(&len), 4);
-    footer.append(kMagic, 4);
+    if (encryptor_) {
+      footer = encryptor_->FooterTail(footer);
+    } else {
+      const uint32_t len = static_cast<uint32_t>(footer.size());
+      footer.append(reinterpret_cast<const char*>(&len), 4);
+      footer.append(kMagic, 4);
+    }
     sink_->Write(footer.data(), static_cast<int64_t>(footer.size()));
     sink_->Close();
   }
 
   std::unique_ptr<ColumnChunkWriter> MakeWriter(int i) {
-    return MakeColumnChunkWriter(schema_.Column(i), *props_, sink_->name());
+    std::unique_ptr<ChunkEncryption> encryption;
+    if (encryptor_) {
+      encryption = std::make_unique<ChunkEncryption>();
+      encryption->file = encryptor_.get();
+      encryption->row_group = static_cast<int>(row_groups_.size());
+      encryption->column = i;
+    }
+    return MakeColumnChunkWriter(schema_.Column(i), *props_, sink_->name(), std::move(encryption));
   }
 
   std::shared_ptr<OutputStream> sink_;
   std::shared_ptr<WriterProperties> props_;
   std::shared_ptr<const KeyValueMetadata> kv_;
+  std::unique_ptr<FileEncryptor> encryptor_;  // null: a plain file
   SchemaDescriptor schema_;
   std::unique_ptr<RowGroupWriterImpl> row_group_;
   std::vector<format::RowGroup> row_groups_;

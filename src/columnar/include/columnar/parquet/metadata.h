@@ -15,6 +15,7 @@ namespace vor::pq {
 namespace format {
 class FileMetaData;
 }
+class FileDecryptor;
 
 class ColumnChunkMetaData {
  public:
@@ -65,8 +66,9 @@ class RowGroupMetaData {
 class FileMetaData {
  public:
   FileMetaData(std::shared_ptr<const format::FileMetaData> md, SchemaDescriptor schema,
-               std::vector<bool> trusted_orders)
-      : md_(std::move(md)), schema_(std::move(schema)), trusted_orders_(std::move(trusted_orders)) {}
+               std::vector<bool> trusted_orders, std::shared_ptr<const FileDecryptor> decryptor = nullptr)
+      : md_(std::move(md)), schema_(std::move(schema)), trusted_orders_(std::move(trusted_orders)),
+        decryptor_(std::move(decryptor)) {}
 
   int64_t num_rows() const;
   int num_row_groups() const;
@@ -77,11 +79,14 @@ class FileMetaData {
   const SchemaDescriptor* schema() const { return &schema_; }
   std::unique_ptr<RowGroupMetaData> RowGroup(int i) const;
   const format::FileMetaData& thrift() const { return *md_; }
+  // Set for an encrypted file: its key and identity.
+  const std::shared_ptr<const FileDecryptor>& file_decryptor() const { return decryptor_; }
 
  private:
   std::shared_ptr<const format::FileMetaData> md_;
   SchemaDescriptor schema_;
   std::vector<bool> trusted_orders_;
+  std::shared_ptr<const FileDecryptor> decryptor_;
 };
 
 }  // namespace vor::pq

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "columnar/parquet/encryption.h"
 #include "columnar/parquet/types.h"
 
 namespace vor::pq {
@@ -35,6 +36,7 @@ class WriterProperties {
     Builder* disable_dictionary() { p_->dictionary_enabled_ = false; return this; }
     Builder* enable_statistics() { p_->statistics_enabled_ = true; return this; }
     Builder* disable_statistics() { p_->statistics_enabled_ = false; return this; }
+    Builder* encryption(std::shared_ptr<FileEncryptionProperties> e) { p_->encryption_ = std::move(e); return this; }
     std::shared_ptr<WriterProperties> build() const;
 
    private:
@@ -51,6 +53,7 @@ class WriterProperties {
   const std::string& created_by() const { return created_by_; }
   bool dictionary_enabled() const { return dictionary_enabled_; }
   bool statistics_enabled() const { return statistics_enabled_; }
+  const std::shared_ptr<FileEncryptionProperties>& file_encryption_properties() const { return encryption_; }
 
  private:
   ParquetVersion::type version_ = ParquetVersion::PARQUET_2_6;
@@ -63,6 +66,7 @@ class WriterProperties {
   std::string created_by_ = DefaultCreatedBy();
   bool dictionary_enabled_ = true;
   bool statistics_enabled_ = true;
+  std::shared_ptr<FileEncryptionProperties> encryption_;
 };
 
 std::shared_ptr<WriterProperties> default_writer_properties();
@@ -74,10 +78,14 @@ class ReaderProperties {
   int32_t thrift_container_size_limit() const { return thrift_container_size_limit_; }
   void set_thrift_string_size_limit(int32_t n) { thrift_string_size_limit_ = n; }
   void set_thrift_container_size_limit(int32_t n) { thrift_container_size_limit_ = n; }
+  // With these, only encrypted files open.
+  const std::shared_ptr<FileDecryptionProperties>& file_decryption_properties() const { return decryption_; }
+  void file_decryption_properties(std::shared_ptr<FileDecryptionProperties> d) { decryption_ = std::move(d); }
 
  private:
   int32_t thrift_string_size_limit_ = kDefaultThriftStringSizeLimit;
   int32_t thrift_container_size_limit_ = kDefaultThriftContainerSizeLimit;
+  std::shared_ptr<FileDecryptionProperties> decryption_;
 };
 
 ReaderProperties default_reader_properties();
