@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 
+#include "columnar/array.h"
+#include "columnar/parquet/reader.h"
 #include "parquet_support.h"
 
 namespace vor::pq::testing {
@@ -134,6 +136,40 @@ void CheckColumn(ParquetFileReader& reader, int group, int column, const TestCol
   EXPECT_TRUE(Same(stats->max(), *hi));
 }
 
+// The whole column through FileReader: one chunk over both row groups, with the array type and
+// nullability of the leaf.
+template <typename DType>
+void CheckWholeColumn(const std::vector<uint8_t>& bytes, int column, const TestColumn& c, int64_t rows) {
+  FileReader reader(OpenBytes(bytes));
+  const auto field = reader.schema()->field(column);
+  EXPECT_EQ(field->nullable(), c.optional);
+  auto chunked = reader.ReadColumn(column);
+  ASSERT_EQ(chunked->num_chunks(), 1);
+  ASSERT_EQ(chunked->length(), rows);
+  const auto& array = chunked->chunk(0);
+  std::string holder;
+  int64_t nulls = 0;
+  for (int64_t i = 0; i < rows; ++i) {
+    const bool null = IsNullRow(c, i);
+    nulls += null;
+    ASSERT_EQ(array->IsNull(i), null) << i;
+    if (null) continue;
+    const auto want = Gen<DType>::At(i, holder);
+    if constexpr (std::is_same_v<DType, BooleanType>) {
+      ASSERT_EQ(std::static_pointer_cast<col::BooleanArray>(array)->Value(i), want) << i;
+    } else if constexpr (std::is_same_v<DType, Int32Type>) {
+      ASSERT_EQ(std::static_pointer_cast<col::Int32Array>(array)->Value(i), want) << i;
+    } else if constexpr (std::is_same_v<DType, Int64Type>) {
+      ASSERT_EQ(std::static_pointer_cast<col::Int64Array>(array)->Value(i), want) << i;
+    } else if constexpr (std::is_same_v<DType, DoubleType>) {
+      ASSERT_TRUE(Same(std::static_pointer_cast<col::DoubleArray>(array)->Value(i), want)) << i;
+    } else {
+      ASSERT_EQ(std::static_pointer_cast<col::BinaryArray>(array)->GetView(i), want.view()) << i;
+    }
+  }
+  EXPECT_EQ(chunked->null_count(), nulls);
+}
+
 struct Case {
   Type::type type;
   bool optional;
@@ -206,6 +242,14 @@ TEST(ParquetRoundTrip, EveryTypeRepetitionCodecAndRowGroupKind) {
           EXPECT_EQ(md->schema()->Column(0)->physical_type(), type);
           EXPECT_EQ(md->schema()->Column(0)->max_definition_level(), optional ? 1 : 0);
           EXPECT_EQ(md->created_by(), DefaultCreatedBy());
+          Dispatch(type, [&](auto dt) {
+            CheckWholeColumn<decltype(dt)>(sink->bytes(), 0, c, 2 * rows_per_group);
+          });
+          const std::vector<std::string> type_names = {"bool", "int32", "int64", "double", "string"};
+          const size_t type_index = type == Type::BYTE_ARRAY ? 4 : type == Type::DOUBLE ? 3 : static_cast<size_t>(type);
+          EXPECT_EQ(FileReader(OpenBytes(sink->bytes())).schema()->field(0)->type()->name(), type_names[type_index]);
+          EXPECT_EQ(FileReader(OpenBytes(sink->bytes())).schema()->field(1)->type()->name(),
+                    type == Type::BYTE_ARRAY ? "binary" : type_names[type_index]);
           for (int g = 0; g < 2; ++g) {
             EXPECT_EQ(md->RowGroup(g)->ColumnChunk(0)->compression(), codec);
             for (int col = 0; col < 2; ++col) {

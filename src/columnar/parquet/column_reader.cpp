@@ -127,14 +127,14 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   // The bytes of a page body after decompression; uncompressed bodies are used where they lie.
-  std::pair<const uint8_t*, int64_t> Body(const uint8_t* data, int64_t n, int64_t expected, bool compressed,
-                                          std::vector<uint8_t>& buf) {
+  std::pair<const uint8_t*, int64_t> Body(const uint8_t* data, int64_t n, int64_t expected, bool compressed) {
     if (!compressed || chunk_.codec == Compression::UNCOMPRESSED) {
       if (n != expected) Fail("page size does not match its header");
       return {data, n};
     }
-    Decompress(chunk_.codec, data, static_cast<size_t>(n), static_cast<size_t>(expected), buf, chunk_.where);
-    return {buf.data(), static_cast<int64_t>(buf.size())};
+    return {decompressor_.Decompress(chunk_.codec, data, static_cast<size_t>(n), static_cast<size_t>(expected),
+                                     chunk_.where),
+            expected};
   }
 
   void LoadDictionary(const format::PageHeader& h, const uint8_t* body) {
@@ -147,7 +147,13 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (dh.encoding != format::Encoding::PLAIN && dh.encoding != format::Encoding::PLAIN_DICTIONARY) {
         Fail(fmt::format("unsupported dictionary encoding {}", EncodingToString(dh.encoding)));
       }
-      auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true, dict_buf_);
+      auto [decoded, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
+      // The dictionary outlives the pages that follow it: keep its own copy when it was decompressed.
+      const uint8_t* p = decoded;
+      if (decoded != body) {
+        dict_buf_.assign(decoded, decoded + n);
+        p = dict_buf_.data();
+      }
       const int64_t count = dh.num_values;
       if (count < 0) Fail("negative dictionary size");
       if constexpr (kIsBytes) {
@@ -174,7 +180,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   void LoadV1(const format::PageHeader& h, const uint8_t* body) {
-    auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true, page_buf_);
+    auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
     const uint8_t* end = p + n;
     if (max_def_ > 0) {
       const int enc = h.data_page_header.definition_level_encoding;
@@ -204,7 +210,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     const int64_t levels = rep_len + def_len;
     // Levels are never compressed; the values only when the header says so.
     auto [p, n] = Body(body + levels, h.compressed_page_size - levels, h.uncompressed_page_size - levels,
-                       dh.is_compressed, page_buf_);
+                       dh.is_compressed);
     SetupValues(dh.encoding, p, p + n);
   }
 
@@ -363,7 +369,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   RleDecoder def_decoder_;
   RleDecoder index_decoder_;
   RleDecoder bool_decoder_;
-  std::vector<uint8_t> page_buf_;
+  Decompressor decompressor_;
   std::vector<uint8_t> dict_buf_;
   std::vector<uint8_t> page_plain_;  // decrypted page bodies
   std::vector<uint8_t> dict_plain_;

@@ -5,7 +5,7 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -21,60 +21,126 @@ namespace {
       fmt::format("{}: page does not decompress to the {} bytes its header declares", where, expected));
 }
 
-// Output grows with what the codec actually produces, one byte past the declared size at most, so
-// a header claiming gigabytes for a few bytes of input allocates nothing large.
-size_t NextCapacity(size_t current, size_t limit) {
-  return std::min(limit, std::max<size_t>(current * 2, 64 * 1024));
+// The most a codec can expand its input (ZSTD: a 4-byte RLE block per 128 KiB; deflate: about
+// 1032:1). Output space beyond this is only ever taken as the data really produces it.
+size_t FirstCapacity(size_t n, size_t expected, size_t ratio) {
+  const size_t plausible = n > SIZE_MAX / ratio ? SIZE_MAX : n * ratio + 64 * 1024;
+  return std::min(expected + 1, plausible);
 }
 
-void DecompressZstd(const uint8_t* data, size_t n, size_t expected, std::vector<uint8_t>& out,
-                    const std::string& where) {
-  std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> ctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  if (!ctx) throw ParquetException(fmt::format("{}: out of memory for ZSTD", where));
+}  // namespace
+
+struct Decompressor::Contexts {
+  ZSTD_DCtx* zstd = nullptr;
+  z_stream zlib{};
+  bool zlib_ready = false;
+  ~Contexts() {
+    if (zstd != nullptr) ZSTD_freeDCtx(zstd);
+    if (zlib_ready) inflateEnd(&zlib);
+  }
+};
+
+Decompressor::Decompressor() : contexts_(std::make_unique<Contexts>()) {}
+Decompressor::~Decompressor() = default;
+
+uint8_t* Decompressor::Grow(size_t capacity, size_t keep) {
+  if (capacity > capacity_) {
+    std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
+    if (keep > 0) std::memcpy(bigger.get(), buffer_.get(), keep);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+  return buffer_.get();
+}
+
+bool CodecSupported(int codec) {
+  return codec == Compression::UNCOMPRESSED || codec == Compression::SNAPPY ||
+         codec == Compression::GZIP || codec == Compression::ZSTD;
+}
+
+void CompressZstd(const uint8_t* data, size_t n, int level, std::vector<uint8_t>& out) {
+  const size_t base = out.size();
+  out.resize(base + ZSTD_compressBound(n));
+  const size_t r = ZSTD_compress(out.data() + base, out.size() - base, data, n,
+                                 level == 0 ? ZSTD_CLEVEL_DEFAULT : level);
+  if (ZSTD_isError(r)) throw ParquetException(fmt::format("ZSTD compression failed: {}", ZSTD_getErrorName(r)));
+  out.resize(base + r);
+}
+
+const uint8_t* Decompressor::Decompress(int codec, const uint8_t* data, size_t n, size_t expected,
+                                        const std::string& where) {
+  if (expected == 0 && n == 0) return Grow(1, 0);
+  switch (codec) {
+    case Compression::UNCOMPRESSED:
+      if (n != expected) SizeMismatch(where, expected);
+      std::memcpy(Grow(n, 0), data, n);
+      break;
+    case Compression::ZSTD: Zstd(data, n, expected, where); break;
+    case Compression::GZIP: Gzip(data, n, expected, where); break;
+    case Compression::SNAPPY: Snappy(data, n, expected, where); break;
+    default:
+      throw ParquetException(fmt::format("{}: compression {} is not supported", where, CompressionToString(codec)));
+  }
+  return buffer_.get();
+}
+
+void Decompressor::Zstd(const uint8_t* data, size_t n, size_t expected, const std::string& where) {
+  if (contexts_->zstd == nullptr) {
+    contexts_->zstd = ZSTD_createDCtx();
+    if (contexts_->zstd == nullptr) throw ParquetException(fmt::format("{}: out of memory for ZSTD", where));
+  }
+  ZSTD_DCtx_reset(contexts_->zstd, ZSTD_reset_session_only);
+  // One byte past the declared size shows a page that decompresses to more than it declares.
   const size_t limit = expected + 1;
-  out.resize(std::min(limit, std::max<size_t>(n * 4, 64 * 1024)));
+  size_t capacity = FirstCapacity(n, expected, 32 * 1024);
+  Grow(capacity, 0);
   ZSTD_inBuffer in{data, n, 0};
   size_t produced = 0;
   size_t ret = 1;
   while (in.pos < in.size || ret != 0) {
-    if (produced == out.size()) {
-      if (out.size() >= limit) SizeMismatch(where, expected);
-      out.resize(NextCapacity(out.size(), limit));
+    if (produced == capacity) {
+      if (capacity >= limit) SizeMismatch(where, expected);
+      capacity = std::min(limit, capacity * 2);
+      Grow(capacity, produced);
     }
-    ZSTD_outBuffer o{out.data(), out.size(), produced};
+    ZSTD_outBuffer out{buffer_.get(), capacity, produced};
     const size_t before_in = in.pos;
-    ret = ZSTD_decompressStream(ctx.get(), &o, &in);
+    ret = ZSTD_decompressStream(contexts_->zstd, &out, &in);
     if (ZSTD_isError(ret)) {
       throw ParquetException(fmt::format("{}: damaged ZSTD page: {}", where, ZSTD_getErrorName(ret)));
     }
-    const bool progress = o.pos != produced || in.pos != before_in;
-    produced = o.pos;
-    if (!progress && produced < out.size()) {
+    const bool progress = out.pos != produced || in.pos != before_in;
+    produced = out.pos;
+    if (!progress && produced < capacity) {
       throw ParquetException(fmt::format("{}: damaged ZSTD page: truncated frame", where));
     }
   }
   if (produced != expected) SizeMismatch(where, expected);
-  out.resize(expected);
 }
 
-void DecompressGzip(const uint8_t* data, size_t n, size_t expected, std::vector<uint8_t>& out,
-                    const std::string& where) {
-  z_stream zs{};
-  if (inflateInit2(&zs, 15 + 32) != Z_OK) throw ParquetException(fmt::format("{}: zlib init failed", where));
-  std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&zs, inflateEnd);
+void Decompressor::Gzip(const uint8_t* data, size_t n, size_t expected, const std::string& where) {
+  z_stream& zs = contexts_->zlib;
+  if (!contexts_->zlib_ready) {
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) throw ParquetException(fmt::format("{}: zlib init failed", where));
+    contexts_->zlib_ready = true;
+  } else if (inflateReset(&zs) != Z_OK) {
+    throw ParquetException(fmt::format("{}: zlib reset failed", where));
+  }
   const size_t limit = expected + 1;
-  out.resize(std::min(limit, std::max<size_t>(n * 4, 64 * 1024)));
+  size_t capacity = FirstCapacity(n, expected, 1100);
+  Grow(capacity, 0);
   size_t produced = 0;
   size_t consumed = 0;
   while (consumed < n) {
-    if (produced == out.size()) {
-      if (out.size() >= limit) SizeMismatch(where, expected);
-      out.resize(NextCapacity(out.size(), limit));
+    if (produced == capacity) {
+      if (capacity >= limit) SizeMismatch(where, expected);
+      capacity = std::min(limit, capacity * 2);
+      Grow(capacity, produced);
     }
     zs.next_in = const_cast<Bytef*>(data + consumed);
     zs.avail_in = static_cast<uInt>(std::min<size_t>(n - consumed, UINT32_MAX));
-    zs.next_out = out.data() + produced;
-    zs.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - produced, UINT32_MAX));
+    zs.next_out = buffer_.get() + produced;
+    zs.avail_out = static_cast<uInt>(std::min<size_t>(capacity - produced, UINT32_MAX));
     const uInt in_before = zs.avail_in;
     const uInt out_before = zs.avail_out;
     const int rc = inflate(&zs, Z_NO_FLUSH);
@@ -93,55 +159,18 @@ void DecompressGzip(const uint8_t* data, size_t n, size_t expected, std::vector<
     }
   }
   if (produced != expected) SizeMismatch(where, expected);
-  out.resize(expected);
 }
 
-void DecompressSnappy(const uint8_t* data, size_t n, size_t expected, std::vector<uint8_t>& out,
-                      const std::string& where) {
+void Decompressor::Snappy(const uint8_t* data, size_t n, size_t expected, const std::string& where) {
   const char* src = reinterpret_cast<const char*>(data);
   size_t length = 0;
+  // The validity check walks the input without writing, so a lying length allocates nothing.
   if (!snappy::GetUncompressedLength(src, n, &length) || !snappy::IsValidCompressedBuffer(src, n)) {
     throw ParquetException(fmt::format("{}: damaged SNAPPY page", where));
   }
   if (length != expected) SizeMismatch(where, expected);
-  out.resize(expected);
-  if (!snappy::RawUncompress(src, n, reinterpret_cast<char*>(out.data()))) {
+  if (!snappy::RawUncompress(src, n, reinterpret_cast<char*>(Grow(std::max<size_t>(expected, 1), 0)))) {
     throw ParquetException(fmt::format("{}: damaged SNAPPY page", where));
-  }
-}
-
-}  // namespace
-
-bool CodecSupported(int codec) {
-  return codec == Compression::UNCOMPRESSED || codec == Compression::SNAPPY ||
-         codec == Compression::GZIP || codec == Compression::ZSTD;
-}
-
-void CompressZstd(const uint8_t* data, size_t n, int level, std::vector<uint8_t>& out) {
-  const size_t base = out.size();
-  out.resize(base + ZSTD_compressBound(n));
-  const size_t r = ZSTD_compress(out.data() + base, out.size() - base, data, n,
-                                 level == 0 ? ZSTD_CLEVEL_DEFAULT : level);
-  if (ZSTD_isError(r)) throw ParquetException(fmt::format("ZSTD compression failed: {}", ZSTD_getErrorName(r)));
-  out.resize(base + r);
-}
-
-void Decompress(int codec, const uint8_t* data, size_t n, size_t expected, std::vector<uint8_t>& out,
-                const std::string& where) {
-  if (n == 0 && expected == 0) {
-    out.clear();
-    return;
-  }
-  switch (codec) {
-    case Compression::UNCOMPRESSED:
-      if (n != expected) SizeMismatch(where, expected);
-      out.assign(data, data + n);
-      return;
-    case Compression::ZSTD: return DecompressZstd(data, n, expected, out, where);
-    case Compression::GZIP: return DecompressGzip(data, n, expected, out, where);
-    case Compression::SNAPPY: return DecompressSnappy(data, n, expected, out, where);
-    default:
-      throw ParquetException(fmt::format("{}: unsupported compression {}", where, CompressionToString(codec)));
   }
 }
 

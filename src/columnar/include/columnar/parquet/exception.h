@@ -1,21 +1,17 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "columnar/exception.h"
 
 namespace vor::pq {
 
-// The one exception type of the Parquet layer: damaged or unsupported files, failed writes and
-// misuse all end here, with a text naming the file.
-class ParquetException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Parquet failures (damaged or unsupported files, failed writes, misuse) throw the columnar
+// library's one exception type, with a text naming the file.
+using ParquetException = col::Exception;
 
 // Thrown by callers that turn a failed operation's status text into an exception.
-class ParquetStatusException : public ParquetException {
+class VOR_COL_VISIBLE ParquetStatusException : public col::Exception {
  public:
-  using ParquetException::ParquetException;
+  using col::Exception::Exception;
 };
 
 }  // namespace vor::pq
