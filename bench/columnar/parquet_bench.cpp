@@ -2,6 +2,8 @@
 // times our reads of any file holding its columns.
 //   parquet_bench write <file> <rows>
 //   parquet_bench read <file>      -> one line per column: name, whole-column ms, batch-loop ms
+// With VOR_BENCH_PARQUET_KEY set (16, 24 or 32 characters, taken as the raw key), files are written
+// and read with modular encryption.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,14 @@ using namespace vor::pq;
 
 namespace {
 
+const char* BenchKey() { return std::getenv("VOR_BENCH_PARQUET_KEY"); }
+
+ReaderProperties BenchReaderProperties() {
+  ReaderProperties props = default_reader_properties();
+  if (const char* key = BenchKey()) props.file_decryption_properties(FileDecryptionProperties::Builder().footer_key(key)->build());
+  return props;
+}
+
 // The benchmark table; the DuckDB side builds the same values in SQL (run script).
 int64_t Code(int64_t i) { return (i * 7919) % 1000003; }
 double Real(int64_t i) { return i % 10 == 3 ? -999999.0 : static_cast<double>(i % 100000) * 0.25; }
@@ -33,11 +43,10 @@ void Write(const std::string& path, int64_t rows) {
        schema::PrimitiveNode::Make("text", Repetition::REQUIRED, Type::BYTE_ARRAY, ConvertedType::UTF8)}));
   // The engine's entity-file settings: ZSTD, batches of 5000, "yo@", one buffered row group
   // written record by record.
-  auto props = WriterProperties::Builder()
-                   .compression(Compression::ZSTD)
-                   ->write_batch_size(5000)
-                   ->created_by("yo@")
-                   ->build();
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->write_batch_size(5000)->created_by("yo@");
+  if (const char* key = BenchKey()) builder.encryption(FileEncryptionProperties::Builder(key).build());
+  auto props = builder.build();
   auto writer = ParquetFileWriter::Open(FileOutputStream::Open(path), root, props);
   RowGroupWriter* rg = writer->AppendBufferedRowGroup();
   auto* code = static_cast<Int64Writer*>(rg->column(0));
@@ -92,8 +101,8 @@ void BatchLoop(const ParquetFileReader& file, int column) {
 }
 
 void Read(const std::string& path) {
-  auto file = ParquetFileReader::OpenFile(path);
-  FileReader whole(ParquetFileReader::OpenFile(path));
+  auto file = ParquetFileReader::OpenFile(path, true, BenchReaderProperties());
+  FileReader whole(ParquetFileReader::OpenFile(path, true, BenchReaderProperties()));
   const auto* schema = file->metadata()->schema();
   for (int c = 0; c < schema->num_columns(); ++c) {
     const double whole_ms = Time([&] { sink_total += whole.ReadColumn(c)->length(); });
