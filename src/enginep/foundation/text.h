@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "vorengine/utils.h"
+
 namespace vor {
 
-// ASCII case mapping, byte by byte, independent of any locale.
-std::string toLowerAscii(std::string text);
-std::string toUpperAscii(std::string text);
+// ASCII case mapping of a copy, byte by byte, independent of any locale.
+inline std::string toLowerAscii(std::string text) { return toLowerCopy(std::move(text)); }
+inline std::string toUpperAscii(std::string text) { return toUpperCopy(std::move(text)); }
 
 }  // namespace vor
