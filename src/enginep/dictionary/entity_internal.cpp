@@ -323,9 +323,11 @@ std::vector<std::pair<std::string, std::string>> TVorEntityInternal::recordCodes
     if (labelVariable != nullptr) labelVariable->close();
   });
   codeVariable->open();
+  codeVariable->enableSeek();
   codeVariable->seek(begin + 1);
   if (labelVariable != nullptr) {
     labelVariable->open();
+    labelVariable->enableSeek();
     labelVariable->seek(begin + 1);
   }
   for (int k = begin; k < end; ++k) {
