@@ -98,6 +98,8 @@ TVorVariable* TVorEntityInternal::findVariable(const std::string& name, bool dee
 
 void TVorEntityInternal::open() {
   if (mapping_) return;
+  // A root without a file of its own has nothing to map: its one record is implicit.
+  if (parent() == nullptr && fileName().empty()) return;
   current_ = first_ = last_ = 0;
   const std::string path = fullFileName();
   if (vor::fileSize(path) != 0) {
