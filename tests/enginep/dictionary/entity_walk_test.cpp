@@ -190,6 +190,9 @@ TEST_F(EntityWalk, RecordCountsUnderARecord) {
     EXPECT_EQ(c.entity->childRecordCounts(c.code), c.counts) << c.entity->name() << " " << c.code;
   }
   EXPECT_EQ(errorOf([&] { c_->childRecordCounts("1011"); }), "Entity 'C' not selectable");
+  // Every entity is closed on the way out.
+  EXPECT_EQ(errorOf([&] { b_->positionOnParent(a_); }), "The pointer file of entity [B] is not open");
+  EXPECT_EQ(errorOf([&] { a_->positionOnParent(root_); }), "The pointer file of entity [A] is not open");
 }
 
 TEST_F(EntityWalk, CountsAndPopulation) {

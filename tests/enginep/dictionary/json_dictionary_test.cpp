@@ -281,6 +281,14 @@ TEST_F(JsonDictionary, NonJsonAndDeepNestingThrowEvenWithAContext) {
   deep += "}}";
   EXPECT_THROW(vor::readDictionary(write("deep.json", deep), &ctx, true), vor::exception);
   EXPECT_TRUE(ctx.valid());
+  // Just inside the limit the validator and the reader recurse without trouble.
+  std::string nested = R"({"metadata": {}, "root": {"name": "R")";
+  for (int i = 0; i < 126; ++i) nested += R"(, "entities": [{"name": "E)" + std::to_string(i) + "\"";
+  for (int i = 0; i < 126; ++i) nested += "}]";
+  nested += "}}";
+  auto dict = vor::readDictionary(write("nested.json", nested), &ctx, true);
+  ASSERT_TRUE(dict && ctx.valid());
+  EXPECT_EQ(dict->countEntities(), 127);
   try {
     vor::readDictionary((dir_ / "missing.json").string(), &ctx, true);
     ADD_FAILURE() << "expected a missing file";
