@@ -21,13 +21,6 @@ std::string& toLower(std::string& text) {
 
 std::string toLowerCopy(std::string text) { return std::move(toLower(text)); }
 
-std::string& toUpper(std::string& text) {
-  for (auto& c : text) c = upperByte(c);
-  return text;
-}
-
-std::string toUpperCopy(std::string text) { return std::move(toUpper(text)); }
-
 bool stricmp(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

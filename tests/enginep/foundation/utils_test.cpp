@@ -17,7 +17,7 @@ TEST(Utils, CaseFoldingIsAsciiOnly) {
   EXPECT_EQ(&vor::toLower(text), &text);
   EXPECT_EQ(text, "abc-\xC3\x84z");
   EXPECT_EQ(vor::toLowerCopy("HOUSE"), "house");
-  EXPECT_EQ(vor::toUpperCopy("house \xC3\xA4"), "HOUSE \xC3\xA4");
+  EXPECT_EQ(vor::toLowerCopy("\xC3\x84"), "\xC3\x84");
 
   struct Case {
     const char* a;

@@ -18,8 +18,6 @@ namespace vor {
 
 VOR_API std::string& toLower(std::string& text);
 VOR_API std::string toLowerCopy(std::string text);
-VOR_API std::string& toUpper(std::string& text);
-VOR_API std::string toUpperCopy(std::string text);
 // Equality without regard to ASCII case (not a three-way comparison).
 VOR_API bool stricmp(const std::string& a, const std::string& b);
 
