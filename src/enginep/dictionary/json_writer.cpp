@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "dictionary/json_dictionary.h"
-#include "dictionary/type_name.h"
+#include "vorengine/engine.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/variable.h"
@@ -87,7 +87,7 @@ ordered_json labelValue(TVorVariable* variable, const std::string& text, bool& o
 void variableToJson(ordered_json& array, TVorVariable* variable) {
   ordered_json v = ordered_json::object();
   v["name"] = variable->name();
-  v["type"] = varTypeName(variable->type());
+  v["type"] = typeName(variable->type());
   if (!variable->alias().empty()) v["alias"] = variable->alias();
   v["label"] = variable->label();
   if (!variable->group().empty()) v["group"] = variable->group();

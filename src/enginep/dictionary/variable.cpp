@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "dictionary/type_name.h"
+#include "vorengine/engine.h"
 #include "vorengine/entity.h"
 
 TVorVariableValueLabelData::TVorVariableValueLabelData(std::string value, std::string label)
@@ -21,7 +21,7 @@ TVorEntity* TVorVariable::entity(bool real) const {
 
 const eVarType& TVorVariable::type() const { return type_; }
 void TVorVariable::setType(const eVarType& type) { type_ = type; }
-std::string TVorVariable::typeName() { return vor::varTypeName(type()); }
+std::string TVorVariable::typeName() { return vor::typeName(type()); }
 const std::string& TVorVariable::name() const { return name_; }
 void TVorVariable::setName(const std::string& name) { name_ = name; }
 std::int32_t TVorVariable::size() const { return size_; }
