@@ -343,3 +343,20 @@ TEST(Startup, OversizedBodyIsRefusedAndTheServerGoesOn) {
   expectAbout(port, server.console());
   EXPECT_EQ(server.stop(SIGINT), 0);
 }
+
+TEST(Startup, PluginLoadingFollowsTheFile) {
+  for (const bool load : {true, false}) {
+    SCOPED_TRACE(load);
+    TempFolder folder;
+    const std::string home = homeOf(folder);
+    writeFile(folder.path() / "application.yml", std::string("vortab:\n  plugins:\n    load: ") +
+                                                     (load ? "true" : "false") + "\n  logs:\n    folder: " + home +
+                                                     "/englog\n");
+    const int port = freePort();
+    ServerProcess server(folder.path(), {"--server.port", std::to_string(port)}, {{"SPDLOG_LEVEL", "debug"}});
+    expectServesOn(server, port, false);
+    const std::string engineLog = readFile(folder.path() / "englog" / "vortab.log");
+    EXPECT_EQ(missingInOrder(engineLog, {"intitializing plugins", "finish intitializing plugins"}), "");
+    EXPECT_EQ(engineLog.find("Loading plugins from directory") != std::string::npos, load) << engineLog;
+  }
+}
