@@ -90,26 +90,33 @@ int runServer(int argc, char** argv) {
   }
   logInfo("Vortab REST Server, running on http://0.0.0.0:{}", server->port());
   if (!stopRequested) http.listen_after_bind();
-  listenOver = true;
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setupLogger();
+  try {
+    setupLogger();
+  } catch (const std::exception& e) {
+    std::cerr << "Can't set up the server log: " << e.what() << std::endl;
+    return 1;
+  }
   const std::uint32_t id = addCtrlCHandler(shutdownOnCtrlC);
   if (id == 0) {
     std::cerr << "Can't set ctrl+c handler" << std::endl;
     return 1;
   }
   const CtrlCRegistration registration(id);
+  int status = 1;
   try {
-    return runServer(argc, argv);
+    status = runServer(argc, argv);
   } catch (const TRestStartupError&) {
-    return 1;  // already logged
+    // Already logged where it happened.
   } catch (const std::exception& e) {
     logError("Start-up failed: {}", e.what());
-    return 1;
   }
+  // A Ctrl+C from now on has no listener to wait for.
+  listenOver = true;
+  return status;
 }

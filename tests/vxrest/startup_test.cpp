@@ -233,6 +233,7 @@ TEST(Startup, ExitStatuses) {
     std::vector<std::string> args;
     int status;
     std::string logged;  // HOME stands for the home folder
+    bool logsIsAFile = false;
   };
   const std::vector<Case> cases = {
       {"unknown option", "", {"--server.nothing", "1"}, 2, "--server.nothing"},
@@ -244,6 +245,7 @@ TEST(Startup, ExitStatuses) {
        "[error] Invalid config file [HOME/application.yml], key [databases:path], line 2, column 5: "},
       {"temp folder not creatable", "", {"--server.temp", "HOME/file/tmp"}, 1,
        "[error] Can't create temp directory [HOME/file/tmp]\r\n"},
+      {"log folder not creatable", "", {}, 1, "Can't set up the server log: ", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,6 +257,7 @@ TEST(Startup, ExitStatuses) {
     };
     if (!c.yaml.empty()) writeFile(folder.path() / "application.yml", c.yaml);
     writeFile(folder.path() / "file", "");
+    if (c.logsIsAFile) writeFile(folder.path() / "logs", "");
     std::vector<std::string> args;
     for (const std::string& arg : c.args) args.push_back(withHome(arg));
     ServerProcess server(folder.path(), args);
@@ -339,6 +342,7 @@ TEST(Startup, OversizedBodyIsRefusedAndTheServerGoesOn) {
     const auto answer = client.Post("/v1/execute", std::string(9 * 1024 * 1024, 'x'), "application/json");
     ASSERT_TRUE(answer) << httplib::to_string(answer.error());
     EXPECT_EQ(answer->status, 413);
+    EXPECT_FALSE(answer->get_header_value("vorengine").empty());
   }
   expectAbout(port, server.console());
   EXPECT_EQ(server.stop(SIGINT), 0);
