@@ -83,9 +83,12 @@ int runServer(int argc, char** argv) {
   // Opened now, so that its messages belong to the start-up log.
   const auto cache = resCacheDb();
 
+  errno = 0;
   if (!http.bind_to_port(server->host(), server->port())) {
+    // An address the resolver refuses (a port out of range) fails without a system error.
     const int error = errno;
-    logError("Can't listen on {}:{}: {}", server->host(), server->port(), std::strerror(error));
+    logError("Can't listen on {}:{}: {}", server->host(), server->port(),
+             error != 0 ? std::strerror(error) : "address not usable");
     return 1;
   }
   logInfo("Vortab REST Server, running on http://0.0.0.0:{}", server->port());

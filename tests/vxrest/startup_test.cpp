@@ -238,6 +238,7 @@ TEST(Startup, ExitStatuses) {
   const std::vector<Case> cases = {
       {"unknown option", "", {"--server.nothing", "1"}, 2, "--server.nothing"},
       {"port not a number", "", {"--server.port", "abc"}, 2, "abc"},
+      {"port out of range", "", {"--server.port", "70000"}, 2, "70000"},
       {"broken file", "server: [1, 2\n", {}, 1, "[error] Invalid config file [HOME/application.yml], line 2, column 1: "},
       {"wrong type", "server:\n  port: abc\n", {}, 1,
        "[error] Invalid config file [HOME/application.yml], key [server:port], line 2, column 9: "},
