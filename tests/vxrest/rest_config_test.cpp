@@ -7,7 +7,7 @@
 #include "test_support.h"
 #include "vorengine/exception.h"
 
-TEST(RestConfig, ServerDefaultsDifferFromTheEngineWhereSpecified) {
+TEST(RestConfig, ServerDefaultsOfEverySetting) {
   TRestConfigImpl config;
   EXPECT_EQ(config.sdc_method(), "RR4");
   EXPECT_TRUE(config.plugins_load());
