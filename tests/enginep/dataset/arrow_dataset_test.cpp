@@ -413,4 +413,14 @@ TEST(ArrowDataset, ColumnDataPointsAtTheStoredValuesAlsoAfterSort) {
   check({10, 20, 30}, {1.5, 2.5, 3.5}, "abbccc");
 }
 
+TEST(ArrowDataset, ColumnDataOfAnEmptyTable) {
+  auto ds = makeDataset({{"n", VAR_TYPE_INTEGER, {}}, {"s", VAR_TYPE_STRING, {}}});
+  ds->sort("s", 1);
+  // Nothing to point at, but the call reads no memory outside the columns.
+  ds->columnData(0);
+  ds->columnData(1);
+  EXPECT_EQ(ds->rowCount(), 0);
+  EXPECT_THROW(ds->integerAt(0, 0), vor::exception);
+}
+
 }  // namespace
