@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "vorengine/dictionary.h"
+#include "vorengine/export.h"
+#include "vorengine/validation_context.h"
+
+namespace vor {
+
+// Opens a dictionary file by its extension (".json", any letter case). With a context, problems
+// inside the file are collected there and the result may be empty; without one they throw. With
+// owned false the result never deletes the dictionary: the caller deletes it.
+VOR_API std::shared_ptr<TVorDictionary> readDictionary(const std::string& path,
+                                                       _validation_context* context, bool owned);
+// Reads a JSON dictionary file after validating it against the built-in schema.
+VOR_API std::shared_ptr<TVorDictionary> readDictionaryJson(const std::string& path,
+                                                           _validation_context* context);
+// A new, empty dictionary of the container storage, type "VBFX".
+VOR_API std::shared_ptr<TVorDictionary> newDictionaryEx();
+
+}  // namespace vor

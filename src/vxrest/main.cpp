@@ -1,0 +1,125 @@
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include <httplib.h>
+
+#include "command_line.h"
+#include "ctrl_c.h"
+#include "res_cache.h"
+#include "rest_server.h"
+#include "routes.h"
+#include "server_log.h"
+#include "vorengine/engine.h"
+#include "vorengine/messages.h"
+
+namespace {
+
+// Larger bodies are refused with 413 before they are read into memory.
+constexpr std::size_t payloadMaxLength = 8 * 1024 * 1024;
+
+httplib::Server& httpServer() {
+  static httplib::Server server;
+  return server;
+}
+
+std::atomic<bool> stopRequested{false};
+std::atomic<bool> listenOver{false};
+std::atomic<bool> stopDone{false};
+
+// Runs on the signal-waiting thread, never inside a signal handler.
+bool shutdownOnCtrlC(TCtrlEvent event) {
+  if (event != TCtrlEvent::ctrlC) return true;
+  logInfo("Ctrl+C detected, shutting down the server.");
+  stopRequested = true;
+  if (stopDone.exchange(true)) return true;
+  // Between the bind and the accept loop the listener cannot be stopped yet; main sees the flag
+  // before it listens, or the loop starts soon and is stopped here.
+  httplib::Server& server = httpServer();
+  for (int i = 0; i < 500 && !server.is_running() && !listenOver; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  server.stop();
+  return true;
+}
+
+// Removes the Ctrl+C hook on every way out of main, so its thread never outlives main.
+class CtrlCRegistration {
+ public:
+  explicit CtrlCRegistration(std::uint32_t id) : id_(id) {}
+  ~CtrlCRegistration() { removeCtrlCHandler(id_); }
+  CtrlCRegistration(const CtrlCRegistration&) = delete;
+  CtrlCRegistration& operator=(const CtrlCRegistration&) = delete;
+
+ private:
+  std::uint32_t id_;
+};
+
+int runServer(int argc, char** argv) {
+  std::cout << serverBanner() << "\n" << std::flush;
+  logInfo("{}", vor::version());
+  std::cout.flush();
+
+  if (const int status = parseCommandLine(argc, argv); status >= 0) return status;
+
+  const auto server = restServer();
+  server->loadConfig();
+  std::cout.flush();
+
+  vor::init(server->config());
+  vor::setupLocale(server->restConfig()->lang);
+
+  httplib::Server& http = httpServer();
+  http.set_default_headers({{"vorengine", vor::version()}});
+  const unsigned workers = workerCount(std::thread::hardware_concurrency());
+  logInfo("Running a thread pool with {} threads", workers);
+  http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+  http.set_payload_max_length(payloadMaxLength);
+  registerRoutes(http);
+  // Opened now, so that its messages belong to the start-up log.
+  const auto cache = resCacheDb();
+
+  errno = 0;
+  if (!http.bind_to_port(server->host(), server->port())) {
+    // An address the resolver refuses (a port out of range) fails without a system error.
+    const int error = errno;
+    logError("Can't listen on {}:{}: {}", server->host(), server->port(),
+             error != 0 ? std::strerror(error) : "address not usable");
+    return 1;
+  }
+  logInfo("Vortab REST Server, running on http://0.0.0.0:{}", server->port());
+  if (!stopRequested) http.listen_after_bind();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    setupLogger();
+  } catch (const std::exception& e) {
+    std::cerr << "Can't set up the server log: " << e.what() << std::endl;
+    return 1;
+  }
+  const std::uint32_t id = addCtrlCHandler(shutdownOnCtrlC);
+  if (id == 0) {
+    std::cerr << "Can't set ctrl+c handler" << std::endl;
+    return 1;
+  }
+  const CtrlCRegistration registration(id);
+  int status = 1;
+  try {
+    status = runServer(argc, argv);
+  } catch (const TRestStartupError&) {
+    // Already logged where it happened.
+  } catch (const std::exception& e) {
+    logError("Start-up failed: {}", e.what());
+  }
+  // A Ctrl+C from now on has no listener to wait for.
+  listenOver = true;
+  return status;
+}

@@ -1,0 +1,34 @@
+#include "rest_config.h"
+
+#include "vorengine/exception.h"
+
+namespace {
+thread_local const std::string* currentOutputRoot = nullptr;
+}
+
+std::string TRestConfigImpl::sdc_method() { return sdcMethod; }
+bool TRestConfigImpl::plugins_load() { return loadPlugins; }
+std::string TRestConfigImpl::plugins_folder() { return pluginsFolder; }
+bool TRestConfigImpl::autoweight() { return autoWeight; }
+int TRestConfigImpl::quantiles_classes() { return quantileClasses; }
+bool TRestConfigImpl::logs_enable() { return logEnabled; }
+std::string TRestConfigImpl::logs_folder() { return logFolder; }
+std::size_t TRestConfigImpl::view_max_rows() { return static_cast<std::size_t>(viewRowLimit); }
+bool TRestConfigImpl::tab_mn_as_values() { return tableMissingAsValues; }
+bool TRestConfigImpl::tab_show_intermediate() { return showIntermediate; }
+bool TRestConfigImpl::arealist_mn_as_values() { return arealistMissingAsValues; }
+
+std::shared_ptr<TVorUIProvider> TRestConfigImpl::ui_provider() { throw vor::exception("REST UI is forbidden."); }
+
+std::string TRestConfigImpl::output_root() {
+  if (const std::string* scoped = TRestOutputScope::current()) return *scoped;
+  return tempFolder;
+}
+
+TRestOutputScope::TRestOutputScope(std::string folder) : folder_(std::move(folder)), outer_(currentOutputRoot) {
+  currentOutputRoot = &folder_;
+}
+
+TRestOutputScope::~TRestOutputScope() { currentOutputRoot = outer_; }
+
+const std::string* TRestOutputScope::current() { return currentOutputRoot; }

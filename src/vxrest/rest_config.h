@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vorengine/config.h"
+
+// The engine configuration of the server: plain values filled from the "vortab" section of
+// application.yml (and the language from the command line), read-only once the server listens.
+class TRestConfigImpl : public TVorConfig {
+ public:
+  TRestConfigImpl() = default;
+
+  std::string sdc_method() override;
+  bool plugins_load() override;
+  std::string plugins_folder() override;
+  bool autoweight() override;
+  int quantiles_classes() override;
+  bool logs_enable() override;
+  std::string logs_folder() override;
+  std::size_t view_max_rows() override;
+  bool tab_mn_as_values() override;
+  bool tab_show_intermediate() override;
+  bool arealist_mn_as_values() override;
+  // The server has nobody to ask: any request for user interaction fails the request.
+  std::shared_ptr<TVorUIProvider> ui_provider() override;
+  // The result folder of the request running on the calling thread, or the server's temp folder
+  // outside any request: programs run by the server never write or read outside them.
+  std::string output_root() override;
+
+  std::string sdcMethod = "RR4";
+  bool autoWeight = true;
+  std::int32_t quantileClasses = 10;
+  std::string pluginsFolder = "plugins";
+  bool loadPlugins = true;
+  std::string logFolder;
+  bool logEnabled = true;
+  std::int64_t viewRowLimit = 20;
+  bool tableMissingAsValues = false;
+  bool showIntermediate = false;
+  bool arealistMissingAsValues = false;
+  std::string lang = "en";
+  // Output root outside any request scope; loadConfig sets it to the temp folder.
+  std::string tempFolder = "tmp";
+};
+
+// Confines the engine's file access of the calling thread to one folder while it lives. A request
+// opens one around the compile and run of its program; scopes nest and restore the outer folder.
+class TRestOutputScope {
+ public:
+  explicit TRestOutputScope(std::string folder);
+  ~TRestOutputScope();
+  TRestOutputScope(const TRestOutputScope&) = delete;
+  TRestOutputScope& operator=(const TRestOutputScope&) = delete;
+
+  // The folder of the innermost scope of the calling thread; nullptr outside any scope.
+  static const std::string* current();
+
+ private:
+  std::string folder_;
+  const std::string* outer_;
+};

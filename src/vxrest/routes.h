@@ -1,0 +1,17 @@
+#pragma once
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// The worker count of the HTTP pool for a machine that reports this many hardware threads:
+// one less than that, but at least 8.
+unsigned workerCount(unsigned hardwareThreads);
+
+// Registers the routes, in the order in which they are matched.
+void registerRoutes(httplib::Server& server);
+
+// GET /v1/about: the engine's version text.
+void getAbout(const httplib::Request& request, httplib::Response& response);

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "rest_config.h"
+#include "rest_server.h"
+#include "test_support.h"
+#include "vorengine/exception.h"
+
+TEST(RestConfig, ServerDefaultsOfEverySetting) {
+  TRestConfigImpl config;
+  EXPECT_EQ(config.sdc_method(), "RR4");
+  EXPECT_TRUE(config.plugins_load());
+  EXPECT_EQ(config.plugins_folder(), "plugins");
+  EXPECT_TRUE(config.autoweight());
+  EXPECT_EQ(config.quantiles_classes(), 10);
+  EXPECT_TRUE(config.logs_enable());
+  EXPECT_EQ(config.logs_folder(), "");
+  EXPECT_EQ(config.view_max_rows(), 20U);
+  EXPECT_FALSE(config.tab_mn_as_values());
+  EXPECT_FALSE(config.tab_show_intermediate());
+  EXPECT_FALSE(config.arealist_mn_as_values());
+  EXPECT_EQ(config.lang, "en");
+  // The engine looks the key up itself; the server never holds one.
+  EXPECT_EQ(config.container_key(), "");
+}
+
+TEST(RestConfig, UiProviderIsRefused) {
+  TRestConfigImpl config;
+  try {
+    config.ui_provider();
+    FAIL() << "ui_provider answered";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "REST UI is forbidden.");
+  }
+}
+
+TEST(RestConfig, OutputRootFollowsTheScopeOfTheCallingThread) {
+  TRestConfigImpl config;
+  config.tempFolder = "/srv/tmp";
+  EXPECT_EQ(config.output_root(), "/srv/tmp");
+  {
+    TRestOutputScope request("/srv/tmp/session-a");
+    EXPECT_EQ(config.output_root(), "/srv/tmp/session-a");
+    // Another thread is outside the scope and sees the temp folder.
+    EXPECT_EQ(std::async(std::launch::async, [&] { return config.output_root(); }).get(), "/srv/tmp");
+    // And its own scope does not leak into this thread.
+    std::async(std::launch::async, [&] {
+      TRestOutputScope other("/srv/tmp/session-b");
+      EXPECT_EQ(config.output_root(), "/srv/tmp/session-b");
+    }).get();
+    EXPECT_EQ(config.output_root(), "/srv/tmp/session-a");
+    {
+      TRestOutputScope inner("/srv/tmp/session-a/inner");
+      EXPECT_EQ(config.output_root(), "/srv/tmp/session-a/inner");
+    }
+    EXPECT_EQ(config.output_root(), "/srv/tmp/session-a");
+  }
+  EXPECT_EQ(config.output_root(), "/srv/tmp");
+}
+
+namespace {
+
+// Reads one application.yml into a fresh server object.
+std::shared_ptr<TVorRestServer> readYaml(const TempFolder& home, const std::string& yaml) {
+  writeFile(home.path() / "application.yml", yaml);
+  auto server = std::make_shared<TVorRestServer>();
+  server->readConfigFile((home.path() / "application.yml").string());
+  return server;
+}
+
+}  // namespace
+
+TEST(RestConfigFile, MapsEveryKey) {
+  TempFolder home;
+  LogCapture log;
+  auto server = readYaml(home, R"(server:
+  port: 9090
+  autoscan: Off
+  directory: /data/db
+  temp: /data/tmp
+  cache:
+    directory: /data/cache
+databases:
+  - alias: census
+    label: Census 2022
+    path: /data/census.vxdb
+vortab:
+  lang: es
+  sdc: NONE
+  plugins:
+    load: FALSE
+    folder: /opt/plugins
+  autoweight: no
+  quantiles_classes: 5
+  logs:
+    enable: n
+    folder: /var/log/vortab
+  table:
+    mn_as_values: Yes
+    show_intermediate: on
+  arealist:
+    mn_as_values: TRUE
+)");
+  EXPECT_EQ(server->port(), 9090);
+  EXPECT_FALSE(server->autoscan());
+  EXPECT_EQ(server->databaseFolder(), "/data/db");
+  EXPECT_EQ(server->tempFolder(), "/data/tmp");
+  EXPECT_EQ(server->cacheFolder(), "/data/cache");
+  const TRestDatabase db = server->database("census");
+  EXPECT_EQ(db.alias, "census");
+  EXPECT_EQ(db.label, "Census 2022");
+  EXPECT_EQ(db.path, "/data/census.vxdb");
+  // Aliases are case-sensitive.
+  EXPECT_EQ(server->database("CENSUS").path, "");
+
+  auto config = server->restConfig();
+  EXPECT_EQ(config->lang, "es");
+  EXPECT_EQ(config->sdc_method(), "NONE");
+  EXPECT_FALSE(config->plugins_load());
+  EXPECT_EQ(config->plugins_folder(), "/opt/plugins");
+  EXPECT_FALSE(config->autoweight());
+  EXPECT_EQ(config->quantiles_classes(), 5);
+  EXPECT_FALSE(config->logs_enable());
+  EXPECT_EQ(config->logs_folder(), "/var/log/vortab");
+  EXPECT_TRUE(config->tab_mn_as_values());
+  EXPECT_TRUE(config->tab_show_intermediate());
+  EXPECT_TRUE(config->arealist_mn_as_values());
+  // No key sets the row limit.
+  EXPECT_EQ(config->view_max_rows(), 20U);
+  EXPECT_EQ(server->config().get(), config.get());
+}
+
+TEST(RestConfigFile, AbsentKeysKeepTheirValues) {
+  TempFolder home;
+  auto server = readYaml(home, "server:\n  autoscan: true\nvortab:\n  logs:\n    folder: x\n");
+  EXPECT_EQ(server->port(), 8080);
+  EXPECT_EQ(server->tempFolder(), "tmp");
+  EXPECT_EQ(server->restConfig()->sdc_method(), "RR4");
+  EXPECT_TRUE(server->restConfig()->logs_enable());
+  EXPECT_EQ(server->restConfig()->logs_folder(), "x");
+  EXPECT_TRUE(readYaml(home, "")->databases().empty());
+}
+
+TEST(RestConfigFile, DatabaseEntries) {
+  TempFolder home;
+  auto server = readYaml(home, R"(databases:
+  - {alias: a, path: first.vxdb}
+  - {alias: a, path: second.vxdb, label: Second}
+  - {alias: nolabel, path: n.vxdb}
+  - {alias: nulllabel, path: n.vxdb, label: }
+  - {alias: maplabel, path: m.vxdb, label: {x: 1}}
+  - {alias: seqlabel, path: s.vxdb, label: [1, 2]}
+  - {alias: B, path: b.vxdb, label: ""}
+)");
+  struct Case {
+    std::string alias, label, path;
+  };
+  const std::vector<Case> expected = {{"B", "", "b.vxdb"},
+                                      {"a", "Second", "second.vxdb"},
+                                      {"maplabel", "maplabel", "m.vxdb"},
+                                      {"nolabel", "nolabel", "n.vxdb"},
+                                      {"nulllabel", "null", "n.vxdb"},
+                                      {"seqlabel", "seqlabel", "s.vxdb"}};
+  const auto registry = server->databases();
+  ASSERT_EQ(registry.size(), expected.size());
+  auto it = registry.begin();
+  for (const Case& c : expected) {
+    SCOPED_TRACE(c.alias);
+    EXPECT_EQ(it->first, c.alias);
+    EXPECT_EQ(it->second.alias, c.alias);
+    EXPECT_EQ(it->second.label, c.label);
+    EXPECT_EQ(it->second.path, c.path);
+    ++it;
+  }
+}
+
+TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
+  struct Case {
+    std::string yaml;
+    std::string expected;  // the part of the message after the file name
+  };
+  const std::vector<Case> cases = {
+      {"server: [1, 2\n", ", line 2, column 1: "},
+      {"server:\n  port: abc\n", ", key [server:port], line 2, column 9: an integer is expected"},
+      {"server:\n  port: 0\n", ", key [server:port], line 2, column 9: a port from 1 to 65535 is expected"},
+      {"server:\n  autoscan: 1\n", ", key [server:autoscan], line 2, column 13: a boolean"},
+      {"server:\n  temp: {a: b}\n", ", key [server:temp], line 2, column 9: a text is expected"},
+      {"server: 5\n", ", key [server], line 1, column 9: a map is expected"},
+      {"databases:\n  - path: x.vxdb\n", ", key [databases:alias], line 2, column 5: the key is missing"},
+      {"databases:\n  - alias: x\n", ", key [databases:path], line 2, column 5: the key is missing"},
+      {"databases:\n  - alias: ''\n    path: p\n", ", key [databases:alias], line 2, column 12: the value is empty"},
+      {"databases: x\n", ", key [databases], line 1, column 12: a sequence is expected"},
+      {"vortab:\n  quantiles_classes: many\n", ", key [vortab:quantiles_classes], line 2, column 22"},
+      {"vortab:\n  plugins:\n    load: 0\n", ", key [vortab:plugins:load], line 3, column 11"},
+      {"- a\n- b\n", ", line 1, column 1: a map is expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yaml);
+    TempFolder home;
+    LogCapture log;
+    const std::string file = (home.path() / "application.yml").string();
+    writeFile(file, c.yaml);
+    TVorRestServer server;
+    try {
+      server.readConfigFile(file);
+      ADD_FAILURE() << "no fault";
+    } catch (const TRestStartupError& e) {
+      const std::string start = "Invalid config file [" + file + "]" + c.expected;
+      EXPECT_EQ(std::string(e.what()).substr(0, start.size()), start) << e.what();
+      EXPECT_NE(log.text().find("[error] " + std::string(e.what())), std::string::npos) << log.text();
+    }
+  }
+}
