@@ -73,6 +73,33 @@ TEST(ParquetMalformed, HandBuiltFilesReadAsIntended) {
   EXPECT_EQ(ReadInt64(CraftFile(zstd)), (std::vector<int64_t>{7, -8, 9}));
 }
 
+TEST(ParquetMalformed, HandBuiltVersion2PageWithRunLengthBooleans) {
+  // OPTIONAL BOOLEAN in a v2 page: levels 1,1,0,1,1 bit-packed without a length (it is in the header),
+  // values true,false,true,true RLE-encoded with their 4-byte length.
+  CraftColumn c;
+  c.type = 0;
+  c.optional = true;
+  c.num_rows = 5;
+  CraftPage page;
+  page.type = 3;
+  page.num_values = 5;
+  page.v2_num_nulls = 1;
+  page.encoding = 3;
+  page.v2_def_len = 2;
+  page.body = std::string("\x03\x1b", 2) + Le32(2) + std::string("\x03\x0d", 2);
+  c.pages = {page};
+  const std::string bytes = CraftFile(c);
+  auto reader = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())));
+  auto col = std::static_pointer_cast<BoolReader>(reader->RowGroup(0)->Column(0));
+  int16_t defs[8];
+  bool values[8];
+  int64_t nv = 0;
+  ASSERT_EQ(col->ReadBatch(8, defs, nullptr, values, &nv), 5);
+  ASSERT_EQ(nv, 4);
+  EXPECT_EQ(std::vector<int16_t>(defs, defs + 5), (std::vector<int16_t>{1, 1, 0, 1, 1}));
+  EXPECT_EQ(std::vector<bool>(values, values + 4), (std::vector<bool>{true, false, true, true}));
+}
+
 std::string ValidFile() {
   CraftColumn c;
   c.num_rows = 3;

@@ -164,11 +164,13 @@ void Decompressor::Gzip(const uint8_t* data, size_t n, size_t expected, const st
 void Decompressor::Snappy(const uint8_t* data, size_t n, size_t expected, const std::string& where) {
   const char* src = reinterpret_cast<const char*>(data);
   size_t length = 0;
-  // The validity check walks the input without writing, so a lying length allocates nothing.
-  if (!snappy::GetUncompressedLength(src, n, &length) || !snappy::IsValidCompressedBuffer(src, n)) {
+  if (!snappy::GetUncompressedLength(src, n, &length)) {
     throw ParquetException(fmt::format("{}: damaged SNAPPY page", where));
   }
   if (length != expected) SizeMismatch(where, expected);
+  // A Snappy block expands at most 64 bytes per 3-byte copy: a longer claim is damage, found
+  // before allocating for it. The decompressor itself checks every bound of the input.
+  if (n < SIZE_MAX / 32 && expected > n * 32 + 64) SizeMismatch(where, expected);
   if (!snappy::RawUncompress(src, n, reinterpret_cast<char*>(Grow(std::max<size_t>(expected, 1), 0)))) {
     throw ParquetException(fmt::format("{}: damaged SNAPPY page", where));
   }

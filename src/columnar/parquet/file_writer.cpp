@@ -78,8 +78,8 @@ class ParquetFileWriterImpl {
     }
 
     int64_t num_rows() const override {
-      if (writers_.empty()) return 0;
-      return writers_.front()->levels_written();
+      if (!writers_.empty()) return writers_.front()->levels_written();
+      return rows_ < 0 ? 0 : rows_;
     }
 
     void Close() override {

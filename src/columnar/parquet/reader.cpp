@@ -1,5 +1,7 @@
 #include "columnar/parquet/reader.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -75,6 +77,15 @@ void AppendChunk(ColumnReader& column, Builder& builder, bool optional) {
 template <typename DType, typename Builder>
 std::shared_ptr<col::Array> ReadAll(const ParquetFileReader& file, int column, Builder& builder) {
   const bool optional = file.metadata()->schema()->Column(column)->max_definition_level() > 0;
+  // Room for the values up front, but never more than the stored bytes could hold: the counts in
+  // the footer are only claims.
+  int64_t reserve = 0;
+  for (int g = 0; g < file.num_row_groups(); ++g) {
+    const auto chunk = file.metadata()->RowGroup(g)->ColumnChunk(column);
+    const int64_t bound = chunk->total_compressed_size() > INT64_MAX / 64 ? INT64_MAX : chunk->total_compressed_size() * 64;
+    reserve += std::min(chunk->num_values(), bound);
+  }
+  builder.Reserve(reserve);
   for (int g = 0; g < file.num_row_groups(); ++g) {
     auto reader = file.RowGroup(g)->Column(column);
     AppendChunk<DType>(*reader, builder, optional);
