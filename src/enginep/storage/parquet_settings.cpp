@@ -9,6 +9,8 @@
 #include "storage/container_key.h"
 #include "storage/vxdb_cipher.h"
 #include "vorengine/base64.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/entity.h"
 
 namespace vor {
 namespace {
@@ -55,6 +57,10 @@ std::unique_ptr<pq::FileReader> openParquetFileReader(bool encrypted, const std:
   if (!std::filesystem::exists(file)) throw errorException(kFileNotFound, file);
   return std::make_unique<pq::FileReader>(
       pq::ParquetFileReader::OpenFile(file, true, makeParquetReaderProperties(encrypted)));
+}
+
+std::unique_ptr<pq::FileReader> openEntityParquetReader(TVorEntity* entity) {
+  return openParquetFileReader(entity->dictionary()->encrypted(), entity->fullFileName());
 }
 
 std::shared_ptr<pq::ParquetFileWriter> openParquetFileWriter(bool encrypted, const std::string& file,

@@ -11,6 +11,8 @@
 #include "columnar/parquet/reader.h"
 #include "columnar/parquet/schema.h"
 
+class TVorEntity;
+
 namespace vor {
 
 // The library's defaults; with `encrypted`, decryption with the container key and nothing else.
@@ -22,6 +24,9 @@ std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted
 
 // A missing file fails with the file.not-found error; library failures keep their own exception.
 std::unique_ptr<pq::FileReader> openParquetFileReader(bool encrypted, const std::string& file);
+
+// The entity's file, opened as its dictionary says (encrypted or not).
+std::unique_ptr<pq::FileReader> openEntityParquetReader(TVorEntity* entity);
 
 // Creates (or truncates) the file and opens a writer on it with no key-value metadata.
 std::shared_ptr<pq::ParquetFileWriter> openParquetFileWriter(bool encrypted, const std::string& file,

@@ -4,7 +4,9 @@
 
 #include "key_environment.h"
 #include "scratch_dir.h"
+#include "storage/dictionary_vbfx.h"
 #include "storage/parquet_settings.h"
+#include "vorengine/entity.h"
 #include "vorengine/base64.h"
 #include "vorengine/exception.h"
 
@@ -67,6 +69,22 @@ TEST(ParquetSettings, FilesReadBackOnlyWithTheirOwnFlag) {
     EXPECT_EQ(reader->ReadColumn(1)->null_count(), 1);
     EXPECT_THROW(vor::openParquetFileReader(!encrypted, file), pq::ParquetException) << encrypted;
   }
+}
+
+// The entity's file lies beside the dictionary under a relative name; the dictionary says whether
+// it is encrypted.
+TEST(ParquetSettings, EntityFilesOpenAsTheirDictionarySays) {
+  ScratchDir dir;
+  writeFile(true, dir.path() + "/persona.vbfx");
+  TVorDictionaryVbfx dictionary;
+  dictionary.setFilePath(dir.path());
+  TVorEntity* person = dictionary.createEntity(nullptr);
+  dictionary.setRoot(std::shared_ptr<TVorEntity>(person));
+  person->setFileName("persona.vbfx");
+  dictionary.setEncrypted(true);
+  EXPECT_EQ(vor::openEntityParquetReader(person)->parquet_reader()->metadata()->num_rows(), 3);
+  dictionary.setEncrypted(false);
+  EXPECT_THROW(vor::openEntityParquetReader(person), pq::ParquetException);
 }
 
 TEST(ParquetSettings, AMissingFileIsNamed) {
