@@ -146,8 +146,7 @@ int64_t ChunkDecryptor::ReadHeader(const uint8_t* data, int64_t available, forma
   const bool is_dictionary = header.type == format::PageType::DICTIONARY_PAGE;
   const bool is_data = header.type == format::PageType::DATA_PAGE || header.type == format::PageType::DATA_PAGE_V2;
   if (dictionary_ ? !is_dictionary : !is_data) {
-    throw ParquetException(fmt::format("{}: page {} of the chunk is not of the kind its metadata says", where,
-                                       data_pages_ + (dictionary_ ? 0 : 1)));
+    throw ParquetException(fmt::format("{}: a page is not of the kind the chunk's metadata says", where));
   }
   if (!dictionary_) ++data_pages_;
   return used;

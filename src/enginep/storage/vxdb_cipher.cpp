@@ -81,21 +81,18 @@ std::string vxdbSealWithKey(const std::string& keyBytes, const std::string& plai
   ERR_clear_error();
   std::string sealed(kIvField + plaintext.size() + kTag, '\0');
   unsigned char* iv = bytesOf(sealed);
+  unsigned char* ciphertext = iv + kIvField;
+  unsigned char* tag = ciphertext + plaintext.size();
   if (RAND_bytes(iv, static_cast<int>(kIvField)) != 1) fail("EVP_EncryptInit");
 
   const Context context = newContext();
   if (EVP_EncryptInit_ex(context.get(), cipher, nullptr, nullptr, nullptr) != 1) fail("EVP_EncryptIni ALGt");
   // The nonce length stays at its default of 12: only the first 12 bytes of the IV field count.
   if (EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytesOf(keyBytes), iv) != 1) fail("EVP_EncryptInit");
-  update(context.get(), true, bytesOf(plaintext), plaintext.size(), iv + kIvField);
+  update(context.get(), true, bytesOf(plaintext), plaintext.size(), ciphertext);
   int tail = 0;
-  if (EVP_EncryptFinal_ex(context.get(), iv + kIvField + plaintext.size(), &tail) != 1 || tail != 0) {
-    fail("EVP_EncryptFinal");
-  }
-  if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTag),
-                          iv + kIvField + plaintext.size()) != 1) {
-    fail("AES-GCM tag");
-  }
+  if (EVP_EncryptFinal_ex(context.get(), tag, &tail) != 1 || tail != 0) fail("EVP_EncryptFinal");
+  if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTag), tag) != 1) fail("AES-GCM tag");
   return sealed;
 }
 
