@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "columnar/parquet/schema.h"
+#include "columnar/parquet/types.h"
+
+namespace vor::pq {
+
+// Reads one column chunk, page after page.
+class ColumnReader {
+ public:
+  virtual ~ColumnReader() = default;
+  virtual const ColumnDescriptor* descr() const = 0;
+  virtual Type::type type() const = 0;
+  // True while entries remain in the chunk.
+  virtual bool HasNext() = 0;
+};
+
+template <typename DType>
+class TypedColumnReader : public ColumnReader {
+ public:
+  using T = typename DType::c_type;
+
+  // Reads up to batch_size entries and returns how many were read (0 at the end). def_levels, when
+  // given, receives one level per entry; rep_levels, when given, receives zeros. values receives
+  // the non-null values only, densely; *values_read tells how many. Byte arrays point into the
+  // reader's page buffers and stay valid until the next call.
+  virtual int64_t ReadBatch(int64_t batch_size, int16_t* def_levels, int16_t* rep_levels, T* values,
+                            int64_t* values_read) = 0;
+  // Skips up to num_values entries; returns how many were skipped.
+  virtual int64_t Skip(int64_t num_values) = 0;
+};
+
+using BoolReader = TypedColumnReader<BooleanType>;
+using Int32Reader = TypedColumnReader<Int32Type>;
+using Int64Reader = TypedColumnReader<Int64Type>;
+using DoubleReader = TypedColumnReader<DoubleType>;
+using ByteArrayReader = TypedColumnReader<ByteArrayType>;
+
+}  // namespace vor::pq

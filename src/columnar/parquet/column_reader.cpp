@@ -1,0 +1,385 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "columnar/parquet/exception.h"
+#include "parquet/column_chunk_reader.h"
+#include "parquet/compression.h"
+#include "parquet/rle.h"
+
+namespace vor::pq {
+
+namespace {
+
+constexpr int64_t kMaxPageHeaderSize = 16 * 1024 * 1024;
+constexpr int64_t kScratch = 1024;
+
+template <typename DType>
+class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
+ public:
+  using T = typename DType::c_type;
+  static constexpr bool kIsBool = std::is_same_v<T, bool>;
+  static constexpr bool kIsBytes = std::is_same_v<T, ByteArray>;
+
+  TypedColumnReaderImpl(const ColumnDescriptor* descr, ColumnChunkSource chunk)
+      : descr_(descr), chunk_(std::move(chunk)), max_def_(descr->max_definition_level()) {}
+
+  const ColumnDescriptor* descr() const override { return descr_; }
+  Type::type type() const override { return DType::type_num; }
+
+  bool HasNext() override { return page_left_ > 0 || NextDataPage(nullptr); }
+
+  int64_t ReadBatch(int64_t batch_size, int16_t* def_levels, int16_t* rep_levels, T* values,
+                    int64_t* values_read) override {
+    int64_t levels = 0;
+    int64_t nvalues = 0;
+    while (levels < batch_size) {
+      if (page_left_ == 0) {
+        // Byte arrays point into the page buffer: a call never reads past the page it started in.
+        if (kIsBytes && levels > 0) break;
+        if (!NextDataPage(nullptr)) break;
+      }
+      const int64_t n = std::min(batch_size - levels, page_left_);
+      const int64_t nv = ReadLevels(n, def_levels != nullptr ? def_levels + levels : nullptr);
+      if (rep_levels != nullptr) std::fill(rep_levels + levels, rep_levels + levels + n, int16_t{0});
+      DecodeValues(values + nvalues, nv);
+      nvalues += nv;
+      levels += n;
+      page_left_ -= n;
+    }
+    if (values_read != nullptr) *values_read = nvalues;
+    return levels;
+  }
+
+  int64_t Skip(int64_t num_values) override {
+    int64_t left = num_values;
+    while (left > 0) {
+      if (page_left_ == 0 && !NextDataPage(&left)) break;
+      if (left == 0) break;
+      const int64_t n = std::min(left, page_left_);
+      SkipValues(ReadLevels(n, nullptr));
+      page_left_ -= n;
+      left -= n;
+    }
+    return num_values - left;
+  }
+
+ private:
+  enum class ValueMode { kPlain, kDictionary, kRle };
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ParquetException(fmt::format("{}: {}", chunk_.where, what));
+  }
+
+  // Loads pages until a data page with entries is ready. With skip given, whole pages that the skip
+  // covers are passed over undecoded and deducted from it.
+  bool NextDataPage(int64_t* skip) {
+    while (true) {
+      if (seen_ >= chunk_.num_values) return false;
+      if (pos_ >= chunk_.size) {
+        Fail(fmt::format("column chunk ends after {} of its {} values", seen_, chunk_.num_values));
+      }
+      format::PageHeader h;
+      const int64_t window = std::min(chunk_.size - pos_, kMaxPageHeaderSize);
+      pos_ += DeserializeThrift(chunk_.data + pos_, static_cast<uint32_t>(window), h, chunk_.limits,
+                                chunk_.where, "page header");
+      if (h.compressed_page_size < 0 || h.uncompressed_page_size < 0) Fail("negative page size");
+      if (h.compressed_page_size > chunk_.size - pos_) Fail("page runs past the end of its column chunk");
+      const uint8_t* body = chunk_.data + pos_;
+      pos_ += h.compressed_page_size;
+      if (h.type == format::PageType::DICTIONARY_PAGE) {
+        LoadDictionary(h, body);
+        continue;
+      }
+      if (h.type != format::PageType::DATA_PAGE && h.type != format::PageType::DATA_PAGE_V2) continue;
+      const bool v2 = h.type == format::PageType::DATA_PAGE_V2;
+      if (v2 ? !h.__isset.data_page_header_v2 : !h.__isset.data_page_header) Fail("data page without its header");
+      const int64_t num = v2 ? h.data_page_header_v2.num_values : h.data_page_header.num_values;
+      if (num < 0 || num > chunk_.num_values - seen_) {
+        Fail(fmt::format("page claims {} values where {} remain", num, chunk_.num_values - seen_));
+      }
+      seen_ += num;
+      if (num == 0) continue;
+      if (skip != nullptr && *skip >= num) {
+        *skip -= num;
+        continue;
+      }
+      if (v2) {
+        LoadV2(h, body);
+      } else {
+        LoadV1(h, body);
+      }
+      page_left_ = num;
+      return true;
+    }
+  }
+
+  // The bytes of a page body after decompression; uncompressed bodies are used where they lie.
+  std::pair<const uint8_t*, int64_t> Body(const uint8_t* data, int64_t n, int64_t expected, bool compressed) {
+    if (!compressed || chunk_.codec == Compression::UNCOMPRESSED) {
+      if (n != expected) Fail("page size does not match its header");
+      return {data, n};
+    }
+    return {decompressor_.Decompress(chunk_.codec, data, static_cast<size_t>(n), static_cast<size_t>(expected),
+                                     chunk_.where),
+            expected};
+  }
+
+  void LoadDictionary(const format::PageHeader& h, const uint8_t* body) {
+    if (have_dict_) Fail("more than one dictionary page");
+    if (!h.__isset.dictionary_page_header) Fail("dictionary page without its header");
+    if constexpr (kIsBool) {
+      Fail("dictionary page in a BOOLEAN column");
+    } else {
+      const auto& dh = h.dictionary_page_header;
+      if (dh.encoding != format::Encoding::PLAIN && dh.encoding != format::Encoding::PLAIN_DICTIONARY) {
+        Fail(fmt::format("unsupported dictionary encoding {}", EncodingToString(dh.encoding)));
+      }
+      auto [decoded, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
+      // The dictionary outlives the pages that follow it: keep its own copy when it was decompressed.
+      const uint8_t* p = decoded;
+      if (decoded != body) {
+        dict_buf_.assign(decoded, decoded + n);
+        p = dict_buf_.data();
+      }
+      const int64_t count = dh.num_values;
+      if (count < 0) Fail("negative dictionary size");
+      if constexpr (kIsBytes) {
+        if (count > n / 4) Fail(fmt::format("dictionary of {} entries in {} bytes", count, n));
+        dict_.resize(static_cast<size_t>(count));
+        const uint8_t* q = p;
+        const uint8_t* end = p + n;
+        for (int64_t i = 0; i < count; ++i) {
+          uint32_t len = 0;
+          if (end - q < 4) Fail("dictionary page ends early");
+          std::memcpy(&len, q, 4);
+          q += 4;
+          if (static_cast<uint64_t>(end - q) < len) Fail("dictionary page ends early");
+          dict_[static_cast<size_t>(i)] = ByteArray(len, q);
+          q += len;
+        }
+      } else {
+        if (count > n / static_cast<int64_t>(sizeof(T))) Fail(fmt::format("dictionary of {} entries in {} bytes", count, n));
+        dict_.resize(static_cast<size_t>(count));
+        if (count > 0) std::memcpy(dict_.data(), p, static_cast<size_t>(count) * sizeof(T));
+      }
+      have_dict_ = true;
+    }
+  }
+
+  void LoadV1(const format::PageHeader& h, const uint8_t* body) {
+    auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
+    const uint8_t* end = p + n;
+    if (max_def_ > 0) {
+      const int enc = h.data_page_header.definition_level_encoding;
+      if (enc != format::Encoding::RLE) {
+        Fail(fmt::format("unsupported definition level encoding {}", EncodingToString(enc)));
+      }
+      uint32_t len = 0;
+      if (n < 4) Fail("page ends inside its definition levels");
+      std::memcpy(&len, p, 4);
+      if (len > static_cast<uint64_t>(n - 4)) Fail("definition levels run past the end of the page");
+      def_decoder_ = RleDecoder(p + 4, len, 1);
+      p += 4 + len;
+    }
+    SetupValues(h.data_page_header.encoding, p, end);
+  }
+
+  void LoadV2(const format::PageHeader& h, const uint8_t* body) {
+    const auto& dh = h.data_page_header_v2;
+    const int64_t rep_len = dh.repetition_levels_byte_length;
+    const int64_t def_len = dh.definition_levels_byte_length;
+    if (rep_len < 0 || def_len < 0 || rep_len + def_len > h.compressed_page_size ||
+        rep_len + def_len > h.uncompressed_page_size) {
+      Fail("level sections do not fit in the page");
+    }
+    if (dh.num_nulls < 0 || dh.num_nulls > dh.num_values) Fail("bad null count in page header");
+    if (max_def_ > 0) def_decoder_ = RleDecoder(body + rep_len, def_len, 1);
+    const int64_t levels = rep_len + def_len;
+    // Levels are never compressed; the values only when the header says so.
+    auto [p, n] = Body(body + levels, h.compressed_page_size - levels, h.uncompressed_page_size - levels,
+                       dh.is_compressed);
+    SetupValues(dh.encoding, p, p + n);
+  }
+
+  void SetupValues(int encoding, const uint8_t* p, const uint8_t* end) {
+    values_ = p;
+    values_end_ = end;
+    bit_ = 0;
+    switch (encoding) {
+      case format::Encoding::PLAIN:
+        mode_ = ValueMode::kPlain;
+        return;
+      case format::Encoding::PLAIN_DICTIONARY:
+      case format::Encoding::RLE_DICTIONARY: {
+        if (!have_dict_) Fail("dictionary-encoded page without a dictionary page");
+        if (p >= end) Fail("dictionary-encoded page without a bit width");
+        const int bw = *p;
+        if (bw > 32) Fail(fmt::format("dictionary index bit width {} out of range", bw));
+        index_decoder_ = RleDecoder(p + 1, end - p - 1, bw);
+        mode_ = ValueMode::kDictionary;
+        return;
+      }
+      case format::Encoding::RLE:
+        if (kIsBool) {
+          uint32_t len = 0;
+          if (end - p < 4) Fail("boolean run lengths missing");
+          std::memcpy(&len, p, 4);
+          if (len > static_cast<uint64_t>(end - p - 4)) Fail("boolean runs past the end of the page");
+          bool_decoder_ = RleDecoder(p + 4, len, 1);
+          mode_ = ValueMode::kRle;
+          return;
+        }
+        [[fallthrough]];
+      default:
+        Fail(fmt::format("unsupported encoding {}", EncodingToString(encoding)));
+    }
+  }
+
+  // Reads n definition levels (into out when given) and returns how many values they announce.
+  int64_t ReadLevels(int64_t n, int16_t* out) {
+    if (max_def_ == 0) {
+      if (out != nullptr) std::fill(out, out + n, int16_t{0});
+      return n;
+    }
+    int64_t values = 0;
+    for (int64_t done = 0; done < n;) {
+      const int64_t k = std::min(n - done, kScratch);
+      int16_t* dst = out != nullptr ? out + done : scratch_levels_;
+      if (def_decoder_.GetBatch(dst, k) != k) Fail("definition levels end early");
+      for (int64_t i = 0; i < k; ++i) {
+        if (dst[i] > max_def_) Fail(fmt::format("definition level {} out of range", dst[i]));
+        values += dst[i] == max_def_;
+      }
+      done += k;
+    }
+    return values;
+  }
+
+  void DecodeValues(T* out, int64_t n) {
+    if (n == 0) return;
+    switch (mode_) {
+      case ValueMode::kPlain:
+        if constexpr (kIsBool) {
+          if (static_cast<uint64_t>(n) > static_cast<uint64_t>(values_end_ - values_) * 8 - bit_) {
+            Fail("values end early");
+          }
+          for (int64_t i = 0; i < n; ++i, ++bit_) out[i] = (values_[bit_ >> 3] >> (bit_ & 7)) & 1;
+        } else if constexpr (kIsBytes) {
+          for (int64_t i = 0; i < n; ++i) {
+            uint32_t len = 0;
+            if (values_end_ - values_ < 4) Fail("values end early");
+            std::memcpy(&len, values_, 4);
+            values_ += 4;
+            if (static_cast<uint64_t>(values_end_ - values_) < len) Fail("values end early");
+            out[i] = ByteArray(len, values_);
+            values_ += len;
+          }
+        } else {
+          const auto bytes = static_cast<uint64_t>(n) * sizeof(T);
+          if (bytes > static_cast<uint64_t>(values_end_ - values_)) Fail("values end early");
+          std::memcpy(out, values_, bytes);
+          values_ += bytes;
+        }
+        return;
+      case ValueMode::kDictionary:
+        if constexpr (!kIsBool) {
+          const T* dict = dict_.data();
+          const auto size = static_cast<uint32_t>(dict_.size());
+          for (int64_t done = 0; done < n;) {
+            const int64_t k = std::min(n - done, kScratch);
+            if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
+            for (int64_t i = 0; i < k; ++i) {
+              const uint32_t index = scratch_indices_[i];
+              if (index >= size) Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
+              out[done + i] = dict[index];
+            }
+            done += k;
+          }
+        }
+        return;
+      case ValueMode::kRle:
+        if constexpr (kIsBool) {
+          for (int64_t done = 0; done < n;) {
+            const int64_t k = std::min(n - done, kScratch);
+            if (bool_decoder_.GetBatch(scratch_indices_, k) != k) Fail("boolean values end early");
+            for (int64_t i = 0; i < k; ++i) out[done + i] = scratch_indices_[i] != 0;
+            done += k;
+          }
+        }
+        return;
+    }
+  }
+
+  void SkipValues(int64_t n) {
+    if (n == 0) return;
+    switch (mode_) {
+      case ValueMode::kPlain:
+        if constexpr (kIsBool) {
+          if (static_cast<uint64_t>(n) > static_cast<uint64_t>(values_end_ - values_) * 8 - bit_) {
+            Fail("values end early");
+          }
+          bit_ += static_cast<uint64_t>(n);
+        } else if constexpr (kIsBytes) {
+          for (int64_t i = 0; i < n; ++i) {
+            uint32_t len = 0;
+            if (values_end_ - values_ < 4) Fail("values end early");
+            std::memcpy(&len, values_, 4);
+            values_ += 4;
+            if (static_cast<uint64_t>(values_end_ - values_) < len) Fail("values end early");
+            values_ += len;
+          }
+        } else {
+          const auto bytes = static_cast<uint64_t>(n) * sizeof(T);
+          if (bytes > static_cast<uint64_t>(values_end_ - values_)) Fail("values end early");
+          values_ += bytes;
+        }
+        return;
+      case ValueMode::kDictionary:
+        if (index_decoder_.Skip(n) != n) Fail("dictionary indices end early");
+        return;
+      case ValueMode::kRle:
+        if (bool_decoder_.Skip(n) != n) Fail("boolean values end early");
+        return;
+    }
+  }
+
+  const ColumnDescriptor* descr_;
+  ColumnChunkSource chunk_;
+  const int16_t max_def_;
+  int64_t pos_ = 0;
+  int64_t seen_ = 0;       // entries of the pages met so far
+  int64_t page_left_ = 0;  // entries not yet read in the current page
+  ValueMode mode_ = ValueMode::kPlain;
+  const uint8_t* values_ = nullptr;
+  const uint8_t* values_end_ = nullptr;
+  uint64_t bit_ = 0;
+  RleDecoder def_decoder_;
+  RleDecoder index_decoder_;
+  RleDecoder bool_decoder_;
+  Decompressor decompressor_;
+  std::vector<uint8_t> dict_buf_;
+  std::vector<T> dict_;
+  bool have_dict_ = false;
+  int16_t scratch_levels_[kScratch];
+  uint32_t scratch_indices_[kScratch];
+};
+
+}  // namespace
+
+std::shared_ptr<ColumnReader> MakeColumnReader(const ColumnDescriptor* descr, ColumnChunkSource chunk) {
+  switch (descr->physical_type()) {
+    case Type::BOOLEAN: return std::make_shared<TypedColumnReaderImpl<BooleanType>>(descr, std::move(chunk));
+    case Type::INT32: return std::make_shared<TypedColumnReaderImpl<Int32Type>>(descr, std::move(chunk));
+    case Type::INT64: return std::make_shared<TypedColumnReaderImpl<Int64Type>>(descr, std::move(chunk));
+    case Type::DOUBLE: return std::make_shared<TypedColumnReaderImpl<DoubleType>>(descr, std::move(chunk));
+    case Type::BYTE_ARRAY: return std::make_shared<TypedColumnReaderImpl<ByteArrayType>>(descr, std::move(chunk));
+    default:
+      throw ParquetException(fmt::format("{}: physical type {} is not supported", chunk.where,
+                                         TypeToString(descr->physical_type())));
+  }
+}
+
+}  // namespace vor::pq

@@ -1,0 +1,486 @@
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "columnar/parquet/exception.h"
+#include "parquet/column_chunk_writer.h"
+#include "parquet/compression.h"
+#include "parquet/rle.h"
+#include "parquet/thrift_io.h"
+
+namespace vor::pq {
+
+namespace {
+
+template <typename T>
+void AppendRaw(std::vector<uint8_t>& out, const T& v) {
+  const size_t n = out.size();
+  out.resize(n + sizeof(T));
+  std::memcpy(out.data() + n, &v, sizeof(T));
+}
+
+uint64_t HashBytes(const uint8_t* p, uint32_t n) {
+  uint64_t h = 1469598103934665603ull;
+  for (uint32_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+uint64_t MixBits(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return x;
+}
+
+// The distinct values of a chunk, in first-appearance order, with their PLAIN bytes ready for the
+// dictionary page. Doubles are keyed by their bits, so -0.0 and +0.0 (and NaN payloads) stay apart.
+template <typename DType>
+class Dictionary {
+ public:
+  using T = typename DType::c_type;
+
+  uint32_t GetOrInsert(const T& v, bool& inserted) {
+    if (slots_.empty() || (size_ + 1) * 2 > slots_.size()) Grow();
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Hash(v) & mask;; i = (i + 1) & mask) {
+      const int32_t s = slots_[i];
+      if (s < 0) {
+        slots_[i] = static_cast<int32_t>(size_);
+        Append(v);
+        inserted = true;
+        return static_cast<uint32_t>(size_++);
+      }
+      if (Equal(static_cast<size_t>(s), v)) {
+        inserted = false;
+        return static_cast<uint32_t>(s);
+      }
+    }
+  }
+
+  size_t size() const { return size_; }
+  const std::vector<uint8_t>& plain() const { return plain_; }
+
+ private:
+  uint64_t Hash(const T& v) const {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      return HashBytes(v.ptr, v.len);
+    } else {
+      uint64_t bits = 0;
+      std::memcpy(&bits, &v, sizeof(T));
+      return MixBits(bits);
+    }
+  }
+
+  bool Equal(size_t index, const T& v) const {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      const uint32_t off = offsets_[index];
+      uint32_t len = 0;
+      std::memcpy(&len, plain_.data() + off, 4);
+      return len == v.len && (len == 0 || std::memcmp(plain_.data() + off + 4, v.ptr, len) == 0);
+    } else {
+      return std::memcmp(plain_.data() + index * sizeof(T), &v, sizeof(T)) == 0;
+    }
+  }
+
+  void Append(const T& v) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      offsets_.push_back(static_cast<uint32_t>(plain_.size()));
+      AppendRaw(plain_, v.len);
+      plain_.insert(plain_.end(), v.ptr, v.ptr + v.len);
+    } else {
+      AppendRaw(plain_, v);
+    }
+  }
+
+  T Entry(size_t index) const {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      const uint32_t off = offsets_[index];
+      uint32_t len = 0;
+      std::memcpy(&len, plain_.data() + off, 4);
+      return ByteArray(len, plain_.data() + off + 4);
+    } else {
+      T v;
+      std::memcpy(&v, plain_.data() + index * sizeof(T), sizeof(T));
+      return v;
+    }
+  }
+
+  void Grow() {
+    std::vector<int32_t> slots(std::max<size_t>(1024, slots_.size() * 2), -1);
+    const size_t mask = slots.size() - 1;
+    for (size_t k = 0; k < size_; ++k) {
+      size_t i = Hash(Entry(k)) & mask;
+      while (slots[i] >= 0) i = (i + 1) & mask;
+      slots[i] = static_cast<int32_t>(k);
+    }
+    slots_.swap(slots);
+  }
+
+  std::vector<int32_t> slots_;
+  std::vector<uint8_t> plain_;
+  std::vector<uint32_t> offsets_;
+  size_t size_ = 0;
+};
+
+// Chunk statistics under the type order: signed integers, doubles without NaN, strings as unsigned
+// bytes, false < true.
+template <typename DType>
+class StatsCollector {
+ public:
+  using T = typename DType::c_type;
+
+  void Update(const T& v) {
+    if constexpr (std::is_same_v<T, double>) {
+      if (std::isnan(v)) {
+        ++nan_count_;
+        return;
+      }
+    }
+    if (!has_) {
+      Set(min_, v);
+      Set(max_, v);
+      has_ = true;
+      return;
+    }
+    if (Less(v, Get(min_))) Set(min_, v);
+    if (Less(Get(max_), v)) Set(max_, v);
+  }
+
+  void Fill(format::Statistics& s, int64_t null_count, int64_t max_size) const {
+    s.__set_null_count(null_count);
+    if constexpr (std::is_same_v<T, double>) s.__set_nan_count(nan_count_);
+    if (!has_) return;
+    std::string lo = Encode(min_);
+    std::string hi = Encode(max_);
+    if constexpr (std::is_same_v<T, double>) {
+      // A zero bound of either sign widens to cover both zeros.
+      if (min_ == 0.0) lo = Encode(-0.0);
+      if (max_ == 0.0) hi = Encode(0.0);
+    }
+    if (static_cast<int64_t>(lo.size()) > max_size || static_cast<int64_t>(hi.size()) > max_size) return;
+    s.__set_min_value(lo);
+    s.__set_max_value(hi);
+    if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, double>) {
+      // The deprecated fields use signed order, which is the type order here.
+      s.__set_min(lo);
+      s.__set_max(hi);
+    }
+  }
+
+ private:
+  using Stored = std::conditional_t<std::is_same_v<T, ByteArray>, std::string, T>;
+
+  static void Set(Stored& dst, const T& v) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      dst.assign(reinterpret_cast<const char*>(v.ptr), v.len);
+    } else {
+      dst = v;
+    }
+  }
+  static T Get(const Stored& s) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      return ByteArray(std::string_view(s));
+    } else {
+      return s;
+    }
+  }
+  static bool Less(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      const int c = std::memcmp(a.ptr, b.ptr, std::min(a.len, b.len));
+      return c < 0 || (c == 0 && a.len < b.len);
+    } else {
+      return a < b;
+    }
+  }
+  static std::string Encode(const Stored& v) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      return v;
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return std::string(1, v ? '\1' : '\0');
+    } else {
+      return std::string(reinterpret_cast<const char*>(&v), sizeof(T));
+    }
+  }
+
+  Stored min_{};
+  Stored max_{};
+  bool has_ = false;
+  int64_t nan_count_ = 0;
+};
+
+struct PendingPage {
+  format::PageHeader header;
+  std::vector<uint8_t> data;
+};
+
+template <typename DType>
+class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public ColumnChunkWriter {
+ public:
+  using T = typename DType::c_type;
+  static constexpr bool kIsBool = std::is_same_v<T, bool>;
+
+  ColumnChunkWriterImpl(const ColumnDescriptor* descr, const WriterProperties& props, std::string file)
+      : descr_(descr), props_(props), file_(std::move(file)),
+        dict_mode_(props.dictionary_enabled() && !kIsBool),
+        batch_(std::max<int64_t>(1, props.write_batch_size())) {}
+
+  // ColumnWriter
+  const ColumnDescriptor* descr() const override { return descr_; }
+  int64_t rows_written() const override { return levels_; }
+  Type::type type() const override { return DType::type_num; }
+
+  // ColumnChunkWriter
+  ColumnWriter* writer() override { return this; }
+  int64_t levels_written() const override { return levels_; }
+
+  void WriteBatch(int64_t num_values, const int16_t* def_levels, const int16_t* rep_levels,
+                  const T* values) override {
+    if (num_values < 0) Fail("negative value count");
+    const bool optional = descr_->max_definition_level() > 0;
+    if (optional && def_levels == nullptr && num_values > 0) Fail("definition levels are required");
+    int64_t next_value = 0;
+    for (int64_t start = 0; start < num_values; start += batch_) {
+      const int64_t end = std::min(num_values, start + batch_);
+      for (int64_t i = start; i < end; ++i) {
+        if (rep_levels != nullptr && rep_levels[i] != 0) Fail("repetition levels must be 0");
+        if (optional) {
+          const int16_t d = def_levels[i];
+          if (d != 0 && d != 1) Fail(fmt::format("invalid definition level {}", d));
+          defs_.push_back(static_cast<uint8_t>(d));
+          if (d == 0) {
+            ++nulls_;
+            continue;
+          }
+        }
+        if (values == nullptr) Fail("values are required");
+        Put(values[next_value++]);
+      }
+      page_levels_ += end - start;
+      levels_ += end - start;
+      if (dict_mode_ && static_cast<int64_t>(dict_.plain().size()) >= props_.dictionary_pagesize_limit()) {
+        FlushPage();
+        dict_mode_ = false;
+      }
+      if (EstimatedPageSize() >= props_.data_pagesize()) FlushPage();
+    }
+  }
+
+  void WriteChunk(OutputStream& sink, format::ColumnChunk& chunk) override {
+    FlushPage();
+    if (pages_.empty()) {
+      // An empty chunk still has one (empty) data page for data_page_offset to point at.
+      dict_mode_ = false;
+      FlushPage(/*allow_empty=*/true);
+    }
+    format::ColumnMetaData md;
+    md.__set_type(static_cast<format::Type::type>(DType::type_num));
+    md.__set_path_in_schema({descr_->name()});
+    md.__set_codec(static_cast<format::CompressionCodec::type>(props_.compression()));
+    md.__set_num_values(levels_);
+
+    int64_t total_compressed = 0;
+    int64_t total_uncompressed = 0;
+    std::string header_bytes;
+    const int64_t start = sink.Tell();
+    if (dict_pages_ > 0) {
+      format::PageHeader h;
+      std::vector<uint8_t> body;
+      const auto& plain = dict_.plain();
+      Compress(plain.data(), plain.size(), body);
+      h.__set_type(format::PageType::DICTIONARY_PAGE);
+      h.__set_uncompressed_page_size(CheckedSize(plain.size()));
+      h.__set_compressed_page_size(CheckedSize(body.size()));
+      format::DictionaryPageHeader dh;
+      dh.__set_num_values(static_cast<int32_t>(dict_.size()));
+      dh.__set_encoding(format::Encoding::PLAIN);
+      h.__set_dictionary_page_header(dh);
+      header_bytes.clear();
+      SerializeThriftTo(h, header_bytes);
+      sink.Write(header_bytes.data(), static_cast<int64_t>(header_bytes.size()));
+      sink.Write(body.data(), static_cast<int64_t>(body.size()));
+      total_compressed += static_cast<int64_t>(header_bytes.size() + body.size());
+      total_uncompressed += static_cast<int64_t>(header_bytes.size() + plain.size());
+      md.__set_dictionary_page_offset(start);
+    }
+    md.__set_data_page_offset(sink.Tell());
+    for (const auto& page : pages_) {
+      header_bytes.clear();
+      SerializeThriftTo(page.header, header_bytes);
+      sink.Write(header_bytes.data(), static_cast<int64_t>(header_bytes.size()));
+      sink.Write(page.data.data(), static_cast<int64_t>(page.data.size()));
+      total_compressed += static_cast<int64_t>(header_bytes.size()) + page.header.compressed_page_size;
+      total_uncompressed += static_cast<int64_t>(header_bytes.size()) + page.header.uncompressed_page_size;
+    }
+    md.__set_total_compressed_size(total_compressed);
+    md.__set_total_uncompressed_size(total_uncompressed);
+
+    std::vector<int32_t> encodings;
+    if (dict_pages_ > 0 || plain_pages_ > 0) encodings.push_back(format::Encoding::PLAIN);
+    encodings.push_back(format::Encoding::RLE);
+    if (dict_pages_ > 0) encodings.push_back(format::Encoding::RLE_DICTIONARY);
+    md.__set_encodings(encodings);
+
+    std::vector<format::PageEncodingStats> enc_stats;
+    auto add_stat = [&](format::PageType::type t, format::Encoding::type e, int32_t n) {
+      if (n == 0) return;
+      format::PageEncodingStats s;
+      s.__set_page_type(t);
+      s.__set_encoding(e);
+      s.__set_count(n);
+      enc_stats.push_back(s);
+    };
+    add_stat(format::PageType::DICTIONARY_PAGE, format::Encoding::PLAIN, dict_pages_ > 0 ? 1 : 0);
+    add_stat(format::PageType::DATA_PAGE, format::Encoding::RLE_DICTIONARY, dict_pages_);
+    add_stat(format::PageType::DATA_PAGE, format::Encoding::PLAIN, plain_pages_);
+    md.__set_encoding_stats(enc_stats);
+
+    if (props_.statistics_enabled()) {
+      format::Statistics s;
+      stats_.Fill(s, nulls_, props_.max_statistics_size());
+      md.__set_statistics(s);
+    }
+    chunk.__set_file_offset(0);
+    chunk.__set_meta_data(md);
+    pages_.clear();
+    pages_.shrink_to_fit();
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ParquetException(fmt::format("{}: column '{}': {}", file_, descr_->name(), what));
+  }
+
+  int32_t CheckedSize(size_t n) const {
+    if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max())) Fail("page larger than 2 GiB");
+    return static_cast<int32_t>(n);
+  }
+
+  void Put(const T& v) {
+    if (dict_mode_) {
+      bool inserted = false;
+      const uint32_t index = dict_.GetOrInsert(v, inserted);
+      // Repeated values cannot move the bounds: only new entries are looked at.
+      if (inserted) stats_.Update(v);
+      indices_.push_back(index);
+    } else {
+      stats_.Update(v);
+      if constexpr (kIsBool) {
+        bools_.push_back(v ? 1 : 0);
+      } else if constexpr (std::is_same_v<T, ByteArray>) {
+        AppendRaw(plain_, v.len);
+        plain_.insert(plain_.end(), v.ptr, v.ptr + v.len);
+      } else {
+        AppendRaw(plain_, v);
+      }
+    }
+  }
+
+  int64_t EstimatedPageSize() const {
+    int64_t size = static_cast<int64_t>(defs_.size()) / 8;
+    if (dict_mode_) {
+      size += static_cast<int64_t>(indices_.size()) * BitWidthOf(dict_.size()) / 8;
+    } else if constexpr (kIsBool) {
+      size += static_cast<int64_t>(bools_.size()) / 8;
+    } else {
+      size += static_cast<int64_t>(plain_.size());
+    }
+    return size;
+  }
+
+  void Compress(const uint8_t* data, size_t n, std::vector<uint8_t>& out) const {
+    out.clear();
+    if (props_.compression() == Compression::ZSTD) {
+      CompressZstd(data, n, props_.compression_level(), out);
+    } else if (props_.compression() == Compression::UNCOMPRESSED) {
+      out.assign(data, data + n);
+    } else {
+      Fail(fmt::format("writing {} is not supported", CompressionToString(props_.compression())));
+    }
+  }
+
+  void FlushPage(bool allow_empty = false) {
+    if (page_levels_ == 0 && !allow_empty) return;
+    body_.clear();
+    if (descr_->max_definition_level() > 0) {
+      body_.resize(4);
+      RleEncode(defs_.data(), static_cast<int64_t>(defs_.size()), 1, body_);
+      const uint32_t len = static_cast<uint32_t>(body_.size() - 4);
+      std::memcpy(body_.data(), &len, 4);
+    }
+    const bool dict_page = dict_mode_;
+    if (dict_page) {
+      const int bw = std::max(1, BitWidthOf(dict_.size() > 0 ? dict_.size() - 1 : 0));
+      body_.push_back(static_cast<uint8_t>(bw));
+      RleEncode(indices_.data(), static_cast<int64_t>(indices_.size()), bw, body_);
+    } else if constexpr (kIsBool) {
+      const size_t base = body_.size();
+      body_.resize(base + (bools_.size() + 7) / 8, 0);
+      for (size_t i = 0; i < bools_.size(); ++i) {
+        body_[base + i / 8] = static_cast<uint8_t>(body_[base + i / 8] | (bools_[i] << (i % 8)));
+      }
+    } else {
+      body_.insert(body_.end(), plain_.begin(), plain_.end());
+    }
+    PendingPage page;
+    Compress(body_.data(), body_.size(), page.data);
+    page.header.__set_type(format::PageType::DATA_PAGE);
+    page.header.__set_uncompressed_page_size(CheckedSize(body_.size()));
+    page.header.__set_compressed_page_size(CheckedSize(page.data.size()));
+    format::DataPageHeader dh;
+    if (page_levels_ > std::numeric_limits<int32_t>::max()) Fail("too many values in one page");
+    dh.__set_num_values(static_cast<int32_t>(page_levels_));
+    dh.__set_encoding(dict_page ? format::Encoding::RLE_DICTIONARY : format::Encoding::PLAIN);
+    dh.__set_definition_level_encoding(format::Encoding::RLE);
+    dh.__set_repetition_level_encoding(format::Encoding::RLE);
+    page.header.__set_data_page_header(dh);
+    pages_.push_back(std::move(page));
+    (dict_page ? dict_pages_ : plain_pages_) += 1;
+    defs_.clear();
+    indices_.clear();
+    plain_.clear();
+    bools_.clear();
+    page_levels_ = 0;
+  }
+
+  const ColumnDescriptor* descr_;
+  const WriterProperties& props_;
+  std::string file_;
+  bool dict_mode_;
+  int64_t batch_;
+  Dictionary<DType> dict_;
+  StatsCollector<DType> stats_;
+  std::vector<uint8_t> defs_;
+  std::vector<uint32_t> indices_;
+  std::vector<uint8_t> plain_;
+  std::vector<uint8_t> bools_;
+  std::vector<uint8_t> body_;
+  std::vector<PendingPage> pages_;
+  int64_t page_levels_ = 0;
+  int64_t levels_ = 0;
+  int64_t nulls_ = 0;
+  int32_t dict_pages_ = 0;
+  int32_t plain_pages_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ColumnChunkWriter> MakeColumnChunkWriter(const ColumnDescriptor* descr,
+                                                         const WriterProperties& props,
+                                                         const std::string& file) {
+  switch (descr->physical_type()) {
+    case Type::BOOLEAN: return std::make_unique<ColumnChunkWriterImpl<BooleanType>>(descr, props, file);
+    case Type::INT32: return std::make_unique<ColumnChunkWriterImpl<Int32Type>>(descr, props, file);
+    case Type::INT64: return std::make_unique<ColumnChunkWriterImpl<Int64Type>>(descr, props, file);
+    case Type::DOUBLE: return std::make_unique<ColumnChunkWriterImpl<DoubleType>>(descr, props, file);
+    case Type::BYTE_ARRAY: return std::make_unique<ColumnChunkWriterImpl<ByteArrayType>>(descr, props, file);
+    default:
+      throw ParquetException(fmt::format("{}: column '{}': writing {} is not supported", file, descr->name(),
+                                         TypeToString(descr->physical_type())));
+  }
+}
+
+}  // namespace vor::pq
