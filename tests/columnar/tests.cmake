@@ -1,0 +1,1 @@
+vor_test_area(columnar ${CMAKE_CURRENT_LIST_DIR} LINK vor_columnar)
