@@ -28,6 +28,7 @@ void ArrayBuilder::MaterializeValidity() {
 }
 
 void ArrayBuilder::MarkValidity(const uint8_t* valid_bytes, int64_t count) {
+  if (count < 0) throw Exception("negative value count " + std::to_string(count));
   if (valid_bytes == nullptr && !has_validity_) {
     length_ += count;
     return;

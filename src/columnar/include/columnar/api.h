@@ -7,6 +7,7 @@
 #include "columnar/builder.h"
 #include "columnar/chunked_array.h"
 #include "columnar/compute.h"
+#include "columnar/csv.h"
 #include "columnar/datum.h"
 #include "columnar/exception.h"
 #include "columnar/schema.h"
