@@ -26,6 +26,14 @@ ChunkedArray::ChunkedArray(ArrayVector chunks, std::shared_ptr<DataType> type)
 
 ChunkedArray::ChunkedArray(std::shared_ptr<Array> chunk) : ChunkedArray(ArrayVector{std::move(chunk)}) {}
 
+const std::shared_ptr<Array>& ChunkedArray::chunk(int i) const {
+  if (i < 0 || i >= num_chunks()) {
+    throw Exception("chunk " + std::to_string(i) + " outside a chunked array of " + std::to_string(num_chunks()) +
+                    " chunks");
+  }
+  return chunks_[static_cast<size_t>(i)];
+}
+
 bool ChunkedArray::Equals(const ChunkedArray& other) const {
   if (this == &other) return true;
   if (type_->id() != other.type_->id() || length_ != other.length_ || null_count_ != other.null_count_) return false;

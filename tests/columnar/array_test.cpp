@@ -335,6 +335,7 @@ TEST(ColumnarChunkedArrays, LengthsNullsConcatenation) {
   EXPECT_EQ(chunked.length(), 3);
   EXPECT_EQ(chunked.null_count(), 1);
   EXPECT_EQ(chunked.type()->id(), Type::INT64);
+  EXPECT_THROW(chunked.chunk(3), Exception);
 
   auto whole = std::static_pointer_cast<Int64Array>(Concatenate(chunked.chunks()));
   ExpectValues<Int64Array>(*whole, std::vector<std::optional<int64_t>>{1, std::nullopt, 3});

@@ -19,7 +19,8 @@ class ChunkedArray {
   int64_t length() const { return length_; }
   int64_t null_count() const { return null_count_; }
   int num_chunks() const { return static_cast<int>(chunks_.size()); }
-  const std::shared_ptr<Array>& chunk(int i) const { return chunks_.at(static_cast<size_t>(i)); }
+  // Throws for an index outside the chunks.
+  const std::shared_ptr<Array>& chunk(int i) const;
   const ArrayVector& chunks() const { return chunks_; }
   const std::shared_ptr<DataType>& type() const { return type_; }
 
