@@ -33,14 +33,4 @@ void SetBitsTo(uint8_t* bits, int64_t offset, int64_t length, bool value) {
   for (; i < end; ++i) SetBitTo(bits, i, value);
 }
 
-void CopyBitmap(const uint8_t* src, int64_t src_offset, int64_t length, uint8_t* dest, int64_t dest_offset) {
-  if ((src_offset & 7) == 0 && (dest_offset & 7) == 0) {
-    const int64_t whole = length >> 3;
-    std::memcpy(dest + (dest_offset >> 3), src + (src_offset >> 3), static_cast<size_t>(whole));
-    for (int64_t i = whole << 3; i < length; ++i) SetBitTo(dest, dest_offset + i, GetBit(src, src_offset + i));
-    return;
-  }
-  for (int64_t i = 0; i < length; ++i) SetBitTo(dest, dest_offset + i, GetBit(src, src_offset + i));
-}
-
 }  // namespace vor::col::bit_util

@@ -258,6 +258,38 @@ TEST(ColumnarArrays, SlicesShareBuffersAndCountTheirNulls) {
   EXPECT_EQ(strings->null_count(), 0);
 }
 
+TEST(ColumnarArrays, SlicesOfEveryTypeMatchTheirRows) {
+  // Windows that start and end inside a bitmap byte, over every type with nulls.
+  const int n = 29;
+  for (const auto& type : {boolean(), int32(), int64(), float64(), utf8(), binary()}) {
+    auto builder = MakeBuilder(type);
+    auto append = [&](ArrayBuilder& b, int i) {
+      if (i % 5 == 2) return b.AppendNull();
+      switch (type->id()) {
+        case Type::BOOL: return static_cast<BooleanBuilder&>(b).Append(i % 3 == 0);
+        case Type::INT32: return static_cast<Int32Builder&>(b).Append(i);
+        case Type::INT64: return static_cast<Int64Builder&>(b).Append(-i);
+        case Type::DOUBLE: return static_cast<DoubleBuilder&>(b).Append(i / 4.0);
+        default: return static_cast<BinaryBuilder&>(b).Append(std::string(static_cast<size_t>(i % 4), 'a'));
+      }
+    };
+    for (int i = 0; i < n; ++i) append(*builder, i);
+    auto whole = builder->Finish();
+    for (const auto& [from, count] : std::vector<std::pair<int, int>>{{3, 11}, {9, 20}, {0, 29}, {13, 0}}) {
+      for (int i = from; i < from + count; ++i) append(*builder, i);
+      auto expected = builder->Finish();
+      auto slice = whole->Slice(from, count);
+      EXPECT_TRUE(slice->Equals(*expected)) << type->name() << " " << from << "+" << count;
+      EXPECT_EQ(slice->null_count(), expected->null_count()) << type->name();
+      // Concatenating two windows reads both through their offsets.
+      auto joined = Concatenate({whole->Slice(1, 6), slice});
+      for (int i = 1; i < 7; ++i) append(*builder, i);
+      for (int i = from; i < from + count; ++i) append(*builder, i);
+      EXPECT_TRUE(joined->Equals(*builder->Finish())) << type->name() << " joined";
+    }
+  }
+}
+
 TEST(ColumnarArrays, EqualsComparesValuesNotNullSlots) {
   DoubleBuilder a;
   DoubleBuilder b;

@@ -30,7 +30,4 @@ int64_t CountSetBits(const uint8_t* bits, int64_t offset, int64_t length);
 // Sets bits [offset, offset + length) to value.
 void SetBitsTo(uint8_t* bits, int64_t offset, int64_t length, bool value);
 
-// Copies bits [src_offset, src_offset + length) of src to dest starting at dest_offset.
-void CopyBitmap(const uint8_t* src, int64_t src_offset, int64_t length, uint8_t* dest, int64_t dest_offset);
-
 }  // namespace vor::col::bit_util
