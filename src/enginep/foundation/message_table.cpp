@@ -2,6 +2,7 @@
 #include <boost/locale/message.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <locale>
 #include <map>
 
@@ -59,6 +60,9 @@ void setupLocale(std::string language) {
   generator.categories(boost::locale::message_facet | boost::locale::information_facet);
   generator.add_messages_path((engineDataDir() / "locale").string());
   generator.add_messages_domain(kDomain);
+  // The engine's texts are UTF-8: a name without an encoding would read the catalogues as ASCII
+  // and fail on the first accented letter.
+  if (language.find('.') == std::string::npos) language.insert(std::min(language.find('@'), language.size()), ".UTF-8");
   std::locale::global(generator.generate(std::locale::classic(), language));
   init_error_table();
   init_msgs_table();

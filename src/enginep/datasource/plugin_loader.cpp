@@ -1,0 +1,123 @@
+#include <dlfcn.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "foundation/install_paths.h"
+#include "vorengine/plugins.h"
+
+namespace vor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEntryName = "vortab_plugin_init";
+
+// Handles of the loaded plug-ins, in load order. The second list keeps the libraries whose entry
+// threw: it may have registered factories before throwing, so its code must stay mapped until the
+// registries are emptied. Neither list closes anything at process exit.
+std::vector<void*> loaded;
+std::vector<void*> retained;
+
+void flushLog() { spdlog::default_logger()->flush(); }
+
+// Why a plug-in folder or file must not be trusted, or nothing: only its owner (or root) may be
+// able to change what the engine runs.
+std::optional<std::string> untrusted(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::string(std::strerror(errno));
+  if (st.st_uid != geteuid() && st.st_uid != 0) return std::string("owned by another user");
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return std::string("writable by other users");
+  return std::nullopt;
+}
+
+std::vector<fs::path> pluginFiles(const fs::path& folder, std::error_code& ec) {
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // The extension is compared exactly: "x.SO" or "x.so.1" is not a plug-in.
+    if (it->path().extension() == ".so" && it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  // A fixed order, so that the same folder always loads the same way.
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void loadOne(const fs::path& file) {
+  spdlog::debug("Loading plugin: [{}]", file.string());
+  flushLog();
+  auto fail = [&file](const std::string& why) {
+    spdlog::debug("Error loading plugin {}: {}", file.string(), why);
+    flushLog();
+  };
+  if (auto why = untrusted(file)) {
+    spdlog::warn("Error loading plugin {}: {}", file.string(), *why);
+    flushLog();
+    return;
+  }
+  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* error = ::dlerror();
+    return fail(error ? error : "dlopen failed");
+  }
+  ::dlerror();
+  void* symbol = ::dlsym(handle, kEntryName);
+  if (symbol == nullptr) {
+    const char* error = ::dlerror();
+    fail(error ? error : "no entry vortab_plugin_init");
+    ::dlclose(handle);
+    return;
+  }
+  auto entry = reinterpret_cast<void (*)()>(symbol);
+  spdlog::debug("Initializing plugin: [{}]", file.string());
+  try {
+    entry();
+  } catch (const std::exception& e) {
+    fail(e.what());
+    retained.push_back(handle);
+    return;
+  } catch (...) {
+    fail("unknown exception");
+    retained.push_back(handle);
+    return;
+  }
+  loaded.push_back(handle);
+}
+
+}  // namespace
+
+std::size_t load_plugins(const std::string& folder) {
+  const fs::path path = engineDataPath(folder);
+  spdlog::debug("Loading plugins from directory [{}]", path.string());
+  flushLog();
+  if (!fs::exists(path)) return loaded.size();
+  if (auto why = untrusted(path)) {
+    spdlog::warn("Error loading plugins from directory [{}]: {}", path.string(), *why);
+    flushLog();
+    return loaded.size();
+  }
+  std::error_code ec;
+  const auto files = pluginFiles(path, ec);
+  if (ec) {
+    spdlog::warn("Error loading plugins from directory [{}]: {}", path.string(), ec.message());
+    flushLog();
+    return loaded.size();
+  }
+  for (const auto& file : files) loadOne(file);
+  return loaded.size();
+}
+
+void unload_plugins() {
+  for (void* handle : loaded) ::dlclose(handle);
+  for (void* handle : retained) ::dlclose(handle);
+  loaded.clear();
+  retained.clear();
+}
+
+}  // namespace vor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vorengine/export.h"
+
+// Writes outputs and datasets in one file format; defined with the exporters themselves.
+class TVorExporter;
+
+// Makes the exporters of one type; registered under its type name.
+class VOR_API TVorExporterFactory {
+ public:
+  virtual ~TVorExporterFactory();
+  // A new exporter, owned by the caller alone.
+  virtual std::shared_ptr<TVorExporter> create() = 0;
+  // The registry key ("CSV", "JSON", ...).
+  virtual std::string typeName() = 0;
+  virtual std::string description() = 0;
+};
+
+// The process-wide exporter registry, keyed by type name without regard to ASCII case.
+namespace vor {
+
+// Throws vor::exception when the type name is already registered; the registry is unchanged.
+VOR_API void registerExporterType(std::shared_ptr<TVorExporterFactory> factory);
+// A new exporter of the type, never empty; throws vor::exception for an unknown type or a factory
+// that makes nothing.
+VOR_API std::shared_ptr<TVorExporter> createExporter(const std::string& type);
+// The registered factories, ordered by type name without regard to ASCII case.
+VOR_API std::vector<std::shared_ptr<TVorExporterFactory>> listExporters();
+VOR_API void exporterRegisterClear();
+
+}  // namespace vor

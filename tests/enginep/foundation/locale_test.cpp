@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <sstream>
+
+#include "foundation/messages.h"
+
+namespace {
+
+// The catalogue es/LC_MESSAGES/vorengine.mo lies in this executable's own lib/locale (see
+// tests.cmake), built from tests/data/foundation/vorengine-es.po.
+class LanguageSwitch : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::locale::global(std::locale::classic());
+    vor::init_error_table();
+    vor::init_msgs_table();
+  }
+};
+
+TEST_F(LanguageSwitch, SpanishCatalogueTranslatesWhereTheEntryTakesArguments) {
+  vor::setupLocale("es");
+  // Translated, with its placeholder filled.
+  EXPECT_EQ(vor::formatErrorMessage(10, "P"), "entidad [P] no encontrada");
+  // The translation has no placeholder, so the English template wins.
+  EXPECT_EQ(vor::formatErrorMessage(21),
+            "the AREABREAK option does not exist anymore. Use the entity as the first dimension of the table");
+  // Not in the catalogue: English.
+  EXPECT_EQ(vor::formatErrorMessage(13, "s"), "symbol [s] not found");
+  // Message-table texts are translated too, UTF-8 intact.
+  EXPECT_EQ(vor::messageText("compiler.errors"), "error de compilaci\xC3\xB3n");
+  EXPECT_EQ(vor::messageInfo("compiler.errors"),
+            std::make_tuple(0, std::string("error de compilaci\xC3\xB3n"), std::string("compiler syntax error")));
+  EXPECT_STREQ(vor::compiler_exception().what(), "error de compilaci\xC3\xB3n");
+}
+
+TEST_F(LanguageSwitch, TranslationWithMorePlaceholdersIsAnInvalidFormatKey) {
+  vor::setupLocale("es");
+  try {
+    (void)vor::formatErrorMessage(9, "x");
+    FAIL() << "expected vor::exception";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "Invalid format key [code=SE_0100, msg=variable [{}] no encontrada en [{}]]");
+  }
+}
+
+TEST_F(LanguageSwitch, UnknownLanguageFallsBackToEnglish) {
+  vor::setupLocale("xx");
+  EXPECT_EQ(vor::formatErrorMessage(10, "P"), "entity [P] not found");
+  EXPECT_EQ(vor::messageText("compiler.errors"), "compiler syntax error");
+}
+
+TEST_F(LanguageSwitch, FoldingAndNumbersStayClassic) {
+  vor::setupLocale("es");
+  const std::locale global;
+  EXPECT_EQ(std::toupper('i', global), 'I');
+  EXPECT_EQ(std::tolower('\xC9', global), '\xC9');
+  EXPECT_FALSE(std::isspace('\xA0', global));
+  EXPECT_EQ(fmt::format("{:L} {:L}", 1234567, 1234.5), "1234567 1234.5");
+
+  std::ostringstream out;
+  out << 1234567 << ' ' << 1234.5;
+  EXPECT_EQ(out.str(), "1234567 1234.5");
+  std::istringstream in("2.5 1,000");
+  double real = 0;
+  int whole = 0;
+  in >> real >> whole;
+  EXPECT_EQ(real, 2.5);
+  EXPECT_EQ(whole, 1);
+}
+
+}  // namespace
