@@ -6,6 +6,7 @@
 
 #include "engine_fixture.h"
 #include "foundation/install_paths.h"
+#include "vorengine/comparator.h"
 #include "vorengine/datasource.h"
 #include "vorengine/engine.h"
 #include "vorengine/exporter.h"
@@ -245,6 +246,23 @@ TEST(EngineInfo, TypeNames) {
   const std::pair<int, const char*> cases[] = {{0, "none"},   {1, "integer"}, {2, "real"}, {3, "string"},
                                                {4, "boolean"}, {5, "none"},    {-1, "none"}};
   for (const auto& [value, name] : cases) EXPECT_EQ(vor::typeName(static_cast<eVarType>(value)), name) << value;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NameComparator, FoldsAsciiCapitalsOnly) {
+  const vor::CaseInsensitiveComparator less;
+  struct Case {
+    std::string a, b;
+    bool expected;
+  } cases[] = {
+      {"abc", "ABD", true},  {"ABC", "abc", false},   {"abc", "ABC", false}, {"ab", "ABC", true},
+      {"_x", "Ax", true},    {"Ax", "_x", false},     {"Z", "a", false},     {"\xC3\x89", "\xC3\xA9", true},
+      {std::string("a\0b", 3), "a", false},           {"a", std::string("a\0b", 3), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(less(c.a, c.b), c.expected) << c.a << " < " << c.b;
 }
 
 }  // namespace
