@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <regex>
 
 #include "engine_fixture.h"
@@ -35,6 +36,12 @@ std::vector<std::string> messages(const std::vector<std::string>& lines) {
 
 TEST(EngineStart, LogsEveryStepInOrder) {
   const bool firstSetUp = !spdlog::get("vor_engine");
+  const fs::path file = vortest::processTempDir() / ("vortab-" + std::to_string(geteuid())) / "vortab.log";
+  if (firstSetUp) {
+    // The log of an earlier process start, which this start replaces.
+    fs::create_directory(file.parent_path());
+    std::ofstream(file.string()) << "earlier start\n";
+  }
   LogWatch watch;
   testing::internal::CaptureStdout();
   vor::init(nullptr);
@@ -61,8 +68,8 @@ TEST(EngineStart, LogsEveryStepInOrder) {
   EXPECT_EQ(messages(watch.lines()), expected);
 
   if (firstSetUp) {
-    const fs::path file = vortest::processTempDir() / ("vortab-" + std::to_string(geteuid())) / "vortab.log";
     EXPECT_EQ(vortest::engineLogFile(), file);
+    EXPECT_EQ(vortest::readFile(file).find("earlier start"), std::string::npos);
     EXPECT_NE(console.find("Using log file: " + file.string()), std::string::npos) << console;
     EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
   }
