@@ -1,0 +1,2 @@
+// expect 1 error, first at 2:14 '!'
+DEFINE P.X AS ! P.AGE

@@ -1,0 +1,2 @@
+// expect 1 error, first at 2:37 'HIGHEST'
+DEFINE P.G AS RECODE OF P.AGE LOWEST:HIGHEST -> 1

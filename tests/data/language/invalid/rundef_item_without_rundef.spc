@@ -1,0 +1,3 @@
+// expect 2 errors, first at 2:0 'FILTER'
+FILTER P.AGE > 1
+FREQ P.AGE

@@ -1,0 +1,2 @@
+// expect 1 error, first at 2:37 'SDCVAR'
+DEFINE H.N AS COUNT OF PERSON WEIGHT SDCVAR

@@ -1,0 +1,5 @@
+/* A program may hold nothing but comments
+   and blanks. */
+   // line comment
+
+	/**/ // and more

@@ -1,0 +1,3 @@
+// RUNDEF without name and without items, then a command.
+RUNDEF
+DEFINE PERSON.ADULT AS PERSON.AGE >= 18

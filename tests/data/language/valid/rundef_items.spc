@@ -1,0 +1,22 @@
+// Every item of the RUNDEF section, in any order, repeats included.
+RUNDEF census2020
+FILTER PERSON.AGE >= 15
+SELECTION "selection.json"
+SELECTION PROVINCE = "01" OR PROVINCE == "02"
+TITLE "Census 2020"
+DECIMALS 2
+AREABREAK PROVINCE
+FILTERLABEL "Persons aged 15 and over"
+AUTOWEIGHT
+NOWEIGHT
+WEIGHT PERSON.WGT
+WEIGHT 2.5
+WEIGHT -1
+WEIGHT SDCVAR
+GRAPHSTYLE "bars"
+MAPSTYLE "choropleth"
+TABLESTYLE "plain"
+SDC
+SDC "RR4"
+TITLE "again"
+FREQ PERSON.SEX
