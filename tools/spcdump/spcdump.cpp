@@ -18,7 +18,8 @@ constexpr std::string_view kUsage =
     "  --tokens   one line per token: LINE:COLUMN NAME 'TEXT' [hidden]\n"
     "  --tree     the parse tree in LISP form, then one line per syntax error\n"
     "  --execute  read FILE as a batch script instead of a program\n"
-    "Characters that no token matches are reported on standard error.\n";
+    "Characters that no token matches are reported on standard error.\n"
+    "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8 or (with --tree) does not parse.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "spcdump: " << message << "\n" << kUsage;
@@ -66,11 +67,14 @@ int main(int argc, char** argv) {
     std::cerr << "spcdump: cannot read " << path << "\n";
     return 1;
   }
+  std::size_t syntaxErrors = 0;
   try {
-    std::cout << (mode == Mode::tokens ? vor::dumpTokens(content, kind) : vor::dumpTree(content, kind));
+    std::cout << (mode == Mode::tokens ? vor::dumpTokens(content, kind)
+                                       : vor::dumpTree(content, kind, &syntaxErrors));
   } catch (const std::exception& e) {
     std::cerr << "spcdump: " << path << ": " << e.what() << "\n";
     return 1;
   }
-  return std::cout.good() ? 0 : 1;
+  std::cout.flush();
+  return std::cout.good() && syntaxErrors == 0 ? 0 : 1;
 }

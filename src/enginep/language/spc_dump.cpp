@@ -62,7 +62,7 @@ std::string tokensOf(const std::string& text) {
 }
 
 template <class Lexer, class Parser>
-std::string treeOf(const std::string& text) {
+std::string treeOf(const std::string& text, std::size_t* syntaxErrors) {
   antlr4::ANTLRInputStream input(text);
   Lexer lexer(&input);
   antlr4::CommonTokenStream tokens(&lexer);
@@ -71,6 +71,7 @@ std::string treeOf(const std::string& text) {
   parser.removeErrorListeners();
   parser.addErrorListener(&errors);
   antlr4::tree::ParseTree* tree = parser.program();
+  if (syntaxErrors != nullptr) *syntaxErrors = parser.getNumberOfSyntaxErrors();
   return tree->toStringTree(&parser) + "\n" + errors.lines;
 }
 
@@ -82,10 +83,10 @@ std::string dumpTokens(const std::string& text, GrammarKind kind) {
                                       : tokensOf<VortabExecuteLexer>(text);
 }
 
-std::string dumpTree(const std::string& text, GrammarKind kind) {
+std::string dumpTree(const std::string& text, GrammarKind kind, std::size_t* syntaxErrors) {
   requireUtf8(text);
-  return kind == GrammarKind::program ? treeOf<VortabSpcLexer, VortabSpcParser>(text)
-                                      : treeOf<VortabExecuteLexer, VortabExecuteParser>(text);
+  return kind == GrammarKind::program ? treeOf<VortabSpcLexer, VortabSpcParser>(text, syntaxErrors)
+                                      : treeOf<VortabExecuteLexer, VortabExecuteParser>(text, syntaxErrors);
 }
 
 }  // namespace vor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vor {
@@ -17,7 +18,8 @@ std::string dumpTokens(const std::string& text, GrammarKind kind);
 
 // The parse tree of a text in LISP form on one line, then one line per syntax error:
 //   syntax error LINE:COLUMN: MESSAGE
+// Stores the number of syntax errors in *syntaxErrors when given.
 // Raises vor::exception when the text is not valid UTF-8.
-std::string dumpTree(const std::string& text, GrammarKind kind);
+std::string dumpTree(const std::string& text, GrammarKind kind, std::size_t* syntaxErrors = nullptr);
 
 }  // namespace vor

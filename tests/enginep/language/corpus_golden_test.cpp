@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
+#include <sys/wait.h>
 
 #include "grammar_test_support.h"
 
@@ -70,30 +70,41 @@ TEST(GrammarGoldens, ScriptCasesMatchTheirGoldenTrees) {
   }
 }
 
-// The developer tool prints exactly the goldens.
-std::string runTool(const std::string& arguments) {
-  const std::string command = std::string(VOR_BUILD_DIR) + "/bin/spcdump " + arguments + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+// The developer tool prints exactly the goldens, and fails when the text does not parse.
+struct ToolRun {
   std::string out;
+  int status = -1;
+};
+
+ToolRun runTool(const std::string& arguments) {
+  const std::string command = std::string(VOR_BUILD_DIR) + "/bin/spcdump " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  ToolRun run;
   char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 TEST(GrammarGoldens, SpcdumpPrintsTheGoldens) {
   for (const auto& file : vortest::corpus("valid", ".spc")) {
-    EXPECT_EQ(runTool("--tree '" + file.string() + "'"),
-              vortest::readFile(fs::path(file).replace_extension(".tree")))
-        << file;
+    const ToolRun run = runTool("--tree '" + file.string() + "'");
+    EXPECT_EQ(run.out, vortest::readFile(fs::path(file).replace_extension(".tree"))) << file;
+    EXPECT_EQ(run.status, 0) << file;
   }
   for (const auto& file : vortest::corpus("execute", ".batch")) {
-    EXPECT_EQ(runTool("--execute --tree '" + file.string() + "'"),
-              vortest::readFile(fs::path(file).replace_extension(".tree")))
-        << file;
+    const ToolRun run = runTool("--execute --tree '" + file.string() + "'");
+    const std::string golden = vortest::readFile(fs::path(file).replace_extension(".tree"));
+    EXPECT_EQ(run.out, golden) << file;
+    EXPECT_EQ(run.status, golden.find("syntax error") == std::string::npos ? 0 : 1) << file;
   }
   const auto program = vortest::languageData() / "valid" / "expression_precedence.spc";
-  EXPECT_EQ(runTool("--tokens '" + program.string() + "'"),
+  EXPECT_EQ(runTool("--tokens '" + program.string() + "'").out,
             vor::dumpTokens(vortest::readFile(program), vor::GrammarKind::program));
+  EXPECT_EQ(runTool("--tree").status, 2);
+  EXPECT_EQ(runTool("--tree '" + (vortest::languageData() / "no-such-file.spc").string() + "'").status, 1);
 }
 
 }  // namespace
