@@ -12,3 +12,5 @@ DEFINE P.J AS A = 1 OR A == 2 AND A != 3 OR A < 4 OR A > 5 OR A <= 6 OR A >= 7
 DEFINE P.K AS -(A + 1) - -2.5
 DEFINE P.L AS (A + B) * C
 DEFINE P.M AS NOT NOT A
+DEFINE P.N AS 2 * 3 ^ 2 + 2 ^ 3 * 4 % 5
+DEFINE P.O AS A + 1 = B * 2 AND NOT C - 1 < 2
