@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <set>
 
 #include <antlr4-runtime.h>
@@ -28,6 +29,14 @@ constexpr bool rulesInIndexOrder() {
 }
 static_assert(kRuleConstants.size() == 89);
 static_assert(rulesInIndexOrder(), "the rule list and the generated rule constants disagree");
+
+TEST(GrammarListenerVisitor, RuleListFollowsTheCheckedInTable) {
+#define VOR_RULE_NAME(Name) #Name,
+  std::vector<std::string> names = {VOR_SPC_PARSER_RULES(VOR_RULE_NAME)};
+#undef VOR_RULE_NAME
+  for (auto& name : names) name.front() = char(std::tolower(static_cast<unsigned char>(name.front())));
+  EXPECT_EQ(names, vortest::readDataLines(vortest::languageData() / "parser_rules.txt"));
+}
 
 // Records "enter <index>" / "exit <index>" and checks that each context reached its own rule's
 // operation.
