@@ -1,6 +1,8 @@
 // spcdump --tokens|--tree [--execute] FILE
 // Prints the tokens or the parse tree of a command-language program (or, with --execute, of a
 // batch script) exactly as the grammar goldens hold them.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -56,10 +58,13 @@ int main(int argc, char** argv) {
   if (path.empty()) return usageError("missing FILE");
 
   std::error_code ec;
-  std::ifstream file;
-  if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
+  if (std::filesystem::is_directory(path, ec)) {
+    std::cerr << "spcdump: cannot read " << path << ": is a directory\n";
+    return 1;
+  }
+  std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) {
-    std::cerr << "spcdump: cannot read " << path << "\n";
+    std::cerr << "spcdump: cannot read " << path << ": " << std::strerror(errno) << "\n";
     return 1;
   }
   const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
