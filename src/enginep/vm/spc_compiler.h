@@ -40,6 +40,9 @@ class TVorSpcCompiler {
   void runDefinePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
   void runTablePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
 
+  // Raw lists for the session and the assembler. The driver owns what they point to until a
+  // session run takes it over, and frees the rest when destroyed, at the next compile and when a
+  // pass throws: the passes that make these objects bring that release with them.
   std::vector<TVorOutput*> outputs_;
   std::vector<TVorDefine*> defines_;
   std::shared_ptr<std::vector<TSymbolData>> symbols_;
