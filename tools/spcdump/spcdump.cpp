@@ -1,6 +1,7 @@
 // spcdump --tokens|--tree [--execute] FILE
+// spcdump --messages [--dictionary DICT] FILE
 // Prints the tokens or the parse tree of a command-language program (or, with --execute, of a
-// batch script) exactly as the grammar goldens hold them.
+// batch script) exactly as the grammar goldens hold them, or the messages of compiling a program.
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -11,17 +12,25 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/messages.h"
 #include "language/spc_dump.h"
+#include "vm/spc_messages.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: spcdump --tokens|--tree [--execute] FILE\n"
+    "       spcdump --messages [--dictionary DICT] FILE\n"
     "  --tokens   one line per token: LINE:COLUMN NAME 'TEXT' [hidden]\n"
     "  --tree     the parse tree in LISP form, then one line per syntax error\n"
     "  --execute  read FILE as a batch script instead of a program\n"
+    "  --messages compile FILE (over the dictionary DICT, if given) and print each message:\n"
+    "             CODE-NAME NUMBER LINE:COLUMN TEXT\n"
     "Characters that no token matches are reported on standard error.\n"
-    "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8 or (with --tree) does not parse.\n";
+    "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8, (with --tree) does not parse or\n"
+    "(with --messages) draws an error or DICT cannot be read.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "spcdump: " << message << "\n" << kUsage;
@@ -31,19 +40,23 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum class Mode { none, tokens, tree } mode = Mode::none;
+  enum class Mode { none, tokens, tree, messages } mode = Mode::none;
   vor::GrammarKind kind = vor::GrammarKind::program;
   std::string path;
+  std::string dictionaryPath;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--tokens" || arg == "--tree") {
-      const Mode chosen = arg == "--tokens" ? Mode::tokens : Mode::tree;
-      if (mode != Mode::none && mode != chosen) return usageError("choose one of --tokens and --tree");
+    if (arg == "--tokens" || arg == "--tree" || arg == "--messages") {
+      const Mode chosen = arg == "--tokens" ? Mode::tokens : arg == "--tree" ? Mode::tree : Mode::messages;
+      if (mode != Mode::none && mode != chosen) return usageError("choose one of --tokens, --tree and --messages");
       mode = chosen;
+    } else if (arg == "--dictionary") {
+      if (i + 1 >= argc) return usageError("--dictionary needs a file");
+      dictionaryPath = argv[++i];
     } else if (arg == "--execute") {
       kind = vor::GrammarKind::script;
     } else if (arg.size() > 1 && arg.front() == '-') {
@@ -54,8 +67,10 @@ int main(int argc, char** argv) {
       return usageError("more than one FILE given");
     }
   }
-  if (mode == Mode::none) return usageError("missing --tokens or --tree");
+  if (mode == Mode::none) return usageError("missing --tokens, --tree or --messages");
   if (path.empty()) return usageError("missing FILE");
+  if (!dictionaryPath.empty() && mode != Mode::messages) return usageError("--dictionary goes with --messages");
+  if (kind == vor::GrammarKind::script && mode == Mode::messages) return usageError("--messages reads programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
@@ -74,8 +89,19 @@ int main(int argc, char** argv) {
   }
   std::size_t syntaxErrors = 0;
   try {
-    std::cout << (mode == Mode::tokens ? vor::dumpTokens(content, kind)
-                                       : vor::dumpTree(content, kind, &syntaxErrors));
+    if (mode == Mode::messages) {
+      vor::init_error_table();
+      vor::init_msgs_table();
+      std::shared_ptr<TVorDictionary> dictionary;
+      if (!dictionaryPath.empty()) dictionary = vor::readDictionary(dictionaryPath, nullptr, true);
+      const std::string messages = vor::dumpMessages(content, dictionary.get());
+      std::cout << messages;
+      // An error line starts with an error code name.
+      syntaxErrors = messages.rfind("SE_", 0) == 0 || messages.find("\nSE_") != std::string::npos ? 1 : 0;
+    } else {
+      std::cout << (mode == Mode::tokens ? vor::dumpTokens(content, kind)
+                                         : vor::dumpTree(content, kind, &syntaxErrors));
+    }
   } catch (const std::exception& e) {
     std::cerr << "spcdump: " << path << ": " << e.what() << "\n";
     return 1;

@@ -33,11 +33,15 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "vor::exporterRegisterClear()", "vor::sdc::registerAlgorithm(", "vor::sdc::createProcessor(",
         "vor::sdc::deregisterAll()", "vor::setupLocale(", "typeinfo for vor::exception",
         "typeinfo for vor::compiler_exception", "typeinfo for TVorDatasourceFactory", "typeinfo for TVorExporterFactory",
-        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig"}) {
+        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig",
+        "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
+        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)"}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }
   for (const char* internal : {"initEngineLog", "engineLogFolder", "installConfig", "releaseConfig", "formatEntry",
-                               "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii"}) {
+                               "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii",
+                               "TVorSpcCompiler", "TVorSpcParseInternal", "VortabSpcErrorStrategy", "TSpcSymbols",
+                               "TVorExecuteScript"}) {
     EXPECT_EQ(symbols.find(internal), std::string::npos) << internal;
   }
 }

@@ -1,0 +1,88 @@
+#include "vm/spc_compiler.h"
+
+#include <utf8.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "VortabSpcLexer.h"
+#include "foundation/messages.h"
+#include "language/compiler_error_listener.h"
+#include "language/spc_error_strategy.h"
+#include "language/spc_symbols.h"
+#include "vm/spc_parse_internal.h"
+#include "vorengine/encoding.h"
+#include "vorengine/errors_listener.h"
+#include "vorengine/utils.h"
+
+namespace {
+constexpr int kFileNotFound = 8;  // SE_0025
+constexpr int kNotUtf8 = 114;     // SE_1021
+}  // namespace
+
+TVorSpcCompiler::TVorSpcCompiler(TVorSpcErrorsListener* listener) : listener_(listener) {}
+
+TVorSpcCompiler::~TVorSpcCompiler() = default;
+
+void TVorSpcCompiler::compileFile(TVorDictionary* dictionary, const std::string& path) {
+  if (!std::filesystem::exists(path)) throw vor::errorException(kFileNotFound, path);
+  compileText(dictionary, vor::readWholeTextFile(path));
+}
+
+void TVorSpcCompiler::compileText(TVorDictionary* dictionary, const std::string& text) {
+  // The runtime's input stream would throw on malformed UTF-8; the host hears one coded error
+  // naming what the text seems to be instead.
+  if (utf8::find_invalid(text.begin(), text.end()) != text.end()) {
+    const std::string message = vor::formatErrorMessage(kNotUtf8, vor::uchardet_textEncoding(text));
+    if (listener_ != nullptr) listener_->error(static_cast<vor::eSpcErrors>(kNotUtf8), message, 0, 0);
+    return;
+  }
+  antlr4::ANTLRInputStream input(text);
+  compile(dictionary, &input);
+}
+
+void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStream* input) {
+  outputs_.clear();
+
+  // Declared in the order of making, so that they are released in the reverse order: the
+  // strategy and the error listener before the parser with its tree, then the tokens and the
+  // lexer. The parser shares the strategy, whose conjured tokens sit in the tree's error nodes.
+  VortabSpcLexer lexer(input);
+  antlr4::CommonTokenStream tokens(&lexer);
+  TVorSpcParseInternal parser(&tokens);
+  // Entry 0 is the integer 0, so that guard code reading constant 0 gets false; literals start at 1.
+  parser.symbolTable()->push_back(TSymbolData{VAR_TYPE_INTEGER, std::int64_t{0}});
+  parser.loadDictionaryNames(dictionary);
+
+  TVorCompilerErrorListener errorListener(listener_);
+  parser.removeErrorListeners();
+  parser.addErrorListener(&errorListener);
+  auto strategy = std::make_shared<VortabSpcErrorStrategy>();
+  parser.setErrorHandler(strategy);
+
+  antlr4::tree::ParseTree* tree = parser.program();
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+
+  {
+    TSpcSymbols symbols(dictionary, &parser);
+    runSymbolPasses(symbols, tree);
+  }
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  runRundefPass(dictionary, parser, tree);
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  runDefinePass(dictionary, parser, tree);
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  runTablePass(dictionary, parser, tree);
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  symbols_ = std::shared_ptr<std::vector<TSymbolData>>(parser.releaseSymbolTable());
+}
+
+// The RUNDEF pass makes the run definition (runDef_) here.
+void TVorSpcCompiler::runRundefPass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}
+
+// The DEFINE pass, given runDef_, appends its DEFINE objects to defines_ here.
+void TVorSpcCompiler::runDefinePass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}
+
+// The TABLE pass, given runDef_ and defines_, appends its outputs to outputs_ here, even when it
+// reported errors.
+void TVorSpcCompiler::runTablePass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}

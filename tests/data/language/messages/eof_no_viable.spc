@@ -1,0 +1,2 @@
+// No viable alternative at the end of the input.
+DEFINE PERSON.X 

@@ -1,0 +1,3 @@
+// A reserved word as a DEFINE name warns and compiles.
+DEFINE HOUSEHOLD.COUNT AS COUNT OF PERSON
+TABLE t FREQUENCY OF HOUSEHOLD.TOTAL

@@ -1,0 +1,147 @@
+// The compiler driver: gates between stages, products, text encoding, positions and exceptions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "compile_support.h"
+#include "memory_dictionary.h"
+#include "vorengine/encoding.h"
+#include "vorengine/entity.h"
+#include "vorengine/exception.h"
+
+namespace {
+
+class Compiler : public ::testing::Test {
+ protected:
+  void SetUp() override { dictionary_ = vortest::readLanguageCensus(); }
+  std::shared_ptr<TVorDictionary> dictionary_;
+};
+
+TEST_F(Compiler, ProductsOfAGoodProgramAndOfAnEmptyOne) {
+  for (const std::string text : {"", "TABLE t FREQUENCY OF PERSON.SEX\n", "\xEF\xBB\xBFTABLE t FREQUENCY OF PERSON.SEX"}) {
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary_.get(), text);
+    EXPECT_TRUE(listener.messages.empty()) << text;
+    ASSERT_NE(compiler.symbolTable(), nullptr) << text;
+    // Entry 0 is the integer 0 that guard code reads as false; nothing else yet.
+    ASSERT_EQ(compiler.symbolTable()->size(), 1u);
+    EXPECT_EQ(compiler.symbolTable()->front().type, VAR_TYPE_INTEGER);
+    EXPECT_EQ(std::get<std::int64_t>(compiler.symbolTable()->front().value), 0);
+    EXPECT_TRUE(compiler.outputs().empty());
+    EXPECT_TRUE(compiler.defines().empty());
+  }
+}
+
+TEST_F(Compiler, GatesStopAfterTheFirstStageWithErrors) {
+  const struct {
+    const char* title;
+    const char* program;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // The unknown names would draw symbol errors, but the syntax error stops first.
+      {"syntax error", "TABLE t FREQUENCY OF NOSUCH }\nDEFINE NOENT.X AS 1", {"SE_0002 1:28"}},
+      // All three symbol passes run, with no gate between them.
+      {"symbol errors", "RUNDEF r FILTER Q1 > 0\nTABLE t FREQUENCY OF Q3", {"SE_0100 1:16", "SE_0100 2:21"}},
+      {"warnings stop nothing", "DEFINE PERSON.TOTAL AS 1", {"SW_0510 1:7"}},
+  };
+  for (const auto& c : cases) {
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary_.get(), c.program);
+    EXPECT_EQ(listener.wheres(), c.expected) << c.title;
+    EXPECT_EQ(compiler.symbolTable() == nullptr, listener.hasErrors()) << c.title;
+    EXPECT_EQ(compiler.runDef(), nullptr);
+  }
+}
+
+TEST_F(Compiler, TextThatIsNotUtf8GivesOneMessageAndNoProducts) {
+  // The bad byte sits in the last line, after text that would draw its own errors.
+  const std::string text = "TABLE t FREQUENCY OF NOSUCH }\nTABLE u TITLE \"Espa\xF1" "a\" FREQUENCY OF PERSON.SEX\n";
+  vortest::CollectingListener listener;
+  TVorSpcCompiler compiler(&listener);
+  compiler.compileText(dictionary_.get(), text);
+  ASSERT_EQ(listener.messages.size(), 1u);
+  const auto& m = listener.messages.front();
+  EXPECT_EQ(m.where(), "SE_1021 0:0");
+  const std::string detected = vor::uchardet_textEncoding(text);
+  EXPECT_FALSE(detected.empty());
+  EXPECT_EQ(m.text, "invalid text encoding, detected [" + detected + "]");
+  EXPECT_EQ(compiler.symbolTable(), nullptr);
+  EXPECT_TRUE(compiler.outputs().empty());
+}
+
+TEST_F(Compiler, PositionsCountCharactersOfTheLine) {
+  const struct {
+    const char* title;
+    const char* program;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // Two bytes, one character: the column moves by one.
+      {"non-ASCII letter before", "TABLE t FREQUENCY OF PERSON.SEX TITLE \"\xC3\xB1\" FILTER Q1 > 0", {"SE_0100 1:49"}},
+      {"ASCII letter before", "TABLE t FREQUENCY OF PERSON.SEX TITLE \"n\" FILTER Q1 > 0", {"SE_0100 1:49"}},
+      {"a tab counts one", "\tTABLE t FREQUENCY OF Q1", {"SE_0100 1:22"}},
+      {"pass message at the end of the text", "TABLE t FREQUENCY OF AGE\n\n  ", {"SE_0105 3:2"}},
+      {"pass message after a last line of non-ASCII", "TABLE t FREQUENCY OF AGE\n// \xC3\xB1\xC3\xB1",
+       {"SE_0105 2:5"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vortest::compileWheres(dictionary_.get(), c.program), c.expected) << c.title;
+}
+
+TEST_F(Compiler, CompileFileReadsOrRaisesFileNotFound) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vor-compiler-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto program = dir / "p.spc";
+  std::ofstream(program) << "TABLE t FREQUENCY OF Q1\n";
+  vortest::CollectingListener listener;
+  TVorSpcCompiler compiler(&listener);
+  compiler.compileFile(dictionary_.get(), program.string());
+  EXPECT_EQ(listener.wheres(), std::vector<std::string>{"SE_0100 1:21"});
+  listener.reset();
+  const std::string missing = (dir / "missing.spc").string();
+  try {
+    compiler.compileFile(dictionary_.get(), missing);
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "**file [" + missing + "] not found");
+  }
+  EXPECT_TRUE(listener.messages.empty());
+  std::filesystem::remove_all(dir);
+}
+
+// A variable whose alias fails once the symbol passes ask for it: the exception leaves the
+// compile from the middle, after the parse, and must pass unchanged with nothing leaked.
+class FailingVariable : public vortest::MemoryVariable {
+ public:
+  using vortest::MemoryVariable::MemoryVariable;
+  const std::string& alias() const override {
+    if (++calls > 2) throw vor::exception("symbol [AGE] not found");
+    return TVorVariable::alias();
+  }
+  mutable int calls = 0;
+};
+
+TEST_F(Compiler, AnExceptionInsideTheCompilePassesUnchanged) {
+  TVorEntity* person = dictionary_->findEntity("PERSON");
+  auto* failing = new FailingVariable(person);
+  failing->setName("FAILS");
+  person->addVariable(failing);
+  vortest::CollectingListener listener;
+  TVorSpcCompiler compiler(&listener);
+  // A repaired syntax error would stop the compile before the symbol passes: this text is good.
+  try {
+    compiler.compileText(dictionary_.get(), "TABLE t FREQUENCY OF PERSON.SEX FILTER PERSON.AGE > 1");
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "symbol [AGE] not found");
+  }
+  EXPECT_TRUE(listener.messages.empty());
+  EXPECT_EQ(compiler.symbolTable(), nullptr);
+  // The driver serves again after the failure.
+  failing->calls = -1000;
+  compiler.compileText(dictionary_.get(), "TABLE t FREQUENCY OF PERSON.SEX");
+  EXPECT_NE(compiler.symbolTable(), nullptr);
+}
+
+}  // namespace
