@@ -183,4 +183,24 @@ TEST(CellTree, CloneResetAndIndex) {
   EXPECT_EQ(table.output.cellValue({V(std::int64_t{3}), V(std::int64_t{4})}), 1);
 }
 
+TEST(CellTree, LargeTreeBuiltClonedResetAndFreed) {
+  TestVariable a("A", VAR_TYPE_INTEGER), b("B", VAR_TYPE_REAL), c("C", VAR_TYPE_STRING);
+  Table table({&a, &b, &c});
+  for (int i = 0; i < 60000; ++i) {
+    a.set(i % 997);
+    b.set((i % 41) * 0.5);
+    c.setText(std::to_string(i % 3));
+    if (i % 101 == 0) b.setMissingState();
+    table.tally();
+  }
+  EXPECT_EQ(table.node({V("$tot$"), V("$tot$"), V("$tot$")}), 60000 - 595);
+  std::unique_ptr<TVorTabDimension> copy(table.tree()->clone());
+  table.tree()->reset();
+  EXPECT_EQ(table.node({V("$tot$"), V("$tot$"), V("$tot$")}), 0);
+  auto* tree = static_cast<TVorDistribution*>(copy.get());
+  TVorTabDimension* total = tree->findNode({V("$tot$"), V("$mv$"), V("$tot$")});
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(static_cast<TVorCntSum*>(total)->value(), 595);
+}
+
 }  // namespace
