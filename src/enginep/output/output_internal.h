@@ -117,7 +117,9 @@ class TVorOutputInternal : public TVorOutput {
 // The output of the average-like methods: aggregates the averaged variable.
 class TVorOutputInternalAvg : public TVorOutputInternal {
  public:
-  TVorOutputInternalAvg(TVorDictionary* dictionary, TVorVariableInternal* averaged);
+  // The averaged variable must be one with the record-by-record value interface (a dictionary or
+  // DEFINE variable); any other throws vor::exception.
+  TVorOutputInternalAvg(TVorDictionary* dictionary, TVorVariable* averaged);
   ~TVorOutputInternalAvg() override;
 
   TVorCntSum* newCounter() override;

@@ -26,9 +26,20 @@ double median(TVorCntSum* cell) {
 
 }  // namespace
 
-TVorOutputInternalAvg::TVorOutputInternalAvg(TVorDictionary* dictionary, TVorVariableInternal* averaged)
-    : TVorOutputInternal(dictionary), averaged_(averaged) {
-  variables_.push_back(averaged);
+namespace {
+
+TVorVariableInternal* withValues(TVorVariable* averaged) {
+  auto* internal = dynamic_cast<TVorVariableInternal*>(averaged);
+  if (internal == nullptr)
+    throw vor::exception(fmt::format("[{}] variable cannot be averaged", averaged != nullptr ? averaged->name() : ""));
+  return internal;
+}
+
+}  // namespace
+
+TVorOutputInternalAvg::TVorOutputInternalAvg(TVorDictionary* dictionary, TVorVariable* averaged)
+    : TVorOutputInternal(dictionary), averaged_(withValues(averaged)) {
+  variables_.push_back(averaged_);
 }
 
 TVorOutputInternalAvg::~TVorOutputInternalAvg() = default;

@@ -186,4 +186,19 @@ TEST(CellCounters, UnknownMethodOfAverageLikeOutput) {
   EXPECT_THROW(delete output.newCounter(), vor::exception);
 }
 
+// A variable without record values cannot be averaged.
+class BareVariable : public TVorVariable {
+ public:
+  BareVariable() : TVorVariable(nullptr) {}
+  bool addValueLabel(const std::string&, const std::string&) override { return false; }
+  void setValueLabels(std::map<std::string, std::string>) override {}
+  std::string valueLabel(vor::vor_variant) override { return {}; }
+  std::string valueLabel(const std::string&) override { return {}; }
+};
+
+TEST(CellCounters, AveragedVariableNeedsRecordValues) {
+  BareVariable bare;
+  EXPECT_THROW(TVorOutputInternalAvg(nullptr, &bare), vor::exception);
+}
+
 }  // namespace
