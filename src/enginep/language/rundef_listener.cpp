@@ -85,7 +85,7 @@ void VortabSpcListenerRundef::enterRundef_clause(VortabSpcParser::Rundef_clauseC
         runDef->sdcMethod = unquoted(c->STRING());
       } else {
         const auto cfg = vor::config();
-        runDef->sdcMethod = cfg ? cfg->sdc_method() : std::string("RR4");
+        runDef->sdcMethod = cfg ? cfg->sdc_method() : TVorConfigImpl().sdc_method();
       }
     }
   }

@@ -31,7 +31,8 @@ bool isRoot(TVorEntity* entity) { return entity->parent() == nullptr; }
 }  // namespace
 
 TVorEntity* TVorSelectionInternal::entityNamed(const std::string& name) {
-  TVorEntity* entity = dictionary_ != nullptr ? dictionary_->findEntity(name) : nullptr;
+  // An empty name would match every entity without an alias.
+  TVorEntity* entity = dictionary_ != nullptr && !name.empty() ? dictionary_->findEntity(name) : nullptr;
   if (entity == nullptr) throw vor::exception(kEntityNotFound, vor::formatErrorMessage(kEntityNotFound, name));
   return entity;
 }

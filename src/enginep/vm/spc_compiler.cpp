@@ -71,7 +71,10 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   }
   if (parser.getNumberOfSyntaxErrors() != 0) return;
   runRundefPass(dictionary, parser, tree);
-  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  if (parser.getNumberOfSyntaxErrors() != 0) {
+    runDef_.reset();
+    return;
+  }
   runDefinePass(dictionary, parser, tree);
   if (parser.getNumberOfSyntaxErrors() != 0) return;
   runTablePass(dictionary, parser, tree);

@@ -6,6 +6,7 @@
 #include <antlr4-runtime.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "VortabSpcLexer.h"
 #include "collecting_listener.h"
 #include "language/compiler_error_listener.h"
+#include "vm/code_text.h"
 #include "vm/expression_compiler.h"
 #include "vm/instructions.h"
 #include "vm/spc_code.h"
@@ -25,62 +27,30 @@
 
 namespace vortest {
 
-inline std::string constantText(const std::vector<TSymbolData>& constants, std::int64_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= constants.size()) return fmt::format("#{}=?", index);
-  const auto& value = constants[static_cast<std::size_t>(index)].value;
-  if (const auto* i = std::get_if<std::int64_t>(&value)) return fmt::format("#{}={}", index, *i);
-  if (const auto* d = std::get_if<double>(&value)) return fmt::format("#{}={}", index, *d);
-  if (const auto* s = std::get_if<std::string>(&value)) return fmt::format("#{}=\"{}\"", index, *s);
-  return fmt::format("#{}=?", index);
-}
-
-inline std::string variableText(std::int64_t word) {
-  if (word == 0) return "null";
-  return reinterpret_cast<TVorVariable*>(static_cast<std::intptr_t>(word))->fullName();
-}
-
-// "LOAD_VARIABLE PERSON.AGE LDXCL #1=15 GT": opcodes by name, variables by full name, entities
-// and outputs by name, constants as #index=value.
+// The words as text (vor::codeText); outputs of table operations by the name that outputName gives.
 inline std::string renderCode(const std::vector<std::int64_t>& code, const std::vector<TSymbolData>& constants,
                               const std::function<std::string(std::int64_t)>& outputName = {}) {
+  if (!outputName) return vor::codeText(code, constants);
   std::string out;
+  std::vector<std::int64_t> plain;
+  const auto flush = [&] {
+    if (plain.empty()) return;
+    out += (out.empty() ? "" : " ") + vor::codeText(plain, constants);
+    plain.clear();
+  };
   for (std::size_t at = 0; at < code.size();) {
+    const auto length = static_cast<std::size_t>(vor::instructionLength(code.data(), code.size(), at));
     const auto op = code[at];
-    const auto& entry = vor::instruction(op);
-    if (!out.empty()) out += ' ';
-    out += entry.name.empty() ? fmt::format("?{}", op) : entry.name;
-    const auto word = [&](std::size_t i) { return at + i < code.size() ? code[at + i] : 0; };
-    switch (op) {
-      case LOAD_VARIABLE:
-      case MISSING:
-      case NOTAPP:
-        out += " " + variableText(word(1));
-        break;
-      case LDXCL:
-      case POS:
-        out += " " + constantText(constants, word(1));
-        break;
-      case CMPCODE:
-        out += " " + (word(1) == 0 ? std::string("null")
-                                   : reinterpret_cast<TVorEntity*>(static_cast<std::intptr_t>(word(1)))->name());
-        break;
-      case SUBSTR:
-        out += fmt::format(" {} {}", word(1), word(2));
-        break;
-      case CONCAT:
-        out += fmt::format(" {}", word(1));
-        for (std::int64_t i = 0; i < word(1); ++i) out += " " + variableText(word(2 + static_cast<std::size_t>(i)));
-        break;
-      case OUTPUT_LOAD:
-      case OUTPUT_TOTAL:
-      case OUTPUT_SUM:
-        out += " " + (outputName ? outputName(word(1)) : fmt::format("{}", word(1)));
-        break;
-      default:
-        for (int i = 1; i <= entry.operands; ++i) out += fmt::format(" {}", word(static_cast<std::size_t>(i)));
+    if ((op == OUTPUT_LOAD || op == OUTPUT_TOTAL || op == OUTPUT_SUM) && at + 1 < code.size()) {
+      flush();
+      out += (out.empty() ? "" : " ") + vor::instruction(op).name + " " + outputName(code[at + 1]);
+    } else {
+      plain.insert(plain.end(), code.begin() + static_cast<std::ptrdiff_t>(at),
+                   code.begin() + static_cast<std::ptrdiff_t>(std::min(at + length, code.size())));
     }
-    at += static_cast<std::size_t>(vor::instructionLength(code.data(), code.size(), at));
+    at += length;
   }
+  flush();
   return out;
 }
 
