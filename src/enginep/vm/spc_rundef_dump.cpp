@@ -45,7 +45,7 @@ std::string optionalText(const std::optional<std::string>& text) {
 }
 
 std::string codeLine(const TSpcCode& code, const std::vector<TSymbolData>& constants) {
-  if (code.empty() && code.type == 0) return "(empty)";
+  if (code.empty()) return code.type == 0 ? "(empty)" : fmt::format("type {}, no words", code.type);
   return fmt::format("type {}: {}", code.type, codeText(code.code, constants));
 }
 
