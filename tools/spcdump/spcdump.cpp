@@ -1,7 +1,8 @@
 // spcdump --tokens|--tree [--execute] FILE
-// spcdump --messages [--dictionary DICT] FILE
+// spcdump --messages|--rundef [--dictionary DICT] FILE
 // Prints the tokens or the parse tree of a command-language program (or, with --execute, of a
-// batch script) exactly as the grammar goldens hold them, or the messages of compiling a program.
+// batch script) exactly as the grammar goldens hold them, or the messages of compiling a program
+// and the run definition that its RUNDEF section makes.
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "foundation/messages.h"
 #include "language/spc_dump.h"
 #include "vm/spc_messages.h"
+#include "vm/spc_rundef_dump.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 
@@ -22,15 +24,17 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: spcdump --tokens|--tree [--execute] FILE\n"
-    "       spcdump --messages [--dictionary DICT] FILE\n"
+    "       spcdump --messages|--rundef [--dictionary DICT] FILE\n"
     "  --tokens   one line per token: LINE:COLUMN NAME 'TEXT' [hidden]\n"
     "  --tree     the parse tree in LISP form, then one line per syntax error\n"
     "  --execute  read FILE as a batch script instead of a program\n"
     "  --messages compile FILE (over the dictionary DICT, if given) and print each message:\n"
     "             CODE-NAME NUMBER LINE:COLUMN TEXT\n"
+    "  --rundef   compile FILE up to its RUNDEF section, print the messages as --messages does,\n"
+    "             then the run definition (also after errors of that section)\n"
     "Characters that no token matches are reported on standard error.\n"
     "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8, (with --tree) does not parse or\n"
-    "(with --messages) draws an error or DICT cannot be read.\n";
+    "(with --messages or --rundef) draws an error or DICT cannot be read.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "spcdump: " << message << "\n" << kUsage;
@@ -40,7 +44,7 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum class Mode { none, tokens, tree, messages } mode = Mode::none;
+  enum class Mode { none, tokens, tree, messages, rundef } mode = Mode::none;
   vor::GrammarKind kind = vor::GrammarKind::program;
   std::string path;
   std::string dictionaryPath;
@@ -50,9 +54,13 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--tokens" || arg == "--tree" || arg == "--messages") {
-      const Mode chosen = arg == "--tokens" ? Mode::tokens : arg == "--tree" ? Mode::tree : Mode::messages;
-      if (mode != Mode::none && mode != chosen) return usageError("choose one of --tokens, --tree and --messages");
+    if (arg == "--tokens" || arg == "--tree" || arg == "--messages" || arg == "--rundef") {
+      const Mode chosen = arg == "--tokens"     ? Mode::tokens
+                          : arg == "--tree"     ? Mode::tree
+                          : arg == "--messages" ? Mode::messages
+                                                : Mode::rundef;
+      if (mode != Mode::none && mode != chosen)
+        return usageError("choose one of --tokens, --tree, --messages and --rundef");
       mode = chosen;
     } else if (arg == "--dictionary") {
       if (i + 1 >= argc) return usageError("--dictionary needs a file");
@@ -67,10 +75,11 @@ int main(int argc, char** argv) {
       return usageError("more than one FILE given");
     }
   }
-  if (mode == Mode::none) return usageError("missing --tokens, --tree or --messages");
+  if (mode == Mode::none) return usageError("missing --tokens, --tree, --messages or --rundef");
+  const bool compiling = mode == Mode::messages || mode == Mode::rundef;
   if (path.empty()) return usageError("missing FILE");
-  if (!dictionaryPath.empty() && mode != Mode::messages) return usageError("--dictionary goes with --messages");
-  if (kind == vor::GrammarKind::script && mode == Mode::messages) return usageError("--messages reads programs only");
+  if (!dictionaryPath.empty() && !compiling) return usageError("--dictionary goes with --messages or --rundef");
+  if (kind == vor::GrammarKind::script && compiling) return usageError("--messages and --rundef read programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
@@ -89,7 +98,15 @@ int main(int argc, char** argv) {
   }
   std::size_t syntaxErrors = 0;
   try {
-    if (mode == Mode::messages) {
+    if (mode == Mode::rundef) {
+      vor::init_error_table();
+      vor::init_msgs_table();
+      std::shared_ptr<TVorDictionary> dictionary;
+      if (!dictionaryPath.empty()) dictionary = vor::readDictionary(dictionaryPath, nullptr, true);
+      bool errors = false;
+      std::cout << vor::dumpRunDef(content, dictionary.get(), &errors);
+      syntaxErrors = errors ? 1 : 0;
+    } else if (mode == Mode::messages) {
       vor::init_error_table();
       vor::init_msgs_table();
       std::shared_ptr<TVorDictionary> dictionary;

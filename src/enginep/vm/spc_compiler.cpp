@@ -8,6 +8,7 @@
 #include "VortabSpcLexer.h"
 #include "foundation/messages.h"
 #include "language/compiler_error_listener.h"
+#include "language/rundef_listener.h"
 #include "language/spc_error_strategy.h"
 #include "language/spc_symbols.h"
 #include "vm/spc_parse_internal.h"
@@ -43,6 +44,7 @@ void TVorSpcCompiler::compileText(TVorDictionary* dictionary, const std::string&
 
 void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStream* input) {
   outputs_.clear();
+  runDef_.reset();
 
   // Declared in the order of making, so that they are released in the reverse order: the
   // strategy and the error listener before the parser with its tree, then the tokens and the
@@ -69,7 +71,10 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   }
   if (parser.getNumberOfSyntaxErrors() != 0) return;
   runRundefPass(dictionary, parser, tree);
-  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  if (parser.getNumberOfSyntaxErrors() != 0) {
+    runDef_.reset();
+    return;
+  }
   runDefinePass(dictionary, parser, tree);
   if (parser.getNumberOfSyntaxErrors() != 0) return;
   runTablePass(dictionary, parser, tree);
@@ -77,8 +82,12 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   symbols_ = std::shared_ptr<std::vector<TSymbolData>>(parser.releaseSymbolTable());
 }
 
-// The RUNDEF pass makes the run definition (runDef_) here.
-void TVorSpcCompiler::runRundefPass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}
+void TVorSpcCompiler::runRundefPass(TVorDictionary* dictionary, TVorSpcParseInternal& parser,
+                                    antlr4::tree::ParseTree* tree) {
+  VortabSpcListenerRundef listener(dictionary, &parser);
+  antlr4::tree::ParseTreeWalker::DEFAULT.walk(&listener, tree);
+  runDef_ = listener.runDef;
+}
 
 // The DEFINE pass, given runDef_, appends its DEFINE objects to defines_ here.
 void TVorSpcCompiler::runDefinePass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}

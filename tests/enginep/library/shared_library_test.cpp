@@ -35,13 +35,13 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "typeinfo for vor::compiler_exception", "typeinfo for TVorDatasourceFactory", "typeinfo for TVorExporterFactory",
         "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
-        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()"}) {
+        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection("}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }
   for (const char* internal : {"initEngineLog", "engineLogFolder", "installConfig", "releaseConfig", "formatEntry",
                                "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii",
                                "TVorSpcCompiler", "TVorSpcParseInternal", "VortabSpcErrorStrategy", "TSpcSymbols",
-                               "TVorExecuteScript", "instructionTable", "TSpcCode"}) {
+                               "TVorExecuteScript", "instructionTable", "TSpcCode", "TSpcVorExpression", "TVorSelectionInternal", "VortabSpcListenerRundef"}) {
     EXPECT_EQ(symbols.find(internal), std::string::npos) << internal;
   }
 }

@@ -52,7 +52,8 @@ TEST_F(Compiler, GatesStopAfterTheFirstStageWithErrors) {
     compiler.compileText(dictionary_.get(), c.program);
     EXPECT_EQ(listener.wheres(), c.expected) << c.title;
     EXPECT_EQ(compiler.symbolTable() == nullptr, listener.hasErrors()) << c.title;
-    EXPECT_EQ(compiler.runDef(), nullptr);
+    // Only a compile that reaches the RUNDEF pass has a run definition.
+    EXPECT_EQ(compiler.runDef() == nullptr, listener.hasErrors()) << c.title;
   }
 }
 

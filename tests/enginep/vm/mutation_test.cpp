@@ -86,8 +86,16 @@ TEST(Mutations, NeverCrashAndStayWithinTheText) {
       TVorSpcCompiler compiler(&listener);
       std::ostringstream silenced;  // characters no token matches are reported on std::cerr
       auto* old = std::cerr.rdbuf(silenced.rdbuf());
-      EXPECT_NO_THROW(compiler.compileText(dictionary.get(), program)) << program;
+      // The only exception that may end a compile of this corpus: its selection file is absent.
+      bool missingSelection = false;
+      try {
+        compiler.compileText(dictionary.get(), program);
+      } catch (const vor::exception& e) {
+        missingSelection = std::string(e.what()) == vor::formatErrorMessage(8, "selection.json");
+        EXPECT_TRUE(missingSelection) << e.what() << "\n" << program;
+      }
       std::cerr.rdbuf(old);
+      if (missingSelection) continue;
       ++compiled;
       for (const auto& m : listener.messages) {
         EXPECT_TRUE(withinText(mutated, m.line, m.column)) << m.brief() << "\n" << program;

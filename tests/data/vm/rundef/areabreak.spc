@@ -1,0 +1,3 @@
+RUNDEF r
+  TITLE "kept"
+  AREABREAK PROV

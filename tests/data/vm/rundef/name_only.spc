@@ -1,0 +1,1 @@
+RUNDEF census2020

@@ -1,0 +1,1 @@
+RUNDEF SDC "RR4"

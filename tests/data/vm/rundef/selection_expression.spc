@@ -1,0 +1,2 @@
+RUNDEF
+  SELECTION PROV IN ("01", "02") OR PROV == "03"

@@ -1,0 +1,3 @@
+RUNDEF
+  SELECTION "first.json"
+  SELECTION "second.json"
