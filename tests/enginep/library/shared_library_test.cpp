@@ -33,7 +33,9 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "vor::exporterRegisterClear()", "vor::sdc::registerAlgorithm(", "vor::sdc::createProcessor(",
         "vor::sdc::deregisterAll()", "vor::setupLocale(", "typeinfo for vor::exception",
         "typeinfo for vor::compiler_exception", "typeinfo for TVorDatasourceFactory", "typeinfo for TVorExporterFactory",
-        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig",
+        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig", "typeinfo for TVorDatasourceField",
+        "typeinfo for TVorCreateEntityMetadata", "typeinfo for TVorCreateVariableMetadata",
+        "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
         "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)"}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
