@@ -21,6 +21,7 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/variable_vbfx.h"
+#include "storage/vxdb_operations.h"
 #include "vorengine/comparator.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/utils.h"
@@ -156,7 +157,7 @@ class FixtureWriter {
 };
 
 // The small census of the storage tests: CENSUS -> PROVINCE (PROV code, PNAME label, PAREA) ->
-// HOUSEHOLD (HHNO code, ROOMS with missing 99.9 and not-applicable 98, OWNER, "@sdc", "@cmpcode"; its
+// HOUSEHOLD (HHNO code (only text codes keep their size in a container), ROOMS with missing 99.9 and not-applicable 98, OWNER, "@sdc", "@cmpcode"; its
 // virtual child DWELLING has WALLS and FLOORS) -> PERSON (PNUM code, AGE in [0,120] with missing 999
 // and not-applicable 998, INCOME in [0,1e6] with missing -1 and not-applicable -2, NAME, WORKER,
 // "@sdc"). Province 13 has no households; household 2 of province 11 has no persons.
@@ -181,7 +182,7 @@ struct CensusFixture {
     province->setLabelVar(fixtureVariable(d, province, "PNAME", "string", 10));
     fixtureVariable(d, province, "PAREA", "real");
     TVorEntity* household = entity(province, "HOUSEHOLD");
-    household->setCodeVar(fixtureVariable(d, household, "HHNO", "integer", 1));
+    household->setCodeVar(fixtureVariable(d, household, "HHNO", "string", 1));
     auto* rooms = fixtureVariable(d, household, "ROOMS", "integer");
     rooms->setMissing(99.9);
     rooms->setNotapp(98);
@@ -208,10 +209,10 @@ struct CensusFixture {
     fixtureSpecialVariable(d, person, true);
 
     using V = vor::vor_variant;
-    const auto hh = [](std::int64_t no, std::int64_t rooms, bool owner, const char* walls, std::int64_t floors,
+    const auto hh = [](const char* no, std::int64_t rooms, bool owner, const char* walls, std::int64_t floors,
                        double sdc, const char* cmpcode, std::vector<FixtureRecord> persons) {
       FixtureRecord r;
-      r.values = {{"HHNO", V(no)},           {"ROOMS", V(rooms)},           {"OWNER", V(std::int64_t{owner})},
+      r.values = {{"HHNO", V(std::string(no))},           {"ROOMS", V(rooms)},           {"OWNER", V(std::int64_t{owner})},
                   {"WALLS", V(std::string(walls))}, {"FLOORS", V(floors)}, {"household@sdc", V(sdc)},
                   {"household@cmpcode", V(std::string(cmpcode))}};
       r.children = {{"PERSON", std::move(persons)}};
@@ -238,11 +239,11 @@ struct CensusFixture {
     root.children = {
         {"PROVINCE",
          {pr("11", "Norte", 100.5,
-             {hh(1, 3, true, "adobe", 1, 0.5, "111",
+             {hh("1", 3, true, "adobe", 1, 0.5, "111",
                  {pe("01", 30, 1500.25, "Ana", true, 0.1), bruno}),
-              hh(2, 98, false, "brick", 2, 1.5, "112", {}),
-              hh(3, 99, true, "wood", 1, 2.5, "113", {pe("01", 200, 2e6, "Jos\xc3\xa9", false, 0.3)})}),
-          pr("12", "Sur", 50.0, {hh(1, 4, false, "stone", 3, 3.5, "121", {na, mv})}),
+              hh("2", 98, false, "brick", 2, 1.5, "112", {}),
+              hh("3", 99, true, "wood", 1, 2.5, "113", {pe("01", 200, 2e6, "Jos\xc3\xa9", false, 0.3)})}),
+          pr("12", "Sur", 50.0, {hh("1", 4, false, "stone", 3, 3.5, "121", {na, mv})}),
           pr("13", "Este", 0.0, {})}}};
   }
 
@@ -252,6 +253,14 @@ struct CensusFixture {
     e->setSelectable(true);
     e->setActive(true);
     return e;
+  }
+
+  // Writes the entity files and, last, the container; answers the container's path.
+  std::string writeDatabase() {
+    FixtureWriter writer(*dictionary, info);
+    writer.writeEntityFiles(root);
+    vor::createVxdbFile(dictionary);
+    return info.database.folder + "/" + vor::toLowerCopy(info.database.name) + ".vxdb";
   }
 
   // Writes the entity files into the folder; the dictionary then reads them in place.

@@ -10,6 +10,7 @@
 
 #include "scratch_dir.h"
 #include "vbfx_fixture.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 
 namespace {
@@ -36,9 +37,16 @@ std::string cell(TVorVariable* v) {
 
 class EntityFiles : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { fixture_.writeAndBind(); }
+  // The database is written as creation writes it and reopened from its container.
+  void SetUp() override {
+    dictionary_ = vor::readDictionary(fixture_.writeDatabase(), nullptr, true);
+    ASSERT_TRUE(dictionary_);
+  }
 
   TVorEntityInternalVbfx* entity(const std::string& name) {
+    return vortest::FixtureWriter::vbfx(dictionary_->findEntity(name));
+  }
+  TVorEntityInternalVbfx* written(const std::string& name) {
     return vortest::FixtureWriter::vbfx(fixture_.dictionary->findEntity(name));
   }
   // Opens the chain from the root down, as callers of the code lookups must.
@@ -90,6 +98,7 @@ class EntityFiles : public ::testing::TestWithParam<bool> {
 
   ScratchDir dir_;
   CensusFixture fixture_{dir_.path(), "Census", GetParam()};
+  std::shared_ptr<TVorDictionary> dictionary_;
 };
 
 TEST_P(EntityFiles, WalkReturnsEveryValueStateAndCode) {
@@ -115,6 +124,8 @@ TEST_P(EntityFiles, CountsComeFromWhatWasWritten) {
   auto* census = entity("CENSUS");
   EXPECT_EQ(census->recordCount(false), 1);
   EXPECT_EQ(census->recordCount(true), 1 + 3 + 4 + 5);
+  for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) entity(name)->setActive(true);
+  // The root's one record is never counted by creation.
   EXPECT_EQ(census->activeRecordCount(true), 3 + 4 + 5);
   EXPECT_EQ(entity("HOUSEHOLD")->recordCount(true), 4 + 5);
   entity("PERSON")->setActive(false);
@@ -128,14 +139,14 @@ TEST_P(EntityFiles, CountsComeFromWhatWasWritten) {
   } entities[] = {{"CENSUS", 0, false, false}, {"PROVINCE", 3, false, false}, {"HOUSEHOLD", 4, true, true},
                   {"PERSON", 5, true, false}};
   for (const auto& e : entities) {
-    auto* state = static_cast<TVorCreateEntityState*>(entity(e.entity)->loadState());
+    auto* state = static_cast<TVorCreateEntityState*>(written(e.entity)->loadState());
     ASSERT_NE(state, nullptr) << e.entity;
     EXPECT_EQ(state->count, e.count) << e.entity;
     EXPECT_EQ(state->hasSdc, e.sdc) << e.entity;
     EXPECT_EQ(state->hasCmpcode, e.cmpcode) << e.entity;
   }
-  EXPECT_EQ(static_cast<TVorCreateEntityState*>(entity("PERSON")->loadState())->parent,
-            entity("HOUSEHOLD")->loadState());
+  EXPECT_EQ(static_cast<TVorCreateEntityState*>(written("PERSON")->loadState())->parent,
+            written("HOUSEHOLD")->loadState());
   struct Counters {
     const char* variable;
     std::int64_t valid, notApplicable, missing;
@@ -209,7 +220,6 @@ TEST_P(EntityFiles, CodeLookupsTellNotFoundApart) {
     // Every entity is closed afterwards.
     EXPECT_FALSE(entity("PROVINCE")->isReading());
   }
-  EXPECT_EQ(errorOf([&] { entity("CENSUS")->childRecordCounts(""); }), "Entity 'CENSUS' not selectable");
 
   using Codes = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(entity("CENSUS")->childRecords("", "PROVINCE"), (Codes{{"11", "Norte"}, {"12", "Sur"}, {"13", "Este"}}));
@@ -217,6 +227,8 @@ TEST_P(EntityFiles, CodeLookupsTellNotFoundApart) {
   EXPECT_EQ(entity("HOUSEHOLD")->childRecords("121", "PERSON"), (Codes{{"01", ""}, {"02", ""}}));
   EXPECT_EQ(entity("HOUSEHOLD")->childRecords("112", "PERSON"), Codes{});
   EXPECT_EQ(entity("HOUSEHOLD")->childRecords("999", "PERSON"), Codes{});
+  entity("PERSON")->setSelectable(false);
+  EXPECT_EQ(errorOf([&] { entity("PERSON")->childRecordCounts("11101"); }), "Entity 'PERSON' not selectable");
 }
 
 TEST_P(EntityFiles, WholeColumnsAndOptionalColumns) {
