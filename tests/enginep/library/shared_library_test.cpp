@@ -37,13 +37,13 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "typeinfo for TVorCreateEntityMetadata", "typeinfo for TVorCreateVariableMetadata",
         "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
-        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)"}) {
+        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()"}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }
   for (const char* internal : {"initEngineLog", "engineLogFolder", "installConfig", "releaseConfig", "formatEntry",
                                "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii",
                                "TVorSpcCompiler", "TVorSpcParseInternal", "VortabSpcErrorStrategy", "TSpcSymbols",
-                               "TVorExecuteScript"}) {
+                               "TVorExecuteScript", "instructionTable", "TSpcCode"}) {
     EXPECT_EQ(symbols.find(internal), std::string::npos) << internal;
   }
 }
