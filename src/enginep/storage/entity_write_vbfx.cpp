@@ -68,11 +68,15 @@ TVorVariableInternalVbfx* writable(TVorVariable* variable) {
 void TVorEntityInternalVbfx::openWrite(int fileIndex) {
   auto* info = dictionary() != nullptr ? static_cast<TVorDatabaseCreationInfo*>(dictionary()->userData()) : nullptr;
   if (info == nullptr) {
-    throw vor::exception(fmt::format("Entity [{}]: the dictionary has no creation information to name its file", name()));
+    throw vor::exception(
+        fmt::format("Entity [{}]: the dictionary has no creation information to name its file", name()));
   }
-  const std::string file = vor::toLowerCopy(fmt::format("{}{:0>3}.vbfx", vor::toLowerCopy(info->database.name), fileIndex));
+  const std::string file =
+      vor::toLowerCopy(fmt::format("{}{:0>3}.vbfx", vor::toLowerCopy(info->database.name), fileIndex));
   const std::string path = fmt::format("{}/{}", info->database.folder, file);
-  if (auto* vbfx = dynamic_cast<TVorDictionaryVbfx*>(dictionary())) vbfx->entityFiles()[vor::toLowerCopy(name())] = file;
+  if (auto* vbfx = dynamic_cast<TVorDictionaryVbfx*>(dictionary())) {
+    vbfx->entityFiles()[vor::toLowerCopy(name())] = file;
+  }
   spdlog::debug("TVorEntityInternalVbfx::openWrite {}: [{}]", name(), path);
 
   pointerWriters_.clear();

@@ -304,7 +304,8 @@ void TVorVariableVbfxString::write() {
     throw vor::exception(fmt::format("Invalid writer for variable {}", fullName()));
   }
   // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded.
-  const std::string text = utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
+  const std::string text =
+      utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
   appendValue(typedWriter_, pq::ByteArray(text));
   countWritten();
 }

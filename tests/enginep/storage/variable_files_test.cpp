@@ -14,6 +14,7 @@
 #include <utf8cpp/utf8.h>
 
 #include "foundation/messages.h"
+#include "log_capture.h"
 #include "scratch_dir.h"
 #include "storage/parquet_settings.h"
 #include "vbfx_fixture.h"
@@ -131,6 +132,23 @@ TEST_F(VariableFiles, BatchBoundaryAndSeekAcrossIt) {
   EXPECT_EQ(read(r_), "127999.5");
   EXPECT_EQ(read(b_), "1");
   EXPECT_EQ(read(s_), "s127999");
+}
+
+// The first pointer call after openWrite is skipped; N parent records give N values, the last the
+// child's total. Writing is logged step by step.
+TEST_F(VariableFiles, PointersAndTheWritingLog) {
+  vortest::LogCapture log;
+  plainRows(3);
+  const auto pointers = std::dynamic_pointer_cast<vor::col::Int32Array>(root_->readEntityColumn("E@PTR"));
+  ASSERT_TRUE(pointers);
+  ASSERT_EQ(pointers->length(), 1);
+  EXPECT_EQ(pointers->Value(0), 3);
+  EXPECT_EQ(e_->columnAsString("s"), (std::vector<std::string>{"s1", "s2", "s3"}));
+  EXPECT_TRUE(log.has("debug TVorEntityInternalVbfx::openWrite E: [" + dir_.path() + "/vt001.vbfx]")) << log.text();
+  EXPECT_TRUE(log.has("debug TVorEntityInternalVbfx::closeWrite ROOT")) << log.text();
+  EXPECT_TRUE(log.has("debug   E@ptr: 1 rows")) << log.text();
+  EXPECT_TRUE(log.has("debug   E.S 3 rows")) << log.text();
+  EXPECT_TRUE(log.has("debug [E] opening '" + dir_.path() + "/vt001.vbfx'")) << log.text();
 }
 
 TEST_F(VariableFiles, SeekIsArmedPerClass) {
@@ -375,6 +393,8 @@ TEST(LocalVariable, ReadsItsOwnFileInBatches) {
   writeColumn("ints.vbfx", pq::Type::INT64);
   writeColumn("flags.vbfx", pq::Type::BOOLEAN);
   std::filesystem::create_directories(dir.path() + "/db");
+  // The same name under the dictionary's path holds another type: it must not be the one read.
+  writeColumn("db/ints.vbfx", pq::Type::BOOLEAN);
   TVorDictionaryVbfx dictionary;
   // The name is looked for beside the dictionary file first.
   dictionary.setFileName(dir.path() + "/x.vxdb");
