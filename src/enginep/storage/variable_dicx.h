@@ -21,7 +21,8 @@ class TVorVariableInternalDicx : public TVorVariableInternal {
   void close() override;
   std::int64_t asInteger() override { return number_.integer; }
   double asReal() override { return number_.real; }
-  const char* asString() override { return text_.c_str(); }
+  // Null for columns that hold no text, as for every storage.
+  const char* asString() override { return type() == VAR_TYPE_STRING ? text_.c_str() : nullptr; }
   void setInteger(std::int64_t value) override { number_.integer = value; }
   void setReal(double value) override { number_.real = value; }
   void setString(const char* value) override { text_ = value != nullptr ? value : ""; }
