@@ -41,7 +41,8 @@ struct FixtureRecord {
 // A variable of the container storage, added to its entity and active.
 inline TVorVariableInternalVbfx* fixtureVariable(TVorDictionary& dictionary, TVorEntity* entity,
                                                  const std::string& name, const std::string& type, int size = 0) {
-  auto* variable = dynamic_cast<TVorVariableInternalVbfx*>(dictionary.createVariable({{"type", type}, {"local", 0}}, entity));
+  auto* variable =
+      dynamic_cast<TVorVariableInternalVbfx*>(dictionary.createVariable({{"type", type}, {"local", 0}}, entity));
   if (variable == nullptr) throw std::runtime_error("not a container dictionary");
   variable->setName(name);
   variable->setSize(size);
@@ -129,7 +130,8 @@ class FixtureWriter {
   void writeRecord(TVorEntityInternalVbfx* entity, const FixtureRecord& record, bool isRoot) {
     // A parent record begins: each child hears how many records it has so far.
     for (auto* child : entity->children()) {
-      if (!child->isVirtual() && child->active()) vbfx(child)->writePointer(static_cast<int>(state(vbfx(child))->count));
+      if (child->isVirtual() || !child->active()) continue;
+      vbfx(child)->writePointer(static_cast<int>(state(vbfx(child))->count));
     }
     // The creation program never counts or writes the root's one record.
     if (!isRoot) {
@@ -157,10 +159,11 @@ class FixtureWriter {
 };
 
 // The small census of the storage tests: CENSUS -> PROVINCE (PROV code, PNAME label, PAREA) ->
-// HOUSEHOLD (HHNO code (only text codes keep their size in a container), ROOMS with missing 99.9 and not-applicable 98, OWNER, "@sdc", "@cmpcode"; its
-// virtual child DWELLING has WALLS and FLOORS) -> PERSON (PNUM code, AGE in [0,120] with missing 999
-// and not-applicable 998, INCOME in [0,1e6] with missing -1 and not-applicable -2, NAME, WORKER,
-// "@sdc"). Province 13 has no households; household 2 of province 11 has no persons.
+// HOUSEHOLD (HHNO code, a text: only text codes keep their size in a container; ROOMS with missing
+// 99.9 and not-applicable 98, OWNER, "@sdc", "@cmpcode"; its virtual child DWELLING has WALLS and
+// FLOORS) -> PERSON (PNUM code, AGE in [0,120] with missing 999 and not-applicable 998, INCOME in
+// [0,1e6] with missing -1 and not-applicable -2, NAME, WORKER, "@sdc"). Province 13 has no
+// households; household 2 of province 11 has no persons.
 struct CensusFixture {
   std::shared_ptr<TVorDictionaryVbfx> dictionary = std::make_shared<TVorDictionaryVbfx>();
   TVorDatabaseCreationInfo info;
@@ -212,8 +215,9 @@ struct CensusFixture {
     const auto hh = [](const char* no, std::int64_t rooms, bool owner, const char* walls, std::int64_t floors,
                        double sdc, const char* cmpcode, std::vector<FixtureRecord> persons) {
       FixtureRecord r;
-      r.values = {{"HHNO", V(std::string(no))},           {"ROOMS", V(rooms)},           {"OWNER", V(std::int64_t{owner})},
-                  {"WALLS", V(std::string(walls))}, {"FLOORS", V(floors)}, {"household@sdc", V(sdc)},
+      r.values = {{"HHNO", V(std::string(no))},   {"ROOMS", V(rooms)},
+                  {"OWNER", V(std::int64_t{owner})}, {"WALLS", V(std::string(walls))},
+                  {"FLOORS", V(floors)},             {"household@sdc", V(sdc)},
                   {"household@cmpcode", V(std::string(cmpcode))}};
       r.children = {{"PERSON", std::move(persons)}};
       return r;

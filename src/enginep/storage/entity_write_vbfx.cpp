@@ -68,11 +68,15 @@ TVorVariableInternalVbfx* writable(TVorVariable* variable) {
 void TVorEntityInternalVbfx::openWrite(int fileIndex) {
   auto* info = dictionary() != nullptr ? static_cast<TVorDatabaseCreationInfo*>(dictionary()->userData()) : nullptr;
   if (info == nullptr) {
-    throw vor::exception(fmt::format("Entity [{}]: the dictionary has no creation information to name its file", name()));
+    throw vor::exception(
+        fmt::format("Entity [{}]: the dictionary has no creation information to name its file", name()));
   }
-  const std::string file = vor::toLowerCopy(fmt::format("{}{:0>3}.vbfx", vor::toLowerCopy(info->database.name), fileIndex));
+  const std::string file =
+      vor::toLowerCopy(fmt::format("{}{:0>3}.vbfx", vor::toLowerCopy(info->database.name), fileIndex));
   const std::string path = fmt::format("{}/{}", info->database.folder, file);
-  if (auto* vbfx = dynamic_cast<TVorDictionaryVbfx*>(dictionary())) vbfx->entityFiles()[vor::toLowerCopy(name())] = file;
+  if (auto* vbfx = dynamic_cast<TVorDictionaryVbfx*>(dictionary())) {
+    vbfx->entityFiles()[vor::toLowerCopy(name())] = file;
+  }
   spdlog::debug("TVorEntityInternalVbfx::openWrite {}: [{}]", name(), path);
 
   pointerWriters_.clear();
@@ -122,7 +126,11 @@ void TVorEntityInternalVbfx::writePointer(int value) {
   const auto it = parentEntity->pointerWriters_.find(name());
   if (it == parentEntity->pointerWriters_.end() || it->second == nullptr) return;
   const std::int32_t count = value;
-  it->second->WriteBatch(1, nullptr, nullptr, &count);
+  try {
+    it->second->WriteBatch(1, nullptr, nullptr, &count);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Entity [{}] cannot write its pointer column: {}", name(), e.what()));
+  }
 }
 
 void TVorEntityInternalVbfx::closeWrite() {

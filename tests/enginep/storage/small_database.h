@@ -107,7 +107,7 @@ class SmallDatabase {
     region->openWrite(1);
     person->openWrite(2);
 
-    rootState->count = 1;
+    // Like the creation program, nothing counts the root's one record.
     region->writePointer(0);
     for (const auto& r : smallRegions()) {
       person->writePointer(static_cast<int>(personState->count));

@@ -59,13 +59,13 @@ TEST(VxdbCreateInterop, NodeAndProtocReadTheContainerOfANewDatabase) {
     EXPECT_EQ(text.find("\npassword: \"pbkdf2-sha256$600000$") != std::string::npos, encrypted) << text;
     EXPECT_EQ(text.find("cHc="), std::string::npos);
 
-    // Whole entries: false flags are not written, so the root's entry has none.
+    // Whole entries: zero and false are not written, so the root's entry has neither count nor flags.
     struct Entry {
       const char* name;
       int number;
       const char* tail;
     };
-    for (const Entry& e : {Entry{"db", 0, "    population: 1\n"}, Entry{"region", 1, "    population: 3\n    hasCmpcode: true\n"},
+    for (const Entry& e : {Entry{"db", 0, ""}, Entry{"region", 1, "    population: 3\n    hasCmpcode: true\n"},
                            Entry{"person", 2, "    population: 5\n    hasSdc: true\n"}}) {
       const std::string entry = fmt::format(
           "  key: \"{0}\"\n  value {{\n    name: \"{0}\"\n    path: \"small{1:03}.vbfx\"\n    sha256: \"{2}\"\n{3}  }}\n",

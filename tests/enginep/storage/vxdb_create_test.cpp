@@ -67,7 +67,7 @@ TEST(VxdbCreate, TheContainerRecordsEveryEntityFileAndOpensAgain) {
       bool hasCmpcode;
     };
     ASSERT_EQ(metadata.entities().size(), 3u);
-    for (const Expected& x : {Expected{"db", 0, 1, false, false}, Expected{"region", 1, 3, false, true},
+    for (const Expected& x : {Expected{"db", 0, 0, false, false}, Expected{"region", 1, 3, false, true},
                               Expected{"person", 2, 5, true, false}}) {
       SCOPED_TRACE(x.name);
       const auto& entry = metadata.entities().at(x.name);

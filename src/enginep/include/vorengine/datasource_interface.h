@@ -25,13 +25,6 @@ class VOR_API TVorPushDatasource {
 // sources implement every operation without a default. Only the interface lives here; the
 // bindings' common parsers come with database creation.
 class VOR_API TVorDatasource {
- protected:
-  // The common part of the entity and variable bindings.
-  virtual void parseCommonEntityMetadata(const std::string& entityName, const std::string& text,
-                                         TVorCreateEntityMetadata* metadata);
-  virtual void parseCommonVariableMetadata(const TVorVariable* variable, const std::string& text,
-                                           TVorCreateVariableMetadata* metadata);
-
  public:
   virtual ~TVorDatasource();
   virtual std::string typeName() const = 0;
