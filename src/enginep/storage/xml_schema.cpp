@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <fmt/format.h>
 #include <string>
 
@@ -96,7 +97,11 @@ void validateXmlSchemaFile(const char* xmlFile, const std::string& schemaPath, _
 void validateXmlSchemaText(const char* xmlText, const std::string& schemaPath, _validation_context* context) {
   const std::string text = xmlText != nullptr ? xmlText : "";
   validate(schemaPath, context,
-           [&] { return xmlReadMemory(text.data(), static_cast<int>(text.size()), "text.xml", nullptr, kDocumentOptions); },
+           [&]() -> xmlDocPtr {
+             // The parser takes an int length: larger texts are not read at all.
+             if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+             return xmlReadMemory(text.data(), static_cast<int>(text.size()), "text.xml", nullptr, kDocumentOptions);
+           },
            "the XML text");
 }
 
