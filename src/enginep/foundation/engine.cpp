@@ -7,6 +7,7 @@
 
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
+#include "output/sdc_rr4.h"
 #include "storage/container_key.h"
 #include "vorengine/datasource.h"
 #include "vorengine/exporter.h"
@@ -23,6 +24,7 @@ namespace {
 void registerBuiltins() {
   spdlog::info("registering cspro datasource");
   spdlog::info("intitializing sdc RR4 processor");
+  registerSdcRr4Processor();
 }
 
 void logAndFlush(const char* line) {

@@ -122,7 +122,11 @@ void TVorEntityInternalVbfx::writePointer(int value) {
   const auto it = parentEntity->pointerWriters_.find(name());
   if (it == parentEntity->pointerWriters_.end() || it->second == nullptr) return;
   const std::int32_t count = value;
-  it->second->WriteBatch(1, nullptr, nullptr, &count);
+  try {
+    it->second->WriteBatch(1, nullptr, nullptr, &count);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Entity [{}] cannot write its pointer column: {}", name(), e.what()));
+  }
 }
 
 void TVorEntityInternalVbfx::closeWrite() {

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "vorengine/creation_info.h"
+
 class TVorCreateEntityMetadata;
 class TVorCreateVariableMetadata;
 
@@ -28,6 +30,8 @@ struct TVorCreateEntityState {
   explicit TVorCreateEntityState(TVorCreateEntityState* parentState) : parent(parentState) {}
 
   TVorCreateEntityMetadata* metadata = nullptr;
+  // A copy of the entity's entry in the creation configuration.
+  TVorDatabaseCreationInfo_Entity entry;
   // The parent entity's record; null for the root or when the parent has none.
   TVorCreateEntityState* parent = nullptr;
   bool changed = true;

@@ -72,6 +72,15 @@ void TVorVariableInternalVbfx::pastEnd() {
       fmt::format("Variable {} read past the end of its column in [{}]", fullName(), columnFile()));
 }
 
+template <typename Writer, typename V>
+void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
+  try {
+    writer->WriteBatch(1, nullptr, nullptr, &value);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot write its column: {}", fullName(), e.what()));
+  }
+}
+
 void TVorVariableInternalVbfx::countWritten() {
   if (!loadState_) return;
   switch (state()) {
@@ -223,7 +232,7 @@ void TVorVariableVbfx<T>::write() {
     value = missingValue();
     setState(VAR_STATE_MISSING);
   }
-  typedWriter_->WriteBatch(1, nullptr, nullptr, &value);
+  appendValue(typedWriter_, value);
   countWritten();
 }
 
@@ -296,8 +305,7 @@ void TVorVariableVbfxString::write() {
   }
   // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded.
   const std::string text = utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
-  const pq::ByteArray value(text);
-  typedWriter_->WriteBatch(1, nullptr, nullptr, &value);
+  appendValue(typedWriter_, pq::ByteArray(text));
   countWritten();
 }
 

@@ -35,6 +35,9 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   // The file the column comes from, for error texts.
   std::string columnFile();
   void countWritten();
+  // One value, no levels; library failures become engine errors naming the variable.
+  template <typename Writer, typename V>
+  void appendValue(Writer* writer, const V& value);
   [[noreturn]] void pastEnd();
 
   std::shared_ptr<TVorCreteVariableRuntimeData> loadState_;

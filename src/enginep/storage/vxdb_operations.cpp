@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kDictionaryFileNotFound = 99;  // SE_1003
 constexpr std::int64_t kFormatVersion = 100;
-constexpr std::string_view kHashScheme = "pbkdf2-sha256$";
 const char* const kProtocolError = "Error leyendo diccionario PROTOBUF";
 const char* const kNoProvider = "Protected database, you need to provide a password provider.";
 const char* const kBadPassword = "Protected database, invalid password";
@@ -53,7 +52,7 @@ std::shared_ptr<TVorUIProvider> uiProvider() {
 // hold that Base64 text itself, which checkPasswordHash compares (in constant time) with the Base64
 // text of the password it is given.
 bool passwordMatches(const std::string& stored, const std::string& answer) {
-  if (stored.rfind(kHashScheme, 0) == 0) return checkPasswordHash(stored, base64Encode(answer));
+  if (isPasswordHash(stored)) return checkPasswordHash(stored, base64Encode(answer));
   return checkPasswordHash(stored, answer);
 }
 
@@ -233,8 +232,7 @@ void saveVxdbDictionary(std::shared_ptr<TVorDictionary> dictionary, const std::s
   metadata.set_path(fs::absolute(dictionary->filePath()).lexically_normal().string());
   // A password of an older writer (its Base64 text) is not written back in the clear.
   const std::string& password = old.password();
-  metadata.set_password(password.empty() || password.rfind(kHashScheme, 0) == 0 ? password
-                                                                                 : makePasswordHash(password));
+  metadata.set_password(password.empty() || isPasswordHash(password) ? password : makePasswordHash(password));
   *metadata.mutable_entities() = old.entities();
   saveVxdb(file, metadata);
 }

@@ -11,6 +11,8 @@
 #include "vorengine/datasource.h"
 #include "vorengine/engine.h"
 #include "vorengine/exporter.h"
+#include "vorengine/exception.h"
+#include "vorengine/sdc.h"
 
 namespace {
 
@@ -114,6 +116,14 @@ TEST(EngineStart, PluginsOffStillLogsBothPluginLines) {
   ASSERT_NE(first, lines.end());
   ASSERT_NE(first + 1, lines.end());
   EXPECT_EQ(*(first + 1), "finish intitializing plugins");
+}
+
+TEST(EngineStart, RegistersTheRr4ProcessorUntilDestroy) {
+  vor::init(nullptr);
+  std::unique_ptr<TVorSdcProcessor> processor(vor::sdc::createProcessor("RR4"));
+  EXPECT_EQ(processor->apply(5, 0.1), 8);
+  vor::destroy();
+  EXPECT_THROW(vor::sdc::createProcessor("RR4"), vor::exception);
 }
 
 TEST(EngineStart, DestroyWithoutInitIsHarmless) {

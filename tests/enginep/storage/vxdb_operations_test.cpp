@@ -361,6 +361,7 @@ TEST_F(VxdbOperations, RewritesKeepTheContainerRecordsAndRefreshTheStamps) {
   (*metadata.mutable_variables())["v"].set_name("v");
   const std::string file = writeContainer(metadata);
 
+  ::chmod(file.c_str(), 0640);
   auto dictionary = vor::readDictionary(file, nullptr, true);
   dictionary->setLabel("Relabelled census");
   ScratchDir other;
@@ -369,6 +370,11 @@ TEST_F(VxdbOperations, RewritesKeepTheContainerRecordsAndRefreshTheStamps) {
     vor::saveDictionary(dictionary, target);
     const auto written = vor::decodeVxdb(vor::readWholeBinFile(target.empty() ? file : target));
     EXPECT_EQ(written.version(), 77);
+    if (target.empty()) {
+      struct stat mode {};
+      ASSERT_EQ(::stat(file.c_str(), &mode), 0);
+      EXPECT_EQ(mode.st_mode & 0777, 0640u);
+    }
     EXPECT_EQ(written.password(), metadata.password());
     EXPECT_EQ(written.engine_version(), vor::version());
     ASSERT_TRUE(written.has_encrypted());

@@ -6,8 +6,25 @@
 
 #include "vorengine/export.h"
 
-// Writes outputs and datasets in one file format; defined with the exporters themselves.
-class TVorExporter;
+class TVorDictionary;
+class TVorOutput;
+
+// Writes outputs and datasets in one file format.
+class VOR_API TVorExporter {
+ public:
+  TVorExporter() = default;
+  TVorExporter(const TVorExporter&) = default;
+  TVorExporter& operator=(const TVorExporter&) = default;
+  // The whole file for the output; raw writes the output's dataset instead of the printed table.
+  virtual std::vector<char> exportToBuffer(TVorOutput* output, bool raw) = 0;
+  virtual ~TVorExporter();
+  // Writes exportToBuffer to path (nothing when it is empty); VIEW outputs are refused.
+  virtual void exportOutput(TVorOutput* output, const std::string& path, bool raw);
+  virtual bool isBinary() = 0;
+  // Whether a PARAMS entry of SAVE is accepted; the base accepts every entry.
+  virtual bool isValidParam(const std::string& name, const std::string& value);
+  virtual void setDatabase(TVorDictionary* dictionary);
+};
 
 // Makes the exporters of one type; registered under its type name.
 class VOR_API TVorExporterFactory {

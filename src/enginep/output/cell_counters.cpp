@@ -1,0 +1,147 @@
+#include "output/cell_counters.h"
+
+#include <limits>
+
+#include "output/output_internal.h"
+#include "vorengine/variable_internal.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A missing or not-applicable weight or tally counts the record with weight 0.
+double term(TVorVariableInternal* variable, const std::optional<double>& constant) {
+  if (variable != nullptr) {
+    const eVarState state = variable->state();
+    if (state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL) return 0;
+    return variable->asDouble();
+  }
+  return constant.value_or(1);
+}
+
+// The averaged value of the current record; empty when the record is to be skipped.
+std::optional<double> averagedValue(TVorVariableInternal* averaged) {
+  const eVarState state = averaged->state();
+  if (state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL) return std::nullopt;
+  return averaged->asDouble();
+}
+
+double reported(TVorOperationState& state, TVorCntSum* cell) {
+  if (state.fixed) return *state.fixed;
+  return state.valueFunction ? state.valueFunction(cell) : cell->sum();
+}
+
+void clearOperation(TVorOperationState& state) {
+  state.values.clear();
+  state.fixed.reset();
+}
+
+}  // namespace
+
+TVorRecordTerms recordTerms(TVorOutputInternal* output) {
+  TVorRecordTerms terms;
+  terms.weight = term(output->weightVariable, output->weightConstant) *
+                 term(output->tallyVariable, output->tallyConstant);
+  if (output->sdcKeyVariable != nullptr) terms.sdcKey = output->sdcKeyVariable->asDouble();
+  return terms;
+}
+
+// Plain counter.
+
+void TVorCntSum::add() { count_ += 1; }
+void TVorCntSum::reset() { count_ = sum_ = 0; }
+TVorTabDimension* TVorCntSum::clone() { return new TVorCntSum(*this); }
+double TVorCntSum::value() { return count_; }
+void TVorCntSum::setValue(double value) { count_ = value; }
+double TVorCntSum::sum() { return sum_; }
+void TVorCntSum::setSum(double value) { sum_ = value; }
+
+// Weighted counter.
+
+void TVorCntSumTally::add() {
+  const TVorRecordTerms terms = recordTerms(output_);
+  count_ += 1;
+  sum_ += terms.weight;
+  sdcKeySum_ += terms.sdcKey;
+}
+
+void TVorCntSumTally::reset() {
+  TVorCntSum::reset();
+  sdcKeySum_ = 0;
+}
+
+TVorTabDimension* TVorCntSumTally::clone() { return new TVorCntSumTally(*this); }
+double TVorCntSumTally::value() { return sum_; }
+void TVorCntSumTally::setValue(double value) { sum_ = value; }
+
+// Operation counter.
+
+TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+                                         TVorValueFunction valueFunction) {
+  state_.averaged = averaged;
+  state_.combine = std::move(combine);
+  state_.valueFunction = std::move(valueFunction);
+  sum_ = kNaN;
+}
+
+void TVorCntSumOperation::add() {
+  std::optional<double> x = averagedValue(state_.averaged);
+  if (!x) return;
+  sum_ = state_.combine(sum_, *x);
+  // A NaN key would break the ordering of the values map.
+  if (state_.keepValues && *x == *x) state_.values[*x] += 1;
+  count_ += 1;
+}
+
+void TVorCntSumOperation::reset() {
+  count_ = 0;
+  sum_ = kNaN;
+  clearOperation(state_);
+}
+
+TVorTabDimension* TVorCntSumOperation::clone() { return new TVorCntSumOperation(*this); }
+double TVorCntSumOperation::value() { return reported(state_, this); }
+void TVorCntSumOperation::setValue(double value) { state_.fixed = value; }
+
+// Weighted operation counter.
+
+TVorCntSumOperationTally::TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
+                                                   TVorCombineFunction combine, TVorValueFunction valueFunction)
+    : TVorCntSumTally(output) {
+  state_.averaged = averaged;
+  state_.combine = std::move(combine);
+  state_.valueFunction = std::move(valueFunction);
+  sum_ = kNaN;
+}
+
+void TVorCntSumOperationTally::add() {
+  std::optional<double> x = averagedValue(state_.averaged);
+  if (!x) return;
+  const TVorRecordTerms terms = recordTerms(output_);
+  double combined = state_.combinePlain ? *x : terms.weight * *x;
+  sum_ = state_.combine(sum_, combined);
+  count_ += terms.weight;
+  sdcKeySum_ += terms.sdcKey;
+  if (state_.keepValues && *x == *x) state_.values[*x] += terms.weight;
+}
+
+void TVorCntSumOperationTally::reset() {
+  count_ = 0;
+  sum_ = kNaN;
+  sdcKeySum_ = 0;
+  clearOperation(state_);
+}
+
+TVorTabDimension* TVorCntSumOperationTally::clone() { return new TVorCntSumOperationTally(*this); }
+double TVorCntSumOperationTally::value() { return reported(state_, this); }
+void TVorCntSumOperationTally::setValue(double value) { state_.fixed = value; }
+
+namespace vor {
+
+TVorOperationState* operationState(TVorCntSum* cell) {
+  if (auto* plain = dynamic_cast<TVorCntSumOperation*>(cell)) return &plain->operation();
+  if (auto* weighted = dynamic_cast<TVorCntSumOperationTally*>(cell)) return &weighted->operation();
+  return nullptr;
+}
+
+}  // namespace vor

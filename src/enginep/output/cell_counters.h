@@ -1,0 +1,116 @@
+#pragma once
+
+// The counters at the leaves of a cell tree: a plain count, a weighted sum, and the aggregate of
+// one variable's values (average, maximum, median, minimum, sum), unweighted or weighted.
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "vorengine/output.h"
+
+class TVorOutputInternal;
+class TVorVariableInternal;
+
+class TVorCntSum : public TVorTabDimension {
+ public:
+  TVorCntSum() = default;
+  void add() override;
+  bool isCell() override { return true; }
+  void reset() override;
+  TVorTabDimension* clone() override;
+
+  virtual double value();
+  virtual void setValue(double value);
+  virtual double sum();
+  virtual void setSum(double value);
+
+  double count() const { return count_; }
+
+ protected:
+  double count_ = 0;
+  double sum_ = 0;
+};
+
+// What the output's weight, tally and disclosure-control settings give for the current record.
+struct TVorRecordTerms {
+  double weight = 1;  // w·t
+  double sdcKey = 0;
+};
+TVorRecordTerms recordTerms(TVorOutputInternal* output);
+
+class TVorCntSumTally : public TVorCntSum {
+ public:
+  explicit TVorCntSumTally(TVorOutputInternal* output) : output_(output) {}
+  void add() override;
+  void reset() override;
+  TVorTabDimension* clone() override;
+  double value() override;
+  void setValue(double value) override;
+
+  double sdcKeySum() const { return sdcKeySum_; }
+  TVorOutputInternal* output() const { return output_; }
+  void setOutput(TVorOutputInternal* output) { output_ = output; }
+
+ protected:
+  TVorOutputInternal* output_;
+  double sdcKeySum_ = 0;
+};
+
+using TVorCombineFunction = std::function<double(double&, double&)>;
+using TVorValueFunction = std::function<double(TVorCntSum*)>;
+
+// The aggregate fields shared by the unweighted and the weighted operation counter.
+struct TVorOperationState {
+  TVorVariableInternal* averaged = nullptr;
+  TVorCombineFunction combine;
+  TVorValueFunction valueFunction;
+  // MAXIMUM and MINIMUM compare the plain values, not the weighted ones.
+  bool combinePlain = false;
+  bool keepValues = false;
+  // Whether the averaged variable is integer-coded (integer or boolean): the median is grouped.
+  bool integerCoded = false;
+  // value → weight, ascending.
+  std::map<double, double> values;
+  // Set by setValue: what value() reports until reset.
+  std::optional<double> fixed;
+};
+
+class TVorCntSumOperation : public TVorCntSum {
+ public:
+  TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+                      TVorValueFunction valueFunction);
+  void add() override;
+  void reset() override;
+  TVorTabDimension* clone() override;
+  double value() override;
+  void setValue(double value) override;
+
+  TVorOperationState& operation() { return state_; }
+
+ private:
+  TVorOperationState state_;
+};
+
+class TVorCntSumOperationTally : public TVorCntSumTally {
+ public:
+  TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
+                           TVorCombineFunction combine, TVorValueFunction valueFunction);
+  void add() override;
+  void reset() override;
+  TVorTabDimension* clone() override;
+  double value() override;
+  void setValue(double value) override;
+
+  TVorOperationState& operation() { return state_; }
+
+ private:
+  TVorOperationState state_;
+};
+
+namespace vor {
+
+// The operation state of an operation counter of either kind, null for other counters.
+TVorOperationState* operationState(TVorCntSum* cell);
+
+}  // namespace vor

@@ -1,0 +1,227 @@
+#include "output/distribution.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "dataset/dataset_creator.h"
+#include "output/output_internal.h"
+#include "vorengine/config.h"
+#include "vorengine/variable_internal.h"
+
+namespace {
+
+enum class Path { Integer, Real, String };
+
+Path pathOf(TVorVariableInternal* variable) {
+  switch (variable->type()) {
+    case VAR_TYPE_REAL: return Path::Real;
+    case VAR_TYPE_STRING: return Path::String;
+    default: return Path::Integer;
+  }
+}
+
+bool configuredMnAsValues() {
+  const auto configuration = vor::config();
+  return configuration && configuration->tab_mn_as_values();
+}
+
+TVorCellKey rest(const TVorCellKey& keys) { return TVorCellKey(keys.begin() + 1, keys.end()); }
+
+}  // namespace
+
+TVorDistribution::TVorDistribution(TVorOutputInternal* output, TVorVariableInternal* variable, int remaining)
+    : output_(output), variable_(variable), remaining_(remaining), mnAsValues_(configuredMnAsValues()) {}
+
+TVorDistribution* TVorDistribution::createRoot(TVorOutputInternal* output) {
+  const int d = output->dimension();
+  TVorVariableInternal* first = d > 0 ? output->dimensions.at(0) : nullptr;
+  auto* root = new TVorDistribution(output, first, d);
+  try {
+    root->makeSpecialChildren();
+  } catch (...) {
+    delete root;
+    throw;
+  }
+  return root;
+}
+
+TVorDistribution::~TVorDistribution() {
+  for (auto& [key, child] : categories_) delete child;
+  delete tot_;
+  delete na_;
+  delete mv_;
+}
+
+TVorTabDimension* TVorDistribution::newChild(int remaining) {
+  if (remaining <= 1) return output_->newCounter();
+  const int d = output_->dimension();
+  auto* level = new TVorDistribution(output_, output_->dimensions.at(static_cast<size_t>(d - remaining + 1)),
+                                     remaining - 1);
+  try {
+    level->makeSpecialChildren();
+  } catch (...) {
+    delete level;
+    throw;
+  }
+  return level;
+}
+
+void TVorDistribution::makeSpecialChildren() {
+  if (remaining_ <= 0) {
+    tot_ = output_->newCounter();
+    special_[kTot] = tot_;
+    return;
+  }
+  tot_ = newChild(remaining_);
+  special_[kTot] = tot_;
+  na_ = newChild(remaining_);
+  special_[kNa] = na_;
+  mv_ = newChild(remaining_);
+  special_[kMv] = mv_;
+}
+
+void TVorDistribution::tally(TVorTabDimension* node) {
+  if (node->isCell()) {
+    node->add();
+    return;
+  }
+  auto* level = static_cast<TVorDistribution*>(node);
+  level->tallyHere(static_cast<int>(pathOf(level->variable_)));
+}
+
+void TVorDistribution::add() { tallyHere(static_cast<int>(Path::Integer)); }
+void TVorDistribution::addReal() { tallyHere(static_cast<int>(Path::Real)); }
+void TVorDistribution::addString() { tallyHere(static_cast<int>(Path::String)); }
+
+void TVorDistribution::tallyHere(int pathNumber) {
+  if (remaining_ <= 0 || variable_ == nullptr) {
+    tot_->add();
+    return;
+  }
+  const auto path = static_cast<Path>(pathNumber);
+  if (path != Path::String && !mnAsValues_) {
+    const eVarState state = variable_->state();
+    if (state == VAR_STATE_MISSING) return tally(mv_);
+    if (state == VAR_STATE_NOTAPPL) return tally(na_);
+  }
+  vor::vor_variant key;
+  switch (path) {
+    case Path::Integer: key = variable_->asInteger(); break;
+    case Path::Real: {
+      const double x = variable_->asReal();
+      // NaN has no place in the ordered map of keys: it counts as missing.
+      if (std::isnan(x)) return tally(mv_);
+      key = x;
+      break;
+    }
+    case Path::String: {
+      const char* text = variable_->asString();
+      key = std::string(text != nullptr ? text : "");
+      break;
+    }
+  }
+  tally(tot_);
+  tally(childFor(key));
+}
+
+TVorTabDimension*& TVorDistribution::childFor(const vor::vor_variant& key) {
+  const auto* integer = std::get_if<std::int64_t>(&key);
+  const bool indexed = integer != nullptr && *integer >= 0 && *integer <= 9;
+  if (indexed && index_[static_cast<size_t>(*integer)] != nullptr) return index_[static_cast<size_t>(*integer)];
+  auto it = categories_.find(key);
+  if (it == categories_.end()) {
+    TVorTabDimension* child = newChild(remaining_);
+    it = categories_.emplace(key, child).first;
+  }
+  if (indexed) index_[static_cast<size_t>(*integer)] = it->second;
+  return it->second;
+}
+
+void TVorDistribution::reset() {
+  for (auto& [key, child] : categories_) delete child;
+  categories_.clear();
+  index_.fill(nullptr);
+  for (auto& [key, child] : special_) child->reset();
+}
+
+TVorTabDimension* TVorDistribution::clone() {
+  auto* copy = new TVorDistribution(output_, variable_, remaining_);
+  try {
+    copy->mnAsValues_ = mnAsValues_;
+    for (const auto& [key, child] : categories_) {
+      TVorTabDimension* childCopy = child->clone();
+      copy->categories_.emplace(key, childCopy);
+      if (const auto* integer = std::get_if<std::int64_t>(&key); integer != nullptr && *integer >= 0 && *integer <= 9)
+        copy->index_[static_cast<size_t>(*integer)] = childCopy;
+    }
+    if (tot_ != nullptr) copy->special_[kTot] = copy->tot_ = tot_->clone();
+    if (na_ != nullptr) copy->special_[kNa] = copy->na_ = na_->clone();
+    if (mv_ != nullptr) copy->special_[kMv] = copy->mv_ = mv_->clone();
+  } catch (...) {
+    delete copy;
+    throw;
+  }
+  return copy;
+}
+
+TVorCntSum* TVorDistribution::findCell(const TVorCellKey& keys) {
+  const auto it = categories_.find(keys.at(0));
+  if (it == categories_.end()) return nullptr;
+  if (it->second->isCell()) return static_cast<TVorCntSum*>(it->second);
+  return static_cast<TVorDistribution*>(it->second)->findCell(rest(keys));
+}
+
+TVorTabDimension* TVorDistribution::findNode(const TVorCellKey& keys) {
+  if (keys.empty()) return tot_;
+  TVorTabDimension* child = nullptr;
+  const auto* text = std::get_if<std::string>(&keys[0]);
+  if (text != nullptr && (*text == kTot || *text == kNa || *text == kMv)) {
+    const auto special = special_.find(*text);
+    child = special != special_.end() ? special->second : nullptr;
+  } else {
+    const auto it = categories_.find(keys[0]);
+    child = it != categories_.end() ? it->second : nullptr;
+  }
+  if (child == nullptr || child->isCell()) return child;
+  return static_cast<TVorDistribution*>(child)->findNode(rest(keys));
+}
+
+void TVorDistribution::forEachCell(const CellFunction& fn) {
+  TVorCellKey keys(static_cast<size_t>(std::max(remaining_, 1)), vor::vor_variant(std::int64_t{0}));
+  walk(this, keys, 0, false, fn);
+}
+
+void TVorDistribution::walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal,
+                            const CellFunction& fn) {
+  if (node->isCell()) {
+    fn(keys, static_cast<TVorCntSum*>(node), inTotal);
+    return;
+  }
+  auto* level = static_cast<TVorDistribution*>(node);
+  for (const auto& [key, child] : level->special_) {
+    keys.at(depth) = key;
+    walk(child, keys, depth + 1, true, fn);
+  }
+  for (const auto& [key, child] : level->categories_) {
+    keys.at(depth) = key;
+    walk(child, keys, depth + 1, inTotal, fn);
+  }
+}
+
+void TVorDistribution::toDataset() {
+  TDatasetCreator creator(this, output_->dataset());
+  creator.create();
+}
+
+void TVorDistribution::rebind(TVorOutputInternal* output) {
+  output_ = output;
+  auto visit = [output](TVorTabDimension* child) {
+    if (!child->isCell()) {
+      static_cast<TVorDistribution*>(child)->rebind(output);
+    } else if (auto* weighted = dynamic_cast<TVorCntSumTally*>(child)) {
+      weighted->setOutput(output);
+    }
+  };
+  for (auto& [key, child] : categories_) visit(child);
+  for (auto& [key, child] : special_) visit(child);
+}

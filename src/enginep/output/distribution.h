@@ -1,0 +1,78 @@
+#pragma once
+
+// The cell tree of a table output: one level per dimension, keyed by the values of the level's
+// variable, with the special children "$tot$", "$na$" and "$mv$" at every level. Marginal totals
+// are tallied directly while records arrive.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "output/cell_counters.h"
+#include "vorengine/output.h"
+
+class TVorOutputInternal;
+class TVorVariableInternal;
+
+class TVorDistribution : public TVorTabDimension {
+ public:
+  using Categories = std::map<vor::vor_variant, TVorTabDimension*>;
+  using SpecialCategories = std::map<std::string, TVorTabDimension*>;
+  using CellFunction = std::function<void(const TVorCellKey&, TVorCntSum*, bool)>;
+
+  static constexpr const char* kTot = "$tot$";
+  static constexpr const char* kNa = "$na$";
+  static constexpr const char* kMv = "$mv$";
+
+  // The root of the output's tree, with its special children for the output's dimension count.
+  static TVorDistribution* createRoot(TVorOutputInternal* output);
+
+  ~TVorDistribution() override;
+  TVorDistribution(const TVorDistribution&) = delete;
+  TVorDistribution& operator=(const TVorDistribution&) = delete;
+
+  // Tallies the current record reading this level's variable as an integer.
+  void add() override;
+  bool isCell() override { return false; }
+  void reset() override;
+  TVorTabDimension* clone() override;
+  virtual void addString();
+  virtual void addReal();
+  // Observed values only; an empty key throws std::out_of_range.
+  virtual TVorCntSum* findCell(const TVorCellKey& keys);
+  // Observed values and the special keys; an empty key gives this level's total child.
+  virtual TVorTabDimension* findNode(const TVorCellKey& keys);
+
+  void forEachCell(const CellFunction& fn);
+  // Fills the output's dataset from this tree.
+  void toDataset();
+  // Makes every level and weighted counter of this tree refer to another output (a clone's).
+  void rebind(TVorOutputInternal* output);
+
+  TVorOutputInternal* output() const { return output_; }
+  TVorVariableInternal* variable() const { return variable_; }
+  const Categories& categories() const { return categories_; }
+  const SpecialCategories& specialCategories() const { return special_; }
+
+ private:
+  // A level with `remaining` dimensions from itself downwards.
+  TVorDistribution(TVorOutputInternal* output, TVorVariableInternal* variable, int remaining);
+  void makeSpecialChildren();
+  TVorTabDimension* newChild(int remaining);
+  void tally(TVorTabDimension* node);
+  void tallyHere(int path);
+  TVorTabDimension*& childFor(const vor::vor_variant& key);
+  void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);
+
+  TVorOutputInternal* output_;
+  TVorVariableInternal* variable_;
+  int remaining_;
+  bool mnAsValues_;
+  Categories categories_;
+  std::array<TVorTabDimension*, 10> index_{};
+  TVorTabDimension* tot_ = nullptr;
+  TVorTabDimension* na_ = nullptr;
+  TVorTabDimension* mv_ = nullptr;
+  SpecialCategories special_;
+};

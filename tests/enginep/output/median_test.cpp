@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "output/median.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+Pairs once(const std::vector<double>& values) {
+  Pairs pairs;
+  for (double v : values) {
+    if (!pairs.empty() && pairs.back().first == v) pairs.back().second += 1;
+    else pairs.emplace_back(v, 1);
+  }
+  return pairs;
+}
+
+TEST(Median, GroupedAndReal) {
+  struct Case {
+    const char* name;
+    Pairs values;
+    bool integerCoded;
+    double median;
+  };
+  const std::vector<Case> cases = {
+      {"1 2 3", once({1, 2, 3}), true, 2},
+      {"1 2 3 4", once({1, 2, 3, 4}), true, 2.5},
+      {"five 10s", once({10, 10, 10, 10, 10}), true, 10},
+      {"1 1 2", once({1, 1, 2}), true, 1.25},
+      {"1 1 3 3", once({1, 1, 3, 3}), true, 1.5},
+      {"negatives", once({-5, -3, -1}), true, -3},
+      {"weights 2.5 and 1", {{1, 2.5}, {2, 1}}, true, 1.2},
+      {"weights at or below 0 ignored", {{0, 0}, {1, 2.5}, {2, 1}, {7, -3}}, true, 1.2},
+      {"real 0.1 .. 0.4", once({0.1, 0.2, 0.3, 0.4}), false, 0.25},
+      {"real odd", once({0.5, 1.5, 9}), false, 1.5},
+      {"real exact half at the end", {{3, 1}, {4, 0}}, false, 3},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(vor::medianValue(c.values, c.integerCoded), c.median, 1e-12) << c.name;
+  EXPECT_TRUE(std::isnan(vor::medianValue(Pairs{}, true)));
+  EXPECT_TRUE(std::isnan(vor::medianValue(Pairs{{1, 0}}, false)));
+  EXPECT_DOUBLE_EQ(vor::medianValue(std::map<double, double>{{1, 1}, {2, 1}, {3, 1}}, true), 2);
+}
+
+TEST(Median, InterpolationStep) {
+  EXPECT_DOUBLE_EQ(vor::interpolateMedian(0, 10, 0.5), 5);
+  EXPECT_DOUBLE_EQ(vor::interpolateMedian(2, 4, 0.25), 2.5);
+}
+
+}  // namespace
