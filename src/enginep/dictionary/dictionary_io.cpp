@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "dictionary/json_dictionary.h"
+#include "foundation/messages.h"
 #include "storage/dictionary_vbfx.h"
+#include "storage/vxdb_operations.h"
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
 
@@ -14,9 +16,17 @@ namespace vor {
 std::shared_ptr<TVorDictionary> readDictionary(const std::string& path,
                                                _validation_context* context, bool owned) {
   const std::string extension = toLowerCopy(std::filesystem::path(path).extension().string());
-  // Container and XML dictionaries come with their storage; until then they are refused here.
+  // XML dictionaries come with their storage; until then they are refused here.
+  if (extension == ".vxdb") return openVxdb(path, context, owned);
   if (extension == ".json") return readDictionaryJson(path, context, owned);
   throw vor::exception(fmt::format("Invalid dictionary extension [{}]", path));
+}
+
+void saveDictionary(std::shared_ptr<TVorDictionary> dictionary, const std::string& path) {
+  constexpr int kInvalidType = 109;  // SE_1016
+  auto stored = std::dynamic_pointer_cast<TVorDictionaryVbfx>(dictionary);
+  if (!stored) throw errorException(kInvalidType, dictionary ? dictionary->type() : std::string("null"));
+  saveVxdbDictionary(stored, path);
 }
 
 std::shared_ptr<TVorDictionary> newDictionaryEx() { return std::make_shared<TVorDictionaryVbfx>(); }

@@ -1,26 +1,120 @@
 #include "storage/entity_internal_vbfx.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "foundation/messages.h"
+#include "storage/parquet_settings.h"
+#include "vorengine/dictionary.h"
 #include "vorengine/exception.h"
+#include "vorengine/utils.h"
+#include "vorengine/variable_internal.h"
+
+namespace pq = vor::pq;
+namespace col = vor::col;
 
 namespace {
 
-[[noreturn]] void notAvailable(const char* operation) {
-  throw vor::exception(fmt::format("TVorEntityInternalVbfx::{} not implemented", operation));
-}
+constexpr int kEntityFileNotFound = 7;  // SE_0020
+
+// Closes what an operation opened, also when it leaves with an exception.
+template <typename F>
+class Finally {
+ public:
+  explicit Finally(F f) : f_(std::move(f)) {}
+  ~Finally() {
+    try {
+      f_();
+    } catch (...) {
+      // Closing only releases resources; the operation's own outcome matters more.
+    }
+  }
+  Finally(const Finally&) = delete;
+  Finally& operator=(const Finally&) = delete;
+
+ private:
+  F f_;
+};
+
+TVorEntityInternalVbfx* asVbfx(TVorEntity* entity) { return dynamic_cast<TVorEntityInternalVbfx*>(entity); }
 
 }  // namespace
 
-TVorEntityInternalVbfx::TVorEntityInternalVbfx(TVorDictionary* dictionary)
-    : TVorEntityInternal(dictionary) {}
+TVorEntityInternalVbfx::TVorEntityInternalVbfx(TVorDictionary* dictionary) : TVorEntityInternal(dictionary) {}
 
 TVorEntityInternalVbfx::~TVorEntityInternalVbfx() = default;
 
-void TVorEntityInternalVbfx::open() { notAvailable("open"); }
+void TVorEntityInternalVbfx::open() {
+  if (reader_) return;
+  current_ = first_ = last_ = 0;
+  const std::string path = fullFileName();
+  if (!std::filesystem::exists(path)) throw vor::errorException(kEntityFileNotFound, name(), path);
+  spdlog::debug("[{}] opening '{}'", name(), path);
+  std::unique_ptr<pq::FileReader> reader;
+  try {
+    reader = vor::openEntityParquetReader(this);
+    if (reader->num_row_groups() != 1) {
+      throw vor::exception(fmt::format("Entity file [{}] of entity [{}] has {} row groups; one is expected", path,
+                                       name(), reader->num_row_groups()));
+    }
+    schema_ = reader->schema();
+    fileRows_ = reader->parquet_reader()->metadata()->num_rows();
+  } catch (const pq::ParquetException& e) {
+    // Damaged, foreign or wrongly keyed files are outside input: an engine error names them.
+    throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", name(), path, e.what()));
+  }
+  reader_ = std::move(reader);
+  if (auto* parentEntity = asVbfx(parent()); parentEntity != nullptr && parentEntity->isReading()) {
+    try {
+      loadPointers(parentEntity);
+    } catch (...) {
+      reader_.reset();
+      throw;
+    }
+  }
+}
 
-// Nothing is ever opened yet, so there is nothing to release.
-void TVorEntityInternalVbfx::close() {}
+// The parent's pointer column is outside input: one value per parent row, never decreasing,
+// starting at 0 or more and ending within this file's rows.
+void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) {
+  const std::string column = vor::toLowerCopy(name()) + "@ptr";
+  const std::string source = parentEntity->fullFileName();
+  const auto corrupt = [&](const std::string& why) {
+    return vor::exception(
+        fmt::format("Corrupt pointer column [{}] in file [{}] for entity [{}]: {}", column, source, name(), why));
+  };
+  std::shared_ptr<col::Array> array;
+  try {
+    array = parentEntity->readEntityColumn(column);
+  } catch (const vor::exception& e) {
+    throw corrupt(e.what());
+  }
+  auto pointers = std::dynamic_pointer_cast<col::Int32Array>(array);
+  if (!pointers) throw corrupt("not a 32-bit integer column");
+  if (pointers->null_count() != 0) throw corrupt("null values");
+  if (pointers->length() != parentEntity->fileRows_) {
+    throw corrupt(fmt::format("{} values for {} parent records", pointers->length(), parentEntity->fileRows_));
+  }
+  std::int64_t previous = 0;
+  for (std::int64_t k = 0; k < pointers->length(); ++k) {
+    const std::int64_t value = pointers->Value(k);
+    if (value < previous) {
+      throw corrupt(k == 0 ? fmt::format("starts below 0 ({})", value)
+                           : fmt::format("decreases at parent record {} ({} after {})", k + 1, value, previous));
+    }
+    previous = value;
+  }
+  if (previous > fileRows_) {
+    throw corrupt(fmt::format("ends at {} but file [{}] has {} rows", previous, fullFileName(), fileRows_));
+  }
+  pointers_ = std::move(pointers);
+  pointerFile_ = source;
+}
+
+void TVorEntityInternalVbfx::close() { reader_.reset(); }
 
 std::int64_t TVorEntityInternalVbfx::recordCount(bool deep) {
   std::int64_t count = parent() == nullptr ? 1 : population_;
@@ -46,29 +140,167 @@ std::int64_t TVorEntityInternalVbfx::activeRecordCount(bool deep) {
   return count;
 }
 
-std::vector<std::pair<std::string, int>> TVorEntityInternalVbfx::childRecordCounts(
-    const std::string&) {
-  notAvailable("childRecordCounts");
+std::string TVorEntityInternalVbfx::pointerSource() const {
+  return pointerFile_.empty() ? std::string("<parent not open>") : pointerFile_;
 }
-bool TVorEntityInternalVbfx::positionOnParent(TVorEntity*) { notAvailable("positionOnParent"); }
-bool TVorEntityInternalVbfx::hasSdc() { return false; }
-void TVorEntityInternalVbfx::openWrite(int) { notAvailable("openWrite"); }
-void TVorEntityInternalVbfx::closeWrite() { notAvailable("closeWrite"); }
-void TVorEntityInternalVbfx::writePointer(int) { notAvailable("writePointer"); }
-void* TVorEntityInternalVbfx::createLoadState(void*) { notAvailable("createLoadState"); }
-void* TVorEntityInternalVbfx::loadState() { return nullptr; }
-std::optional<std::pair<int, int>> TVorEntityInternalVbfx::findRecord(const std::string&) {
-  notAvailable("findRecord");
+
+std::int64_t TVorEntityInternalVbfx::pointerStart(std::int64_t k) const {
+  if (k == 0) return 0;
+  if (!pointers_) {
+    throw vor::exception(
+        fmt::format("Entity [{}] has no record pointers: its parent's file was not open when [{}] was opened",
+                    name(), const_cast<TVorEntityInternalVbfx*>(this)->fullFileName()));
+  }
+  if (k < 0 || k > pointers_->length()) {
+    throw vor::exception(fmt::format("Record pointer {} of entity [{}] lies beyond the {} entries of [{}]", k,
+                                     name(), pointers_->length(), pointerSource()));
+  }
+  return pointers_->Value(k - 1);
 }
-std::pair<int, int> TVorEntityInternalVbfx::childRange(const std::string&) {
-  notAvailable("childRange");
+
+bool TVorEntityInternalVbfx::positionOnParent(TVorEntity* parentEntity) {
+  std::int64_t n = 1;
+  if (auto* internal = dynamic_cast<TVorEntityInternal*>(parentEntity)) n = internal->currentRecord();
+  if (n < 1) n = 1;
+  // Parent record n (1-based) owns rows P(n-1) .. P(n)-1; the first next() lands on P(n-1)+1.
+  const std::int64_t begin = pointerStart(n - 1);
+  last_ = pointerStart(n);
+  first_ = begin + 1;
+  current_ = begin;
+  return true;
 }
-std::vector<std::string> TVorEntityInternalVbfx::columnAsString(const std::string&) {
-  notAvailable("columnAsString");
+
+bool TVorEntityInternalVbfx::hasSdc() {
+  return schema_ && schema_->GetFieldIndex(vor::toLowerCopy(name()) + "@sdc") >= 0;
 }
+
+void* TVorEntityInternalVbfx::createLoadState(void* parentState) {
+  loadState_ = std::make_unique<TVorCreateEntityState>(static_cast<TVorCreateEntityState*>(parentState));
+  return loadState_.get();
+}
+
+void* TVorEntityInternalVbfx::loadState() { return loadState_.get(); }
+
+std::optional<std::pair<int, int>> TVorEntityInternalVbfx::findRecord(const std::string& code) {
+  if (parent() == nullptr) return std::make_pair(0, -1);
+  auto* codeVariable = dynamic_cast<TVorVariableInternal*>(codeVar());
+  if (codeVariable == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", name()));
+  const int n = codeVariable->size();
+  if (n < 1) throw vor::exception(fmt::format("Invalid code size [{}] for {}", n, codeVariable->fullName()));
+  if (code.size() < static_cast<std::size_t>(n)) {
+    throw std::out_of_range(fmt::format("code [{}] is shorter than the code size {}", code, n));
+  }
+  auto* parentEntity = dynamic_cast<TVorEntityInternal*>(parent());
+  if (parentEntity == nullptr) throw vor::exception(fmt::format("Entity [{}] has no record parent", name()));
+  const auto parentRecord = parentEntity->findRecord(code.substr(0, code.size() - n));
+  if (!parentRecord) return std::nullopt;
+  const std::int64_t i = parentRecord->second;
+  const std::int64_t begin = pointerStart(i + 1);
+  const std::int64_t end = pointerStart(i + 2);
+  const std::string ownPart = code.substr(code.size() - n);
+  Finally closeCode([codeVariable] { codeVariable->close(); });
+  codeVariable->open();
+  codeVariable->enableSeek();
+  codeVariable->seek(begin + 1);
+  for (std::int64_t j = begin; j < end; ++j) {
+    codeVariable->next();
+    if (codeVariable->codeText() == ownPart) {
+      return std::make_pair(static_cast<int>(j - 1), static_cast<int>(j - 1));
+    }
+  }
+  return std::nullopt;
+}
+
+std::pair<int, int> TVorEntityInternalVbfx::childRange(const std::string& parentCode) {
+  auto* parentEntity = dynamic_cast<TVorEntityInternal*>(parent());
+  if (parentEntity == nullptr) return {0, 0};
+  const auto parentRecord = parentEntity->findRecord(parentCode);
+  if (!parentRecord) return {0, 0};
+  const std::int64_t i = parentRecord->second;
+  return {static_cast<int>(pointerStart(i + 2)), static_cast<int>(pointerStart(i + 1))};
+}
+
+std::vector<std::pair<std::string, int>> TVorEntityInternalVbfx::childRecordCounts(const std::string& code) {
+  if (!selectable()) throw vor::exception(fmt::format("Entity '{}' not selectable", name()));
+  std::vector<std::pair<std::string, int>> out;
+  Finally closeAll([this] {
+    if (dictionary() != nullptr) dictionary()->forEachEntity([](TVorEntity* e) { e->close(); });
+  });
+  if (dictionary() != nullptr) {
+    dictionary()->forEachEntity([this](TVorEntity* e) {
+      if (isMyAncestor(e, false)) e->open();
+    });
+  }
+  open();
+  for (auto* child : children()) {
+    if (child->isVirtual()) continue;
+    auto* vbfx = asVbfx(child);
+    if (vbfx == nullptr) continue;
+    vbfx->open();
+    const auto [end, begin] = vbfx->childRange(code);
+    out.emplace_back(child->name(), end - begin);
+    appendPointerCounts(child, begin, end, out);
+  }
+  return out;
+}
+
+void TVorEntityInternalVbfx::appendPointerCounts(TVorEntity* entity, int begin, int end,
+                                                 std::vector<std::pair<std::string, int>>& out) {
+  for (auto* child : entity->children()) {
+    if (child->isVirtual()) continue;
+    auto* vbfx = asVbfx(child);
+    if (vbfx == nullptr) continue;
+    vbfx->open();
+    const auto a = static_cast<int>(vbfx->pointerStart(begin));
+    const auto b = static_cast<int>(vbfx->pointerStart(end));
+    out.emplace_back(child->name(), b - a);
+    appendPointerCounts(child, a, b, out);
+  }
+}
+
+std::shared_ptr<col::Array> TVorEntityInternalVbfx::readEntityColumn(const std::string& name) {
+  const std::string lower = vor::toLowerCopy(name);
+  if (!reader_) throw vor::exception(fmt::format("Entity [{}] is not open to read column [{}]", this->name(), lower));
+  const int index = schema_->GetFieldIndex(lower);
+  if (index < 0) throw vor::errorException(108, lower, this->name());
+  try {
+    return reader_->ReadColumn(index)->chunk(0);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(
+        fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));
+  }
+}
+
+std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(const std::string& name) {
+  const std::string lower = vor::toLowerCopy(name);
+  if (!reader_) throw vor::exception(fmt::format("Entity [{}] is not open to read column [{}]", this->name(), lower));
+  const int index = reader_->parquet_reader()->metadata()->schema()->ColumnIndex(lower);
+  if (index < 0) return {};
+  try {
+    return reader_->parquet_reader()->RowGroup(0)->Column(index);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(
+        fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));
+  }
+}
+
+std::vector<std::string> TVorEntityInternalVbfx::columnAsString(const std::string& column) {
+  const auto array = readEntityColumn(column);
+  const auto* strings = dynamic_cast<const col::StringArray*>(array.get());
+  if (strings == nullptr) {
+    throw vor::exception(
+        fmt::format("Column [{}] of entity [{}] is not a text column", vor::toLowerCopy(column), name()));
+  }
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(strings->length()));
+  for (std::int64_t i = 0; i < strings->length(); ++i) out.emplace_back(strings->GetView(i));
+  return out;
+}
+
 std::vector<std::int64_t> TVorEntityInternalVbfx::columnAsInteger(const std::string&) {
   throw vor::exception("TVorEntityInternalVbfx::columnAsInteger not implemented");
 }
+
 std::vector<double> TVorEntityInternalVbfx::columnAsReal(const std::string&) {
   throw vor::exception("TVorEntityInternalVbfx::columnAsReal not implemented");
 }

@@ -1,21 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "columnar/array.h"
+#include "columnar/parquet/column_reader.h"
+#include "columnar/parquet/column_writer.h"
+#include "columnar/parquet/file_writer.h"
+#include "columnar/parquet/reader.h"
+#include "columnar/parquet/schema.h"
+#include "columnar/schema.h"
+#include "storage/load_state.h"
+#include "vorengine/comparator.h"
 #include "vorengine/entity_internal.h"
 
-// An entity whose records are the rows of one columnar entity file. The record counts come from
-// the container's metadata; reading and writing the file itself is not available yet and those
-// operations throw vor::exception naming themselves.
+class TVorVariable;
+
+// An entity whose records are the rows of one columnar entity file (a single row group). A child's
+// records under a parent record come from the parent file's "{child}@ptr" column: cumulative child
+// counts without a leading zero, so parent record k (0-based) owns child rows P(k) .. P(k+1)-1 with
+// P(0) = 0 and P(k) = ptr[k-1].
 class TVorEntityInternalVbfx : public TVorEntityInternal {
  public:
   explicit TVorEntityInternalVbfx(TVorDictionary* dictionary);
   ~TVorEntityInternalVbfx() override;
 
+  // Opens the file; a child also takes (and checks) its pointer column from an open parent.
   void open() override;
+  // Drops the reader; the schema, the pointers and the record numbers stay.
   void close() override;
   std::int64_t recordCount(bool deep) override;
   std::int64_t activeRecordCount(bool deep) override;
@@ -25,17 +41,59 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   void openWrite(int fileIndex) override;
   void closeWrite() override;
   void writePointer(int value) override;
+  // parentState is the parent's TVorCreateEntityState (or null); answers the new state.
   void* createLoadState(void* parentState) override;
   void* loadState() override;
+  // The root answers (0, -1); a record in 0-based row j answers (j - 1, j - 1); empty when no
+  // record has the code.
   std::optional<std::pair<int, int>> findRecord(const std::string& code) override;
   std::pair<int, int> childRange(const std::string& parentCode) override;
   std::vector<std::string> columnAsString(const std::string& column) override;
   std::vector<std::int64_t> columnAsInteger(const std::string& column) override;
   std::vector<double> columnAsReal(const std::string& column) override;
+  virtual void appendPointerCounts(TVorEntity* entity, int begin, int end,
+                                   std::vector<std::pair<std::string, int>>& out);
 
   std::int64_t population() const { return population_; }
   void setPopulation(std::int64_t population) { population_ = population; }
+  bool isReading() const { return reader_ != nullptr; }
+  TVorCreateEntityState* createState() const { return loadState_.get(); }
+
+  // The first chunk of a column of the open file, by lower-cased name; vor::exception when the
+  // file is not open or has no such column.
+  std::shared_ptr<vor::col::Array> readEntityColumn(const std::string& name);
+  // A fresh reader of the column in row group 0 of the open file; empty when the name is not a
+  // column. vor::exception when the file is not open.
+  std::shared_ptr<vor::pq::ColumnReader> entityColumnReader(const std::string& name);
 
  private:
+  // P(k) of this entity's pointer array, checked: vor::exception naming entity and file when
+  // there is no pointer array or k lies beyond it.
+  std::int64_t pointerStart(std::int64_t k) const;
+  void loadPointers(TVorEntityInternalVbfx* parent);
+  std::string pointerSource() const;
+
+  bool skipFirstPointer_ = true;
+  std::shared_ptr<vor::col::Schema> schema_;
+  std::unique_ptr<vor::pq::FileReader> reader_;
+  std::int64_t fileRows_ = 0;
+  std::shared_ptr<vor::col::Int32Array> pointers_;
+  std::string pointerFile_;
+  std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter_;
+  std::map<std::string, vor::pq::Int32Writer*, vor::CaseInsensitiveComparator> pointerWriters_;
   std::int64_t population_ = 0;
+  std::unique_ptr<TVorCreateEntityState> loadState_;
 };
+
+namespace vor {
+
+// The required leaf of a variable: lower-cased name, physical type by the variable's type (UTF8
+// for strings). Only the four storage types have a column.
+pq::schema::NodePtr makeParquetColumn(TVorVariable* variable);
+
+// The root of an entity file: "{child}@ptr" per non-virtual child, then (not for the root)
+// "{entity}@sdc" when the entity has a disclosure-control variable or withSdc asks for it and
+// "{entity}@cmpcode" when it has a compound-code variable, then every active variable.
+std::shared_ptr<pq::schema::GroupNode> makeEntitySchema(TVorEntityInternalVbfx* entity, bool withSdc);
+
+}  // namespace vor

@@ -64,6 +64,11 @@ std::string makePasswordHash(const std::string& password) {
   return fmt::format("{}${}${}${}", kScheme, kIterations, base64Encode(salt), base64Encode(hash));
 }
 
+bool isPasswordHash(const std::string& stored) {
+  const auto parts = split(stored, '$');
+  return parts.size() == 4 && parts[0] == kScheme;
+}
+
 bool checkPasswordHash(const std::string& stored, const std::string& password) {
   const auto parts = split(stored, '$');
   if (parts.size() == 4 && parts[0] == kScheme) {

@@ -1,18 +1,22 @@
 #include "storage/variable_vbfx.h"
 
 #include <fmt/format.h>
+#include <utf8cpp/utf8.h>
 
 #include <cmath>
 #include <limits>
 
+#include "foundation/messages.h"
+#include "storage/entity_internal_vbfx.h"
+#include "vorengine/encoding.h"
 #include "vorengine/exception.h"
 #include "vorengine/storage_vbfx.h"
 
+namespace pq = vor::pq;
+
 namespace {
 
-[[noreturn]] void notAvailable(const char* cls, const char* operation) {
-  throw vor::exception(fmt::format("{}::{} not implemented", cls, operation));
-}
+constexpr int kInvalidColumnName = 108;  // SE_1015
 
 // Truncation toward zero that stays defined for NaN and values beyond the int64 range.
 std::int64_t truncateToInt64(double value) {
@@ -33,24 +37,110 @@ constexpr eVarType typeOf<bool>() { return VAR_TYPE_BOOLEAN; }
 
 }  // namespace
 
+TVorVariableInternalVbfx::TVorVariableInternalVbfx(TVorEntity* entity) : TVorVariableInternal(entity) {}
+TVorVariableInternalVbfx::~TVorVariableInternalVbfx() = default;
+
+std::shared_ptr<TVorCreteVariableRuntimeData> TVorVariableInternalVbfx::createLoadState() {
+  loadState_ = std::make_shared<TVorCreteVariableRuntimeData>();
+  return loadState_;
+}
+
+std::shared_ptr<TVorCreteVariableRuntimeData> TVorVariableInternalVbfx::loadState() { return loadState_; }
+
+std::shared_ptr<pq::ColumnReader> TVorVariableInternalVbfx::findColumn() {
+  TVorEntity* owner = entity(true);
+  auto* vbfx = dynamic_cast<TVorEntityInternalVbfx*>(owner);
+  if (vbfx == nullptr) {
+    throw vor::exception(fmt::format("Variable {} has no entity file to read", fullName()));
+  }
+  auto reader = vbfx->entityColumnReader(name());
+  if (!reader && !alias().empty()) reader = vbfx->entityColumnReader(alias());
+  if (!reader) {
+    throw vor::errorException(kInvalidColumnName, fmt::format("{},{}", name(), alias()),
+                              entity() != nullptr ? entity()->name() : std::string());
+  }
+  return reader;
+}
+
+std::string TVorVariableInternalVbfx::columnFile() {
+  TVorEntity* owner = entity(true);
+  return owner != nullptr ? owner->fullFileName() : std::string();
+}
+
+void TVorVariableInternalVbfx::pastEnd() {
+  throw vor::exception(
+      fmt::format("Variable {} read past the end of its column in [{}]", fullName(), columnFile()));
+}
+
+template <typename Writer, typename V>
+void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
+  try {
+    writer->WriteBatch(1, nullptr, nullptr, &value);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot write its column: {}", fullName(), e.what()));
+  }
+}
+
+void TVorVariableInternalVbfx::countWritten() {
+  if (!loadState_) return;
+  switch (state()) {
+    case VAR_STATE_NOTAPPL: ++loadState_->notApplicable; break;
+    case VAR_STATE_MISSING: ++loadState_->missing; break;
+    default: ++loadState_->total; break;
+  }
+}
+
 template <typename T>
-TVorVariableVbfx<T>::TVorVariableVbfx(TVorEntity* entity) : TVorVariableInternal(entity) {}
+TVorVariableVbfx<T>::TVorVariableVbfx(TVorEntity* entity) : TVorVariableInternalVbfx(entity) {}
 
 template <typename T>
 TVorVariableVbfx<T>::~TVorVariableVbfx() = default;
 
 template <typename T>
-void TVorVariableVbfx<T>::open() {
-  notAvailable("TVorVariableVbfx", "open");
+void TVorVariableVbfx<T>::fill() {
+  if (!buffer_) buffer_ = std::make_unique<T[]>(kBatch);
+  position_ = 0;
+  buffered_ = 0;
+  try {
+    std::int64_t values = 0;
+    reader_->ReadBatch(kBatch, nullptr, nullptr, buffer_.get(), &values);
+    buffered_ = values;
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
 }
 
-// No read buffer exists yet, so there is nothing to release.
 template <typename T>
-void TVorVariableVbfx<T>::close() {}
+void TVorVariableVbfx<T>::open() {
+  reader_ = std::dynamic_pointer_cast<Reader>(findColumn());
+  if (!reader_) {
+    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
+                                     typeName()));
+  }
+  fill();
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::close() {
+  buffer_.reset();
+  buffered_ = 0;
+  position_ = 0;
+}
 
 template <typename T>
 bool TVorVariableVbfx<T>::next() {
-  notAvailable("TVorVariableVbfx", "next");
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  if (position_ >= buffered_) {
+    fill();
+    if (buffered_ == 0) pastEnd();
+  }
+  current_ = buffer_[position_++];
+  setState(VAR_STATE_REGULAR);
+  // The special values compare in T: an integer against the truncated code, a boolean against
+  // "non-zero or NaN".
+  if (missing() && current_ == fromDouble(*missing())) setState(VAR_STATE_MISSING);
+  if (notapp() && current_ == fromDouble(*notapp())) setState(VAR_STATE_NOTAPPL);
+  return true;
 }
 
 template <typename T>
@@ -77,25 +167,73 @@ void TVorVariableVbfx<T>::setInteger(std::int64_t value) {
 }
 
 template <typename T>
-void TVorVariableVbfx<T>::setReal(double value) {
+T TVorVariableVbfx<T>::fromDouble(double value) const {
   if constexpr (std::is_same_v<T, bool>) {
-    current_ = value != 0.0 || std::isnan(value);
+    return value != 0.0 || std::isnan(value);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    current_ = truncateToInt64(value);
+    return truncateToInt64(value);
   } else {
-    current_ = value;
+    return value;
   }
 }
 
 template <typename T>
-void TVorVariableVbfx<T>::seek(std::int64_t) {
+void TVorVariableVbfx<T>::setReal(double value) {
+  current_ = fromDouble(value);
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::seek(std::int64_t record) {
   if (!seekEnabled_) return;
-  notAvailable("TVorVariableVbfx", "seek");
+  seekEnabled_ = false;
+  reader_ = std::dynamic_pointer_cast<Reader>(findColumn());
+  if (!reader_) {
+    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
+                                     typeName()));
+  }
+  try {
+    for (std::int64_t left = record - 1; left > 0;) {
+      const std::int64_t skipped = reader_->Skip(left);
+      if (skipped <= 0) break;
+      left -= skipped;
+    }
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
+  fill();
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::setWriter(pq::ColumnWriter* writer) {
+  writer_ = writer;
+  typedWriter_ = dynamic_cast<Writer*>(writer);
 }
 
 template <typename T>
 void TVorVariableVbfx<T>::write() {
-  notAvailable("TVorVariableVbfx", "write");
+  if (writer_ == nullptr || typedWriter_ == nullptr) {
+    throw vor::exception(fmt::format("Invalid writer for variable {}", fullName()));
+  }
+  const auto missingValue = [this] {
+    if (!missing()) {
+      throw vor::exception(fmt::format("Variable has range but missing value is not found: {}", fullName()));
+    }
+    return fromDouble(*missing());
+  };
+  T value = current_;
+  if (state() == VAR_STATE_MISSING) {
+    value = missingValue();
+  } else if (state() == VAR_STATE_NOTAPPL) {
+    if (!notapp()) {
+      throw vor::exception(fmt::format("Variable is not applicable but has no not-applicable value: {}", fullName()));
+    }
+    value = fromDouble(*notapp());
+  } else if (!inValidRange(static_cast<double>(current_))) {
+    value = missingValue();
+    setState(VAR_STATE_MISSING);
+  }
+  appendValue(typedWriter_, value);
+  countWritten();
 }
 
 template class TVorVariableVbfx<std::int64_t>;
@@ -113,19 +251,63 @@ template TVorVariable* createVariableVbfx<std::int64_t>(TVorEntity*);
 template TVorVariable* createVariableVbfx<double>(TVorEntity*);
 template TVorVariable* createVariableVbfx<bool>(TVorEntity*);
 
-TVorVariableVbfxString::TVorVariableVbfxString(TVorEntity* entity) : TVorVariableInternal(entity) {}
+TVorVariableVbfxString::TVorVariableVbfxString(TVorEntity* entity) : TVorVariableInternalVbfx(entity) {}
 TVorVariableVbfxString::~TVorVariableVbfxString() = default;
 
-void TVorVariableVbfxString::open() { notAvailable("TVorVariableVbfxString", "open"); }
-bool TVorVariableVbfxString::next() { notAvailable("TVorVariableVbfxString", "next"); }
-void TVorVariableVbfxString::setString(const char* value) { current_ = value != nullptr ? value : ""; }
-
-void TVorVariableVbfxString::seek(std::int64_t) {
-  if (!seekEnabled_) return;
-  notAvailable("TVorVariableVbfxString", "seek");
+void TVorVariableVbfxString::open() {
+  reader_ = std::dynamic_pointer_cast<pq::ByteArrayReader>(findColumn());
+  if (!reader_) {
+    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type string", fullName(), columnFile()));
+  }
 }
 
-void TVorVariableVbfxString::write() { notAvailable("TVorVariableVbfxString", "write"); }
+bool TVorVariableVbfxString::next() {
+  if (!reader_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  pq::ByteArray value;
+  std::int64_t values = 0;
+  std::int64_t read = 0;
+  try {
+    read = reader_->ReadBatch(1, nullptr, nullptr, &value, &values);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
+  if (read == 0 || values == 0) pastEnd();
+  current_.assign(value.view());
+  setState(VAR_STATE_REGULAR);
+  return true;
+}
+
+void TVorVariableVbfxString::setString(const char* value) { current_ = value != nullptr ? value : ""; }
+
+void TVorVariableVbfxString::seek(std::int64_t record) {
+  if (!seekEnabled_) return;
+  seekEnabled_ = false;
+  open();
+  try {
+    for (std::int64_t left = record - 1; left > 0;) {
+      const std::int64_t skipped = reader_->Skip(left);
+      if (skipped <= 0) break;
+      left -= skipped;
+    }
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
+}
+
+void TVorVariableVbfxString::setWriter(pq::ColumnWriter* writer) {
+  writer_ = writer;
+  typedWriter_ = dynamic_cast<pq::ByteArrayWriter*>(writer);
+}
+
+void TVorVariableVbfxString::write() {
+  if (writer_ == nullptr || typedWriter_ == nullptr) {
+    throw vor::exception(fmt::format("Invalid writer for variable {}", fullName()));
+  }
+  // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded.
+  const std::string text = utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
+  appendValue(typedWriter_, pq::ByteArray(text));
+  countWritten();
+}
 
 TVorVariable* createVariableVbfxString(TVorEntity* entity) {
   auto* variable = new TVorVariableVbfxString(entity);

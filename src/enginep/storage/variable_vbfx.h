@@ -1,16 +1,72 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "columnar/parquet/column_reader.h"
+#include "columnar/parquet/column_writer.h"
+#include "columnar/parquet/types.h"
+#include "storage/load_state.h"
 #include "vorengine/variable_internal.h"
 
-// A variable of the container storage: one column of its entity's file. Current values and
-// types are here; reading and writing the column is not available yet and those operations
-// throw vor::exception naming themselves.
-template <typename T>
-class TVorVariableVbfx : public TVorVariableInternal {
+class TVorDatasourceField;
+class TVorEntityInternalVbfx;
+
+// What the variables of the container storage share: the creation record, taking a value from a
+// source field, and the column writer handed out by the entity's openWrite.
+class TVorVariableInternalVbfx : public TVorVariableInternal {
  public:
+  explicit TVorVariableInternalVbfx(TVorEntity* entity);
+  ~TVorVariableInternalVbfx() override;
+
+  std::shared_ptr<TVorCreteVariableRuntimeData> createLoadState() override;
+  std::shared_ptr<TVorCreteVariableRuntimeData> loadState() override;
+  // Sets the current value from a field of the current source record: the binding's slice
+  // (1-based start, optional length) or the field's own value.
+  virtual void setFromField(TVorDatasourceField* field);
+  virtual void setWriter(vor::pq::ColumnWriter* writer) = 0;
+  vor::pq::ColumnWriter* columnWriter() const { return writer_; }
+
+ protected:
+  // The reader of this variable's column (name, else alias) in the nearest real entity's open
+  // file; SE_1015 when neither is a column.
+  std::shared_ptr<vor::pq::ColumnReader> findColumn();
+  // The file the column comes from, for error texts.
+  std::string columnFile();
+  void countWritten();
+  // One value, no levels; library failures become engine errors naming the variable.
+  template <typename Writer, typename V>
+  void appendValue(Writer* writer, const V& value);
+  [[noreturn]] void pastEnd();
+
+  std::shared_ptr<TVorCreteVariableRuntimeData> loadState_;
+  vor::pq::ColumnWriter* writer_ = nullptr;
+};
+
+template <typename T>
+struct VbfxPhysical;
+template <>
+struct VbfxPhysical<std::int64_t> {
+  using type = vor::pq::Int64Type;
+};
+template <>
+struct VbfxPhysical<double> {
+  using type = vor::pq::DoubleType;
+};
+template <>
+struct VbfxPhysical<bool> {
+  using type = vor::pq::BooleanType;
+};
+
+// A typed variable (int64, double or bool) read through a buffer of 128,000 values.
+template <typename T>
+class TVorVariableVbfx : public TVorVariableInternalVbfx {
+ public:
+  using Reader = vor::pq::TypedColumnReader<typename VbfxPhysical<T>::type>;
+  using Writer = vor::pq::TypedColumnWriter<typename VbfxPhysical<T>::type>;
+  static constexpr std::int64_t kBatch = 128000;
+
   explicit TVorVariableVbfx(TVorEntity* entity);
   ~TVorVariableVbfx() override;
 
@@ -23,17 +79,27 @@ class TVorVariableVbfx : public TVorVariableInternal {
   void setInteger(std::int64_t value) override;
   void setReal(double value) override;
   void setString(const char*) override {}
+  // Armed by enableSeek; an effective seek disarms. Starts disarmed.
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;
+  void setWriter(vor::pq::ColumnWriter* writer) override;
 
  private:
+  void fill();
+  T fromDouble(double value) const;
+
+  std::int64_t position_ = 0;
+  std::int64_t buffered_ = 0;
+  std::unique_ptr<T[]> buffer_;
+  std::shared_ptr<Reader> reader_;
   bool seekEnabled_ = false;
+  Writer* typedWriter_ = nullptr;
   T current_{};
 };
 
-// The text variable of the container storage.
-class TVorVariableVbfxString : public TVorVariableInternal {
+// The text variable of the container storage, read one value at a time. Starts armed for seek.
+class TVorVariableVbfxString : public TVorVariableInternalVbfx {
  public:
   explicit TVorVariableVbfxString(TVorEntity* entity);
   ~TVorVariableVbfxString() override;
@@ -50,10 +116,13 @@ class TVorVariableVbfxString : public TVorVariableInternal {
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;
+  void setWriter(vor::pq::ColumnWriter* writer) override;
 
  private:
   std::string current_;
+  std::shared_ptr<vor::pq::ByteArrayReader> reader_;
   bool seekEnabled_ = true;
+  vor::pq::ByteArrayWriter* typedWriter_ = nullptr;
 };
 
 // Makes a typed variable of the entity with the matching type (int64, double or bool).

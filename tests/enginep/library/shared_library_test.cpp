@@ -29,11 +29,13 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
        {"vor::init(std::shared_ptr<TVorConfig>)", "vor::destroy()", "vor::version[abi:cxx11]()", "vor::info[abi:cxx11]()",
         "vor::banner[abi:cxx11]()", "vor::typeName[abi:cxx11](eVarType)", "vor::config()", "vor::load_plugins(",
         "vor::unload_plugins()", "vor::registerDatasourceType(", "vor::createDatasource(", "vor::listDatasources()",
-        "vor::datasourceRegisterClear()", "vor::registerExporterType(", "vor::createExporter(", "vor::listExporters()",
+        "vor::datasourceRegisterClear()", "vor::saveDictionary(", "vor::readDictionary(", "vor::registerExporterType(", "vor::createExporter(", "vor::listExporters()",
         "vor::exporterRegisterClear()", "vor::sdc::registerAlgorithm(", "vor::sdc::createProcessor(",
         "vor::sdc::deregisterAll()", "vor::setupLocale(", "typeinfo for vor::exception",
         "typeinfo for vor::compiler_exception", "typeinfo for TVorDatasourceFactory", "typeinfo for TVorExporterFactory",
-        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig",
+        "typeinfo for TVorSdcProcessor", "typeinfo for TVorConfig", "typeinfo for TVorDatasourceField",
+        "typeinfo for TVorCreateEntityMetadata", "typeinfo for TVorCreateVariableMetadata",
+        "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
         "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection("}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;

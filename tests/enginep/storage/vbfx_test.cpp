@@ -71,7 +71,7 @@ TEST_F(Vbfx, DictionaryMakesItsOwnStorageClasses) {
   auto* local = make("integer", 1);
   EXPECT_NE(dynamic_cast<TVorVariableLocal*>(local), nullptr);
   EXPECT_TRUE(local->local());
-  EXPECT_EQ(errorOf([&] { local->open(); }), "TVorVariableLocal::open not implemented");
+  EXPECT_THROW(local->open(), vor::exception);  // no file
 
   auto* text = createVariableVbfxString(person_);
   EXPECT_EQ(text->type(), VAR_TYPE_STRING);
@@ -126,21 +126,22 @@ TEST_F(Vbfx, CurrentValuesConvertByType) {
   EXPECT_EQ(errorOf([&] { text->asDouble(); }), "[] Invalid double value in variable");
 }
 
-TEST_F(Vbfx, FileOperationsSayTheyAreNotAvailable) {
+// Without an open entity file nothing reads, and the answers say why.
+TEST_F(Vbfx, ReadingNeedsAnOpenEntityFile) {
   auto* integer = make("integer");
+  integer->setName("AGE");
   auto* text = make("string");
   auto* entity = dynamic_cast<TVorEntityInternalVbfx*>(person_);
-  EXPECT_EQ(errorOf([&] { integer->open(); }), "TVorVariableVbfx::open not implemented");
-  EXPECT_EQ(errorOf([&] { integer->next(); }), "TVorVariableVbfx::next not implemented");
+  EXPECT_EQ(errorOf([&] { integer->open(); }), "Entity [PERSON] is not open to read column [age]");
+  EXPECT_EQ(errorOf([&] { integer->next(); }), "Variable PERSON.AGE is not open");
   integer->seek(5);  // disarmed: nothing happens
-  integer->enableSeek();
-  EXPECT_EQ(errorOf([&] { integer->seek(5); }), "TVorVariableVbfx::seek not implemented");
-  EXPECT_EQ(errorOf([&] { text->seek(1); }), "TVorVariableVbfxString::seek not implemented");
-  EXPECT_EQ(errorOf([&] { text->write(); }), "TVorVariableVbfxString::write not implemented");
-  EXPECT_EQ(errorOf([&] { entity->open(); }), "TVorEntityInternalVbfx::open not implemented");
-  EXPECT_EQ(errorOf([&] { entity->findRecord("1"); }), "TVorEntityInternalVbfx::findRecord not implemented");
+  EXPECT_EQ(errorOf([&] { text->seek(1); }), "Entity [PERSON] is not open to read column []");
+  EXPECT_EQ(errorOf([&] { text->write(); }), "Invalid writer for variable PERSON.");
+  EXPECT_EQ(errorOf([&] { entity->positionOnParent(root_); }), "Entity [PERSON] has no record pointers: its parent's file was not open when [/] was opened");
+  EXPECT_EQ(errorOf([&] { entity->columnAsString("x"); }), "Entity [PERSON] is not open to read column [x]");
   EXPECT_EQ(errorOf([&] { entity->columnAsInteger("x"); }), "TVorEntityInternalVbfx::columnAsInteger not implemented");
   EXPECT_EQ(errorOf([&] { entity->columnAsReal("x"); }), "TVorEntityInternalVbfx::columnAsReal not implemented");
+  EXPECT_EQ(errorOf([&] { entity->openWrite(1); }), "Entity [PERSON]: the dictionary has no creation information to name its file");
   EXPECT_NO_THROW(entity->close());
   EXPECT_FALSE(entity->hasSdc());
 }

@@ -14,6 +14,8 @@
 class TVorDictionary;
 // Per-variable state of database creation; defined with the storage that writes entity files.
 struct TVorCreteVariableRuntimeData;
+// The columnar reader of a local variable's file; private to the engine.
+struct TVorVariableLocalReader;
 
 // What every concrete variable shares: value labels indexed by value text, valid ranges and the
 // record-by-record value interface that storage classes fill in.
@@ -78,7 +80,15 @@ class VOR_API TVorVariableLocal : public TVorVariableInternal {
   void setReal(double) override {}
   void setString(const char*) override {}
 
+  static constexpr std::int64_t kBatch = 128000;
+
  private:
+  void readBatch();
+
   std::int64_t currentInteger_ = 0;
   double currentReal_ = 0;
+  std::int32_t position_ = 0;
+  std::int64_t batchCount_ = 0;
+  // The open file, its column reader and the batch buffers; empty before open.
+  std::unique_ptr<TVorVariableLocalReader> reader_;
 };

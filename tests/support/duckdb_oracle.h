@@ -1,7 +1,8 @@
 #pragma once
 
-// The DuckDB oracle of the interop tests: runs SQL through scripts/oracles/duckdb.mjs and returns
-// the last result. A missing oracle or a failing statement fails the calling test.
+// The DuckDB oracle of the interop tests, shared by every area: runs SQL through
+// scripts/oracles/duckdb.mjs and returns the last result. A missing oracle or a failing statement
+// fails the calling test.
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,8 @@
+#include "vorengine/datasource_interface.h"
+
+TVorDatasource::~TVorDatasource() = default;
+bool TVorDatasource::isMultiple() const { return false; }
+std::tuple<std::string, std::string> TVorDatasource::group(int) const { return {}; }
+int TVorDatasource::groupCount() const { return 0; }
+int TVorDatasource::currentRecordType() { return 0; }
+bool TVorDatasource::isPush() { return false; }

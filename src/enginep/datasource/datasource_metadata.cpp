@@ -1,0 +1,11 @@
+#include "vorengine/datasource_metadata.h"
+
+TVorDatasourceField::TVorDatasourceField(TVorDatasource* owner) : owner_(owner) {}
+TVorDatasourceField::~TVorDatasourceField() = default;
+TVorDatasource* TVorDatasourceField::owner() { return owner_; }
+
+TVorCreateEntityMetadata::TVorCreateEntityMetadata() = default;
+TVorCreateEntityMetadata::~TVorCreateEntityMetadata() = default;
+
+TVorCreateVariableMetadata::TVorCreateVariableMetadata() = default;
+TVorCreateVariableMetadata::~TVorCreateVariableMetadata() = default;

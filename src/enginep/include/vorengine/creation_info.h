@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "vorengine/export.h"
+
+// Identity and location of a database being created.
+class VOR_API TVorDatabaseCreationInfo_Database {
+ public:
+  TVorDatabaseCreationInfo_Database();
+  TVorDatabaseCreationInfo_Database(const TVorDatabaseCreationInfo_Database&);
+  TVorDatabaseCreationInfo_Database(TVorDatabaseCreationInfo_Database&&) noexcept;
+  TVorDatabaseCreationInfo_Database& operator=(const TVorDatabaseCreationInfo_Database&);
+  TVorDatabaseCreationInfo_Database& operator=(TVorDatabaseCreationInfo_Database&&) noexcept;
+  ~TVorDatabaseCreationInfo_Database();
+
+  // Lower-cased, it names the container ("{}.vxdb") and the entity files.
+  std::string name;
+  // The container and the entity files are written here.
+  std::string folder;
+  std::string sourceFile;
+  std::string label;
+  std::string author;
+  // The protection text stored in the container; empty for an unprotected database.
+  std::string password;
+  // Entity files written with Parquet encryption; the container records the flag.
+  bool encrypted = true;
+};
+
+class VOR_API TVorDatabaseCreationInfo_Options {
+ public:
+  TVorDatabaseCreationInfo_Options();
+  TVorDatabaseCreationInfo_Options(const TVorDatabaseCreationInfo_Options&);
+  TVorDatabaseCreationInfo_Options& operator=(const TVorDatabaseCreationInfo_Options&);
+  TVorDatabaseCreationInfo_Options& operator=(TVorDatabaseCreationInfo_Options&&) noexcept;
+
+  bool createNotAppMissingInRange = false;
+  bool createNoRanges = false;
+};
+
+// One entity to load.
+class VOR_API TVorDatabaseCreationInfo_Entity {
+ public:
+  std::string name;
+  bool createCompound = false;
+  bool createSDC = false;
+  // When not empty it replaces the record type the data source reports for the entity.
+  std::string recType;
+  bool allVariables = true;
+  bool checkSequence = false;
+  // The variables to load when allVariables is false.
+  std::set<std::string> variables;
+};
+
+// What database creation builds. Database creation hangs a raw pointer to it on the new
+// dictionary's user data, so the caller keeps it alive until creation returns.
+class VOR_API TVorDatabaseCreationInfo {
+ public:
+  TVorDatabaseCreationInfo();
+  TVorDatabaseCreationInfo(const TVorDatabaseCreationInfo&);
+  TVorDatabaseCreationInfo& operator=(const TVorDatabaseCreationInfo&);
+  virtual ~TVorDatabaseCreationInfo();
+
+  TVorDatabaseCreationInfo_Database database;
+  TVorDatabaseCreationInfo_Options options;
+  // Walked in byte order of the names, not in document order.
+  std::map<std::string, TVorDatabaseCreationInfo_Entity> entities;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "vorengine/export.h"
+
+class TVorDatasource;
+
+// One field of a data source's current record; owned by its source.
+class VOR_API TVorDatasourceField {
+ public:
+  explicit TVorDatasourceField(TVorDatasource* owner);
+  TVorDatasourceField(const TVorDatasourceField&) = delete;
+  TVorDatasourceField& operator=(const TVorDatasourceField&) = delete;
+  virtual ~TVorDatasourceField();
+
+  virtual std::string name() = 0;
+  virtual bool isNull() = 0;
+  virtual std::int64_t asInteger() = 0;
+  virtual double asReal() = 0;
+  virtual std::string asString() = 0;
+  virtual bool isNotApp() = 0;
+  virtual bool isMissing() = 0;
+  // The source whose current record holds the field.
+  virtual TVorDatasource* owner();
+
+ private:
+  TVorDatasource* owner_;
+};
+
+// How one entity is bound to a data source.
+class VOR_API TVorCreateEntityMetadata {
+ public:
+  TVorCreateEntityMetadata();
+  virtual ~TVorCreateEntityMetadata();
+
+  // The record type whose records make the entity's instances.
+  std::string recordType;
+  std::string record = "Common";
+};
+
+// How one variable is bound to a data source; a source may derive its own binding.
+class VOR_API TVorCreateVariableMetadata {
+ public:
+  TVorCreateVariableMetadata();
+  virtual ~TVorCreateVariableMetadata();
+
+  // Filled from a lookup table, not from a field of the source.
+  bool lookup = false;
+  std::string field;
+  std::string record;
+  // 1-based first position and width of the field in a fixed-width record.
+  std::optional<int> start;
+  std::optional<int> length;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace vor {
+
+// Writes the bytes to the file completely or not at all: they go to a new temporary file beside it,
+// every write, the flush to disk and the close are checked, and only then is the temporary file
+// renamed over the old one, which keeps its permissions. Failures throw vor::exception naming the
+// file; the old file is then untouched.
+void writeFileAtomically(const std::string& file, const std::string& bytes);
+
+}  // namespace vor

@@ -1,0 +1,162 @@
+// The writing side of entity files: database creation opens one file per entity, hands a column
+// writer to each variable, writes one pointer value per parent record into the parent's file and
+// closes the file when the source is done. The whole file is one buffered row group.
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "storage/dictionary_vbfx.h"
+#include "storage/entity_internal_vbfx.h"
+#include "storage/parquet_settings.h"
+#include "storage/variable_vbfx.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/exception.h"
+#include "vorengine/utils.h"
+
+namespace pq = vor::pq;
+
+namespace vor {
+
+pq::schema::NodePtr makeParquetColumn(TVorVariable* variable) {
+  const std::string name = toLowerCopy(variable->name());
+  switch (variable->type()) {
+    case VAR_TYPE_INTEGER: return pq::schema::PrimitiveNode::Make(name, pq::Repetition::REQUIRED, pq::Type::INT64);
+    case VAR_TYPE_REAL: return pq::schema::PrimitiveNode::Make(name, pq::Repetition::REQUIRED, pq::Type::DOUBLE);
+    case VAR_TYPE_BOOLEAN: return pq::schema::PrimitiveNode::Make(name, pq::Repetition::REQUIRED, pq::Type::BOOLEAN);
+    case VAR_TYPE_STRING:
+      return pq::schema::PrimitiveNode::Make(name, pq::Repetition::REQUIRED, pq::Type::BYTE_ARRAY,
+                                             pq::ConvertedType::UTF8);
+    default:
+      throw vor::exception(fmt::format("Variable {} of type {} has no column", variable->fullName(),
+                                       static_cast<int>(variable->type())));
+  }
+}
+
+std::shared_ptr<pq::schema::GroupNode> makeEntitySchema(TVorEntityInternalVbfx* entity, bool withSdc) {
+  const std::string lower = toLowerCopy(entity->name());
+  pq::schema::NodeVector fields;
+  for (auto* child : entity->children()) {
+    if (child->isVirtual()) continue;
+    fields.push_back(pq::schema::PrimitiveNode::Make(toLowerCopy(child->name()) + "@ptr", pq::Repetition::REQUIRED,
+                                                     pq::Type::INT32));
+  }
+  if (entity->parent() != nullptr) {
+    if (withSdc || entity->sdcVariable()) {
+      fields.push_back(pq::schema::PrimitiveNode::Make(lower + "@sdc", pq::Repetition::REQUIRED, pq::Type::DOUBLE));
+    }
+    if (entity->cmpcodeVariable()) {
+      fields.push_back(pq::schema::PrimitiveNode::Make(lower + "@cmpcode", pq::Repetition::REQUIRED,
+                                                       pq::Type::BYTE_ARRAY, pq::ConvertedType::UTF8));
+    }
+  }
+  for (auto* variable : entity->allVariables()) {
+    if (variable->active()) fields.push_back(makeParquetColumn(variable));
+  }
+  return std::static_pointer_cast<pq::schema::GroupNode>(
+      pq::schema::GroupNode::Make(lower, pq::Repetition::REQUIRED, fields));
+}
+
+}  // namespace vor
+
+namespace {
+
+TVorVariableInternalVbfx* writable(TVorVariable* variable) {
+  return dynamic_cast<TVorVariableInternalVbfx*>(variable);
+}
+
+}  // namespace
+
+void TVorEntityInternalVbfx::openWrite(int fileIndex) {
+  auto* info = dictionary() != nullptr ? static_cast<TVorDatabaseCreationInfo*>(dictionary()->userData()) : nullptr;
+  if (info == nullptr) {
+    throw vor::exception(fmt::format("Entity [{}]: the dictionary has no creation information to name its file", name()));
+  }
+  const std::string file = vor::toLowerCopy(fmt::format("{}{:0>3}.vbfx", vor::toLowerCopy(info->database.name), fileIndex));
+  const std::string path = fmt::format("{}/{}", info->database.folder, file);
+  if (auto* vbfx = dynamic_cast<TVorDictionaryVbfx*>(dictionary())) vbfx->entityFiles()[vor::toLowerCopy(name())] = file;
+  spdlog::debug("TVorEntityInternalVbfx::openWrite {}: [{}]", name(), path);
+
+  pointerWriters_.clear();
+  pq::RowGroupWriter* rowGroup = nullptr;
+  std::shared_ptr<pq::schema::GroupNode> schema = vor::makeEntitySchema(this, sdcVariable() != nullptr);
+  try {
+    fileWriter_ = vor::openParquetFileWriter(info->database.encrypted, path, schema);
+    rowGroup = fileWriter_->AppendBufferedRowGroup();
+  } catch (const pq::ParquetException& e) {
+    fileWriter_.reset();
+    throw vor::exception(fmt::format("Entity [{}] cannot write file [{}]: {}", name(), path, e.what()));
+  }
+  const pq::SchemaDescriptor* columns = fileWriter_->schema();
+  const auto columnOf = [&](const std::string& column) { return rowGroup->column(columns->ColumnIndex(column)); };
+
+  // Writers go out in schema order: pointers, then "@sdc" and "@cmpcode" (not for the root), then
+  // the active variables.
+  for (auto* child : children()) {
+    if (child->isVirtual()) continue;
+    pointerWriters_[child->name()] = dynamic_cast<pq::Int32Writer*>(columnOf(vor::toLowerCopy(child->name()) + "@ptr"));
+  }
+  const std::string lower = vor::toLowerCopy(name());
+  if (parent() != nullptr) {
+    if (auto* sdc = writable(sdcVariable().get())) {
+      sdc->setWriter(columnOf(lower + "@sdc"));
+      if (loadState_) loadState_->hasSdc = true;
+    }
+    if (auto* cmpcode = writable(cmpcodeVariable().get())) {
+      cmpcode->setWriter(columnOf(lower + "@cmpcode"));
+      if (loadState_) loadState_->hasCmpcode = true;
+    }
+  }
+  for (auto* variable : allVariables()) {
+    if (!variable->active()) continue;
+    if (auto* v = writable(variable)) v->setWriter(columnOf(vor::toLowerCopy(variable->name())));
+  }
+  skipFirstPointer_ = true;
+}
+
+void TVorEntityInternalVbfx::writePointer(int value) {
+  if (skipFirstPointer_) {
+    skipFirstPointer_ = false;
+    return;
+  }
+  auto* parentEntity = dynamic_cast<TVorEntityInternalVbfx*>(parent());
+  if (parentEntity == nullptr) return;
+  const auto it = parentEntity->pointerWriters_.find(name());
+  if (it == parentEntity->pointerWriters_.end() || it->second == nullptr) return;
+  const std::int32_t count = value;
+  try {
+    it->second->WriteBatch(1, nullptr, nullptr, &count);
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Entity [{}] cannot write its pointer column: {}", name(), e.what()));
+  }
+}
+
+void TVorEntityInternalVbfx::closeWrite() {
+  if (!fileWriter_) return;
+  const auto flush = [] { spdlog::default_logger()->flush(); };
+  spdlog::debug("TVorEntityInternalVbfx::closeWrite {}", name());
+  flush();
+  for (auto* child : children()) {
+    if (child->isVirtual()) continue;
+    const auto it = pointerWriters_.find(child->name());
+    const std::int64_t rows = it != pointerWriters_.end() && it->second != nullptr ? it->second->rows_written() : 0;
+    spdlog::debug("  {}@ptr: {} rows", child->name(), rows);
+    flush();
+  }
+  for (auto* variable : allVariables()) {
+    if (!variable->active()) continue;
+    auto* v = writable(variable);
+    const std::int64_t rows = v != nullptr && v->columnWriter() != nullptr ? v->columnWriter()->rows_written() : 0;
+    spdlog::debug("  {} {} rows", variable->fullName(), rows);
+    flush();
+    // The column writers die with the file writer: no variable may keep one.
+    if (v != nullptr) v->setWriter(nullptr);
+  }
+  if (auto* sdc = writable(sdcVariable().get())) sdc->setWriter(nullptr);
+  if (auto* cmpcode = writable(cmpcodeVariable().get())) cmpcode->setWriter(nullptr);
+  pointerWriters_.clear();
+  const auto writer = std::move(fileWriter_);
+  try {
+    writer->Close();
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Entity [{}] cannot finish its file: {}", name(), e.what()));
+  }
+}

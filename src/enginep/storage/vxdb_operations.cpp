@@ -1,0 +1,246 @@
+#include "storage/vxdb_operations.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "dictionary/json_dictionary.h"
+#include "foundation/messages.h"
+#include "storage/atomic_file.h"
+#include "storage/dictionary_vbfx.h"
+#include "storage/entity_internal_vbfx.h"
+#include "storage/load_state.h"
+#include "storage/password_hash.h"
+#include "storage/vxdb_container.h"
+#include "vorengine/base64.h"
+#include "vorengine/config.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/engine.h"
+#include "vorengine/entity.h"
+#include "vorengine/exception.h"
+#include "vorengine/hash.h"
+#include "vorengine/utils.h"
+#include "vorengine/variable.h"
+
+namespace fs = std::filesystem;
+
+namespace vor {
+namespace {
+
+constexpr int kDictionaryFileNotFound = 99;  // SE_1003
+constexpr std::int64_t kFormatVersion = 100;
+const char* const kProtocolError = "Error leyendo diccionario PROTOBUF";
+const char* const kNoProvider = "Protected database, you need to provide a password provider.";
+const char* const kBadPassword = "Protected database, invalid password";
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return fmt::format("{:%Y%m%d}", local);
+}
+
+std::shared_ptr<TVorUIProvider> uiProvider() {
+  const auto configuration = config();
+  return configuration ? configuration->ui_provider() : nullptr;
+}
+
+// The protection text is a salted hash of the password's Base64 text; containers of older writers
+// hold that Base64 text itself, which checkPasswordHash compares (in constant time) with the Base64
+// text of the password it is given.
+bool passwordMatches(const std::string& stored, const std::string& answer) {
+  if (isPasswordHash(stored)) return checkPasswordHash(stored, base64Encode(answer));
+  return checkPasswordHash(stored, answer);
+}
+
+void checkPassword(const std::string& file, const std::string& stored) {
+  spdlog::debug("Database {} is password protected", file);
+  const auto provider = uiProvider();
+  if (!provider) {
+    spdlog::error(kNoProvider);
+    throw vor::exception(kNoProvider);
+  }
+  if (!passwordMatches(stored, provider->request_password(fs::path(file).filename().string()))) {
+    spdlog::debug(kBadPassword);
+    throw vor::exception(kBadPassword);
+  }
+}
+
+// One of the two optional columns of an entity file, as an inactive variable that reads it by name.
+std::shared_ptr<TVorVariable> columnVariable(TVorDictionary& dictionary, TVorEntity* entity, const char* type,
+                                             const std::string& column) {
+  std::shared_ptr<TVorVariable> variable(
+      dictionary.createVariable({{"type", std::string(type)}, {"local", std::int32_t{0}}}, entity));
+  variable->setFileName(column);
+  variable->setName(column);
+  variable->setActive(false);
+  return variable;
+}
+
+void bindEntityMetadata(TVorDictionary& dictionary, TVorEntity* entity,
+                        const google::protobuf::Map<std::string, vxdb::EntityMetadata>& entities) {
+  if (entity->isVirtual()) return;
+  const std::string key = toLowerCopy(entity->name());
+  const auto found = entities.find(key);
+  if (found == entities.end()) throw vor::exception(fmt::format("Metadata no found for '{}'", entity->name()));
+  const vxdb::EntityMetadata& metadata = found->second;
+  // Record counts drive every walk over the entity file: a negative one is damage.
+  if (metadata.population() < 0) {
+    throw vor::exception(fmt::format("Invalid population {} for entity '{}' in [{}]", metadata.population(),
+                                     entity->name(), dictionary.fileName()));
+  }
+  entity->setFileName(metadata.path());
+  auto* stored = dynamic_cast<TVorEntityInternalVbfx*>(entity);
+  if (stored == nullptr) {
+    throw vor::exception(fmt::format("Entity '{}' is not stored in an entity file", entity->name()));
+  }
+  stored->setPopulation(metadata.population());
+  if (metadata.hassdc()) {
+    spdlog::debug("Checking SDC for {}", entity->name());
+    stored->setSdcVariable(columnVariable(dictionary, entity, "real", fmt::format("{}@sdc", key)));
+  }
+  if (metadata.hascmpcode()) {
+    spdlog::debug("Checking CMPCODE for {}", entity->name());
+    stored->setCmpcodeVariable(columnVariable(dictionary, entity, "string", fmt::format("{}@cmpcode", key)));
+  }
+}
+
+// When the root's entity file is neither where it is named nor beside the dictionary, the host may
+// say where the database's entity files went.
+void locateEntityFiles(TVorDictionary& dictionary) {
+  const auto root = dictionary.root();
+  if (!root) return;
+  const std::string& name = root->fileName();
+  if (fs::exists(name) || fs::exists(fs::path(dictionary.filePath()) / name)) return;
+  const auto provider = uiProvider();
+  if (!provider) return;
+  dictionary.setFilePath(provider->request_data_folder(fs::path(dictionary.name()).filename().string()));
+  dictionary.setDirty(true);
+}
+
+vxdb::Vxdb readContainer(const std::string& file, bool logging) {
+  try {
+    return decodeVxdb(readWholeBinFile(file));
+  } catch (const vor::exception& e) {
+    if (logging && std::string_view(e.what()) == kProtocolError) spdlog::debug(kProtocolError);
+    throw;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<TVorDictionary> openVxdb(const std::string& file, _validation_context* context, bool owning) {
+  spdlog::debug("Opening dictionary VBFX '{}'", file);
+  if (!fs::exists(file)) throw errorException(kDictionaryFileNotFound, file);
+  const vxdb::Vxdb metadata = readContainer(file, true);
+  const bool encrypted = vxdbEncrypted(metadata);
+  if (encrypted) {
+    spdlog::debug("Database [{}] is encrypted", file);
+  } else {
+    spdlog::debug("Database [{}] is not encrypted", file);
+  }
+  const bool isProtected = !metadata.password().empty();
+  if (isProtected) checkPassword(file, metadata.password());
+
+  auto* raw = new TVorDictionaryVbfx();
+  std::shared_ptr<TVorDictionary> dictionary =
+      owning ? std::shared_ptr<TVorDictionary>(raw) : std::shared_ptr<TVorDictionary>(raw, [](TVorDictionary*) {});
+  // Nobody outside ever sees a dictionary that failed to open, so it must not outlive this call.
+  const auto discard = [&] {
+    dictionary.reset();
+    if (!owning) delete raw;
+  };
+  try {
+    raw->setFileName(file);
+    raw->setName(file);
+    raw->setProtected(isProtected);
+    raw->setEncrypted(encrypted);
+    raw->setFilePath(metadata.path().empty() ? dirnameOf(file) : metadata.path());
+    dictionaryFromJson(dictionary, metadata.dictionary(), context);
+    if (context != nullptr && !context->valid()) {
+      discard();
+      return {};
+    }
+    raw->forEachEntity([&](TVorEntity* entity) { bindEntityMetadata(*raw, entity, metadata.entities()); });
+    locateEntityFiles(*raw);
+  } catch (...) {
+    discard();
+    throw;
+  }
+  return dictionary;
+}
+
+void createVxdbFile(std::shared_ptr<TVorDictionary> dictionary) {
+  try {
+    auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary.get());
+    const auto* info = stored ? static_cast<const TVorDatabaseCreationInfo*>(stored->userData()) : nullptr;
+    if (info == nullptr) throw vor::exception("No database creation information for the container");
+    const auto& database = info->database;
+    const std::string file = database.folder + "/" + toLowerCopy(fmt::format("{}.vxdb", database.name));
+    spdlog::debug("Creating dictionary {}: ", file);
+
+    const std::string date = today();
+    stored->setCreated(date);
+    stored->setUpdated(date);
+    stored->setLabel(database.label);
+    stored->setAuthor(database.author);
+    stored->setName(database.name);
+
+    vxdb::Vxdb metadata;
+    metadata.set_dictionary(dictionaryToJson(dictionary));
+    // Only a salted hash of the password's Base64 text is ever stored.
+    if (!database.password.empty()) metadata.set_password(makePasswordHash(database.password));
+    metadata.set_version(kFormatVersion);
+    metadata.set_encrypted(database.encrypted);
+
+    for (const auto& [name, fileName] : stored->entityFiles()) {
+      vxdb::EntityMetadata entry;
+      entry.set_name(name);
+      entry.set_path(fileName);
+      const std::string path = database.folder + "/" + fileName;
+      spdlog::debug("calculating SHA256 for {}=>{}", name, path);
+      entry.set_sha256(SHA256FromFile(path));
+      spdlog::debug("  SHA256 {}", entry.sha256());
+      auto* entity = dynamic_cast<TVorEntityInternal*>(stored->findEntity(name));
+      const auto* state = entity ? static_cast<const TVorCreateEntityState*>(entity->loadState()) : nullptr;
+      if (state == nullptr) throw vor::exception(fmt::format("No records were loaded for entity '{}'", name));
+      entry.set_population(state->count);
+      entry.set_hassdc(state->hasSdc);
+      entry.set_hascmpcode(state->hasCmpcode);
+      (*metadata.mutable_entities())[name] = entry;
+    }
+    saveVxdb(file, metadata);
+  } catch (const std::exception& e) {
+    spdlog::error("ERROR: {}", e.what());
+    throw;
+  }
+}
+
+void saveVxdbDictionary(std::shared_ptr<TVorDictionary> dictionary, const std::string& target) {
+  const std::string file = target.empty() ? dictionary->fileName() : target;
+  const vxdb::Vxdb old = readContainer(dictionary->fileName(), false);
+  dictionary->setUpdated(today());
+
+  vxdb::Vxdb metadata;
+  metadata.set_dictionary(dictionaryToJson(dictionary));
+  metadata.set_version(old.version());
+  metadata.set_encrypted(vxdbEncrypted(old));
+  // Absolute, so that the new container finds the entity files from any working directory.
+  metadata.set_path(fs::absolute(dictionary->filePath()).lexically_normal().string());
+  // A password of an older writer (its Base64 text) is not written back in the clear.
+  const std::string& password = old.password();
+  metadata.set_password(password.empty() || isPasswordHash(password) ? password : makePasswordHash(password));
+  *metadata.mutable_entities() = old.entities();
+  saveVxdb(file, metadata);
+}
+
+void saveVxdb(const std::string& file, vxdb::Vxdb& metadata) {
+  spdlog::debug("saving dictionary {}", file);
+  metadata.set_engine_version(version());
+  writeFileAtomically(file, encodeVxdb(metadata));
+}
+
+}  // namespace vor
