@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "output/output_internal.h"
 #include "vm/define_writer.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
@@ -236,6 +237,8 @@ void TVorDefineSample::computeDefine() {
   }
   setState(VAR_STATE_REGULAR);
 }
+
+TVorDefineMedian::~TVorDefineMedian() { delete output; }
 
 void TVorDefineMinMax::inferType() {
   if (source != nullptr && source->type() == VAR_TYPE_REAL) setType(VAR_TYPE_REAL);

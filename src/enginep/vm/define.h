@@ -221,11 +221,12 @@ class TVorDefineMinMax : public TVorDefine {
 class TVorDefineMedian : public TVorDefine {
  public:
   explicit TVorDefineMedian(TVorEntity* entity) : TVorDefine(entity, 7) {}
+  ~TVorDefineMedian() override;
   void inferType() override { setType(VAR_TYPE_REAL); }
   void computeDefine() override {}
 
   TVorVariable* source = nullptr;
-  // The auxiliary frequency table; owned by the compile's list of outputs.
+  // The auxiliary frequency table, owned by this define.
   TVorOutputInternal* output = nullptr;
 };
 
