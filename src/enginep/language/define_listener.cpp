@@ -61,6 +61,7 @@ void VortabSpcListenerDefine::enterDefine_item(VortabSpcParser::Define_itemConte
   if (entity == nullptr) return;  // reported by the symbol pass
   const std::vector<VortabSpcParser::Define_optionsContext*> options = ctx->define_options();
 
+  currentName_ = name;
   std::unique_ptr<TVorDefine> made = build(ctx->define_type(), entity, ctx);
   if (!made) return;
   TVorDefine* define = made.get();
@@ -231,6 +232,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildRatio(Type* type, TVor
     return nullptr;
   }
   auto define = std::make_unique<TVorDefineRatio>(entity);
+  define->setName(currentName_);  // the range reader names the define in its messages
   define->sourceEntity = source;
   define->source = variable;
   variable->setActive(true);
@@ -266,6 +268,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildFraction(Type* type, T
     return nullptr;
   }
   auto define = std::make_unique<TVorDefineFraction>(entity);
+  define->setName(currentName_);  // the range reader names the define in its messages
   define->sourceEntity = properAncestor(denominatorEntity, numeratorEntity) ? numeratorEntity : denominatorEntity;
   numerator->setActive(true);
   denominator->setActive(true);

@@ -88,6 +88,8 @@ class VortabSpcListenerDefine : public VortabSpcListenerBase {
   antlr4::Token* noPosition();
 
   TVorVariable* likeVariable_ = nullptr;
+  // The name of the command being built.
+  std::string currentName_;
   antlr4::Token* recodeToken_ = nullptr;
   const std::string labelMarker_ = "xpto_deleteMe";
   bool labelsMarked_ = false;

@@ -27,8 +27,9 @@ constexpr double kLowest = -9223372036854775808.0;
 constexpr double kHighest = 9223372036854775808.0;
 
 std::string unquoted(antlr4::tree::TerminalNode* node) {
+  // Every double quote goes, not only the enclosing ones.
   std::string text = node->getText();
-  vor::remove(text, '"');
+  std::erase(text, '"');
   return text;
 }
 
