@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "command.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -11,14 +13,7 @@
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
-}
+std::string run(const std::string& command) { return vortest::runCommand(command).out; }
 
 TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
   Dl_info info{};
