@@ -52,7 +52,8 @@ bool getTextLine(std::istream& in, std::string& line) {
 // the end plus one throws std::out_of_range.
 std::string cut(const std::u16string& line, int start, int length) {
   const auto pos = static_cast<std::size_t>(static_cast<std::int64_t>(start) - 1);
-  if (start < 1 || pos > line.size()) {
+  if (start < 1) throw std::out_of_range(fmt::format("position {} before the start of the line", start));
+  if (pos > line.size()) {
     throw std::out_of_range(fmt::format("position {} past the end of a line of {}", start, line.size()));
   }
   return vor::utf16to8(line.substr(pos, length < 0 ? 0 : static_cast<std::size_t>(length)));

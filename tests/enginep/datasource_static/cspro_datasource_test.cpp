@@ -254,6 +254,12 @@ TEST_F(CSProSource, RecordTypeWiderThanOne) {
     seen.push_back(error.empty() ? std::to_string(source_->currentRecordType()) + values({"V"}) : error);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"2a", "0a", "-3a", "0a"}));
+
+  // Records without a record type position: every line fails before any item is taken up.
+  ASSERT_TRUE(source_->open(folder_.write("nort.dcf", "[Dictionary]\nName=X\n")));
+  ASSERT_TRUE(source_->openData(folder_.write("nort.dat", "x 2a\n")));
+  EXPECT_EQ(failure([this] { source_->next(nullptr); }),
+            "Runtime error: rowno=1, error=position 0 before the start of the line");
 }
 
 TEST_F(CSProSource, FieldConversions) {
