@@ -58,7 +58,8 @@ std::vector<fs::path> pluginFiles(const fs::path& folder, std::error_code& ec) {
     // The extension is compared exactly: "x.SO" or "x.so.1" is not a plug-in.
     if (it->path().extension() == ".so" && it->is_regular_file(ec)) files.push_back(it->path());
   }
-  // A fixed order, so that the same folder always loads the same way.
+  // Byte order of the names, not listing order: which of two plug-ins registering one type name
+  // wins must not depend on the file system.
   std::sort(files.begin(), files.end());
   return files;
 }
