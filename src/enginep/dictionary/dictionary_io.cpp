@@ -8,6 +8,7 @@
 #include "foundation/messages.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/vxdb_operations.h"
+#include "vorengine/dicx.h"
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
 
@@ -16,9 +17,10 @@ namespace vor {
 std::shared_ptr<TVorDictionary> readDictionary(const std::string& path,
                                                _validation_context* context, bool owned) {
   const std::string extension = toLowerCopy(std::filesystem::path(path).extension().string());
-  // XML dictionaries come with their storage; until then they are refused here.
   if (extension == ".vxdb") return openVxdb(path, context, owned);
   if (extension == ".json") return readDictionaryJson(path, context, owned);
+  // Legacy dictionaries are read as they stand: a caller that wants schema checks asks for them.
+  if (extension == ".dicx") return readDictionaryXml(path, nullptr, owned);
   throw vor::exception(fmt::format("Invalid dictionary extension [{}]", path));
 }
 

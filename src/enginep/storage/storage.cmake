@@ -11,3 +11,7 @@ protobuf_generate(TARGET vorengine_obj LANGUAGE cpp
 target_link_libraries(vorengine_obj PRIVATE protobuf::libprotobuf)
 # Unit tests read and build the metadata message themselves.
 target_link_libraries(vorengine_static PUBLIC protobuf::libprotobuf)
+
+# --- Legacy XML dictionaries -------------------------------------------------------------------
+# Their XML Schema ships beside the engine (lib/schemas), where the reader looks for it.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/storage/vor7dicx.xsd ${CMAKE_BINARY_DIR}/lib/schemas/vor7dicx.xsd COPYONLY)

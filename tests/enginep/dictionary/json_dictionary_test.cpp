@@ -303,7 +303,7 @@ TEST_F(JsonDictionary, DispatchByExtension) {
   _validation_context ctx;
   EXPECT_NE(vor::readDictionary(write("CENSUS.JSON", census), &ctx, true), nullptr);
   EXPECT_NE(vor::readDictionary(write("census.Json", census), &ctx, true), nullptr);
-  for (const char* name : {"census.json.bak", "census", ".json", "census.vxdb.bak", "census.dicx"}) {
+  for (const char* name : {"census.json.bak", "census", ".json", "census.vxdb.bak", "census.dicx.bak"}) {
     const std::string path = write(name, census);
     try {
       vor::readDictionary(path, &ctx, true);

@@ -38,6 +38,7 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
         "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection(",
+        "typeinfo for TVorDatasourceRecord", "vor::parseCreationInfo(", "vor::readCreationInfo(",
         "vor::CsvReader::CsvReader(", "vor::CsvReader::next("}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }

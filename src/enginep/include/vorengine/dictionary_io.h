@@ -9,7 +9,7 @@
 
 namespace vor {
 
-// Opens a dictionary file by its extension (".vxdb" or ".json", any letter case). With a context, problems
+// Opens a dictionary file by its extension (".vxdb", ".json" or ".dicx", any letter case). With a context, problems
 // inside the file are collected there and the result may be empty; without one they throw. With
 // owned false the result never deletes the dictionary: the caller deletes it.
 VOR_API std::shared_ptr<TVorDictionary> readDictionary(const std::string& path,
