@@ -178,8 +178,8 @@ TEST_F(PluginLoader, EngineStartLoadsAndStopUnloads) {
   const auto good = put("good", "good.so");
   vortest::LogCapture log;
   vor::init(std::make_shared<PluginConfig>(folder_.string()));
-  EXPECT_EQ(names(), std::vector<std::string>{"TESTFEED"});
-  EXPECT_NE(vor::info().find("\nDatasources\n  TESTFEED         Test feed plug-in\nExporters\n"), std::string::npos);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CSPRO", "TESTFEED"}));
+  EXPECT_NE(vor::info().find("\n  TESTFEED         Test feed plug-in\nExporters\n"), std::string::npos);
   vor::destroy();
   EXPECT_TRUE(vor::listDatasources().empty());
   EXPECT_FALSE(isLoaded(good));

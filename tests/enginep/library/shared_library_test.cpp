@@ -33,13 +33,15 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
         "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection(",
-        "typeinfo for TVorDatasourceRecord", "vor::parseCreationInfo(", "vor::readCreationInfo("}) {
+        "typeinfo for TVorDatasourceRecord", "vor::parseCreationInfo(", "vor::readCreationInfo(",
+        "vor::CsvReader::CsvReader(", "vor::CsvReader::next("}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }
   for (const char* internal : {"initEngineLog", "engineLogFolder", "installConfig", "releaseConfig", "formatEntry",
                                "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii",
                                "TVorSpcCompiler", "TVorSpcParseInternal", "VortabSpcErrorStrategy", "TSpcSymbols",
-                               "TVorExecuteScript", "instructionTable", "TSpcCode", "TSpcVorExpression", "TVorSelectionInternal", "VortabSpcListenerRundef"}) {
+                               "TVorExecuteScript", "instructionTable", "TSpcCode", "TSpcVorExpression", "TVorSelectionInternal", "VortabSpcListenerRundef",
+                               "TCSProDatasource", "registerCSProDatasource", "TVorCreateMetadata", "readLookupFile"}) {
     EXPECT_EQ(symbols.find(internal), std::string::npos) << internal;
   }
 }
