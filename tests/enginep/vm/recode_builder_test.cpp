@@ -145,6 +145,16 @@ TEST(RecodeBuilder, ListingMissingAndNotapplFlagsTheDefine) {
   }
 }
 
+TEST(RecodeBuilder, TextValuesHaveNoLengthLimit) {
+  auto census = vortest::readLanguageCensus();
+  const std::string longText(600, 'z');
+  const Built built = recode(census.get(), "PERSON",
+                             "DEFINE PERSON.X AS RECODE OF PERSON.NAME (\"" + longText + "\" -> 1) ELSE 0");
+  ASSERT_NE(built.define, nullptr);
+  EXPECT_TRUE(built.messages.empty());
+  EXPECT_EQ(itemList(*built.define), (std::vector<std::string>{"text " + longText + " -> 1", "else -> 0"}));
+}
+
 TEST(RecodeBuilder, OverlappingRecodeIsKeptAndEvaluatesLastItemFirst) {
   auto census = vortest::readLanguageCensus();
   const Built built =
