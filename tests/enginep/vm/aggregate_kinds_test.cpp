@@ -31,6 +31,7 @@ struct Options {
   std::optional<double> defaultValue;
   std::optional<double> missing;
   bool weighted = false;
+  std::optional<double> constantWeight;
 };
 
 // The define of one case, built as the DEFINE pass leaves it.
@@ -61,6 +62,7 @@ std::unique_ptr<TVorDefine> make(Census& c, const std::string& kind, TVorVariabl
   define->defaultValue = o.defaultValue;
   if (o.missing) define->setMissing(o.missing);
   if (o.weighted) define->weight = static_cast<TVorVariable*>(c.weight);
+  if (o.constantWeight) define->weight = *o.constantWeight;
   define->finishType();
   define->expand({});
   return define;
@@ -107,6 +109,9 @@ TEST(AggregateKinds, OneHouseholdPerCase) {
       {"median of one 3", "MEDIAN", false, {}, {{3, ok}}, 3, ok},
       {"median of one real 3", "MEDIAN", true, {}, {{3, ok}}, 3, ok},
       {"median of total weight 0", "MEDIAN", true, {.weighted = true}, {{3, ok, 0}, {4, ok, 0}}, 0, mv},
+      {"median with a constant weight 0", "MEDIAN", true, {.constantWeight = 0.0}, {{3, ok}}, 0, mv},
+      {"median with a constant weight", "MEDIAN", false, {.constantWeight = 2.5}, {{1, ok}, {2, ok}}, 1.5, ok},
+      {"count with a constant weight", "COUNT", false, {.constantWeight = 2.5}, {{1, ok}, {1, mv}}, 5, ok},
       {"median without persons, DEFAULT stays", "MEDIAN", true, {.defaultValue = 8}, {}, 0, mv},
       {"median skips missing sources", "MEDIAN", true, {}, {{5, ok}, {1000, mv}}, 5, ok},
   };
