@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
 
 #include <memory>
 #include <string>
@@ -10,31 +9,14 @@
 #include "expression_support.h"
 #include "language/recode_builder.h"
 #include "vm/define.h"
+#include "vm/kinds_text.h"
 #include "vm/recode_kind.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 
 namespace {
 
-// "range 0..14 -> 1", "value 5 -> true", "text A -> 1", "missing 99 -> 0", "else -> 9".
-std::vector<std::string> itemList(const TVorDefineRecodeImpl& recode) {
-  std::vector<std::string> out;
-  for (const auto& item : recode.items) {
-    const std::string output = item.outputKind == VAR_TYPE_BOOLEAN ? (item.output != 0 ? "true" : "false")
-                                                                    : std::to_string(item.output);
-    if (item.isElse) {
-      out.push_back("else -> " + output);
-    } else if (!item.texts.empty()) {
-      out.push_back("text " + item.texts.front() + " -> " + output);
-    } else {
-      const auto [low, high] = item.ranges.front();
-      const char* kind = item.missing ? "missing" : item.notapp ? "notappl" : low == high ? "value" : nullptr;
-      out.push_back(kind != nullptr ? fmt::format("{} {} -> {}", kind, low, output)
-                                    : fmt::format("range {:.0f}..{:.0f} -> {}", low, high, output));
-    }
-  }
-  return out;
-}
+std::vector<std::string> itemList(const TVorDefineRecodeImpl& recode) { return recodeItemsText(recode); }
 
 struct Built {
   std::unique_ptr<TVorDefineRecodeImpl> define;
@@ -64,6 +46,7 @@ TEST(RecodeBuilder, ClausesBecomeItemsOrMessages) {
        {"range 0..14 -> 1", "range 15..64 -> 2", "range 65..4611686018427387904 -> 3", "else -> 9"},
        {}},
       {age + "(1,2,3 -> 1)", {"value 1 -> 1", "value 2 -> 1", "value 3 -> 1"}, {}},
+      {age + "(2.5:3.5 -> 4)", {"range 2.5..3.5 -> 4"}, {}},
       {age + "(-5:-1 -> 1) (LOWEST:-6 -> 2)", {"range -5..-1 -> 1", "range -9223372036854775808..-6 -> 2"}, {}},
       {age + "(0:10 -> 1) (5:20 -> 2)",
        {"range 0..10 -> 1", "range 5..20 -> 2"},
@@ -168,6 +151,7 @@ struct Switched {
   std::unique_ptr<TVorDefineSwitch> define;
   bool answer = false;
   std::vector<std::string> messages;
+  std::vector<TSymbolData> constants;
 };
 
 Switched switched(TVorDictionary* dictionary, const std::string& entity, const std::string& text) {
@@ -179,6 +163,7 @@ Switched switched(TVorDictionary* dictionary, const std::string& entity, const s
   out.define->setName("X");
   out.answer = builder.buildSwitch(item->define_type()->switch_clause(), out.define.get(), item);
   out.messages = parsed.listener.briefs();
+  out.constants = *parsed.parser.symbolTable();
   return out;
 }
 
@@ -194,6 +179,9 @@ TEST(RecodeBuilder, SwitchCasesAreCompiledInOrder) {
   EXPECT_TRUE(two.define->cases[1].condition.empty());
   EXPECT_EQ(two.define->cases[1].value.type, VAR_TYPE_INTEGER);
   EXPECT_EQ(vortest::names(two.define->entities), "PERSON");
+  EXPECT_EQ(switchCasesText(*two.define, two.constants),
+            (std::vector<std::string>{"kind 0: LOAD_VARIABLE PERSON.AGE LDXCL #1=64 GT -> LDXCL #2=1",
+                                      "kind 1: -> LDXCL #3=0"}));
 
   const Switched tested = switched(census.get(), "PERSON",
                                    "DEFINE PERSON.X AS SWITCH CASE MISSING(PERSON.SCHOOL) ASSIGN 1 "
