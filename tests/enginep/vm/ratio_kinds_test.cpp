@@ -65,7 +65,8 @@ void expectFinal(Census& c, TVorDefine& n, TVorDefine* e, TVorDefine* numerator,
   EXPECT_EQ(e->entity(), c.household);
   EXPECT_EQ(e->sourceEntity, c.household);
   EXPECT_EQ(expression->expression.type, VAR_TYPE_REAL);
-  EXPECT_EQ(expression->expression.code, (Words{LOAD_VARIABLE, word(numerator), LOAD_VARIABLE, word(denominator), DIV}));
+  EXPECT_EQ(expression->expression.code,
+            (Words{LOAD_VARIABLE, word(numerator), LOAD_VARIABLE, word(denominator), DIV}));
   EXPECT_EQ(e->dependencies, (std::set<TVorVariable*>{numerator, denominator}));
   ASSERT_EQ(e->filter.code.size(), 5u);
   EXPECT_EQ(e->filter.type, VAR_TYPE_BOOLEAN);

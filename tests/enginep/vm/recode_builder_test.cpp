@@ -168,7 +168,8 @@ Switched switched(TVorDictionary* dictionary, const std::string& entity, const s
 
 TEST(RecodeBuilder, SwitchCasesAreCompiledInOrder) {
   auto census = vortest::readLanguageCensus();
-  const Switched two = switched(census.get(), "PERSON", "DEFINE PERSON.X AS SWITCH CASE PERSON.AGE > 64 ASSIGN 1 ELSE 0");
+  const Switched two =
+      switched(census.get(), "PERSON", "DEFINE PERSON.X AS SWITCH CASE PERSON.AGE > 64 ASSIGN 1 ELSE 0");
   EXPECT_TRUE(two.answer);
   EXPECT_TRUE(two.messages.empty());
   ASSERT_EQ(two.define->cases.size(), 2u);
