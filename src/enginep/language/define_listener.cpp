@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include "language/define_messages.h"
+#include "language/recode_builder.h"
 #include "output/output_internal.h"
+#include "vm/aggregate_kinds.h"
 #include "vm/define.h"
 #include "vm/expression_compiler.h"
+#include "vm/ratio_kinds.h"
+#include "vm/recode_kind.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_parse_internal.h"
 #include "vorengine/dictionary.h"
@@ -92,9 +96,10 @@ void VortabSpcListenerDefine::enterDefine_item(VortabSpcParser::Define_itemConte
 
 std::unique_ptr<TVorDefine> VortabSpcListenerDefine::build(Type* type, TVorEntity* entity, Item* item) {
   if (type->RECODE() != nullptr) {
-    // RECODE defines are built by the recode builder, which lands with the recode pass.
-    recodeToken_ = type->RECODE()->getSymbol();
-    return nullptr;
+    TVorRecodeBuilder builder(dictionary_, parser_);
+    auto made = builder.buildRecode(type, entity);
+    recodeToken_ = builder.recodeToken;
+    return made;
   }
   if (type->COUNT() != nullptr) return buildCount(type, entity);
   if (type->MAXIMUM() != nullptr || type->MINIMUM() != nullptr || type->SUM() != nullptr ||
@@ -107,8 +112,17 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::build(Type* type, TVorEntit
   if (type->FRACTION() != nullptr) return buildFraction(type, entity);
   if (type->INDICATOR() != nullptr) return buildIndicator(type, entity, item);
   if (type->expression() != nullptr) return buildExpression(type, entity, item);
-  // SWITCH defines are built by the switch builder, which lands with the recode pass.
+  if (type->switch_clause() != nullptr) return buildSwitch(type, entity, item);
   return nullptr;
+}
+
+std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildSwitch(Type* type, TVorEntity* entity, Item* item) {
+  auto define = std::make_unique<TVorDefineSwitch>(entity);
+  define->setName(currentName_);
+  TVorRecodeBuilder builder(dictionary_, parser_);
+  if (!builder.buildSwitch(type->switch_clause(), define.get(), item)) return nullptr;
+  define->sourceEntity = define->entities.empty() ? nullptr : vor::lowestEntity(define->entities);
+  return define;
 }
 
 std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildCount(Type* type, TVorEntity* entity) {
@@ -124,7 +138,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildCount(Type* type, TVor
   }
   entity->setActive(true);
   counted->setActive(true);
-  auto define = std::make_unique<TVorDefineCount>(entity);
+  auto define = std::make_unique<TVorDefineCountImpl>(entity);
   define->addEntity(counted);
   define->sourceEntity = counted;
   return define;
@@ -166,21 +180,21 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildAggregate(Type* type, 
   source->setActive(true);
   std::unique_ptr<TVorDefine> define;
   if (type->SUM() != nullptr) {
-    auto sum = std::make_unique<TVorDefineSum>(entity);
+    auto sum = std::make_unique<TVorDefineSumImpl>(entity);
     sum->source = variable;
     define = std::move(sum);
   } else if (type->AVERAGE() != nullptr) {
-    auto average = std::make_unique<TVorDefineAverage>(entity);
+    auto average = std::make_unique<TVorDefineAverageImpl>(entity);
     average->source = variable;
     define = std::move(average);
   } else if (type->MEDIAN() != nullptr) {
-    auto median = std::make_unique<TVorDefineMedian>(entity);
+    auto median = std::make_unique<TVorDefineMedianImpl>(entity);
     median->source = variable;
     median->output = makeMedianTable(variable->fullName());
     auxiliaryTables->push_back(median->output);
     define = std::move(median);
   } else {
-    auto minmax = std::make_unique<TVorDefineMinMax>(entity);
+    auto minmax = std::make_unique<TVorDefineMinMaxImpl>(entity);
     minmax->source = variable;
     minmax->kind = type->MAXIMUM() != nullptr ? 2 : 3;
     define = std::move(minmax);
@@ -231,7 +245,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildRatio(Type* type, TVor
     parser_->reportError(kNotAncestor, at, entity->name(), source->name());
     return nullptr;
   }
-  auto define = std::make_unique<TVorDefineRatio>(entity);
+  auto define = std::make_unique<TVorDefineRatioImpl>(entity);
   define->setName(currentName_);  // the range reader names the define in its messages
   define->sourceEntity = source;
   define->source = variable;
@@ -267,7 +281,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildFraction(Type* type, T
     parser_->reportError(kFractionNumeric, tokenOf(denominatorClause->variable()), denominator->name());
     return nullptr;
   }
-  auto define = std::make_unique<TVorDefineFraction>(entity);
+  auto define = std::make_unique<TVorDefineFractionImpl>(entity);
   define->setName(currentName_);  // the range reader names the define in its messages
   define->sourceEntity = properAncestor(denominatorEntity, numeratorEntity) ? numeratorEntity : denominatorEntity;
   numerator->setActive(true);
@@ -280,7 +294,7 @@ std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildFraction(Type* type, T
 }
 
 std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildIndicator(Type* type, TVorEntity* entity, Item* item) {
-  auto define = std::make_unique<TVorDefineIndicator>(entity);
+  auto define = std::make_unique<TVorDefineIndicatorImpl>(entity);
   TSpcVorExpressionCompiler numeratorCompiler(dictionary_, parser_);
   TSpcCode numerator = numeratorCompiler.compile(type->indicator_numerator_clause()->expression());
   TSpcVorExpressionCompiler denominatorCompiler(dictionary_, parser_);

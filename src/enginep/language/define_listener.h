@@ -61,6 +61,7 @@ class VortabSpcListenerDefine : public VortabSpcListenerBase {
   std::unique_ptr<TVorDefine> buildFraction(Type* type, TVorEntity* entity);
   std::unique_ptr<TVorDefine> buildIndicator(Type* type, TVorEntity* entity, Item* item);
   std::unique_ptr<TVorDefine> buildExpression(Type* type, TVorEntity* entity, Item* item);
+  std::unique_ptr<TVorDefine> buildSwitch(Type* type, TVorEntity* entity, Item* item);
   TVorOutputInternal* makeMedianTable(const std::string& name);
 
   // One operand variable (required); a SEVERAL reports SE_0100 and answers null.

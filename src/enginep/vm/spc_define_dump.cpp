@@ -17,6 +17,7 @@
 #include "output/output_internal.h"
 #include "vm/code_text.h"
 #include "vm/define.h"
+#include "vm/kinds_text.h"
 #include "vm/define_writer.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_parse_internal.h"
@@ -138,7 +139,11 @@ std::string defineText(TVorDefine* define, const std::vector<TSymbolData>& const
     out += fmt::format("denominator: {} {}\n", variableName(d->denominatorVariable), ranges(d->denominatorRanges));
   } else if (auto* d = dynamic_cast<TVorDefineIndicator*>(define)) {
     out += fmt::format("numerator: {}\n", code(d->numerator, constants));
-    out += fmt::format("denominator: {}\n", code(d->denominator, constants));
+    out += fmt::format("denominator: {}\n", code(d->denominator, constants));  } else if (auto* d = dynamic_cast<TVorDefineRecode*>(define)) {
+    out += fmt::format("source: {}\n", variableName(d->source));
+    for (const auto& line : recodeItemsText(*d)) out += fmt::format("item: {}\n", line);
+  } else if (auto* d = dynamic_cast<TVorDefineSwitch*>(define)) {
+    for (const auto& line : switchCasesText(*d, constants)) out += fmt::format("case: {}\n", line);
   }
   return out;
 }
