@@ -8,9 +8,11 @@
 #include "VortabSpcLexer.h"
 #include "foundation/messages.h"
 #include "language/compiler_error_listener.h"
+#include "language/define_listener.h"
 #include "language/rundef_listener.h"
 #include "language/spc_error_strategy.h"
 #include "language/spc_symbols.h"
+#include "vm/define.h"
 #include "vm/spc_parse_internal.h"
 #include "vorengine/encoding.h"
 #include "vorengine/errors_listener.h"
@@ -23,7 +25,12 @@ constexpr int kNotUtf8 = 114;     // SE_1021
 
 TVorSpcCompiler::TVorSpcCompiler(TVorSpcErrorsListener* listener) : listener_(listener) {}
 
-TVorSpcCompiler::~TVorSpcCompiler() = default;
+TVorSpcCompiler::~TVorSpcCompiler() { releaseDefines(); }
+
+void TVorSpcCompiler::releaseDefines() {
+  for (auto* define : defines_) delete define;
+  defines_.clear();
+}
 
 void TVorSpcCompiler::compileFile(TVorDictionary* dictionary, const std::string& path) {
   if (!std::filesystem::exists(path)) throw vor::errorException(kFileNotFound, path);
@@ -44,6 +51,7 @@ void TVorSpcCompiler::compileText(TVorDictionary* dictionary, const std::string&
 
 void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStream* input) {
   outputs_.clear();
+  releaseDefines();
   runDef_.reset();
 
   // Declared in the order of making, so that they are released in the reverse order: the
@@ -89,8 +97,15 @@ void TVorSpcCompiler::runRundefPass(TVorDictionary* dictionary, TVorSpcParseInte
   runDef_ = listener.runDef;
 }
 
-// The DEFINE pass, given runDef_, appends its DEFINE objects to defines_ here.
-void TVorSpcCompiler::runDefinePass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}
+void TVorSpcCompiler::runDefinePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser,
+                                    antlr4::tree::ParseTree* tree) {
+  VortabSpcListenerDefine listener(dictionary, &parser);
+  listener.runDef = runDef_;
+  antlr4::tree::ParseTreeWalker::DEFAULT.walk(&listener, tree);
+  // The defines are the driver's from here, also after errors: the listener keeps none.
+  defines_.insert(defines_.end(), listener.defines->begin(), listener.defines->end());
+  listener.defines->clear();
+}
 
 // The TABLE pass, given runDef_ and defines_, appends its outputs to outputs_ here, even when it
 // reported errors.

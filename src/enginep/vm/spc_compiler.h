@@ -38,6 +38,8 @@ class TVorSpcCompiler {
   // The build stages; each one fills its products and reports through the parse context.
   void runRundefPass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
   void runDefinePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
+  // Frees the defines no session took over.
+  void releaseDefines();
   void runTablePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
 
   // Raw lists for the session and the assembler. The driver owns what they point to until a

@@ -86,12 +86,15 @@ TEST(Mutations, NeverCrashAndStayWithinTheText) {
       TVorSpcCompiler compiler(&listener);
       std::ostringstream silenced;  // characters no token matches are reported on std::cerr
       auto* old = std::cerr.rdbuf(silenced.rdbuf());
-      // The only exception that may end a compile of this corpus: its selection file is absent.
+      // The exceptions that may end a compile of this corpus: its selection file is absent, or a
+      // DEFINE operand names no variable (the DEFINE pass ends the compile with "symbol not found").
       bool missingSelection = false;
       try {
         compiler.compileText(dictionary.get(), program);
       } catch (const vor::exception& e) {
-        missingSelection = std::string(e.what()) == vor::formatErrorMessage(8, "selection.json");
+        const std::string what = e.what();
+        missingSelection = what == vor::formatErrorMessage(8, "selection.json") ||
+                           what.rfind(vor::formatErrorMessage(13, "").substr(0, 8), 0) == 0;
         EXPECT_TRUE(missingSelection) << e.what() << "\n" << program;
       }
       std::cerr.rdbuf(old);
