@@ -26,7 +26,7 @@ TEST_F(SymbolPasses, ReportNamesAtTheirPositions) {
        {"SE_0100 1:35 variable [NOSUCH] not found"}},
       {"name of two entities, at the end of the text", "TABLE t FREQUENCY OF AGE\n",
        {"SE_0105 2:0 ambiguity using [AGE] variable: there are [2] possible alternatives"}},
-      {"qualified name of two entities", "TABLE t FREQUENCY OF DEATH.AGE BY PERSON.AGE", {}},
+      {"qualified name of two entities", "TABLE t FREQUENCY OF DEATH.AGE, PERSON.AGE", {}},
       {"output names without regard to case, at the end",
        "TABLE tab1 FREQUENCY OF PERSON.SEX\nTABLE TAB1 FREQUENCY OF PERSON.SEX",
        {"SE_0102 2:34 duplicated output name [TAB1]"}},
