@@ -35,11 +35,6 @@ void writeFile(const fs::path& file, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 LogCapture::LogCapture() : out_(std::make_shared<std::ostringstream>()) {
   auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*out_);
   sink->set_pattern("[%l] %v");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command.h"
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -23,7 +25,7 @@ class TempFolder {
 };
 
 void writeFile(const std::filesystem::path& file, const std::string& text);
-std::string readFile(const std::filesystem::path& file);
+using vortest::readFile;
 
 // Replaces the logger "server" with one that writes "[level] message" lines into memory.
 class LogCapture {

@@ -4,6 +4,9 @@ TVorDatasourceField::TVorDatasourceField(TVorDatasource* owner) : owner_(owner) 
 TVorDatasourceField::~TVorDatasourceField() = default;
 TVorDatasource* TVorDatasourceField::owner() { return owner_; }
 
+TVorDatasourceRecord::TVorDatasourceRecord(TVorDatasource* owner) : owner_(owner) {}
+TVorDatasourceRecord::~TVorDatasourceRecord() = default;
+
 TVorCreateEntityMetadata::TVorCreateEntityMetadata() = default;
 TVorCreateEntityMetadata::~TVorCreateEntityMetadata() = default;
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "datasource/plugin_library.h"
 #include "foundation/install_paths.h"
 #include "vorengine/plugins.h"
 
@@ -20,16 +21,29 @@ namespace fs = std::filesystem;
 
 constexpr const char* kEntryName = "vortab_plugin_init";
 
+using Library = std::shared_ptr<void>;
+
 // Handles of the loaded plug-ins, in load order. The second list keeps the libraries whose entry
 // threw: it may have registered factories before throwing, so its code must stay mapped until the
-// registries are emptied. Neither list closes anything at process exit.
-std::vector<void*> loaded;
-std::vector<void*> retained;
+// registries are emptied. A library closes when the last handle goes (factories and sources of
+// the plug-in hold handles too). The lists are never destroyed, so nothing closes at process exit.
+std::vector<Library>& loaded = *new std::vector<Library>;
+std::vector<Library>& retained = *new std::vector<Library>;
+// The library whose entry is running.
+Library initializing;
+
+class EntryRunning {
+ public:
+  explicit EntryRunning(const Library& library) { initializing = library; }
+  ~EntryRunning() { initializing.reset(); }
+  EntryRunning(const EntryRunning&) = delete;
+  EntryRunning& operator=(const EntryRunning&) = delete;
+};
 
 void flushLog() { spdlog::default_logger()->flush(); }
 
 // Why a plug-in folder or file must not be trusted, or nothing: only its owner (or root) may be
-// able to change what the engine runs.
+// able to change what the engine runs. Symbolic links are followed: what counts is what is loaded.
 std::optional<std::string> untrusted(const fs::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::string(std::strerror(errno));
@@ -44,7 +58,8 @@ std::vector<fs::path> pluginFiles(const fs::path& folder, std::error_code& ec) {
     // The extension is compared exactly: "x.SO" or "x.so.1" is not a plug-in.
     if (it->path().extension() == ".so" && it->is_regular_file(ec)) files.push_back(it->path());
   }
-  // A fixed order, so that the same folder always loads the same way.
+  // Byte order of the names, not listing order: which of two plug-ins registering one type name
+  // wins must not depend on the file system.
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -56,41 +71,47 @@ void loadOne(const fs::path& file) {
     spdlog::debug("Error loading plugin {}: {}", file.string(), why);
     flushLog();
   };
-  if (auto why = untrusted(file)) {
+  // The resolved path is both checked and loaded, so a link cannot lead the load elsewhere.
+  std::error_code ec;
+  const fs::path target = fs::canonical(file, ec);
+  if (ec) return fail(ec.message());
+  if (auto why = untrusted(target)) {
     spdlog::warn("Error loading plugin {}: {}", file.string(), *why);
     flushLog();
     return;
   }
-  void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = ::dlopen(target.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* error = ::dlerror();
     return fail(error ? error : "dlopen failed");
   }
+  const Library library(handle, [](void* h) { ::dlclose(h); });
   ::dlerror();
   void* symbol = ::dlsym(handle, kEntryName);
   if (symbol == nullptr) {
     const char* error = ::dlerror();
-    fail(error ? error : "no entry vortab_plugin_init");
-    ::dlclose(handle);
-    return;
+    return fail(error ? error : "no entry vortab_plugin_init");
   }
   auto entry = reinterpret_cast<void (*)()>(symbol);
   spdlog::debug("Initializing plugin: [{}]", file.string());
   try {
+    const EntryRunning running(library);
     entry();
   } catch (const std::exception& e) {
     fail(e.what());
-    retained.push_back(handle);
+    retained.push_back(library);
     return;
   } catch (...) {
     fail("unknown exception");
-    retained.push_back(handle);
+    retained.push_back(library);
     return;
   }
-  loaded.push_back(handle);
+  loaded.push_back(library);
 }
 
 }  // namespace
+
+std::shared_ptr<void> initializingPlugin() { return initializing; }
 
 std::size_t load_plugins(const std::string& folder) {
   const fs::path path = engineDataPath(folder);
@@ -114,8 +135,8 @@ std::size_t load_plugins(const std::string& folder) {
 }
 
 void unload_plugins() {
-  for (void* handle : loaded) ::dlclose(handle);
-  for (void* handle : retained) ::dlclose(handle);
+  // From the first loaded to the last.
+  for (auto& library : loaded) library.reset();
   loaded.clear();
   retained.clear();
 }

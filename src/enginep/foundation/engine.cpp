@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 #include <spdlog/spdlog.h>
 
+#include "datasource/cspro_datasource.h"
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
 #include "output/sdc_rr4.h"
@@ -23,6 +24,7 @@ namespace {
 // joins its log line here when its factory is built.
 void registerBuiltins() {
   spdlog::info("registering cspro datasource");
+  registerCSProDatasource();
   spdlog::info("intitializing sdc RR4 processor");
   registerSdcRr4Processor();
 }

@@ -19,7 +19,7 @@ class FixedFactory : public TVorDatasourceFactory {
   std::shared_ptr<TVorDatasource> made_;
 };
 
-// A non-empty pointer to the declared-only source type; never dereferenced.
+// A non-empty source pointer; never dereferenced.
 std::shared_ptr<TVorDatasource> token() {
   static int object;
   return std::shared_ptr<TVorDatasource>(std::shared_ptr<void>(), reinterpret_cast<TVorDatasource*>(&object));
@@ -48,15 +48,19 @@ std::vector<std::string> names() {
 }
 
 TEST_F(DatasourceRegistry, KeysIgnoreCaseAndListInFoldedOrder) {
-  for (const char* name : {"TXT", "Ax", "_x", "csv", "B"}) vor::registerDatasourceType(std::make_shared<FixedFactory>(name, token()));
-  EXPECT_EQ(names(), (std::vector<std::string>{"_x", "Ax", "B", "csv", "TXT"}));
+  for (const char* name : {"TXT", "Ax", "_x", "CSV", "B", "CSPRO"}) {
+    vor::registerDatasourceType(std::make_shared<FixedFactory>(name, token()));
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"_x", "Ax", "B", "CSPRO", "CSV", "TXT"}));
 
-  auto original = vor::listDatasources()[3];
-  EXPECT_EQ(failure([] { vor::registerDatasourceType(std::make_shared<FixedFactory>("CSV", token())); }),
-            "datasource type [CSV] already registered");
-  EXPECT_EQ(vor::listDatasources().size(), 5u);
-  EXPECT_EQ(vor::listDatasources()[3], original);
+  auto original = vor::listDatasources()[4];
+  EXPECT_EQ(failure([] { vor::registerDatasourceType(std::make_shared<FixedFactory>("csv", token())); }),
+            "datasource type [csv] already registered");
+  EXPECT_EQ(vor::listDatasources().size(), 6u);
+  EXPECT_EQ(vor::listDatasources()[4], original);
+  EXPECT_EQ(vor::listDatasources()[4]->typeName(), "CSV");
 
+  EXPECT_EQ(vor::createDatasource("cspro"), token());
   EXPECT_EQ(vor::createDatasource("Csv"), token());
   EXPECT_EQ(vor::createDatasource("tXt"), token());
 }

@@ -1,57 +1,14 @@
-#include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "log_capture.h"
-#include "vorengine/datasource.h"
+#include "plugin_folder.h"
 #include "vorengine/engine.h"
-#include "vorengine/messages.h"
-#include "vorengine/plugins.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Each test loads copies of the test plug-ins from a private folder of its own.
-class PluginLoader : public ::testing::Test {
- protected:
-  void SetUp() override {
-    vor::init_error_table();
-    vor::init_msgs_table();
-    std::string pattern = (fs::temp_directory_path() / "vortest-plugins-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    vor::datasourceRegisterClear();
-    vor::unload_plugins();
-    fs::remove_all(folder_);
-  }
-
-  fs::path put(const std::string& plugin, const std::string& as, fs::perms mode = fs::perms(0755)) {
-    const fs::path target = folder_ / as;
-    fs::copy_file(fs::path(VOR_TEST_PLUGIN_DIR) / (plugin + "_plugin.so"), target);
-    fs::permissions(target, mode);
-    return target;
-  }
-
-  static bool isLoaded(const fs::path& file) {
-    void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) ::dlclose(handle);
-    return handle != nullptr;
-  }
-
-  static std::vector<std::string> names() {
-    std::vector<std::string> result;
-    for (const auto& factory : vor::listDatasources()) result.push_back(factory->typeName());
-    return result;
-  }
-
-  fs::path folder_;
-};
+using PluginLoader = vortest::PluginFolder;
 
 TEST_F(PluginLoader, LoadsGoodPluginsAndLogsTheOthers) {
   const auto good = put("good", "a_good.so");
@@ -128,6 +85,74 @@ TEST_F(PluginLoader, FilesOfAnotherUserAreRefused) {
   EXPECT_FALSE(isLoaded(good));
 }
 
+TEST_F(PluginLoader, FilesLoadInByteOrderOfTheirNames) {
+  // Both plug-ins register the same type name: the first file in byte order of the names wins,
+  // whichever was created first.
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;  // plug-in, file name, in creation order
+    std::string winner;
+  } cases[] = {
+      {{{"good", "b.so"}, {"duplicate", "a.so"}}, "Duplicate plug-in"},
+      {{{"duplicate", "a.so"}, {"good", "b.so"}}, "Duplicate plug-in"},
+      {{{"duplicate", "b.so"}, {"good", "B.so"}}, "Test feed plug-in"},
+      {{{"good", "B.so"}, {"duplicate", "b.so"}}, "Test feed plug-in"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [plugin, name] : c.files) put(plugin, name);
+    EXPECT_EQ(vor::load_plugins(folder_.string()), 1u);
+    ASSERT_EQ(vor::listDatasources().size(), 1u);
+    EXPECT_EQ(vor::listDatasources()[0]->description(), c.winner);
+    vor::datasourceRegisterClear();
+    vor::unload_plugins();
+    for (const auto& [plugin, name] : c.files) fs::remove(folder_ / name);
+  }
+}
+
+TEST_F(PluginLoader, WhatALinkLeadsToMustBeTrustedToo) {
+  if (geteuid() != 0) GTEST_SKIP() << "handing a file to another user needs root";
+  // The real library lies outside the plug-in folder, owned by another user; the link is ours.
+  const fs::path elsewhere = folder_.string() + "-elsewhere";
+  fs::create_directory(elsewhere);
+  fs::permissions(elsewhere, fs::perms(0755));
+  fs::copy_file(fs::path(VOR_TEST_PLUGIN_DIR) / "good_plugin.so", elsewhere / "good.so");
+  ASSERT_EQ(::chown((elsewhere / "good.so").c_str(), 65534, 65534), 0);
+  const fs::path link = folder_ / "link.so";
+  fs::create_symlink(elsewhere / "good.so", link);
+
+  vortest::LogCapture log;
+  EXPECT_EQ(vor::load_plugins(folder_.string()), 0u);
+  EXPECT_TRUE(log.has("warning Error loading plugin " + link.string() + ": owned by another user")) << log.text();
+
+  // The same for a plug-in folder that is a link to a folder of another user.
+  ASSERT_EQ(::chown((elsewhere / "good.so").c_str(), 0, 0), 0);
+  ASSERT_EQ(::chown(elsewhere.c_str(), 65534, 65534), 0);
+  const fs::path folderLink = folder_ / "plugins";
+  fs::create_directory_symlink(elsewhere, folderLink);
+  EXPECT_EQ(vor::load_plugins(folderLink.string()), 0u);
+  EXPECT_TRUE(log.has("warning Error loading plugins from directory [" + folderLink.string() + "]: owned by another user"))
+      << log.text();
+  EXPECT_FALSE(isLoaded(elsewhere / "good.so"));
+  fs::remove_all(elsewhere);
+}
+
+TEST_F(PluginLoader, ASourceOfAPluginKeepsItsLibraryLoaded) {
+  const auto fake = put("fakesource", "fakesource.so");
+  ASSERT_EQ(vor::load_plugins(folder_.string()), 1u);
+  auto source = vor::createDatasource("FAKEPULL");
+  auto factory = vor::listDatasources()[0];
+
+  // What a host still holds keeps the plug-in's code mapped after the engine let it go.
+  vor::datasourceRegisterClear();
+  vor::unload_plugins();
+  EXPECT_TRUE(isLoaded(fake));
+  EXPECT_EQ(source->typeName(), "FAKEPULL");
+  EXPECT_EQ(factory->description(), "FAKEPULL test source");
+  source.reset();
+  EXPECT_TRUE(isLoaded(fake));
+  factory.reset();
+  EXPECT_FALSE(isLoaded(fake));
+}
+
 TEST_F(PluginLoader, MissingFolderLoadsNothing) {
   vortest::LogCapture log;
   EXPECT_EQ(vor::load_plugins((folder_ / "missing").string()), 0u);
@@ -153,8 +178,8 @@ TEST_F(PluginLoader, EngineStartLoadsAndStopUnloads) {
   const auto good = put("good", "good.so");
   vortest::LogCapture log;
   vor::init(std::make_shared<PluginConfig>(folder_.string()));
-  EXPECT_EQ(names(), std::vector<std::string>{"TESTFEED"});
-  EXPECT_NE(vor::info().find("\nDatasources\n  TESTFEED         Test feed plug-in\nExporters\n"), std::string::npos);
+  EXPECT_EQ(names(), (std::vector<std::string>{"CSPRO", "TESTFEED"}));
+  EXPECT_NE(vor::info().find("\n  TESTFEED         Test feed plug-in\nExporters\n"), std::string::npos);
   vor::destroy();
   EXPECT_TRUE(vor::listDatasources().empty());
   EXPECT_FALSE(isLoaded(good));

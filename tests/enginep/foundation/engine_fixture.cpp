@@ -44,12 +44,6 @@ fs::path makeTempDir() {
   return pattern;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 fs::path engineLogFile() {
   auto logger = spdlog::get("vor_engine");

@@ -7,6 +7,8 @@
 
 #include "vorengine/config.h"
 
+#include "command.h"
+
 namespace vortest {
 
 // The private folder that TMPDIR names for this test process; the engine log's default folder
@@ -15,7 +17,6 @@ const std::filesystem::path& processTempDir();
 // A new private folder inside it.
 std::filesystem::path makeTempDir();
 
-std::string readFile(const std::filesystem::path& path);
 
 // The file of the engine logger, or an empty path while it does not exist.
 std::filesystem::path engineLogFile();

@@ -126,6 +126,29 @@ TEST(EngineStart, RegistersTheRr4ProcessorUntilDestroy) {
   EXPECT_THROW(vor::sdc::createProcessor("RR4"), vor::exception);
 }
 
+TEST(EngineStart, RegistersTheCSProSourceOnce) {
+  LogWatch watch;
+  vor::init(nullptr);
+  EXPECT_NE(vor::info().find("\nDatasources\n  CSPRO            CSPRO Vortab datasource\nExporters\n"), std::string::npos)
+      << vor::info();
+  EXPECT_EQ(vor::createDatasource("cspro")->typeName(), "CSPRO");
+  // A second start without a stop meets the source already registered.
+  try {
+    vor::init(nullptr);
+    ADD_FAILURE() << "the second start did not fail";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "datasource type [CSPRO] already registered");
+  }
+  vor::destroy();
+  EXPECT_TRUE(vor::listDatasources().empty());
+  const auto lines = messages(watch.lines());
+  const auto second = std::find(std::find(lines.begin(), lines.end(), "registering cspro datasource") + 1, lines.end(),
+                                "registering cspro datasource");
+  ASSERT_NE(second, lines.end());
+  ASSERT_NE(second + 1, lines.end());
+  EXPECT_EQ(*(second + 1), "destroying dataset registry");
+}
+
 TEST(EngineStart, DestroyWithoutInitIsHarmless) {
   vor::destroy();
   vor::destroy();

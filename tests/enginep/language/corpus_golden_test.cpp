@@ -2,10 +2,7 @@
 // same routine as spcdump. Set VOR_UPDATE_GOLDEN=1 to rewrite them (then review the diff by eye).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "grammar_test_support.h"
 
@@ -13,13 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool updating() {
-  const char* flag = std::getenv("VOR_UPDATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
-}
-
 void expectGolden(const fs::path& golden, const std::string& actual) {
-  if (updating()) {
+  if (vortest::updatingGoldens()) {
     std::ofstream(golden, std::ios::binary) << actual;
     return;
   }
@@ -71,31 +63,18 @@ TEST(GrammarGoldens, ScriptCasesMatchTheirGoldenTrees) {
 }
 
 // The developer tool prints exactly the goldens, and fails when the text does not parse.
-struct ToolRun {
-  std::string out;
-  int status = -1;
-};
-
-ToolRun runTool(const std::string& arguments) {
-  const std::string command = std::string(VOR_BUILD_DIR) + "/bin/spcdump " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  ToolRun run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+vortest::CommandRun runTool(const std::string& arguments) {
+  return vortest::runCommand(std::string(VOR_BUILD_DIR) + "/bin/spcdump " + arguments + " 2>/dev/null");
 }
 
 TEST(GrammarGoldens, SpcdumpPrintsTheGoldens) {
   for (const auto& file : vortest::corpus("valid", ".spc")) {
-    const ToolRun run = runTool("--tree '" + file.string() + "'");
+    const auto run = runTool("--tree '" + file.string() + "'");
     EXPECT_EQ(run.out, vortest::readFile(fs::path(file).replace_extension(".tree"))) << file;
     EXPECT_EQ(run.status, 0) << file;
   }
   for (const auto& file : vortest::corpus("execute", ".batch")) {
-    const ToolRun run = runTool("--execute --tree '" + file.string() + "'");
+    const auto run = runTool("--execute --tree '" + file.string() + "'");
     const std::string golden = vortest::readFile(fs::path(file).replace_extension(".tree"));
     EXPECT_EQ(run.out, golden) << file;
     EXPECT_EQ(run.status, golden.find("syntax error") == std::string::npos ? 0 : 1) << file;

@@ -16,12 +16,6 @@ namespace vortest {
 
 std::filesystem::path languageData() { return std::filesystem::path(VOR_TEST_DATA_DIR) / "language"; }
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> readDataLines(const std::filesystem::path& path) {
   std::istringstream in(readFile(path));
   std::vector<std::string> lines;

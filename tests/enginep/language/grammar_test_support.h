@@ -9,12 +9,13 @@
 
 #include "language/spc_dump.h"
 
+#include "command.h"
+
 namespace vortest {
 
 // tests/data/language
 std::filesystem::path languageData();
 
-std::string readFile(const std::filesystem::path& path);
 
 // The lines of a data file, without comment lines starting with '#'.
 std::vector<std::string> readDataLines(const std::filesystem::path& path);

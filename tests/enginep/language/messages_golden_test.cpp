@@ -3,10 +3,7 @@
 // review the diff by eye).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "grammar_test_support.h"
 
@@ -14,28 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  std::string out;
-  int status = -1;
-};
-
-ToolRun runMessages(const fs::path& program) {
+vortest::CommandRun runMessages(const fs::path& program) {
   const std::string command = std::string(VOR_BUILD_DIR) + "/bin/spcdump --messages --dictionary '" +
                               (vortest::languageData() / "census.json").string() + "' '" + program.string() +
                               "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  ToolRun run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-bool updating() {
-  const char* flag = std::getenv("VOR_UPDATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
+  return vortest::runCommand(command);
 }
 
 void checkFolder(const std::string& folder, std::size_t atLeast) {
@@ -43,9 +23,9 @@ void checkFolder(const std::string& folder, std::size_t atLeast) {
   ASSERT_GE(files.size(), atLeast);
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
-    const ToolRun run = runMessages(file);
+    const auto run = runMessages(file);
     const fs::path golden = fs::path(file).replace_extension(".messages");
-    if (updating()) {
+    if (vortest::updatingGoldens()) {
       std::ofstream(golden, std::ios::binary) << run.out;
       continue;
     }

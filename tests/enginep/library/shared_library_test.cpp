@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "command.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -11,14 +13,7 @@
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  if (!pipe) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
-}
+std::string run(const std::string& command) { return vortest::runCommand(command).out; }
 
 TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
   Dl_info info{};
@@ -37,13 +32,16 @@ TEST(SharedLibrary, ExportsThePublicApiAndNothingInternal) {
         "typeinfo for TVorCreateEntityMetadata", "typeinfo for TVorCreateVariableMetadata",
         "typeinfo for TVorDatabaseCreationInfo", "TVorDatabaseCreationInfo_Database::TVorDatabaseCreationInfo_Database()",
         "TVorSpcErrorsListener::TVorSpcErrorsListener(TVorSpcErrorsListener const&)",
-        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection("}) {
+        "TVorSpcErrorsListener::operator=(TVorSpcErrorsListener&&)", "vor::instructionSet[abi:cxx11]()", "vor::createSelection(", "vor::loadSelection(",
+        "typeinfo for TVorDatasourceRecord", "vor::parseCreationInfo(", "vor::readCreationInfo(",
+        "vor::CsvReader::CsvReader(", "vor::CsvReader::next("}) {
     EXPECT_NE(symbols.find(exported), std::string::npos) << exported;
   }
   for (const char* internal : {"initEngineLog", "engineLogFolder", "installConfig", "releaseConfig", "formatEntry",
                                "errorTableEntry", "messageText", "translateKey", "engineDataDir", "toLowerAscii",
                                "TVorSpcCompiler", "TVorSpcParseInternal", "VortabSpcErrorStrategy", "TSpcSymbols",
-                               "TVorExecuteScript", "instructionTable", "TSpcCode", "TSpcVorExpression", "TVorSelectionInternal", "VortabSpcListenerRundef"}) {
+                               "TVorExecuteScript", "instructionTable", "TSpcCode", "TSpcVorExpression", "TVorSelectionInternal", "VortabSpcListenerRundef",
+                               "TCSProDatasource", "registerCSProDatasource", "TVorCreateMetadata", "readLookupFile"}) {
     EXPECT_EQ(symbols.find(internal), std::string::npos) << internal;
   }
 }

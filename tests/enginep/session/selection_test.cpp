@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "../foundation/scratch_dir.h"
+#include "scratch_dir.h"
 #include "foundation/messages.h"
 #include "memory_dictionary.h"
 #include "session/selection_internal.h"

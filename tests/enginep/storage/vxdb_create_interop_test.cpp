@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "command.h"
+
 #include <stdio.h>
 
 #include <cctype>
@@ -11,17 +13,7 @@
 
 namespace {
 
-// Runs a command and answers what it printed; the test fails when it did not end well.
-std::string run(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return out;
-}
+std::string run(const std::string& command) { return vortest::runChecked(command); }
 
 // Opens a container with Node's crypto; the key comes from the tests' environment.
 const std::string kNodeOpen =

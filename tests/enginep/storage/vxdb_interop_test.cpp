@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "command.h"
+
 #include <stdio.h>
 
 #include <string>
@@ -9,17 +11,7 @@
 
 namespace {
 
-// Runs a command and answers what it printed; the test fails when it did not end well.
-std::string run(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return out;
-}
+std::string run(const std::string& command) { return vortest::runChecked(command); }
 
 // Node takes the key from the tests' environment, never from its command line.
 const std::string kNodeOpen =

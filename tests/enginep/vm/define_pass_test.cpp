@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../foundation/scratch_dir.h"
+#include "scratch_dir.h"
 #include "compile_support.h"
 #include "foundation/config_internal.h"
 #include "memory_dictionary.h"

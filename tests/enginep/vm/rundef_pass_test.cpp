@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../foundation/scratch_dir.h"
+#include "scratch_dir.h"
 #include "compile_support.h"
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"

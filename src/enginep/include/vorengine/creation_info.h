@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "vorengine/export.h"
+#include "vorengine/validation_context.h"
 
 // Identity and location of a database being created.
 class VOR_API TVorDatabaseCreationInfo_Database {
@@ -23,7 +25,7 @@ class VOR_API TVorDatabaseCreationInfo_Database {
   std::string sourceFile;
   std::string label;
   std::string author;
-  // The protection text stored in the container; empty for an unprotected database.
+  // Held only in memory: creation stores its salted hash, never the text. Empty: no password.
   std::string password;
   // Entity files written with Parquet encryption; the container records the flag.
   bool encrypted = true;
@@ -40,7 +42,8 @@ class VOR_API TVorDatabaseCreationInfo_Options {
   bool createNoRanges = false;
 };
 
-// One entity to load.
+// One entity to load. Constructed in code it does not check the sequence; read from a
+// configuration file an entry without "checkSequence" does.
 class VOR_API TVorDatabaseCreationInfo_Entity {
  public:
   std::string name;
@@ -68,3 +71,19 @@ class VOR_API TVorDatabaseCreationInfo {
   // Walked in byte order of the names, not in document order.
   std::map<std::string, TVorDatabaseCreationInfo_Entity> entities;
 };
+
+namespace vor {
+
+// Validates a creation configuration (JSON) against the built-in schema, then reads it. With a
+// context, schema violations are added to it ("#/pointer: what is wrong") and the result is empty
+// whenever the context holds an error, including errors it held before; without one, a violation
+// throws vor::exception. Text that is not JSON throws either way. Configurations never carry a
+// label, an author or encryption: those read empty and false.
+VOR_API std::shared_ptr<TVorDatabaseCreationInfo> parseCreationInfo(const std::string& text,
+                                                                    _validation_context* context);
+// Reads a creation configuration file (UTF-8 path) and checks that its source file exists. A file
+// that cannot be read and a missing source file throw vor::exception "**file [...] not found".
+VOR_API std::shared_ptr<TVorDatabaseCreationInfo> readCreationInfo(const std::string& path,
+                                                                   _validation_context* context);
+
+}  // namespace vor

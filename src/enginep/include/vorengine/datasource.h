@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "vorengine/datasource_interface.h"
 #include "vorengine/export.h"
 
-// Reads source data for database creation; defined with the data sources themselves.
-class TVorDatasource;
-
-// Makes the data sources of one type; registered under its type name.
+// Makes the data sources of one type; registered under its type name. The order of the virtual
+// operations is part of the plug-ins' binary interface.
 class VOR_API TVorDatasourceFactory {
  public:
   virtual ~TVorDatasourceFactory();
@@ -28,7 +27,7 @@ namespace vor {
 // Throws vor::exception when the type name is already registered; the registry is unchanged.
 VOR_API void registerDatasourceType(std::shared_ptr<TVorDatasourceFactory> factory);
 // A new data source of the type; throws vor::exception for an unknown type or a factory that
-// makes nothing.
+// makes nothing. A source made by a plug-in keeps the plug-in's library loaded while it lives.
 VOR_API std::shared_ptr<TVorDatasource> createDatasource(const std::string& typeName);
 // The registered factories, ordered by type name without regard to ASCII case.
 VOR_API std::vector<std::shared_ptr<TVorDatasourceFactory>> listDatasources();

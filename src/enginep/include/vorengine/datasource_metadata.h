@@ -8,7 +8,8 @@
 
 class TVorDatasource;
 
-// One field of a data source's current record; owned by its source.
+// One field of a data source's current record; owned by its source. The order of the virtual
+// operations is part of the plug-ins' binary interface.
 class VOR_API TVorDatasourceField {
  public:
   explicit TVorDatasourceField(TVorDatasource* owner);
@@ -27,6 +28,18 @@ class VOR_API TVorDatasourceField {
   virtual TVorDatasource* owner();
 
  private:
+  TVorDatasource* owner_;
+};
+
+// One record type of a data source.
+class VOR_API TVorDatasourceRecord {
+ public:
+  explicit TVorDatasourceRecord(TVorDatasource* owner);
+  TVorDatasourceRecord(const TVorDatasourceRecord&) = delete;
+  TVorDatasourceRecord& operator=(const TVorDatasourceRecord&) = delete;
+  virtual ~TVorDatasourceRecord();
+
+ protected:
   TVorDatasource* owner_;
 };
 
@@ -49,6 +62,7 @@ class VOR_API TVorCreateVariableMetadata {
 
   // Filled from a lookup table, not from a field of the source.
   bool lookup = false;
+  // The source field that holds the variable's values, and the record that holds the field.
   std::string field;
   std::string record;
   // 1-based first position and width of the field in a fixed-width record.

@@ -1,0 +1,137 @@
+#include "vorengine/csv_reader.h"
+
+#include <stdexcept>
+
+namespace vor {
+namespace {
+
+constexpr std::size_t bufferSize = 1 << 16;
+
+[[noreturn]] void cannotOpen(const std::string& path) { throw std::runtime_error("Cannot open file " + path); }
+
+}  // namespace
+
+CsvReader::CsvReader(const std::string& path, const CsvFormat& format) : format_(format), buffer_(bufferSize) {
+  if (format_.delimiter == format_.quote) {
+    throw std::runtime_error(
+        "There should be no overlap between the quote character, the set of possible delimiters and the set of "
+        "whitespace characters. Offending characters: '" +
+        std::string(1, format_.quote) + "'.");
+  }
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) cannotOpen(path);
+  // An empty file, or one that cannot be read at all (a folder), has nothing a reader could map.
+  if (!fill()) {
+    std::fclose(file_);
+    file_ = nullptr;
+    cannotOpen(path);
+  }
+  if (end_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF && static_cast<unsigned char>(buffer_[1]) == 0xBB &&
+      static_cast<unsigned char>(buffer_[2]) == 0xBF) {
+    pos_ = 3;
+    consumed_ = 3;
+  }
+  if (format_.header) {
+    if (!readRow(columns_)) columns_.clear();
+  }
+}
+
+CsvReader::~CsvReader() {
+  if (file_) std::fclose(file_);
+}
+
+bool CsvReader::fill() {
+  pos_ = 0;
+  end_ = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
+  return end_ > 0;
+}
+
+inline int CsvReader::get() {
+  if (pos_ == end_ && !fill()) return EOF;
+  ++consumed_;
+  return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+// One row into fields; empty lines are passed over. False at the end of the file.
+bool CsvReader::readRow(std::vector<std::string>& fields) {
+  const int quote = static_cast<unsigned char>(format_.quote);
+  const int delimiter = static_cast<unsigned char>(format_.delimiter);
+  for (;;) {
+    int c = get();
+    if (c == EOF) return false;
+    if (c == '\n') {
+      ++line_;
+      continue;
+    }
+    if (c == '\r') {
+      if (pos_ == end_ && !fill()) {
+        fields.assign(1, "\r");
+        rowLine_ = line_;
+        return true;
+      }
+      if (buffer_[pos_] == '\n') continue;
+    }
+    rowLine_ = line_;
+    std::size_t count = 0;
+    std::string* field = nullptr;
+    auto nextField = [&]() {
+      if (count < fields.size()) {
+        fields[count].clear();
+      } else {
+        fields.emplace_back();
+      }
+      field = &fields[count++];
+    };
+    nextField();
+    bool atStart = true;
+    bool quoted = false;
+    for (;; c = get()) {
+      if (c == EOF) break;
+      if (quoted) {
+        if (c == quote) {
+          if (pos_ == end_ && !fill()) break;
+          if (static_cast<unsigned char>(buffer_[pos_]) == quote) {
+            get();
+            field->push_back(static_cast<char>(quote));
+          } else {
+            quoted = false;
+          }
+          continue;
+        }
+        if (c == '\n') ++line_;
+        field->push_back(static_cast<char>(c));
+        continue;
+      }
+      if (c == delimiter) {
+        nextField();
+        atStart = true;
+        continue;
+      }
+      if (c == '\n') {
+        ++line_;
+        break;
+      }
+      if (c == '\r') {
+        if (pos_ == end_ && !fill()) {
+          field->push_back('\r');
+          break;
+        }
+        if (buffer_[pos_] == '\n') continue;
+      }
+      if (c == quote && atStart) {
+        quoted = true;
+        atStart = false;
+        continue;
+      }
+      atStart = false;
+      field->push_back(static_cast<char>(c));
+    }
+    fields.resize(count);
+    widthDiffers_ = !format_.anyWidth && format_.header && fields.size() != columns_.size();
+    return true;
+  }
+}
+
+bool CsvReader::next(std::vector<std::string>& fields) { return readRow(fields); }
+
+}  // namespace vor

@@ -1,0 +1,64 @@
+#pragma once
+
+// The one delimited-text reader of the engine and its plug-ins: streaming, one row at a time.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vorengine/export.h"
+
+namespace vor {
+
+struct CsvFormat {
+  char delimiter = ',';
+  // A field that starts with it may hold delimiters and line ends; doubled inside, it stands for one.
+  char quote = '"';
+  // The first row holds the column names instead of data.
+  bool header = true;
+  // false: a row whose number of fields differs from the header's is flagged (widthDiffers).
+  bool anyWidth = true;
+};
+
+// Reads a file row by row. A UTF-8 byte-order mark at its start is skipped, rows end at LF or CR LF
+// outside quotes, fields are never trimmed and empty lines are skipped. Errors are std::runtime_error:
+// "Cannot open file <path>" for a file that is absent, unreadable or empty, and the overlap error for
+// a delimiter equal to the quote character.
+class VOR_API CsvReader {
+ public:
+  CsvReader(const std::string& path, const CsvFormat& format);
+  ~CsvReader();
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
+
+  // Empty without a header row.
+  const std::vector<std::string>& columnNames() const { return columns_; }
+  // The next row's fields; false (fields untouched) at the end of the file.
+  bool next(std::vector<std::string>& fields);
+  // 1-based file line on which the last row returned by next starts.
+  std::int64_t lineNumber() const { return rowLine_; }
+  // Bytes of the file consumed so far (the BOM and line ends included).
+  std::int64_t bytesRead() const { return consumed_; }
+  // The last row's width differs from the header's (only with anyWidth false and a header).
+  bool widthDiffers() const { return widthDiffers_; }
+
+ private:
+  int get();
+  bool fill();
+  bool readRow(std::vector<std::string>& fields);
+
+  std::FILE* file_ = nullptr;
+  CsvFormat format_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  std::int64_t consumed_ = 0;
+  std::int64_t line_ = 1;
+  std::int64_t rowLine_ = 0;
+  bool widthDiffers_ = false;
+  std::vector<std::string> columns_;
+};
+
+}  // namespace vor
