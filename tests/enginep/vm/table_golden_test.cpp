@@ -3,17 +3,15 @@
 // spcdump --outputs prints the same listing. Set VOR_UPDATE_GOLDEN=1 to rewrite the goldens
 // (then review the diff by eye).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "compile_support.h"
 #include "foundation/config_internal.h"
 #include "memory_dictionary.h"
@@ -27,23 +25,6 @@ namespace fs = std::filesystem;
 
 const fs::path kFolder = fs::path(VOR_TEST_DATA_DIR) / "vm" / "tables";
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string runTool(const fs::path& program) {
-  const std::string command = std::string(VOR_BUILD_DIR) + "/bin/spcdump --outputs --dictionary '" +
-                              VOR_TEST_DATA_DIR + "/language/census.json' '" + program.string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 std::vector<fs::path> cases() {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(kFolder))
@@ -55,8 +36,7 @@ std::vector<fs::path> cases() {
 TEST(TableGoldens, EveryCaseMatchesItsGolden) {
   const auto files = cases();
   ASSERT_GE(files.size(), 5u);
-  const char* flag = std::getenv("VOR_UPDATE_GOLDEN");
-  const bool updating = flag != nullptr && std::string(flag) == "1";
+  const bool updating = vortest::updatingGoldens();
   vor::installConfig(std::make_shared<TVorConfigImpl>());
   for (const auto& file : files) {
     SCOPED_TRACE(file.filename().string());
@@ -66,14 +46,14 @@ TEST(TableGoldens, EveryCaseMatchesItsGolden) {
     sdc->setName("PERSON@sdc");
     sdc->setType(VAR_TYPE_REAL);
     dynamic_cast<TVorEntityInternal*>(person)->setSdcVariable(sdc);
-    const std::string out = vor::dumpOutputs(readFile(file), dictionary.get());
+    const std::string out = vor::dumpOutputs(vortest::readFile(file), dictionary.get());
     const fs::path golden = fs::path(file).replace_extension(".outputs");
     if (updating) {
       std::ofstream(golden, std::ios::binary) << out;
       continue;
     }
     ASSERT_TRUE(fs::exists(golden)) << golden << " is missing (VOR_UPDATE_GOLDEN=1 writes it)";
-    EXPECT_EQ(out, readFile(golden));
+    EXPECT_EQ(out, vortest::readFile(golden));
   }
   vor::releaseConfig();
 }
@@ -84,7 +64,12 @@ TEST(TableGoldens, TheToolPrintsTheListing) {
   for (const auto& file : cases()) {
     SCOPED_TRACE(file.filename().string());
     auto dictionary = vortest::readLanguageCensus();
-    EXPECT_EQ(runTool(file), vor::dumpOutputs(readFile(file), dictionary.get()));
+    bool errors = false;
+    const std::string listing = vor::dumpOutputs(vortest::readFile(file), dictionary.get(), &errors);
+    const auto run = vortest::runCommand(std::string(VOR_BUILD_DIR) + "/bin/spcdump --outputs --dictionary '" +
+                                         VOR_TEST_DATA_DIR + "/language/census.json' '" + file.string() + "' 2>&1");
+    EXPECT_EQ(run.out, listing);
+    EXPECT_EQ(run.status, errors ? 1 : 0);
   }
 }
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/scratch_dir.h"
 #include "compile_support.h"
 #include "foundation/config_internal.h"
 #include "memory_dictionary.h"
 #include "output/arealist.h"
 #include "output/output_internal.h"
+#include "scratch_dir.h"
 #include "vorengine/config.h"
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
