@@ -229,13 +229,26 @@ bool VortabSpcListenerTable::applySdc(VortabSpcParser::Sdc_optionContext* option
   return true;
 }
 
+namespace {
+
+// A database, or the very file the dictionary was read from.
+bool isDatabase(const std::string& path, TVorDictionary* dictionary) {
+  const std::string extension = lowerCase(fs::path(path).extension().string());
+  if (extension == ".vxdb" || extension == ".vbfx") return true;
+  std::error_code ignored;
+  return dictionary != nullptr && !dictionary->fileName().empty() && fs::equivalent(path, dictionary->fileName(), ignored);
+}
+
+}  // namespace
+
 std::string VortabSpcListenerTable::writablePath(antlr4::tree::TerminalNode* text) {
   const std::string path = unquoted(text);
   // A program never writes into a database, and under an output root never outside it.
-  const std::string extension = lowerCase(fs::path(path).extension().string());
   try {
-    if (path.empty() || extension == ".vxdb" || extension == ".vbfx") throw vor::exception("forbidden");
-    return vor::checkProgramPath(path, vor::PathAccess::Write);
+    if (path.empty() || isDatabase(path, dictionary_)) throw vor::exception("forbidden");
+    const std::string checked = vor::checkProgramPath(path, vor::PathAccess::Write);
+    if (isDatabase(checked, dictionary_)) throw vor::exception("forbidden");
+    return checked;
   } catch (const vor::exception&) {
     parser_->reportError(kForbidden, text->getSymbol());
     return {};

@@ -365,6 +365,15 @@ TEST_F(TablePass, TheRunFilterIsCopiedOrAppendedWithItsSets) {
   EXPECT_FALSE(output("l")->filterCode.empty());
 }
 
+TEST_F(TablePass, NoFileOptionOverwritesTheDictionary) {
+  ASSERT_FALSE(dictionary_->fileName().empty());
+  for (const std::string option : {"OUTFILE CSV", "OUTGRAPH", "SAVE"}) {
+    const auto heard = wheres("TABLE t FREQ PERSON.SEX " + option + " \"" + dictionary_->fileName() + "\"");
+    ASSERT_EQ(heard.size(), 1u) << option;
+    EXPECT_EQ(heard[0].substr(0, 8), "SE_1022 ") << option;
+  }
+}
+
 class TablePaths : public TablePass {
  protected:
   void SetUp() override {
@@ -373,6 +382,8 @@ class TablePaths : public TablePass {
     fs::create_directories(root_ / "sub");
     fs::create_directories(fs::path(scratch_.path()) / "outside");
     fs::create_symlink(fs::path(scratch_.path()) / "outside", root_ / "away");
+    std::ofstream(root_ / "census.vxdb") << "x";
+    fs::create_symlink(root_ / "census.vxdb", root_ / "disguised.tst");
     config_->root = root_.string();
   }
   ScratchDir scratch_;
@@ -386,6 +397,7 @@ TEST_F(TablePaths, ProgramPathsStayUnderTheOutputRoot) {
   } cases[] = {
       {"sub/out.tst", true},  {"out.tst", true},        {"../out.tst", false}, {"/tmp/out.tst", false},
       {"away/out.tst", false}, {"sub/../../out.tst", false}, {"sub/x.vbfx", false}, {"sub/x.vxdb", false},
+      {"disguised.tst", false},
   };
   for (const auto& c : cases) {
     for (const std::string option : {"SAVE", "OUTFILE CSV", "OUTGRAPH"}) {
