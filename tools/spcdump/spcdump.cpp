@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
   const bool compiling =
       mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines || mode == Mode::outputs;
   if (path.empty()) return usageError("missing FILE");
-  if (!dictionaryPath.empty() && !compiling) return usageError("--dictionary goes with --messages, --rundef, --defines or --outputs");
-  if (kind == vor::GrammarKind::script && compiling) return usageError("--messages, --rundef, --defines and --outputs read programs only");
+  if (!dictionaryPath.empty() && !compiling)
+    return usageError("--dictionary goes with --messages, --rundef, --defines or --outputs");
+  if (kind == vor::GrammarKind::script && compiling)
+    return usageError("--messages, --rundef, --defines and --outputs read programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
