@@ -109,6 +109,7 @@ TEST_F(TablePass, EveryErrorAtItsPlace) {
       {"TALLY SDCVAR without the entity's column", "TABLE t FREQ HOUSEHOLD.ROOMS TALLY SDCVAR", {"SE_0108 1:41"}},
       {"AREABREAK", "TABLE t FREQ PERSON.SEX AREABREAK PROV", {"SE_0112 1:24"}},
       {"TABLIST of an unknown table", "TABLE t TABLIST OF PROV, NOPE", {"SE_0114 1:25"}},
+      {"a lone TABLIST name is a table name", "TABLE t TABLIST OF PROV", {"SE_0114 1:19"}},
       {"weight on an area list",
        "TABLE a AREALIST OF PROV, PROV.PROVNAME WEIGHT HHWEIGHT",
        {"SE_0200 1:40", "SE_0210 1:40", "SE_0235 1:40"}},
