@@ -1,8 +1,8 @@
 // spcdump --tokens|--tree [--execute] FILE
-// spcdump --messages|--rundef|--defines [--dictionary DICT] FILE
+// spcdump --messages|--rundef|--defines|--outputs [--dictionary DICT] FILE
 // Prints the tokens or the parse tree of a command-language program (or, with --execute, of a
 // batch script) exactly as the grammar goldens hold them, or the messages of compiling a program
-// and the run definition that its RUNDEF section makes.
+// and the run definition, the defines or the outputs that it makes.
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -17,6 +17,7 @@
 #include "language/spc_dump.h"
 #include "vm/spc_messages.h"
 #include "vm/spc_define_dump.h"
+#include "vm/spc_output_dump.h"
 #include "vm/spc_rundef_dump.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: spcdump --tokens|--tree [--execute] FILE\n"
-    "       spcdump --messages|--rundef|--defines [--dictionary DICT] FILE\n"
+    "       spcdump --messages|--rundef|--defines|--outputs [--dictionary DICT] FILE\n"
     "  --tokens   one line per token: LINE:COLUMN NAME 'TEXT' [hidden]\n"
     "  --tree     the parse tree in LISP form, then one line per syntax error\n"
     "  --execute  read FILE as a batch script instead of a program\n"
@@ -35,9 +36,11 @@ constexpr std::string_view kUsage =
     "             then the run definition (also after errors of that section)\n"
     "  --defines  compile FILE up to its DEFINE commands, print the messages as --messages does,\n"
     "             then every define (also after errors of those commands)\n"
+    "  --outputs  compile FILE up to its table commands, print the messages as --messages does,\n"
+    "             then every output (also after errors of those commands)\n"
     "Characters that no token matches are reported on standard error.\n"
     "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8, (with --tree) does not parse or\n"
-    "(with --messages, --rundef or --defines) draws an error or DICT cannot be read.\n";
+    "(with --messages, --rundef, --defines or --outputs) draws an error or DICT cannot be read.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "spcdump: " << message << "\n" << kUsage;
@@ -47,7 +50,7 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum class Mode { none, tokens, tree, messages, rundef, defines } mode = Mode::none;
+  enum class Mode { none, tokens, tree, messages, rundef, defines, outputs } mode = Mode::none;
   vor::GrammarKind kind = vor::GrammarKind::program;
   std::string path;
   std::string dictionaryPath;
@@ -57,14 +60,16 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--tokens" || arg == "--tree" || arg == "--messages" || arg == "--rundef" || arg == "--defines") {
+    if (arg == "--tokens" || arg == "--tree" || arg == "--messages" || arg == "--rundef" || arg == "--defines" ||
+        arg == "--outputs") {
       const Mode chosen = arg == "--tokens"     ? Mode::tokens
                           : arg == "--tree"     ? Mode::tree
                           : arg == "--messages" ? Mode::messages
                           : arg == "--rundef"   ? Mode::rundef
-                                                : Mode::defines;
+                          : arg == "--defines"  ? Mode::defines
+                                                : Mode::outputs;
       if (mode != Mode::none && mode != chosen)
-        return usageError("choose one of --tokens, --tree, --messages, --rundef and --defines");
+        return usageError("choose one of --tokens, --tree, --messages, --rundef, --defines and --outputs");
       mode = chosen;
     } else if (arg == "--dictionary") {
       if (i + 1 >= argc) return usageError("--dictionary needs a file");
@@ -79,11 +84,12 @@ int main(int argc, char** argv) {
       return usageError("more than one FILE given");
     }
   }
-  if (mode == Mode::none) return usageError("missing --tokens, --tree, --messages, --rundef or --defines");
-  const bool compiling = mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines;
+  if (mode == Mode::none) return usageError("missing --tokens, --tree, --messages, --rundef, --defines or --outputs");
+  const bool compiling =
+      mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines || mode == Mode::outputs;
   if (path.empty()) return usageError("missing FILE");
-  if (!dictionaryPath.empty() && !compiling) return usageError("--dictionary goes with --messages, --rundef or --defines");
-  if (kind == vor::GrammarKind::script && compiling) return usageError("--messages, --rundef and --defines read programs only");
+  if (!dictionaryPath.empty() && !compiling) return usageError("--dictionary goes with --messages, --rundef, --defines or --outputs");
+  if (kind == vor::GrammarKind::script && compiling) return usageError("--messages, --rundef, --defines and --outputs read programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
@@ -102,7 +108,15 @@ int main(int argc, char** argv) {
   }
   std::size_t syntaxErrors = 0;
   try {
-    if (mode == Mode::defines) {
+    if (mode == Mode::outputs) {
+      vor::init_error_table();
+      vor::init_msgs_table();
+      std::shared_ptr<TVorDictionary> dictionary;
+      if (!dictionaryPath.empty()) dictionary = vor::readDictionary(dictionaryPath, nullptr, true);
+      bool errors = false;
+      std::cout << vor::dumpOutputs(content, dictionary.get(), &errors);
+      syntaxErrors = errors ? 1 : 0;
+    } else if (mode == Mode::defines) {
       vor::init_error_table();
       vor::init_msgs_table();
       std::shared_ptr<TVorDictionary> dictionary;

@@ -10,8 +10,10 @@
 #include "language/compiler_error_listener.h"
 #include "language/define_listener.h"
 #include "language/rundef_listener.h"
+#include "language/table_listener.h"
 #include "language/spc_error_strategy.h"
 #include "language/spc_symbols.h"
+#include "output/output_internal.h"
 #include "vm/define.h"
 #include "vm/spc_parse_internal.h"
 #include "vorengine/encoding.h"
@@ -25,7 +27,15 @@ constexpr int kNotUtf8 = 114;     // SE_1021
 
 TVorSpcCompiler::TVorSpcCompiler(TVorSpcErrorsListener* listener) : listener_(listener) {}
 
-TVorSpcCompiler::~TVorSpcCompiler() { releaseDefines(); }
+TVorSpcCompiler::~TVorSpcCompiler() {
+  releaseOutputs();
+  releaseDefines();
+}
+
+void TVorSpcCompiler::releaseOutputs() {
+  for (auto* output : outputs_) delete output;
+  outputs_.clear();
+}
 
 void TVorSpcCompiler::releaseDefines() {
   for (auto* define : defines_) delete define;
@@ -50,7 +60,7 @@ void TVorSpcCompiler::compileText(TVorDictionary* dictionary, const std::string&
 }
 
 void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStream* input) {
-  outputs_.clear();
+  releaseOutputs();
   releaseDefines();
   runDef_.reset();
 
@@ -107,6 +117,13 @@ void TVorSpcCompiler::runDefinePass(TVorDictionary* dictionary, TVorSpcParseInte
   listener.defines->clear();
 }
 
-// The TABLE pass, given runDef_ and defines_, appends its outputs to outputs_ here, even when it
-// reported errors.
-void TVorSpcCompiler::runTablePass(TVorDictionary*, TVorSpcParseInternal&, antlr4::tree::ParseTree*) {}
+// The TABLE pass appends its outputs to outputs_, even when it reported errors.
+void TVorSpcCompiler::runTablePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser,
+                                   antlr4::tree::ParseTree* tree) {
+  VortabSpcListenerTable listener(dictionary, &defines_, &parser);
+  listener.runDef = runDef_;
+  antlr4::tree::ParseTreeWalker::DEFAULT.walk(&listener, tree);
+  // The outputs are the driver's from here, also after errors: the listener keeps none.
+  outputs_.insert(outputs_.end(), listener.outputs.begin(), listener.outputs.end());
+  listener.outputs.clear();
+}

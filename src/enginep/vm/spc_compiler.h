@@ -29,6 +29,7 @@ class TVorSpcCompiler {
   void compileFile(TVorDictionary* dictionary, const std::string& path);
   void compile(TVorDictionary* dictionary, antlr4::ANTLRInputStream* input);
 
+  // A session that takes the outputs or defines over empties these lists.
   std::vector<TVorOutput*>& outputs() { return outputs_; }
   std::vector<TVorDefine*>& defines() { return defines_; }
   std::shared_ptr<std::vector<TSymbolData>> symbolTable() const { return symbols_; }
@@ -38,8 +39,9 @@ class TVorSpcCompiler {
   // The build stages; each one fills its products and reports through the parse context.
   void runRundefPass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
   void runDefinePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
-  // Frees the defines no session took over.
+  // Free the defines and outputs no session took over.
   void releaseDefines();
+  void releaseOutputs();
   void runTablePass(TVorDictionary* dictionary, TVorSpcParseInternal& parser, antlr4::tree::ParseTree* tree);
 
   // Raw lists for the session and the assembler. The driver owns what they point to until a

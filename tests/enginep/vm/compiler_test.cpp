@@ -29,7 +29,7 @@ TEST_F(Compiler, ProductsOfAGoodProgramAndOfAnEmptyOne) {
     ASSERT_EQ(compiler.symbolTable()->size(), 1u);
     EXPECT_EQ(compiler.symbolTable()->front().type, VAR_TYPE_INTEGER);
     EXPECT_EQ(std::get<std::int64_t>(compiler.symbolTable()->front().value), 0);
-    EXPECT_TRUE(compiler.outputs().empty());
+    EXPECT_EQ(compiler.outputs().size(), text.empty() ? 0u : 1u);
     EXPECT_TRUE(compiler.defines().empty());
   }
 }
