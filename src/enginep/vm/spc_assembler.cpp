@@ -37,6 +37,24 @@ TVorVariable* activeCompareCodeVariable(TVorEntity* entity) {
   return e->cmpcodeVariable().get();
 }
 
+// A block's variables by full name: guards sharing one target may come in any order, and this one
+// keeps the code the same from run to run, unlike the sets' address order.
+std::vector<TVorVariable*> byName(const std::set<TVorVariable*>& variables) {
+  std::vector<TVorVariable*> out(variables.begin(), variables.end());
+  std::stable_sort(out.begin(), out.end(),
+                   [](TVorVariable* a, TVorVariable* b) { return a->fullName() < b->fullName(); });
+  return out;
+}
+
+// Puts the guards that guardInvalidInputs laid in front of a block in name order.
+void sortGuards(std::vector<std::int64_t>& block, const std::set<TVorVariable*>& variables) {
+  std::size_t at = 0;
+  for (TVorVariable* v : byName(variables)) {
+    block[at + 1] = word(v);
+    at += 3;
+  }
+}
+
 }  // namespace
 
 namespace vor {
@@ -257,7 +275,7 @@ void TVorSpcAssembler::emitDefines(TVorEntity* entity) {
     addComment(fmt::format("---------define_{} [{}]", d->fullName(), d->kindName()));
     std::vector<std::int64_t> skips;
     if (d->skipInvalidInputs) {
-      for (TVorVariable* v : d->dependencies) {
+      for (TVorVariable* v : byName(d->dependencies)) {
         const std::int64_t opcode =
             vor::guardOpcode(d->missingTested.count(v->name()) > 0, d->notappTested.count(v->name()) > 0);
         if (opcode != NOOP) skips.push_back(emitGuard(opcode, v));
@@ -298,7 +316,7 @@ void TVorSpcAssembler::emitSwitchDefine(TVorDefine* define) {
   for (const TSpcCaseCode& c : d->cases) {
     if (c.condition.empty()) continue;
     std::vector<std::int64_t> toNext;
-    for (TVorVariable* v : c.condition.variables) {
+    for (TVorVariable* v : byName(c.condition.variables)) {
       const std::int64_t opcode =
           vor::guardOpcode(c.missingTested.count(v->name()) > 0, c.notappTested.count(v->name()) > 0);
       if (opcode != NOOP) toNext.push_back(emitGuard(opcode, v));
@@ -308,7 +326,7 @@ void TVorSpcAssembler::emitSwitchDefine(TVorDefine* define) {
     toNext.push_back(static_cast<std::int64_t>(code.size()) - 1);
     // The first case whose condition holds decides: an invalid value input ends the switch and
     // leaves the define as its reset made it.
-    for (TVorVariable* v : c.value.variables) toEnd.push_back(emitGuard(JMP_ON_INVALID, v));
+    for (TVorVariable* v : byName(c.value.variables)) toEnd.push_back(emitGuard(JMP_ON_INVALID, v));
     appendCode(c.value.code);
     emit(COMPUTE_DEFINE, {word(d)});
     emit(STORE_VARIABLE, {word(d)});
@@ -319,7 +337,7 @@ void TVorSpcAssembler::emitSwitchDefine(TVorDefine* define) {
   for (const TSpcCaseCode& c : d->cases) {
     if (!c.condition.empty()) continue;
     hasElse = true;
-    for (TVorVariable* v : c.value.variables) toEnd.push_back(emitGuard(JMP_ON_INVALID, v));
+    for (TVorVariable* v : byName(c.value.variables)) toEnd.push_back(emitGuard(JMP_ON_INVALID, v));
     appendCode(c.value.code);
     emit(COMPUTE_DEFINE, {word(d)});
     emit(STORE_VARIABLE, {word(d)});
@@ -350,7 +368,10 @@ void TVorSpcAssembler::emitOutputs(TVorEntity* entity) {
       TSpcCode filter = output->filterCode;
       const std::size_t guards = filter.variables.size();
       filter.guardInvalidInputs();
-      if (guards > 0) vor::narrowFilterGuards(filter.code, guards);
+      if (guards > 0) {
+        sortGuards(filter.code, filter.variables);
+        vor::narrowFilterGuards(filter.code, guards);
+      }
       emit(CALL_SUBROUTINE, {0});
       addSubroutine(fmt::format("output_{}_filter", o->name()), filter.code, guards > 0);
       emit(JMP_ON_FALSE, {0});
