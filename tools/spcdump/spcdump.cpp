@@ -88,13 +88,16 @@ int main(int argc, char** argv) {
       return usageError("more than one FILE given");
     }
   }
-  if (mode == Mode::none) return usageError("missing --tokens, --tree, --messages, --rundef, --defines, --outputs or --listing");
+  if (mode == Mode::none)
+    return usageError("missing --tokens, --tree, --messages, --rundef, --defines, --outputs or --listing");
   const bool compiling =
       mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines || mode == Mode::outputs ||
       mode == Mode::listing;
   if (path.empty()) return usageError("missing FILE");
-  if (!dictionaryPath.empty() && !compiling) return usageError("--dictionary goes with --messages, --rundef, --defines, --outputs or --listing");
-  if (kind == vor::GrammarKind::script && compiling) return usageError("--messages, --rundef, --defines, --outputs and --listing read programs only");
+  if (!dictionaryPath.empty() && !compiling)
+    return usageError("--dictionary goes with --messages, --rundef, --defines, --outputs or --listing");
+  if (kind == vor::GrammarKind::script && compiling)
+    return usageError("--messages, --rundef, --defines, --outputs and --listing read programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {

@@ -1,6 +1,7 @@
 // The table commands that list rather than count: AREALIST, VIEW, TABLIST and TABOP.
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "language/table_listener.h"
 #include "language/table_messages.h"

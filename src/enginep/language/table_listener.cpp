@@ -7,13 +7,13 @@
 
 #include "language/table_messages.h"
 #include "output/output_internal.h"
+#include "vm/expression_compiler.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_parse_internal.h"
 #include "vorengine/config.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
-#include "vm/expression_compiler.h"
 #include "vorengine/utils.h"
 #include "vorengine/variable_internal.h"
 

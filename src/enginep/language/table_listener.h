@@ -26,7 +26,8 @@ class VortabSpcListenerTable : public VortabSpcListenerBase {
   void enterTable_item(VortabSpcParser::Table_itemContext* ctx) override;
 
   // The options of one command, in source order, on one output.
-  void applyTableOptions(const std::vector<VortabSpcParser::Table_optionsContext*>& options, TVorOutputInternal* output);
+  void applyTableOptions(const std::vector<VortabSpcParser::Table_optionsContext*>& options,
+                         TVorOutputInternal* output);
   // Disclosure control, automatic weighting and the run filter of the RUNDEF section.
   void applyRunDefinition(TVorOutputInternal* output);
 

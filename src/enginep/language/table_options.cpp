@@ -50,7 +50,8 @@ bool withinOutput(TVorOutputInternal* output, TVorEntity* level) {
 }
 
 std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -236,7 +237,8 @@ bool isDatabase(const std::string& path, TVorDictionary* dictionary) {
   const std::string extension = lowerCase(fs::path(path).extension().string());
   if (extension == ".vxdb" || extension == ".vbfx") return true;
   std::error_code ignored;
-  return dictionary != nullptr && !dictionary->fileName().empty() && fs::equivalent(path, dictionary->fileName(), ignored);
+  return dictionary != nullptr && !dictionary->fileName().empty() &&
+         fs::equivalent(path, dictionary->fileName(), ignored);
 }
 
 }  // namespace
@@ -349,7 +351,7 @@ bool VortabSpcListenerTable::applySort(VortabSpcParser::Sort_optionContext* opti
   }
   std::optional<std::int64_t> column;
   if (option->INTEGER() != nullptr) column = vor::literalInteger(option->INTEGER()->getText(), false);
-  gathered.sort = TVorOutputSortConfig(option->DESC() != nullptr ? OUTPUT_SORT_DESCENDING : OUTPUT_SORT_ASCENDING,
-                                       name, column);
+  gathered.sort =
+      TVorOutputSortConfig(option->DESC() != nullptr ? OUTPUT_SORT_DESCENDING : OUTPUT_SORT_ASCENDING, name, column);
   return true;
 }

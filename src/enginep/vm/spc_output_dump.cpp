@@ -80,16 +80,16 @@ std::string optionsText(TVorOutputConfig& o) {
   out += fmt::format("options.sdc: {}\n", orNone(o.sdc));
   out += fmt::format("options.styles: {} {} {}\n", orNone(o.graphStyle), orNone(o.mapStyle), orNone(o.tableStyle));
   out += fmt::format("options.outputFile: {}\n",
-                     o.outputFile ? fmt::format("\"{}\" type {} overwrite {} mode {}", o.outputFile->path,
-                                                static_cast<int>(o.outputFile->fileType),
-                                                static_cast<int>(o.outputFile->overwrite),
-                                                static_cast<int>(o.outputFile->mode))
-                                  : "(none)");
-  out += fmt::format("options.weight: {}\n",
-                     o.weighting ? fmt::format("mode {} type {} \"{}\" {}", static_cast<int>(o.weighting->mode),
-                                               static_cast<int>(o.weighting->type), o.weighting->name,
-                                               o.weighting->value)
-                                 : "(none)");
+                     o.outputFile
+                         ? fmt::format("\"{}\" type {} overwrite {} mode {}", o.outputFile->path,
+                                       static_cast<int>(o.outputFile->fileType),
+                                       static_cast<int>(o.outputFile->overwrite), static_cast<int>(o.outputFile->mode))
+                         : "(none)");
+  out +=
+      fmt::format("options.weight: {}\n",
+                  o.weighting ? fmt::format("mode {} type {} \"{}\" {}", static_cast<int>(o.weighting->mode),
+                                            static_cast<int>(o.weighting->type), o.weighting->name, o.weighting->value)
+                              : "(none)");
   out += fmt::format("options.sort: {}\n",
                      o.sort ? fmt::format("order {} \"{}\" column {}", static_cast<int>(o.sort->order), o.sort->name,
                                           orNone(o.sort->count))
@@ -138,7 +138,8 @@ std::string outputText(TVorOutputInternal* output, const std::vector<TSymbolData
                      variableName(output->sdcKeyVariable));
   out += fmt::format("savePath: {}\n", orNone(output->savePath));
   out += fmt::format("filterCode: {}\n", code(output->filterCode, constants));
-  if (output->type() == OUTPUT_TYPE_TABOP) out += fmt::format("tabopCode: {}\n", namedOutputs(code(output->tabopCode, constants), outputs));
+  if (output->type() == OUTPUT_TYPE_TABOP)
+    out += fmt::format("tabopCode: {}\n", namedOutputs(code(output->tabopCode, constants), outputs));
   if (output->type() == OUTPUT_TYPE_TABLIST) {
     std::string tables;
     for (TVorOutput* t : output->listedOutputs) tables += (tables.empty() ? "" : ", ") + t->name();
@@ -200,7 +201,8 @@ std::string dumpOutputs(const std::string& text, TVorDictionary* dictionary, boo
         VortabSpcListenerTable tables(dictionary, &defines, &parser);
         tables.runDef = runDef;
         antlr4::tree::ParseTreeWalker::DEFAULT.walk(&tables, tree);
-        for (TVorOutputInternal* output : tables.outputs) dump += outputText(output, *parser.symbolTable(), tables.outputs);
+        for (TVorOutputInternal* output : tables.outputs)
+          dump += outputText(output, *parser.symbolTable(), tables.outputs);
       }
     } catch (const vor::exception& e) {
       dump += fmt::format("-- compile ended: {}\n", e.what());

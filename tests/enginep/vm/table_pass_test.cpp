@@ -109,44 +109,53 @@ TEST_F(TablePass, EveryErrorAtItsPlace) {
       {"TALLY SDCVAR without the entity's column", "TABLE t FREQ HOUSEHOLD.ROOMS TALLY SDCVAR", {"SE_0108 1:41"}},
       {"AREABREAK", "TABLE t FREQ PERSON.SEX AREABREAK PROV", {"SE_0112 1:24"}},
       {"TABLIST of an unknown table", "TABLE t TABLIST OF PROV, NOPE", {"SE_0114 1:25"}},
-      {"weight on an area list", "TABLE a AREALIST OF PROV, PROV.PROVNAME WEIGHT HHWEIGHT",
+      {"a lone TABLIST name is a table name", "TABLE t TABLIST OF PROV", {"SE_0114 1:19"}},
+      {"weight on an area list",
+       "TABLE a AREALIST OF PROV, PROV.PROVNAME WEIGHT HHWEIGHT",
        {"SE_0200 1:40", "SE_0210 1:40", "SE_0235 1:40"}},
       {"GINI of a string", "TABLE g GINI OF PERSON.NAME", {"SE_0201 1:16"}},
       {"area entity not selectable", "TABLE a AREALIST OF HOUSEHOLD, ROOMS", {"SE_0202 1:20"}},
       {"QUANTILE classes", "TABLE q QUANTILE OF INCOME 1", {"SE_0203 1:0"}},
       {"TABLIST of a table of three dimensions",
-       "TABLE t FREQ PERSON.SEX BY PERSON.AGE BY PERSON.SCHOOL\nTABLE l TABLIST OF t\n", {"SE_0205 3:0"}},
+       "TABLE t FREQ PERSON.SEX BY PERSON.AGE BY PERSON.SCHOOL\nTABLE l TABLIST OF t\n",
+       {"SE_0205 3:0"}},
       {"area-list variable below the area", "TABLE a AREALIST OF PROV, PERSON.AGE", {"SE_0206 1:26"}},
-      {"area-list table of two dimensions", "TABLE t FREQ PERSON.SEX BY PERSON.AGE\nTABLE a AREALIST OF PROV, t",
+      {"area-list table of two dimensions",
+       "TABLE t FREQ PERSON.SEX BY PERSON.AGE\nTABLE a AREALIST OF PROV, t",
        {"SE_0207 2:26"}},
       {"area-list variable twice", "TABLE a AREALIST OF PROV, PROV.PROVNAME, PROV.PROVNAME", {"SE_0208 1:41"}},
       {"area-list table twice", "TABLE t FREQ PERSON.SEX\nTABLE a AREALIST OF PROV, t, t", {"SE_0209 2:29"}},
       {"weight on a TABLIST", "TABLE t FREQ PERSON.SEX\nTABLE l TABLIST OF t WEIGHT 2", {"SE_0210 2:21"}},
       {"non-numeric weight", "TABLE t FREQ PERSON.SEX WEIGHT PERSON.NAME", {"SE_0217 1:24"}},
-      {"SORT outside area lists and views, later options applied", "TABLE t FREQ PERSON.SEX SORT SEX TITLE \"x\"",
+      {"SORT outside area lists and views, later options applied",
+       "TABLE t FREQ PERSON.SEX SORT SEX TITLE \"x\"",
        {"SE_0220 1:24"}},
       {"entity as weight", "TABLE t FREQ HOUSEHOLD.ROOMS WEIGHT PERSON", {"SE_0225 1:29"}},
       {"filter below the output", "TABLE t FREQ HOUSEHOLD.ROOMS FILTER PERSON.AGE > 10", {"SE_0235 1:29"}},
       {"tally of an entity above", "TABLE t FREQ PERSON.SEX TALLY HOUSEHOLD", {"SE_0235 1:24"}},
       {"weight variable below the output", "TABLE t FREQ HOUSEHOLD.ROOMS WEIGHT PERSON.AGE", {"SE_0235 1:29"}},
-      {"run filter below the output", "RUNDEF r FILTER PERSON.AGE > 10\nTABLE t FREQ HOUSEHOLD.ROOMS\n",
+      {"run filter below the output",
+       "RUNDEF r FILTER PERSON.AGE > 10\nTABLE t FREQ HOUSEHOLD.ROOMS\n",
        {"SE_0240 3:0"}},
       {"average of a string, made all the same", "TABLE a AVERAGE OF PERSON.NAME", {"SE_0241 1:8"}},
       {"dimensions of two branches", "TABLE t FREQ DEATH.AGE BY PERSON.AGE", {"SE_0242 1:0"}},
       {"average dimensions of two branches", "TABLE t AVERAGE OF DEATH.AGE BY PERSON.AGE", {"SE_0242 1:8"}},
       {"area list of a view", "TABLE v VIEW OF PROV, PROV.PROVNAME\nTABLE a AREALIST OF PROV, v", {"SE_0245 2:26"}},
       {"TABLIST of an area list", "TABLE a AREALIST OF PROV, PROV.PROVNAME\nTABLE l TABLIST OF a", {"SE_0247 2:19"}},
-      {"SORT by an unknown column ends the options", "TABLE a AREALIST OF PROV, PROV.PROVNAME SORT NOPE",
+      {"SORT by an unknown column ends the options",
+       "TABLE a AREALIST OF PROV, PROV.PROVNAME SORT NOPE",
        {"SE_0255 1:40"}},
       {"SORT by X.*", "TABLE a AREALIST OF PROV, PROV.PROVNAME SORT PROV.*", {"SE_0255 1:40"}},
       {"no exporter for the extension", "TABLE t FREQ PERSON.SEX SAVE \"out.nope\"", {"SE_1019 1:24"}},
       {"no extension at all", "TABLE t FREQ PERSON.SEX SAVE \"out\"", {"SE_1019 1:24"}},
-      {"parameter the exporter refuses", "TABLE t FREQ PERSON.SEX SAVE \"out.tst\" PARAMS[sep=\";\", width=3]",
+      {"parameter the exporter refuses",
+       "TABLE t FREQ PERSON.SEX SAVE \"out.tst\" PARAMS[sep=\";\", width=3]",
        {"SE_1020 1:55"}},
       {"SAVE of a view", "TABLE v VIEW OF PERSON, SEX SAVE \"out.tst\"", {"SE_1022 1:28"}},
       {"SAVE into a database", "TABLE t FREQ PERSON.SEX SAVE \"census.VXDB\"", {"SE_1022 1:29"}},
       {"OUTFILE into a database", "TABLE t FREQ PERSON.SEX OUTFILE CSV \"x.vbfx\"", {"SE_1022 1:36"}},
-      {"output types without a file type of their own warn", "TABLE t FREQ PERSON.SEX OUTFILE HTML \"x.html\"\n",
+      {"output types without a file type of their own warn",
+       "TABLE t FREQ PERSON.SEX OUTFILE HTML \"x.html\"\n",
        {"SW_0300 2:0"}},
       {"accepted: XLS, CSV, SIDRA and none", "TABLE t FREQ PERSON.SEX OUTFILE XLS \"a\" OUTFILE \"b\"", {}},
   };
@@ -219,11 +228,12 @@ TEST_F(TablePass, MethodsBuildTheirOutputs) {
 }
 
 TEST_F(TablePass, AreaListsViewsTablistsAndTabops) {
-  EXPECT_TRUE(wheres("TABLE T1 FREQ PERSON.SEX\nTABLE M AVERAGE OF INCOME BY PERSON.AGE\n"
-                     "TABLE A AREALIST OF COUNTRY, T1\nTABLE B AREALIST OF PROV, PROV.PROVNAME 1.5, M SORT DESC INCOME 2\n"
-                     "TABLE V VIEW OF PERSON, PERSON.AGE, PROV.PROVNAME SORT vorcode\n"
-                     "TABLE L TABLIST OF PROV, T1, M\nTABLE O TABOP OF T1 + 1\n")
-                  .empty());
+  EXPECT_TRUE(
+      wheres("TABLE T1 FREQ PERSON.SEX\nTABLE M AVERAGE OF INCOME BY PERSON.AGE\n"
+             "TABLE A AREALIST OF COUNTRY, T1\nTABLE B AREALIST OF PROV, PROV.PROVNAME 1.5, M SORT DESC INCOME 2\n"
+             "TABLE V VIEW OF PERSON, PERSON.AGE, PROV.PROVNAME SORT vorcode\n"
+             "TABLE L TABLIST OF PROV, T1, M\nTABLE O TABOP OF T1 + 1\n")
+          .empty());
   TVorOutputInternal* list = output("B");
   ASSERT_NE(list->arealist(), nullptr);
   EXPECT_EQ(list->type(), OUTPUT_TYPE_AREALIST);
@@ -254,8 +264,9 @@ TEST_F(TablePass, TablistLeavesTablesVisibleWhenTheHostAsks) {
 }
 
 TEST_F(TablePass, AnErrorDropsTheHalfBuiltOutput) {
-  EXPECT_EQ(wheres("TABLE A AREALIST OF PROV, PROV.PROVNAME, PERSON.AGE\nTABLE L TABLIST OF NOPE\nTABLE K FREQ PERSON.SEX"),
-            (std::vector<std::string>{"SE_0206 1:41", "SE_0114 2:19"}));
+  EXPECT_EQ(
+      wheres("TABLE A AREALIST OF PROV, PROV.PROVNAME, PERSON.AGE\nTABLE L TABLIST OF NOPE\nTABLE K FREQ PERSON.SEX"),
+      (std::vector<std::string>{"SE_0206 1:41", "SE_0114 2:19"}));
   EXPECT_EQ(names(), (std::vector<std::string>{"K"}));
 }
 
@@ -325,9 +336,10 @@ TEST_F(TablePass, RunDefinitionOnOutputs) {
   EXPECT_EQ(output("a")->weightVariable, nullptr);
 
   // AUTOWEIGHT finds the household weight from a person table; WEIGHT and TALLY SDCVAR keep theirs.
-  ASSERT_TRUE(wheres("RUNDEF r AUTOWEIGHT\nTABLE a FREQ PERSON.SEX\nTABLE b FREQ PERSON.SEX WEIGHT 3\n"
-                     "TABLE c FREQ PERSON.SEX TALLY SDCVAR\nTABLE d FREQ PROV.PROVNAME\nTABLE e FREQ PERSON.SEX TALLY 2")
-                  .empty());
+  ASSERT_TRUE(
+      wheres("RUNDEF r AUTOWEIGHT\nTABLE a FREQ PERSON.SEX\nTABLE b FREQ PERSON.SEX WEIGHT 3\n"
+             "TABLE c FREQ PERSON.SEX TALLY SDCVAR\nTABLE d FREQ PROV.PROVNAME\nTABLE e FREQ PERSON.SEX TALLY 2")
+          .empty());
   EXPECT_EQ(output("a")->weightVariable->fullName(), "HOUSEHOLD.HHWEIGHT");
   EXPECT_EQ(output("a")->weight(), "HHWEIGHT");
   EXPECT_EQ(output("a")->options().weighting->name, "HHWEIGHT");
@@ -395,9 +407,9 @@ TEST_F(TablePaths, ProgramPathsStayUnderTheOutputRoot) {
     std::string path;
     bool accepted;
   } cases[] = {
-      {"sub/out.tst", true},  {"out.tst", true},        {"../out.tst", false}, {"/tmp/out.tst", false},
-      {"away/out.tst", false}, {"sub/../../out.tst", false}, {"sub/x.vbfx", false}, {"sub/x.vxdb", false},
-      {"disguised.tst", false},
+      {"sub/out.tst", true},   {"out.tst", true},       {"../out.tst", false},
+      {"/tmp/out.tst", false}, {"away/out.tst", false}, {"sub/../../out.tst", false},
+      {"sub/x.vbfx", false},   {"sub/x.vxdb", false},   {"disguised.tst", false},
   };
   for (const auto& c : cases) {
     for (const std::string option : {"SAVE", "OUTFILE CSV", "OUTGRAPH"}) {
