@@ -1,5 +1,5 @@
 // spcdump --tokens|--tree [--execute] FILE
-// spcdump --messages|--rundef|--defines|--outputs [--dictionary DICT] FILE
+// spcdump --messages|--rundef|--defines|--outputs|--listing [--dictionary DICT] FILE
 // Prints the tokens or the parse tree of a command-language program (or, with --execute, of a
 // batch script) exactly as the grammar goldens hold them, or the messages of compiling a program
 // and the run definition, the defines or the outputs that it makes.
@@ -17,6 +17,7 @@
 #include "language/spc_dump.h"
 #include "vm/spc_messages.h"
 #include "vm/spc_define_dump.h"
+#include "vm/spc_listing_dump.h"
 #include "vm/spc_output_dump.h"
 #include "vm/spc_rundef_dump.h"
 #include "vorengine/dictionary.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: spcdump --tokens|--tree [--execute] FILE\n"
-    "       spcdump --messages|--rundef|--defines|--outputs [--dictionary DICT] FILE\n"
+    "       spcdump --messages|--rundef|--defines|--outputs|--listing [--dictionary DICT] FILE\n"
     "  --tokens   one line per token: LINE:COLUMN NAME 'TEXT' [hidden]\n"
     "  --tree     the parse tree in LISP form, then one line per syntax error\n"
     "  --execute  read FILE as a batch script instead of a program\n"
@@ -38,9 +39,11 @@ constexpr std::string_view kUsage =
     "             then every define (also after errors of those commands)\n"
     "  --outputs  compile FILE up to its table commands, print the messages as --messages does,\n"
     "             then every output (also after errors of those commands)\n"
+    "  --listing  compile FILE, print the messages as --messages does and, without errors, the\n"
+    "             assembled program listing\n"
     "Characters that no token matches are reported on standard error.\n"
     "Exit status: 0, or 1 when FILE cannot be read, is not UTF-8, (with --tree) does not parse or\n"
-    "(with --messages, --rundef, --defines or --outputs) draws an error or DICT cannot be read.\n";
+    "(with --messages, --rundef, --defines, --outputs or --listing) draws an error or DICT cannot be read.\n";
 
 int usageError(const std::string& message) {
   std::cerr << "spcdump: " << message << "\n" << kUsage;
@@ -50,7 +53,7 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum class Mode { none, tokens, tree, messages, rundef, defines, outputs } mode = Mode::none;
+  enum class Mode { none, tokens, tree, messages, rundef, defines, outputs, listing } mode = Mode::none;
   vor::GrammarKind kind = vor::GrammarKind::program;
   std::string path;
   std::string dictionaryPath;
@@ -61,15 +64,16 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--tokens" || arg == "--tree" || arg == "--messages" || arg == "--rundef" || arg == "--defines" ||
-        arg == "--outputs") {
+        arg == "--outputs" || arg == "--listing") {
       const Mode chosen = arg == "--tokens"     ? Mode::tokens
                           : arg == "--tree"     ? Mode::tree
                           : arg == "--messages" ? Mode::messages
                           : arg == "--rundef"   ? Mode::rundef
                           : arg == "--defines"  ? Mode::defines
-                                                : Mode::outputs;
+                          : arg == "--outputs"  ? Mode::outputs
+                                                : Mode::listing;
       if (mode != Mode::none && mode != chosen)
-        return usageError("choose one of --tokens, --tree, --messages, --rundef, --defines and --outputs");
+        return usageError("choose one of --tokens, --tree, --messages, --rundef, --defines, --outputs and --listing");
       mode = chosen;
     } else if (arg == "--dictionary") {
       if (i + 1 >= argc) return usageError("--dictionary needs a file");
@@ -84,14 +88,16 @@ int main(int argc, char** argv) {
       return usageError("more than one FILE given");
     }
   }
-  if (mode == Mode::none) return usageError("missing --tokens, --tree, --messages, --rundef, --defines or --outputs");
+  if (mode == Mode::none)
+    return usageError("missing --tokens, --tree, --messages, --rundef, --defines, --outputs or --listing");
   const bool compiling =
-      mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines || mode == Mode::outputs;
+      mode == Mode::messages || mode == Mode::rundef || mode == Mode::defines || mode == Mode::outputs ||
+      mode == Mode::listing;
   if (path.empty()) return usageError("missing FILE");
   if (!dictionaryPath.empty() && !compiling)
-    return usageError("--dictionary goes with --messages, --rundef, --defines or --outputs");
+    return usageError("--dictionary goes with --messages, --rundef, --defines, --outputs or --listing");
   if (kind == vor::GrammarKind::script && compiling)
-    return usageError("--messages, --rundef, --defines and --outputs read programs only");
+    return usageError("--messages, --rundef, --defines, --outputs and --listing read programs only");
 
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
@@ -110,7 +116,15 @@ int main(int argc, char** argv) {
   }
   std::size_t syntaxErrors = 0;
   try {
-    if (mode == Mode::outputs) {
+    if (mode == Mode::listing) {
+      vor::init_error_table();
+      vor::init_msgs_table();
+      std::shared_ptr<TVorDictionary> dictionary;
+      if (!dictionaryPath.empty()) dictionary = vor::readDictionary(dictionaryPath, nullptr, true);
+      bool errors = false;
+      std::cout << vor::dumpListing(content, dictionary.get(), &errors);
+      syntaxErrors = errors ? 1 : 0;
+    } else if (mode == Mode::outputs) {
       vor::init_error_table();
       vor::init_msgs_table();
       std::shared_ptr<TVorDictionary> dictionary;

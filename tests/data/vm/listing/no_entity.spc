@@ -1,0 +1,2 @@
+// A program that reads no entity has no loop.
+RUNDEF r NOWEIGHT
