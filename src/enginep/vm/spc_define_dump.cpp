@@ -15,6 +15,7 @@
 #include "language/spc_error_strategy.h"
 #include "language/spc_symbols.h"
 #include "output/output_internal.h"
+#include "vm/message_lines.h"
 #include "vm/code_text.h"
 #include "vm/define.h"
 #include "vm/kinds_text.h"
@@ -29,23 +30,6 @@
 
 namespace vor {
 namespace {
-
-class MessageLines : public TVorSpcErrorsListener {
- public:
-  void error(eSpcErrors code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", errorCodeName(code), static_cast<int>(code), line, column, message);
-    errors = true;
-  }
-  void warning(eSpcWarnings code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", warningCodeName(code), static_cast<int>(code), line, column, message);
-  }
-  bool hasErrors() override { return errors; }
-  bool hasWarnings() override { return false; }
-  void reset() override {}
-
-  std::string lines;
-  bool errors = false;
-};
 
 std::string literal(const std::optional<double>& value, int kind) {
   return value.has_value() ? fmt::format("{} (literal kind {})", *value, kind) : "(none)";
@@ -152,7 +136,7 @@ std::string defineText(TVorDefine* define, const std::vector<TSymbolData>& const
 
 std::string dumpDefines(const std::string& text, TVorDictionary* dictionary, bool* errors) {
   if (utf8::find_invalid(text.begin(), text.end()) != text.end()) throw vor::exception("text is not valid UTF-8");
-  MessageLines listener;
+  TMessageLines listener;
   std::string dump;
   bool ended = false;
   {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8.h>
 
+#include "vm/message_lines.h"
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vorengine/errors_listener.h"
@@ -10,30 +11,10 @@
 #include "vorengine/messages.h"
 
 namespace vor {
-namespace {
-
-class ListingMessages : public TVorSpcErrorsListener {
- public:
-  void error(eSpcErrors code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", errorCodeName(code), static_cast<int>(code), line, column, message);
-    errors = true;
-  }
-  void warning(eSpcWarnings code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", warningCodeName(code), static_cast<int>(code), line, column, message);
-  }
-  bool hasErrors() override { return errors; }
-  bool hasWarnings() override { return false; }
-  void reset() override {}
-
-  std::string lines;
-  bool errors = false;
-};
-
-}  // namespace
 
 std::string dumpListing(const std::string& text, TVorDictionary* dictionary, bool* errors) {
   if (utf8::find_invalid(text.begin(), text.end()) != text.end()) throw vor::exception("text is not valid UTF-8");
-  ListingMessages listener;
+  TMessageLines listener;
   // The compiler owns the defines and outputs the code points to; it outlives the assembler.
   TVorSpcCompiler compiler(&listener);
   compiler.compileText(dictionary, text);

@@ -2,39 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "vm/message_lines.h"
 #include "vm/spc_compiler.h"
 #include "vorengine/errors_listener.h"
 #include "vorengine/messages.h"
 
 namespace vor {
-namespace {
-
-class MessageLines : public TVorSpcErrorsListener {
- public:
-  void error(eSpcErrors code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", errorCodeName(code), static_cast<int>(code), line, column, message);
-    errors = true;
-  }
-  void warning(eSpcWarnings code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", warningCodeName(code), static_cast<int>(code), line, column, message);
-    warnings = true;
-  }
-  bool hasErrors() override { return errors; }
-  bool hasWarnings() override { return warnings; }
-  void reset() override {
-    errors = warnings = false;
-    lines.clear();
-  }
-
-  std::string lines;
-  bool errors = false;
-  bool warnings = false;
-};
-
-}  // namespace
 
 std::string dumpMessages(const std::string& text, TVorDictionary* dictionary) {
-  MessageLines listener;
+  TMessageLines listener;
   TVorSpcCompiler compiler(&listener);
   compiler.compileText(dictionary, text);
   return listener.lines;

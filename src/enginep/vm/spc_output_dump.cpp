@@ -18,6 +18,7 @@
 #include "language/table_listener.h"
 #include "output/arealist.h"
 #include "output/output_internal.h"
+#include "vm/message_lines.h"
 #include "vm/code_text.h"
 #include "vm/define.h"
 #include "vm/rundef_internal.h"
@@ -30,23 +31,6 @@
 
 namespace vor {
 namespace {
-
-class MessageLines : public TVorSpcErrorsListener {
- public:
-  void error(eSpcErrors code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", errorCodeName(code), static_cast<int>(code), line, column, message);
-    errors = true;
-  }
-  void warning(eSpcWarnings code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", warningCodeName(code), static_cast<int>(code), line, column, message);
-  }
-  bool hasErrors() override { return errors; }
-  bool hasWarnings() override { return false; }
-  void reset() override {}
-
-  std::string lines;
-  bool errors = false;
-};
 
 std::string orNone(const std::optional<std::string>& text) { return text.has_value() ? "\"" + *text + "\"" : "(none)"; }
 template <typename T>
@@ -163,7 +147,7 @@ std::string outputText(TVorOutputInternal* output, const std::vector<TSymbolData
 
 std::string dumpOutputs(const std::string& text, TVorDictionary* dictionary, bool* errors) {
   if (utf8::find_invalid(text.begin(), text.end()) != text.end()) throw vor::exception("text is not valid UTF-8");
-  MessageLines listener;
+  TMessageLines listener;
   std::string dump;
   bool ended = false;
   {

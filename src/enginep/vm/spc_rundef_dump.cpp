@@ -11,6 +11,7 @@
 #include "language/rundef_listener.h"
 #include "language/spc_error_strategy.h"
 #include "language/spc_symbols.h"
+#include "vm/message_lines.h"
 #include "vm/code_text.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_parse_internal.h"
@@ -22,23 +23,6 @@
 
 namespace vor {
 namespace {
-
-class MessageLines : public TVorSpcErrorsListener {
- public:
-  void error(eSpcErrors code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", errorCodeName(code), static_cast<int>(code), line, column, message);
-    errors = true;
-  }
-  void warning(eSpcWarnings code, const std::string& message, int line, int column) override {
-    lines += fmt::format("{} {} {}:{} {}\n", warningCodeName(code), static_cast<int>(code), line, column, message);
-  }
-  bool hasErrors() override { return errors; }
-  bool hasWarnings() override { return false; }
-  void reset() override {}
-
-  std::string lines;
-  bool errors = false;
-};
 
 std::string optionalText(const std::optional<std::string>& text) {
   return text.has_value() ? fmt::format("\"{}\"", *text) : "(unset)";
@@ -87,7 +71,7 @@ std::string runDefText(TVorRunDefInternal& runDef, TVorDictionary* dictionary,
 
 std::string dumpRunDef(const std::string& text, TVorDictionary* dictionary, bool* errors) {
   if (utf8::find_invalid(text.begin(), text.end()) != text.end()) throw vor::exception("text is not valid UTF-8");
-  MessageLines listener;
+  TMessageLines listener;
   std::string out;
   {
     // The stages of the driver up to the RUNDEF pass, keeping the run definition after errors.
