@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "output/output_internal.h"
 #include "vm/instructions.h"
 #include "vm/stat_process.h"
 #include "vorengine/entity_internal.h"
@@ -22,7 +23,10 @@ namespace {
 class FakeEntity : public TVorEntityInternal {
  public:
   explicit FakeEntity(std::int64_t records) : TVorEntityInternal(nullptr), records_(records) { setName("PERSON"); }
-  void open() override { ++opens; }
+  void open() override {
+    ++opens;
+    position_ = 0;
+  }
   void close() override { ++closes; }
   std::int64_t recordCount(bool) override { return records_; }
   bool next() override {
@@ -302,6 +306,103 @@ TEST(StatProcessInstructions, AFaultClosesWhatTheProgramOpened) {
   EXPECT_EQ(1, other.closes);
   EXPECT_EQ(1, f.real.closes);
   EXPECT_EQ(1, f.integer.closes);
+}
+
+struct ProgressCall {
+  int expectedMs;
+  int elapsedMs;
+  int percent;
+};
+
+// Counts the records of the main entity into I, then post-processes and stops.
+struct CountingRun {
+  explicit CountingRun(std::int64_t records) : f{}, entity(records) {}
+  Fixture f;
+  FakeEntity entity;
+  std::vector<ProgressCall> calls;
+  std::vector<std::int64_t> countsAtCall;
+  bool cancelAtFirstCall = false;
+
+  // Returns whether the intermediate output was post-processed away.
+  bool run() {
+    f.symbols = {num(1)};
+    f.integer.integer = 0;
+    std::vector<TVorOutput*> outputs;
+    auto* intermediate = new TVorOutputInternal(nullptr);
+    intermediate->intermediate = true;
+    outputs.push_back(intermediate);
+    TVorStatProcess machine(nullptr, nullptr);
+    machine.mainEntity = &entity;
+    machine.outputs = &outputs;
+    machine.userData = this;
+    machine.callback = [](void* self, int expected, int elapsed, int percent, void*) {
+      auto* me = static_cast<CountingRun*>(self);
+      me->calls.push_back({expected, elapsed, percent});
+      me->countsAtCall.push_back(me->f.integer.integer);
+      return me->cancelAtFirstCall;
+    };
+    // 0 READ_NEXT_ENTALL, 3 LOAD, 5 LDXCL, 7 ADD, 8 STORE, 10 JMP, 12 post-process, 13 STOPRUN
+    const auto code = assemble({"READ_NEXT_ENTALL", &entity, I(12), "LOAD_VARIABLE", &f.integer, "LDXCL", I(0), "ADD",
+                                "STORE_VARIABLE", &f.integer, "JMP", I(0), "POST_PROCESS", "STOPRUN"});
+    machine.run(code, &f.symbols);
+    const bool processed = outputs.empty();
+    for (TVorOutput* o : outputs) delete o;
+    return processed;
+  }
+};
+
+TEST(StatProcessProgress, FiftyRecordsReportAfterRecordsTwoToFifty) {
+  CountingRun r(50);
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(50, r.f.integer.integer);
+  ASSERT_EQ(49u, r.calls.size());
+  // The call comes as the record is read, before its instructions run.
+  EXPECT_EQ(1, r.countsAtCall.front());
+  EXPECT_EQ(49, r.countsAtCall.back());
+  EXPECT_EQ(4, r.calls.front().percent);
+  EXPECT_EQ(100, r.calls.back().percent);
+  for (const ProgressCall& c : r.calls) {
+    EXPECT_GE(c.elapsedMs, 0);
+    EXPECT_GE(c.expectedMs, 0);
+  }
+  EXPECT_EQ(1, r.entity.opens);
+  EXPECT_EQ(1, r.entity.closes);
+}
+
+TEST(StatProcessProgress, LargeRunsReportAboutEveryPercent) {
+  CountingRun r(1000);
+  r.run();
+  EXPECT_EQ(1000, r.f.integer.integer);
+  // Crossings at records 1, 11, ..., 991; the first is never reported.
+  ASSERT_EQ(99u, r.calls.size());
+  EXPECT_EQ(1, r.calls.front().percent);
+  EXPECT_EQ(99, r.calls.back().percent);
+}
+
+TEST(StatProcessProgress, ACancelStopsAtOnceAndTheNextRunCountsAll) {
+  CountingRun r(50);
+  r.cancelAtFirstCall = true;
+  EXPECT_FALSE(r.run()) << "post-processing ran after a cancel";
+  EXPECT_EQ(1, r.f.integer.integer);
+  EXPECT_EQ(1u, r.calls.size());
+  EXPECT_EQ(1, r.entity.closes);
+
+  r.cancelAtFirstCall = false;
+  r.calls.clear();
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(50, r.f.integer.integer);
+  EXPECT_EQ(49u, r.calls.size());
+}
+
+TEST(StatProcessProgress, NoCallbackNoReports) {
+  Fixture f;
+  FakeEntity entity(5);
+  TVorStatProcess machine(nullptr, nullptr);
+  machine.mainEntity = &entity;
+  const auto code = assemble({"READ_NEXT_ENTALL", &entity, I(5), "JMP", I(0), "POST_PROCESS", "STOPRUN"});
+  machine.run(code, &f.symbols);
+  EXPECT_FALSE(machine.cancelled());
+  EXPECT_EQ(1, entity.closes);
 }
 
 }  // namespace
