@@ -24,6 +24,7 @@
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
+#include "vorengine/rundef.h"
 #include "vorengine/utils.h"
 #include "vorengine/variable.h"
 #include "vorengine/variable_internal.h"
@@ -376,6 +377,12 @@ bool TMachine::execute() {
         entity(1)->currentCode();
         next = pc_ + 2;
         break;
+      case CHECK_SELECTION: {
+        TVorEntity* e = entity(1);
+        const bool skip = process_.selection && !process_.selection->contains(e, e->currentCode());
+        next = skip ? target(2) : pc_ + 3;
+        break;
+      }
       case RESET_SELECTION:
         variable(1)->enableSeek();
         next = pc_ + 2;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "vm/stat_process.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
+#include "vorengine/rundef.h"
 #include "vorengine/variable_internal.h"
 
 namespace {
@@ -403,6 +406,43 @@ TEST(StatProcessProgress, NoCallbackNoReports) {
   machine.run(code, &f.symbols);
   EXPECT_FALSE(machine.cancelled());
   EXPECT_EQ(1, entity.closes);
+}
+
+// Selects the records whose code is in the set.
+class FakeSelection : public TVorSelection {
+ public:
+  explicit FakeSelection(std::set<std::string> codes) : TVorSelection(nullptr), codes_(std::move(codes)) {}
+  std::string label() override { return ""; }
+  int type() override { return 1; }
+  void add(TVorEntity*, const std::string&, bool) override {}
+  void add(const std::string&, const std::string&, bool) override {}
+  bool contains(TVorEntity*, const std::string& code) override { return codes_.count(code) > 0; }
+  bool contains(const std::string&, const std::string& code) override { return codes_.count(code) > 0; }
+  std::vector<std::pair<std::string, bool>> codes(TVorEntity*) override { return {}; }
+  bool hasEntity(TVorEntity*) override { return true; }
+  int reserved() override { return 0; }
+  void activate() override {}
+  std::string source() override { return ""; }
+
+ private:
+  std::set<std::string> codes_;
+};
+
+TEST(StatProcessLoops, TheSelectionSkipsRecordsOutsideIt) {
+  Fixture f;
+  f.symbols = {num(1)};
+  FakeEntity entity(5);
+  TVorStatProcess machine(nullptr, nullptr);
+  machine.mainEntity = &entity;
+  machine.selection = std::make_shared<FakeSelection>(std::set<std::string>{"02", "04"});
+  const auto code = assemble({"READ_NEXT_ENTALL", &entity, I(15), "CHECK_SELECTION", &entity, I(0), "LOAD_VARIABLE",
+                              &f.integer, "LDXCL", I(0), "ADD", "STORE_VARIABLE", &f.integer, "JMP", I(0), "STOPRUN"});
+  machine.run(code, &f.symbols);
+  EXPECT_EQ(2, f.integer.integer);
+  machine.selection.reset();
+  f.integer.integer = 0;
+  machine.run(code, &f.symbols);
+  EXPECT_EQ(5, f.integer.integer);
 }
 
 }  // namespace
