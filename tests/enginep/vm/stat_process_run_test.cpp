@@ -1,0 +1,106 @@
+// Compiled and assembled programs run over the small census container database.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collecting_listener.h"
+#include "output/output_internal.h"
+#include "vbfx_fixture.h"
+#include "duckdb_oracle.h"
+#include "vm/rundef_internal.h"
+#include "vm/spc_assembler.h"
+#include "vm/spc_compiler.h"
+#include "vm/stat_process.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/output.h"
+
+namespace {
+
+struct CensusRun {
+  vor::pq::testing::TempDir dir;
+  vortest::CensusFixture fixture{dir.path(""), "Census", true};
+  std::shared_ptr<TVorDictionary> dictionary;
+  vortest::CollectingListener listener;
+  TVorSpcCompiler compiler{&listener};
+  std::unique_ptr<TVorSpcAssembler> assembler;
+
+  CensusRun() { dictionary = vor::readDictionary(fixture.writeDatabase(), nullptr, true); }
+
+  void run(const std::string& program, TVorStatProcess::Callback callback = {}) {
+    compiler.compileText(dictionary.get(), program);
+    ASSERT_FALSE(listener.hasErrors()) << program;
+    assembler = std::make_unique<TVorSpcAssembler>(dictionary.get());
+    assembler->assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+    TVorStatProcess machine(dictionary.get(), nullptr);
+    machine.mainEntity = assembler->programRunEntity();
+    machine.outputs = &compiler.outputs();
+    machine.runDefinition = compiler.runDef();
+    machine.callback = std::move(callback);
+    machine.run(assembler->code, compiler.symbolTable().get());
+  }
+
+  TVorOutput* output(const std::string& name) {
+    for (TVorOutput* o : compiler.outputs()) {
+      if (o->name() == name) return o;
+    }
+    ADD_FAILURE() << "no output " << name;
+    return nullptr;
+  }
+
+  // Every cell as "key|key=value".
+  std::map<std::string, double> cells(const std::string& name) {
+    std::map<std::string, double> out;
+    output(name)->forEachCell([&out](const TVorCellKey& keys, double value, bool) {
+      std::string text;
+      for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
+      out[text] = value;
+    });
+    return out;
+  }
+};
+
+using Cells = std::map<std::string, double>;
+
+TEST(StatProcessRun, FrequencyOfAgeReachesEveryPerson) {
+  CensusRun r;
+  r.run("TABLE T FREQ PERSON.AGE\n");
+  // Ana 30 and Luz 45 are valid; Eva is missing and Jose's 200 lies outside the valid range;
+  // Bruno is not applicable. The total holds the valid ones.
+  EXPECT_EQ(r.cells("T"), (Cells{{"30", 1}, {"45", 1}, {"$mv$", 2}, {"$na$", 1}, {"$tot$", 2}}));
+}
+
+TEST(StatProcessRun, DefinesAndFiltersRunPerRecord) {
+  CensusRun r;
+  r.run("DEFINE HOUSEHOLD.N AS COUNT PERSON\n"
+        "DEFINE PERSON.OLD AS PERSON.AGE > 40\n"
+        "TABLE H FREQ HOUSEHOLD.N\n"
+        "TABLE P FREQ PERSON.OLD FILTER NOT MISSING(PERSON.AGE)\n");
+  // Households of 2, 0, 1 and 2 persons.
+  EXPECT_EQ(r.cells("H"), (Cells{{"0", 1}, {"1", 1}, {"2", 2}, {"$mv$", 0}, {"$na$", 0}, {"$tot$", 4}}));
+  // Ana (30) and Luz (45) pass; Eva and Jose are missing, and the filter, testing only MISSING,
+  // skips Bruno's not-applicable age.
+  EXPECT_EQ(r.cells("P"), (Cells{{"0", 1}, {"1", 1}, {"$mv$", 0}, {"$na$", 0}, {"$tot$", 2}}));
+}
+
+TEST(StatProcessRun, ACancelledRunKeepsItsCountsAndSkipsPostProcessing) {
+  CensusRun r;
+  int calls = 0;
+  r.run("TABLE T FREQ PERSON.AGE\n", [&calls](void*, int, int, int, void*) {
+    ++calls;
+    return true;
+  });
+  EXPECT_EQ(1, calls);
+  double total = 0;
+  r.output("T")->forEachCell([&total](const TVorCellKey&, double value, bool inTotal) {
+    if (!inTotal) total += value;
+  });
+  EXPECT_GT(total, 0);
+  EXPECT_LT(total, 5);
+}
+
+}  // namespace
