@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,13 +13,16 @@
 #include "output/output_internal.h"
 #include "vbfx_fixture.h"
 #include "duckdb_oracle.h"
+#include "vm/define.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vm/stat_process.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
 #include "vorengine/output.h"
+#include "vorengine/variable_internal.h"
 
 namespace {
 
@@ -101,6 +106,43 @@ TEST(StatProcessRun, ACancelledRunKeepsItsCountsAndSkipsPostProcessing) {
   });
   EXPECT_GT(total, 0);
   EXPECT_LT(total, 5);
+}
+
+// A define that joined its entity belongs to it; the compiler must not free it too.
+void keepJoined(CensusRun& r) {
+  auto& defines = r.compiler.defines();
+  defines.erase(std::remove_if(defines.begin(), defines.end(),
+                               [&r](TVorDefine* d) {
+                                 return r.dictionary->findEntity("PERSON")->findVariable(d->name(), false) == d;
+                               }),
+                defines.end());
+}
+
+TEST(StatProcessRun, ASavedDefineJoinsItsEntityAndReadsBackInRecordOrder) {
+  CensusRun r;
+  r.run("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n");
+  keepJoined(r);
+  ASSERT_TRUE(std::filesystem::exists(r.dir.path("a.col")));
+  ASSERT_NE(r.dictionary->findEntity("PERSON")->findVariable("A", false), nullptr);
+
+  auto* saved = dynamic_cast<TVorVariableInternal*>(r.dictionary->findEntity("PERSON")->findVariable("A", false));
+  saved->open();
+  std::vector<std::int64_t> values;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(saved->next());
+    values.push_back(saved->asInteger());
+  }
+  saved->close();
+  // Record order: Ana 30, Bruno (not applicable), Jose (out of range), Luz 45, Eva (missing); an
+  // invalid input leaves the define missing, written as -1.
+  EXPECT_EQ(values, (std::vector<std::int64_t>{31, -1, -1, 46, -1}));
+}
+
+TEST(StatProcessRun, ACancelledSaveLeavesNoFileAndNoVariable) {
+  CensusRun r;
+  r.run("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", [](void*, int, int, int, void*) { return true; });
+  EXPECT_FALSE(std::filesystem::exists(r.dir.path("a.col")));
+  EXPECT_EQ(r.dictionary->findEntity("PERSON")->findVariable("A", false), nullptr);
 }
 
 }  // namespace
