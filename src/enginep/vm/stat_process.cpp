@@ -611,6 +611,13 @@ bool TMachine::execute() {
       case STOPRUN:
         if (process_.mainEntity != nullptr) closeEntity(process_.mainEntity);
         return false;
+      case TABSDC: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        output->applySdc();
+        next = pc_ + 2;
+        break;
+      }
       default:
         throw vor::exception(fmt::format("Invalid instruction code={} at address {}", op, pc_));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vm/symbol_data.h"
+#include "vorengine/export.h"
 
 class TVorDictionary;
 class TVorEntity;
@@ -17,7 +18,7 @@ class TVorSession;
 
 // The machine that runs one assembled analysis program over a database: record loops, defines,
 // tallies, progress and cancel. One machine runs one program once.
-class TVorStatProcess {
+class VOR_API TVorStatProcess {
  public:
   // (user data, expected ms, elapsed ms, percent, reserved) -> true cancels the run.
   using Callback = std::function<bool(void*, int, int, int, void*)>;

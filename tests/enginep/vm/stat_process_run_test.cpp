@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "collecting_listener.h"
+#include "foundation/messages.h"
 #include "output/output_internal.h"
+#include "output/sdc_rr4.h"
 #include "vbfx_fixture.h"
 #include "duckdb_oracle.h"
 #include "vm/define.h"
@@ -106,6 +108,22 @@ TEST(StatProcessRun, ACancelledRunKeepsItsCountsAndSkipsPostProcessing) {
   });
   EXPECT_GT(total, 0);
   EXPECT_LT(total, 5);
+}
+
+TEST(StatProcessRun, DisclosureControlRunsAfterTheRecords) {
+  CensusRun r;
+  static const bool registered = [] {
+    vor::init_error_table();
+    registerSdcRr4Processor();
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  r.run("TABLE S FREQ HOUSEHOLD.ROOMS SDC \"RR4\"\nTABLE U FREQ HOUSEHOLD.ROOMS\n");
+  // The single households of 3 and 4 rooms are protected in S only.
+  EXPECT_EQ(r.cells("U").at("3"), 1);
+  EXPECT_EQ(r.cells("U").at("4"), 1);
+  EXPECT_EQ(r.cells("S").at("3"), 0);
+  EXPECT_EQ(r.cells("S").at("4"), 0);
 }
 
 // A define that joined its entity belongs to it; the compiler must not free it too.
