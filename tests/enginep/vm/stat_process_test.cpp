@@ -382,6 +382,14 @@ TEST(StatProcessProgress, LargeRunsReportAboutEveryPercent) {
   EXPECT_EQ(99, r.calls.back().percent);
 }
 
+TEST(StatProcessProgress, TheLastThresholdIsClampedBelowTheTotal) {
+  // Step 4: crossings at 1, 5, ..., 401; the threshold 404 past the total becomes 400.
+  CountingRun r(401);
+  r.run();
+  ASSERT_EQ(100u, r.calls.size());
+  EXPECT_EQ(100, r.calls.back().percent);
+}
+
 TEST(StatProcessProgress, ACancelStopsAtOnceAndTheNextRunCountsAll) {
   CountingRun r(50);
   r.cancelAtFirstCall = true;
