@@ -1,0 +1,698 @@
+#include "vm/stat_process.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <set>
+
+#include "output/arealist.h"
+#include "output/distribution.h"
+#include "output/output_internal.h"
+#include "vm/define.h"
+#include "vm/define_writer.h"
+#include "vm/instructions.h"
+#include "vorengine/entity.h"
+#include "vorengine/entity_internal.h"
+#include "vorengine/exception.h"
+#include "vorengine/rundef.h"
+#include "vorengine/utils.h"
+#include "vorengine/variable.h"
+#include "vorengine/variable_internal.h"
+#include "vorengine/variant.h"
+
+namespace {
+
+constexpr std::size_t kStackCells = 1024;
+constexpr std::size_t kReturnCells = 128;
+constexpr std::size_t kTextBytes = 512;
+
+enum eCellTag : std::int32_t { CELL_NUMBER = 0, CELL_TEXT = 1, CELL_OUTPUT = 2 };
+
+struct TStackCell {
+  std::int32_t tag = CELL_NUMBER;
+  union {
+    double number;
+    char text[kTextBytes];
+    TVorOutputInternal* output;
+  };
+};
+
+// Reals become integers by the language's rule: truncation, NaN or out of range gives INT64_MIN.
+std::int64_t truncateToInteger(double value) {
+  constexpr double limit = 9223372036854775808.0;  // 2^63
+  if (!(value > -limit - 1.0 && value < limit)) return std::numeric_limits<std::int64_t>::min();
+  const double t = std::trunc(value);
+  if (t < -limit || t >= limit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(t);
+}
+
+bool truthOf(double value) { return value != 0.0; }
+
+template <typename T>
+T* object(std::int64_t word) {
+  return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
+}
+
+// The run's whole state; one instance per run, its cells one heap block.
+class TMachine {
+ public:
+  TMachine(TVorStatProcess& process, const std::int64_t* code, std::size_t size, std::vector<TSymbolData>* symbols)
+      : process_(process), code_(code), size_(size), symbols_(symbols), cells_(new TStackCell[kStackCells]) {
+    std::memset(static_cast<void*>(cells_.get()), 0, sizeof(TStackCell) * kStackCells);
+  }
+
+  // Returns true when the run was cancelled.
+  bool execute();
+  void closeEverything() noexcept;
+
+ private:
+  [[noreturn]] void fault(const std::string& what) const {
+    throw vor::exception(fmt::format("{} at address {} ({})", what, pc_, vor::instruction(code_[pc_]).name));
+  }
+  std::int64_t operand(std::size_t k) const {
+    if (pc_ + k >= size_) fault("Operand beyond the end of the code");
+    return code_[pc_ + k];
+  }
+  TStackCell& push() {
+    if (top_ + 1 >= static_cast<std::int64_t>(kStackCells)) fault("Operand stack overflow");
+    return cells_[static_cast<std::size_t>(++top_)];
+  }
+  TStackCell& at(std::int64_t depth) {
+    if (top_ - depth < 0) fault("Operand stack underflow");
+    return cells_[static_cast<std::size_t>(top_ - depth)];
+  }
+  double number(std::int64_t depth) {
+    TStackCell& c = at(depth);
+    if (c.tag != CELL_NUMBER) fault("A number was expected on the stack");
+    return c.number;
+  }
+  const char* text(std::int64_t depth) {
+    TStackCell& c = at(depth);
+    if (c.tag != CELL_TEXT) fault("A text was expected on the stack");
+    return c.text;
+  }
+  void pushNumber(double value) {
+    TStackCell& c = push();
+    c.tag = CELL_NUMBER;
+    c.number = value;
+  }
+  void setText(TStackCell& c, std::string_view value, const std::string& source = {}) {
+    if (value.size() >= kTextBytes) {
+      fault(source.empty() ? fmt::format("A text of {} bytes exceeds {} bytes", value.size(), kTextBytes - 1)
+                           : fmt::format("The text of {} of {} bytes exceeds {} bytes", source, value.size(),
+                                         kTextBytes - 1));
+    }
+    c.tag = CELL_TEXT;
+    std::memcpy(c.text, value.data(), value.size());
+    c.text[value.size()] = '\0';
+  }
+  void pushText(std::string_view value, const std::string& source = {}) {
+    if (value.size() >= kTextBytes) {
+      fault(fmt::format("The text{} of {} bytes exceeds {} bytes", source.empty() ? "" : " of " + source,
+                        value.size(), kTextBytes - 1));
+    }
+    setText(push(), value, source);
+  }
+  // Two numbers in, one number out: the lower cell gets the result.
+  template <typename F>
+  void binary(F f) {
+    const double right = number(0);
+    const double left = number(1);
+    --top_;
+    cells_[static_cast<std::size_t>(top_)].number = f(left, right);
+  }
+  template <typename F>
+  void unary(F f) {
+    TStackCell& c = at(0);
+    if (c.tag != CELL_NUMBER) fault("A number was expected on the stack");
+    c.number = f(c.number);
+  }
+  template <typename F>
+  void unaryText(F f) {
+    std::string value = text(0);
+    f(value);
+    setText(at(0), value);
+  }
+  TVorVariableInternal* variable(std::size_t k) {
+    auto* v = dynamic_cast<TVorVariableInternal*>(object<TVorVariable>(operand(k)));
+    if (v == nullptr) fault("A variable operand was expected");
+    return v;
+  }
+  TVorEntity* entity(std::size_t k) {
+    auto* e = object<TVorEntity>(operand(k));
+    if (e == nullptr) fault("An entity operand was expected");
+    return e;
+  }
+  TVorDefine* define(std::size_t k) {
+    auto* d = dynamic_cast<TVorDefine*>(object<TVorVariable>(operand(k)));
+    if (d == nullptr) fault("A define operand was expected");
+    return d;
+  }
+  std::size_t target(std::size_t k) {
+    const std::int64_t t = operand(k);
+    if (t < 0 || static_cast<std::size_t>(t) >= size_) fault(fmt::format("Jump target {} outside the code", t));
+    return static_cast<std::size_t>(t);
+  }
+  void openEntity(TVorEntity* e) {
+    e->open();
+    openedEntities_.push_back(e);
+  }
+  void closeEntity(TVorEntity* e) {
+    auto it = std::find(openedEntities_.rbegin(), openedEntities_.rend(), e);
+    if (it != openedEntities_.rend()) openedEntities_.erase(std::next(it).base());
+    e->close();
+  }
+  void initMainLoop();
+  bool readNext();
+  void storeVariable(TVorVariableInternal* v);
+  void loadVariable(TVorVariableInternal* v);
+
+  TVorStatProcess& process_;
+  const std::int64_t* code_;
+  std::size_t size_;
+  std::vector<TSymbolData>* symbols_;
+  std::unique_ptr<TStackCell[]> cells_;
+  std::int64_t top_ = -1;
+  std::size_t returns_[kReturnCells] = {};
+  std::size_t returnCount_ = 0;
+  std::size_t pc_ = 0;
+  // What the program opened, closed again on a fault or a cancel.
+  std::vector<TVorEntity*> openedEntities_;
+  std::vector<TVorVariableInternal*> openedColumns_;
+  std::vector<TVorDefine*> initDefines_;
+
+  // Progress.
+  std::int64_t rawTotal_ = 0;
+  std::int64_t total_ = 1;
+  double percentPerRecord_ = 100.0;
+  std::int64_t counter_ = 0;
+  std::int64_t recordStep_ = 0;
+  std::int64_t threshold_ = 0;
+  bool firstReport_ = true;
+  std::chrono::steady_clock::time_point start_;
+};
+
+void TMachine::initMainLoop() {
+  auto* main = dynamic_cast<TVorEntityInternal*>(process_.mainEntity);
+  if (main == nullptr) return;
+  const std::int64_t n = main->recordCount(false);
+  main->setRecordRange(1, static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max())), 0);
+}
+
+bool TMachine::readNext() {
+  ++counter_;
+  if (counter_ <= threshold_) return false;
+  threshold_ += recordStep_;
+  if (threshold_ > rawTotal_) threshold_ = rawTotal_ - 1;
+  if (!process_.callback) return false;
+  if (firstReport_) {
+    firstReport_ = false;
+    return false;
+  }
+  const double done = static_cast<double>(counter_) * percentPerRecord_;
+  const int percent = static_cast<int>(std::clamp(done, 0.0, 100.0));
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+  // Computed wide and clamped: long runs must not overflow the 32-bit figures.
+  const double expected = done > 0 ? static_cast<double>(elapsed) * 100.0 / done : 0.0;
+  const int elapsedMs = static_cast<int>(std::min<std::int64_t>(elapsed, std::numeric_limits<int>::max()));
+  const int expectedMs = static_cast<int>(std::clamp(expected, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+  return process_.callback(process_.userData, expectedMs, elapsedMs, percent, nullptr);
+}
+
+void TMachine::storeVariable(TVorVariableInternal* v) {
+  TStackCell& c = at(0);
+  switch (v->type()) {
+    case VAR_TYPE_STRING:
+      if (c.tag != CELL_TEXT) fault("A text was expected on the stack");
+      v->setString(c.text);
+      break;
+    case VAR_TYPE_REAL:
+      v->setReal(number(0));
+      break;
+    case VAR_TYPE_BOOLEAN:
+      v->setInteger(truncateToInteger(number(0)) != 0 ? 1 : 0);
+      break;
+    default:
+      v->setInteger(truncateToInteger(number(0)));
+      break;
+  }
+  --top_;
+  v->setState(VAR_STATE_REGULAR);
+}
+
+void TMachine::loadVariable(TVorVariableInternal* v) {
+  switch (v->type()) {
+    case VAR_TYPE_INTEGER:
+    case VAR_TYPE_BOOLEAN:
+      pushNumber(static_cast<double>(v->asInteger()));
+      break;
+    case VAR_TYPE_REAL:
+      pushNumber(v->asReal());
+      break;
+    default: {
+      const char* s = v->asString();
+      pushText(s == nullptr ? std::string_view{} : std::string_view{s}, v->fullName());
+      break;
+    }
+  }
+}
+
+double parseReal(const std::string& value) {
+  // The C locale's reading of a number, whatever the process locale is.
+  const char* begin = value.c_str();
+  while (*begin != '\0' && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  double result = 0;
+  if (*begin == '\0') throw vor::exception("invalid stod argument");
+  char* end = nullptr;
+  errno = 0;
+  // strtod would honour the process's LC_NUMERIC; the language always reads a point.
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  result = strtod_l(begin, &end, c);
+  if (end == begin) throw vor::exception("invalid stod argument");
+  if (errno == ERANGE) throw vor::exception("stod argument out of range");
+  return result;
+}
+
+bool TMachine::execute() {
+  if (process_.mainEntity != nullptr) {
+    openEntity(process_.mainEntity);
+    rawTotal_ = process_.mainEntity->recordCount(true);
+    initMainLoop();
+  }
+  total_ = std::max<std::int64_t>(rawTotal_, 1);
+  percentPerRecord_ = 100.0 / static_cast<double>(total_);
+  recordStep_ = std::max<std::int64_t>(total_ / 100, 0);
+  start_ = std::chrono::steady_clock::now();
+  spdlog::debug("STATP run");
+
+  for (;;) {
+    if (pc_ >= size_) throw vor::exception(fmt::format("The program ran past its end at address {}", pc_));
+    const std::int64_t op = code_[pc_];
+    std::size_t next = pc_ + 1;
+    switch (op) {
+      case NOOP:
+        break;
+      case OPEN_VAR_FILE: {
+        auto* v = variable(1);
+        v->open();
+        openedColumns_.push_back(v);
+        next = pc_ + 2;
+        break;
+      }
+      case CLOSE_VAR_FILE: {
+        auto* v = variable(1);
+        auto it = std::find(openedColumns_.rbegin(), openedColumns_.rend(), v);
+        if (it != openedColumns_.rend()) openedColumns_.erase(std::next(it).base());
+        v->close();
+        next = pc_ + 2;
+        break;
+      }
+      case OPEN_ENTITY_FILE:
+        openEntity(entity(1));
+        next = pc_ + 2;
+        break;
+      case CLOSE_ENTITY_FILE:
+        closeEntity(entity(1));
+        next = pc_ + 2;
+        break;
+      case INIT_ENT_LOOP:
+      case INIT_ENTSEL_LOOP: {
+        auto* parent = object<TVorEntity>(operand(1));
+        auto* child = dynamic_cast<TVorEntityInternal*>(entity(2));
+        if (parent != nullptr && child != nullptr) child->positionOnParent(parent);
+        next = pc_ + 3;
+        break;
+      }
+      case READ_NEXT_ENTALL: {
+        TVorEntity* e = entity(1);
+        if (!e->next()) {
+          next = target(2);
+          break;
+        }
+        next = pc_ + 3;
+        if (readNext()) return true;
+        break;
+      }
+      case INIT_BIN_LOOP: {
+        auto* e = dynamic_cast<TVorEntityInternal*>(entity(1));
+        if (e != nullptr) variable(2)->seek(e->currentRecord());
+        next = pc_ + 3;
+        break;
+      }
+      case READ_VAR:
+        variable(1)->next();
+        next = pc_ + 2;
+        break;
+      case TAB_EXTENDED:
+      case TAB_EXTENDED_STRING:
+      case TAB_EXTENDED_DOUBLE: {
+        auto* tree = object<TVorDistribution>(operand(1));
+        if (tree == nullptr) fault("A cell tree operand was expected");
+        if (op == TAB_EXTENDED) tree->add();
+        else if (op == TAB_EXTENDED_STRING) tree->addString();
+        else tree->addReal();
+        next = pc_ + 2;
+        break;
+      }
+      case INIT_OUT_AREALIST:
+      case OUT_AREALIST: {
+        auto* list = object<TVorArealist>(operand(1));
+        if (list == nullptr) fault("An area list operand was expected");
+        if (op == INIT_OUT_AREALIST) list->clear();
+        else list->captureRow();
+        next = pc_ + 2;
+        break;
+      }
+      case MOVE_CODE:
+        entity(1)->currentCode();
+        next = pc_ + 2;
+        break;
+      case CHECK_SELECTION: {
+        TVorEntity* e = entity(1);
+        const bool skip = process_.selection && !process_.selection->contains(e, e->currentCode());
+        next = skip ? target(2) : pc_ + 3;
+        break;
+      }
+      case RESET_SELECTION:
+        variable(1)->enableSeek();
+        next = pc_ + 2;
+        break;
+      case INIT_DEFINE: {
+        TVorDefine* d = define(1);
+        d->initDefine();
+        initDefines_.push_back(d);
+        next = pc_ + 2;
+        break;
+      }
+      case DESTROY_DEFINE: {
+        TVorDefine* d = define(1);
+        initDefines_.erase(std::remove(initDefines_.begin(), initDefines_.end(), d), initDefines_.end());
+        d->destroyDefine();
+        next = pc_ + 2;
+        break;
+      }
+      case RESET_DEFINE:
+        define(1)->resetDefine();
+        next = pc_ + 2;
+        break;
+      case COMPUTE_DEFINE:
+        define(1)->computeDefine();
+        next = pc_ + 2;
+        break;
+      case CHECK_RANGE:
+        define(1)->checkRange();
+        next = pc_ + 2;
+        break;
+      case STORE_VARIABLE:
+        storeVariable(variable(1));
+        next = pc_ + 2;
+        break;
+      case SAVE_VARIABLE:
+        define(1)->saveVariable();
+        next = pc_ + 2;
+        break;
+      case LOAD_VARIABLE:
+        loadVariable(variable(1));
+        next = pc_ + 2;
+        break;
+      case FINALIZE_DEFINE:
+        define(1)->finalizeDefine();
+        next = pc_ + 2;
+        break;
+      case ADD: binary([](double a, double b) { return a + b; }); break;
+      case SUBS: binary([](double a, double b) { return a - b; }); break;
+      case SUBS1: unary([](double a) { return -a; }); break;
+      case MULT: binary([](double a, double b) { return a * b; }); break;
+      case DIV: binary([](double a, double b) { return a / b; }); break;
+      case LDXCL: {
+        const std::int64_t index = operand(1);
+        if (symbols_ == nullptr || index < 0 || static_cast<std::size_t>(index) >= symbols_->size()) {
+          fault("invalid vector subscript");
+        }
+        const auto& value = (*symbols_)[static_cast<std::size_t>(index)].value;
+        if (const auto* i = std::get_if<std::int64_t>(&value)) pushNumber(static_cast<double>(*i));
+        else if (const auto* d = std::get_if<double>(&value)) pushNumber(*d);
+        else if (const auto* s = std::get_if<std::string>(&value)) pushText(*s);
+        next = pc_ + 2;
+        break;
+      }
+      case EXP: binary([](double a, double b) { return std::pow(a, b); }); break;
+      case MOD:
+        binary([](double a, double b) {
+          const std::int64_t l = truncateToInteger(a);
+          const std::int64_t r = truncateToInteger(b);
+          constexpr std::int64_t bad = std::numeric_limits<std::int64_t>::min();
+          if (l == bad || r == bad || r == 0) return std::numeric_limits<double>::quiet_NaN();
+          return static_cast<double>(l % r);
+        });
+        break;
+      case LT: binary([](double a, double b) { return a < b ? 1.0 : 0.0; }); break;
+      case GT: binary([](double a, double b) { return a > b ? 1.0 : 0.0; }); break;
+      case LE: binary([](double a, double b) { return a <= b ? 1.0 : 0.0; }); break;
+      case GE: binary([](double a, double b) { return a >= b ? 1.0 : 0.0; }); break;
+      case EQ: binary([](double a, double b) { return a == b ? 1.0 : 0.0; }); break;
+      case NE: binary([](double a, double b) { return a != b ? 1.0 : 0.0; }); break;
+      case EQ_STR:
+      case NE_STR: {
+        const bool equal = vor::stricmp(text(1), text(0));
+        --top_;
+        TStackCell& c = cells_[static_cast<std::size_t>(top_)];
+        c.tag = CELL_NUMBER;
+        c.number = (equal == (op == EQ_STR)) ? 1.0 : 0.0;
+        break;
+      }
+      case AND: binary([](double a, double b) { return truthOf(a) && truthOf(b) ? 1.0 : 0.0; }); break;
+      case OR: binary([](double a, double b) { return truthOf(a) || truthOf(b) ? 1.0 : 0.0; }); break;
+      case NOT: unary([](double a) { return a == 0.0 ? 1.0 : 0.0; }); break;
+      case ABS: unary([](double a) { return std::fabs(a); }); break;
+      case CMPCODE:
+        pushText(entity(1)->currentCode(), entity(1)->name());
+        next = pc_ + 2;
+        break;
+      case LENGTH: {
+        const double n = static_cast<double>(std::strlen(text(0)));
+        TStackCell& c = at(0);
+        c.tag = CELL_NUMBER;
+        c.number = n;
+        break;
+      }
+      case LN: unary([](double a) { return std::log(a); }); break;
+      case LOG: unary([](double a) { return std::log10(a); }); break;
+      case LOWER:
+        unaryText([](std::string& s) {
+          for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        });
+        break;
+      case LTRIM: unaryText([](std::string& s) { vor::trimLeft(s); }); break;
+      case MISSING:
+        pushNumber(variable(1)->state() == VAR_STATE_MISSING ? 1.0 : 0.0);
+        next = pc_ + 2;
+        break;
+      case NOTAPP:
+        pushNumber(variable(1)->state() == VAR_STATE_NOTAPPL ? 1.0 : 0.0);
+        next = pc_ + 2;
+        break;
+      case POS: {
+        const std::int64_t index = operand(1);
+        if (symbols_ == nullptr || index < 0 || static_cast<std::size_t>(index) >= symbols_->size()) {
+          fault("invalid vector subscript");
+        }
+        const auto* pattern = std::get_if<std::string>(&(*symbols_)[static_cast<std::size_t>(index)].value);
+        if (pattern == nullptr) fault("POS needs a text constant");
+        const std::string haystack = text(0);
+        const auto found = haystack.find(*pattern);
+        TStackCell& c = at(0);
+        c.tag = CELL_NUMBER;
+        c.number = found == std::string::npos ? 0.0 : static_cast<double>(found + 1);
+        next = pc_ + 2;
+        break;
+      }
+      case RTRIM: unaryText([](std::string& s) { vor::trimRight(s); }); break;
+      case SQRT: unary([](double a) { return std::sqrt(a); }); break;
+      case STRI:
+      case STRD: {
+        const double value = number(0);
+        std::string s;
+        if (op == STRI) {
+          s = fmt::format("{:.0f}", value);
+        } else {
+          char buffer[kTextBytes];
+          std::snprintf(buffer, sizeof buffer, "%f", value);
+          s = buffer;
+        }
+        setText(at(0), s);
+        break;
+      }
+      case SUBSTR: {
+        const std::int64_t start = operand(1);
+        const std::int64_t length = operand(2);
+        std::string s = text(0);
+        if (start < 1 || static_cast<std::size_t>(start) > s.size() + 1) fault("invalid string position");
+        s = length < 0 ? s.substr(static_cast<std::size_t>(start - 1))
+                       : s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
+        setText(at(0), s);
+        next = pc_ + 3;
+        break;
+      }
+      case TRIM: unaryText([](std::string& s) { vor::trim(s); }); break;
+      case UPPER:
+        unaryText([](std::string& s) {
+          for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        });
+        break;
+      case VAL: {
+        const double value = parseReal(text(0));
+        TStackCell& c = at(0);
+        c.tag = CELL_NUMBER;
+        c.number = value;
+        break;
+      }
+      case VALBOOL: {
+        TStackCell& c = at(0);
+        if (c.tag != CELL_NUMBER) fault("A number was expected on the stack");
+        break;
+      }
+      case CONCAT: {
+        const std::int64_t n = operand(1);
+        if (n < 0 || static_cast<std::size_t>(n) > size_) fault("Invalid operand count");
+        std::string joined;
+        for (std::int64_t k = 0; k < n; ++k) {
+          joined += vor::variant_to_string(variable(static_cast<std::size_t>(2 + k))->value());
+        }
+        pushText(joined);
+        next = pc_ + 2 + static_cast<std::size_t>(n);
+        break;
+      }
+      case JMP:
+        next = target(1);
+        break;
+      case CALL_SUBROUTINE:
+        if (returnCount_ >= kReturnCells) fault("Return stack overflow");
+        returns_[returnCount_++] = pc_ + 2;
+        next = target(1);
+        break;
+      case RETURN:
+        if (returnCount_ == 0) fault("Return stack underflow");
+        next = returns_[--returnCount_];
+        break;
+      case JMP_ON_FALSE: {
+        const double value = number(0);
+        --top_;
+        next = value == 0.0 ? target(1) : pc_ + 2;
+        break;
+      }
+      case JMP_ON_INVALID:
+      case JMP_ON_MISSING:
+      case JMP_ON_NOTAPP: {
+        const eVarState s = variable(1)->state();
+        const bool jump = op == JMP_ON_INVALID   ? s != VAR_STATE_REGULAR
+                          : op == JMP_ON_MISSING ? s == VAR_STATE_MISSING
+                                                 : s == VAR_STATE_NOTAPPL;
+        next = jump ? target(2) : pc_ + 3;
+        break;
+      }
+      case RESET:
+        initMainLoop();
+        break;
+      case POST_PROCESS:
+        spdlog::debug("STATP postProcess");
+        process_.postProcess();
+        break;
+      case STOPRUN:
+        if (process_.mainEntity != nullptr) closeEntity(process_.mainEntity);
+        return false;
+      case TABSDC: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        output->applySdc();
+        next = pc_ + 2;
+        break;
+      }
+      default:
+        throw vor::exception(fmt::format("Invalid instruction code={} at address {}", op, pc_));
+    }
+    if (next == pc_) {
+      throw vor::exception(fmt::format("[VM error] Infinite loop detected at address {:#04x} ({}), instruction {}. Program terminated!",
+                                       pc_, pc_, vor::instruction(op).name));
+    }
+    pc_ = next;
+  }
+}
+
+void TMachine::closeEverything() noexcept {
+  // Defines first: their writers must drop their temporary files before entities go.
+  for (auto it = initDefines_.rbegin(); it != initDefines_.rend(); ++it) {
+    try {
+      // A half-written file must not join the database.
+      if (auto* raw = dynamic_cast<TVorDefineWriterRaw*>((*it)->writer.get())) raw->removeFile();
+    } catch (...) {
+    }
+  }
+  initDefines_.clear();
+  for (auto it = openedColumns_.rbegin(); it != openedColumns_.rend(); ++it) {
+    try {
+      (*it)->close();
+    } catch (...) {
+    }
+  }
+  openedColumns_.clear();
+  for (auto it = openedEntities_.rbegin(); it != openedEntities_.rend(); ++it) {
+    try {
+      (*it)->close();
+    } catch (...) {
+    }
+  }
+  openedEntities_.clear();
+}
+
+}  // namespace
+
+TVorStatProcess::TVorStatProcess(TVorDictionary* dictionary_, TVorSession* session_)
+    : dictionary(dictionary_), session(session_) {}
+
+TVorStatProcess::~TVorStatProcess() = default;
+
+void TVorStatProcess::run(const std::int64_t* code, std::size_t size, std::vector<TSymbolData>* symbols) {
+  spdlog::debug("STATP initializing");
+  cancelled_ = false;
+  TMachine machine(*this, code, size, symbols);
+  try {
+    cancelled_ = machine.execute();
+  } catch (...) {
+    machine.closeEverything();
+    throw;
+  }
+  if (cancelled_) machine.closeEverything();
+  spdlog::debug("STATP end run");
+}
+
+void TVorStatProcess::postProcess() {
+  if (outputs == nullptr) return;
+  std::vector<TVorOutput*> removed;
+  for (TVorOutput* output : *outputs) {
+    auto* internal = dynamic_cast<TVorOutputInternal*>(output);
+    if (internal == nullptr) continue;
+    if (internal->intermediate) {
+      spdlog::debug("[{}] removing internal output", output->name());
+      removed.push_back(output);
+    } else {
+      spdlog::debug("[{}] post process", output->name());
+      internal->finish(runDefinition);
+    }
+  }
+  for (TVorOutput* output : removed) {
+    auto it = std::find(outputs->begin(), outputs->end(), output);
+    if (it != outputs->end()) outputs->erase(it);
+    delete output;
+  }
+}
