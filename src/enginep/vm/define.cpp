@@ -44,6 +44,9 @@ void TVorDefine::open() {
   reader->setName(name());
   reader->setFileName(saveFile);
   reader->setType(type());
+  // The reader tells the saved missing and not-applicable codes apart by the define's own codes.
+  reader->setMissing(missing());
+  reader->setNotapp(notapp());
   reader->open();
   savedReader = std::move(reader);
 }
@@ -62,6 +65,8 @@ bool TVorDefine::next() {
   } else {
     currentValue = savedReader->asInteger();
   }
+  // A define read back is tallied by its state like any stored variable.
+  setState(savedReader->state());
   return more;
 }
 

@@ -38,6 +38,24 @@ TEST(DefineSave, WritesAnEncryptedColumnThatJoinsTheEntityAndReadsBack) {
   EXPECT_EQ(values, (std::vector<std::int64_t>{10, 20, 30, 40, 50}));
 }
 
+// A later program tallies the saved define by its state: its missing code must read back as missing.
+TEST(DefineSave, ReadsBackTheStatesOfItsSpecialCodes) {
+  vortest::SavedDefineFixture f;
+  f.define->setMissing(30.0);
+  f.define->setNotapp(50.0);
+  f.run(5);
+  TVorDefine* define = f.release();
+  define->open();
+  std::vector<eVarState> states;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(define->next());
+    states.push_back(define->state());
+  }
+  define->close();
+  EXPECT_EQ(states, (std::vector<eVarState>{VAR_STATE_REGULAR, VAR_STATE_REGULAR, VAR_STATE_MISSING,
+                                             VAR_STATE_REGULAR, VAR_STATE_NOTAPPL}));
+}
+
 TEST(DefineSave, AShortWriteRaisesAndLeavesTheEntityAsItWas) {
   vortest::SavedDefineFixture f;
   const auto before = f.person->allVariables().size();
