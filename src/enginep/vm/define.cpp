@@ -157,6 +157,7 @@ void TVorDefine::destroyDefine() {
     throw vor::exception(fmt::format("DEFINE {} wrote {} values for {} records of its entity; it was not saved",
                                      fullName(), written_, records));
   }
+  if (auto* raw = dynamic_cast<TVorDefineWriterRaw*>(writer.get())) raw->commit();
   owner->addVariable(this);
   owner->dictionary()->setDirty(true);
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -21,11 +24,8 @@ TVorDefineWriterRaw::TVorDefineWriterRaw(TVorDefine* define, const std::string& 
     : TVorDefineWriter(define), fileName(name), dictionary(define->entity()->dictionary()) {}
 
 TVorDefineWriterRaw::~TVorDefineWriterRaw() {
-  // An open file is completed when the run ended before its end; errors have nowhere to go here.
-  try {
-    close();
-  } catch (...) {
-  }
+  // A file never committed is half a run's work: it must not replace an earlier one.
+  removeFile();
 }
 
 std::string TVorDefineWriterRaw::path() const {
@@ -34,8 +34,18 @@ std::string TVorDefineWriterRaw::path() const {
 }
 
 void TVorDefineWriterRaw::open() {
-  close();
-  const std::string file = path();
+  removeFile();
+  // The values go to a private file beside the target; commit() puts it in place, so a failed,
+  // cancelled or refused run leaves an earlier file of that name as it was.
+  std::string pattern = path() + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    throw vor::exception(fmt::format("DEFINE {} cannot write [{}]: {}", define()->fullName(), path(),
+                                     std::generic_category().message(errno)));
+  }
+  ::close(fd);
+  tempPath_ = pattern;
+  const std::string file = tempPath_;
   pq::schema::NodeVector fields{vor::makeParquetColumn(define())};
   auto schema = std::static_pointer_cast<pq::schema::GroupNode>(
       pq::schema::GroupNode::Make(vor::toLowerCopy(define()->name()), pq::Repetition::REQUIRED, fields));
@@ -60,14 +70,28 @@ void TVorDefineWriterRaw::close() {
   }
 }
 
-void TVorDefineWriterRaw::removeFile() {
+void TVorDefineWriterRaw::commit() {
+  close();
+  if (tempPath_.empty()) return;
+  std::error_code error;
+  fs::rename(tempPath_, path(), error);
+  if (error) {
+    removeFile();
+    throw vor::exception(fmt::format("DEFINE {} cannot write [{}]: {}", define()->fullName(), path(), error.message()));
+  }
+  tempPath_.clear();
+}
+
+void TVorDefineWriterRaw::removeFile() noexcept {
   try {
     close();
-  } catch (const vor::exception&) {
+  } catch (...) {
     // The file goes anyway.
   }
+  if (tempPath_.empty()) return;
   std::error_code ignored;
-  fs::remove(path(), ignored);
+  fs::remove(tempPath_, ignored);
+  tempPath_.clear();
 }
 
 template <typename Writer, typename V>

@@ -58,8 +58,10 @@ class TVorDefineWriterRaw : public TVorDefineWriter {
 
   // The file's place: absolute as given, otherwise beside the dictionary.
   std::string path() const;
-  // Closes and deletes a file that must not join the database.
-  void removeFile();
+  // Closes the file and puts it in place of the target.
+  void commit();
+  // Closes and deletes a file that must not join the database; an earlier target stays.
+  void removeFile() noexcept;
 
   std::string fileName;
   std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter;
@@ -69,4 +71,6 @@ class TVorDefineWriterRaw : public TVorDefineWriter {
  private:
   template <typename Writer, typename V>
   void write(const V& value);
+
+  std::string tempPath_;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,24 @@ TEST(DefineSave, AShortWriteRaisesAndLeavesTheEntityAsItWas) {
   EXPECT_EQ(f.person->findVariable("Twice", false), nullptr);
   EXPECT_FALSE(f.dictionary->dirty());
   EXPECT_FALSE(fs::exists(f.savedPath()));
+}
+
+// The values go to a private file first: a refused run leaves an earlier file of that name as it
+// was, and a good run leaves nothing but the file itself.
+TEST(DefineSave, AnEarlierFileSurvivesARefusedRunAndNoTemporaryFileStays) {
+  vortest::SavedDefineFixture f;
+  std::ofstream(f.savedPath(), std::ios::binary) << "earlier";
+  EXPECT_THROW(f.run(3), vor::exception);
+  std::ifstream earlier(f.savedPath(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+
+  vortest::SavedDefineFixture g;
+  g.run(5);
+  g.release();  // the define joined PERSON, which owns it now
+  const fs::path folder = fs::path(g.savedPath()).parent_path();
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find("Twice.vbcol."), std::string::npos) << entry.path();
+  }
 }
 
 TEST(DefineSave, MemoryWriterWritesNothing) {
