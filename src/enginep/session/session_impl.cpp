@@ -161,6 +161,7 @@ void TVorSessionImpl::run(void* data) {
     request.callback = callback_;
     request.data = data;
     request.outputs = &outputs_;
+    request.runDefinition = currentRunDef_;
     if (currentRunDef_ != nullptr) request.selection = currentRunDef_->selection;
     vor::runAssembledProgram(request);
   }

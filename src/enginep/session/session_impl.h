@@ -81,6 +81,7 @@ struct TVorRunRequest {
   void* data = nullptr;
   std::vector<TVorOutput*>* outputs = nullptr;
   std::shared_ptr<TVorSelection> selection;
+  std::shared_ptr<TVorRunDef> runDefinition;
 };
 
 // The one place where a session hands assembled code to the analysis machine.

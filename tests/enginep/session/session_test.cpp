@@ -190,7 +190,8 @@ TEST_F(Session, TwoCompilesWithoutARunLeaveNothingBehind) {
   EXPECT_TRUE(dictionary_->findVariable("PERSON.AGE")->active());
 }
 
-// A run whose machine raised keeps its outputs in outputs() until the next compile, clearHistory or
+// The census fixture has no data files, so a run over an entity raises in the machine. A run whose
+// machine raised keeps its outputs in outputs() until the next compile, clearHistory or
 // the session's end, never in the history; each of those three ends must free them exactly once.
 TEST_F(Session, AFailedRunShowsItsOutputsAndIsFreedByEveryEnd) {
   session_->setErrorsListener(&listener_);
