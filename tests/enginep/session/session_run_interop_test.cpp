@@ -73,4 +73,46 @@ TEST_F(SessionRun, ProgressReachesTheHostAndACancelledRunIsRecorded) {
   EXPECT_EQ(session_->outputs().size(), 1u);
 }
 
+// The persons: Ana 30 and Bruno (age not applicable) and Jose 200 (outside the valid ages, so
+// missing) in province 11; Luz 45 and Eva (age missing) in province 12. Workers: Ana and Eva.
+// Households: 2, 0 and 1 persons in province 11, 2 in province 12. Cells of value 0 are left out.
+TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
+  using Cells = std::map<std::string, double>;
+  struct Case {
+    const char* what;
+    const char* program;
+    Cells expected;
+  } cases[] = {
+      {"one-way with not-applicable and missing ages", "TABLE a FREQUENCY OF PERSON.AGE",
+       {{"*$mv$", 2}, {"*$na$", 1}, {"*$tot$", 2}, {"30", 1}, {"45", 1}}},
+      {"two-way over two entities", "TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER",
+       {{"*$tot$|$tot$", 5}, {"*$tot$|0", 3}, {"*$tot$|1", 2}, {"*11|$tot$", 3}, {"*12|$tot$", 2},
+        {"11|0", 2}, {"11|1", 1}, {"12|0", 1}, {"12|1", 1}}},
+      {"run filter skips records it cannot decide", "RUNDEF FILTER PERSON.AGE > 40\nTABLE c FREQUENCY OF PERSON.WORKER",
+       {{"*$tot$", 1}, {"0", 1}}},
+      {"count of a child entity", "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE d FREQUENCY OF HOUSEHOLD.N",
+       {{"*$tot$", 4}, {"0", 1}, {"1", 1}, {"2", 2}}},
+      {"recode of age", "DEFINE PERSON.G AS RECODE OF PERSON.AGE (0:17 -> 1) (18:120 -> 2)\nTABLE e FREQUENCY OF PERSON.G",
+       {{"*$mv$", 3}, {"*$tot$", 2}, {"2", 2}}},
+      {"table filter testing the states",
+       "TABLE f FREQUENCY OF PERSON.WORKER FILTER MISSING(PERSON.AGE) OR NOTAPP(PERSON.AGE)",
+       {{"*$tot$", 3}, {"0", 2}, {"1", 1}}},
+  };
+  int runs = 0;
+  for (const auto& c : cases) {
+    session_->executeText(c.program, nullptr);
+    ++runs;
+    ASSERT_EQ(session_->outputs().size(), 1u) << c.what;
+    Cells got;
+    for (const auto& [key, value] : cells(session_->outputs().front()))
+      if (value != 0) got[key] = value;
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+  // Every run's outputs stay readable through the history.
+  auto history = session_->history();
+  ASSERT_EQ(history->size(), runs);
+  EXPECT_EQ(history->name(runs - 1), "run006");
+  EXPECT_EQ(history->outputs(0).front()->name(), "a");
+}
+
 }  // namespace
