@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "vm/define.h"
@@ -9,6 +10,7 @@
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vorengine/dictionary.h"
+#include "vorengine/entity.h"
 #include "vorengine/errors_listener.h"
 #include "vorengine/exception.h"
 #include "vorengine/output.h"
@@ -34,6 +36,19 @@ class TVorSessionHistoryImpl : public TVorSessionHistory {
 
   TVorSessionImpl* session_;
 };
+
+// A saved define that joined its entity belongs to the entity from then on.
+bool joinedItsEntity(TVorDefine* define) {
+  TVorEntity* entity = define->entity();
+  if (entity == nullptr) return false;
+  const auto& variables = entity->variables();
+  return std::find(variables.begin(), variables.end(), define) != variables.end();
+}
+
+void deleteDefines(const std::vector<TVorDefine*>& defines) {
+  for (TVorDefine* define : defines)
+    if (!joinedItsEntity(define)) delete define;
+}
 
 }  // namespace
 
@@ -77,7 +92,7 @@ void TVorSessionImpl::releaseFailedRun() {
   if (!failedRun_) return;
   // The assembler's code names these objects; it goes first.
   assembler_.reset();
-  for (TVorDefine* define : defines_) delete define;
+  deleteDefines(defines_);
   for (TVorOutput* output : outputs_) delete output;
   failedRun_ = false;
 }
@@ -93,7 +108,7 @@ void TVorSessionImpl::clearHistory() {
   releaseFailedRun();
   // After a run the code refers to the objects deleted below; an unrun compile keeps its code.
   if (state_ == State::run) assembler_.reset();
-  for (TVorDefine* define : keptDefines_) delete define;
+  deleteDefines(keptDefines_);
   keptDefines_.clear();
   for (auto& entry : history_)
     for (TVorOutput* output : entry.outputs) delete output;

@@ -12,6 +12,7 @@
 #include "scratch_dir.h"
 #include "vbfx_fixture.h"
 #include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/output.h"
 #include "vorengine/session.h"
@@ -113,6 +114,21 @@ TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
   ASSERT_EQ(history->size(), runs);
   EXPECT_EQ(history->name(runs - 1), "run006");
   EXPECT_EQ(history->outputs(0).front()->name(), "a");
+}
+
+// The saved define joins PERSON and belongs to it from then: a second program tabulates it, and
+// clearing the history and ending the session must leave it to the dictionary.
+TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
+  session_->executeText("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", nullptr);
+  auto* person = dictionary_->findEntity("PERSON");
+  ASSERT_NE(person->findVariable("A", false), nullptr);
+  session_->executeText("TABLE t FREQUENCY OF PERSON.A", nullptr);
+  // Every person reaches the table. (Which cells they land in is the saved define's reading.)
+  const auto got = cells(session_->outputs().front());
+  EXPECT_EQ(got.at("*$tot$") + got.at("*$na$") + got.at("*$mv$"), 5);
+  session_->history()->clear();
+  EXPECT_EQ(person->findVariable("A", false)->name(), "A");
+  session_.reset();
 }
 
 }  // namespace
