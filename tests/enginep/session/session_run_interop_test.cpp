@@ -2,6 +2,8 @@
 // writer: tallies reach the outputs, progress reaches the host, a cancelled run is still recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@ class SessionRun : public ::testing::Test {
     vor::init_msgs_table();
     vortest::CensusFixture fixture(scratch_.path(), "Census", false);
     dictionary_ = vor::readDictionary(fixture.writeDatabase(), nullptr, true);
+    root_ = fixture.root;
     ASSERT_TRUE(dictionary_);
     session_ = vor::makeDefaultSession(dictionary_);
     session_->setErrorsListener(&listener_);
@@ -43,6 +46,7 @@ class SessionRun : public ::testing::Test {
   }
 
   ScratchDir scratch_;
+  vortest::FixtureRecord root_;
   std::shared_ptr<TVorDictionary> dictionary_;
   std::shared_ptr<TVorSession> session_;
   vortest::CollectingListener listener_;
@@ -129,6 +133,88 @@ TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
   session_->history()->clear();
   EXPECT_EQ(person->findVariable("A", false)->name(), "A");
   session_.reset();
+}
+
+// The persons' rows as PSPP reads them: a not-applicable age becomes 998, a missing one 999, and
+// PSPP itself makes ages outside 0 to 120 missing. Each block's AGGREGATE counts come back as
+// "key|key" -> count, with 998 and 999 standing for the "$na$" and "$mv$" cells.
+std::vector<std::map<std::string, double>> psppCounts(const vortest::FixtureRecord& root, const std::string& folder,
+                                                      const std::vector<std::string>& blocks) {
+  std::ofstream csv(folder + "/persons.csv");
+  for (const auto& [pname, provinces] : root.children)
+    for (const auto& province : provinces)
+      for (const auto& [hname, households] : province.children)
+        for (const auto& household : households)
+          for (const auto& [xname, persons] : household.children)
+            for (const auto& person : persons) {
+              const auto state = person.states.find("AGE");
+              std::int64_t age = std::get<std::int64_t>(person.values.at("AGE"));
+              if (state != person.states.end()) age = state->second == VAR_STATE_NOTAPPL ? 998 : 999;
+              csv << std::get<std::string>(province.values.at("PROV")) << ',' << age << ','
+                  << std::get<std::int64_t>(person.values.at("WORKER")) << '\n';
+            }
+  csv.close();
+  std::ofstream syntax(folder + "/run.sps");
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    syntax << "GET DATA /TYPE=TXT /FILE='" << folder << "/persons.csv' /ARRANGEMENT=DELIMITED /FIRSTCASE=1"
+           << " /DELIMITERS=\",\" /VARIABLES=prov F2.0 age F12.0 worker F1.0.\n"
+           << "RECODE age (121 THRU 997 = 999) (1000 THRU HI = 999).\nMISSING VALUES age (998, 999).\n"
+           << blocks[i] << "\nSAVE TRANSLATE /OUTFILE='" << folder << "/out" << i
+           << ".csv' /TYPE=CSV /REPLACE.\n";
+  }
+  syntax.close();
+  const std::string command = "cd '" + folder + "' && pspp run.sps > pspp.log 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::map<std::string, double>> out;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::ifstream in(folder + "/out" + std::to_string(i) + ".csv");
+    std::map<std::string, double> counts;
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto last = line.rfind(',');
+      std::string key = line.substr(0, last);
+      for (auto& ch : key)
+        if (ch == ',') ch = '|';
+      counts[key] = std::stod(line.substr(last + 1));
+    }
+    out.push_back(counts);
+  }
+  return out;
+}
+
+// Our non-total cells, with the "$na$" and "$mv$" rows of a one-way table as 998 and 999.
+std::map<std::string, double> asPspp(const std::map<std::string, double>& cells) {
+  std::map<std::string, double> out;
+  for (const auto& [key, value] : cells) {
+    if (value == 0) continue;
+    if (key == "*$na$") out["998"] = value;
+    else if (key == "*$mv$") out["999"] = value;
+    else if (key[0] != '*') out[key] = value;
+  }
+  return out;
+}
+
+TEST_F(SessionRun, CountsEqualPsppOverTheSameRows) {
+  if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+  struct Case {
+    const char* program;
+    const char* pspp;
+  } cases[] = {
+      {"TABLE a FREQUENCY OF PERSON.AGE", "AGGREGATE /OUTFILE=* /BREAK=age /n=N."},
+      {"TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER", "AGGREGATE /OUTFILE=* /BREAK=prov worker /n=N."},
+      {"RUNDEF FILTER PERSON.AGE > 40\nTABLE c FREQUENCY OF PERSON.WORKER",
+       "SELECT IF NOT MISSING(age) AND age > 40.\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+      {"TABLE f FREQUENCY OF PERSON.WORKER FILTER MISSING(PERSON.AGE) OR NOTAPP(PERSON.AGE)",
+       "SELECT IF MISSING(age).\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+  };
+  std::vector<std::string> blocks;
+  for (const auto& c : cases) blocks.push_back(c.pspp);
+  const auto expected = psppCounts(root_, scratch_.path(), blocks);
+  ASSERT_EQ(expected.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    session_->executeText(cases[i].program, nullptr);
+    EXPECT_EQ(asPspp(cells(session_->outputs().front())), expected[i]) << cases[i].program;
+  }
 }
 
 }  // namespace
