@@ -196,10 +196,14 @@ std::map<std::string, double> asPspp(const std::map<std::string, double>& cells)
 
 TEST_F(SessionRun, CountsEqualPsppOverTheSameRows) {
   if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+  const std::string selection = scratch_.path() + "/south.json";
+  std::ofstream(selection) << R"({"label": "south", "selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
   struct Case {
-    const char* program;
+    std::string program;
     const char* pspp;
   } cases[] = {
+      {"RUNDEF SELECTION \"" + selection + "\"\nTABLE s FREQUENCY OF PERSON.WORKER",
+       "SELECT IF prov = 12.\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
       {"TABLE a FREQUENCY OF PERSON.AGE", "AGGREGATE /OUTFILE=* /BREAK=age /n=N."},
       {"TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER", "AGGREGATE /OUTFILE=* /BREAK=prov worker /n=N."},
       {"RUNDEF FILTER PERSON.AGE > 40\nTABLE c FREQUENCY OF PERSON.WORKER",
