@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -132,6 +133,29 @@ TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
   EXPECT_EQ(got.at("*$tot$") + got.at("*$na$") + got.at("*$mv$"), 5);
   session_->history()->clear();
   EXPECT_EQ(person->findVariable("A", false)->name(), "A");
+  session_.reset();
+}
+
+// Under a selection fewer persons reach the writer than PERSON holds: the run fails naming both
+// counts, the define never joins, and the failed run's define is the session's to free.
+TEST_F(SessionRun, ASaveUnderASelectionFailsAndTheDefineNeverJoins) {
+  session_->executeText("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", nullptr);
+  const std::string saved = scratch_.path() + "/a.col";
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  const std::string selection = scratch_.path() + "/south.json";
+  std::ofstream(selection) << R"({"selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
+  std::string text;
+  try {
+    session_->executeText("RUNDEF SELECTION \"" + selection + "\"\nDEFINE PERSON.B AS PERSON.AGE + 2 SAVE \"a.col\" OVERWRITE\n",
+                          nullptr);
+  } catch (const vor::exception& e) {
+    text = e.what();
+  }
+  EXPECT_NE(text.find("wrote 2 values for 5 records"), std::string::npos) << text;
+  EXPECT_NE(text.find("PERSON"), std::string::npos) << text;
+  EXPECT_EQ(dictionary_->findEntity("PERSON")->findVariable("B", false), nullptr);
+  EXPECT_EQ(session_->history()->size(), 1);
   session_.reset();
 }
 
