@@ -128,9 +128,11 @@ TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
   auto* person = dictionary_->findEntity("PERSON");
   ASSERT_NE(person->findVariable("A", false), nullptr);
   session_->executeText("TABLE t FREQUENCY OF PERSON.A", nullptr);
-  // Every person reaches the table. (Which cells they land in is the saved define's reading.)
-  const auto got = cells(session_->outputs().front());
-  EXPECT_EQ(got.at("*$tot$") + got.at("*$na$") + got.at("*$mv$"), 5);
+  std::map<std::string, double> got;
+  for (const auto& [key, value] : cells(session_->outputs().front()))
+    if (value != 0) got[key] = value;
+  // The three invalid ages were saved as missing and read back as missing.
+  EXPECT_EQ(got, (std::map<std::string, double>{{"*$mv$", 3}, {"*$tot$", 2}, {"31", 1}, {"46", 1}}));
   session_->history()->clear();
   EXPECT_EQ(person->findVariable("A", false)->name(), "A");
   session_.reset();
