@@ -1,0 +1,250 @@
+// Programs run end to end through a session over a container database written by the fixture
+// writer: tallies reach the outputs, progress reaches the host, a cancelled run is still recorded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collecting_listener.h"
+#include "foundation/messages.h"
+#include "scratch_dir.h"
+#include "vbfx_fixture.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
+#include "vorengine/exception.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
+
+namespace {
+
+class SessionRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vor::init_error_table();
+    vor::init_msgs_table();
+    vortest::CensusFixture fixture(scratch_.path(), "Census", false);
+    dictionary_ = vor::readDictionary(fixture.writeDatabase(), nullptr, true);
+    root_ = fixture.root;
+    ASSERT_TRUE(dictionary_);
+    session_ = vor::makeDefaultSession(dictionary_);
+    session_->setErrorsListener(&listener_);
+  }
+
+  // Every cell of the output as "key|key=value", totals marked with a leading '*'.
+  static std::map<std::string, double> cells(TVorOutput* output) {
+    std::map<std::string, double> out;
+    output->forEachCell([&out](const TVorCellKey& key, double value, bool total) {
+      std::string text = total ? "*" : "";
+      for (std::size_t i = 0; i < key.size(); ++i) text += (i ? "|" : "") + vor::variant_to_string(key[i]);
+      out[text] = value;
+    });
+    return out;
+  }
+
+  ScratchDir scratch_;
+  vortest::FixtureRecord root_;
+  std::shared_ptr<TVorDictionary> dictionary_;
+  std::shared_ptr<TVorSession> session_;
+  vortest::CollectingListener listener_;
+};
+
+TEST_F(SessionRun, AFrequencyTableCountsTheRecords) {
+  session_->executeText("RUNDEF owners\nTABLE t FREQUENCY OF HOUSEHOLD.OWNER", nullptr);
+  ASSERT_EQ(session_->outputs().size(), 1u);
+  const auto got = cells(session_->outputs().front());
+  // Two of the four households own their dwelling; no state is missing or not applicable.
+  EXPECT_EQ(got, (std::map<std::string, double>{{"*$mv$", 0}, {"*$na$", 0}, {"*$tot$", 4}, {"0", 2}, {"1", 2}}));
+  EXPECT_EQ(session_->history()->name(0), "run001_owners");
+  EXPECT_EQ(session_->history()->outputs(0), session_->outputs());
+}
+
+TEST_F(SessionRun, ProgressReachesTheHostAndACancelledRunIsRecorded) {
+  std::vector<int> percents;
+  int marker = 0;
+  session_->setCallback([&](void* data, int, int, int percent, void* reserved) {
+    EXPECT_EQ(data, &marker);
+    EXPECT_EQ(reserved, nullptr);
+    percents.push_back(percent);
+    return true;
+  });
+  session_->executeText("TABLE t FREQUENCY OF PERSON.WORKER", &marker);
+  // Five persons: the first crossing is not reported, the first report cancels.
+  EXPECT_EQ(percents.size(), 1u);
+  EXPECT_EQ(session_->history()->size(), 1);
+  EXPECT_EQ(session_->outputs().size(), 1u);
+}
+
+// The persons: Ana 30 and Bruno (age not applicable) and Jose 200 (outside the valid ages, so
+// missing) in province 11; Luz 45 and Eva (age missing) in province 12. Workers: Ana and Eva.
+// Households: 2, 0 and 1 persons in province 11, 2 in province 12. Cells of value 0 are left out.
+TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
+  using Cells = std::map<std::string, double>;
+  struct Case {
+    const char* what;
+    const char* program;
+    Cells expected;
+  } cases[] = {
+      {"one-way with not-applicable and missing ages", "TABLE a FREQUENCY OF PERSON.AGE",
+       {{"*$mv$", 2}, {"*$na$", 1}, {"*$tot$", 2}, {"30", 1}, {"45", 1}}},
+      {"two-way over two entities", "TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER",
+       {{"*$tot$|$tot$", 5}, {"*$tot$|0", 3}, {"*$tot$|1", 2}, {"*11|$tot$", 3}, {"*12|$tot$", 2},
+        {"11|0", 2}, {"11|1", 1}, {"12|0", 1}, {"12|1", 1}}},
+      {"run filter skips records it cannot decide", "RUNDEF FILTER PERSON.AGE > 40\nTABLE c FREQUENCY OF PERSON.WORKER",
+       {{"*$tot$", 1}, {"0", 1}}},
+      {"count of a child entity", "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE d FREQUENCY OF HOUSEHOLD.N",
+       {{"*$tot$", 4}, {"0", 1}, {"1", 1}, {"2", 2}}},
+      {"recode of age", "DEFINE PERSON.G AS RECODE OF PERSON.AGE (0:17 -> 1) (18:120 -> 2)\nTABLE e FREQUENCY OF PERSON.G",
+       {{"*$mv$", 3}, {"*$tot$", 2}, {"2", 2}}},
+      {"table filter testing the states",
+       "TABLE f FREQUENCY OF PERSON.WORKER FILTER MISSING(PERSON.AGE) OR NOTAPP(PERSON.AGE)",
+       {{"*$tot$", 3}, {"0", 2}, {"1", 1}}},
+  };
+  int runs = 0;
+  for (const auto& c : cases) {
+    session_->executeText(c.program, nullptr);
+    ++runs;
+    ASSERT_EQ(session_->outputs().size(), 1u) << c.what;
+    Cells got;
+    for (const auto& [key, value] : cells(session_->outputs().front()))
+      if (value != 0) got[key] = value;
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+  // Every run's outputs stay readable through the history.
+  auto history = session_->history();
+  ASSERT_EQ(history->size(), runs);
+  EXPECT_EQ(history->name(runs - 1), "run006");
+  EXPECT_EQ(history->outputs(0).front()->name(), "a");
+}
+
+// The saved define joins PERSON and belongs to it from then: a second program tabulates it, and
+// clearing the history and ending the session must leave it to the dictionary.
+TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
+  session_->executeText("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", nullptr);
+  auto* person = dictionary_->findEntity("PERSON");
+  ASSERT_NE(person->findVariable("A", false), nullptr);
+  session_->executeText("TABLE t FREQUENCY OF PERSON.A", nullptr);
+  std::map<std::string, double> got;
+  for (const auto& [key, value] : cells(session_->outputs().front()))
+    if (value != 0) got[key] = value;
+  // The three invalid ages were saved as missing and read back as missing.
+  EXPECT_EQ(got, (std::map<std::string, double>{{"*$mv$", 3}, {"*$tot$", 2}, {"31", 1}, {"46", 1}}));
+  session_->history()->clear();
+  EXPECT_EQ(person->findVariable("A", false)->name(), "A");
+  session_.reset();
+}
+
+// Under a selection fewer persons reach the writer than PERSON holds: the run fails naming both
+// counts, the define never joins, and the failed run's define is the session's to free.
+TEST_F(SessionRun, ASaveUnderASelectionFailsAndTheDefineNeverJoins) {
+  session_->executeText("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", nullptr);
+  const std::string saved = scratch_.path() + "/a.col";
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  const std::string selection = scratch_.path() + "/south.json";
+  std::ofstream(selection) << R"({"selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
+  std::string text;
+  try {
+    session_->executeText("RUNDEF SELECTION \"" + selection + "\"\nDEFINE PERSON.B AS PERSON.AGE + 2 SAVE \"a.col\" OVERWRITE\n",
+                          nullptr);
+  } catch (const vor::exception& e) {
+    text = e.what();
+  }
+  EXPECT_NE(text.find("wrote 2 values for 5 records"), std::string::npos) << text;
+  EXPECT_NE(text.find("PERSON"), std::string::npos) << text;
+  EXPECT_EQ(dictionary_->findEntity("PERSON")->findVariable("B", false), nullptr);
+  EXPECT_EQ(session_->history()->size(), 1);
+  session_.reset();
+}
+
+// The persons' rows as PSPP reads them: a not-applicable age becomes 998, a missing one 999, and
+// PSPP itself makes ages outside 0 to 120 missing. Each block's AGGREGATE counts come back as
+// "key|key" -> count, with 998 and 999 standing for the "$na$" and "$mv$" cells.
+std::vector<std::map<std::string, double>> psppCounts(const vortest::FixtureRecord& root, const std::string& folder,
+                                                      const std::vector<std::string>& blocks) {
+  std::ofstream csv(folder + "/persons.csv");
+  for (const auto& [pname, provinces] : root.children)
+    for (const auto& province : provinces)
+      for (const auto& [hname, households] : province.children)
+        for (const auto& household : households)
+          for (const auto& [xname, persons] : household.children)
+            for (const auto& person : persons) {
+              const auto state = person.states.find("AGE");
+              std::int64_t age = std::get<std::int64_t>(person.values.at("AGE"));
+              if (state != person.states.end()) age = state->second == VAR_STATE_NOTAPPL ? 998 : 999;
+              csv << std::get<std::string>(province.values.at("PROV")) << ',' << age << ','
+                  << std::get<std::int64_t>(person.values.at("WORKER")) << '\n';
+            }
+  csv.close();
+  std::ofstream syntax(folder + "/run.sps");
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    syntax << "GET DATA /TYPE=TXT /FILE='" << folder << "/persons.csv' /ARRANGEMENT=DELIMITED /FIRSTCASE=1"
+           << " /DELIMITERS=\",\" /VARIABLES=prov F2.0 age F12.0 worker F1.0.\n"
+           << "RECODE age (121 THRU 997 = 999) (1000 THRU HI = 999).\nMISSING VALUES age (998, 999).\n"
+           << blocks[i] << "\nSAVE TRANSLATE /OUTFILE='" << folder << "/out" << i
+           << ".csv' /TYPE=CSV /REPLACE.\n";
+  }
+  syntax.close();
+  const std::string command = "cd '" + folder + "' && pspp run.sps > pspp.log 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::vector<std::map<std::string, double>> out;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::ifstream in(folder + "/out" + std::to_string(i) + ".csv");
+    std::map<std::string, double> counts;
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto last = line.rfind(',');
+      std::string key = line.substr(0, last);
+      for (auto& ch : key)
+        if (ch == ',') ch = '|';
+      counts[key] = std::stod(line.substr(last + 1));
+    }
+    out.push_back(counts);
+  }
+  return out;
+}
+
+// Our non-total cells, with the "$na$" and "$mv$" rows of a one-way table as 998 and 999.
+std::map<std::string, double> asPspp(const std::map<std::string, double>& cells) {
+  std::map<std::string, double> out;
+  for (const auto& [key, value] : cells) {
+    if (value == 0) continue;
+    if (key == "*$na$") out["998"] = value;
+    else if (key == "*$mv$") out["999"] = value;
+    else if (key[0] != '*') out[key] = value;
+  }
+  return out;
+}
+
+TEST_F(SessionRun, CountsEqualPsppOverTheSameRows) {
+  if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+  const std::string selection = scratch_.path() + "/south.json";
+  std::ofstream(selection) << R"({"label": "south", "selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
+  struct Case {
+    std::string program;
+    const char* pspp;
+  } cases[] = {
+      {"RUNDEF SELECTION \"" + selection + "\"\nTABLE s FREQUENCY OF PERSON.WORKER",
+       "SELECT IF prov = 12.\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+      {"TABLE a FREQUENCY OF PERSON.AGE", "AGGREGATE /OUTFILE=* /BREAK=age /n=N."},
+      {"TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER", "AGGREGATE /OUTFILE=* /BREAK=prov worker /n=N."},
+      {"RUNDEF FILTER PERSON.AGE > 40\nTABLE c FREQUENCY OF PERSON.WORKER",
+       "SELECT IF NOT MISSING(age) AND age > 40.\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+      {"TABLE f FREQUENCY OF PERSON.WORKER FILTER MISSING(PERSON.AGE) OR NOTAPP(PERSON.AGE)",
+       "SELECT IF MISSING(age).\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+  };
+  std::vector<std::string> blocks;
+  for (const auto& c : cases) blocks.push_back(c.pspp);
+  const auto expected = psppCounts(root_, scratch_.path(), blocks);
+  ASSERT_EQ(expected.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    session_->executeText(cases[i].program, nullptr);
+    EXPECT_EQ(asPspp(cells(session_->outputs().front())), expected[i]) << cases[i].program;
+  }
+}
+
+}  // namespace
