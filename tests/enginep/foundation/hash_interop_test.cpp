@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "command.h"
-
 #include <stdio.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "foundation/text.h"
 #include "scratch_dir.h"
 #include "vorengine/base64.h"

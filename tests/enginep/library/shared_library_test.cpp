@@ -1,11 +1,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "command.h"
-
 #include <cstdio>
 #include <memory>
 
+#include "command.h"
 #include "vorengine/engine.h"
 #include "vorengine/exception.h"
 #include "vorengine/messages.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "collecting_listener.h"
 #include "foundation/messages.h"
 #include "scratch_dir.h"
@@ -144,6 +145,7 @@ TEST_F(SessionRun, ASaveUnderASelectionFailsAndTheDefineNeverJoins) {
   session_->executeText("DEFINE PERSON.A AS PERSON.AGE + 1 SAVE \"a.col\"\n", nullptr);
   const std::string saved = scratch_.path() + "/a.col";
   ASSERT_TRUE(std::filesystem::exists(saved));
+  const std::string earlier = vortest::readFile(saved);
 
   const std::string selection = scratch_.path() + "/south.json";
   std::ofstream(selection) << R"({"selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
@@ -157,6 +159,7 @@ TEST_F(SessionRun, ASaveUnderASelectionFailsAndTheDefineNeverJoins) {
   EXPECT_NE(text.find("wrote 2 values for 5 records"), std::string::npos) << text;
   EXPECT_NE(text.find("PERSON"), std::string::npos) << text;
   EXPECT_EQ(dictionary_->findEntity("PERSON")->findVariable("B", false), nullptr);
+  EXPECT_EQ(vortest::readFile(saved), earlier);  // the earlier file of that name is untouched
   EXPECT_EQ(session_->history()->size(), 1);
   session_.reset();
 }
@@ -221,7 +224,7 @@ std::map<std::string, double> asPspp(const std::map<std::string, double>& cells)
 }
 
 TEST_F(SessionRun, CountsEqualPsppOverTheSameRows) {
-  if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+  ASSERT_EQ(std::system("command -v pspp >/dev/null 2>&1"), 0) << "pspp is not installed (scripts/install-deps installs it)";
   const std::string selection = scratch_.path() + "/south.json";
   std::ofstream(selection) << R"({"label": "south", "selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
   struct Case {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "command.h"
-
 #include <stdio.h>
 
 #include <cctype>
 #include <string>
 
+#include "command.h"
 #include "container_host.h"
 #include "scratch_dir.h"
 #include "small_database.h"

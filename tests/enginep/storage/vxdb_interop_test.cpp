@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "command.h"
-
 #include <stdio.h>
 
 #include <string>
 
+#include "command.h"
 #include "scratch_dir.h"
 #include "storage/vxdb_container.h"
 
