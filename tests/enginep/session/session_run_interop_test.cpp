@@ -28,7 +28,22 @@ class SessionRun : public ::testing::Test {
   void SetUp() override {
     vor::init_error_table();
     vor::init_msgs_table();
-    vortest::CensusFixture fixture(scratch_.path(), "Census", false);
+    open("Census", {});
+  }
+
+  // Writes the census as the named database and opens a session over it. Given household
+  // weights (one per household in source order), HOUSEHOLD gets the real weight HHWT.
+  void open(const std::string& name, const std::vector<double>& weights) {
+    vortest::CensusFixture fixture(scratch_.path(), name, false);
+    if (!weights.empty()) {
+      TVorEntity* household = fixture.dictionary->findEntity("HOUSEHOLD");
+      household->setWeightVar(vortest::fixtureVariable(*fixture.dictionary, household, "HHWT", "real"));
+      std::size_t next = 0;
+      for (auto& province : fixture.root.children.front().second)
+        for (auto& [hname, households] : province.children)
+          for (auto& record : households) record.values["HHWT"] = vor::vor_variant(weights.at(next++));
+    }
+    session_.reset();
     dictionary_ = vor::readDictionary(fixture.writeDatabase(), nullptr, true);
     root_ = fixture.root;
     ASSERT_TRUE(dictionary_);
@@ -165,8 +180,8 @@ TEST_F(SessionRun, ASaveUnderASelectionFailsAndTheDefineNeverJoins) {
 }
 
 // The persons' rows as PSPP reads them: a not-applicable age becomes 998, a missing one 999, and
-// PSPP itself makes ages outside 0 to 120 missing. Each block's AGGREGATE counts come back as
-// "key|key" -> count, with 998 and 999 standing for the "$na$" and "$mv$" cells.
+// PSPP itself makes ages outside 0 to 120 missing; w is the household weight HHWT (1 if none).
+// Each block's AGGREGATE counts come back as "key|key" -> count, with 998 and 999 standing for the "$na$" and "$mv$" cells.
 std::vector<std::map<std::string, double>> psppCounts(const vortest::FixtureRecord& root, const std::string& folder,
                                                       const std::vector<std::string>& blocks) {
   std::ofstream csv(folder + "/persons.csv");
@@ -176,17 +191,19 @@ std::vector<std::map<std::string, double>> psppCounts(const vortest::FixtureReco
         for (const auto& household : households)
           for (const auto& [xname, persons] : household.children)
             for (const auto& person : persons) {
+              const auto weight = household.values.find("HHWT");
               const auto state = person.states.find("AGE");
               std::int64_t age = std::get<std::int64_t>(person.values.at("AGE"));
               if (state != person.states.end()) age = state->second == VAR_STATE_NOTAPPL ? 998 : 999;
               csv << std::get<std::string>(province.values.at("PROV")) << ',' << age << ','
-                  << std::get<std::int64_t>(person.values.at("WORKER")) << '\n';
+                  << std::get<std::int64_t>(person.values.at("WORKER")) << ','
+                  << (weight != household.values.end() ? std::get<double>(weight->second) : 1.0) << '\n';
             }
   csv.close();
   std::ofstream syntax(folder + "/run.sps");
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     syntax << "GET DATA /TYPE=TXT /FILE='" << folder << "/persons.csv' /ARRANGEMENT=DELIMITED /FIRSTCASE=1"
-           << " /DELIMITERS=\",\" /VARIABLES=prov F2.0 age F12.0 worker F1.0.\n"
+           << " /DELIMITERS=\",\" /VARIABLES=prov F2.0 age F12.0 worker F1.0 w F8.3.\n"
            << "RECODE age (121 THRU 997 = 999) (1000 THRU HI = 999).\nMISSING VALUES age (998, 999).\n"
            << blocks[i] << "\nSAVE TRANSLATE /OUTFILE='" << folder << "/out" << i
            << ".csv' /TYPE=CSV /REPLACE.\n";
@@ -246,6 +263,38 @@ TEST_F(SessionRun, CountsEqualPsppOverTheSameRows) {
   ASSERT_EQ(expected.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     session_->executeText(cases[i].program, nullptr);
+    EXPECT_EQ(asPspp(cells(session_->outputs().front())), expected[i]) << cases[i].program;
+  }
+}
+
+// Household weights reach person tables by AUTOWEIGHT (searching up from PERSON), are dropped by
+// NOWEIGHT and are named by a table's WEIGHT clause; all three equal PSPP's WEIGHT BY counts.
+TEST_F(SessionRun, WeightedCountsEqualPsppWeightBy) {
+  ASSERT_EQ(std::system("command -v pspp >/dev/null 2>&1"), 0) << "pspp is not installed (scripts/install-deps installs it)";
+  open("Weighted", {1.5, 2.0, 0.25, 3.75});
+  struct Case {
+    const char* program;
+    const char* pspp;
+  } cases[] = {
+      {"RUNDEF AUTOWEIGHT\nTABLE a FREQUENCY OF PERSON.AGE", "WEIGHT BY w.\nAGGREGATE /OUTFILE=* /BREAK=age /n=N."},
+      {"RUNDEF AUTOWEIGHT\nTABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER",
+       "WEIGHT BY w.\nAGGREGATE /OUTFILE=* /BREAK=prov worker /n=N."},
+      {"RUNDEF NOWEIGHT\nTABLE c FREQUENCY OF PERSON.WORKER", "AGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+      {"TABLE d FREQUENCY OF PERSON.WORKER WEIGHT HOUSEHOLD.HHWT FILTER MISSING(PERSON.AGE) OR NOTAPP(PERSON.AGE)",
+       "WEIGHT BY w.\nSELECT IF MISSING(age).\nAGGREGATE /OUTFILE=* /BREAK=worker /n=N."},
+      {"RUNDEF NOWEIGHT\nTABLE e FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.HHWT",
+       "WEIGHT BY w.\nAGGREGATE /OUTFILE=* /BREAK=age /n=N."},
+  };
+  std::vector<std::string> blocks;
+  for (const auto& c : cases) blocks.push_back(c.pspp);
+  const auto expected = psppCounts(root_, scratch_.path(), blocks);
+  ASSERT_EQ(expected.size(), std::size(cases));
+  // The oracle did weigh: Luz (45) lives in the fourth household; NOWEIGHT counts her once.
+  EXPECT_EQ(expected[0].at("45"), 3.75);
+  EXPECT_EQ(expected[2].at("0"), 3);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    session_->executeText(cases[i].program, nullptr);
+    ASSERT_EQ(session_->outputs().size(), 1u) << cases[i].program;
     EXPECT_EQ(asPspp(cells(session_->outputs().front())), expected[i]) << cases[i].program;
   }
 }
