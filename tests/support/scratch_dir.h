@@ -33,6 +33,8 @@ class ScratchDir {
   }
 
   std::string path() const { return path_.string(); }
+  // The path of a file of the folder.
+  std::string path(const std::string& name) const { return (path_ / name).string(); }
 
   // Writes `bytes` to a file anywhere.
   static void writeTo(const std::string& file, const std::string& bytes) {

@@ -6,7 +6,7 @@
 
 #include "datasource/create_metadata.h"
 #include "storage/load_state.h"
-#include "temp_folder.h"
+#include "scratch_dir.h"
 #include "vorengine/messages.h"
 
 namespace {
@@ -96,7 +96,7 @@ class LookupFile : public ::testing::Test {
     return text;
   }
 
-  vortest::TempFolder folder_;
+  ScratchDir folder_;
 };
 
 TEST_F(LookupFile, RowsBecomePairs) {

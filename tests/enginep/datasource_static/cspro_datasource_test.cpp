@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datasource/cspro_datasource.h"
-#include "temp_folder.h"
+#include "scratch_dir.h"
 #include "vorengine/datasource.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
@@ -68,7 +68,7 @@ class CSProSource : public ::testing::Test {
   }
 
   std::shared_ptr<TVorDatasource> source_;
-  vortest::TempFolder folder_;
+  ScratchDir folder_;
 };
 
 TEST_F(CSProSource, RegisteredUnderItsTypeName) {
