@@ -46,38 +46,6 @@ inline std::string CellText(const TestColumn& c, int64_t row) {
   }
 }
 
-inline void WriteCell(ColumnWriter* w, const TestColumn& c, int64_t row) {
-  const int16_t def = IsNullRow(c, row) ? 0 : 1;
-  switch (c.type) {
-    case Type::BOOLEAN: {
-      const bool v = BoolAt(row);
-      static_cast<BoolWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::INT32: {
-      const int32_t v = Int32At(row);
-      static_cast<Int32Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::INT64: {
-      const int64_t v = Int64At(row);
-      static_cast<Int64Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::DOUBLE: {
-      const double v = DoubleAt(row);
-      static_cast<DoubleWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    default: {
-      const std::string s = StringAt(row);
-      const ByteArray v(s);
-      static_cast<ByteArrayWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-  }
-}
-
 inline std::shared_ptr<schema::GroupNode> EncryptionSchema() {
   schema::NodeVector fields;
   for (const auto& [name, c] : EncryptionColumns()) {

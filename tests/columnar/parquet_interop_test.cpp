@@ -26,38 +26,6 @@ const std::vector<TestColumn> kColumns = {
     {Type::DOUBLE, true},  {Type::BYTE_ARRAY, true}, {Type::BYTE_ARRAY, false}};
 const std::vector<std::string> kNames = {"b", "i32", "i64", "d", "s", "s2"};
 
-void WriteValue(ColumnWriter* w, const TestColumn& c, int64_t row) {
-  const int16_t def = IsNullRow(c, row) ? 0 : 1;
-  switch (c.type) {
-    case Type::BOOLEAN: {
-      const bool v = BoolAt(row);
-      static_cast<BoolWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::INT32: {
-      const int32_t v = Int32At(row);
-      static_cast<Int32Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::INT64: {
-      const int64_t v = Int64At(row);
-      static_cast<Int64Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    case Type::DOUBLE: {
-      const double v = DoubleAt(row);
-      static_cast<DoubleWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-    default: {
-      const std::string s = StringAt(row);
-      const ByteArray v(s);
-      static_cast<ByteArrayWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
-      break;
-    }
-  }
-}
-
 void WriteOurFile(const std::string& path) {
   schema::NodeVector fields;
   for (size_t i = 0; i < kColumns.size(); ++i) {
@@ -79,11 +47,11 @@ void WriteOurFile(const std::string& path) {
   RowGroupWriter* serial = writer->AppendRowGroup();
   for (size_t c = 0; c < kColumns.size(); ++c) {
     ColumnWriter* w = serial->NextColumn();
-    for (int64_t row = 0; row < kRowsPerGroup; ++row) WriteValue(w, kColumns[c], row);
+    for (int64_t row = 0; row < kRowsPerGroup; ++row) WriteCell(w, kColumns[c], row);
   }
   RowGroupWriter* buffered = writer->AppendBufferedRowGroup();
   for (int64_t row = kRowsPerGroup; row < 2 * kRowsPerGroup; ++row) {
-    for (size_t c = 0; c < kColumns.size(); ++c) WriteValue(buffered->column(static_cast<int>(c)), kColumns[c], row);
+    for (size_t c = 0; c < kColumns.size(); ++c) WriteCell(buffered->column(static_cast<int>(c)), kColumns[c], row);
   }
   writer->Close();
 }

@@ -30,6 +30,39 @@ inline int64_t Int64At(int64_t i) { return i * 1000003LL - 4000000000LL; }
 inline double DoubleAt(int64_t i) { return i % 11 == 5 ? -0.0 : static_cast<double>(i % 100) * 0.25 - 10.0; }
 inline std::string StringAt(int64_t i) { return "s" + std::to_string(i % 300) + (i % 2 ? "\xc3\xa9" : ""); }
 
+// Writes row `row` of a test column, null on its null rows.
+inline void WriteCell(ColumnWriter* w, const TestColumn& c, int64_t row) {
+  const int16_t def = IsNullRow(c, row) ? 0 : 1;
+  switch (c.type) {
+    case Type::BOOLEAN: {
+      const bool v = BoolAt(row);
+      static_cast<BoolWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
+      break;
+    }
+    case Type::INT32: {
+      const int32_t v = Int32At(row);
+      static_cast<Int32Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
+      break;
+    }
+    case Type::INT64: {
+      const int64_t v = Int64At(row);
+      static_cast<Int64Writer*>(w)->WriteBatch(1, &def, nullptr, &v);
+      break;
+    }
+    case Type::DOUBLE: {
+      const double v = DoubleAt(row);
+      static_cast<DoubleWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
+      break;
+    }
+    default: {
+      const std::string s = StringAt(row);
+      const ByteArray v(s);
+      static_cast<ByteArrayWriter*>(w)->WriteBatch(1, &def, nullptr, &v);
+      break;
+    }
+  }
+}
+
 // Little compact-protocol writer, kept apart from the library so that hand-built files check it.
 class Compact {
  public:
