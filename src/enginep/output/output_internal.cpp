@@ -26,7 +26,10 @@ namespace {
 std::atomic<std::uint64_t> cloneCounter{0};
 
 // Whether the distribution slot's contents belong to the output.
-bool ownsBody(eOutputType type) { return type == OUTPUT_TYPE_TABLE || type == OUTPUT_TYPE_AREALIST; }
+// A table operation owns the tree it computed or took over from its result.
+bool ownsBody(eOutputType type) {
+  return type == OUTPUT_TYPE_TABLE || type == OUTPUT_TYPE_AREALIST || type == OUTPUT_TYPE_TABOP;
+}
 
 }  // namespace
 
@@ -60,6 +63,12 @@ void TVorOutputInternal::setDistribution(TVorDistribution* distribution) {
   if (ownsBody(type_)) delete arealist_;
   arealist_ = nullptr;
   distribution_ = distribution;
+}
+
+TVorDistribution* TVorOutputInternal::releaseDistribution() {
+  TVorDistribution* tree = distribution_;
+  distribution_ = nullptr;
+  return tree;
 }
 
 void TVorOutputInternal::setDistribution(TVorArealist* arealist) {

@@ -68,6 +68,8 @@ class TVorOutputInternal : public TVorOutput {
   void setDistribution(TVorDistribution* distribution);
   void setDistribution(TVorArealist* arealist);
   TVorDistribution* distribution() const { return distribution_; }
+  // Hands the tree to the caller; the output no longer refers to it.
+  TVorDistribution* releaseDistribution();
   TVorArealist* arealist() const { return arealist_; }
 
   // The entity's weight variable, else its ancestors'; null at the root.

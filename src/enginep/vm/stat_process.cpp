@@ -8,11 +8,13 @@
 #include <chrono>
 #include <cerrno>
 #include <clocale>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "output/arealist.h"
@@ -57,6 +59,41 @@ std::int64_t truncateToInteger(double value) {
 }
 
 bool truthOf(double value) { return value != 0.0; }
+
+// Process-wide name counters of table-arithmetic results; sessions may run on several threads.
+std::atomic<std::uint64_t> tabopScalarCounter{0};
+std::atomic<std::uint64_t> tabopVectorCounter{0};
+std::atomic<std::uint64_t> tabopAbsCounter{0};
+
+bool holdsSpecialKey(const TVorCellKey& key) {
+  for (const auto& part : key) {
+    const auto* text = std::get_if<std::string>(&part);
+    if (text != nullptr && (*text == TVorDistribution::kTot || *text == TVorDistribution::kNa || *text == TVorDistribution::kMv)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A result of table arithmetic: a deep copy of the source's tree under a new intermediate output.
+std::unique_ptr<TVorOutputInternal> tabopResult(TVorOutputInternal* source, const std::string& name,
+                                                bool tabopMethod) {
+  std::unique_ptr<TVorOutputInternal> result(source->clone());
+  result->setName(name);
+  result->intermediate = true;
+  result->setType(OUTPUT_TYPE_TABOP);
+  if (tabopMethod) {
+    result->setMethod(TABLE_METHOD_TABOP);
+  } else {
+    result->setMethod(TVorOutputInternal(source->dictionary()).method());
+  }
+  result->setDimension(source->dimension());
+  return result;
+}
+
+void forEachCounter(TVorOutputInternal* output, const TVorDistribution::CellFunction& fn) {
+  if (output->distribution() != nullptr) output->distribution()->forEachCell(fn);
+}
 
 template <typename T>
 T* object(std::int64_t word) {
@@ -136,6 +173,56 @@ class TMachine {
     TStackCell& c = at(0);
     if (c.tag != CELL_NUMBER) fault("A number was expected on the stack");
     c.number = f(c.number);
+  }
+  TVorOutputInternal* outputOf(const TStackCell& c) {
+    if (c.tag != CELL_OUTPUT || c.output == nullptr) fault("An output was expected on the stack");
+    return c.output;
+  }
+  // Intermediate results live in the machine's temporaries until it ends.
+  TVorOutputInternal* keep(std::unique_ptr<TVorOutputInternal> output) {
+    std::shared_ptr<TVorOutputInternal> held(std::move(output));
+    process_.temporaries.push_back(held);
+    return held.get();
+  }
+  // Table arithmetic: numbers and tables in, one table out in the lower cell.
+  template <typename F>
+  void outputBinary(F f) {
+    TStackCell& rightCell = at(0);
+    TStackCell& leftCell = at(1);
+    TVorOutputInternal* result = nullptr;
+    if (leftCell.tag == CELL_NUMBER && rightCell.tag == CELL_NUMBER) {
+      result = keep(std::unique_ptr<TVorOutputInternal>(
+          TVorOutputInternal::makeScalarOutput(process_.dictionary, f(leftCell.number, rightCell.number))));
+    } else if (leftCell.tag == CELL_NUMBER || rightCell.tag == CELL_NUMBER ||
+               outputOf(rightCell)->dimension() == 0) {
+      const bool tableLeft = leftCell.tag != CELL_NUMBER;
+      TVorOutputInternal* table = outputOf(tableLeft ? leftCell : rightCell);
+      double number = 0.0;
+      if (leftCell.tag == CELL_NUMBER) number = leftCell.number;
+      else if (rightCell.tag == CELL_NUMBER) number = rightCell.number;
+      else number = outputOf(rightCell)->cellValueOrTotal({std::string(TVorDistribution::kTot)}).value();
+      result = keep(tabopResult(table, fmt::format("$tabop_scalar{}", tabopScalarCounter++), true));
+      forEachCounter(result, [&](const TVorCellKey&, TVorCntSum* cell, bool) {
+        cell->setValue(tableLeft ? f(cell->value(), number) : f(number, cell->value()));
+      });
+    } else {
+      TVorOutputInternal* right = outputOf(rightCell);
+      result = keep(tabopResult(outputOf(leftCell), fmt::format("$tabop_vector{}", tabopVectorCounter++), true));
+      forEachCounter(result, [&](const TVorCellKey& key, TVorCntSum* cell, bool) {
+        const std::optional<double> other = holdsSpecialKey(key) ? right->cellValueOrTotal(key) : right->cellValue(key);
+        if (other.has_value()) cell->setValue(f(cell->value(), *other));
+      });
+    }
+    --top_;
+    TStackCell& c = cells_[static_cast<std::size_t>(top_)];
+    c.tag = CELL_OUTPUT;
+    c.output = result;
+  }
+  template <typename F>
+  std::unique_ptr<TVorOutputInternal> outputUnary(TVorOutputInternal* source, F f) {
+    auto result = tabopResult(source, fmt::format("$tabop_vector{}", tabopAbsCounter++), false);
+    forEachCounter(result.get(), [&](const TVorCellKey&, TVorCntSum* cell, bool) { cell->setValue(f(cell->value())); });
+    return result;
   }
   template <typename F>
   void unaryText(F f) {
@@ -611,6 +698,63 @@ bool TMachine::execute() {
       case STOPRUN:
         if (process_.mainEntity != nullptr) closeEntity(process_.mainEntity);
         return false;
+      case OUTPUT_LOAD: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        TStackCell& c = push();
+        c.tag = CELL_OUTPUT;
+        c.output = output;
+        next = pc_ + 2;
+        break;
+      }
+      case OUTPUT_ADD: outputBinary([](double a, double b) { return a + b; }); break;
+      case OUTPUT_SUBS: outputBinary([](double a, double b) { return a - b; }); break;
+      case OUTPUT_MULT: outputBinary([](double a, double b) { return a * b; }); break;
+      case OUTPUT_DIV: outputBinary([](double a, double b) { return a / b; }); break;
+      case OUTPUT_SUNB1: {
+        TStackCell& c = at(0);
+        if (c.tag == CELL_NUMBER) {
+          c.number = -c.number;
+        } else {
+          c.output = keep(outputUnary(outputOf(c), [](double a) { return -a; }));
+        }
+        break;
+      }
+      case OUTPUT_ABS: {
+        TStackCell& c = at(0);
+        c.output = keep(outputUnary(outputOf(c), [](double a) { return std::fabs(a); }));
+        break;
+      }
+      case OUTPUT_0D: {
+        TStackCell& c = at(0);
+        const double value = number(0);
+        c.tag = CELL_OUTPUT;
+        c.output = keep(std::unique_ptr<TVorOutputInternal>(TVorOutputInternal::makeScalarOutput(process_.dictionary, value)));
+        break;
+      }
+      case OUTPUT_SUM:
+      case OUTPUT_TOTAL: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        pushNumber(op == OUTPUT_SUM ? output->outputSum() : output->outputTotal());
+        next = pc_ + 2;
+        break;
+      }
+      case TABOP: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        TVorOutputInternal* result = outputOf(at(0));
+        --top_;
+        output->setType(OUTPUT_TYPE_TABOP);
+        output->setMethod(TABLE_METHOD_TABOP);
+        TVorDistribution* tree = result->releaseDistribution();
+        if (tree != nullptr) tree->rebind(output);
+        output->setDistribution(tree);
+        output->setDimension(result->dimension());
+        for (TVorVariableInternal* variable : result->dimensions) output->addVariable(variable);
+        next = pc_ + 2;
+        break;
+      }
       case TABSDC: {
         auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
         if (output == nullptr) fault("An output operand was expected");
