@@ -36,7 +36,7 @@ std::string provinceName(int province) { return kProvinces[static_cast<std::size
 
 std::string municipalityName(int index) {
   const auto i = static_cast<std::size_t>(index);
-  std::string name = std::string(kPrefixes[i % kPrefixes.size()]) + " " + kRoots[(i / kPrefixes.size()) % kRoots.size()];
+  std::string name = std::string(kPrefixes[(i / kRoots.size()) % kPrefixes.size()]) + " " + kRoots[i % kRoots.size()];
   const std::size_t round = i / (kPrefixes.size() * kRoots.size());
   if (round > 0) name += " " + std::to_string(round + 1);
   return name;
