@@ -67,6 +67,7 @@ void drawPersons(Rng& rng, int size, std::vector<std::vector<std::string>>& out)
       female = rng.chance(520);
     }
     std::vector<std::string> values;
+    values.reserve(7);
     values.push_back(fixedCode(i + 1, kMemberWidth));
     values.push_back(female ? "2" : "1");
     values.push_back(std::to_string(age));

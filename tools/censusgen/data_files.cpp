@@ -7,7 +7,9 @@ namespace {
 
 // RFC 4180: quoted only when the field holds the separator, a quote or a line break.
 void appendQuoted(std::string& out, const std::string& value, char separator) {
-  if (value.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos) {
+  bool plain = true;
+  for (const char c : value) plain = plain && c != separator && c != '"' && c != '\n' && c != '\r';
+  if (plain) {
     out += value;
     return;
   }
@@ -61,7 +63,8 @@ void DataFiles::municipality(const std::string& code, const std::string& name) {
 }
 
 void DataFiles::fixedItem(const Item& item, const std::string& value) {
-  const int units = utf16Length(value);
+  // Only free text goes beyond ASCII.
+  const int units = item.kind == ItemKind::Text ? utf16Length(value) : static_cast<int>(value.size());
   if (units > item.length) throw std::logic_error("value [" + value + "] does not fit item " + item.name);
   const auto pad = static_cast<std::size_t>(item.length - units);
   const bool leftAligned = item.kind == ItemKind::Code || item.kind == ItemKind::Text;
@@ -87,14 +90,23 @@ void DataFiles::member(const std::vector<std::string>& ids, const std::vector<st
   dat_.write(line_);
 
   line_.clear();
-  for (const auto* part : {&ids, &household, &values}) {
-    for (const auto& value : *part) {
-      appendQuoted(line_, value, ',');
-      line_ += ',';
-    }
-  }
+  csvFields(layout_.ids, ids);
+  csvFields(layout_.household.items, household);
+  csvFields(layout_.member.items, values);
   line_.back() = '\n';
   csv_.write(line_);
+}
+
+void DataFiles::csvFields(const std::vector<Item>& items, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // Codes and numbers never need quotes.
+    if (items[i].kind == ItemKind::Text) {
+      appendQuoted(line_, values[i], ',');
+    } else {
+      line_ += values[i];
+    }
+    line_ += ',';
+  }
 }
 
 void DataFiles::close() {
