@@ -73,11 +73,19 @@ void DataFiles::fixedItem(const Item& item, const std::string& value) {
   if (leftAligned) line_.append(pad, ' ');
 }
 
+// Trailing blanks are left out, as fixed-width writers commonly do: the engine's source reads a
+// short line's last item as the part that is there (the name without padding) and an item past
+// the end as blank.
+void DataFiles::endDataLine() {
+  line_.erase(line_.find_last_not_of(' ') + 1);
+  line_ += '\n';
+}
+
 void DataFiles::household(const std::vector<std::string>& ids, const std::vector<std::string>& values) {
   line_ = layout_.household.typeValue;
   for (std::size_t i = 0; i < ids.size(); ++i) fixedItem(layout_.ids[i], ids[i]);
   for (std::size_t i = 0; i < values.size(); ++i) fixedItem(layout_.household.items[i], values[i]);
-  line_ += '\n';
+  endDataLine();
   dat_.write(line_);
 }
 
@@ -86,7 +94,7 @@ void DataFiles::member(const std::vector<std::string>& ids, const std::vector<st
   line_ = layout_.member.typeValue;
   for (std::size_t i = 0; i < ids.size(); ++i) fixedItem(layout_.ids[i], ids[i]);
   for (std::size_t i = 0; i < values.size(); ++i) fixedItem(layout_.member.items[i], values[i]);
-  line_ += '\n';
+  endDataLine();
   dat_.write(line_);
 
   line_.clear();

@@ -28,6 +28,7 @@ class DataFiles : public CensusOutput {
 
  private:
   void fixedItem(const Item& item, const std::string& value);
+  void endDataLine();
   void csvFields(const std::vector<Item>& items, const std::vector<std::string>& values);
 
   const Layout& layout_;

@@ -166,7 +166,7 @@ TEST_F(GeneratedCensus, ConfigurationsListEveryEntity) {
 }
 
 // Every variable binds to an item of census.dcf, and the data cut by the engine's own source
-// holds, person by person, the values of persons.csv.
+// holds, person by person, the values of persons.csv: the same text, names without padding.
 TEST_F(GeneratedCensus, CsproSourceReadsWhatTheCsvHolds) {
   const auto read = dictionary("cspro");
   ASSERT_NE(read, nullptr);
@@ -202,9 +202,9 @@ TEST_F(GeneratedCensus, CsproSourceReadsWhatTheCsvHolds) {
     const auto fields = split(csv[row], ',');
     ASSERT_EQ(fields.size(), header.size()) << csv[row];
     for (std::size_t i = 0; i < header.size(); ++i) {
+      // Numbers are right-aligned; the name ends its line, so it comes without padding.
       std::string value = source.fieldByName(header[i])->asString();
       value.erase(0, value.find_first_not_of(' '));
-      value.erase(value.find_last_not_of(' ') + 1);
       ASSERT_EQ(value, fields[i]) << "column " << header[i] << " of CSV line " << row + 1;
     }
     ++row;
@@ -257,6 +257,47 @@ TEST_F(GeneratedCensus, DeclaredCodesAndBlanksOccur) {
   }
   EXPECT_EQ(seen["SEX"], (std::set<std::string>{"1", "2"}));
   EXPECT_EQ(nonAscii, std::set<std::string>{"NAME"});
+}
+
+}  // namespace
+
+namespace {
+
+// With deaths in place of persons the descriptions change with them.
+TEST(GeneratedDeaths, DescriptionsNameTheDeathEntity) {
+  vor::init_error_table();
+  ScratchDir folder;
+  generate(folder.path(), "--persons 3000 --members deaths");
+  for (const std::string kind : {"cspro", "csv", "spss"}) {
+    SCOPED_TRACE(kind);
+    _validation_context context;
+    const auto read = vor::readDictionary(folder.path("dictionary-" + kind + ".json"), &context, true);
+    ASSERT_TRUE(context.valid()) << context.errors().front();
+    TVorEntity* death = read->findEntity("DEATH");
+    ASSERT_NE(death, nullptr);
+    EXPECT_EQ(death->parent()->name(), "HOUSEHOLD");
+    EXPECT_EQ(read->findEntity("PERSON"), nullptr);
+    ASSERT_NE(death->codeVar(), nullptr);
+    EXPECT_EQ(death->codeVar()->name(), "DEATHNO");
+    EXPECT_EQ(death->codeVar()->size(), 2);
+    EXPECT_EQ(read->findVariable("DEATH.CAUSE")->missing(), std::optional<double>(9.0));
+
+    const auto info = vor::parseCreationInfo(vortest::readFile(folder.path("create-" + kind + ".json")), &context);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->entities.count("DEATH"), 1u);
+    EXPECT_TRUE(info->entities.at("DEATH").createSDC);
+    EXPECT_EQ(info->entities.count("PERSON"), 0u);
+  }
+  TCSProDatasource source;
+  ASSERT_TRUE(source.open(folder.path("census.dcf")));
+  EXPECT_EQ(source.group(1), std::make_tuple(std::string("DEATH"), std::string("2")));
+  const auto read = vor::readDictionary(folder.path("dictionary-cspro.json"), nullptr, true);
+  int bound = 0;
+  read->forEachVariable([&](TVorVariable* variable) {
+    delete source.parseVariableMetadata(variable, variable->metadata());
+    ++bound;
+  });
+  EXPECT_EQ(bound, 11);
 }
 
 }  // namespace
