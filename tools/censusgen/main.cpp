@@ -57,7 +57,9 @@ Arguments parse(int argc, char** argv) {
     const std::string value = argv[++i];
     if (option == "--persons") {
       args.persons = number<std::int64_t>(value, option);
-      if (args.persons < 1 || args.persons > 1'000'000'000) throw UsageError{"--persons: from 1 to 1000000000"};
+      // Household numbers have five digits; up to 100 million persons every municipality stays
+      // well below them.
+      if (args.persons < 1 || args.persons > 100'000'000) throw UsageError{"--persons: from 1 to 100000000"};
       havePersons = true;
     } else if (option == "--seed") {
       args.seed = number<std::uint64_t>(value, option);

@@ -142,7 +142,8 @@ TEST(CensusgenRuns, BadUsageIsRefused) {
   } cases[] = {
       {out, 2, "--persons is required"},
       {"--persons 10", 2, "--out is required"},
-      {"--persons 0" + out, 2, "--persons: from 1 to 1000000000"},
+      {"--persons 0" + out, 2, "--persons: from 1 to 100000000"},
+      {"--persons 100000001" + out, 2, "--persons: from 1 to 100000000"},
       {"--persons 12x" + out, 2, "--persons: not a number: 12x"},
       {"--persons 300 --provinces 3" + out, 2, "--provinces: expected A-B, got 3"},
       {"--persons 300 --provinces 3-2" + out, 2, "--provinces: expected 1 <= A <= B, got 3-2"},
