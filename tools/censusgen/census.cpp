@@ -85,7 +85,8 @@ void drawDeaths(Rng& rng, std::vector<std::vector<std::string>>& out) {
     const std::int64_t age = rng.chance(700) ? rng.between(60, 100) : rng.between(0, 59);
     static constexpr std::array<const char*, 7> kCauses = {"1", "2", "3", "4", "5", "6", "9"};
     const int cause = rng.pick(std::array<int, 7>{30, 25, 12, 6, 8, 14, 5});
-    out.push_back({fixedCode(i + 1, kMemberWidth), rng.chance(480) ? "2" : "1", std::to_string(age), kCauses[static_cast<std::size_t>(cause)]});
+    out.push_back({fixedCode(i + 1, kMemberWidth), rng.chance(480) ? "2" : "1", std::to_string(age),
+                   kCauses[static_cast<std::size_t>(cause)]});
   }
 }
 
@@ -109,7 +110,9 @@ std::string decimalText(std::int64_t scaled, int decimals) {
 void generateCensus(const Shape& shape, const Layout& layout, std::uint64_t seed, int first, int last,
                     CensusOutput& output) {
   int municipalityIndex = 0;
-  for (int p = 1; p < first; ++p) municipalityIndex += static_cast<int>(shape.municipalities[static_cast<std::size_t>(p - 1)].size());
+  for (int p = 1; p < first; ++p) {
+    municipalityIndex += static_cast<int>(shape.municipalities[static_cast<std::size_t>(p - 1)].size());
+  }
 
   std::vector<std::vector<std::string>> members;
   for (int p = first; p <= last; ++p) {

@@ -49,7 +49,9 @@ Json variable(const Item& item, SourceKind kind, const std::string& record) {
   v["metadata"] = metadata;
   if (!item.valueLabels.empty()) {
     Json labels = Json::array();
-    for (const auto& [value, label] : item.valueLabels) labels.push_back({{"value", labelValue(item, value)}, {"label", label}});
+    for (const auto& [value, label] : item.valueLabels) {
+      labels.push_back({{"value", labelValue(item, value)}, {"label", label}});
+    }
     v["valueLabels"] = labels;
   }
   return v;
@@ -75,12 +77,15 @@ Json areas(const Layout& layout, SourceKind kind) {
 
   Json household = entity(layout.household.name, layout.household.label, layout.ids[2].name);
   household["variables"] = Json::array({variable(layout.ids[2], kind, "")});
-  for (const auto& item : layout.household.items) household["variables"].push_back(variable(item, kind, householdRecord));
+  for (const auto& item : layout.household.items) {
+    household["variables"].push_back(variable(item, kind, householdRecord));
+  }
   household["entities"] = Json::array({member});
 
   Json municipality = entity("MUNICIPALITY", "Municipality", layout.ids[1].name);
   municipality["labelVar"] = "MUNINAME";
-  municipality["variables"] = Json::array({variable(layout.ids[1], kind, ""), lookupVariable("MUNINAME", "Municipality name")});
+  municipality["variables"] =
+      Json::array({variable(layout.ids[1], kind, ""), lookupVariable("MUNINAME", "Municipality name")});
   municipality["entities"] = Json::array({household});
 
   Json province = entity("PROVINCE", "Province", layout.ids[0].name);
@@ -147,7 +152,8 @@ std::string configurationJson(const Layout& layout, SourceKind kind, const std::
   }
   Json document;
   document["type"] = "config";
-  document["database"] = {{"name", "census_" + kindName(kind)}, {"folder", pathText(folder)}, {"sourceFile", pathText(source)}};
+  document["database"] = {
+      {"name", "census_" + kindName(kind)}, {"folder", pathText(folder)}, {"sourceFile", pathText(source)}};
   document["options"] = {{"createNotAppMissingInRange", false}, {"createNoRanges", false}};
   document["entities"] = entities;
   return document.dump(2) + "\n";

@@ -32,7 +32,9 @@ const std::array<const char*, 16> kSurnames = {"Núñez",   "Muñoz",    "Peña"
 
 }  // namespace
 
-std::string provinceName(int province) { return kProvinces[static_cast<std::size_t>(province - 1) % kProvinces.size()]; }
+std::string provinceName(int province) {
+  return kProvinces[static_cast<std::size_t>(province - 1) % kProvinces.size()];
+}
 
 std::string municipalityName(int index) {
   const auto i = static_cast<std::size_t>(index);

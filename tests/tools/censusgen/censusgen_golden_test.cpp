@@ -13,7 +13,9 @@ namespace {
 const std::filesystem::path kGoldens = std::filesystem::path(VOR_TEST_DATA_DIR) / "censusgen" / "small";
 
 std::string masked(std::string text, const std::string& folder) {
-  for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) text.replace(at, folder.size(), "@OUT@");
+  for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
+    text.replace(at, folder.size(), "@OUT@");
+  }
   return text;
 }
 
