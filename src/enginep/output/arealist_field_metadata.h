@@ -23,7 +23,6 @@ class TVorDatasetFieldMetadataArealist : public TVorDatasetFieldMetadata {
   // reading stays free of side effects.
   value_type value(const std::string& key) override;
   bool hasValue(const std::string& key) override;
-  bool contains(const std::string& key) { return hasValue(key); }
   void set(const std::string& key, value_type value);
 
  private:

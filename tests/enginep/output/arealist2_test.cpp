@@ -222,6 +222,11 @@ TEST(Arealist2, RowsColumnsAndSorting) {
        weighted,
        "vorcode,sex_0_1,sex_1_2,sex_2_$mv$,sex_3_$na$,sex_4_$tot$,sex_5_1,sex_6_2,sex_7_$mv$,sex_8_$na$,sex_9_$tot$",
        {"01|2|-|-|-|2|2.9|-|-|-|2.9", "02|1|0|-|-|1|1.25|0.5|-|-|1.75"}},
+      {"a cell beyond the integers (NaN) is null in an integer table",
+       [](Districts& d) { d.add(d.tw); },
+       {{"01", 10, 1, {{1, std::nan("")}, {2, 3}}}},
+       "vorcode,sex_0_1,sex_1_2,sex_2_$mv$,sex_3_$na$,sex_4_$tot$",
+       {"01|-|3|-|-|-"}},
       {"SORT on a variable, descending",
        [](Districts& d) {
          d.add(&d.pop);
