@@ -29,9 +29,9 @@ std::vector<std::string> rows(TVorDataset* dataset) {
     std::string row;
     for (size_t i = 0; i < dataset->fieldCount(); ++i) {
       auto field = dataset->field(static_cast<int>(i));
-      const std::string text = field->isNull()                     ? "-"
+      const std::string text = field->isNull() ? "-"
                                : field->type() == VAR_TYPE_REAL ? fmt::format("{}", field->asReal())
-                                                                   : field->asString();
+                               : field->asString();
       row += (i ? "|" : "") + text;
     }
     out.push_back(row);
