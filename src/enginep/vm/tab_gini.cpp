@@ -32,7 +32,8 @@ double giniCoefficient(const std::vector<std::pair<double, double>>& ascending) 
 
 void tabGini(TVorOutputInternal* output) {
   TVorDataset* dataset = beginStatisticsList(
-      output, {{"desc", "Description", VAR_TYPE_STRING}, {"count", "Count", VAR_TYPE_REAL}, {"value", "Value", VAR_TYPE_REAL}});
+      output,
+      {{"desc", "Description", VAR_TYPE_STRING}, {"count", "Count", VAR_TYPE_REAL}, {"value", "Value", VAR_TYPE_REAL}});
   const TVorValueDistribution distribution = valueDistribution(output);
   dataset->newRow();
   dataset->field(0)->setString("Count and Gini");

@@ -19,8 +19,10 @@ int classCount(TVorOutputInternal* output) {
 }
 
 void setOptional(TVorDataset* dataset, int field, const std::optional<double>& value) {
-  if (value) dataset->field(field)->setReal(*value);
-  else dataset->field(field)->setNull();
+  if (value)
+    dataset->field(field)->setReal(*value);
+  else
+    dataset->field(field)->setNull();
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ Field addField(TVorDataset* dataset, const std::string& name, const std::string&
 }
 
 // A value column of one listed table: its decimals travel with the field, not the table.
-Field addValueField(TVorDataset* dataset, TVorOutputInternal* input, const std::string& name,
-                    const std::string& label, const std::string& group, eVarType type, int kind) {
+Field addValueField(TVorDataset* dataset, TVorOutputInternal* input, const std::string& name, const std::string& label,
+                    const std::string& group, eVarType type, int kind) {
   Field field = addField(dataset, name, label, group, type, kind);
   if (const std::optional<std::int32_t> decimals = input->options().decimals) {
     auto metadata = std::make_shared<TListFieldMetadata>();
@@ -69,8 +69,10 @@ void setValue(TVorDatasetField& field, double value) {
     case VAR_TYPE_BOOLEAN: {
       constexpr double kLimit = 9223372036854775808.0;  // 2^63
       const double t = std::trunc(value);
-      if (t >= -kLimit && t < kLimit) field.setInteger(static_cast<std::int64_t>(t));
-      else field.setNull();
+      if (t >= -kLimit && t < kLimit)
+        field.setInteger(static_cast<std::int64_t>(t));
+      else
+        field.setNull();
       break;
     }
     case VAR_TYPE_REAL: field.setReal(value); break;
@@ -127,7 +129,8 @@ std::vector<TVorOutputInternal*> inputsOf(TVorOutputInternal* output) {
   std::vector<TVorOutputInternal*> inputs;
   for (TVorOutput* listed : output->listedOutputs) {
     auto* input = dynamic_cast<TVorOutputInternal*>(listed);
-    if (input == nullptr) throw vor::exception(fmt::format("TABLIST {}: {} is not a table", output->name(), listed->name()));
+    if (input == nullptr)
+      throw vor::exception(fmt::format("TABLIST {}: {} is not a table", output->name(), listed->name()));
     inputs.push_back(input);
   }
   return inputs;
@@ -153,12 +156,14 @@ struct AreaRows {
 
 AreaRows readArea(TVorEntity* entity) {
   auto* internal = dynamic_cast<TVorEntityInternal*>(entity);
-  if (internal == nullptr) throw vor::exception(fmt::format("TABLIST: entity {} cannot list its codes", entity->name()));
+  if (internal == nullptr)
+    throw vor::exception(fmt::format("TABLIST: entity {} cannot list its codes", entity->name()));
   AreaRows rows;
   internal->open();
   try {
     rows.codes = internal->columnAsString(vor::toLowerCopy(entity->name()) + "@cmpcode");
-    if (entity->labelVar() != nullptr) rows.labels = internal->columnAsString(vor::toLowerCopy(entity->labelVar()->name()));
+    if (entity->labelVar() != nullptr)
+      rows.labels = internal->columnAsString(vor::toLowerCopy(entity->labelVar()->name()));
   } catch (...) {
     internal->close();
     throw;
@@ -167,7 +172,8 @@ AreaRows readArea(TVorEntity* entity) {
   return rows;
 }
 
-void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs, TVorDataset* dataset) {
+void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs,
+                      TVorDataset* dataset) {
   TVorEntity* area = output->listEntity;
   AreaRows rows;
   std::vector<vor::vor_variant> keys;
@@ -186,7 +192,9 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   } else {
     TVorDistribution* tree = inputs.front()->distribution();
     keyVariable = levelVariable(tree);
-    if (keyVariable == nullptr) throw vor::exception(fmt::format("TABLIST {}: {} has no dimension variable", output->name(), inputs.front()->name()));
+    if (keyVariable == nullptr)
+      throw vor::exception(
+          fmt::format("TABLIST {}: {} has no dimension variable", output->name(), inputs.front()->name()));
     if (tree != nullptr)
       for (const auto& [key, node] : tree->categories()) keys.push_back(key);
     output->addVariable(keyVariable);
@@ -230,10 +238,13 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   }
 }
 
-void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs, TVorDataset* dataset) {
+void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs,
+                      TVorDataset* dataset) {
   TVorDistribution* rowsTree = inputs.front()->distribution();
   TVorVariableInternal* rowVariable = levelVariable(rowsTree);
-  if (rowVariable == nullptr) throw vor::exception(fmt::format("TABLIST {}: {} has no dimension variable", output->name(), inputs.front()->name()));
+  if (rowVariable == nullptr)
+    throw vor::exception(
+        fmt::format("TABLIST {}: {} has no dimension variable", output->name(), inputs.front()->name()));
   const bool labelled = !rowVariable->valueLabels().empty();
   // One column counter for all tables, after the key field and its label field.
   int column = labelled ? 2 : 1;
@@ -246,7 +257,8 @@ void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
     if (TVorDistribution* tree = input->distribution()) {
       for (const auto& [key, node] : tree->categories()) {
         if (node->isCell()) continue;
-        for (const auto& [inner, cell] : static_cast<TVorDistribution*>(node)->categories()) columns[i].emplace(inner, 0);
+        for (const auto& [inner, cell] : static_cast<TVorDistribution*>(node)->categories())
+          columns[i].emplace(inner, 0);
       }
     }
     for (auto& [key, number] : columns[i]) number = column++;
@@ -254,7 +266,9 @@ void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   }
   addField(dataset, rowVariable->name(), fmt::format("{} value", rowVariable->name()), kGroup, rowVariable->type(),
            FIELD_REGULAR);
-  if (labelled) addField(dataset, fmt::format("{}_label", rowVariable->name()), rowVariable->label(), kGroup, VAR_TYPE_STRING, FIELD_REGULAR);
+  if (labelled)
+    addField(dataset, fmt::format("{}_label", rowVariable->name()), rowVariable->label(), kGroup, VAR_TYPE_STRING,
+             FIELD_REGULAR);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const eVarType type = inputs[i]->valueType();
     const std::string& name = inputs[i]->dimensions[1]->name();
@@ -295,7 +309,8 @@ std::optional<vor::vor_variant> keyAsType(const vor::vor_variant& key, eVarType 
       if (std::holds_alternative<std::int64_t>(key)) return key;
       if (const auto* d = std::get_if<double>(&key)) {
         constexpr double kLimit = 9223372036854775808.0;  // 2^63
-        if (std::trunc(*d) == *d && *d >= -kLimit && *d < kLimit) return vor::vor_variant(static_cast<std::int64_t>(*d));
+        if (std::trunc(*d) == *d && *d >= -kLimit && *d < kLimit)
+          return vor::vor_variant(static_cast<std::int64_t>(*d));
         return std::nullopt;
       }
       const std::string& text = std::get<std::string>(key);
@@ -316,8 +331,7 @@ std::optional<vor::vor_variant> keyAsType(const vor::vor_variant& key, eVarType 
     case VAR_TYPE_STRING:
       if (std::holds_alternative<std::string>(key)) return key;
       return vor::vor_variant(vor::variant_to_string(key));
-    default:
-      return key;
+    default: return key;
   }
 }
 
@@ -335,7 +349,8 @@ void tabList(TVorOutputInternal* output) {
     case 1: oneDimensionForm(output, inputs, dataset); break;
     case 2: twoDimensionForm(output, inputs, dataset); break;
     default:
-      throw vor::exception(fmt::format("Invalid table dimension [{}] in TABLIST {}", dimension, inputs.front()->name()));
+      throw vor::exception(
+          fmt::format("Invalid table dimension [{}] in TABLIST {}", dimension, inputs.front()->name()));
   }
   dataset->build();
 }

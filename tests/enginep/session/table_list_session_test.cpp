@@ -125,8 +125,8 @@ TEST_F(TableListSession, OperandTablesAreGoneAndUnsavedUnlessShown) {
     start(show);
     const std::string a = scratch_.path("a_" + std::to_string(show) + ".lst");
     const std::string t = scratch_.path("t_" + std::to_string(show) + ".lst");
-    session_->executeText("TABLE a FREQUENCY OF PERSON.WORKER SAVE \"" + a + "\"\nTABLE t TABOP OF a * 2 SAVE \"" + t + "\"\n",
-                          nullptr);
+    session_->executeText(
+        "TABLE a FREQUENCY OF PERSON.WORKER SAVE \"" + a + "\"\nTABLE t TABOP OF a * 2 SAVE \"" + t + "\"\n", nullptr);
     EXPECT_EQ(outputNames(), show ? std::vector<std::string>({"a", "t"}) : std::vector<std::string>({"t"}));
     EXPECT_EQ(std::filesystem::exists(a), show);
     EXPECT_TRUE(std::filesystem::exists(t));
@@ -145,12 +145,15 @@ TEST_F(TableListSession, OperandTablesAreGoneAndUnsavedUnlessShown) {
 TEST_F(TableListSession, AListOutlivesTheTablesItListed) {
   start(false);
   const std::string saved = scratch_.path("l.lst");
-  session_->executeText("TABLE b AVERAGE OF PERSON.INCOME BY PROVINCE.PROV DECIMALS 2\n"
-                        "TABLE c FREQUENCY OF PROVINCE.PROV\n"
-                        "TABLE l TABLIST OF PROVINCE, b, c SAVE \"" + saved + "\"\n"
-                        "TABLE m AVERAGE OF PERSON.INCOME BY HOUSEHOLD.ROOMS BY PERSON.WORKER\n"
-                        "TABLE l2 TABLIST OF m\n",
-                        nullptr);
+  session_->executeText(
+      "TABLE b AVERAGE OF PERSON.INCOME BY PROVINCE.PROV DECIMALS 2\n"
+      "TABLE c FREQUENCY OF PROVINCE.PROV\n"
+      "TABLE l TABLIST OF PROVINCE, b, c SAVE \"" +
+          saved +
+          "\"\n"
+          "TABLE m AVERAGE OF PERSON.INCOME BY HOUSEHOLD.ROOMS BY PERSON.WORKER\n"
+          "TABLE l2 TABLIST OF m\n",
+      nullptr);
   EXPECT_EQ(outputNames(), (std::vector<std::string>{"l", "l2"}));
   TVorOutput* list = output("l");
   ASSERT_NE(list, nullptr);
@@ -183,8 +186,9 @@ TEST_F(TableListSession, AListOutlivesTheTablesItListed) {
 TEST_F(TableListSession, StatisticsTablesBecomeLists) {
   start(false);
   const std::string saved = scratch_.path("g.lst");
-  session_->executeText("TABLE g GINI OF PERSON.AGE SAVE \"" + saved + "\"\nTABLE s STATS OF PERSON.AGE\n"
-                        "TABLE q QUANTILE OF PERSON.AGE 2\n",
+  session_->executeText("TABLE g GINI OF PERSON.AGE SAVE \"" + saved +
+                            "\"\nTABLE s STATS OF PERSON.AGE\n"
+                            "TABLE q QUANTILE OF PERSON.AGE 2\n",
                         nullptr);
   ASSERT_EQ(outputNames(), (std::vector<std::string>{"g", "s", "q"}));
   for (TVorOutput* o : session_->outputs()) EXPECT_EQ(o->type(), OUTPUT_TYPE_TABLIST) << o->name();

@@ -72,8 +72,11 @@ struct GeneratedCensus {
           vortest::FixtureRecord person;
           const auto age = static_cast<std::int64_t>(next(90));
           const double income = static_cast<double>(next(400000)) / 100.0;
-          person.values = {{"PNUM", V("0" + std::to_string(k))}, {"AGE", V(age)}, {"INCOME", V(income)},
-                           {"NAME", V(std::string("n"))}, {"WORKER", V(static_cast<std::int64_t>(next(2)))},
+          person.values = {{"PNUM", V("0" + std::to_string(k))},
+                           {"AGE", V(age)},
+                           {"INCOME", V(income)},
+                           {"NAME", V(std::string("n"))},
+                           {"WORKER", V(static_cast<std::int64_t>(next(2)))},
                            {"person@sdc", V(0.5)}};
           Person seen{age, income, weight};
           const auto roll = next(20);
@@ -159,8 +162,8 @@ std::map<std::string, double> psppFigures(const std::vector<Person>& persons, co
   std::getline(aggregate, line);
   const std::vector<double> a = fields(line);
   if (a.size() == 7) {
-    out = {{"Count", a[1]}, {"Sum", a[2]}, {"Minimum", a[3]}, {"Maximum", a[4]}, {"Mean", a[5]},
-           {"Variance", a[6] * a[6] * (a[1] - 1) / a[1]}};
+    out = {{"Count", a[1]},   {"Sum", a[2]},  {"Minimum", a[3]},
+           {"Maximum", a[4]}, {"Mean", a[5]}, {"Variance", a[6] * a[6] * (a[1] - 1) / a[1]}};
   }
   std::ifstream mode(folder + "/" + tag + "_mode.csv");
   if (std::getline(mode, line)) out["Mode"] = fields(line).at(0);
@@ -176,7 +179,8 @@ std::map<std::string, double> listed(TVorOutput* output) {
 }
 
 TEST(TableStatisticsInterop, StatsAgreeWithPsppAndGiniWithThePairwiseForm) {
-  ASSERT_EQ(std::system("command -v pspp >/dev/null 2>&1"), 0) << "pspp is not installed (scripts/install-deps installs it)";
+  ASSERT_EQ(std::system("command -v pspp >/dev/null 2>&1"), 0)
+      << "pspp is not installed (scripts/install-deps installs it)";
   vor::init_error_table();
   vor::init_msgs_table();
   ScratchDir scratch;
@@ -199,7 +203,8 @@ TEST(TableStatisticsInterop, StatsAgreeWithPsppAndGiniWithThePairwiseForm) {
       const auto expected = psppFigures(census.persons, scratch.path(), variable, weighted);
       ASSERT_EQ(expected.size(), 7u);
       const auto got = listed(session->outputs()[age ? 0 : 1]);
-      for (const auto& [type, value] : expected) EXPECT_NEAR(got.at(type), value, 1e-9 * std::max(1.0, std::fabs(value))) << type;
+      for (const auto& [type, value] : expected)
+        EXPECT_NEAR(got.at(type), value, 1e-9 * std::max(1.0, std::fabs(value))) << type;
 
       std::vector<std::pair<double, double>> values;
       for (const Person& p : census.persons) {

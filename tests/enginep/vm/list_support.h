@@ -56,9 +56,12 @@ inline Rows rowsOf(TVorDataset* dataset) {
     std::vector<Cell> row;
     for (std::size_t i = 0; i < dataset->fieldCount(); ++i) {
       auto field = dataset->field(static_cast<int>(i));
-      if (field->isNull()) row.emplace_back(std::monostate{});
-      else if (field->type() == VAR_TYPE_STRING) row.emplace_back(field->asString());
-      else row.emplace_back(field->asReal());
+      if (field->isNull())
+        row.emplace_back(std::monostate{});
+      else if (field->type() == VAR_TYPE_STRING)
+        row.emplace_back(field->asString());
+      else
+        row.emplace_back(field->asReal());
     }
     rows.push_back(std::move(row));
   }

@@ -34,7 +34,8 @@ TEST(TableArithmeticMethods, DoublingDoublesEveryCell) {
     double w;
     bool notApplicable = false;
   };
-  const std::vector<Record> records = {{1, 3.5, 2}, {1, 10, 0.5}, {1, 4, 1}, {2, -1.25, 3}, {2, 7, 1}, {0, 5, 1.5, true}};
+  const std::vector<Record> records = {{1, 3.5, 2},   {1, 10, 0.5}, {1, 4, 1},
+                                       {2, -1.25, 3}, {2, 7, 1},    {0, 5, 1.5, true}};
   for (const bool weighted : {false, true}) {
     for (const eTableMethod method : methods) {
       SCOPED_TRACE(vor::tableMethodNames().at(method) + (weighted ? " weighted" : ""));

@@ -61,7 +61,9 @@ std::vector<Record> each(std::vector<double> values, std::vector<double> weights
   return records;
 }
 
-std::vector<Record> times(double value, int n) { return std::vector<Record>(static_cast<std::size_t>(n), Record{value}); }
+std::vector<Record> times(double value, int n) {
+  return std::vector<Record>(static_cast<std::size_t>(n), Record{value});
+}
 
 std::vector<Record> join(std::vector<Record> a, const std::vector<Record>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -164,7 +166,9 @@ TEST(TableStatistics, WorkedExamplesAndEdges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Table table(c.method, c.type, c.records, c.classes);
-    const char* op = c.method == TABLE_METHOD_GINI ? "TABGINI" : c.method == TABLE_METHOD_STATS ? "TABSTATS" : "TABQUANTILE";
+    const char* op = c.method == TABLE_METHOD_GINI    ? "TABGINI"
+                     : c.method == TABLE_METHOD_STATS ? "TABSTATS"
+                                                      : "TABQUANTILE";
     vortest::runInstruction(op, &table.output);
     EXPECT_EQ(table.output.type(), OUTPUT_TYPE_TABLIST);
     EXPECT_EQ(table.output.method(), c.method);
@@ -231,7 +235,8 @@ TEST(TableStatistics, ListColumns) {
       EXPECT_EQ(field->description(), "") << list.op;
       EXPECT_EQ(field->fieldType(), 2) << list.op;
       const bool text = i == 0 && list.method != TABLE_METHOD_QUANTILE;
-      const eVarType type = text ? VAR_TYPE_STRING : (list.method == TABLE_METHOD_QUANTILE && i == 0 ? VAR_TYPE_INTEGER : VAR_TYPE_REAL);
+      const bool classNumber = list.method == TABLE_METHOD_QUANTILE && i == 0;
+      const eVarType type = text ? VAR_TYPE_STRING : classNumber ? VAR_TYPE_INTEGER : VAR_TYPE_REAL;
       EXPECT_EQ(field->type(), type) << list.op << " " << field->name();
     }
   }

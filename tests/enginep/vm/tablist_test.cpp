@@ -45,7 +45,8 @@ class AreaEntity : public TVorEntityInternal {
 // table averages the last value of each row, keying its levels as the machine does for a real
 // averaged variable.
 std::unique_ptr<TVorOutputInternal> table(const std::string& name, std::vector<TestVariable*> variables,
-                                          const std::vector<std::vector<double>>& rows, TestVariable* averaged = nullptr) {
+                                          const std::vector<std::vector<double>>& rows,
+                                          TestVariable* averaged = nullptr) {
   std::unique_ptr<TVorOutputInternal> output(averaged != nullptr ? new TVorOutputInternalAvg(nullptr, averaged)
                                                                  : new TVorOutputInternal(nullptr));
   output->setName(name);
@@ -123,7 +124,8 @@ TEST(Tablist, OneDimensionFormWithoutAreaEntity) {
   EXPECT_EQ(key->type(), VAR_TYPE_INTEGER);
   EXPECT_EQ(key->fieldType(), 3);
   ASSERT_TRUE(hasKey(*key, "arealist.variable"));
-  EXPECT_EQ(std::get<void*>(key->metadata()->value("arealist.variable")), static_cast<void*>(static_cast<TVorVariable*>(&v.d)));
+  EXPECT_EQ(std::get<void*>(key->metadata()->value("arealist.variable")),
+            static_cast<void*>(static_cast<TVorVariable*>(&v.d)));
   auto first = dataset->field(1);
   auto second = dataset->field(2);
   EXPECT_EQ(first->label(), "a");
@@ -187,7 +189,7 @@ TEST(Tablist, AreaEntityCodesConvertToEachTablesKeys) {
   EXPECT_EQ(dataset->field(1)->fieldType(), 1);
   EXPECT_EQ(dataset->field(3)->type(), VAR_TYPE_REAL);
   EXPECT_EQ(vortest::rowsOf(dataset), (vortest::Rows{row({"1", "First", 2.0, 3.0}), row({"A1", "Second", N{}, N{}}),
-                                                      row({"123456789012", N{}, N{}, N{}}), row({"2", N{}, 1.0, N{}})}));
+                                                     row({"123456789012", N{}, N{}, N{}}), row({"2", N{}, 1.0, N{}})}));
   EXPECT_EQ(area.asked, (std::vector<std::string>{"area@cmpcode", "name"}));
   EXPECT_EQ(area.opens, area.closes);
 
@@ -227,7 +229,8 @@ TEST(Tablist, TwoDimensionFormSharesOneColumnCounter) {
   TVorOutputInternal labelled(nullptr);
   tablist(labelled, {freq.get()});
   EXPECT_EQ(vortest::fieldNames(labelled.dataset()), (std::vector<std::string>{"D", "D_label", "R_0", "R_1"}));
-  EXPECT_EQ(vortest::rowsOf(labelled.dataset()), (vortest::Rows{row({1.0, "one", 1.0, 2.0}), row({2.0, "", 1.0, N{}})}));
+  EXPECT_EQ(vortest::rowsOf(labelled.dataset()),
+            (vortest::Rows{row({1.0, "one", 1.0, 2.0}), row({2.0, "", 1.0, N{}})}));
 }
 
 TEST(Tablist, ListsItCannotBuild) {
