@@ -103,7 +103,7 @@ TVorVariableInternal* levelVariable(TVorDistribution* level) { return level != n
 eVarType typeOf(TVorVariableInternal* variable) { return variable != nullptr ? variable->type() : VAR_TYPE_NONE; }
 
 // The node under a key of one level, trying the key as given, in the level variable's type and in
-// the other numeric form: average-like tables key their levels by the averaged variable's kind.
+// the other numeric form: the tables of one list may key their levels by variables of other kinds.
 TVorTabDimension* childOf(TVorDistribution* level, const vor::vor_variant& key) {
   if (level == nullptr) return nullptr;
   std::vector<vor::vor_variant> candidates = {key};
