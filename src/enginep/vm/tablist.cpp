@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "output/arealist_field_metadata.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/arealist_metadata.h"
@@ -23,22 +24,7 @@ namespace {
 
 enum eFieldKind : int { FIELD_AREA_CODE = 0, FIELD_AREA_LABEL = 1, FIELD_REGULAR = 2, FIELD_CATEGORY = 3 };
 
-constexpr const char* kVariableKey = "arealist.variable";
 constexpr const char* kGroup = "group";
-
-// The metadata of one list field; reading an absent key answers 0 and stores nothing.
-class TListFieldMetadata : public TVorDatasetFieldMetadata {
- public:
-  value_type value(const std::string& key) override {
-    const auto it = values_.find(key);
-    return it != values_.end() ? it->second : value_type(std::int64_t{0});
-  }
-  bool hasValue(const std::string& key) override { return values_.count(key) != 0; }
-  void set(const std::string& key, value_type value) { values_[key] = std::move(value); }
-
- private:
-  std::map<std::string, value_type> values_;
-};
 
 using Field = std::shared_ptr<TVorDatasetField>;
 
@@ -54,7 +40,7 @@ Field addValueField(TVorDataset* dataset, TVorOutputInternal* input, const std::
                     const std::string& group, eVarType type, int kind) {
   Field field = addField(dataset, name, label, group, type, kind);
   if (const std::optional<std::int32_t> decimals = input->options().decimals) {
-    auto metadata = std::make_shared<TListFieldMetadata>();
+    auto metadata = std::make_shared<TVorDatasetFieldMetadataArealist>();
     metadata->set(vor::kArealistDecimalsKey, std::int64_t{*decimals});
     field->setMetadata(metadata);
   }
@@ -200,8 +186,8 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
     output->addVariable(keyVariable);
     Field key = addField(dataset, keyVariable->name(), fmt::format("{} value", keyVariable->name()), "",
                          keyVariable->type(), FIELD_CATEGORY);
-    auto metadata = std::make_shared<TListFieldMetadata>();
-    metadata->set(kVariableKey, static_cast<void*>(static_cast<TVorVariable*>(keyVariable)));
+    auto metadata = std::make_shared<TVorDatasetFieldMetadataArealist>();
+    metadata->set(vor::kArealistVariableKey, static_cast<void*>(static_cast<TVorVariable*>(keyVariable)));
     key->setMetadata(metadata);
     if (!keyVariable->valueLabels().empty()) {
       addField(dataset, fmt::format("{}_label", keyVariable->name()), keyVariable->label(), "", VAR_TYPE_STRING,
