@@ -29,7 +29,7 @@ using censusgen_test::generate;
 using censusgen_test::lines;
 using censusgen_test::split;
 
-class GeneratedCensus : public ::testing::Test {
+class CensusgenFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     vor::init_error_table();
@@ -52,9 +52,9 @@ class GeneratedCensus : public ::testing::Test {
   static ScratchDir* folder_;
 };
 
-ScratchDir* GeneratedCensus::folder_ = nullptr;
+ScratchDir* CensusgenFiles::folder_ = nullptr;
 
-TEST_F(GeneratedCensus, DictionariesReadAsTheSameHierarchy) {
+TEST_F(CensusgenFiles, DictionariesReadAsTheSameHierarchy) {
   for (const std::string kind : {"cspro", "csv", "spss"}) {
     SCOPED_TRACE(kind);
     const auto read = dictionary(kind);
@@ -112,7 +112,7 @@ TEST_F(GeneratedCensus, DictionariesReadAsTheSameHierarchy) {
   }
 }
 
-TEST_F(GeneratedCensus, CreationMetadataNamesEachKindsSource) {
+TEST_F(CensusgenFiles, CreationMetadataNamesEachKindsSource) {
   struct Case {
     std::string kind;
     std::string type;
@@ -138,7 +138,7 @@ TEST_F(GeneratedCensus, CreationMetadataNamesEachKindsSource) {
   }
 }
 
-TEST_F(GeneratedCensus, ConfigurationsListEveryEntity) {
+TEST_F(CensusgenFiles, ConfigurationsListEveryEntity) {
   for (const std::string kind : {"cspro", "csv", "spss"}) {
     SCOPED_TRACE(kind);
     const std::string file = path("create-" + kind + ".json");
@@ -167,7 +167,7 @@ TEST_F(GeneratedCensus, ConfigurationsListEveryEntity) {
 
 // Every variable binds to an item of census.dcf, and the data cut by the engine's own source
 // holds, person by person, the values of persons.csv: the same text, names without padding.
-TEST_F(GeneratedCensus, CsproSourceReadsWhatTheCsvHolds) {
+TEST_F(CensusgenFiles, CsproSourceReadsWhatTheCsvHolds) {
   const auto read = dictionary("cspro");
   ASSERT_NE(read, nullptr);
   TCSProDatasource source;
@@ -217,7 +217,7 @@ TEST_F(GeneratedCensus, CsproSourceReadsWhatTheCsvHolds) {
   EXPECT_GT(vacant, 0);
 }
 
-TEST_F(GeneratedCensus, LookupFilesNameEveryArea) {
+TEST_F(CensusgenFiles, LookupFilesNameEveryArea) {
   struct Case {
     std::string file;
     std::size_t areas;
@@ -236,7 +236,7 @@ TEST_F(GeneratedCensus, LookupFilesNameEveryArea) {
 
 // Test populations depend on them: the declared codes and blanks occur, and so do vacant
 // households (checked above).
-TEST_F(GeneratedCensus, DeclaredCodesAndBlanksOccur) {
+TEST_F(CensusgenFiles, DeclaredCodesAndBlanksOccur) {
   const auto csv = lines(path("persons.csv"));
   const auto header = split(csv.front(), ',');
   std::map<std::string, std::set<std::string>> seen;
@@ -264,7 +264,7 @@ TEST_F(GeneratedCensus, DeclaredCodesAndBlanksOccur) {
 namespace {
 
 // With deaths in place of persons the descriptions change with them.
-TEST(GeneratedDeaths, DescriptionsNameTheDeathEntity) {
+TEST(CensusgenDeaths, DescriptionsNameTheDeathEntity) {
   vor::init_error_table();
   ScratchDir folder;
   generate(folder.path(), "--persons 3000 --members deaths");
