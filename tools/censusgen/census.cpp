@@ -1,5 +1,6 @@
 #include "census.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@ std::vector<std::string> householdValues(Rng& rng, int size) {
   return {std::to_string(rooms), std::move(factor)};
 }
 
+// Blank under five; the declared codes occur too: 9 unknown (missing), 8 not applicable.
 std::string education(Rng& rng, std::int64_t age) {
   if (age < 5) return "";
   const auto draw = rng.below(1000);
@@ -35,6 +37,7 @@ std::string education(Rng& rng, std::int64_t age) {
   return std::to_string(1 + rng.pick(std::array<int, 4>{10, 30, 40, 20}));
 }
 
+// Blank under fifteen; -2 (refused) is the declared missing code; a long tail of high incomes.
 std::string income(Rng& rng, std::int64_t age) {
   if (age < 15) return "";
   const auto draw = rng.below(1000);
