@@ -165,7 +165,9 @@ void TCsvDatasource::parseMetadata(const std::string& text) {
   csvFormat = format;
 }
 
-void TCsvDatasource::release() { delete this; }
+// Sources made by the factory belong to the shared pointer that create returned; deleting one here
+// would free it twice. Releasing lets go of the file.
+void TCsvDatasource::release() { close(); }
 
 TVorCreateEntityMetadata* TCsvDatasource::parseEntityMetadata(const std::string& entityName, const std::string& text) {
   auto metadata = std::make_unique<TVorCreateEntityMetadata>();

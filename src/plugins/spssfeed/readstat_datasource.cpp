@@ -198,7 +198,9 @@ void TReadstatDatasource::parseMetadata(const std::string& text) {
   static_cast<void>(settings);
 }
 
-void TReadstatDatasource::release() { delete this; }
+// Sources made by the factory belong to the shared pointer that create returned; deleting one here
+// would free it twice. Nothing is held open between calls.
+void TReadstatDatasource::release() {}
 
 TVorCreateEntityMetadata* TReadstatDatasource::parseEntityMetadata(const std::string& entityName,
                                                                    const std::string& text) {

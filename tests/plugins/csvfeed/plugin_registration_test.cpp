@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "log_capture.h"
+#include "scratch_dir.h"
 #include "vorengine/datasource.h"
 #include "vorengine/engine.h"
 #include "vorengine/plugins.h"
@@ -35,6 +36,26 @@ TEST(PluginRegistration, TheEngineStartLoadsEveryTypeOnce) {
   EXPECT_TRUE(vor::createDatasource("spss")->isPush());
   vor::destroy();
   EXPECT_TRUE(vor::listDatasources().empty());
+}
+
+TEST(PluginRegistration, ReleasingASourceLeavesItToItsOwner) {
+  vor::init(nullptr);
+  ScratchDir dir;
+  const std::string path = dir.write("a.csv", "a,b\n1,2\n");
+  for (const char* type : {"CSV", "SPSS", "STATA"}) {
+    std::shared_ptr<TVorDatasource> source = vor::createDatasource(type);
+    if (std::string(type) == "CSV") {
+      source->open(path);
+      source->openData(path);
+      EXPECT_TRUE(source->isOpen());
+    }
+    // Creation releases a source before it drops its pointer: the object must survive that.
+    source->release();
+    EXPECT_FALSE(source->isOpen()) << type;
+    EXPECT_EQ(source->typeName(), type);
+    source.reset();
+  }
+  vor::destroy();
 }
 
 }  // namespace
