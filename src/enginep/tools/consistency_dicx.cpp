@@ -62,16 +62,21 @@ class DicxCheck {
         return;
       }
     }
+    const auto variables = static_cast<std::int64_t>(entity->variables().size());
+    report_.field("vars")->setInteger(variables);
+    counters_.variables += variables;
+    report_.field("select")->setInteger(entity->selectable() ? 1 : 0);
+    if (entity->weightVar() != nullptr) report_.field("autoW")->setString(entity->weightVar()->name());
+    report_.field("virtual")->setInteger(entity->isVirtual() ? 1 : 0);
+    // A virtual entity whose parent's file is missing: that error is the parent's row.
+    if (!std::filesystem::exists(consistencyDataPath(dictionary_, records->fileName()))) {
+      report_.appendRow();
+      return;
+    }
     records->open();
     try {
-      const auto variables = static_cast<std::int64_t>(entity->variables().size());
       const std::int64_t count = records->recordCount(false);
-      report_.field("vars")->setInteger(variables);
-      counters_.variables += variables;
       report_.field("cases")->setInteger(count);
-      report_.field("select")->setInteger(entity->selectable() ? 1 : 0);
-      if (entity->weightVar() != nullptr) report_.field("autoW")->setString(entity->weightVar()->name());
-      report_.field("virtual")->setInteger(entity->isVirtual() ? 1 : 0);
       report_.appendRow();
       std::int64_t position = 0;
       for (TVorVariable* variable : entity->variables()) {

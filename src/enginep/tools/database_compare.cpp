@@ -55,9 +55,9 @@ std::shared_ptr<TVorDataset> databaseCompare(const std::string& database1, const
     if (e2->selectable() && !e1->selectable()) {
       throw vor::exception(fmt::format("ERROR: Entity {} is selectable in db2, but not in db1", e1->name()));
     }
-    // A selectable entity without a code variable cannot be matched: that is a difference too.
-    if (e1->selectable() && (e1->codeVar() == nullptr || e2->codeVar() == nullptr ||
-                             !stricmp(e1->codeVar()->name(), e2->codeVar()->name()))) {
+    // A code variable on one side only is a difference. The root is selectable and has none on
+    // either side: that is no difference.
+    if (e1->selectable() && !stricmp(codeName(e1), codeName(e2))) {
       throw vor::exception(fmt::format("ERROR: Entity code for {} is not the same, entity1={}, entity2={}",
                                        e1->name(), codeName(e1), codeName(e2)));
     }
