@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "create_fake_source.h"
 #include "creation_fixture.h"
 #include "vorengine/database_creation.h"
 #include "vorengine/entity_internal.h"
@@ -218,6 +219,89 @@ TEST_F(Creation, CodeVariablesMustBeTextsOfAFixedSize) {
     return std::string("no exception");
   }(),
             "Entity [HOUSEHOLD]: code variable HOUSEHOLD.HH must be a text of a fixed size (type string, size 0)");
+  EXPECT_TRUE(filesIn(output_).empty());
+}
+
+// Pushing sources made through the registry, with the rows and record types a test sets.
+struct PushSetup {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::pair<std::string, std::string>> groups;
+};
+
+PushSetup& pushSetup() {
+  static PushSetup setup;
+  return setup;
+}
+
+class PushFactory : public TVorDatasourceFactory {
+ public:
+  std::shared_ptr<TVorDatasource> create() override {
+    auto source = std::make_shared<vortest::CreateFakeSource>(
+        std::vector<std::string>{"PROV", "HH", "ROOMS", "FACTOR", "PERSNO", "SEX", "AGE", "NAME"}, pushSetup().rows,
+        true);
+    source->groups = pushSetup().groups;
+    return source;
+  }
+  std::string typeName() override { return "FAKECREATE"; }
+  std::string description() override { return "Pushing test source"; }
+};
+
+class PushCreation : public CensusFixture {
+ protected:
+  void SetUp() override {
+    CensusFixture::SetUp();
+    static bool registered = false;
+    if (!registered) {
+      vor::registerDatasourceType(std::make_shared<PushFactory>());
+      registered = true;
+    }
+    pushDictionary_ = scratch_.write("push.json", vortest::censusDictionary(dcf_, lookup_, "FAKECREATE"));
+  }
+  std::string pushDictionary_;
+};
+
+TEST_F(PushCreation, PushedRecordsMakeTheSameDatabase) {
+  pushSetup() = {{{"01", "001", "3", "1.5", "01", "1", "34", "Ana"},
+                  {"01", "001", "3", "1.5", "02", "2", "7", "Luís"},
+                  {"02", "001", "5", "", "01", "1", "61", "Rosa"},
+                  {"02", "001", "5", "", "02", "2", "", "Ñandú"}},
+                 {}};
+  auto dictionary = vor::readDictionary(pushDictionary_, nullptr, true);
+  int calls = 0;
+  auto report = vor::createDictionary(
+      dictionary, info(), [&](void*, int, int, int, std::shared_ptr<TVorDictionary>) { return ++calls < 0; }, nullptr);
+  EXPECT_EQ(calls, 3);
+  auto reopened = vor::readDictionary(output_ + "/census.vxdb", nullptr, true);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 4);
+  EXPECT_EQ(textColumn(*reopened, "PERSON", "person@cmpcode"),
+            (std::vector<std::string>{"0100101", "0100102", "0200101", "0200102"}));
+  EXPECT_EQ(textColumn(*reopened, "HOUSEHOLD", "household@cmpcode"), (std::vector<std::string>{"01001", "02001"}));
+}
+
+TEST_F(PushCreation, APushingSourceWithRecordTypesIsRefused) {
+  pushSetup() = {{}, {{"HOUSEHOLD", "1"}, {"PERSON", "2"}}};
+  try {
+    vor::createDictionary(vor::readDictionary(pushDictionary_, nullptr, true), info(), nullptr, nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "Datasource type FAKECREATE pushes its records and has record types: not supported");
+  }
+  EXPECT_TRUE(filesIn(output_).empty());
+}
+
+TEST_F(PushCreation, ACancelWhilePushingLeavesNoFiles) {
+  pushSetup() = {{{"01", "001", "3", "1.5", "01", "1", "34", "Ana"},
+                  {"01", "001", "3", "1.5", "02", "2", "7", "Luís"},
+                  {"02", "001", "5", "", "01", "1", "61", "Rosa"}},
+                 {}};
+  try {
+    vor::createDictionary(vor::readDictionary(pushDictionary_, nullptr, true), info(),
+                          [](void*, int, int, int, std::shared_ptr<TVorDictionary>) { return true; }, nullptr);
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_STREQ(e.what(), "Canceled");
+  }
   EXPECT_TRUE(filesIn(output_).empty());
 }
 
