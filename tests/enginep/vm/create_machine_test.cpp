@@ -296,6 +296,7 @@ TEST_F(CreateMachine, BadProgramsFailWithTheirTexts) {
       {{OPEN_SOURCE, 0}, "Program address 2 outside the program of 2 words"},
       {{RAO_PTR, 0, STOPRUN}, "Missing entity operand at address 0 (RAO_PTR)"},
       {{DATASET_LDVAR, word(variable("NAME")), 0, STOPRUN}, "datasource field not found for variable [H.NAME]"},
+      {{DATASET_LOADENTCODE, word(household_), 0, STOPRUN}, "datasource field not found for variable [H.HH]"},
       {{OPEN_LOOKUP, word(variable("NAME")), 0, STOPRUN},
        "invalid lookup name, variable is [H.NAME], lookup is []"},
   };
@@ -303,6 +304,13 @@ TEST_F(CreateMachine, BadProgramsFailWithTheirTexts) {
     SCOPED_TRACE(c.error);
     EXPECT_EQ(failure([&] { run(source, c.code); }), c.error);
   }
+}
+
+TEST_F(CreateMachine, ASourceThatCannotOpenItsDataNamesThePath) {
+  CreateFakeSource source({"HH"}, {{"01"}});
+  source.openDataAnswer = false;
+  const std::vector<std::int64_t> code{STOPRUN};
+  EXPECT_EQ(failure([&] { run(source, code); }), "**file [data.txt] not found");
 }
 
 TEST_F(CreateMachine, AnEndlessLoopInsideAPushedRecordIsThrownByRun) {
