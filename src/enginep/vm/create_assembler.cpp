@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <system_error>
 
 #include "datasource/create_metadata.h"
 #include "storage/load_state.h"
@@ -65,12 +67,18 @@ bool loaded(TVorEntity* entity, TVorVariable* variable) {
   return variable == entity->labelVar() && bindingOf(variable) != nullptr;
 }
 
-// The record-type text as a number, by the std::stoi contract.
+// The record-type text as a number by the std::stoi contract (leading blanks, a sign, the digits
+// up to the first other character) and with its texts, free of the process locale.
 int recordTypeNumber(const std::string& text) {
-  std::size_t used = 0;
-  const long value = std::stol(text, &used, 10);
-  if (value < INT32_MIN || value > INT32_MAX) throw std::out_of_range("stoi argument out of range");
-  return static_cast<int>(value);
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')) ++p;
+  if (p < end && *p == '+' && p + 1 < end && p[1] != '-' && p[1] != '+') ++p;
+  int value = 0;
+  const auto [at, error] = std::from_chars(p, end, value, 10);
+  if (error == std::errc::invalid_argument || at == p) throw std::invalid_argument("invalid stoi argument");
+  if (error == std::errc::result_out_of_range) throw std::out_of_range("stoi argument out of range");
+  return value;
 }
 
 }  // namespace

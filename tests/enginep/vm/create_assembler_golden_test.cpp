@@ -200,7 +200,21 @@ TEST(CreateAssembler, ARecordTypeThatIsNoNumberFailsTheLayout) {
   layout.groups = {{"HREC", "x1"}, {"PREC", "2"}};
   Prepared prepared(layout);
   prepared.fields = layout.fields;
-  EXPECT_THROW(prepared.listing(), std::invalid_argument);
+  try {
+    prepared.listing();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "invalid stoi argument");
+  }
+  layout.groups = {{"HREC", " +1x"}, {"PREC", "99999999999"}};
+  Prepared wide(layout);
+  wide.fields = layout.fields;
+  try {
+    wide.listing();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "stoi argument out of range");
+  }
 }
 
 }  // namespace
