@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     while (report->next()) {
       if (report->field("ent_var")->asString() == "PERSON") persons = report->field("total")->asInteger();
     }
-    std::printf("%.1f\t%lld\n", ms, static_cast<long long>(persons));
     vor::destroy();
+    std::printf("%.1f\t%lld\n", ms, static_cast<long long>(persons));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "create_bench: %s\n", e.what());
     return 1;
