@@ -113,20 +113,45 @@ std::int64_t TVorStatCreate::target(std::int64_t k) const {
   return address;
 }
 
-TVorEntity* TVorStatCreate::entityAt(std::int64_t k) const {
-  auto* entity = object<TVorEntity>(operand(k));
-  if (entity == nullptr) fault("Missing entity operand");
-  return entity;
+// Operands are resolved (null and type checked) the first time their word is executed and kept by
+// the word's address: the program does not change while it runs.
+TStatCreateSlot& TVorStatCreate::slot(std::int64_t k) {
+  operand(k);
+  return slots_[static_cast<std::size_t>(pc_ + k)];
 }
 
-TVorVariable* TVorStatCreate::variableAt(std::int64_t k) const {
-  auto* variable = object<TVorVariable>(operand(k));
-  if (variable == nullptr) fault("Missing variable operand");
-  return variable;
+TVorEntityInternal* TVorStatCreate::entityAt(std::int64_t k) {
+  TStatCreateSlot& resolved = slot(k);
+  if (resolved.kind != TStatCreateSlot::ENTITY) {
+    auto* entity = object<TVorEntity>(code_[pc_ + k]);
+    if (entity == nullptr) fault("Missing entity operand");
+    resolved = {internalEntity(entity), nullptr, TStatCreateSlot::ENTITY};
+  }
+  return static_cast<TVorEntityInternal*>(resolved.object);
 }
 
-TVorCreateEntityState& TVorStatCreate::stateOf(TVorEntity* entity) const {
-  auto* state = static_cast<TVorCreateEntityState*>(internalEntity(entity)->loadState());
+TVorVariableInternalVbfx* TVorStatCreate::codeVariableAt(std::int64_t k) {
+  TVorEntityInternal* entity = entityAt(k);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + k)];
+  if (resolved.codeVariable == nullptr) {
+    if (entity->codeVar() == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
+    resolved.codeVariable = writable(entity->codeVar());
+  }
+  return resolved.codeVariable;
+}
+
+TVorVariableInternalVbfx* TVorStatCreate::variableAt(std::int64_t k) {
+  TStatCreateSlot& resolved = slot(k);
+  if (resolved.kind != TStatCreateSlot::VARIABLE) {
+    auto* variable = object<TVorVariable>(code_[pc_ + k]);
+    if (variable == nullptr) fault("Missing variable operand");
+    resolved = {writable(variable), nullptr, TStatCreateSlot::VARIABLE};
+  }
+  return static_cast<TVorVariableInternalVbfx*>(resolved.object);
+}
+
+TVorCreateEntityState& TVorStatCreate::stateOf(TVorEntityInternal* entity) const {
+  auto* state = static_cast<TVorCreateEntityState*>(entity->loadState());
   if (state == nullptr) throw vor::exception(fmt::format("Entity [{}] has no creation state", entity->name()));
   return *state;
 }
@@ -135,7 +160,7 @@ std::string TVorStatCreate::compoundCode(TVorVariable* variable) const {
   TVorEntity* owner = variable->entity(true);
   if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
   std::string code;
-  for (const TVorCreateEntityState* state = &stateOf(owner); state != nullptr; state = state->parent) {
+  for (const TVorCreateEntityState* state = &stateOf(internalEntity(owner)); state != nullptr; state = state->parent) {
     code.insert(0, state->currentCode);
   }
   return code;
@@ -144,6 +169,7 @@ std::string TVorStatCreate::compoundCode(TVorVariable* variable) const {
 void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::string& dataPath) {
   code_ = code;
   size_ = code != nullptr ? size : 0;
+  slots_.assign(size_, TStatCreateSlot{});
   dataPath_ = dataPath;
   error_ = nullptr;
   cancelled_ = false;
@@ -227,14 +253,14 @@ bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case INIT_ENTITY:
-      internalEntity(entityAt(1))->openWrite(entityIndex_++);
+      entityAt(1)->openWrite(entityIndex_++);
       next = pc_ + 2;
       break;
     case WRITE_PTR: {
-      TVorEntity* child = entityAt(1);
+      TVorEntityInternal* child = entityAt(1);
       const std::int64_t count = stateOf(child).count;
       if (count > INT32_MAX) throw vor::exception(fmt::format("Entity [{}] has more than {} records", child->name(), INT32_MAX));
-      internalEntity(child)->writePointer(static_cast<int>(count));
+      child->writePointer(static_cast<int>(count));
       next = pc_ + 2;
       break;
     }
@@ -285,13 +311,10 @@ bool TVorStatCreate::step() {
       break;
     case ON_SAME_CODE: next = stateOf(entityAt(1)).changed ? pc_ + 3 : target(2); break;
     case ON_FIRST_REC: next = stateOf(entityAt(1)).count == 0 ? target(2) : pc_ + 3; break;
-    case WRITE_CODE: {
-      TVorEntity* entity = entityAt(1);
-      if (entity->codeVar() == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
-      writable(entity->codeVar())->write();
+    case WRITE_CODE:
+      codeVariableAt(1)->write();
       next = pc_ + 2;
       break;
-    }
     case RAO_PTR:
       ++stateOf(entityAt(1)).count;
       next = pc_ + 2;
@@ -301,21 +324,21 @@ bool TVorStatCreate::step() {
       next = pc_ + 3;
       break;
     case SDC_LDVAR: {
-      auto* variable = writable(variableAt(1));
+      auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
       variable->setReal(uniform_(generator_));
       next = pc_ + 2;
       break;
     }
     case CMP_LDVAR: {
-      auto* variable = writable(variableAt(1));
+      auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
       variable->setString(compoundCode(variable).c_str());
       next = pc_ + 2;
       break;
     }
     case WRITEVARIABLE:
-      writable(variableAt(1))->write();
+      variableAt(1)->write();
       next = pc_ + 2;
       break;
     case LOOKUP_LDVAR:
@@ -334,7 +357,7 @@ bool TVorStatCreate::step() {
       break;
     }
     case CLOSE_ENT:
-      internalEntity(entityAt(1))->closeWrite();
+      entityAt(1)->closeWrite();
       next = pc_ + 2;
       break;
     default: {
@@ -348,12 +371,10 @@ bool TVorStatCreate::step() {
 }
 
 void TVorStatCreate::loadEntityCode() {
-  TVorEntity* entity = entityAt(1);
+  TVorEntityInternal* entity = entityAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
-  TVorVariable* codeVariable = entity->codeVar();
-  if (codeVariable == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
-  if (field == nullptr) throw vor::errorException(kFieldNotFound, codeVariable->fullName());
-  auto* variable = writable(codeVariable);
+  TVorVariableInternalVbfx* variable = codeVariableAt(1);
+  if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
   variable->setState(VAR_STATE_REGULAR);
   variable->setFromField(field);
   const std::string text = variable->codeText();
@@ -370,7 +391,7 @@ void TVorStatCreate::loadEntityCode() {
 }
 
 void TVorStatCreate::checkSequence() {
-  TVorEntity* entity = entityAt(1);
+  TVorEntityInternal* entity = entityAt(1);
   const auto& state = stateOf(entity);
   // Byte order, a prefix before the longer text.
   if (state.previousCode.empty() || !(state.currentCode < state.previousCode)) return;

@@ -9,14 +9,26 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "vorengine/datasource_interface.h"
 
 class TVorDatasource;
 class TVorDictionary;
 class TVorEntity;
+class TVorEntityInternal;
 class TVorVariable;
+class TVorVariableInternalVbfx;
 struct TVorCreateEntityState;
+
+// What an operand word resolved to the first time it was executed.
+struct TStatCreateSlot {
+  enum Kind : std::uint8_t { NONE, ENTITY, VARIABLE };
+  void* object = nullptr;
+  // For an entity operand: its code variable, once an instruction needed it.
+  TVorVariableInternalVbfx* codeVariable = nullptr;
+  Kind kind = NONE;
+};
 
 class TVorStatCreate final : public TVorPushDatasource {
  public:
@@ -57,9 +69,11 @@ class TVorStatCreate final : public TVorPushDatasource {
   [[noreturn]] void fault(const std::string& what) const;
   std::int64_t operand(std::int64_t k) const;
   std::int64_t target(std::int64_t k) const;
-  TVorEntity* entityAt(std::int64_t k) const;
-  TVorVariable* variableAt(std::int64_t k) const;
-  TVorCreateEntityState& stateOf(TVorEntity* entity) const;
+  TStatCreateSlot& slot(std::int64_t k);
+  TVorEntityInternal* entityAt(std::int64_t k);
+  TVorVariableInternalVbfx* codeVariableAt(std::int64_t k);
+  TVorVariableInternalVbfx* variableAt(std::int64_t k);
+  TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   std::string compoundCode(TVorVariable* variable) const;
   void loadEntityCode();
   void checkSequence();
@@ -77,6 +91,8 @@ class TVorStatCreate final : public TVorPushDatasource {
   std::mt19937 generator_;
   std::uniform_real_distribution<double> uniform_{0.0, 1.0};
   std::exception_ptr error_;
+  // One per program word.
+  std::vector<TStatCreateSlot> slots_;
 
   // Progress: positions are 64-bit; reportStep is 0 below 100 records.
   bool cancelled_ = false;
