@@ -15,6 +15,7 @@
 #include "foundation/messages.h"
 #include "output/exporters.h"
 #include "scratch_dir.h"
+#include "output_fixtures.h"
 #include "vbfx_fixture.h"
 #include "vorengine/csv_reader.h"
 #include "vorengine/dataset.h"
@@ -203,6 +204,46 @@ TEST_F(ExportsGolden, ATableWithoutDimensionsAnswersItsTotal) {
   compareWithGolden("scalar.json", masked(text(json->exportToBuffer(output("s"), false))));
   compareWithGolden("scalar.txt", text(vor::createExporter("TXT")->exportToBuffer(output("s"), false)));
   expectJsonCellsMatchValues("scalar.json");
+}
+
+// Until area lists are tallied by the machine, the list is built by hand in their layout over the
+// fixture's variables: a variable column, the columns of a listed table by category, and the
+// decimals a listed table hands to its columns.
+TEST_F(ExportsGolden, AreaListDocumentsAndPrintedForms) {
+  TVorVariable* pname = dictionary_->findVariable("PROVINCE.PNAME");
+  TVorVariable* worker = dictionary_->findVariable("PERSON.WORKER");
+  ASSERT_TRUE(pname != nullptr && worker != nullptr);
+  using M = std::map<std::string, TVorDatasetFieldMetadata::value_type>;
+  const auto cell = [&](TVorDatasetFieldMetadata::value_type category) {
+    return M{{"arealist.variable", static_cast<void*>(worker)},
+             {"arealist.category", std::move(category)},
+             {vor::kArealistDecimalsKey, std::int64_t{1}}};
+  };
+  std::unique_ptr<TVorDataset, void (*)(TVorDataset*)> dataset(
+      vortest::listDataset({{"vorcode", "VOROCODE", "vorgeo", VAR_TYPE_STRING, 0, {}},
+                            {"pname_0", "", "vorgeo", VAR_TYPE_STRING, 1, M{{"arealist.variable", static_cast<void*>(pname)}}},
+                            {"worker_1_0", "No", "PERSON.WORKER", VAR_TYPE_REAL, 3, cell(std::int64_t{0})},
+                            {"worker_2_1", "Works \"full; time\"", "PERSON.WORKER", VAR_TYPE_REAL, 3, cell(std::int64_t{1})},
+                            {"worker_3_$tot$", "$tot$", "PERSON.WORKER", VAR_TYPE_REAL, 6, cell(std::string("$tot$"))}},
+                           {{"11", "Norte", "2", "1", "3"}, {"12", "S\xFCr", "1", "null", "1.5"}, {"13", "Este", "null", "null", "null"}}),
+      [](TVorDataset* d) { d->release(); });
+  TVorOutputInternal list(dictionary_.get());
+  list.setName("provinces");
+  list.setType(OUTPUT_TYPE_AREALIST);
+  list.setMethod(TABLE_METHOD_AREALIST);
+  list.setEntity(dictionary_->findEntity("PROVINCE"));
+  list.options().decimals = 1;
+  list.setDataset(dataset.get());
+
+  auto json = vor::createExporter("JSON");
+  json->setDatabase(dictionary_.get());
+  compareWithGolden("arealist.json", masked(text(json->exportToBuffer(&list, false))));
+  compareWithGolden("arealist.txt", text(vor::createExporter("TXT")->exportToBuffer(&list, false)));
+  compareWithGolden("arealist.csv", text(vor::createExporter("CSV")->exportToBuffer(&list, false)));
+  compareWithGolden("arealist_raw.csv", text(vor::createExporter("CSV")->exportToBuffer(&list, true)));
+  expectRawCsvOf("arealist_raw.csv", dataset.get());
+  const auto doc = nlohmann::json::parse(vortest::readFile(fs::path(VOR_TEST_DATA_DIR) / "output" / "exports" / "arealist.json"));
+  EXPECT_EQ(doc["data"][1]["values"][1], "****invalid****");
 }
 
 }  // namespace
