@@ -140,7 +140,8 @@ TEST_F(Exporters, CsvBytesDoNotFollowADecimalCommaLocale) {
   const std::string folder = scratch.path("locales");
   fs::create_directory(folder);
   const auto made = vortest::runCommand("localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 2>&1");
-  if (made.status != 0 || !fs::exists(folder + "/de_DE.UTF-8")) GTEST_SKIP() << "localedef failed: " << made.out;
+  // localedef may warn (and exit non-zero) while still writing the locale.
+  if (!fs::exists(folder + "/de_DE.UTF-8/LC_NUMERIC")) GTEST_SKIP() << "localedef failed: " << made.out;
 
   SetVariable* x = world_.variable("X", VAR_TYPE_REAL);
   auto average = vortest::tallied("avg", TABLE_METHOD_AVERAGE, {x, world_.variable("K", VAR_TYPE_INTEGER)},
