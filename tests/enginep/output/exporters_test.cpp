@@ -2,6 +2,8 @@
 // and the dataset entry point, over hand-built outputs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -152,27 +154,37 @@ TEST_F(Exporters, CsvBytesDoNotFollowADecimalCommaLocale) {
   ASSERT_NE(classic.find(";2.5;"), std::string::npos) << classic;
   ASSERT_NE(classic.find(";1234567.5;"), std::string::npos) << classic;
 
-  const char* previous = std::getenv("LOCPATH");
-  const std::string kept = previous != nullptr ? previous : "";
-  setenv("LOCPATH", folder.c_str(), 1);
-  bool switched = false;
-  try {
-    std::locale::global(std::locale("de_DE.UTF-8"));
-    switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-  } catch (const std::exception&) {
+  // The switch happens in a child process: it leaves this process's locale alone, and what the C
+  // library keeps of a LOCPATH lookup dies with the child.
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    setenv("LOCPATH", folder.c_str(), 1);
+    bool switched = false;
+    try {
+      std::locale::global(std::locale("de_DE.UTF-8"));
+      switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && std::localeconv()->decimal_point[0] == ',';
+    } catch (const std::exception&) {
+    }
+    if (!switched) _exit(3);
+    const std::string bytes =
+        text(csv->exportToBuffer(average.get(), false)) + text(csv->exportToBuffer(average.get(), true));
+    const bool written = write(pipeEnds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    _exit(written ? 0 : 4);
   }
+  close(pipeEnds[1]);
   std::string comma;
-  if (switched) {
-    comma = text(csv->exportToBuffer(average.get(), false)) + text(csv->exportToBuffer(average.get(), true));
-  }
-  std::locale::global(std::locale::classic());
-  std::setlocale(LC_ALL, "C");
-  if (previous != nullptr) {
-    setenv("LOCPATH", kept.c_str(), 1);
-  } else {
-    unsetenv("LOCPATH");
-  }
-  if (!switched) GTEST_SKIP() << "the generated locale could not be set";
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) comma.append(buffer, static_cast<size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the generated locale could not be set";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(comma, classic);
 }
 
