@@ -206,6 +206,23 @@ TEST_F(ExportsGolden, ATableWithoutDimensionsAnswersItsTotal) {
   expectJsonCellsMatchValues("scalar.json");
 }
 
+TEST_F(ExportsGolden, ASavedDocumentNamesTheRunsUniverseAndSelection) {
+  const std::string selection = path("south.json");
+  std::ofstream(selection) << R"({"label": "South", "selections": [{"entity": "PROVINCE", "codes": ["12"]}]})";
+  session_->executeText("RUNDEF south FILTER PERSON.AGE > 1 FILTERLABEL \"Over one\" SELECTION \"" + selection +
+                            "\"\nTABLE w FREQUENCY OF PERSON.WORKER SAVE \"" + path("w.json") + "\"\n",
+                        nullptr);
+  ASSERT_TRUE(listener_.messages.empty()) << listener_.messages.front().text;
+  const auto saved = nlohmann::ordered_json::parse(vortest::readFile(path("w.json")));
+  EXPECT_EQ(saved["metadata"]["universe"], (nlohmann::ordered_json{{"name", ""}, {"label", "Over one"}}));
+  EXPECT_EQ(saved["metadata"]["selection"], (nlohmann::ordered_json{{"name", selection}, {"label", "South"}}));
+  // Asked of the output itself, the document knows no run definition.
+  const auto own = nlohmann::ordered_json::parse(output("w")->toJson());
+  EXPECT_FALSE(own["metadata"].contains("universe"));
+  EXPECT_EQ(own["metadata"]["selection"]["name"], "All database");
+  EXPECT_EQ(own["data"], saved["data"]);
+}
+
 // Until area lists are tallied by the machine, the list is built by hand in their layout over the
 // fixture's variables: a variable column, the columns of a listed table by category, and the
 // decimals a listed table hands to its columns.
