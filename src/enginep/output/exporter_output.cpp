@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "output/arealist_field_metadata.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/dataset.h"
@@ -75,8 +76,8 @@ std::string titleOf(TVorVariable* variable) {
 namespace vor {
 
 TVorVariable* metadataVariable(TVorDatasetFieldMetadata& metadata) {
-  if (!metadata.hasValue("arealist.variable")) return nullptr;
-  const auto value = metadata.value("arealist.variable");
+  if (!metadata.hasValue(kArealistVariableKey)) return nullptr;
+  const auto value = metadata.value(kArealistVariableKey);
   const auto* pointer = std::get_if<void*>(&value);
   return pointer != nullptr ? static_cast<TVorVariable*>(*pointer) : nullptr;
 }
@@ -304,7 +305,7 @@ void TVorOutputExporterImpl::printDataset() {
     const auto field = dataset->field(static_cast<int>(f));
     const auto meta = field->metadata();
     std::string header = field->name();
-    if (meta && meta->hasValue("arealist.variable") && meta->hasValue("arealist.category")) {
+    if (meta && meta->hasValue(vor::kArealistVariableKey) && meta->hasValue(vor::kArealistCategoryKey)) {
       TVorVariable* variable = vor::metadataVariable(*meta);
       const std::string x = variable != nullptr ? variable->name() : std::string();
       switch (field->fieldType()) {
@@ -312,7 +313,7 @@ void TVorOutputExporterImpl::printDataset() {
         case 4: header = fmt::format("{}-{}", x, "MV"); break;
         case 5: header = fmt::format("{}-{}", x, "NA"); break;
         default: {
-          const auto category = meta->value("arealist.category");
+          const auto category = meta->value(vor::kArealistCategoryKey);
           std::string c;
           if (const auto* i = std::get_if<std::int64_t>(&category)) {
             c = fmt::format("{}", *i);
@@ -342,7 +343,7 @@ void TVorOutputExporterImpl::printDataset() {
       const auto meta = field->metadata();
       // Only a variable's own values carry its missing and not-applicable codes; the cells of a
       // listed table are counts, which a code must not hide.
-      if (meta && meta->hasValue("arealist.variable") && !meta->hasValue("arealist.category")) {
+      if (meta && meta->hasValue(vor::kArealistVariableKey) && !meta->hasValue(vor::kArealistCategoryKey)) {
         TVorVariable* variable = vor::metadataVariable(*meta);
         if (variable != nullptr) {
           const bool numeric = variable->type() == VAR_TYPE_INTEGER || variable->type() == VAR_TYPE_REAL;

@@ -21,6 +21,7 @@
 #include "vorengine/dataset.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
+#include "vorengine/exception.h"
 #include "vorengine/exporter.h"
 #include "vorengine/output.h"
 #include "vorengine/session.h"
@@ -223,9 +224,37 @@ TEST_F(ExportsGolden, ASavedDocumentNamesTheRunsUniverseAndSelection) {
   EXPECT_EQ(own["data"], saved["data"]);
 }
 
-// Until area lists are tallied by the machine, the list is built by hand in their layout over the
-// fixture's variables: a variable column, the columns of a listed table by category, and the
-// decimals a listed table hands to its columns.
+TEST_F(ExportsGolden, AnAreaListAndAViewOfARun) {
+  session_->executeText(
+      "TABLE W FREQUENCY OF PERSON.WORKER DECIMALS 1\n"
+      "TABLE A AREALIST OF PROVINCE, PROVINCE.PNAME, PROVINCE.PAREA, W SORT PAREA SAVE \"" + path("a.json") + "\"\n"
+      "TABLE V VIEW OF PERSON, PERSON.AGE, PERSON.NAME, PERSON.WORKER\n",
+      nullptr);
+  ASSERT_TRUE(listener_.messages.empty()) << listener_.messages.front().text;
+  compareWithGolden("run_arealist.json", masked(vortest::readFile(path("a.json"))));
+  TVorOutput* list = output("A");
+  TVorOutput* view = output("V");
+  compareWithGolden("run_arealist.txt", text(vor::createExporter("TXT")->exportToBuffer(list, false)));
+  compareWithGolden("run_arealist_raw.csv", text(vor::createExporter("CSV")->exportToBuffer(list, true)));
+  expectRawCsvOf("run_arealist_raw.csv", list->dataset());
+  compareWithGolden("run_view.txt", text(vor::createExporter("TXT")->exportToBuffer(view, false)));
+  const auto doc = nlohmann::json::parse(vortest::readFile(path("a.json")));
+  EXPECT_EQ(doc["metadata"]["groups"][0]["name"], "PERSON.WORKER");
+  EXPECT_EQ(doc["data"].size(), 3u);
+  // A view is never written, not even where the file could be.
+  const std::string viewFile = path("v.csv");
+  try {
+    vor::createExporter("CSV")->exportOutput(view, viewFile, false);
+    ADD_FAILURE() << "a view was exported";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()), vor::formatErrorMessage(115));
+  }
+  EXPECT_FALSE(fs::exists(viewFile));
+}
+
+// A list built by hand in the area lists' layout over the fixture's variables: a variable column
+// whose text is not valid UTF-8, the columns of a listed table by category, and the decimals a
+// listed table hands to its columns.
 TEST_F(ExportsGolden, AreaListDocumentsAndPrintedForms) {
   TVorVariable* pname = dictionary_->findVariable("PROVINCE.PNAME");
   TVorVariable* worker = dictionary_->findVariable("PERSON.WORKER");
