@@ -58,6 +58,11 @@ class ExportsGolden : public ::testing::Test {
     for (auto& province : fixture.root.children.front().second)
       for (auto& [name, households] : province.children)
         for (auto& record : households) record.values["HHWT"] = vor::vor_variant(weights[next++]);
+    // Provinces get compound codes so that a table list can be keyed by them.
+    TVorEntity* province = fixture.dictionary->findEntity("PROVINCE");
+    vortest::fixtureSpecialVariable(*fixture.dictionary, province, false);
+    for (auto& record : fixture.root.children.front().second)
+      record.values["province@cmpcode"] = record.values.at("PROV");
     fixture.dictionary->findVariable("PERSON.WORKER")->addValueLabel("1", "Works \"full; time\"");
     fixture.dictionary->findVariable("PERSON.WORKER")->addValueLabel("0", "No");
     fixture.dictionary->findVariable("HOUSEHOLD.ROOMS")->addValueLabel("3", "Three");
@@ -250,6 +255,21 @@ TEST_F(ExportsGolden, AnAreaListAndAViewOfARun) {
     EXPECT_EQ(std::string(e.what()), vor::formatErrorMessage(115));
   }
   EXPECT_FALSE(fs::exists(viewFile));
+}
+
+TEST_F(ExportsGolden, ATableListOfARun) {
+  session_->executeText(
+      "TABLE T1 FREQUENCY OF PROVINCE.PROV\n"
+      "TABLE M AVERAGE OF PERSON.INCOME BY PROVINCE.PROV DECIMALS 2\n"
+      "TABLE L TABLIST OF PROVINCE, T1, M\n",
+      nullptr);
+  ASSERT_TRUE(listener_.messages.empty()) << listener_.messages.front().text;
+  TVorOutput* list = output("L");
+  ASSERT_NE(list, nullptr);
+  auto json = vor::createExporter("JSON");
+  json->setDatabase(dictionary_.get());
+  compareWithGolden("run_tablist.json", masked(text(json->exportToBuffer(list, false))));
+  compareWithGolden("run_tablist.txt", text(vor::createExporter("TXT")->exportToBuffer(list, false)));
 }
 
 // A list built by hand in the area lists' layout over the fixture's variables: a variable column
