@@ -29,6 +29,11 @@ class CensusOutput {
 void generateCensus(const Shape& shape, const Layout& layout, std::uint64_t seed, int first, int last,
                     CensusOutput& output);
 
+// The benchmark census (a layout of makeBenchLayout), provinces first to last. Each province
+// draws from a stream of its own; the household sizes follow the census-wide household index.
+void generateBenchCensus(const BenchShape& shape, const Layout& layout, std::uint64_t seed, int first, int last,
+                         CensusOutput& output);
+
 // A code of `width` digits with leading zeros.
 std::string fixedCode(std::int64_t value, int width);
 

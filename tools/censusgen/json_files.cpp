@@ -146,8 +146,10 @@ std::string configurationJson(const Layout& layout, SourceKind kind, const std::
   for (const std::string name : {"PROVINCE", "MUNICIPALITY"}) {
     entities.push_back({{"name", name}, {"allVariables", true}, {"createCompound", true}, {"checkSequence", true}});
   }
+  // The benchmark's database holds the data only, as its peer's files do.
+  const bool sdc = layout.shape == ShapeKind::Default;
   for (const std::string& name : {layout.household.name, layout.member.name}) {
-    entities.push_back({{"name", name}, {"allVariables", true}, {"createCompound", true}, {"createSDC", true},
+    entities.push_back({{"name", name}, {"allVariables", true}, {"createCompound", true}, {"createSDC", sdc},
                         {"checkSequence", true}});
   }
   Json document;

@@ -79,4 +79,24 @@ Layout makeLayout(Members members) {
   return layout;
 }
 
+Layout makeBenchLayout() {
+  Layout layout = makeLayout(Members::Persons);
+  layout.shape = ShapeKind::Bench;
+  const int afterIds = layout.ids.back().start + layout.ids.back().length;
+  layout.household.items = {integer("TYPE", "Household type", 1), integer("URBAN", "Urban or rural", 1),
+                            integer("AREA", "Area code", 4)};
+  layout.household.items[1].valueLabels = {{"1", "Urban"}, {"2", "Rural"}};
+  layout.household.length = place(layout.household.items, afterIds) - 1;
+
+  Item sex = integer("SEX", "Sex", 1);
+  sex.valueLabels = {{"1", "Male"}, {"2", "Female"}};
+  Item income{"INCOME", "Monthly income", ItemKind::Real, 10, 2};
+  income.notapp = -1;
+  income.missing = -2;
+  layout.member.items = {code("PERSNO", "Person number", kMemberWidth), sex, integer("AGE", "Age in completed years", 3),
+                         integer("EDUCATION", "Level of education", 1), income};
+  layout.member.length = place(layout.member.items, afterIds) - 1;
+  return layout;
+}
+
 }  // namespace censusgen

@@ -38,8 +38,12 @@ struct Record {
 
 enum class Members { Persons, Deaths };
 
+// The default census, or the benchmark's: fixed household sizes, a few narrow items, no names.
+enum class ShapeKind { Default, Bench };
+
 struct Layout {
   Members members = Members::Persons;
+  ShapeKind shape = ShapeKind::Default;
   std::vector<Item> ids;  // PROV, MUNI, HH: on every line after the record type
   Record household;
   Record member;          // PERSON or DEATH
@@ -49,6 +53,9 @@ struct Layout {
 };
 
 Layout makeLayout(Members members);
+
+// The benchmark census: HOUSEHOLD (TYPE, URBAN, AREA) over PERSON (SEX, AGE, EDUCATION, INCOME).
+Layout makeBenchLayout();
 
 // Code widths, the same in every format.
 constexpr int kProvinceWidth = 2;

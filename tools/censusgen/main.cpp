@@ -1,7 +1,8 @@
 // censusgen: a deterministic synthetic census (areas, households, persons or deaths) in every
 // source format the engine creates databases from. Same arguments, byte-identical files.
 //
-//   censusgen --persons N [--seed S] [--provinces A-B] [--members persons|deaths] --out DIR
+//   censusgen --persons N [--seed S] [--provinces A-B] [--members persons|deaths] [--shape default|bench]
+//             --out DIR
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -23,13 +24,15 @@ namespace {
 using namespace censusgen;
 
 constexpr const char* kUsage =
-    "usage: censusgen --persons N [--seed S] [--provinces A-B] [--members persons|deaths] --out DIR\n";
+    "usage: censusgen --persons N [--seed S] [--provinces A-B] [--members persons|deaths] [--shape default|bench]\n"
+    "                 --out DIR\n";
 
 struct Arguments {
   std::int64_t persons = 0;
   std::uint64_t seed = 1;
   std::optional<std::pair<int, int>> provinces;
   Members members = Members::Persons;
+  ShapeKind shape = ShapeKind::Default;
   std::filesystem::path out;
 };
 
@@ -78,6 +81,14 @@ Arguments parse(int argc, char** argv) {
       } else {
         throw UsageError{"--members: persons or deaths, got " + value};
       }
+    } else if (option == "--shape") {
+      if (value == "default") {
+        args.shape = ShapeKind::Default;
+      } else if (value == "bench") {
+        args.shape = ShapeKind::Bench;
+      } else {
+        throw UsageError{"--shape: default or bench, got " + value};
+      }
     } else if (option == "--out") {
       args.out = value;
     } else {
@@ -86,6 +97,9 @@ Arguments parse(int argc, char** argv) {
   }
   if (!havePersons) throw UsageError{"--persons is required"};
   if (args.out.empty()) throw UsageError{"--out is required"};
+  if (args.shape == ShapeKind::Bench && args.members != Members::Persons) {
+    throw UsageError{"--shape bench: persons only"};
+  }
   return args;
 }
 
@@ -98,10 +112,14 @@ void run(const Arguments& args) {
   }
   std::filesystem::create_directories(args.out);
   const std::filesystem::path folder = std::filesystem::canonical(args.out);
-  const Layout layout = makeLayout(args.members);
+  const Layout layout = args.shape == ShapeKind::Bench ? makeBenchLayout() : makeLayout(args.members);
 
   DataFiles data(folder, layout);
-  generateCensus(shape, layout, args.seed, first, last, data);
+  if (args.shape == ShapeKind::Bench) {
+    generateBenchCensus(makeBenchShape(args.persons, args.seed), layout, args.seed, first, last, data);
+  } else {
+    generateCensus(shape, layout, args.seed, first, last, data);
+  }
   data.close();
 
   writeTextFile(folder / "census.dcf", dcfText(layout));

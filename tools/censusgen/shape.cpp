@@ -1,6 +1,8 @@
 #include "shape.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "random.h"
 
@@ -39,6 +41,38 @@ Shape makeShape(std::int64_t persons, std::uint64_t seed) {
   for (std::int64_t p = 0; p < provinces; ++p) {
     const std::int64_t own = municipalities / provinces + (p < municipalities % provinces ? 1 : 0);
     for (std::int64_t i = 0; i < own; ++i) shape.municipalities[static_cast<std::size_t>(p)].push_back(counts[next++]);
+  }
+  return shape;
+}
+
+int benchHouseholdSize(std::int64_t index) {
+  static constexpr std::array<int, 10> kSizes = {1, 2, 2, 3, 3, 4, 4, 5, 6, 10};
+  return kSizes[static_cast<std::size_t>(index % 10)];
+}
+
+BenchShape makeBenchShape(std::int64_t persons, std::uint64_t seed) {
+  const Shape areas = makeShape(persons, seed);
+  BenchShape shape;
+  shape.persons = persons;
+  shape.provinces = areas.provinces;
+  for (std::int64_t left = persons; left > 0; ++shape.households) left -= benchHouseholdSize(shape.households);
+
+  std::int64_t municipalities = 0;
+  for (const auto& province : areas.municipalities) municipalities += static_cast<std::int64_t>(province.size());
+  // A small census has fewer households than municipalities: those get at least one when it can.
+  const std::int64_t spread = std::max<std::int64_t>(0, shape.households - municipalities);
+  const std::int64_t base = shape.households - spread;  // one each, as far as they go
+  auto cumulated = [&](std::int64_t m) {
+    const auto skewed = static_cast<std::int64_t>(
+        std::floor(static_cast<double>(spread) * std::sqrt(static_cast<double>(m) / static_cast<double>(municipalities))));
+    return std::min(m, base) + skewed;
+  };
+  std::int64_t m = 0;
+  shape.municipalities.resize(areas.municipalities.size());
+  for (std::size_t p = 0; p < areas.municipalities.size(); ++p) {
+    for (std::size_t i = 0; i < areas.municipalities[p].size(); ++i, ++m) {
+      shape.municipalities[p].push_back(cumulated(m + 1) - cumulated(m));
+    }
   }
   return shape;
 }

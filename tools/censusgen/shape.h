@@ -20,4 +20,21 @@ struct Shape {
 // never an area without persons.
 Shape makeShape(std::int64_t persons, std::uint64_t seed);
 
+// The benchmark census: households of sizes 1,2,2,3,3,4,4,5,6,10 in every block of ten (the last
+// one cut to the persons left), spread over the municipalities of the default shape with a
+// squared-uniform skew (municipality m of M gets the households between sqrt(m/M) and
+// sqrt((m+1)/M) of the total, at least one each).
+struct BenchShape {
+  std::int64_t persons = 0;
+  std::int64_t households = 0;
+  int provinces = 0;
+  // Per province (index 0 is province 1): the households of each of its municipalities, in order.
+  std::vector<std::vector<std::int64_t>> municipalities;
+};
+
+// The size of the household with census-wide index `index` (from 0), before the last one is cut.
+int benchHouseholdSize(std::int64_t index);
+
+BenchShape makeBenchShape(std::int64_t persons, std::uint64_t seed);
+
 }  // namespace censusgen

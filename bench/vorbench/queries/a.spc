@@ -1,0 +1,2 @@
+// (a) The frequency of age.
+TABLE a AS FREQUENCY OF PERSON.AGE

@@ -1,0 +1,2 @@
+// (b) Sex by education.
+TABLE b AS FREQUENCY OF PERSON.SEX BY PERSON.EDUCATION

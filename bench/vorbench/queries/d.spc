@@ -1,0 +1,3 @@
+// (d) Average and median income by province.
+TABLE d_avg AS AVERAGE OF PERSON.INCOME BY PROVINCE.PROV
+TABLE d_median AS MEDIAN OF PERSON.INCOME BY PROVINCE.PROV
