@@ -1,5 +1,6 @@
 #include "output/cell_counters.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "output/output_internal.h"
@@ -33,6 +34,7 @@ double reported(TVorOperationState& state, TVorCntSum* cell) {
 
 void clearOperation(TVorOperationState& state) {
   state.values.clear();
+  state.merged = 0;
   state.fixed.reset();
 }
 
@@ -89,7 +91,7 @@ void TVorCntSumOperation::add() {
   if (!x) return;
   sum_ = state_.combine(sum_, *x);
   // A NaN key would break the ordering of the values map.
-  if (state_.keepValues && *x == *x) state_.values[*x] += 1;
+  if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), 1.0});
   count_ += 1;
 }
 
@@ -122,7 +124,7 @@ void TVorCntSumOperationTally::add() {
   sum_ = state_.combine(sum_, combined);
   count_ += terms.weight;
   sdcKeySum_ += terms.sdcKey;
-  if (state_.keepValues && *x == *x) state_.values[*x] += terms.weight;
+  if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), terms.weight});
 }
 
 void TVorCntSumOperationTally::reset() {
@@ -137,6 +139,24 @@ double TVorCntSumOperationTally::value() { return reported(state_, this); }
 void TVorCntSumOperationTally::setValue(double value) { state_.fixed = value; }
 
 namespace vor {
+
+const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState& state) {
+  auto& values = state.values;
+  if (state.merged == values.size()) return values;
+  // Stable: equal values keep their record order, so each weight sum adds up as the map did,
+  // starting from the pairs merged before.
+  std::stable_sort(values.begin(), values.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < values.size(); ++out) {
+    const double value = values[i].first;
+    double weight = 0.0;
+    for (; i < values.size() && values[i].first == value; ++i) weight += values[i].second;
+    values[out] = {value, weight};
+  }
+  values.resize(out);
+  state.merged = values.size();
+  return values;
+}
 
 TVorOperationState* operationState(TVorCntSum* cell) {
   if (auto* plain = dynamic_cast<TVorCntSumOperation*>(cell)) return &plain->operation();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "vorengine/output.h"
 
@@ -70,11 +72,19 @@ struct TVorOperationState {
   bool keepValues = false;
   // Whether the averaged variable is integer-coded (integer or boolean): the median is grouped.
   bool integerCoded = false;
-  // value → weight, ascending.
-  std::map<double, double> values;
+  // (value, weight) as tallied, in record order; ascendingValues sorts and merges them once.
+  std::vector<std::pair<double, double>> values;
+  // How many leading pairs of values are already sorted and merged.
+  std::size_t merged = 0;
   // Set by setValue: what value() reports until reset.
   std::optional<double> fixed;
 };
+
+namespace vor {
+// The kept values ascending, each value once with the sum of its weights added in record order
+// (as a value → weight map would have them), sorted only when pairs came since the last call.
+const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState& state);
+}  // namespace vor
 
 class TVorCntSumOperation : public TVorCntSum {
  public:

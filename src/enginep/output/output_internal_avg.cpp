@@ -21,7 +21,7 @@ double average(TVorCntSum* cell) { return cell->sum() / cell->count(); }
 double running(TVorCntSum* cell) { return cell->sum(); }
 double median(TVorCntSum* cell) {
   TVorOperationState* state = vor::operationState(cell);
-  return state != nullptr ? vor::medianValue(state->values, state->integerCoded) : 0;
+  return state != nullptr ? vor::medianValue(vor::ascendingValues(*state), state->integerCoded) : 0;
 }
 
 }  // namespace

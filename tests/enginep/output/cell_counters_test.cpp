@@ -202,3 +202,15 @@ TEST(CellCounters, AveragedVariableNeedsRecordValues) {
 }
 
 }  // namespace
+
+// The kept values are sorted when the median is read; tallies after a read join the same values.
+TEST(CellCounters, MedianReadBetweenTalliesCountsEachWeightOnce) {
+  Cell cell(TABLE_METHOD_MEDIAN, true);
+  cell.add({{2, 1}, {1, 1}, {2, 2}});
+  EXPECT_DOUBLE_EQ(cell.counter->value(), 2);  // 1:1, 2:3
+  EXPECT_DOUBLE_EQ(cell.counter->value(), 2);
+  cell.add({{1, 3}, {3, 1}});
+  EXPECT_DOUBLE_EQ(cell.counter->value(), 1.5);  // 1:4, 2:3, 3:1: half met exactly at 1
+  std::unique_ptr<TVorCntSum> copy(static_cast<TVorCntSum*>(cell.counter->clone()));
+  EXPECT_DOUBLE_EQ(copy->value(), 1.5);
+}
