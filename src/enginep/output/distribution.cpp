@@ -1,6 +1,8 @@
 #include "output/distribution.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <stdexcept>
 
 #include "dataset/dataset_creator.h"
@@ -104,43 +106,64 @@ void TVorDistribution::tallyHere(int pathNumber) {
     if (state == VAR_STATE_MISSING) return tally(mv_);
     if (state == VAR_STATE_NOTAPPL) return tally(na_);
   }
-  vor::vor_variant key;
   switch (path) {
-    case Path::Integer: key = variable_->asInteger(); break;
+    case Path::Integer: {
+      const std::int64_t value = variable_->asInteger();
+      tally(tot_);
+      tally(integerChild(value));
+      return;
+    }
     case Path::Real: {
       const double x = variable_->asReal();
       // NaN has no place in the ordered map of keys: it counts as missing.
       if (std::isnan(x)) return tally(mv_);
-      key = x;
-      break;
+      tally(tot_);
+      tally(childFor(vor::vor_variant(x)));
+      return;
     }
     case Path::String: {
       const char* text = variable_->asString();
-      key = std::string(text != nullptr ? text : "");
-      break;
+      const std::string_view value(text != nullptr ? text : "");
+      // Records come sorted by their areas: a text key mostly repeats the one before.
+      if (lastTextChild_ == nullptr || value != lastText_) {
+        lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
+        lastText_.assign(value);
+      }
+      TVorTabDimension* child = lastTextChild_;
+      tally(tot_);
+      tally(child);
+      return;
     }
   }
-  tally(tot_);
-  tally(childFor(key));
 }
 
-TVorTabDimension*& TVorDistribution::childFor(const vor::vor_variant& key) {
-  const auto* integer = std::get_if<std::int64_t>(&key);
-  const bool indexed = integer != nullptr && *integer >= 0 && *integer <= 9;
-  if (indexed && index_[static_cast<size_t>(*integer)] != nullptr) return index_[static_cast<size_t>(*integer)];
+TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
+  const bool indexed = value >= 0 && value < kIndexed;
+  const auto slot = static_cast<std::size_t>(value);
+  if (indexed && slot < index_.size() && index_[slot] != nullptr) return index_[slot];
+  TVorTabDimension* child = childFor(vor::vor_variant(value));
+  if (indexed) {
+    if (slot >= index_.size()) index_.resize(slot + 1, nullptr);
+    index_[slot] = child;
+  }
+  return child;
+}
+
+TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
   auto it = categories_.find(key);
   if (it == categories_.end()) {
     TVorTabDimension* child = newChild(remaining_);
     it = categories_.emplace(key, child).first;
   }
-  if (indexed) index_[static_cast<size_t>(*integer)] = it->second;
   return it->second;
 }
 
 void TVorDistribution::reset() {
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();
-  index_.fill(nullptr);
+  index_.clear();
+  lastTextChild_ = nullptr;
+  lastText_.clear();
   for (auto& [key, child] : special_) child->reset();
 }
 
@@ -151,8 +174,6 @@ TVorTabDimension* TVorDistribution::clone() {
     for (const auto& [key, child] : categories_) {
       TVorTabDimension* childCopy = child->clone();
       copy->categories_.emplace(key, childCopy);
-      if (const auto* integer = std::get_if<std::int64_t>(&key); integer != nullptr && *integer >= 0 && *integer <= 9)
-        copy->index_[static_cast<size_t>(*integer)] = childCopy;
     }
     if (tot_ != nullptr) copy->special_[kTot] = copy->tot_ = tot_->clone();
     if (na_ != nullptr) copy->special_[kNa] = copy->na_ = na_->clone();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "output/cell_counters.h"
 #include "vorengine/output.h"
@@ -62,7 +63,9 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* newChild(int remaining);
   void tally(TVorTabDimension* node);
   void tallyHere(int path);
-  TVorTabDimension*& childFor(const vor::vor_variant& key);
+  TVorTabDimension* childFor(const vor::vor_variant& key);
+  // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.
+  TVorTabDimension* integerChild(std::int64_t value);
   void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);
 
   TVorOutputInternal* output_;
@@ -70,7 +73,11 @@ class TVorDistribution : public TVorTabDimension {
   int remaining_;
   bool mnAsValues_;
   Categories categories_;
-  std::array<TVorTabDimension*, 10> index_{};
+  static constexpr std::int64_t kIndexed = 1024;
+  std::vector<TVorTabDimension*> index_;
+  // The child of the last text key tallied.
+  std::string lastText_;
+  TVorTabDimension* lastTextChild_ = nullptr;
   TVorTabDimension* tot_ = nullptr;
   TVorTabDimension* na_ = nullptr;
   TVorTabDimension* mv_ = nullptr;

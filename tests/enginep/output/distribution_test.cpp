@@ -204,3 +204,27 @@ TEST(CellTree, LargeTreeBuiltClonedResetAndFreed) {
 }
 
 }  // namespace
+
+// Repeated text keys and integer keys around the directly indexed range reach the same child as
+// a map lookup, also across a reset that frees the children.
+TEST(CellTree, RepeatedKeysAndIndexEdgesAcrossAReset) {
+  TestVariable s("S", VAR_TYPE_STRING);
+  TestVariable i("I", VAR_TYPE_INTEGER);
+  Table texts({&s});
+  Table integers({&i});
+  for (int round = 0; round < 2; ++round) {
+    for (const char* text : {"x", "x", "y", "x", "y", "y"}) {
+      s.setText(text);
+      texts.tally();
+    }
+    for (const std::int64_t value : {-1, 0, 1023, 1024, 5000, 1023, -1, 0}) {
+      i.set(static_cast<double>(value));
+      integers.tally();
+    }
+    EXPECT_EQ(texts.cells(), (std::vector<std::string>{"$mv$ =0*", "$na$ =0*", "$tot$ =6*", "x =3", "y =3"}));
+    EXPECT_EQ(integers.cells(), (std::vector<std::string>{"$mv$ =0*", "$na$ =0*", "$tot$ =8*", "-1 =2", "0 =2",
+                                                         "1023 =2", "1024 =1", "5000 =1"}));
+    texts.tree()->reset();
+    integers.tree()->reset();
+  }
+}
