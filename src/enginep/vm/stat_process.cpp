@@ -108,7 +108,13 @@ T* object(std::int64_t word) {
 class TMachine {
  public:
   TMachine(TVorStatProcess& process, const std::int64_t* code, std::size_t size, std::vector<TSymbolData>* symbols)
-      : process_(process), code_(code), size_(size), symbols_(symbols), cells_(new TStackCell[kStackCells]) {
+      : process_(process),
+        code_(code),
+        size_(size),
+        symbols_(symbols),
+        cells_(new TStackCell[kStackCells]),
+        casts_(size, nullptr),
+        defineCasts_(size, nullptr) {
     std::memset(static_cast<void*>(cells_.get()), 0, sizeof(TStackCell) * kStackCells);
   }
 
@@ -234,9 +240,15 @@ class TMachine {
     f(value);
     setText(at(0), value);
   }
+  // The casts of variable and define operands are kept per code word: a cast across the engine's
+  // class hierarchy compares type names, and these operands are read at every record.
   TVorVariableInternal* variable(std::size_t k) {
-    auto* v = dynamic_cast<TVorVariableInternal*>(object<TVorVariable>(operand(k)));
+    const std::int64_t word = operand(k);
+    void*& cached = casts_[pc_ + k];
+    if (cached != nullptr) return static_cast<TVorVariableInternal*>(cached);
+    auto* v = dynamic_cast<TVorVariableInternal*>(object<TVorVariable>(word));
     if (v == nullptr) fault("A variable operand was expected");
+    cached = v;
     return v;
   }
   TVorEntity* entity(std::size_t k) {
@@ -245,8 +257,12 @@ class TMachine {
     return e;
   }
   TVorDefine* define(std::size_t k) {
-    auto* d = dynamic_cast<TVorDefine*>(object<TVorVariable>(operand(k)));
+    const std::int64_t word = operand(k);
+    void*& cached = defineCasts_[pc_ + k];
+    if (cached != nullptr) return static_cast<TVorDefine*>(cached);
+    auto* d = dynamic_cast<TVorDefine*>(object<TVorVariable>(word));
     if (d == nullptr) fault("A define operand was expected");
+    cached = d;
     return d;
   }
   std::size_t target(std::size_t k) {
@@ -273,6 +289,9 @@ class TMachine {
   std::size_t size_;
   std::vector<TSymbolData>* symbols_;
   std::unique_ptr<TStackCell[]> cells_;
+  // Per code word: the operand's cast as a variable, or as a define (null until first used).
+  std::vector<void*> casts_;
+  std::vector<void*> defineCasts_;
   std::int64_t top_ = -1;
   std::size_t returns_[kReturnCells] = {};
   std::size_t returnCount_ = 0;
