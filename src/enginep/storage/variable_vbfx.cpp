@@ -105,6 +105,9 @@ void TVorVariableVbfx<T>::fill() {
     std::int64_t values = 0;
     reader_->ReadBatch(kBatch, nullptr, nullptr, buffer_.get(), &values);
     buffered_ = values;
+    // The declared codes in T, taken at each batch rather than at each value.
+    missingCode_ = missing() ? std::optional<T>(fromDouble(*missing())) : std::nullopt;
+    notappCode_ = notapp() ? std::optional<T>(fromDouble(*notapp())) : std::nullopt;
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
   }
@@ -135,11 +138,12 @@ bool TVorVariableVbfx<T>::next() {
     if (buffered_ == 0) pastEnd();
   }
   current_ = buffer_[position_++];
-  setState(VAR_STATE_REGULAR);
   // The special values compare in T: an integer against the truncated code, a boolean against
-  // "non-zero or NaN".
-  if (missing() && current_ == fromDouble(*missing())) setState(VAR_STATE_MISSING);
-  if (notapp() && current_ == fromDouble(*notapp())) setState(VAR_STATE_NOTAPPL);
+  // "non-zero or NaN". Not applicable wins over missing when both codes are the same.
+  eVarState state = VAR_STATE_REGULAR;
+  if (missingCode_ && current_ == *missingCode_) state = VAR_STATE_MISSING;
+  if (notappCode_ && current_ == *notappCode_) state = VAR_STATE_NOTAPPL;
+  setState(state);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "columnar/parquet/column_reader.h"
@@ -92,6 +93,8 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   std::int64_t position_ = 0;
   std::int64_t buffered_ = 0;
   std::unique_ptr<T[]> buffer_;
+  std::optional<T> missingCode_;
+  std::optional<T> notappCode_;
   std::shared_ptr<Reader> reader_;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
