@@ -83,7 +83,8 @@ void TVorDistribution::makeSpecialChildren() {
 }
 
 void TVorDistribution::tally(TVorTabDimension* node) {
-  if (node->isCell()) {
+  // The children of the last dimension's level are counters, those above are levels.
+  if (remaining_ <= 1) {
     node->add();
     return;
   }
