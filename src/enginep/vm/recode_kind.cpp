@@ -10,6 +10,8 @@ constexpr std::int64_t kOpenAbove = (std::int64_t{1} << 62) - 1;
 constexpr double kOpenAboveReal = 4611686018427387903.0;
 // Ranges shorter than this are expanded into single values.
 constexpr std::uint64_t kShortRange = 10000;
+// Integer maps over fewer keys than this are also kept as a table.
+constexpr std::uint64_t kDenseSpan = 65536;
 
 std::string_view trimmed(const char* text) {
   std::string_view view = text != nullptr ? std::string_view(text) : std::string_view();
@@ -66,6 +68,33 @@ void TVorDefineRecodeImpl::compileRecode() {
       }
     }
   }
+  denseOutput_.clear();
+  denseSet_.clear();
+  if (integerMap.empty()) return;
+  const std::int64_t first = integerMap.begin()->first;
+  const std::uint64_t span = static_cast<std::uint64_t>(integerMap.rbegin()->first) - static_cast<std::uint64_t>(first);
+  if (span >= kDenseSpan) return;
+  denseFirst_ = first;
+  denseOutput_.assign(span + 1, 0);
+  denseSet_.assign(span + 1, 0);
+  for (const auto& [key, output] : integerMap) {
+    const std::uint64_t slot = static_cast<std::uint64_t>(key) - static_cast<std::uint64_t>(first);
+    denseOutput_[slot] = output;
+    denseSet_[slot] = 1;
+  }
+}
+
+bool TVorDefineRecodeImpl::lookupInteger(std::int64_t x, std::int64_t& output) const {
+  if (!denseSet_.empty()) {
+    const std::uint64_t slot = static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(denseFirst_);
+    if (slot >= denseSet_.size() || denseSet_[slot] == 0) return false;
+    output = denseOutput_[slot];
+    return true;
+  }
+  const auto it = integerMap.find(x);
+  if (it == integerMap.end()) return false;
+  output = it->second;
+  return true;
 }
 
 void TVorDefineRecodeImpl::computeDefine() {
@@ -82,8 +111,16 @@ void TVorDefineRecodeImpl::applyDefault() {
   setState(VAR_STATE_REGULAR);
 }
 
+TVorVariableInternal* TVorDefineRecodeImpl::sourceVariable() {
+  if (source != castSource_) {
+    castSource_ = source;
+    castVariable_ = dynamic_cast<TVorVariableInternal*>(source);
+  }
+  return castVariable_;
+}
+
 void TVorDefineRecodeImpl::evaluateNumeric() {
-  auto* from = dynamic_cast<TVorVariableInternal*>(source);
+  auto* from = sourceVariable();
   if (from == nullptr) return;
   const eVarState s = from->state();
   if ((s == VAR_STATE_MISSING && !listsMissing.has_value()) || (s == VAR_STATE_NOTAPPL && !listsNotapp.has_value())) {
@@ -96,8 +133,8 @@ void TVorDefineRecodeImpl::evaluateNumeric() {
     currentValue = x;
     setState(VAR_STATE_REGULAR);
   }
-  if (auto it = integerMap.find(x); it != integerMap.end()) {
-    currentValue = it->second;
+  if (std::int64_t output = 0; lookupInteger(x, output)) {
+    currentValue = output;
     setState(VAR_STATE_REGULAR);
     return;
   }
@@ -116,7 +153,7 @@ void TVorDefineRecodeImpl::evaluateNumeric() {
 }
 
 void TVorDefineRecodeImpl::evaluateText() {
-  auto* from = dynamic_cast<TVorVariableInternal*>(source);
+  auto* from = sourceVariable();
   if (from == nullptr) return;
   const std::string_view t = trimmed(from->asString());
   applyDefault();

@@ -43,6 +43,17 @@ class TVorDefineRecodeImpl : public TVorDefineRecode {
   void evaluateNumeric();
   void evaluateText();
   void applyDefault();
+  // The source as an engine variable, cast again only when the source changes: the cast compares
+  // type names and the define is computed at every record.
+  TVorVariableInternal* sourceVariable();
+  // The integer map again as a table over its key span when that is short: a lookup per record
+  // without walking the tree. Empty when the span is long.
+  bool lookupInteger(std::int64_t x, std::int64_t& output) const;
+  std::int64_t denseFirst_ = 0;
+  std::vector<std::int64_t> denseOutput_;
+  std::vector<unsigned char> denseSet_;
+  TVorVariable* castSource_ = nullptr;
+  TVorVariableInternal* castVariable_ = nullptr;
 };
 
 // A real as a 64-bit integer: truncated toward zero; NaN or out of range gives the smallest one.
