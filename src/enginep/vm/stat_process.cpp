@@ -265,6 +265,15 @@ class TMachine {
     cached = d;
     return d;
   }
+  // An entity operand as the engine's own entity class; null for another kind.
+  TVorEntityInternal* entityInternal(std::size_t k) {
+    TVorEntity* e = entity(k);
+    void*& cached = casts_[pc_ + k];
+    if (cached != nullptr) return static_cast<TVorEntityInternal*>(cached);
+    auto* internal = dynamic_cast<TVorEntityInternal*>(e);
+    cached = internal;
+    return internal;
+  }
   std::size_t target(std::size_t k) {
     const std::int64_t t = operand(k);
     if (t < 0 || static_cast<std::size_t>(t) >= size_) fault(fmt::format("Jump target {} outside the code", t));
@@ -289,7 +298,8 @@ class TMachine {
   std::size_t size_;
   std::vector<TSymbolData>* symbols_;
   std::unique_ptr<TStackCell[]> cells_;
-  // Per code word: the operand's cast as a variable, or as a define (null until first used).
+  // Per code word: the operand's cast as a variable or an entity, or as a define (null until
+  // first used).
   std::vector<void*> casts_;
   std::vector<void*> defineCasts_;
   std::int64_t top_ = -1;
@@ -438,7 +448,7 @@ bool TMachine::execute() {
       case INIT_ENT_LOOP:
       case INIT_ENTSEL_LOOP: {
         auto* parent = object<TVorEntity>(operand(1));
-        auto* child = dynamic_cast<TVorEntityInternal*>(entity(2));
+        auto* child = entityInternal(2);
         if (parent != nullptr && child != nullptr) child->positionOnParent(parent);
         next = pc_ + 3;
         break;
@@ -454,7 +464,7 @@ bool TMachine::execute() {
         break;
       }
       case INIT_BIN_LOOP: {
-        auto* e = dynamic_cast<TVorEntityInternal*>(entity(1));
+        auto* e = entityInternal(1);
         if (e != nullptr) variable(2)->seek(e->currentRecord());
         next = pc_ + 3;
         break;
