@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "output/output_internal.h"
+#include "output/value_order.h"
 #include "vorengine/variable_internal.h"
 
 namespace {
@@ -145,7 +146,7 @@ const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState
   if (state.merged == values.size()) return values;
   // Stable: equal values keep their record order, so each weight sum adds up as the map did,
   // starting from the pairs merged before.
-  std::stable_sort(values.begin(), values.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  stableSortByValue(values);
   std::size_t out = 0;
   for (std::size_t i = 0; i < values.size(); ++out) {
     const double value = values[i].first;

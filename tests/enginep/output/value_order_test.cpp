@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "output/value_order.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+// The order the median's merge relies on: std::stable_sort by value. Weights number the pairs,
+// so that equal values show their order; signs of zero are compared bit for bit.
+void expectSameAsStableSort(Pairs pairs) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].second = static_cast<double>(i);
+  Pairs expected = pairs;
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  vor::stableSortByValue(pairs);
+  ASSERT_EQ(pairs.size(), expected.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    ASSERT_EQ(pairs[i].second, expected[i].second) << "at " << i;
+    ASSERT_EQ(std::signbit(pairs[i].first), std::signbit(expected[i].first)) << "at " << i;
+  }
+}
+
+TEST(ValueOrder, SortsLikeAStableSortOnShortAndLongLists) {
+  std::mt19937_64 random(7);
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{100}, std::size_t{2047}, std::size_t{2048},
+                              std::size_t{50000}}) {
+    Pairs few;   // many repeats, both zeros, negatives
+    Pairs wide;  // magnitudes over the whole range, every byte of the keys in play
+    std::uniform_int_distribution<int> small(-20, 20);
+    std::uniform_real_distribution<double> exponent(-300, 300);
+    for (std::size_t i = 0; i < n; ++i) {
+      const int k = small(random);
+      few.emplace_back(k == 0 && i % 2 == 1 ? -0.0 : k / 4.0, 0.0);
+      wide.emplace_back((i % 3 == 0 ? -1 : 1) * std::pow(10.0, exponent(random)), 0.0);
+    }
+    expectSameAsStableSort(few);
+    expectSameAsStableSort(wide);
+    // One value only: no pass moves anything.
+    expectSameAsStableSort(Pairs(n, {2.5, 0.0}));
+  }
+}
+
+}  // namespace
