@@ -1,0 +1,135 @@
+// Hot paths of a table run, one at a time:
+//   Decode/*   a column of a million values read in the engine's batches (bytes of decoded values
+//              per second), plain and dictionary pages, as the engine's entity files hold them;
+//   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
+//   MedianSort the median's sort of (value, weight) pairs (ns per pair).
+// The whole-query figures, and ns per machine instruction, come from bench/vorbench.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "columnar/parquet/file_writer.h"
+#include "columnar/parquet/reader.h"
+#include "output/distribution.h"
+#include "output/output_internal.h"
+#include "output/value_order.h"
+#include "vorengine/variable_internal.h"
+
+using namespace vor::pq;
+
+namespace {
+
+constexpr std::int64_t kRows = 1'000'000;
+
+// Ages 0-99 and incomes in cents, as the peer census has them.
+std::int64_t Age(std::int64_t i) { return (i * 7919) % 100; }
+double Income(std::int64_t i) { return static_cast<double>((i * 104729) % 1'000'001) / 100.0; }
+
+template <typename DType>
+std::string WriteColumn(bool dictionary) {
+  using T = typename DType::c_type;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("hotpaths_" + std::to_string(getpid()) + (dictionary ? "_dict" : "_plain") +
+                             (std::is_same_v<T, double> ? "_real" : "_int") + ".vbfx"))
+                               .string();
+  const Type::type type = std::is_same_v<T, double> ? Type::DOUBLE : Type::INT64;
+  auto root = std::static_pointer_cast<schema::GroupNode>(
+      schema::GroupNode::Make("schema", Repetition::REQUIRED, {schema::PrimitiveNode::Make("v", Repetition::REQUIRED, type)}));
+  // The engine's entity-file settings: ZSTD, batches of 5000, one buffered row group.
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->write_batch_size(5000);
+  if (dictionary) builder.enable_dictionary(); else builder.disable_dictionary();
+  auto writer = ParquetFileWriter::Open(FileOutputStream::Open(path), root, builder.build());
+  auto* column = static_cast<TypedColumnWriter<DType>*>(writer->AppendBufferedRowGroup()->column(0));
+  for (std::int64_t i = 0; i < kRows; ++i) {
+    const T value = std::is_same_v<T, double> ? static_cast<T>(Income(i)) : static_cast<T>(Age(i));
+    column->WriteBatch(1, nullptr, nullptr, &value);
+  }
+  writer->Close();
+  return path;
+}
+
+template <typename DType>
+void Decode(benchmark::State& state) {
+  using T = typename DType::c_type;
+  const std::string path = WriteColumn<DType>(state.range(0) != 0);
+  constexpr std::int64_t kBatch = 128000;  // the engine's variable buffer
+  std::unique_ptr<T[]> values(new T[kBatch]);
+  for (auto _ : state) {
+    auto file = ParquetFileReader::OpenFile(path, true, default_reader_properties());
+    auto reader = std::static_pointer_cast<TypedColumnReader<DType>>(file->RowGroup(0)->Column(0));
+    std::int64_t read = 0;
+    while (reader->ReadBatch(kBatch, nullptr, nullptr, values.get(), &read) > 0) benchmark::DoNotOptimize(values[0]);
+  }
+  state.SetBytesProcessed(state.iterations() * kRows * static_cast<std::int64_t>(sizeof(T)));
+  state.SetLabel(state.range(0) != 0 ? "dictionary" : "plain");
+  std::filesystem::remove(path);
+}
+BENCHMARK(Decode<Int64Type>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Decode<DoubleType>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A dimension variable whose current value the loop sets, as the machine's readers do.
+class BenchVariable : public TVorVariableInternal {
+ public:
+  explicit BenchVariable(const char* name) : TVorVariableInternal(nullptr) {
+    setName(name);
+    setType(VAR_TYPE_INTEGER);
+  }
+  void open() override {}
+  void close() override {}
+  bool next() override { return false; }
+  std::int64_t asInteger() override { return value; }
+  double asReal() override { return static_cast<double>(value); }
+  const char* asString() override { return nullptr; }
+  void setInteger(std::int64_t v) override { value = v; }
+  void setReal(double) override {}
+  void setString(const char*) override {}
+  std::int64_t value = 0;
+};
+
+void Tally(benchmark::State& state) {
+  const int dimensions = static_cast<int>(state.range(0));
+  BenchVariable age("AGE");
+  BenchVariable sex("SEX");
+  TVorOutputInternal output(nullptr);
+  output.setDimension(dimensions);
+  output.addVariable(&age);
+  if (dimensions == 2) output.addVariable(&sex);
+  output.buildCells();
+  TVorDistribution* tree = output.distribution();
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    age.value = Age(i);
+    sex.value = 1 + (i & 1);
+    tree->add();
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Tally)->Arg(1)->Arg(2);
+
+void MedianSort(benchmark::State& state) {
+  std::vector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = {Income(static_cast<std::int64_t>(i)), 1.0};
+  std::vector<std::pair<double, double>> pairs;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pairs = source;
+    state.ResumeTiming();
+    vor::stableSortByValue(pairs);
+    benchmark::DoNotOptimize(pairs.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MedianSort)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
