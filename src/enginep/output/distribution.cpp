@@ -89,7 +89,9 @@ void TVorDistribution::tally(TVorTabDimension* node) {
     return;
   }
   auto* level = static_cast<TVorDistribution*>(node);
-  level->tallyHere(static_cast<int>(pathOf(level->variable_)));
+  // A level's variable keeps its type through a run: its path is looked up once.
+  if (level->path_ < 0) level->path_ = static_cast<int>(pathOf(level->variable_));
+  level->tallyHere(level->path_);
 }
 
 void TVorDistribution::add() { tallyHere(static_cast<int>(Path::Integer)); }
@@ -163,6 +165,7 @@ void TVorDistribution::reset() {
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();
   index_.clear();
+  path_ = -1;
   lastTextChild_ = nullptr;
   lastText_.clear();
   for (auto& [key, child] : special_) child->reset();

@@ -78,6 +78,8 @@ class TVorDistribution : public TVorTabDimension {
   // The child of the last text key tallied.
   std::string lastText_;
   TVorTabDimension* lastTextChild_ = nullptr;
+  // How records below a parent level reach this one (a Path), or -1 before the first.
+  int path_ = -1;
   TVorTabDimension* tot_ = nullptr;
   TVorTabDimension* na_ = nullptr;
   TVorTabDimension* mv_ = nullptr;
