@@ -228,7 +228,11 @@ std::int64_t TVorEntityInternal::currentRecord() { return current_; }
 
 bool TVorEntityInternal::positionOnParent(TVorEntity* parent) {
   std::int64_t p = 1;
-  if (auto* internal = dynamic_cast<TVorEntityInternal*>(parent)) p = internal->currentRecord();
+  if (parent != castParent_) {
+    castParent_ = parent;
+    castParentInternal_ = dynamic_cast<TVorEntityInternal*>(parent);
+  }
+  if (castParentInternal_ != nullptr) p = castParentInternal_->currentRecord();
   if (p < 1) p = 1;
   const std::int64_t before = pointerEntry(p - 1);
   last_ = pointerEntry(p);

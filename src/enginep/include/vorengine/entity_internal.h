@@ -85,6 +85,9 @@ class VOR_API TVorEntityInternal : public TVorEntity {
   std::string codeText_;
   std::shared_ptr<TVorVariable> sdcVariable_;
   std::shared_ptr<TVorVariable> cmpcodeVariable_;
+  // The parent of the last positionOnParent and its cast: loops position once per parent record.
+  TVorEntity* castParent_ = nullptr;
+  TVorEntityInternal* castParentInternal_ = nullptr;
 };
 
 // A child without records of its own: it stands for its parent's records.
