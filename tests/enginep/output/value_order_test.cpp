@@ -12,16 +12,18 @@ namespace {
 
 using Pairs = std::vector<std::pair<double, double>>;
 
-// The order the median's merge relies on: std::stable_sort by value. Weights number the pairs,
-// so that equal values show their order; signs of zero are compared bit for bit.
-void expectSameAsStableSort(Pairs pairs) {
-  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].second = static_cast<double>(i);
+// The order the median's merge relies on: std::stable_sort by value. Numbered weights show the
+// order of equal values; unit weights (a table without weights) take the keys-only sort, where the
+// values themselves, signs of zero included, must come out alike.
+void expectSameAsStableSort(Pairs pairs, bool numbered = true) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].second = numbered ? static_cast<double>(i) : 1.0;
   Pairs expected = pairs;
   std::stable_sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   vor::stableSortByValue(pairs);
   ASSERT_EQ(pairs.size(), expected.size());
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     ASSERT_EQ(pairs[i].second, expected[i].second) << "at " << i;
+    ASSERT_EQ(pairs[i].first, expected[i].first) << "at " << i;
     ASSERT_EQ(std::signbit(pairs[i].first), std::signbit(expected[i].first)) << "at " << i;
   }
 }
@@ -39,8 +41,10 @@ TEST(ValueOrder, SortsLikeAStableSortOnShortAndLongLists) {
       few.emplace_back(k == 0 && i % 2 == 1 ? -0.0 : k / 4.0, 0.0);
       wide.emplace_back((i % 3 == 0 ? -1 : 1) * std::pow(10.0, exponent(random)), 0.0);
     }
-    expectSameAsStableSort(few);
-    expectSameAsStableSort(wide);
+    for (const bool numbered : {true, false}) {
+      expectSameAsStableSort(few, numbered);
+      expectSameAsStableSort(wide, numbered);
+    }
     // One value only: no pass moves anything.
     expectSameAsStableSort(Pairs(n, {2.5, 0.0}));
   }
