@@ -226,13 +226,17 @@ std::vector<std::pair<std::string, std::string>> TVorEntityInternal::childRecord
 
 std::int64_t TVorEntityInternal::currentRecord() { return current_; }
 
-bool TVorEntityInternal::positionOnParent(TVorEntity* parent) {
-  std::int64_t p = 1;
+std::int64_t TVorEntityInternal::parentRecord(TVorEntity* parent) {
   if (parent != castParent_) {
     castParent_ = parent;
     castParentInternal_ = dynamic_cast<TVorEntityInternal*>(parent);
   }
-  if (castParentInternal_ != nullptr) p = castParentInternal_->currentRecord();
+  return castParentInternal_ != nullptr ? castParentInternal_->currentRecord() : 0;
+}
+
+bool TVorEntityInternal::positionOnParent(TVorEntity* parent) {
+  std::int64_t p = 1;
+  if (const std::int64_t record = parentRecord(parent); record != 0) p = record;
   if (p < 1) p = 1;
   const std::int64_t before = pointerEntry(p - 1);
   last_ = pointerEntry(p);

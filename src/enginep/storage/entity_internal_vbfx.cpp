@@ -160,7 +160,7 @@ std::int64_t TVorEntityInternalVbfx::pointerStart(std::int64_t k) const {
 
 bool TVorEntityInternalVbfx::positionOnParent(TVorEntity* parentEntity) {
   std::int64_t n = 1;
-  if (auto* internal = dynamic_cast<TVorEntityInternal*>(parentEntity)) n = internal->currentRecord();
+  if (const std::int64_t record = parentRecord(parentEntity); record != 0) n = record;
   if (n < 1) n = 1;
   // Parent record n (1-based) owns rows P(n-1) .. P(n)-1; the first next() lands on P(n-1)+1.
   const std::int64_t begin = pointerStart(n - 1);

@@ -71,6 +71,9 @@ class VOR_API TVorEntityInternal : public TVorEntity {
  protected:
   // Entry i of the open pointer file; an index beyond the file throws "Corrupt pointer file".
   std::int32_t pointerEntry(std::int64_t index);
+  // The current record of a parent of the engine's own kind, else 0; the cast is kept for the
+  // next call, as loops position once per parent record.
+  std::int64_t parentRecord(TVorEntity* parent);
   bool isOpen() const { return mapping_ != nullptr; }
 
   std::int64_t current_ = 0;
@@ -85,7 +88,7 @@ class VOR_API TVorEntityInternal : public TVorEntity {
   std::string codeText_;
   std::shared_ptr<TVorVariable> sdcVariable_;
   std::shared_ptr<TVorVariable> cmpcodeVariable_;
-  // The parent of the last positionOnParent and its cast: loops position once per parent record.
+  // The parent of the last parentRecord and its cast.
   TVorEntity* castParent_ = nullptr;
   TVorEntityInternal* castParentInternal_ = nullptr;
 };
