@@ -15,7 +15,7 @@ struct TRestSpcError {
   std::string text;
 };
 
-class TVorSpcErrorsListenerImpl : public TVorSpcErrorsListener {
+class TVorSpcErrorsListenerImpl final : public TVorSpcErrorsListener {
  public:
   void error(vor::eSpcErrors code, const std::string& message, int line, int column) override;
   void warning(vor::eSpcWarnings code, const std::string& message, int line, int column) override;
