@@ -24,6 +24,8 @@ class ServerProcess {
   // Waits for the server to end by itself; the exit status or -1 after a kill on timeout.
   int wait();
   std::string console() const;
+  // The running server's process id (-1 once it ended).
+  pid_t pid() const { return pid_; }
 
  private:
   std::filesystem::path consoleFile_;
