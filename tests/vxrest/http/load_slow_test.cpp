@@ -69,6 +69,13 @@ Answer send(httplib::Client& client, const Probe& probe) {
   return {result->status, masked(result->body)};
 }
 
+// What to show of the server's console on a failure: a sanitizer's report when there is one.
+std::string consoleReport(const std::string& console) {
+  const auto report = console.find("Sanitizer");
+  if (report != std::string::npos) return console.substr(console.rfind('\n', report) + 1, 12000);
+  return console.size() > 4000 ? console.substr(console.size() - 4000) : console;
+}
+
 int openDescriptors(pid_t pid) {
   int count = 0;
   std::error_code ec;
@@ -190,11 +197,11 @@ TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
   EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " answers differ; the first: " << mismatches.front();
 
   auto about = client.Get("/v1/about");
-  ASSERT_TRUE(about);
+  ASSERT_TRUE(about) << consoleReport(server.console());
   EXPECT_EQ(about->status, 200);
   EXPECT_LE(openDescriptors(server.pid()), descriptorsAtStart + 10);
   const auto stopping = std::chrono::steady_clock::now();
-  EXPECT_EQ(server.stop(SIGINT), 0) << server.console().substr(0, 2000);
+  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
   EXPECT_LE(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
 }
 
