@@ -12,15 +12,17 @@
 
 #include "dictionary/json_dictionary.h"
 #include "fuzz_support.h"
-#include "storage/dictionary_vbfx.h"
 #include "vorengine/exception.h"
 #include "vorengine/validation_context.h"
 
 namespace {
 
+// Through a file, as hosts read dictionaries: what the reader finds wrong in a document that is
+// JSON becomes an error of the context.
 std::string written(const std::string& text, _validation_context& context) {
-  auto dictionary = std::make_shared<TVorDictionaryVbfx>();
-  vor::dictionaryFromJson(dictionary, text, &context);
+  const std::string path = vorfuzz::folder().write("dictionary.json", text);
+  auto dictionary = vor::readDictionaryJson(path, &context, true);
+  vorfuzz::check(context.valid() == (dictionary != nullptr), "a dictionary and errors, or neither");
   return context.valid() ? vor::dictionaryToJson(dictionary) : std::string();
 }
 
