@@ -211,7 +211,7 @@ ChildCountMap countChildrenByParentCode(std::vector<std::string> childCodes, int
   ChildCountMap counts;
   const std::size_t cut = codeSize > 0 ? static_cast<std::size_t>(codeSize) : 0;
   for (const auto& code : childCodes) {
-    const std::string parent = code.size() > cut ? code.substr(0, code.size() - cut) : code;
+    const std::string parent = code.size() >= cut ? code.substr(0, code.size() - cut) : code;
     ++counts[parent];
   }
   return counts;
@@ -222,7 +222,7 @@ std::vector<std::int32_t> pointerTotals(const std::vector<std::string>& parentCo
                                         const std::string& entity) {
   const std::size_t cut = codeSize > 0 ? static_cast<std::size_t>(codeSize) : 0;
   const auto parentOf = [cut](const std::string& code) {
-    return code.size() > cut ? code.substr(0, code.size() - cut) : code;
+    return code.size() >= cut ? code.substr(0, code.size() - cut) : code;
   };
   std::vector<std::int32_t> totals;
   totals.reserve(parentCodes.size());
