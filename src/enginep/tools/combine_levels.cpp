@@ -159,17 +159,18 @@ std::vector<std::string> readCompoundCodes(TVorEntity* entity) {
 std::vector<std::string> collectCmpcodes(TVorEntity* entity1, TVorEntity* entity2) {
   std::vector<std::string> codes = readCompoundCodes(entity1);
   const std::vector<std::string> codes2 = readCompoundCodes(entity2);
-  printLine(fmt::format("@cmpcodes={}", codeListText(codes)));
-  printLine(fmt::format("@cmpcodes={}", codeListText(codes2)));
   // The appended rows follow the first database's: their codes must too, or the ancestors' pointers
   // could not reach them.
-  if (!codes.empty() && !codes2.empty() && !codeLess(codes.back(), codes2.front())) {
+  const bool follows = codes.empty() || codes2.empty() || codeLess(codes.back(), codes2.front());
+  const std::string last = codes.empty() ? "" : codes.back();
+  codes.insert(codes.end(), codes2.begin(), codes2.end());
+  printLine(fmt::format("@cmpcodes={}", codeListText(codes)));
+  if (!follows) {
     throw vor::exception(fmt::format(
         "ERROR: entity {}: the second database's first code \"{}\" does not follow the first database's last code "
         "\"{}\"",
-        entity1->name(), codes2.front(), codes.back()));
+        entity1->name(), codes2.front(), last));
   }
-  codes.insert(codes.end(), codes2.begin(), codes2.end());
   return codes;
 }
 

@@ -43,6 +43,11 @@ void checkMergeEntities(const std::shared_ptr<TVorDictionary>& dictionary1,
   if (pivot2 == nullptr) throw vor::exception(fmt::format("ERROR: entity '{}' not found in second database.", entity));
   if (!pivot1->selectable()) throw vor::exception(fmt::format("ERROR: db1 entity '{}' is not selectable", pivot1->name()));
   if (!pivot2->selectable()) throw vor::exception(fmt::format("ERROR: db2 entity '{}' is not selectable", pivot2->name()));
+  // The root has no level above it to take the merged pivot rows.
+  if (pivot1->parent() == nullptr || pivot2->parent() == nullptr) {
+    throw vor::exception(
+        fmt::format("ERROR: pivot entity '{}' is the root of the database; merge at an entity below it", pivot1->name()));
+  }
   if (depth(pivot1) != depth(pivot2)) {
     throw vor::exception(fmt::format("ERROR: db1 entity '{}' has {} parents, db2 entity {} has {} parents",
                                      pivot1->name(), depth(pivot1), pivot2->name(), depth(pivot2)));
@@ -75,10 +80,6 @@ std::shared_ptr<TVorDataset> databaseMerge(const std::string& database1, const s
   checkMergeEntities(dictionary1, dictionary2, entity);
   TVorEntity* pivot1 = dictionary1->findEntity(entity);
   TVorEntity* pivot2 = dictionary2->findEntity(entity);
-  if (pivot1->parent() == nullptr) {
-    throw vor::exception(
-        fmt::format("ERROR: pivot entity '{}' is the root of the database; merge at an entity below it", pivot1->name()));
-  }
 
   // Everything that can be refused is refused before the first file is written.
   refuseOutputHoldingInputs(outputFolder, {database1, database2});

@@ -32,12 +32,31 @@ struct SmallProvince {
 };
 using SmallCensus = std::vector<SmallProvince>;
 
-// Values follow from the codes, so that the same record has the same values in every database.
-inline void fillSmallCensus(CensusFixture& fixture, const SmallCensus& census) {
+// The names a small database gives its household and member levels (a second database of a merge
+// has its own entities below the pivot).
+struct SmallNames {
+  std::string household = "HOUSEHOLD";
+  std::string member = "PERSON";
+  std::string dwelling = "DWELLING";
+};
+
+// Fills the fixture with the census. Values follow from the codes, so that the same record has the
+// same values in every database.
+inline void fillSmallCensus(CensusFixture& fixture, const SmallCensus& census, const SmallNames& names = {}) {
   using V = vor::vor_variant;
   TVorDictionary& d = *fixture.dictionary;
+  auto* household = dynamic_cast<TVorEntityInternal*>(d.findEntity("HOUSEHOLD"));
+  auto* member = dynamic_cast<TVorEntityInternal*>(d.findEntity("PERSON"));
+  d.findEntity("DWELLING")->setName(names.dwelling);
+  household->setName(names.household);
+  member->setName(names.member);
+  const std::string h = vor::toLowerCopy(names.household);
+  const std::string m = vor::toLowerCopy(names.member);
+  household->sdcVariable()->setName(h + "@sdc");
+  household->cmpcodeVariable()->setName(h + "@cmpcode");
+  member->sdcVariable()->setName(m + "@sdc");
   fixtureSpecialVariable(d, d.findEntity("PROVINCE"), false);
-  fixtureSpecialVariable(d, d.findEntity("PERSON"), false);
+  fixtureSpecialVariable(d, member, false);
   FixtureRecord root;
   std::vector<FixtureRecord> provinces;
   for (const auto& province : census) {
@@ -47,32 +66,32 @@ inline void fillSmallCensus(CensusFixture& fixture, const SmallCensus& census) {
                 {"PAREA", V(std::stod(province.code) * 1.5)},
                 {"province@cmpcode", V(province.code)}};
     std::vector<FixtureRecord> households;
-    for (const auto& household : province.households) {
-      const std::string code = province.code + household.number;
-      FixtureRecord h;
-      h.values = {{"HHNO", V(household.number)},
-                  {"ROOMS", V(std::int64_t(household.persons.size() + 1))},
-                  {"OWNER", V(std::int64_t(household.number[0] % 2))},
+    for (const auto& house : province.households) {
+      const std::string code = province.code + house.number;
+      FixtureRecord r;
+      r.values = {{"HHNO", V(house.number)},
+                  {"ROOMS", V(std::int64_t(house.persons.size() + 1))},
+                  {"OWNER", V(std::int64_t(house.number[0] % 2))},
                   {"WALLS", V("w" + code)},
                   {"FLOORS", V(std::int64_t(1))},
-                  {"household@sdc", V(0.5)},
-                  {"household@cmpcode", V(code)}};
-      std::vector<FixtureRecord> persons;
-      for (const auto& number : household.persons) {
-        FixtureRecord r;
-        r.values = {{"PNUM", V(number)},
+                  {h + "@sdc", V(0.5)},
+                  {h + "@cmpcode", V(code)}};
+      std::vector<FixtureRecord> members;
+      for (const auto& number : house.persons) {
+        FixtureRecord x;
+        x.values = {{"PNUM", V(number)},
                     {"AGE", V(std::int64_t(std::stoi(number) * 10))},
                     {"INCOME", V(std::stod(number) * 100.25)},
                     {"NAME", V("n" + code + number)},
                     {"WORKER", V(std::int64_t(std::stoi(number) % 2))},
-                    {"person@sdc", V(0.25)},
-                    {"person@cmpcode", V(code + number)}};
-        persons.push_back(r);
+                    {m + "@sdc", V(0.25)},
+                    {m + "@cmpcode", V(code + number)}};
+        members.push_back(x);
       }
-      h.children = {{"PERSON", persons}};
-      households.push_back(h);
+      r.children = {{names.member, members}};
+      households.push_back(r);
     }
-    p.children = {{"HOUSEHOLD", households}};
+    p.children = {{names.household, households}};
     provinces.push_back(p);
   }
   root.children = {{"PROVINCE", provinces}};
