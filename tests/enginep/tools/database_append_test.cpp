@@ -102,6 +102,12 @@ TEST_F(DatabaseAppend, RefusalsComeBeforeAnyFileIsWritten) {
       for (auto& h : p.children[0].second)
         for (auto& r : h.children[0].second) std::swap(r.values["AGE"], r.values["NAME"]);
   });
+  // A province level with a second child that an append below HOUSEHOLD would leave without a file.
+  const auto school = [](vortest::CensusFixture& f) {
+    vortest::CensusFixture::entity(f.dictionary->findEntity("PROVINCE"), "SCHOOL")->setSelectable(false);
+  };
+  const std::string school1 = database("school1", kFirst, false, school);
+  const std::string school2 = database("school2", kSecond, false, school);
   struct Case {
     std::string db1, db2, entity, output, message;
   };
@@ -120,6 +126,10 @@ TEST_F(DatabaseAppend, RefusalsComeBeforeAnyFileIsWritten) {
        "ERROR: column [name] of file [" + scratch_.path("db1") + "/census004.vbfx] is not in file [" +
            scratch_.path("renamed") + "/census004.vbfx]"},
       {db1, retyped, "HOUSEHOLD", output, "Invalid column type at index 3: type1=int64, type2=string"},
+      {db1, school2, "HOUSEHOLD", output, "ERROR: the entity 'SCHOOL' is not i db1"},
+      {school1, school2, "HOUSEHOLD", output,
+       "ERROR: entity PROVINCE has the child entity SCHOOL, which is neither combined nor copied: the new database "
+       "could not be opened"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
