@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-
 #include "foundation/messages.h"
 #include "output/output_internal.h"
 #include "storage/atomic_file.h"
