@@ -144,4 +144,15 @@ TEST_F(CApi, FailuresGiveTheEmptyResultAndNeverEndTheCaller) {
   EXPECT_NE(stderr_.find("dictionary file [/nonexistent/none.vxdb] not found\n"), std::string::npos) << stderr_;
 }
 
+// Hosts reach the batch through the shared engine: its factory and the interface's type
+// information are exported (the C functions are proven by the C program linking at all).
+TEST(CApiExports, TheBatchIsExportedByTheSharedEngine) {
+  const std::string symbols =
+      vortest::runChecked(std::string("nm -DC --defined-only '") + VOR_BUILD_DIR + "/lib/libvorenginex.so'");
+  for (const char* symbol : {"vor::makeExecute(std::shared_ptr<TVorDictionary>)", "typeinfo for TVorExecute",
+                             "TVorExecuteCallbackInfo::TVorExecuteCallbackInfo()", "vorc_dictionary_list_entitites",
+                             "vorc_free"})
+    EXPECT_NE(symbols.find(symbol), std::string::npos) << symbol;
+}
+
 }  // namespace
