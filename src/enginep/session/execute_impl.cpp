@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "foundation/path_check.h"
@@ -72,7 +73,8 @@ std::string TVorExecuteImpl::programText(const TVorExecuteItem& item) const {
   // the thread that opens the file.
   const std::string path = vor::checkProgramPath(item.program, vor::PathAccess::Read);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // A folder, or a file that cannot be opened, would read as an empty program that runs nothing.
+  if (!std::filesystem::is_regular_file(path, ec) || !std::ifstream(path).is_open()) {
     const std::string text = fmt::format("ERROR: file [{}] not found.", item.program);
     spdlog::debug("{}", text);
     throw vor::exception(text);

@@ -159,20 +159,24 @@ TEST_F(Execute, CompilingABatchRunsNothingAndNeverCallsBack) {
   EXPECT_EQ(currents(), (std::vector<std::uint64_t>{1, 2}));
 }
 
-// The script reader checks program files when it parses; one that goes before its turn comes
-// is reported by the batch itself, with the text of the log.
+// The script reader checks program files when it parses; one that goes (or becomes a folder)
+// before its turn comes is reported by the batch itself, with the text of the log.
 TEST_F(Execute, AProgramFileGoneBeforeItsTurnStopsTheBatchWithTheExactText) {
-  const std::string first = program("first.spc", "TABLE t FREQUENCY OF PERSON.WORKER");
-  const std::string second = program("second.spc", "TABLE t FREQUENCY OF PERSON.WORKER");
-  batch_->setCallback([second](void*, const TVorExecuteCallbackInfo&, void*) {
+  for (const bool folder : {false, true}) {
+    const std::string first = program("first.spc", "TABLE t FREQUENCY OF PERSON.WORKER");
+    const std::string second = program("second.spc", "TABLE t FREQUENCY OF PERSON.WORKER");
+    batch_->setCallback([second, folder](void*, const TVorExecuteCallbackInfo&, void*) {
+      fs::remove(second);
+      if (folder) fs::create_directory(second);
+      return false;
+    });
+    vortest::LogCapture log;
+    const std::string expected = "ERROR: file [" + second + "] not found.";
+    EXPECT_EQ(thrownText([&] { batch_->executeText("EXECUTE \"" + first + "\"\nEXECUTE \"" + second + "\""); }),
+              expected) << folder;
+    EXPECT_TRUE(log.has("debug " + expected)) << log.text();
     fs::remove(second);
-    return false;
-  });
-  vortest::LogCapture log;
-  const std::string expected = "ERROR: file [" + second + "] not found.";
-  EXPECT_EQ(thrownText([&] { batch_->executeText("EXECUTE \"" + first + "\"\nEXECUTE \"" + second + "\""); }),
-            expected);
-  EXPECT_TRUE(log.has("debug " + expected)) << log.text();
+  }
 }
 
 TEST_F(Execute, ACorrectScriptAfterAFailedOneRuns) {
