@@ -38,6 +38,11 @@ static bool onProgress(void* data, int expectedMs, int elapsedMs, int percent, v
   return false;
 }
 
+static bool stopping(void* data, int expectedMs, int elapsedMs, int percent, void* reserved) {
+  onProgress(data, expectedMs, elapsedMs, percent, reserved);
+  return true;
+}
+
 static int rowCalls = 0;
 static void onRow(int row, int fieldCount, const int* types, void* const* values, void* user) {
   int j;
@@ -153,6 +158,11 @@ int main(int argc, char** argv) {
   printf("case null callbacks, passing\n");
   session = vorc_run_program(dictionary, "TABLE t FREQUENCY OF PERSON.WORKER", NULL, NULL);
   printf("session %d outputs %d\n", session != NULL, vorc_session_output_count(session));
+  vorc_session_close(session);
+  printf("case progress stops the run\n");
+  progressCalls = 0;
+  session = vorc_run_program(dictionary, "TABLE t FREQUENCY OF PERSON.WORKER", onMessage, stopping);
+  printf("session %d outputs %d progress %d\n", session != NULL, vorc_session_output_count(session), progressCalls);
   vorc_session_close(session);
   printf("case null dictionary\n");
   printf("null %d\n", vorc_run_program(NULL, "TABLE t FREQUENCY OF PERSON.WORKER", onMessage, NULL) == NULL);

@@ -127,6 +127,7 @@ TEST_F(CApi, FailuresGiveTheEmptyResultAndNeverEndTheCaller) {
       {"missing file", {failed + "**file [/nonexistent/none.spc] not found", "null 1"}},
       {"null callbacks, failing", {"null 1"}},
       {"null callbacks, passing", {"session 1 outputs 1"}},
+      {"progress stops the run", {"session 1 outputs 1 progress 1"}},
       {"null dictionary", {failed + "vorc_run_program: no dictionary given", "null 1"}},
       {"null program", {failed + "vorc_run_program: no program text given", "null 1"}},
       {"null handles", {"null json 1", "null count 0", "null unchanged 1", "done"}},
