@@ -1,6 +1,6 @@
 /* A C caller of the engine's plain interface. It walks the whole interface over a database and
  * prints what it hears, one line per event, for capi_test to check:
- *   capi_program <database> <program file> <bad-encoding program file> <json output file>
+ *   capi_program <database> <program file> <bad-encoding program file> <json file prefix>
  * Built as C11 with every warning an error, so the header stays C. */
 #include <inttypes.h>
 #include <stdbool.h>
@@ -64,10 +64,11 @@ static void onRow(int row, int fieldCount, const int* types, void* const* values
   printf("\n");
 }
 
-/* Shape, fields, rows and JSON of every output of a session. */
-static void describeOutputs(vorc_session* session, const char* jsonFile) {
+/* Shape, fields, rows and JSON (into <jsonPrefix><index>.json) of every output of a session. */
+static void describeOutputs(vorc_session* session, const char* jsonPrefix) {
   int count = vorc_session_output_count(session);
   int i;
+  char rowPrefix[32];
   printf("outputs %d\n", count);
   for (i = 0; i < count; ++i) {
     int type = -1, fields = -1, rows = -1, length = -1, j;
@@ -89,16 +90,19 @@ static void describeOutputs(vorc_session* session, const char* jsonFile) {
     }
     free(types);
     free(names);
-    vorc_session_output_iterate(session, i, onRow, "row");
+    snprintf(rowPrefix, sizeof rowPrefix, "row %d", i);
+    vorc_session_output_iterate(session, i, onRow, rowPrefix);
     vorc_session_output(session, i, &json, &length);
     if (json == NULL) {
       printf("json %d none\n", i);
     } else {
-      FILE* out = fopen(jsonFile, i == 0 ? "w" : "a");
+      char path[4096];
+      FILE* out;
+      snprintf(path, sizeof path, "%s%d.json", jsonPrefix, i);
+      out = fopen(path, "w");
       printf("json %d length=%d terminated=%d\n", i, length, (int)strlen(json) == length);
       if (out != NULL) {
         fputs(json, out);
-        fputc('\n', out);
         fclose(out);
       }
       vorc_free(json);
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
   int unchanged = 7, length = 7;
   char* untouched = NULL;
   if (argc != 5) {
-    fprintf(stderr, "usage: capi_program <database> <program file> <bad-encoding program file> <json file>\n");
+    fprintf(stderr, "usage: capi_program <database> <program file> <bad-encoding program file> <json file prefix>\n");
     return 2;
   }
   vorc_init();

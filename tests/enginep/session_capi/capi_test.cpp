@@ -29,7 +29,7 @@ class CApi : public ::testing::Test {
     const std::string file = scratch_.write("program.spc", program);
     const std::string latin1 = scratch_.write("latin1.spc", "TABLE t FREQUENCY OF PERSON.WORKER TITLE \"Espa\xF1" "a\"");
     const auto result = vortest::runCommand(std::string(VOR_CAPI_PROGRAM) + " '" + database_ + "' '" + file + "' '" +
-                                            latin1 + "' '" + scratch_.path("outputs.json") + "' 2>" +
+                                            latin1 + "' '" + scratch_.path("output") + "' 2>" +
                                             scratch_.path("stderr.txt"));
     stderr_ = vortest::readFile(scratch_.path("stderr.txt"));
     EXPECT_EQ(result.status, 0) << result.out << stderr_;
@@ -58,8 +58,12 @@ class CApi : public ::testing::Test {
 };
 
 // A two-way table over the persons: AGE has null values (its total, missing and not-applicable
-// rows) and WORKER is boolean.
-constexpr const char* kTable = "TABLE t FREQUENCY OF PERSON.AGE BY PERSON.WORKER\n";
+// rows) and WORKER is boolean; a view of the persons with a value of each type; a view that
+// lists no one.
+constexpr const char* kTable =
+    "TABLE t FREQUENCY OF PERSON.AGE BY PERSON.WORKER\n"
+    "TABLE v VIEW OF PERSON, PERSON.AGE, PERSON.WORKER, PERSON.INCOME, PERSON.NAME\n"
+    "TABLE e VIEW OF PERSON, PERSON.AGE FILTER PERSON.AGE > 500\n";
 
 TEST_F(CApi, ACProgramDescribesTheDictionaryRunsAProgramAndReadsItsRows) {
   const auto lines = run(kTable);
@@ -87,21 +91,30 @@ TEST_F(CApi, ACProgramDescribesTheDictionaryRunsAProgramAndReadsItsRows) {
   EXPECT_TRUE(has(lines, "dictionary json 1"));
 
   EXPECT_TRUE(has(lines, "run file 1 progress 1"));
-  EXPECT_TRUE(has(lines, "outputs 1"));
+  EXPECT_TRUE(has(lines, "outputs 3"));
   EXPECT_TRUE(has(lines, "output 0 name=t type=0 fields=7 rows=12"));
+  EXPECT_TRUE(has(lines, "output 1 name=v type=1 fields=4 rows=5"));
+  EXPECT_TRUE(has(lines, "output 2 name=e type=1 fields=1 rows=0"));
   const std::vector<std::string> fields = {"field 0.0 AGE1_value type=1",    "field 0.1 AGE1_label type=3",
                                            "field 0.2 AGE1_mask type=1",     "field 0.3 WORKER2_value type=4",
                                            "field 0.4 WORKER2_label type=3", "field 0.5 WORKER2_mask type=1",
-                                           "field 0.6 value type=1"};
+                                           "field 0.6 value type=1",         "field 1.0 age_0 type=1",
+                                           "field 1.1 worker_1 type=4",      "field 1.2 income_2 type=2",
+                                           "field 1.3 name_3 type=3",        "field 2.0 age_0 type=1"};
   for (const auto& f : fields) EXPECT_TRUE(has(lines, f)) << f;
   // Null integers arrive as null pointers, booleans as 0 or 1 cells, texts as characters.
   const std::vector<std::string> rows = {
-      "row 0: null '__mv__' 3 null '__tot__' 1 2", "row 1: null '__mv__' 3 0 '0' 0 1",
-      "row 2: null '__mv__' 3 1 '1' 0 1",          "row 3: null '__na__' 2 null '__tot__' 1 1",
-      "row 4: null '__na__' 2 0 '0' 0 1",          "row 5: null '__tot__' 1 null '__tot__' 1 2",
-      "row 6: null '__tot__' 1 0 '0' 0 1",         "row 7: null '__tot__' 1 1 '1' 0 1",
-      "row 8: 30 '30' 0 null '__tot__' 1 1",       "row 9: 30 '30' 0 1 '1' 0 1",
-      "row 10: 45 '45' 0 null '__tot__' 1 1",      "row 11: 45 '45' 0 0 '0' 0 1",
+      "row 0 0: null '__mv__' 3 null '__tot__' 1 2", "row 0 1: null '__mv__' 3 0 '0' 0 1",
+      "row 0 2: null '__mv__' 3 1 '1' 0 1",          "row 0 3: null '__na__' 2 null '__tot__' 1 1",
+      "row 0 4: null '__na__' 2 0 '0' 0 1",          "row 0 5: null '__tot__' 1 null '__tot__' 1 2",
+      "row 0 6: null '__tot__' 1 0 '0' 0 1",         "row 0 7: null '__tot__' 1 1 '1' 0 1",
+      "row 0 8: 30 '30' 0 null '__tot__' 1 1",       "row 0 9: 30 '30' 0 1 '1' 0 1",
+      "row 0 10: 45 '45' 0 null '__tot__' 1 1",      "row 0 11: 45 '45' 0 0 '0' 0 1",
+      // Ana, Bruno (age not applicable), Jose (age and income out of range), Luz (income not
+      // applicable), Eva (age missing). The empty view calls back for no row.
+      "row 1 0: 30 1 1500.25 'Ana'",                 "row 1 1: null 0 20 'Bruno'",
+      "row 1 2: null 0 null 'Jos\xc3\xa9'",          "row 1 3: 45 0 null 'Luz'",
+      "row 1 4: null 1 10 'Eva'",
   };
   std::vector<std::string> got;
   for (const auto& l : lines)
