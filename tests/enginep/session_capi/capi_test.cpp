@@ -1,6 +1,7 @@
 // The C interface driven by a C program (capi_program.c) over a fixture database: what the
 // program prints is checked here, line by line.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -156,6 +157,42 @@ TEST_F(CApi, FailuresGiveTheEmptyResultAndNeverEndTheCaller) {
   EXPECT_TRUE(has(lines, "open missing 1"));
   EXPECT_NE(stderr_.find("datasource type [CSPRO] already registered\n"), std::string::npos) << stderr_;
   EXPECT_NE(stderr_.find("dictionary file [/nonexistent/none.vxdb] not found\n"), std::string::npos) << stderr_;
+}
+
+// The JSON texts read through the C interface, parsed back; their facts come from the fixture.
+// Of the valid ages, Ana (30) works and Luz (45) does not.
+TEST_F(CApi, OutputJsonTextsParseBackWhole) {
+  const auto lines = run(kTable);
+  std::vector<nlohmann::json> documents;
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = vortest::readFile(scratch_.path("output" + std::to_string(i) + ".json"));
+    ASSERT_FALSE(text.empty()) << i << stderr_;
+    EXPECT_TRUE(has(lines, "json " + std::to_string(i) + " length=" + std::to_string(text.size()) + " terminated=1"));
+    documents.push_back(nlohmann::json::parse(text));
+  }
+  const auto& table = documents[0];
+  EXPECT_EQ(table["name"], "t");
+  EXPECT_EQ(table["type"], "FREQUENCY");
+  EXPECT_EQ(table["file"], "t.json");
+  EXPECT_EQ(table["metadata"]["selection"]["name"], "All database");
+  EXPECT_FALSE(table["metadata"].contains("universe"));
+  EXPECT_TRUE(table["metadata"].contains("dictionary"));
+  const auto& dimensions = table["metadata"]["dimensions"];
+  ASSERT_EQ(dimensions.size(), 2u);
+  EXPECT_EQ(dimensions[0]["name"], "AGE");
+  EXPECT_EQ(dimensions[0]["values"], nlohmann::json::parse("[30, 45]"));
+  EXPECT_EQ(dimensions[1]["name"], "WORKER");
+  EXPECT_EQ(dimensions[1]["values"], nlohmann::json::parse("[0, 1]"));
+  EXPECT_EQ(table["data"], nlohmann::json::parse("[null, 1, 1, null]"));
+
+  const auto& view = documents[1];
+  EXPECT_EQ(view["name"], "v");
+  EXPECT_EQ(view["type"], "AREALIST");
+  ASSERT_EQ(view["data"].size(), 5u);
+  EXPECT_EQ(view["data"][0]["rowNum"], 1);
+  EXPECT_EQ(view["data"][0]["values"], nlohmann::json::parse(R"([30, 1, 1500.25, "Ana"])"));
+  EXPECT_EQ(view["data"][2]["values"], nlohmann::json::parse("[null, 0, null, \"Jos\xc3\xa9\"]"));
+  EXPECT_TRUE(documents[2]["data"].empty());
 }
 
 // Hosts reach the batch through the shared engine: its factory and the interface's type
