@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "collecting_listener.h"
 #include "combine_support.h"
 #include "duckdb_oracle.h"
 #include "storage/vxdb_cipher.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
 
 namespace {
 
@@ -63,6 +66,27 @@ void expectDuckDbPointers(const std::string& container) {
   });
 }
 
+// The non-empty cells of each table a program makes of the database.
+std::vector<std::map<std::string, std::int64_t>> programTables(const std::string& container, const std::string& program) {
+  auto database = vor::readDictionary(container, nullptr, true);
+  vortest::CollectingListener listener;
+  auto session = vor::makeDefaultSession(database);
+  session->setErrorsListener(&listener);
+  session->executeText(program, nullptr);
+  std::vector<std::map<std::string, std::int64_t>> tables;
+  for (TVorOutput* output : session->outputs()) {
+    std::map<std::string, std::int64_t> cells;
+    output->forEachCell([&cells](const TVorCellKey& key, double value, bool) {
+      if (value == 0) return;
+      std::string text;
+      for (std::size_t i = 0; i < key.size(); ++i) text += (i ? "|" : "") + vor::variant_to_string(key[i]);
+      cells[text] = static_cast<std::int64_t>(value);
+    });
+    tables.push_back(cells);
+  }
+  return tables;
+}
+
 class CensusCombine : public vortest::ToolsTest {
  protected:
   void SetUp() override {
@@ -94,6 +118,13 @@ TEST_F(CensusCombine, TwoSlicesAppendedEqualTheWholeCensus) {
       EXPECT_EQ(vortest::columnText(actual, column), vortest::columnText(expected, column)) << column;
     }
   }
+  // A program's tables: persons by province and sex, households by rooms.
+  const std::string program =
+      "TABLE sexprov FREQUENCY OF PROVINCE.PROV BY PERSON.SEX\nTABLE rooms FREQUENCY OF HOUSEHOLD.ROOMS";
+  const auto tables = programTables(appended, program);
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_FALSE(tables[0].empty());
+  EXPECT_EQ(tables, programTables(whole, program));
   // Tables of the appended files as DuckDB reads them: persons by province, households by size.
   const std::string personsByProvince =
       "SELECT substr(\"person@cmpcode\", 1, 2) AS p, count(*) FROM read_parquet('{}') GROUP BY p ORDER BY p";
