@@ -12,6 +12,7 @@
 #include "storage/vxdb_container.h"
 #include "tools/column_copy.h"
 #include "tools/combine_columns.h"
+#include "tools/container_dictionary.h"
 #include "tools/parquet_probe.h"
 #include "tools/temporary_file.h"
 #include "vorengine/entity.h"
@@ -70,6 +71,12 @@ void copyFinalDatabase(const std::string& stepFolder, const std::string& contain
 
 void requireDatabase(const std::string& path) {
   if (!fs::exists(path)) throw errorException(kFileNotFound, path);
+}
+
+void requireContainer(TVorDictionary* dictionary, const std::string& path, const std::string& which) {
+  if (!isContainerDictionary(dictionary, path)) {
+    throw vor::exception(fmt::format("ERROR: {} [{}] is not in VXDB format", which, path));
+  }
 }
 
 void refuseOutputHoldingInputs(const std::string& outputFolder, const std::vector<std::string>& containers) {
@@ -167,7 +174,12 @@ std::shared_ptr<TVorDataset> combineList(const std::vector<std::string>& databas
   if (databases.size() < 2) {
     throw vor::exception(fmt::format("ERROR: {} database(s) given; at least two are combined", databases.size()));
   }
-  for (const auto& database : databases) requireDatabase(database);
+  for (const auto& database : databases) {
+    requireDatabase(database);
+    if (toLowerCopy(fs::path(database).extension().string()) != ".vxdb") {
+      throw vor::exception(fmt::format("ERROR: [{}] is not in VXDB format", database));
+    }
+  }
   refuseOutputHoldingInputs(outputFolder, databases);
   const std::string container = combinedContainerName(databases.front());
   StepFolders folders;

@@ -20,6 +20,10 @@ namespace vor {
 // The engine's file.not-found error when the database does not exist.
 void requireDatabase(const std::string& path);
 
+// Refuses a database that is not a container (a legacy database has no compound codes to combine
+// by); `which` is "db1" or "db2".
+void requireContainer(TVorDictionary* dictionary, const std::string& path, const std::string& which);
+
 // Refuses an output folder that holds a file of either input (its container or an entity file):
 // the combined files would overwrite what is still being read.
 void refuseOutputHoldingInputs(const std::string& outputFolder, const std::vector<std::string>& containers);

@@ -65,6 +65,8 @@ std::shared_ptr<TVorDataset> databaseAppend(const std::string& database1, const 
   requireDatabase(database2);
   const auto dictionary1 = readDictionary(database1, nullptr, true);
   const auto dictionary2 = readDictionary(database2, nullptr, true);
+  requireContainer(dictionary1.get(), database1, "db1");
+  requireContainer(dictionary2.get(), database2, "db2");
   checkAppendEntities(dictionary1, dictionary2, entity);
   TVorEntity* entity1 = dictionary1->findEntity(entity);
   TVorEntity* entity2 = dictionary2->findEntity(entity);

@@ -77,6 +77,8 @@ std::shared_ptr<TVorDataset> databaseMerge(const std::string& database1, const s
   }
   const auto dictionary1 = readDictionary(database1, nullptr, true);
   const auto dictionary2 = readDictionary(database2, nullptr, true);
+  requireContainer(dictionary1.get(), database1, "db1");
+  requireContainer(dictionary2.get(), database2, "db2");
   checkMergeEntities(dictionary1, dictionary2, entity);
   TVorEntity* pivot1 = dictionary1->findEntity(entity);
   TVorEntity* pivot2 = dictionary2->findEntity(entity);
