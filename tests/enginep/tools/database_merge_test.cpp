@@ -123,6 +123,24 @@ TEST_F(DatabaseMerge, RefusalsComeBeforeAnyFileIsWritten) {
   EXPECT_THROW(vor::tools::databaseMerge(db1, db2, "HOUSEHOLD", scratch_.path("missing")), fs::filesystem_error);
 }
 
+TEST_F(DatabaseMerge, ChildRowsWithoutAParentRowLeaveNoDatabase) {
+  const std::string db1 = database("db1", kPersons);
+  // The second database's last household claims province 99, which neither database has.
+  const std::string db2 = database("db2", kDeathRecords, kDeaths, false, [](vortest::CensusFixture& f) {
+    f.root.children[0].second.back().children[0].second.back().values["household@cmpcode"] =
+        vor::vor_variant(std::string("991"));
+  });
+  const std::string out = folder("out");
+  try {
+    vortest::captureStdout([&] { vor::tools::databaseMerge(db1, db2, "HOUSEHOLD", out); });
+    ADD_FAILURE() << "accepted";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "ERROR: entity PROVINCE has no row for the parent code \"99\" of child row 5 (code \"991\")");
+  }
+  EXPECT_FALSE(fs::exists(out + "/census.vxdb"));
+}
+
 TEST_F(DatabaseMerge, AnEncryptedAndAPlainDatabaseGiveAnEncryptedOne) {
   const std::string db1 = database("db1", kPersons, {}, false);
   const std::string db2 = database("db2", kDeathRecords, kDeaths, true);
