@@ -6,3 +6,5 @@ foreach(_kind unit golden)
     add_dependencies(vxapp_${_kind}_tests vxapp)
   endif()
 endforeach()
+# The runner's own functions, in process, over the shared engine.
+vor_test_area(vxapp ${CMAKE_CURRENT_LIST_DIR}/core NAME vxapp_core LINK vxapp_core)
