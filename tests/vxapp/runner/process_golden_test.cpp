@@ -24,6 +24,7 @@ class VxappProcess : public ::testing::Test {
     folder_.write("saved.spc", "TABLE workers AS FREQUENCY OF PERSON.WORKER SAVE \"workers.csv\"\n");
     folder_.write("warnings.spc", "DEFINE PERSON.OLD AS PERSON.AGE > 40 SIZE 3\n");
     folder_.write("errors.spc", "TABLE t AS FREQUENCY OF PERSON.NOSUCH\nTABLE u AS FREQUENCY OF PERSON.NOPE\n");
+    folder_.write("invalid.json", "{\"name\": 3}\n");
     folder_.write("count.spc", "DEFINE HOUSEHOLD.N AS COUNT PERSON\n");
   }
 
@@ -57,7 +58,16 @@ TEST_F(VxappProcess, RunsWithoutTables) {
       {"compile_errors", "-l en process -d census.vxdb -p errors.spc", 1},
       {"missing_dictionary", "-l en process -d nosuch.vxdb -p saved.spc", 1},
       {"missing_program", "-l en process -d census.vxdb -p nosuch.spc", 1},
+      {"invalid_dictionary", "-l en process -d invalid.json -p count.spc", 1},
   });
+}
+
+TEST_F(VxappProcess, APathThatCannotBeExaminedIsNotCalledMissing) {
+  const std::string longName(300, 'a');
+  const vxtest::VxappRun run = folder_.run("-l en process -d " + longName + ".vxdb -p count.spc");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("ERROR: cannot access '" + longName + ".vxdb': File name too long\n"), std::string::npos)
+      << run.out;
 }
 
 TEST_F(VxappProcess, DISABLED_Tables) {
