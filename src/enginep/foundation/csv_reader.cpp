@@ -11,13 +11,17 @@ constexpr std::size_t bufferSize = 1 << 16;
 
 }  // namespace
 
-CsvReader::CsvReader(const std::string& path, const CsvFormat& format) : format_(format), buffer_(bufferSize) {
-  if (format_.delimiter == format_.quote) {
+void CsvReader::checkFormat(const CsvFormat& format) {
+  if (format.delimiter == format.quote) {
     throw std::runtime_error(
         "There should be no overlap between the quote character, the set of possible delimiters and the set of "
         "whitespace characters. Offending characters: '" +
-        std::string(1, format_.quote) + "'.");
+        std::string(1, format.quote) + "'.");
   }
+}
+
+CsvReader::CsvReader(const std::string& path, const CsvFormat& format) : format_(format), buffer_(bufferSize) {
+  checkFormat(format_);
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) cannotOpen(path);
   // An empty file, or one that cannot be read at all (a folder), has nothing a reader could map.

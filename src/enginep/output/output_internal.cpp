@@ -26,9 +26,11 @@ namespace {
 std::atomic<std::uint64_t> cloneCounter{0};
 
 // Whether the distribution slot's contents belong to the output.
-// A table operation owns the tree it computed or took over from its result.
+// A table operation owns the tree it computed or took over from its result; a GINI, QUANTILE or
+// STATS table keeps its tree when it turns into a list.
 bool ownsBody(eOutputType type) {
-  return type == OUTPUT_TYPE_TABLE || type == OUTPUT_TYPE_AREALIST || type == OUTPUT_TYPE_TABOP;
+  return type == OUTPUT_TYPE_TABLE || type == OUTPUT_TYPE_AREALIST || type == OUTPUT_TYPE_TABOP ||
+         type == OUTPUT_TYPE_TABLIST;
 }
 
 }  // namespace

@@ -380,7 +380,9 @@ void TVorSpcAssembler::emitOutputs(TVorEntity* entity) {
     if (o->type() == OUTPUT_TYPE_AREALIST) {
       emit(OUT_AREALIST, {cellSlot(output)});
     } else {
-      const auto& held = o->variables();
+      // The tree's first level is keyed by the first dimension variable; an average-like table
+      // lists its averaged variable first, which must not choose how that level reads its key.
+      const auto& held = output->dimensions;
       const eVarType type = held.empty() ? VAR_TYPE_NONE : held.front()->type();
       emit(type == VAR_TYPE_STRING ? TAB_EXTENDED_STRING
            : type == VAR_TYPE_REAL ? TAB_EXTENDED_DOUBLE

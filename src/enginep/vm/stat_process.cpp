@@ -23,6 +23,10 @@
 #include "vm/define.h"
 #include "vm/define_writer.h"
 #include "vm/instructions.h"
+#include "vm/tab_gini.h"
+#include "vm/tab_quantile.h"
+#include "vm/tab_stats.h"
+#include "vm/tablist.h"
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
@@ -752,6 +756,19 @@ bool TMachine::execute() {
         output->setDistribution(tree);
         output->setDimension(result->dimension());
         for (TVorVariableInternal* variable : result->dimensions) output->addVariable(variable);
+        next = pc_ + 2;
+        break;
+      }
+      case TABLIST:
+      case TABGINI:
+      case TABQUANTILE:
+      case TABSTATS: {
+        auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
+        if (output == nullptr) fault("An output operand was expected");
+        if (op == TABLIST) vor::tabList(output);
+        else if (op == TABGINI) vor::tabGini(output);
+        else if (op == TABQUANTILE) vor::tabQuantile(output);
+        else vor::tabStats(output);
         next = pc_ + 2;
         break;
       }

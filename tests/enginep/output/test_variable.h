@@ -11,7 +11,7 @@ namespace vortest {
 
 class TestVariable : public TVorVariableInternal {
  public:
-  TestVariable(const std::string& name, eVarType type) : TVorVariableInternal(nullptr) {
+  TestVariable(const std::string& name, eVarType type, TVorEntity* entity = nullptr) : TVorVariableInternal(entity) {
     setName(name);
     setType(type);
   }

@@ -55,6 +55,8 @@ std::string maskOutput(std::string text, const std::string& folder) {
   static const std::regex times("(Time (compiling|running) spc program: )[0-9.e+-]+");
   static const std::regex progress("time_expected: [0-9]+ms, time_elapsed: [0-9]+ms");
   static const std::regex libraries("\n  [A-Za-z0-9]+ version +: [^\n]*");
+  // The engine's information lists what is registered, which grows with every plug-in.
+  static const std::regex registered("\n  [A-Z0-9]+ {2,}[^\n]*");
   static const std::regex dates("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
   text = std::regex_replace(text, colours, "");
   text = std::regex_replace(text, banner, "<banner>\n");
@@ -63,6 +65,7 @@ std::string maskOutput(std::string text, const std::string& folder) {
   text = std::regex_replace(text, times, "$1<time>");
   text = std::regex_replace(text, progress, "time_expected: <ms>, time_elapsed: <ms>");
   text = std::regex_replace(text, libraries, "\n  <library version>");
+  text = std::regex_replace(text, registered, "");
   text = std::regex_replace(text, dates, "<date>");
   replaceAllIn(text, folder, "<dir>");
   return text;

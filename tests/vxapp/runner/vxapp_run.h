@@ -36,7 +36,7 @@ class VxappFolder {
   ScratchDir scratch_;
 };
 
-// Colours, banner, version, log line, times and dates of vxapp's output replaced by markers,
+// Colours, banner, version, log line, registered types, times and dates of vxapp's output replaced by markers,
 // and the scratch folder by "<dir>".
 std::string maskOutput(std::string text, const std::string& folder);
 

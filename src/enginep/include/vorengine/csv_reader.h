@@ -30,6 +30,8 @@ class VOR_API CsvReader {
  public:
   CsvReader(const std::string& path, const CsvFormat& format);
   ~CsvReader();
+  // Refuses a format whose delimiter is its quote character (the overlap error).
+  static void checkFormat(const CsvFormat& format);
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 

@@ -17,6 +17,9 @@ VOR_API void init_error_table();
 // The code name ("SE_0107"); a value without entry gives its decimal form.
 VOR_API const std::string errorCodeName(eSpcErrors code);
 VOR_API const std::string warningCodeName(eSpcWarnings code);
+// The text of an error-table entry in the current language, its one placeholder filled with the
+// detail; for plug-ins, which raise the engine's errors without reaching its tables.
+VOR_API std::string errorText(int code, const std::string& detail);
 
 // Empties the message table and fills it again in the current language.
 VOR_API void init_msgs_table();

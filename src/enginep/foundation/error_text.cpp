@@ -1,0 +1,7 @@
+#include "foundation/messages.h"
+
+namespace vor {
+
+std::string errorText(int code, const std::string& detail) { return formatErrorMessage(code, detail); }
+
+}  // namespace vor

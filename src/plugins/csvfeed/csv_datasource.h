@@ -1,0 +1,93 @@
+#pragma once
+
+// The "CSV" data source: a pull source over the engine's CSV reader, one row at a time. The first
+// line names the columns unless the source's settings say the file has no header.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vorengine/comparator.h"
+#include "vorengine/csv_reader.h"
+#include "vorengine/datasource.h"
+
+class TCsvDatasource;
+
+// One column of the file and its text in the current row.
+class TCsvDatasourceField : public TVorDatasourceField {
+ public:
+  TCsvDatasourceField(TCsvDatasource* owner, std::string name);
+  ~TCsvDatasourceField() override;
+
+  std::string name() override;
+  bool isNull() override;
+  std::int64_t asInteger() override;
+  double asReal() override;
+  std::string asString() override;
+  bool isNotApp() override;
+  bool isMissing() override;
+
+ private:
+  friend class TCsvDatasource;
+  [[noreturn]] void conversionFailed(const char* reason);
+
+  TCsvDatasource* source_;
+  std::string fieldName;
+  std::string fieldText;
+  // 0 present, 1 not applicable, 2 missing.
+  int fieldState = 0;
+};
+
+// A variable is bound to a column by the field name of the common binding.
+class TCsvVariableMetadata : public TVorCreateVariableMetadata {
+ public:
+  ~TCsvVariableMetadata() override;
+};
+
+class TCsvDatasource : public TVorDatasource {
+ public:
+  TCsvDatasource();
+  ~TCsvDatasource() override;
+
+  std::string typeName() const override;
+  void initialize(std::map<std::string, std::string>& settings) override;
+  bool open(const std::string& path) override;
+  bool openData(const std::string& path) override;
+  bool close() override;
+  bool isOpen() override;
+  std::int64_t recCount() override;
+  std::int64_t recPos() override;
+  void first() override;
+  void next(TVorPushDatasource* receiver) override;
+  bool eof() override;
+  TVorDatasourceField* fieldByName(const std::string& name) override;
+  void parseMetadata(const std::string& text) override;
+  void release() override;
+  TVorCreateEntityMetadata* parseEntityMetadata(const std::string& entityName, const std::string& text) override;
+  TVorCreateVariableMetadata* parseVariableMetadata(const TVorVariable* variable, const std::string& text) override;
+  std::tuple<std::string, std::string, std::string> metadataSchema() override;
+
+  // File line of the current row, for the errors of its fields.
+  std::int64_t currentLine() const { return currentLine_; }
+
+ private:
+  vor::CsvFormat csvFormat;
+  std::vector<std::string> currentRow;
+  std::unique_ptr<vor::CsvReader> reader;
+  bool endOfData = false;
+  std::string dataFileName;
+  std::int64_t readPosition = 0;
+  std::int64_t currentLine_ = 0;
+  std::vector<TCsvDatasourceField*> fieldList;
+  std::map<std::string, TCsvDatasourceField*, vor::CaseInsensitiveComparator> fieldIndex;
+};
+
+class TVorCSVDatasourceFactory : public TVorDatasourceFactory {
+ public:
+  ~TVorCSVDatasourceFactory() override;
+  std::shared_ptr<TVorDatasource> create() override;
+  std::string typeName() override;
+  std::string description() override;
+};

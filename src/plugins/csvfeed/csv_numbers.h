@@ -1,0 +1,21 @@
+#pragma once
+
+// Number reading of CSV fields, free of the process locale.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace csvfeed {
+
+enum class NumberError { none, invalid, outOfRange };
+
+// Leading blanks, an optional sign, then digits up to the first other character.
+NumberError leadingInteger(std::string_view text, std::int64_t& value);
+// Leading blanks, an optional sign, then the longest decimal number (point, exponent, inf, nan).
+NumberError leadingReal(std::string_view text, double& value);
+// The whole text, blanks around it aside, is a number: such texts are not counted as quoted.
+bool isNumber(std::string_view text);
+bool isBlank(std::string_view text);
+
+}  // namespace csvfeed

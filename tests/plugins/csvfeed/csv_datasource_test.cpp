@@ -1,0 +1,239 @@
+// The CSV source driven the way database creation drives it: settings, columns, bindings, rows.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "csv_datasource.h"
+#include "scratch_dir.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/exception.h"
+#include "vorengine/messages.h"
+
+namespace {
+
+// The text of whatever the call throws, prefixed by its kind.
+std::string thrown(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const vor::exception& e) {
+    return std::string("vor: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("std: ") + e.what();
+  }
+  return "nothing";
+}
+
+class CsvSource : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    vor::init_error_table();
+    vor::init_msgs_table();
+  }
+
+  // A source opened on the text, with optional settings, ready to read rows.
+  std::unique_ptr<TCsvDatasource> source(const std::string& text, const std::string& settings = "") {
+    auto csv = std::make_unique<TCsvDatasource>();
+    if (!settings.empty()) csv->parseMetadata(settings);
+    const std::string path = dir_.write("data.csv", text);
+    csv->open(path);
+    csv->openData(path);
+    return csv;
+  }
+
+  // Every row's texts of the named columns, "|"-joined, until the end.
+  static std::vector<std::string> rows(TCsvDatasource& csv, const std::vector<std::string>& columns) {
+    std::vector<std::string> out;
+    for (csv.next(nullptr); !csv.eof(); csv.next(nullptr)) {
+      std::string row;
+      for (const auto& column : columns) row += (row.empty() ? "" : "|") + csv.fieldByName(column)->asString();
+      out.push_back(row);
+    }
+    return out;
+  }
+
+  ScratchDir dir_;
+};
+
+TEST_F(CsvSource, SettingsChooseHeaderAndSeparator) {
+  struct Case {
+    const char* settings;
+    const char* file;
+    std::vector<std::string> columns;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"[1, 2]", "a,b\n1,2\n", {"a", "b"}, {"1|2"}},
+      {"null", "a,b\n1,2\n", {"a", "b"}, {"1|2"}},
+      {"{}", "a,b\n1,2\n", {"a", "b"}, {"1|2"}},
+      {R"({"header": true, "other": 5})", "a,b\n1,2\n", {"a", "b"}, {"1|2"}},
+      {R"({"separator": ";"})", "a;b\n1,5;2\n", {"a", "b"}, {"1,5|2"}},
+      {R"({"separator": ";,"})", "a;b\n1,5;2\n", {"a", "b"}, {"1,5|2"}},
+      {R"({"separator": "\t"})", "a\tb\nx y\tz\n", {"a", "b"}, {"x y|z"}},
+      // NUL as the delimiter: each line is one field.
+      {R"({"separator": ""})", "a,b\n1,2\n", {"a,b"}, {"1,2"}},
+  };
+  for (const auto& c : cases) {
+    auto csv = source(c.file, c.settings);
+    for (const auto& column : c.columns) ASSERT_NE(csv->fieldByName(column), nullptr) << c.settings << " " << column;
+    EXPECT_EQ(rows(*csv, c.columns), c.rows) << c.settings;
+  }
+}
+
+TEST_F(CsvSource, BadSettingsAreRefusedAndChangeNothing) {
+  const std::string overlap =
+      "std: There should be no overlap between the quote character, the set of possible delimiters and the set of "
+      "whitespace characters. Offending characters: '\"'.";
+  struct Case {
+    const char* settings;
+    std::string error;
+  };
+  const Case cases[] = {
+      {R"({"header": "yes"})", "std: [json.exception.type_error.302] type must be boolean, but is string"},
+      {R"({"separator": 5})", "std: [json.exception.type_error.302] type must be string, but is number"},
+      {R"({"separator": "\""})", overlap},
+      {R"({"a": 1} x)", "std: [json.exception.parse_error.101] parse error at line 1, column 10: syntax error while "
+                        "parsing value - invalid literal; last read: '1} x'; expected end of input"},
+  };
+  for (const auto& c : cases) {
+    TCsvDatasource csv;
+    EXPECT_EQ(thrown([&] { csv.parseMetadata(c.settings); }), c.error) << c.settings;
+    // The source still reads with its earlier settings.
+    const std::string path = dir_.write("ok.csv", "a,b\n1,2\n");
+    csv.open(path);
+    csv.openData(path);
+    EXPECT_EQ(rows(csv, {"a", "b"}), std::vector<std::string>{"1|2"}) << c.settings;
+  }
+}
+
+TEST_F(CsvSource, WithoutHeaderThereAreNoFieldsAndNoVariableBinds) {
+  auto dictionary = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/datasource/people.json", nullptr, true);
+  ASSERT_NE(dictionary, nullptr);
+  auto csv = source("AGE,NAME\n1,x\n", R"({"header": false})");
+  EXPECT_EQ(csv->fieldByName("AGE"), nullptr);
+  TVorVariable* age = dictionary->findVariable("PERSON.AGE");
+  EXPECT_EQ(thrown([&] { delete csv->parseVariableMetadata(age, ""); }),
+            "vor: CSV: field 'AGE' not found for variable 'PERSON.AGE'");
+  // A lookup variable takes its values elsewhere.
+  std::unique_ptr<TVorCreateVariableMetadata> lookup(csv->parseVariableMetadata(age, R"({"lookup": true})"));
+  EXPECT_TRUE(lookup->lookup);
+  EXPECT_NE(dynamic_cast<TCsvVariableMetadata*>(lookup.get()), nullptr);
+}
+
+TEST_F(CsvSource, ColumnsAreFoundWithoutRegardToCase) {
+  auto dictionary = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/datasource/people.json", nullptr, true);
+  ASSERT_NE(dictionary, nullptr);
+  auto csv = source("Age,AGE,x\n1,2,3\n");
+  TVorDatasourceField* second = csv->fieldByName("age");
+  ASSERT_NE(second, nullptr);
+  csv->next(nullptr);
+  EXPECT_EQ(second->asString(), "2");
+  EXPECT_EQ(csv->fieldByName("X")->asString(), "3");
+  EXPECT_EQ(csv->fieldByName("y"), nullptr);
+  // A variable binds to the column its metadata names, or to its own name.
+  TVorVariable* name = dictionary->findVariable("PERSON.NAME");
+  std::unique_ptr<TVorCreateVariableMetadata> bound(csv->parseVariableMetadata(name, R"({"field": "age"})"));
+  EXPECT_EQ(bound->field, "age");
+  EXPECT_EQ(thrown([&] { delete csv->parseVariableMetadata(name, ""); }),
+            "vor: CSV: field 'NAME' not found for variable 'PERSON.NAME'");
+}
+
+TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
+  struct Case {
+    const char* text;
+    bool isNull;
+    bool isNotApp;
+    const char* integer;  // value, or the error's tail
+    const char* real;
+  };
+  const Case cases[] = {
+      {" 42 ", false, false, "42", "42"},
+      {"-7", false, false, "-7", "-7"},
+      {"+3.75", false, false, "3", "3.75"},
+      {"3000000000", false, false, "3000000000", "3000000000"},
+      {"12abc", false, false, "12", "12"},
+      {"1e3", false, false, "1", "1000"},
+      {"99999999999999999999", false, false, "error=integer out of range: '99999999999999999999'", "1e+20"},
+      {"abc", false, false, "error=not an integer: 'abc'", "error=not a number: 'abc'"},
+      {"   ", false, true, "error=not an integer: '   '", "error=not a number: '   '"},
+      {"", true, true, "error=not an integer: ''", "error=not a number: ''"},
+  };
+  for (const auto& c : cases) {
+    auto csv = source(std::string("ID,VALUE\n1,\"") + c.text + "\"\n");
+    csv->next(nullptr);
+    TVorDatasourceField* field = csv->fieldByName("VALUE");
+    EXPECT_EQ(field->isNull(), c.isNull) << c.text;
+    EXPECT_EQ(field->isNotApp(), c.isNotApp) << c.text;
+    EXPECT_FALSE(field->isMissing()) << c.text;
+    EXPECT_EQ(field->asString(), c.text);
+    const auto integer = thrown([&] { throw std::runtime_error(std::to_string(field->asInteger())); });
+    const auto real = thrown([&] { throw std::runtime_error(fmt::format("{}", field->asReal())); });
+    const std::string prefix = "vor: Runtime error: field=VALUE, rowno=2, ";
+    EXPECT_EQ(integer, c.integer[0] == 'e' ? prefix + c.integer : std::string("std: ") + c.integer) << c.text;
+    EXPECT_EQ(real, c.real[0] == 'e' ? prefix + c.real : std::string("std: ") + c.real) << c.text;
+  }
+}
+
+TEST_F(CsvSource, QuotesLineEndsAndTheByteOrderMarkReadAsData) {
+  auto csv = source("\xEF\xBB\xBFname,note\r\n\"a, b\",\"say \"\"hi\"\"\"\r\nc,\"two\nlines\"\r\n");
+  EXPECT_EQ(rows(*csv, {"name", "note"}), (std::vector<std::string>{"a, b|say \"hi\"", "c|two\nlines"}));
+}
+
+TEST_F(CsvSource, RowsOfAnotherWidthStopTheReadNamingTheirLine) {
+  auto csv = source("a,b\n1,2\n\n3\n5,6\n");
+  csv->next(nullptr);
+  EXPECT_EQ(csv->fieldByName("a")->asString(), "1");
+  EXPECT_EQ(thrown([&] { csv->next(nullptr); }),
+            "vor: Runtime error: file=" + dir_.path("data.csv") + ", line=4, error=the row has 1 fields, the header 2");
+}
+
+TEST_F(CsvSource, FilesThatHoldNothingOrAreMissing) {
+  // A header without rows: the columns, then the end.
+  auto csv = source("a,b\n");
+  EXPECT_NE(csv->fieldByName("b"), nullptr);
+  csv->next(nullptr);
+  EXPECT_TRUE(csv->eof());
+  // Empty and absent files.
+  TCsvDatasource other;
+  const std::string empty = dir_.write("empty.csv", "");
+  EXPECT_EQ(thrown([&] { other.open(empty); }), "std: Cannot open file " + empty);
+  EXPECT_EQ(thrown([&] { other.open(dir_.path("none.csv")); }), "std: Cannot open file " + dir_.path("none.csv"));
+  EXPECT_EQ(thrown([&] { other.openData(dir_.path("none.csv")); }),
+            "vor: Datasource file no found " + dir_.path("none.csv"));
+  EXPECT_FALSE(other.isOpen());
+}
+
+TEST_F(CsvSource, PositionStaysBelowTheSizeAndTheEndIsKept) {
+  std::string text = "id,name,amount\n";
+  for (int i = 0; text.size() < 950; ++i) text += fmt::format("{},\"person {}\",{}.5\n", i, i, i);
+  // A last row padded to make the file 1,000 bytes.
+  text += "99,\"" + std::string(1000 - text.size() - 10, 'p') + "\",1.5\n";
+  ASSERT_EQ(text.size(), 1000u);
+  auto csv = source(text);
+  EXPECT_EQ(csv->recCount(), static_cast<std::int64_t>(text.size()));
+  std::string last;
+  std::int64_t rowsRead = 0;
+  for (csv->next(nullptr); !csv->eof(); csv->next(nullptr)) {
+    ++rowsRead;
+    last = csv->fieldByName("name")->asString();
+  }
+  EXPECT_GT(rowsRead, 10);
+  EXPECT_GT(csv->recPos(), 0);
+  EXPECT_LT(csv->recPos(), csv->recCount());
+  // After the end: the last texts stay, and the end is found again.
+  EXPECT_EQ(csv->fieldByName("name")->asString(), last);
+  csv->next(nullptr);
+  EXPECT_TRUE(csv->eof());
+  csv->first();
+  EXPECT_FALSE(csv->eof());
+  csv->next(nullptr);
+  EXPECT_TRUE(csv->eof());
+  EXPECT_TRUE(csv->close());
+  EXPECT_FALSE(csv->isOpen());
+  EXPECT_TRUE(csv->eof());
+}
+
+}  // namespace
