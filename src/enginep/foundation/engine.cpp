@@ -8,6 +8,7 @@
 #include "datasource/cspro_datasource.h"
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
+#include "output/exporters.h"
 #include "output/sdc_rr4.h"
 #include "storage/container_key.h"
 #include "vorengine/datasource.h"
@@ -20,13 +21,16 @@ namespace vor {
 namespace {
 
 // The engine's own factories, registered in this order: the CSPro data source, the RR4
-// disclosure-control processor, then the CSV, JSON, SIDRA and TXT exporters. Each registration
-// joins its log line here when its factory is built.
+// disclosure-control processor, then the CSV, JSON, SIDRA and TXT exporters.
 void registerBuiltins() {
   spdlog::info("registering cspro datasource");
   registerCSProDatasource();
   spdlog::info("intitializing sdc RR4 processor");
   registerSdcRr4Processor();
+  registerCsvExporter();
+  registerJsonExporter();
+  registerSidraExporter();
+  registerTextExporter();
 }
 
 void logAndFlush(const char* line) {

@@ -11,6 +11,8 @@
 #include "output/arealist.h"
 #include "output/cell_counters.h"
 #include "output/distribution.h"
+#include "output/exporter_output.h"
+#include "output/json_exporter.h"
 #include "vorengine/config.h"
 #include "vorengine/dataset.h"
 #include "vorengine/entity.h"
@@ -119,8 +121,8 @@ std::string TVorOutputInternal::toJson() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-std::shared_ptr<TVorOutputExporter> TVorOutputInternal::exporter(int) {
-  throw vor::exception(fmt::format("[{}] no table printer is available for this output", name_));
+std::shared_ptr<TVorOutputExporter> TVorOutputInternal::exporter(int repeatLabels) {
+  return std::make_shared<TVorOutputExporterImpl>(this, repeatLabels);
 }
 
 eVarType TVorOutputInternal::valueType() {
@@ -167,8 +169,9 @@ void TVorOutputInternal::finish(std::shared_ptr<TVorRunDef> runDefinition) {
     std::string type = std::filesystem::path(*savePath).extension().string();
     if (!type.empty() && type.front() == '.') type.erase(0, 1);
     const std::shared_ptr<TVorExporter> exporter = vor::createExporter(type);
-    // Only the JSON exporter keeps the dictionary; the others ignore it.
+    // Only the JSON exporter keeps the dictionary and the run definition; the others ignore them.
     exporter->setDatabase(dictionary_);
+    if (auto* json = dynamic_cast<TVorJsonExporter*>(exporter.get())) json->setRunDef(runDefinition.get());
     // The path comes from the program text: it must stay where the host allows writing.
     const std::string path = vor::checkProgramPath(*savePath, vor::PathAccess::Write);
     exporter->exportOutput(this, path, options_.raw.value_or(false));

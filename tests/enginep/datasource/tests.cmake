@@ -13,3 +13,5 @@ endforeach()
 target_compile_definitions(datasource_unit_tests PRIVATE VOR_TEST_PLUGIN_DIR="${VOR_TEST_PLUGIN_DIR}")
 # The fake sources are named by the tests that drive them (dynamic_cast, call traces).
 target_include_directories(datasource_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/plugins)
+# Database creation is checked over a census made by the generator of tools/.
+add_dependencies(datasource_interop_tests censusgen)

@@ -57,6 +57,10 @@ TEST(EngineStart, LogsEveryStepInOrder) {
       "intitializing msg-table",
       "registering cspro datasource",
       "intitializing sdc RR4 processor",
+      "Registering exporter type CSV",
+      "Registering exporter type JSON",
+      "Registering exporter type SIDRA",
+      "Registering exporter type TXT",
       "intitializing plugins",
       "Loading plugins from directory [" + pluginFolder + "]",
       "finish intitializing plugins",
@@ -147,6 +151,19 @@ TEST(EngineStart, RegistersTheCSProSourceOnce) {
   ASSERT_NE(second, lines.end());
   ASSERT_NE(second + 1, lines.end());
   EXPECT_EQ(*(second + 1), "destroying dataset registry");
+}
+
+TEST(EngineStart, RegistersTheFourExportersUntilDestroy) {
+  vor::init(nullptr);
+  EXPECT_NE(vor::info().find("\nExporters\n"
+                             "  CSV              CSV Vortab exporter (.csv files)\n"
+                             "  JSON             JSON Vortab exporter (.json files)\n"
+                             "  SIDRA            SIDRA Vortab exporter (.sidra files)\n"
+                             "  TXT              TEXT Vortab exporter (.txt files)\n"),
+            std::string::npos)
+      << vor::info();
+  vor::destroy();
+  EXPECT_TRUE(vor::listExporters().empty());
 }
 
 TEST(EngineStart, DestroyWithoutInitIsHarmless) {

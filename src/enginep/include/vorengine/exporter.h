@@ -6,6 +6,7 @@
 
 #include "vorengine/export.h"
 
+class TVorDataset;
 class TVorDictionary;
 class TVorOutput;
 
@@ -18,7 +19,8 @@ class VOR_API TVorExporter {
   // The whole file for the output; raw writes the output's dataset instead of the printed table.
   virtual std::vector<char> exportToBuffer(TVorOutput* output, bool raw) = 0;
   virtual ~TVorExporter();
-  // Writes exportToBuffer to path (nothing when it is empty); VIEW outputs are refused.
+  // Writes exportToBuffer to path (nothing when it is empty) through a temporary file beside it;
+  // VIEW outputs are refused. A failure names the path and leaves an existing file as it was.
   virtual void exportOutput(TVorOutput* output, const std::string& path, bool raw);
   virtual bool isBinary() = 0;
   // Whether a PARAMS entry of SAVE is accepted; the base accepts every entry.
@@ -48,5 +50,8 @@ VOR_API std::shared_ptr<TVorExporter> createExporter(const std::string& type);
 // The registered factories, ordered by type name without regard to ASCII case.
 VOR_API std::vector<std::shared_ptr<TVorExporterFactory>> listExporters();
 VOR_API void exporterRegisterClear();
+// The bytes of a dataset in the raw form of an exporter type; an unknown type gives CSV. Writes
+// no file; the dataset stays the caller's.
+VOR_API std::vector<char> exportDataset(const std::string& type, TVorDataset* dataset);
 
 }  // namespace vor

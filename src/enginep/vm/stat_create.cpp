@@ -1,0 +1,466 @@
+#include "vm/stat_create.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <utf8.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "datasource/create_metadata.h"
+#include "foundation/messages.h"
+#include "storage/load_state.h"
+#include "storage/variable_vbfx.h"
+#include "vm/instructions.h"
+#include "vorengine/datasource_interface.h"
+#include "vorengine/entity.h"
+#include "vorengine/entity_internal.h"
+#include "vorengine/exception.h"
+#include "vorengine/variable.h"
+#include "vorengine/variable_internal.h"
+
+namespace {
+
+constexpr int kFileNotFound = 8;        // SE_0025 file.not-found
+constexpr int kCheckSequence = 89;      // SE_0500 creation.runtime.check-sequence
+constexpr int kLookupNotFound = 98;     // SE_1001 lookup.not-found
+constexpr int kFieldNotFound = 105;     // SE_1010 datasource.field.not-found
+
+template <typename T>
+T* object(std::int64_t word) {
+  return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
+}
+
+std::int64_t nowNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int clampToInt(double value) {
+  if (!(value > INT_MIN)) return value != value ? 0 : INT_MIN;
+  if (value >= INT_MAX) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+// Characters of a code: code points of its UTF-8 text (bytes when it is not UTF-8).
+std::int64_t codeLength(const std::string& text) {
+  if (utf8::is_valid(text.begin(), text.end())) return utf8::distance(text.begin(), text.end());
+  return static_cast<std::int64_t>(text.size());
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The whole trimmed text as a number of type N; empty when it is not one.
+template <typename N>
+std::optional<N> parseWhole(std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  N value{};
+  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || at != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+TVorVariableInternalVbfx* writable(TVorVariable* variable) {
+  auto* result = dynamic_cast<TVorVariableInternalVbfx*>(variable);
+  if (result == nullptr) {
+    throw vor::exception(fmt::format("Variable {} cannot be written by database creation", variable->fullName()));
+  }
+  return result;
+}
+
+TVorEntityInternal* internalEntity(TVorEntity* entity) {
+  auto* result = dynamic_cast<TVorEntityInternal*>(entity);
+  if (result == nullptr) throw vor::exception(fmt::format("Entity [{}] cannot be written by database creation", entity->name()));
+  return result;
+}
+
+}  // namespace
+
+TVorStatCreate::TVorStatCreate(TVorDictionary* dictionary, TVorDatasource* datasource)
+    : dictionary_(dictionary), datasource_(datasource) {
+  std::random_device device;
+  generator_.seed(device());
+}
+
+TVorStatCreate::~TVorStatCreate() = default;
+
+void TVorStatCreate::fault(const std::string& what) const {
+  const std::int64_t opcode = pc_ >= 0 && static_cast<std::size_t>(pc_) < size_ ? code_[pc_] : -1;
+  throw vor::exception(fmt::format("{} at address {} ({})", what, pc_, vor::instruction(opcode).name));
+}
+
+std::int64_t TVorStatCreate::operand(std::int64_t k) const {
+  if (pc_ < 0 || static_cast<std::size_t>(pc_ + k) >= size_) fault("Operand beyond the end of the code");
+  return code_[pc_ + k];
+}
+
+std::int64_t TVorStatCreate::target(std::int64_t k) const {
+  const std::int64_t address = operand(k);
+  if (address < 0 || static_cast<std::size_t>(address) >= size_) {
+    fault(fmt::format("Jump target {} outside the program of {} words", address, size_));
+  }
+  return address;
+}
+
+// Operands are resolved (null and type checked) the first time their word is executed and kept by
+// the word's address: the program does not change while it runs.
+TStatCreateSlot& TVorStatCreate::slot(std::int64_t k) {
+  operand(k);
+  return slots_[static_cast<std::size_t>(pc_ + k)];
+}
+
+TVorEntityInternal* TVorStatCreate::entityAt(std::int64_t k) {
+  TStatCreateSlot& resolved = slot(k);
+  if (resolved.kind != TStatCreateSlot::ENTITY) {
+    auto* entity = object<TVorEntity>(code_[pc_ + k]);
+    if (entity == nullptr) fault("Missing entity operand");
+    resolved = {internalEntity(entity), nullptr, TStatCreateSlot::ENTITY};
+  }
+  return static_cast<TVorEntityInternal*>(resolved.object);
+}
+
+TVorVariableInternalVbfx* TVorStatCreate::codeVariableAt(std::int64_t k) {
+  TVorEntityInternal* entity = entityAt(k);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + k)];
+  if (resolved.codeVariable == nullptr) {
+    if (entity->codeVar() == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
+    resolved.codeVariable = writable(entity->codeVar());
+  }
+  return resolved.codeVariable;
+}
+
+TVorVariableInternalVbfx* TVorStatCreate::variableAt(std::int64_t k) {
+  TStatCreateSlot& resolved = slot(k);
+  if (resolved.kind != TStatCreateSlot::VARIABLE) {
+    auto* variable = object<TVorVariable>(code_[pc_ + k]);
+    if (variable == nullptr) fault("Missing variable operand");
+    resolved = {writable(variable), nullptr, TStatCreateSlot::VARIABLE};
+  }
+  return static_cast<TVorVariableInternalVbfx*>(resolved.object);
+}
+
+TVorCreateEntityState& TVorStatCreate::stateOf(TVorEntityInternal* entity) const {
+  auto* state = static_cast<TVorCreateEntityState*>(entity->loadState());
+  if (state == nullptr) throw vor::exception(fmt::format("Entity [{}] has no creation state", entity->name()));
+  return *state;
+}
+
+std::string TVorStatCreate::compoundCode(TVorVariable* variable) const {
+  TVorEntity* owner = variable->entity(true);
+  if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
+  std::string code;
+  for (const TVorCreateEntityState* state = &stateOf(internalEntity(owner)); state != nullptr; state = state->parent) {
+    code.insert(0, state->currentCode);
+  }
+  return code;
+}
+
+void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::string& dataPath) {
+  code_ = code;
+  size_ = code != nullptr ? size : 0;
+  slots_.assign(size_, TStatCreateSlot{});
+  dataPath_ = dataPath;
+  error_ = nullptr;
+  cancelled_ = false;
+  if (!datasource_->openData(dataPath)) throw vor::errorException(kFileNotFound, dataPath);
+  totalRecords_ = datasource_->recCount();
+  nextReport_ = 0;
+  startTime_ = nowNanoseconds();
+  scaleTotal_ = std::max<std::int64_t>(totalRecords_, 1);
+  percentScale_ = 100.0 / static_cast<double>(scaleTotal_);
+  reportStep_ = scaleTotal_ / 100;
+  firstReport_ = true;
+  entityIndex_ = 0;
+  pc_ = 0;
+  execute([] { return true; });
+  if (error_) std::rethrow_exception(error_);
+}
+
+template <typename Inside>
+void TVorStatCreate::execute(Inside inside) {
+  while (inside()) {
+    const std::int64_t before = pc_;
+    if (!step()) return;
+    if (pc_ == before) {
+      throw vor::exception(
+          fmt::format("[VM error] Infinite loop detected at address {:#04x} ({}), instruction {}. Program terminated!",
+                      pc_, pc_, vor::instruction(code_[pc_]).name));
+    }
+  }
+}
+
+bool TVorStatCreate::push() {
+  if (error_ || cancelled_) return false;
+  try {
+    if (reportProgress()) return false;
+    // A jump out of the range (back to the loop head or past its end) ends the record.
+    pc_ = pushStart;
+    execute([this] { return pc_ >= pushStart && pc_ <= pushEnd; });
+    return true;
+  } catch (...) {
+    error_ = std::current_exception();
+    return false;
+  }
+}
+
+bool TVorStatCreate::reportProgress() {
+  const std::int64_t position = datasource_->recPos();
+  if (position <= nextReport_) return false;
+  nextReport_ += reportStep_;
+  if (nextReport_ > totalRecords_) nextReport_ = totalRecords_ - 1;
+  if (!progressCallback) return cancelled_;
+  if (firstReport_) {
+    firstReport_ = false;
+    return cancelled_;
+  }
+  const double exact = static_cast<double>(position) * percentScale_;
+  const std::int64_t now = nowNanoseconds();
+  const double elapsedMs = std::floor(static_cast<double>(now - startTime_) / 1e6);
+  const double estimated = exact > 0 ? elapsedMs * 100.0 / exact : 0.0;
+  // A source may count past its announced size (or announce none): the percent stays in 0-100.
+  const int percent = std::clamp(clampToInt(exact), 0, 100);
+  cancelled_ = progressCallback(userData, clampToInt(estimated), clampToInt(elapsedMs), percent, nullptr);
+  return cancelled_;
+}
+
+bool TVorStatCreate::step() {
+  if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
+    throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
+  }
+  const std::int64_t op = code_[pc_];
+  std::int64_t next = pc_;
+  switch (op) {
+    case JMP: next = target(1); break;
+    case STOPRUN: return false;
+    case OPEN_SOURCE:
+    case OPEN_VARFILE:
+    case SAVE_INIT:
+    case LOAD_ENTCODECOMPUTE:
+    case SAVE_COMMIT:
+    case CLOSE_VAR:
+      operand(1);
+      next = pc_ + 2;
+      break;
+    case INIT_ENTITY:
+      entityAt(1)->openWrite(entityIndex_++);
+      next = pc_ + 2;
+      break;
+    case WRITE_PTR: {
+      TVorEntityInternal* child = entityAt(1);
+      const std::int64_t count = stateOf(child).count;
+      if (count > INT32_MAX) throw vor::exception(fmt::format("Entity [{}] has more than {} records", child->name(), INT32_MAX));
+      child->writePointer(static_cast<int>(count));
+      next = pc_ + 2;
+      break;
+    }
+    case DATASET_RDSRC: {
+      auto* source = object<TVorDatasource>(operand(1));
+      if (source == nullptr) fault("Missing data-source operand");
+      if (source->isPush()) {
+        const std::int64_t resume = pc_;
+        source->next(this);
+        pc_ = resume;
+        if (error_) std::rethrow_exception(error_);
+        if (cancelled_) return false;
+        next = static_cast<std::int64_t>(pushEnd) + 3;
+        if (next < 0 || static_cast<std::size_t>(next) >= size_) fault("Push range ends outside the program");
+      } else {
+        source->next(nullptr);
+        if (reportProgress()) return false;
+        next = pc_ + 2;
+      }
+      break;
+    }
+    case ON_EOF_GOTO: {
+      auto* source = object<TVorDatasource>(operand(1));
+      if (source == nullptr) fault("Missing data-source operand");
+      next = source->eof() ? target(2) : pc_ + 3;
+      break;
+    }
+    case ON_RECTYPE: {
+      auto* source = object<TVorDatasource>(operand(1));
+      if (source == nullptr) fault("Missing data-source operand");
+      next = source->currentRecordType() == operand(2) ? target(3) : pc_ + 4;
+      break;
+    }
+    case CLOSE_SOURCE: {
+      auto* source = object<TVorDatasource>(operand(1));
+      if (source == nullptr) fault("Missing data-source operand");
+      source->close();
+      next = pc_ + 2;
+      break;
+    }
+    case DATASET_LOADENTCODE:
+      loadEntityCode();
+      next = pc_ + 3;
+      break;
+    case CHECK_SEQUENCE:
+      checkSequence();
+      next = pc_ + 2;
+      break;
+    case ON_SAME_CODE: next = stateOf(entityAt(1)).changed ? pc_ + 3 : target(2); break;
+    case ON_FIRST_REC: next = stateOf(entityAt(1)).count == 0 ? target(2) : pc_ + 3; break;
+    case WRITE_CODE:
+      codeVariableAt(1)->write();
+      next = pc_ + 2;
+      break;
+    case RAO_PTR:
+      ++stateOf(entityAt(1)).count;
+      next = pc_ + 2;
+      break;
+    case DATASET_LDVAR:
+      loadVariable();
+      next = pc_ + 3;
+      break;
+    case SDC_LDVAR: {
+      auto* variable = variableAt(1);
+      variable->setState(VAR_STATE_REGULAR);
+      variable->setReal(uniform_(generator_));
+      next = pc_ + 2;
+      break;
+    }
+    case CMP_LDVAR: {
+      auto* variable = variableAt(1);
+      variable->setState(VAR_STATE_REGULAR);
+      variable->setString(compoundCode(variable).c_str());
+      next = pc_ + 2;
+      break;
+    }
+    case WRITEVARIABLE:
+      variableAt(1)->write();
+      next = pc_ + 2;
+      break;
+    case LOOKUP_LDVAR:
+      loadLookup();
+      next = pc_ + 2;
+      break;
+    case OPEN_LOOKUP:
+      openLookup();
+      next = pc_ + 3;
+      break;
+    case RESET_CODE: {
+      auto& state = stateOf(entityAt(1));
+      state.previousCode.clear();
+      state.currentCode.clear();
+      next = pc_ + 2;
+      break;
+    }
+    case CLOSE_ENT:
+      entityAt(1)->closeWrite();
+      next = pc_ + 2;
+      break;
+    default: {
+      const std::string text = fmt::format("Invalid instruction code={} at address {}", op, pc_);
+      spdlog::debug("{}", text);
+      throw vor::exception(text);
+    }
+  }
+  pc_ = next;
+  return true;
+}
+
+void TVorStatCreate::loadEntityCode() {
+  TVorEntityInternal* entity = entityAt(1);
+  auto* field = object<TVorDatasourceField>(operand(2));
+  TVorVariableInternalVbfx* variable = codeVariableAt(1);
+  if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
+  variable->setState(VAR_STATE_REGULAR);
+  variable->setFromField(field);
+  const std::string text = variable->codeText();
+  auto& state = stateOf(entity);
+  state.previousCode = std::move(state.currentCode);
+  state.currentCode = text;
+  state.changed = state.previousCode != state.currentCode;
+  const std::int64_t length = codeLength(text);
+  if (length != variable->size()) {
+    const std::int64_t record = datasource_->recPos();
+    throw vor::exception(fmt::format("[rec:{}] Invalid entity code length '{}' found in record {}, found={}, expected={}",
+                                     record, variable->fullName(), record, length, variable->size()));
+  }
+}
+
+void TVorStatCreate::checkSequence() {
+  TVorEntityInternal* entity = entityAt(1);
+  const auto& state = stateOf(entity);
+  // Byte order, a prefix before the longer text.
+  if (state.previousCode.empty() || !(state.currentCode < state.previousCode)) return;
+  const std::string base = vor::formatErrorMessage(kCheckSequence, entity->name(), state.previousCode, state.currentCode);
+  throw vor::exception(kCheckSequence,
+                       fmt::format("{}: [rec:{}] entity {}, code '{}' after '{}'", base, datasource_->recPos(),
+                                   entity->name(), state.currentCode, state.previousCode));
+}
+
+void TVorStatCreate::loadVariable() {
+  auto* variable = writable(variableAt(1));
+  auto* field = object<TVorDatasourceField>(operand(2));
+  if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
+  if (variable->type() != VAR_TYPE_STRING) {
+    if (field->isNotApp()) {
+      // The previous value stays; the writer stores the not-applicable code.
+      variable->setState(VAR_STATE_NOTAPPL);
+      return;
+    }
+    if (field->isMissing()) {
+      variable->setState(VAR_STATE_MISSING);
+      return;
+    }
+  }
+  variable->setState(VAR_STATE_REGULAR);
+  variable->setFromField(field);
+}
+
+void TVorStatCreate::loadLookup() {
+  auto* variable = writable(variableAt(1));
+  const std::string key = compoundCode(variable);
+  const auto runtime = variable->loadState();
+  std::string text;
+  if (runtime) {
+    const auto found = runtime->lookupValues.find(key);
+    if (found != runtime->lookupValues.end()) text = found->second;
+  }
+  if (text.empty()) text = key;
+  const auto invalid = [&] {
+    return vor::exception(fmt::format("[rec:{}] Invalid lookup value '{}' for variable '{}' with type '{}'",
+                                      datasource_->recPos(), text, variable->fullName(), variable->typeName()));
+  };
+  switch (variable->type()) {
+    case VAR_TYPE_STRING: variable->setString(text.c_str()); break;
+    case VAR_TYPE_INTEGER: {
+      const auto value = parseWhole<std::int64_t>(text);
+      if (!value) throw invalid();
+      variable->setInteger(*value);
+      break;
+    }
+    case VAR_TYPE_REAL: {
+      // Read as double: a single-precision read would store 123456789 as 123456792.
+      const auto value = parseWhole<double>(text);
+      if (!value) throw invalid();
+      variable->setReal(*value);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TVorStatCreate::openLookup() {
+  auto* variable = writable(variableAt(1));
+  auto* entry = object<TVorLookupEntry>(operand(2));
+  const auto runtime = variable->loadState();
+  if (entry == nullptr) {
+    const std::string name = runtime && runtime->metadata != nullptr ? runtime->metadata->field : std::string();
+    throw vor::errorException(kLookupNotFound, variable->fullName(), name);
+  }
+  if (!runtime) throw vor::exception(fmt::format("Variable {} has no creation state", variable->fullName()));
+  vor::readLookupFile(*runtime, *entry);
+}

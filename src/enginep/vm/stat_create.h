@@ -1,0 +1,106 @@
+#pragma once
+
+// The creation machine: runs a creation program over the records of a data source, pulling them
+// one by one or taking those a pushing source hands it.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vorengine/datasource_interface.h"
+
+class TVorDatasource;
+class TVorDictionary;
+class TVorEntity;
+class TVorEntityInternal;
+class TVorVariable;
+class TVorVariableInternalVbfx;
+struct TVorCreateEntityState;
+
+// What an operand word resolved to the first time it was executed.
+struct TStatCreateSlot {
+  enum Kind : std::uint8_t { NONE, ENTITY, VARIABLE };
+  void* object = nullptr;
+  // For an entity operand: its code variable, once an instruction needed it.
+  TVorVariableInternalVbfx* codeVariable = nullptr;
+  Kind kind = NONE;
+};
+
+class TVorStatCreate final : public TVorPushDatasource {
+ public:
+  // (user data, estimated total ms, elapsed ms, percent 0-100, always empty) -> true cancels.
+  using Callback = std::function<bool(void*, int, int, int, std::shared_ptr<TVorDictionary>)>;
+
+  // Neither is owned; both must outlive the machine.
+  TVorStatCreate(TVorDictionary* dictionary, TVorDatasource* datasource);
+  TVorStatCreate(const TVorStatCreate&) = delete;
+  TVorStatCreate& operator=(const TVorStatCreate&) = delete;
+  ~TVorStatCreate();
+
+  // Opens the source's data and runs the program from address 0 until STOPRUN, a cancel or a
+  // failure. Every address, operand and jump is checked against `size`. An error a pushed record
+  // raised is rethrown as it was raised. A source that cannot open its data raises SE_0025.
+  void run(const std::int64_t* code, std::size_t size, const std::string& dataPath);
+
+  // Runs the per-record range [pushStart, pushEnd] for the record a pushing source has just set.
+  // False after a failure (kept for lastError), a cancel, or once either happened.
+  bool push() override;
+  std::exception_ptr lastError() override { return error_; }
+  // The last run ended because the callback asked to stop.
+  bool cancelled() const { return cancelled_; }
+
+  Callback progressCallback;
+  void* userData = nullptr;
+  std::int32_t pushStart = 0;
+  std::int32_t pushEnd = -1;
+
+ private:
+  // Executes the instruction at pc; false at STOPRUN or when a cancel ends the run.
+  bool step();
+  // Steps while `inside` holds, throwing the loop text for an instruction that keeps pc.
+  template <typename Inside>
+  void execute(Inside inside);
+  bool reportProgress();
+
+  [[noreturn]] void fault(const std::string& what) const;
+  std::int64_t operand(std::int64_t k) const;
+  std::int64_t target(std::int64_t k) const;
+  TStatCreateSlot& slot(std::int64_t k);
+  TVorEntityInternal* entityAt(std::int64_t k);
+  TVorVariableInternalVbfx* codeVariableAt(std::int64_t k);
+  TVorVariableInternalVbfx* variableAt(std::int64_t k);
+  TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
+  std::string compoundCode(TVorVariable* variable) const;
+  void loadEntityCode();
+  void checkSequence();
+  void loadVariable();
+  void loadLookup();
+  void openLookup();
+
+  TVorDictionary* dictionary_;
+  TVorDatasource* datasource_;
+  const std::int64_t* code_ = nullptr;
+  std::size_t size_ = 0;
+  std::int64_t pc_ = 0;
+  std::string dataPath_;
+  std::int32_t entityIndex_ = 0;
+  std::mt19937 generator_;
+  std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+  std::exception_ptr error_;
+  // One per program word.
+  std::vector<TStatCreateSlot> slots_;
+
+  // Progress: positions are 64-bit; reportStep is 0 below 100 records.
+  bool cancelled_ = false;
+  bool firstReport_ = true;
+  std::int64_t totalRecords_ = 0;
+  std::int64_t scaleTotal_ = 1;
+  double percentScale_ = 100.0;
+  std::int64_t reportStep_ = 0;
+  std::int64_t nextReport_ = 0;
+  std::int64_t startTime_ = 0;
+};

@@ -1,0 +1,73 @@
+// DuckDB reads every entity file that creation wrote from the small CSPro census: row counts, the
+// pointer columns rising to the child's row count, values with their not-applicable codes, keys.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "creation_fixture.h"
+#include "duckdb_oracle.h"
+#include "vorengine/database_creation.h"
+
+namespace {
+
+using json = nlohmann::json;
+using vor::pq::testing::RunDuckDB;
+
+std::string text(const json& cell) {
+  if (cell.is_null()) return "null";
+  if (cell.is_boolean()) return cell.get<bool>() ? "true" : "false";
+  if (cell.is_string()) return cell.get<std::string>();
+  if (cell.is_number_integer()) return std::to_string(cell.get<std::int64_t>());
+  return fmt::format("{}", cell.get<double>());
+}
+
+std::vector<std::string> rows(const std::string& sql) {
+  const auto result = RunDuckDB({sql});
+  EXPECT_TRUE(result.ok) << result.error;
+  std::vector<std::string> out;
+  for (const auto& row : result.json["rows"]) {
+    std::string line;
+    for (const auto& cell : row) line += (line.empty() ? "" : "|") + text(cell);
+    out.push_back(line);
+  }
+  return out;
+}
+
+using CreationInterop = vortest::CensusFixture;
+
+TEST_F(CreationInterop, DuckDBReadsEveryEntityFile) {
+  vor::createDictionary(dictionary(), info(), nullptr, nullptr);
+  const auto file = [this](int number) { return fmt::format("read_parquet('{}/census{:03}.vbfx')", output_, number); };
+  struct Case {
+    std::string sql;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {fmt::format(R"(SELECT "province@ptr" FROM {})", file(0)), {"2"}},
+      {fmt::format(R"(SELECT prov, provname, "province@cmpcode", "household@ptr" FROM {})", file(1)),
+       {"01|North|01|2", "02|South; coast|02|3"}},
+      // The vacant household owns no persons: its pointer repeats the one before.
+      {fmt::format(R"(SELECT hh, rooms, factor, "household@cmpcode", "person@ptr" FROM {})", file(2)),
+       {"001|3|1.5|01001|2", "002|99|2|01002|2", "001|5|-1|02001|5"}},
+      {fmt::format(R"(SELECT count(*), min("household@sdc") >= 0, max("household@sdc") < 1 FROM {})", file(2)),
+       {"3|true|true"}},
+      {fmt::format(R"(SELECT persno, sex, age, trim(name), "person@cmpcode" FROM {})", file(3)),
+       {"01|1|34|Ana|0100101", "02|2|7|Luís|0100102", "01|1|61|Rosa|0200101", "02|2|999|Ñandú|0200102",
+        "03|1|18|Tom|0200103"}},
+      // Persons and the sum of valid ages per province, as over the source rows.
+      {fmt::format(R"(SELECT substr("person@cmpcode", 1, 2) p, count(*), sum(CASE WHEN age <> 999 THEN age END)
+                      FROM {} GROUP BY p ORDER BY p)",
+                   file(3)),
+       {"01|2|41", "02|3|79"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(rows(c.sql), c.expected);
+  }
+}
+
+}  // namespace
