@@ -20,6 +20,7 @@ class VxappProcess : public ::testing::Test {
     folder_.write("tables.spc",
                   "RUNDEF census\n"
                   "TABLE owners AS FREQUENCY OF HOUSEHOLD.OWNER TITLE \"Owners\" DECIMALS 1\n"
+                  "TABLE workers AS FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER OUTGRAPH \"workers.bmp\" PIE\n"
                   "TABLE areas AS AREALIST OF PROVINCE, PROVINCE.PAREA\n");
     folder_.write("saved.spc", "TABLE workers AS FREQUENCY OF PERSON.WORKER SAVE \"workers.csv\"\n");
     folder_.write("warnings.spc", "DEFINE PERSON.OLD AS PERSON.AGE > 40 SIZE 3\n");
@@ -70,9 +71,10 @@ TEST_F(VxappProcess, APathThatCannotBeExaminedIsNotCalledMissing) {
       << run.out;
 }
 
-TEST_F(VxappProcess, DISABLED_Tables) {
+TEST_F(VxappProcess, Tables) {
   expectCases({
       {"saved_output", "-l en process -d census.vxdb -p saved.spc", 0},
+      {"tables_raw", "-l en process -d census.vxdb -p tables.spc --raw", 0},
       {"tables", "-l en process -d census.vxdb -p tables.spc", 0},
   });
 }
