@@ -96,6 +96,13 @@ TEST_F(VxappProcessFiles, ACopyThatCannotBeWrittenIsReportedAndLeavesNothing) {
                 "DEFINE PERSON.OLD AS PERSON.AGE > 40 SAVE \"" + folder_.path("columns/old.col") + "\" OVERWRITE\n");
   const std::string readOnly = copyCensus("readonly");
   fs::permissions(folder_.path("readonly"), readable);
+  // A checkout or temporary folder that others cannot reach leaves nobody nothing to run.
+  if (!prefix.empty() &&
+      vortest::runCommand(prefix + " sh -c 'test -x \"$0\" && test -r \"$1\"' '" + vxtest::vxappBinary() + "' '" +
+                          folder_.path(readOnly) + "'")
+              .status != 0) {
+    GTEST_SKIP() << "nobody cannot reach the build or the scratch folder";
+  }
   run = folder_.run("-l en process -d " + readOnly + " -p define_elsewhere.spc", prefix);
   fs::permissions(folder_.path("readonly"), fs::perms::owner_all);
   EXPECT_EQ(run.status, 1);

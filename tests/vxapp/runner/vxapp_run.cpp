@@ -23,6 +23,8 @@ void replaceAllIn(std::string& text, const std::string& from, const std::string&
 
 }  // namespace
 
+std::string vxappBinary() { return kBinary; }
+
 VxappFolder::VxappFolder() {
   vortest::CensusFixture census(scratch_.path(), "Census", false);
   census.writeDatabase();

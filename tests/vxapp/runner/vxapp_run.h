@@ -9,6 +9,9 @@
 
 namespace vxtest {
 
+// The vxapp of this build.
+std::string vxappBinary();
+
 // What one vxapp invocation printed, masked, and how it ended.
 struct VxappRun {
   std::string out;
