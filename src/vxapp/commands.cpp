@@ -1,0 +1,39 @@
+#include "commands.h"
+
+#include <array>
+
+#include "console.h"
+#include "exec_command.h"
+#include "process_command.h"
+
+namespace {
+
+constexpr std::array<TVxappCommand, 11> kCommands = {{
+    {1, "process", runProcess},
+    {2, "create", commandNotAvailable},
+    {3, "exec", runExec},
+    {4, "consistency", commandNotAvailable},
+    {5, "convert", commandNotAvailable},
+    {6, "consolidate", commandNotAvailable},
+    {7, "dump", commandNotAvailable},
+    {8, "merge", commandNotAvailable},
+    {9, "mergex", commandNotAvailable},
+    {10, "append", commandNotAvailable},
+    {11, "appendx", commandNotAvailable},
+}};
+
+}  // namespace
+
+std::span<const TVxappCommand> vxappCommands() { return kCommands; }
+
+int runCommand(int commandId) {
+  for (const TVxappCommand& command : kCommands) {
+    if (command.id == commandId) return command.entry();
+  }
+  return 0;
+}
+
+int commandNotAvailable() {
+  printErrorDetected("command not available");
+  return 1;
+}
