@@ -87,11 +87,6 @@ namespace {
 TEST(VxappCommands, CommandsNotBuiltReportThatTheyAreNotAvailable) {
   const vxtest::VxappFolder folder;
   const char* const arguments[] = {
-      "create -s a -c b",
-      "consistency -d census.vxdb",
-      "convert -d census.vxdb",
-      "consolidate -d census.vxdb -o out",
-      "dump -k k -f census.vxdb",
       "merge --database1 a --database2 b -e E -o out",
       "mergex --databases list -e E",
       "append --database1 a --database2 b -e E -o out",
