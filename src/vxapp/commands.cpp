@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console.h"
+#include "combine_commands.h"
 #include "create_command.h"
 #include "dump_command.h"
 #include "exec_command.h"
@@ -19,10 +19,10 @@ constexpr std::array<TVxappCommand, 11> kCommands = {{
     {5, "convert", runConvert},
     {6, "consolidate", runConsolidate},
     {7, "dump", runDump},
-    {8, "merge", commandNotAvailable},
-    {9, "mergex", commandNotAvailable},
-    {10, "append", commandNotAvailable},
-    {11, "appendx", commandNotAvailable},
+    {8, "merge", runMerge},
+    {9, "mergex", runMergeList},
+    {10, "append", runAppend},
+    {11, "appendx", runAppendList},
 }};
 
 }  // namespace
@@ -34,9 +34,4 @@ int runCommand(int commandId) {
     if (command.id == commandId) return command.entry();
   }
   return 0;
-}
-
-int commandNotAvailable() {
-  printErrorDetected("command not available");
-  return 1;
 }
