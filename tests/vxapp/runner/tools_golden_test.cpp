@@ -77,7 +77,7 @@ class VxappToolCommands : public ::testing::Test {
 TEST_F(VxappToolCommands, DumpReadsTheKeyFromAKeyFileOrTheEnvironment) {
   expectCases({
       {"dump_key_file", "-l en dump --dump -f secret/secret004.vbfx -o person.csv --key-file test.key", 0, kNoKey},
-      {"dump_environment", "-l en dump -f secret/secret004.vbfx -o person_env.csv -c age,name", 0},
+      {"dump_environment", "-l en dump --dump -f secret/secret004.vbfx -o person_env.csv -c age,name", 0},
       {"dump_plain", "-l en dump -f db/census004.vbfx -o plain.csv", 0, kNoKey},
   });
   expectFileGolden("dump_person.csv", folder_.path("person.csv"));
