@@ -71,11 +71,7 @@ int runDump() {
   try {
     const std::string key = dumpKey(options);
     if (options.dump) {
-      // The schema dump reads an encrypted file with the engine's own key lookup, which has not
-      // run yet in this process; a key of the command line reaches it through this process's
-      // environment only, never a child's or the console.
-      if (!options.key.empty() || !options.keyFile.empty()) ::setenv("VORTAB_CONTAINER_KEY", key.c_str(), 1);
-      std::cout << vor::tools::db_dumpSchema(options.file);
+      std::cout << (key.empty() ? vor::tools::db_dumpSchema(options.file) : vor::tools::db_dumpSchema(key, options.file));
       std::cout.flush();
     }
     fmt::print("Exporting file to CVS\n");
