@@ -20,6 +20,8 @@ namespace vor::tools {
 // One line "{name}: {type} {not null}\n" per column of the entity file, in file order. An encrypted
 // file is read with the installation's container key, a plain one as it is.
 VOR_API std::string db_dumpSchema(const std::string& path);
+// The same with the Base64 key of an encrypted file; an empty key reads plain files only.
+VOR_API std::string db_dumpSchema(const std::string& key, const std::string& path);
 // The same on the entity's data file.
 VOR_API std::string db_dumpSchema(TVorEntity* entity);
 
