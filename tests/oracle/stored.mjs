@@ -1,0 +1,123 @@
+// The stored data of every build, read by DuckDB straight from the entity files: row counts
+// against the creation report and the source records, the pointer columns, the flat person table
+// rebuilt from the pointers in file order against persons.csv, and the builds against each other.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { BUILDS, Checks, openDuckDB, sourceDir } from './oracle_lib.mjs';
+import { DIVERGENCES } from './divergences.mjs';
+
+const ENTITIES = ['COUNTRY', 'PROVINCE', 'MUNICIPALITY', 'HOUSEHOLD', 'PERSON'];
+const FLAT = ['PROV', 'MUNI', 'HH', 'ROOMS', 'FACTOR', 'PERSNO', 'SEX', 'AGE', 'EDUCATION', 'INCOME', 'LITERATE', 'NAME'];
+const CSPRO_BUILDS = new Set(['cspro', 'enc']);
+
+const db = await openDuckDB();
+const checks = new Checks();
+const quote = (text) => `'${text.replace(/'/g, "''")}'`;
+const file = (build, level) => {
+  const path = join(sourceDir(), `census_${build}00${level}.vbfx`);
+  const encryption = build === 'enc' ? ", encryption_config={footer_key: 'k'}" : '';
+  return `read_parquet(${quote(path)}, file_row_number=true${encryption})`;
+};
+
+// The source records of each level: the CSPro data holds vacant households, the flat CSV does not.
+await db.rows(`CREATE TABLE flat AS SELECT * FROM read_csv(${quote(join(sourceDir(), 'persons.csv'))}, header=true,
+  columns={'PROV':'VARCHAR','MUNI':'VARCHAR','HH':'VARCHAR','ROOMS':'BIGINT','FACTOR':'DOUBLE','PERSNO':'VARCHAR',
+  'SEX':'BIGINT','AGE':'BIGINT','EDUCATION':'BIGINT','INCOME':'DOUBLE','LITERATE':'BIGINT','NAME':'VARCHAR'})`);
+await db.rows(`CREATE TABLE dat AS SELECT * FROM read_csv(${quote(join(sourceDir(), 'census.dat'))}, header=false,
+  delim='\t', quote='', escape='', columns={'line':'VARCHAR'})`);
+const flatSource = [
+  1,
+  await db.value('SELECT count(DISTINCT PROV) FROM flat'),
+  await db.value('SELECT count(DISTINCT (PROV, MUNI)) FROM flat'),
+  await db.value('SELECT count(DISTINCT (PROV, MUNI, HH)) FROM flat'),
+  await db.value('SELECT count(*) FROM flat'),
+];
+const datSource = [
+  1,
+  await db.value('SELECT count(DISTINCT substr(line, 2, 2)) FROM dat'),
+  await db.value('SELECT count(DISTINCT substr(line, 2, 5)) FROM dat'),
+  await db.value(`SELECT count(*) FROM dat WHERE line[1] = '1'`),
+  await db.value(`SELECT count(*) FROM dat WHERE line[1] = '2'`),
+];
+checks.equal(datSource[4], flatSource[4], 'census.dat and persons.csv hold the same persons');
+checks.ok(datSource[3] > flatSource[3], `census.dat holds vacant households (${datSource[3]} against ${flatSource[3]})`);
+
+const rowsOf = {};
+for (const build of BUILDS) {
+  const report = JSON.parse(readFileSync(join(sourceDir(), `census_${build}.report.json`), 'utf8'));
+  const source = CSPRO_BUILDS.has(build) ? datSource : flatSource;
+  rowsOf[build] = [];
+  for (let level = 0; level < ENTITIES.length; level++) {
+    const rows = await db.value(`SELECT count(*) FROM ${file(build, level)}`);
+    rowsOf[build].push(rows);
+    checks.equal(rows, source[level], `${build} ${ENTITIES[level]}: rows against source records`);
+    // The root is not counted by creation.
+    if (level > 0) checks.equal(rows, report[ENTITIES[level]], `${build} ${ENTITIES[level]}: rows against the population`);
+  }
+  // Each pointer column rises, never falls, and ends at the child's row count.
+  for (let level = 0; level + 1 < ENTITIES.length; level++) {
+    const ptr = `"${ENTITIES[level + 1].toLowerCase()}@ptr"`;
+    const [stats] = await db.rows(`SELECT count(*) FILTER (WHERE ${ptr} < previous) AS falls,
+        min(${ptr}) AS lowest, arg_max(${ptr}, file_row_number) AS last
+      FROM (SELECT ${ptr}, lag(${ptr}, 1, 0) OVER (ORDER BY file_row_number) AS previous, file_row_number
+            FROM ${file(build, level)})`);
+    checks.equal(Number(stats.falls), 0, `${build} ${ptr}: falling pointers`);
+    checks.ok(Number(stats.lowest) >= 0, `${build} ${ptr}: negative pointer ${stats.lowest}`);
+    checks.equal(Number(stats.last), rowsOf[build][level + 1], `${build} ${ptr}: last pointer against the child's rows`);
+  }
+  // The flat person table rebuilt from the pointers in file order: row k of an entity owns the
+  // child rows from the previous row's pointer up to its own, exclusive.
+  const owner = (level) => {
+    const ptr = `"${ENTITIES[level + 1].toLowerCase()}@ptr"`;
+    return `(SELECT *, file_row_number AS row_${level}, lag(${ptr}, 1, 0) OVER (ORDER BY file_row_number) AS lo_${level},
+      ${ptr} AS hi_${level} FROM ${file(build, level)})`;
+  };
+  await db.rows(`CREATE OR REPLACE TABLE rebuilt_${build} AS
+    SELECT p.file_row_number AS r, prov, muni, hh, rooms, factor, persno, sex, age, education, income,
+           literate::BIGINT AS literate, name
+    FROM (SELECT * FROM ${file(build, 4)}) p
+    JOIN ${owner(3)} h ON p.file_row_number >= h.lo_3 AND p.file_row_number < h.hi_3
+    JOIN ${owner(2)} m ON h.row_3 >= m.lo_2 AND h.row_3 < m.hi_2
+    JOIN ${owner(1)} v ON m.row_2 >= v.lo_1 AND m.row_2 < v.hi_1`);
+  const expected = `SELECT rowid AS r, ${FLAT.map((c) => DIVERGENCES.blanks.map[c] !== undefined
+    ? `coalesce(${c}, ${DIVERGENCES.blanks.map[c]}) AS ${c}` : c).join(', ')} FROM flat`;
+  for (const [label, left, right] of [['ours but not persons.csv', `rebuilt_${build}`, `(${expected})`],
+                                      ['persons.csv but not ours', `(${expected})`, `rebuilt_${build}`]]) {
+    const extra = await db.rows(`SELECT * FROM (SELECT * FROM ${left} EXCEPT ALL SELECT * FROM ${right}) ORDER BY r LIMIT 3`);
+    checks.ok(extra.length === 0, `${build} flat persons, rows in ${label}: ${JSON.stringify(extra)}`);
+  }
+}
+
+// The builds against each other: the same rebuilt persons, and entity files equal column for
+// column (the random SDC keys left out) where the sources hold the same records.
+for (const build of BUILDS.slice(1)) {
+  const diff = await db.value(`SELECT count(*) FROM (SELECT * FROM rebuilt_cspro EXCEPT ALL SELECT * FROM rebuilt_${build})`);
+  checks.equal(Number(diff), 0, `${build} rebuilt persons against cspro: differing rows`);
+}
+for (const [left, right] of [['cspro', 'enc'], ['csv', 'spss'], ['csv', 'weighted']]) {
+  for (let level = 0; level < ENTITIES.length; level++) {
+    const skipped = right === 'enc' ? DIVERGENCES.encryptedUnreadable.columns : [];
+    const columns = `COLUMNS(c -> c NOT LIKE '%@sdc' AND c NOT IN (${skipped.map(quote).join(', ') || "''"}))`;
+    for (const [a, b] of [[left, right], [right, left]]) {
+      const extra = await db.rows(`SELECT * FROM (SELECT ${columns} FROM ${file(a, level)}
+        EXCEPT ALL SELECT ${columns} FROM ${file(b, level)}) ORDER BY file_row_number LIMIT 2`);
+      checks.ok(extra.length === 0, `${ENTITIES[level]} rows of ${a} missing in ${b}: ${JSON.stringify(extra)}`);
+    }
+  }
+}
+
+// The engine's own consistency check over every build.
+for (const build of BUILDS) {
+  let out;
+  try {
+    out = execFileSync(process.env.ORACLE_VXAPP, ['-l', 'en', 'consistency', '-d', join(sourceDir(), `census_${build}.vxdb`)],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    out = `exit ${e.status}: ${e.stdout}${e.stderr}`;
+  }
+  // Until the runner offers the command, its absence is shown and not counted.
+  if (out.includes('command not available')) console.log(`SKIP ${build}: vxapp consistency is not available yet`);
+  else checks.ok(out.includes('no inconsistencies found'), `${build}: vxapp consistency said ${out.slice(-400)}`);
+}
+checks.finish('stored');
