@@ -7,4 +7,7 @@ export const DIVERGENCES = {
   // page; the person file's compound codes span several pages, so the encrypted build is compared
   // without them (the engine itself reads them: vxapp consistency runs over that build too).
   encryptedUnreadable: { columns: ['person@cmpcode'] },
+  // A weighted count is saved as a whole number: the JSON exporter writes the count cell with
+  // no decimals, cutting the fraction off.
+  weightedCounts: { accepts: (ours, pspp) => ours === Math.trunc(pspp) },
 };
