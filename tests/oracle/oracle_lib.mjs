@@ -17,6 +17,33 @@ export const work = () => {
 };
 export const sourceDir = () => join(work(), 'source');
 
+export const ENTITIES = ['COUNTRY', 'PROVINCE', 'MUNICIPALITY', 'HOUSEHOLD', 'PERSON'];
+export const quote = (text) => `'${text.replace(/'/g, "''")}'`;
+
+// An entity file of a build as DuckDB reads it, with its row numbers.
+export const entityFile = (build, level) => {
+  const path = join(sourceDir(), `census_${build}00${level}.vbfx`);
+  const encryption = build === 'enc' ? ", encryption_config={footer_key: 'k'}" : '';
+  return `read_parquet(${quote(path)}, file_row_number=true${encryption})`;
+};
+
+// The flat person table rebuilt from the pointers in file order, never sorted: row k of an
+// entity owns the child rows from the previous row's pointer up to its own, exclusive.
+export function rebuildPersons(build, table) {
+  const owner = (level) => {
+    const ptr = `"${ENTITIES[level + 1].toLowerCase()}@ptr"`;
+    return `(SELECT *, file_row_number AS row_${level}, lag(${ptr}, 1, 0) OVER (ORDER BY file_row_number) AS lo_${level},
+      ${ptr} AS hi_${level} FROM ${entityFile(build, level)})`;
+  };
+  return `CREATE OR REPLACE TABLE ${table} AS
+    SELECT p.file_row_number AS r, prov, muni, hh, rooms, factor, persno, sex, age, education, income,
+           literate::BIGINT AS literate, name
+    FROM (SELECT * FROM ${entityFile(build, 4)}) p
+    JOIN ${owner(3)} h ON p.file_row_number >= h.lo_3 AND p.file_row_number < h.hi_3
+    JOIN ${owner(2)} m ON h.row_3 >= m.lo_2 AND h.row_3 < m.hi_2
+    JOIN ${owner(1)} v ON m.row_2 >= v.lo_1 AND m.row_2 < v.hi_1`;
+}
+
 // The DuckDB of scripts/oracles, installed by scripts/oracles/install into the user's cache.
 export async function openDuckDB() {
   const oracles = join(here, '..', '..', 'scripts', 'oracles');

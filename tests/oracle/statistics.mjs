@@ -4,11 +4,11 @@
 // computes the same cells with AGGREGATE and SAVE TRANSLATE (full precision, never its printed
 // tables); the driver derives medians from PSPP's per-value weighted counts by the engine's one
 // median rule. Automatic weighting runs the weighted case over the build whose household entity
-// names FACTOR as its weight.
+// names FACTOR as its weight. DuckDB computes a share of the cases too, over our own files.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Checks, sourceDir, work } from './oracle_lib.mjs';
+import { Checks, openDuckDB, rebuildPersons, sourceDir, work } from './oracle_lib.mjs';
 import { DIVERGENCES } from './divergences.mjs';
 import { medianOf, readCsv } from './pspp_rows.mjs';
 
@@ -174,10 +174,37 @@ function engineCells(c, variant) {
   return cells;
 }
 
-function compare(c, variant) {
-  const label = `${c.name} ${variant.name}`;
+// DuckDB computes the same cells over our own entity files (the CSV build, persons rebuilt from
+// the pointers).
+const DUCKDB_CASES = ['freq_two', 'freq_three', 'average_one', 'sum_municipality', 'minimum_two', 'maximum_one',
+                      'median_real', 'with_universe'];
+const SQL_CONDITIONS = { with_universe: 'age >= 15' };
+
+async function duckdbCells(db, c, variant) {
+  const dims = c.dims.map((d) => bare(d).toLowerCase());
+  const weight = variant.weight === '1' ? '1' : 'CASE WHEN factor IN (-1, -2) THEN 0 ELSE factor END';
+  const where = ['w > 0', ...(SQL_CONDITIONS[c.name] ? [SQL_CONDITIONS[c.name]] : [])];
+  for (const d of dims) {
+    const codes = MISSING[d.toUpperCase()];
+    if (codes) where.push(`${d} NOT IN (${codes.join(', ')})`);
+  }
+  const x = c.operand ? bare(c.operand).toLowerCase() : null;
+  if (x && MISSING[x.toUpperCase()]) where.push(`${x} NOT IN (${MISSING[x.toUpperCase()].join(', ')})`);
+  const value = {
+    FREQUENCY: variant.weight === '1' ? 'count(*)' : 'sum(w)',
+    AVERAGE: `sum(w * ${x}) / sum(w)`, SUM: `sum(w * ${x})`, MINIMUM: `min(${x})`, MAXIMUM: `max(${x})`,
+    MEDIAN: `median(${x})`,
+  }[c.method];
+  const rows = await db.rows(`SELECT ${dims.join(', ')}, (${value})::DOUBLE AS value
+    FROM (SELECT *, ${weight} AS w FROM rebuilt_csv) WHERE ${where.join(' AND ')} GROUP BY ALL`);
+  const cells = new Map();
+  for (const row of rows) cells.set(c.dims.map((d) => keyOf(bare(d), row[bare(d).toLowerCase()])).join('|'), Number(row.value));
+  return cells;
+}
+
+function compare(c, variant, theirs, oracle) {
+  const label = `${c.name} ${variant.name} (${oracle})`;
   const ours = engineCells(c, variant);
-  const theirs = expectedCells(c, variant);
   const weighted = variant.weight !== '1';
   const differences = [];
   for (const key of new Set([...ours.keys(), ...theirs.keys()])) {
@@ -186,19 +213,29 @@ function compare(c, variant) {
     let same;
     if (a === undefined || b === undefined) same = false;
     else if (c.method === 'FREQUENCY' && weighted) same = DIVERGENCES.weightedCounts.accepts(a, b);
-    else if (!weighted && c.method !== 'MEDIAN' && c.method !== 'AVERAGE') same = a === b;
+    // Counts, minima and maxima are exact; sums depend on the order of addition.
+    else if (['MINIMUM', 'MAXIMUM'].includes(c.method) || (c.method === 'FREQUENCY' && !weighted)) same = a === b;
     else same = Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
-    if (!same) differences.push(`[${key}] ours ${a}, PSPP ${b}`);
+    if (!same) differences.push(`[${key}] ours ${a}, ${oracle} ${b}`);
   }
-  checks.ok(theirs.size > 0, `${label}: PSPP gave no cells`);
+  checks.ok(theirs.size > 0, `${label}: no cells`);
   checks.ok(differences.length === 0,
     `${label}: ${differences.length} of ${theirs.size} cells differ, first: ${differences.slice(0, 3).join('; ')}`);
 }
 
+const db = await openDuckDB();
+await db.rows(rebuildPersons('csv', 'rebuilt_csv'));
 for (const variant of VARIANTS) {
   const cases = variant.cases ? CASES.filter((c) => variant.cases.includes(c.name)) : CASES;
   runEngine(variant, cases);
   runPspp(variant, cases);
-  for (const c of cases) compare(c, variant);
+  for (const c of cases) {
+    compare(c, variant, expectedCells(c, variant), 'PSPP');
+    const unweightedOnly = c.method === 'MEDIAN';  // DuckDB's median has no weights
+    if (DUCKDB_CASES.includes(c.name) && !variant.database && variant.name !== 'tallied' &&
+        !(unweightedOnly && variant.weight !== '1')) {
+      compare(c, variant, await duckdbCells(db, c, variant), 'DuckDB');
+    }
+  }
 }
 checks.finish('statistics');

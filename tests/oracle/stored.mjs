@@ -4,21 +4,14 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUILDS, Checks, openDuckDB, sourceDir } from './oracle_lib.mjs';
+import { BUILDS, Checks, ENTITIES, entityFile as file, openDuckDB, quote, rebuildPersons, sourceDir } from './oracle_lib.mjs';
 import { DIVERGENCES } from './divergences.mjs';
 
-const ENTITIES = ['COUNTRY', 'PROVINCE', 'MUNICIPALITY', 'HOUSEHOLD', 'PERSON'];
 const FLAT = ['PROV', 'MUNI', 'HH', 'ROOMS', 'FACTOR', 'PERSNO', 'SEX', 'AGE', 'EDUCATION', 'INCOME', 'LITERATE', 'NAME'];
 const CSPRO_BUILDS = new Set(['cspro', 'enc']);
 
 const db = await openDuckDB();
 const checks = new Checks();
-const quote = (text) => `'${text.replace(/'/g, "''")}'`;
-const file = (build, level) => {
-  const path = join(sourceDir(), `census_${build}00${level}.vbfx`);
-  const encryption = build === 'enc' ? ", encryption_config={footer_key: 'k'}" : '';
-  return `read_parquet(${quote(path)}, file_row_number=true${encryption})`;
-};
 
 // The source records of each level: the CSPro data holds vacant households, the flat CSV does not.
 await db.rows(`CREATE TABLE flat AS SELECT * FROM read_csv(${quote(join(sourceDir(), 'persons.csv'))}, header=true,
@@ -66,20 +59,7 @@ for (const build of BUILDS) {
     checks.ok(Number(stats.lowest) >= 0, `${build} ${ptr}: negative pointer ${stats.lowest}`);
     checks.equal(Number(stats.last), rowsOf[build][level + 1], `${build} ${ptr}: last pointer against the child's rows`);
   }
-  // The flat person table rebuilt from the pointers in file order: row k of an entity owns the
-  // child rows from the previous row's pointer up to its own, exclusive.
-  const owner = (level) => {
-    const ptr = `"${ENTITIES[level + 1].toLowerCase()}@ptr"`;
-    return `(SELECT *, file_row_number AS row_${level}, lag(${ptr}, 1, 0) OVER (ORDER BY file_row_number) AS lo_${level},
-      ${ptr} AS hi_${level} FROM ${file(build, level)})`;
-  };
-  await db.rows(`CREATE OR REPLACE TABLE rebuilt_${build} AS
-    SELECT p.file_row_number AS r, prov, muni, hh, rooms, factor, persno, sex, age, education, income,
-           literate::BIGINT AS literate, name
-    FROM (SELECT * FROM ${file(build, 4)}) p
-    JOIN ${owner(3)} h ON p.file_row_number >= h.lo_3 AND p.file_row_number < h.hi_3
-    JOIN ${owner(2)} m ON h.row_3 >= m.lo_2 AND h.row_3 < m.hi_2
-    JOIN ${owner(1)} v ON m.row_2 >= v.lo_1 AND m.row_2 < v.hi_1`);
+  await db.rows(rebuildPersons(build, `rebuilt_${build}`));
   const expected = `SELECT rowid AS r, ${FLAT.map((c) => DIVERGENCES.blanks.map[c] !== undefined
     ? `coalesce(${c}, ${DIVERGENCES.blanks.map[c]}) AS ${c}` : c).join(', ')} FROM flat`;
   for (const [label, left, right] of [['ours but not persons.csv', `rebuilt_${build}`, `(${expected})`],
