@@ -10,4 +10,6 @@ export const DIVERGENCES = {
   // A weighted count is saved as a whole number: the JSON exporter writes the count cell with
   // no decimals, cutting the fraction off.
   weightedCounts: { accepts: (ours, pspp) => ours === Math.trunc(pspp) },
+  // The raw form of a table rounds a weighted count to a whole number.
+  weightedRawCounts: { accepts: (ours, pspp) => ours === Math.round(pspp) },
 };

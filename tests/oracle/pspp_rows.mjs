@@ -34,7 +34,10 @@ export function readCsv(path) {
 // whose cumulative weight reaches half. Integer codes are class midpoints (grouped median); a
 // real median is v_m, or the mean of v_m and the next value when the cumulative weight equals half.
 export function medianOf(pairs, integer) {
-  const list = pairs.filter(([, w]) => w > 0).sort((a, b) => a[0] - b[0]);
+  // Equal values of several groups (a margin) count as one value with their weights added.
+  const merged = new Map();
+  for (const [value, weight] of pairs) if (weight > 0) merged.set(value, (merged.get(value) || 0) + weight);
+  const list = [...merged].sort((a, b) => a[0] - b[0]);
   const total = list.reduce((s, [, w]) => s + w, 0);
   if (list.length === 0) return undefined;
   const half = total / 2;

@@ -1,6 +1,7 @@
 // The engine's tables against PSPP on the same persons. Each case of CASES runs unweighted,
 // weighted (household FACTOR) and tallied (FACTOR × ROOMS) as a program through vxapp process
-// over the CSV build; the engine's values are read from the JSON files the programs SAVE. PSPP
+// over the CSV build; the engine's values are read from the JSON files the programs SAVE, and its
+// margins and not-applicable and missing rows from the raw CSV form of a twin table. PSPP
 // computes the same cells with AGGREGATE and SAVE TRANSLATE (full precision, never its printed
 // tables); the driver derives medians from PSPP's per-value weighted counts by the engine's one
 // median rule. Automatic weighting runs the weighted case over the build whose household entity
@@ -88,6 +89,8 @@ function runEngine(variant, cases) {
       const what = c.operand ? `${c.operand} BY ${c.dims.join(' BY ')}` : c.dims.join(' BY ');
       const filter = c.filter ? ` FILTER ${c.filter}` : '';
       program += `TABLE ${c.name} ${c.method} OF ${what}${filter}${variant.spc} SAVE "${join(dir, `${c.name}_${variant.name}.json`)}"\n`;
+      // The raw form of the same table holds the margins and the not-applicable and missing rows.
+      program += `TABLE ${c.name}_raw ${c.method} OF ${what}${filter}${variant.spc} SAVE "${join(dir, `${c.name}_${variant.name}.raw.csv`)}" RAW\n`;
     }
     const file = join(dir, `${variant.name}_${n++}.spc`);
     writeFileSync(file, program);
@@ -156,6 +159,64 @@ function expectedCells(c, variant) {
   return cells;
 }
 
+// PSPP's groups with the margins and the engine's not-applicable and missing rows: a dimension's
+// first declared code is "$na$", its second "$mv$"; a margin ("$tot$") of a dimension adds the
+// groups whose value there is regular (neither code).
+function expectedFullCells(c, variant) {
+  const dims = c.dims.map(bare);
+  const operand = c.operand ? bare(c.operand) : null;
+  const category = (d, value) => {
+    if (TYPES[d] !== 'text' && isMissing(d, value)) return MISSING[d][0] === Number(value) ? '$na$' : '$mv$';
+    return keyOf(d, value);
+  };
+  const groups = new Map();
+  for (const row of readCsv(join(dir, `${c.name}_${variant.name}.csv`))) {
+    const parts = dims.map((d) => category(d, row[d]));
+    for (let subset = 0; subset < 1 << dims.length; subset++) {
+      if (parts.some((p, i) => subset & (1 << i) && p.startsWith('$'))) continue;
+      const key = parts.map((p, i) => (subset & (1 << i) ? '$tot$' : p)).join('|');
+      if (!groups.has(key)) groups.set(key, []);
+      groups.get(key).push(row);
+    }
+  }
+  const weighted = variant.weight !== '1';
+  const cells = new Map();
+  for (const [key, rows] of groups) {
+    const total = (column) => rows.reduce((sum, row) => sum + Number(row[column]), 0);
+    let value;
+    if (c.method === 'FREQUENCY') value = total(weighted ? 'N' : 'NU');
+    else if (c.method === 'AVERAGE') value = total('SUM') / total('N');
+    else if (c.method === 'SUM') value = total('SUM');
+    else if (c.method === 'MINIMUM') value = Math.min(...rows.map((row) => Number(row.MIN)));
+    else if (c.method === 'MAXIMUM') value = Math.max(...rows.map((row) => Number(row.MAX)));
+    else value = medianOf(rows.map((row) => [Number(row[operand]), Number(row.N)]), TYPES[operand] !== 'real');
+    cells.set(key, value);
+  }
+  return cells;
+}
+
+// The engine's raw rows: per dimension value, label and mask (0 a value, 1 the margin, 2 not
+// applicable, 3 missing), then the cell's value.
+function engineFullCells(c, variant) {
+  const text = readFileSync(join(dir, `${c.name}_${variant.name}.raw.csv`), 'utf8').replace(/^\uFEFF/, '');
+  const lines = text.split('\n').filter((line) => line.length > 0).slice(1);
+  const dims = c.dims.map(bare);
+  const cells = new Map();
+  for (const line of lines) {
+    const fields = [];
+    for (const match of line.matchAll(/("(?:[^"]|"")*"|[^;]*);/g)) {
+      const f = match[1];
+      fields.push(f.startsWith('"') ? f.slice(1, -1).replace(/""/g, '"') : f);
+    }
+    const key = dims.map((d, i) => {
+      const mask = Number(fields[3 * i + 2]);
+      return mask === 0 ? keyOf(d, fields[3 * i]) : ['', '$tot$', '$na$', '$mv$'][mask];
+    }).join('|');
+    cells.set(key, Number(fields[3 * dims.length]));
+  }
+  return cells;
+}
+
 // The engine's saved cells: the data array runs over the dimensions' values, the last fastest.
 function engineCells(c, variant) {
   const saved = JSON.parse(readFileSync(join(dir, `${c.name}_${variant.name}.json`), 'utf8'));
@@ -202,9 +263,8 @@ async function duckdbCells(db, c, variant) {
   return cells;
 }
 
-function compare(c, variant, theirs, oracle) {
-  const label = `${c.name} ${variant.name} (${oracle})`;
-  const ours = engineCells(c, variant);
+function compare(c, variant, theirs, oracle, ours = engineCells(c, variant), raw = false) {
+  const label = `${c.name} ${variant.name} (${oracle}${raw ? ', raw form' : ''})`;
   const weighted = variant.weight !== '1';
   const differences = [];
   for (const key of new Set([...ours.keys(), ...theirs.keys()])) {
@@ -212,7 +272,9 @@ function compare(c, variant, theirs, oracle) {
     const b = theirs.get(key);
     let same;
     if (a === undefined || b === undefined) same = false;
-    else if (c.method === 'FREQUENCY' && weighted) same = DIVERGENCES.weightedCounts.accepts(a, b);
+    else if (c.method === 'FREQUENCY' && weighted) {
+      same = (raw ? DIVERGENCES.weightedRawCounts : DIVERGENCES.weightedCounts).accepts(a, b);
+    }
     // Counts, minima and maxima are exact; sums depend on the order of addition.
     else if (['MINIMUM', 'MAXIMUM'].includes(c.method) || (c.method === 'FREQUENCY' && !weighted)) same = a === b;
     else same = Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
@@ -231,6 +293,7 @@ for (const variant of VARIANTS) {
   runPspp(variant, cases);
   for (const c of cases) {
     compare(c, variant, expectedCells(c, variant), 'PSPP');
+    compare(c, variant, expectedFullCells(c, variant), 'PSPP', engineFullCells(c, variant), true);
     const unweightedOnly = c.method === 'MEDIAN';  // DuckDB's median has no weights
     if (DUCKDB_CASES.includes(c.name) && !variant.database && variant.name !== 'tallied' &&
         !(unweightedOnly && variant.weight !== '1')) {
