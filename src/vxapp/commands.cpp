@@ -2,24 +2,27 @@
 
 #include <array>
 
-#include "console.h"
+#include "combine_commands.h"
+#include "create_command.h"
+#include "dump_command.h"
 #include "exec_command.h"
 #include "process_command.h"
+#include "tool_commands.h"
 
 namespace {
 
 constexpr std::array<TVxappCommand, 11> kCommands = {{
     {1, "process", runProcess},
-    {2, "create", commandNotAvailable},
+    {2, "create", runCreate},
     {3, "exec", runExec},
-    {4, "consistency", commandNotAvailable},
-    {5, "convert", commandNotAvailable},
-    {6, "consolidate", commandNotAvailable},
-    {7, "dump", commandNotAvailable},
-    {8, "merge", commandNotAvailable},
-    {9, "mergex", commandNotAvailable},
-    {10, "append", commandNotAvailable},
-    {11, "appendx", commandNotAvailable},
+    {4, "consistency", runConsistency},
+    {5, "convert", runConvert},
+    {6, "consolidate", runConsolidate},
+    {7, "dump", runDump},
+    {8, "merge", runMerge},
+    {9, "mergex", runMergeList},
+    {10, "append", runAppend},
+    {11, "appendx", runAppendList},
 }};
 
 }  // namespace
@@ -31,9 +34,4 @@ int runCommand(int commandId) {
     if (command.id == commandId) return command.entry();
   }
   return 0;
-}
-
-int commandNotAvailable() {
-  printErrorDetected("command not available");
-  return 1;
 }

@@ -14,6 +14,3 @@ std::span<const TVxappCommand> vxappCommands();
 
 // Runs the entry of a commandId; 0 runs nothing and answers 0.
 int runCommand(int commandId);
-
-// The entry of a subcommand that this build cannot run yet: says so and answers 1.
-int commandNotAvailable();

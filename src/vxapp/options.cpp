@@ -63,7 +63,9 @@ void declareDatabaseCommands(CLI::App& app, TVxappOptions& o) {
   text(consistency, "-d,--dictionary", o.dictionary, "default", "The dictionary name")->required();
 
   auto* dump = app.add_subcommand("dump", "Dump datafiles from VXDB database");
-  text(dump, "-k,--key", o.key, "", "Decryption key")->required();
+  // The key is never required on the command line, where other users can read it.
+  text(dump, "-k,--key", o.key, "", "Decryption key");
+  text(dump, "--key-file", o.keyFile, "", "File holding the decryption key");
   text(dump, "-f,--file", o.file, "", "The file to dump")->required();
   flag(dump, "--dump", o.dump, "Dump schema, can't be combined with --output (default false)");
   text(dump, "-o,--output", o.output, "", "Output file");

@@ -31,6 +31,7 @@ struct TVxappOptions {
 
   // dump
   std::string key;
+  std::string keyFile;
   std::string file;
   bool dump = false;
   std::string columns = "--all--";

@@ -8,3 +8,7 @@ foreach(_kind unit golden)
 endforeach()
 # The runner's own functions, in process, over the shared engine.
 vor_test_area(vxapp ${CMAKE_CURRENT_LIST_DIR}/core NAME vxapp_core LINK vxapp_core)
+# create and the demonstration program run over censuses made by the generator.
+if(TARGET vxapp_golden_tests)
+  add_dependencies(vxapp_golden_tests censusgen)
+endif()

@@ -80,29 +80,3 @@ TEST_F(VxappProcess, Tables) {
 }
 
 }  // namespace
-
-namespace {
-
-// The commands that this build cannot run say so and fail, never a silent success.
-TEST(VxappCommands, CommandsNotBuiltReportThatTheyAreNotAvailable) {
-  const vxtest::VxappFolder folder;
-  const char* const arguments[] = {
-      "create -s a -c b",
-      "consistency -d census.vxdb",
-      "convert -d census.vxdb",
-      "consolidate -d census.vxdb -o out",
-      "dump -k k -f census.vxdb",
-      "merge --database1 a --database2 b -e E -o out",
-      "mergex --databases list -e E",
-      "append --database1 a --database2 b -e E -o out",
-      "appendx --databases list -e E",
-  };
-  for (const char* command : arguments) {
-    const vxtest::VxappRun run = folder.run(std::string("-l en ") + command);
-    EXPECT_EQ(run.status, 1) << command;
-    EXPECT_EQ(run.out, "<banner>\n\n<log line>\nError detected: command not available\n") << command;
-    EXPECT_EQ(run.err, "") << command;
-  }
-}
-
-}  // namespace
