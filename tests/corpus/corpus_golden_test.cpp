@@ -40,7 +40,8 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-// The census every case reads, made once: censusgen's CSV source created as "census.vxdb".
+// The census every case reads, made once: censusgen's CSV source created by vxapp as
+// "census_csv.vxdb".
 class Census {
  public:
   static const Census& get() {
@@ -53,8 +54,8 @@ class Census {
   Census() {
     const std::string db = folder_.path("db");
     vortest::runChecked("'" + kBin + "censusgen' --persons 2000 --seed 11 --out '" + db + "'");
-    vortest::runChecked("'" + kBin + "oracle_create' '" + db + "/dictionary-csv.json' '" + db +
-                        "/create-csv.json' --name census");
+    vortest::runChecked("'" + kBin + "vxapp' -l en create -s '" + db + "/dictionary-csv.json' -c '" + db +
+                        "/create-csv.json'");
   }
   ScratchDir folder_;
 };
@@ -168,7 +169,7 @@ TEST(CorpusSdc, RoundedCountsStayNearThePlainOnesAndRepeat) {
   std::vector<nlohmann::json> runs;
   for (int run = 0; run < 2; ++run) {
     const auto result = vortest::runCommand("cd '" + folder + "' && '" + kBin +
-                                            "vxapp' -l en process -d ../../db/census.vxdb -p program.spc 2>&1");
+                                            "vxapp' -l en process -d ../../db/census_csv.vxdb -p program.spc 2>&1");
     ASSERT_EQ(result.status, 0) << result.out;
     nlohmann::json saved;
     for (const char* name : {"plain", "safe", "rooms", "safe_rooms"}) {

@@ -23,22 +23,14 @@ const run = (program, args, options = {}) =>
 run(env('ORACLE_CENSUSGEN'), ['--persons', String(PERSONS), '--seed', String(SEED), '--out', sourceDir()]);
 run('pspp', ['census.sps'], { cwd: sourceDir() });
 
-const create = (dictionary, configuration, name, encrypted) => {
-  const args = [join(sourceDir(), dictionary), join(sourceDir(), configuration), '--name', name];
-  if (encrypted) args.push('--encrypted');
-  // The engine logs on standard output too: the report is the lines "<ENTITY>\t<records>".
-  const out = run(env('ORACLE_CREATE'), args);
-  const report = {};
-  for (const line of out.split('\n')) {
-    const match = /^([A-Z]+)\t(\d+)$/.exec(line);
-    if (match) report[match[1]] = Number(match[2]);
-  }
-  writeFileSync(join(sourceDir(), `${name}.report.json`), JSON.stringify(report));
-  console.log(`${name}: ${JSON.stringify(report)}`);
+// The plain builds through the runner's create command; the encrypted one through the engine,
+// since a creation configuration cannot ask for encryption.
+const create = (dictionary, configuration) => {
+  run(env('ORACLE_VXAPP'), ['-l', 'en', 'create', '-s', join(sourceDir(), dictionary), '-c', join(sourceDir(), configuration)]);
 };
-
-for (const kind of ['cspro', 'csv', 'spss']) create(`dictionary-${kind}.json`, `create-${kind}.json`, `census_${kind}`, false);
-create('dictionary-cspro.json', 'create-cspro.json', 'census_enc', true);
+for (const kind of ['cspro', 'csv', 'spss']) create(`dictionary-${kind}.json`, `create-${kind}.json`);
+run(env('ORACLE_CREATE'), [join(sourceDir(), 'dictionary-cspro.json'), join(sourceDir(), 'create-cspro.json'),
+  '--name', 'census_enc', '--encrypted']);
 
 // The weighted build: the household entity names FACTOR as its weight variable.
 const dictionary = JSON.parse(readFileSync(join(sourceDir(), 'dictionary-csv.json'), 'utf8'));
@@ -52,4 +44,7 @@ const findEntity = (entity, name) => {
 };
 findEntity(dictionary.root, 'HOUSEHOLD').weightVar = 'FACTOR';
 writeFileSync(join(sourceDir(), 'dictionary-weighted.json'), JSON.stringify(dictionary, null, 2));
-create('dictionary-weighted.json', 'create-csv.json', 'census_weighted', false);
+const configuration = JSON.parse(readFileSync(join(sourceDir(), 'create-csv.json'), 'utf8'));
+configuration.database.name = 'census_weighted';
+writeFileSync(join(sourceDir(), 'create-weighted.json'), JSON.stringify(configuration, null, 2));
+create('dictionary-weighted.json', 'create-weighted.json');

@@ -2,7 +2,6 @@
 // configuration that censusgen wrote, optionally under another name and with encrypted entity
 // files (a creation configuration cannot ask for encryption, so this build needs the engine API).
 //   oracle_create <dictionary.json> <create.json> [--name NAME] [--encrypted]
-// Prints "<entity>\t<records>" for every entity loaded.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -48,12 +47,7 @@ int main(int argc, char** argv) {
     auto info = vor::readCreationInfo(argv[2], nullptr);
     if (!name.empty()) info->database.name = name;
     info->database.encrypted = encrypted;
-    auto report = vor::createDictionary(dictionary, info, nullptr, nullptr);
-    report->rewind();
-    while (report->next()) {
-      std::printf("%s\t%lld\n", report->field("ent_var")->asString().c_str(),
-                  static_cast<long long>(report->field("total")->asInteger()));
-    }
+    vor::createDictionary(dictionary, info, nullptr, nullptr);
     vor::destroy();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "oracle_create: %s\n", e.what());

@@ -1,8 +1,7 @@
 // The stored data of every build, read by DuckDB straight from the entity files: row counts
-// against the creation report and the source records, the pointer columns, the flat person table
+// against the container's population (vxapp consistency) and the source records, the pointer columns, the flat person table
 // rebuilt from the pointers in file order against persons.csv, and the builds against each other.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { BUILDS, Checks, ENTITIES, entityFile as file, openDuckDB, quote, rebuildPersons, sourceDir } from './oracle_lib.mjs';
 import { DIVERGENCES } from './divergences.mjs';
@@ -37,16 +36,31 @@ checks.equal(datSource[4], flatSource[4], 'census.dat and persons.csv hold the s
 checks.ok(datSource[3] > flatSource[3], `census.dat holds vacant households (${datSource[3]} against ${flatSource[3]})`);
 
 const rowsOf = {};
+// The engine's own consistency check of a build: it must find nothing wrong, and its table gives
+// the container's population of each entity ("cases").
+function consistency(build) {
+  let out;
+  try {
+    out = execFileSync(process.env.ORACLE_VXAPP, ['-l', 'en', 'consistency', '-d', join(sourceDir(), `census_${build}.vxdb`)],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    out = `exit ${e.status}: ${e.stdout}${e.stderr}`;
+  }
+  checks.ok(out.includes('no inconsistencies found'), `${build}: vxapp consistency said ${out.slice(-600)}`);
+  const population = {};
+  for (const match of out.matchAll(/^\|\s*\d+\s*\|\s*([A-Z]+)\s*\|[^|]*\|\s*(\d+)\s*\|/gm)) population[match[1]] = Number(match[2]);
+  return population;
+}
+
 for (const build of BUILDS) {
-  const report = JSON.parse(readFileSync(join(sourceDir(), `census_${build}.report.json`), 'utf8'));
+  const report = consistency(build);
   const source = CSPRO_BUILDS.has(build) ? datSource : flatSource;
   rowsOf[build] = [];
   for (let level = 0; level < ENTITIES.length; level++) {
     const rows = await db.value(`SELECT count(*) FROM ${file(build, level)}`);
     rowsOf[build].push(rows);
     checks.equal(rows, source[level], `${build} ${ENTITIES[level]}: rows against source records`);
-    // The root is not counted by creation.
-    if (level > 0) checks.equal(rows, report[ENTITIES[level]], `${build} ${ENTITIES[level]}: rows against the population`);
+    checks.equal(rows, report[ENTITIES[level]], `${build} ${ENTITIES[level]}: rows against the population`);
   }
   // Each pointer column rises, never falls, and ends at the child's row count.
   for (let level = 0; level + 1 < ENTITIES.length; level++) {
@@ -87,17 +101,4 @@ for (const [left, right] of [['cspro', 'enc'], ['csv', 'spss'], ['csv', 'weighte
   }
 }
 
-// The engine's own consistency check over every build.
-for (const build of BUILDS) {
-  let out;
-  try {
-    out = execFileSync(process.env.ORACLE_VXAPP, ['-l', 'en', 'consistency', '-d', join(sourceDir(), `census_${build}.vxdb`)],
-      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
-  } catch (e) {
-    out = `exit ${e.status}: ${e.stdout}${e.stderr}`;
-  }
-  // Until the runner offers the command, its absence is shown and not counted.
-  if (out.includes('command not available')) console.log(`SKIP ${build}: vxapp consistency is not available yet`);
-  else checks.ok(out.includes('no inconsistencies found'), `${build}: vxapp consistency said ${out.slice(-400)}`);
-}
 checks.finish('stored');
