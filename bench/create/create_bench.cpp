@@ -18,7 +18,8 @@ namespace {
 class BenchConfig : public TVorConfigImpl {
  public:
   bool logs_enable() override { return false; }
-  bool plugins_load() override { return false; }
+  // The CSV and SPSS sources come from the plug-ins of the build tree.
+  bool plugins_load() override { return true; }
 };
 
 }  // namespace

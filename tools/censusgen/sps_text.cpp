@@ -50,6 +50,9 @@ std::string spsText(const Layout& layout, const std::filesystem::path& folder) {
   const auto items = columns(layout);
   std::string out = "* The flat " + stem + " table of the synthetic census as an SPSS system file.\n"
                     "* Run with: pspp census.sps\n\n"
+                    // The system file's text encoding follows PSPP's locale: under a C locale every
+                    // non-ASCII letter of a name would be saved as '?'.
+                    "SET LOCALE='UTF-8'.\n\n"
                     "GET DATA\n  /TYPE=TXT\n  /FILE=" + quoted((folder / (stem + ".csv")).string()) +
                     "\n  /ENCODING='UTF-8'\n  /ARRANGEMENT=DELIMITED\n  /DELCASE=LINE\n  /FIRSTCASE=2\n"
                     "  /DELIMITERS=','\n  /QUALIFIER='\"'\n  /VARIABLES=";

@@ -108,8 +108,12 @@ void TDatasetCreator::walk(TVorDistribution* node, std::vector<vor::vor_variant>
 void TDatasetCreator::appendCell(TVorCntSum* cell, const std::vector<vor::vor_variant>& row) {
   const double x = cell->value();
   if (std::isnan(x)) return;
-  // Only the unweighted operation cells of table operations keep their zero rows.
-  if (x == 0 && dynamic_cast<TVorCntSumOperation*>(cell) == nullptr) return;
+  // A zero count is no row, but an operation's 0 (a sum, minimum or average), weighted or not, is
+  // a result and keeps its row.
+  if (x == 0 && dynamic_cast<TVorCntSumOperation*>(cell) == nullptr &&
+      dynamic_cast<TVorCntSumOperationTally*>(cell) == nullptr) {
+    return;
+  }
   for (int i = 0; i < dimensionCount_; ++i) {
     const auto at = 3 * static_cast<size_t>(i);
     const auto* label = std::get_if<std::string>(&row.at(at + 1));

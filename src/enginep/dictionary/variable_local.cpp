@@ -6,6 +6,7 @@
 #include "columnar/parquet/column_reader.h"
 #include "columnar/parquet/reader.h"
 #include "foundation/messages.h"
+#include "foundation/numbers.h"
 #include "storage/parquet_settings.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/exception.h"
@@ -152,13 +153,17 @@ bool TVorVariableLocal::next() {
     case VAR_TYPE_BOOLEAN:
       // Booleans know neither missing nor not-applicable values.
       currentInteger_ = reader_->booleanBatch[at] ? 1 : 0;
+      currentReal_ = static_cast<double>(currentInteger_);
       return true;
     case VAR_TYPE_INTEGER:
       currentInteger_ = reader_->integerBatch[at];
-      compared = static_cast<double>(currentInteger_);
+      // Either reading gives the value, as for the entity's own columns.
+      currentReal_ = static_cast<double>(currentInteger_);
+      compared = currentReal_;
       break;
     default:
       currentReal_ = reader_->realBatch[at];
+      currentInteger_ = vor::truncateToInt64(currentReal_);
       compared = currentReal_;
       break;
   }

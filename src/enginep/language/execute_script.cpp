@@ -114,7 +114,8 @@ void TVortabExecuteListener::enterExecute_item(VortabExecuteParser::Execute_item
     return;
   }
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  // A folder (or a path that a NUL byte cuts down to one) exists but cannot be read as a program.
+  if (!std::filesystem::is_regular_file(path, ec)) {
     parser_->reportError(kFileNotFound, first, item.program);
     return;
   }

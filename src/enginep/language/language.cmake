@@ -58,6 +58,14 @@ set_source_files_properties(${VOR_GRAMMAR_SOURCES} PROPERTIES
 # Engine-private users of the recognizers (tests, developer tools) link this target to reach the
 # generated headers and the runtime.
 add_library(vor_grammar INTERFACE)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang refuses one header of the runtime (the interpreter-data reader, which nothing here uses):
+  # clang builds include a copy of the umbrella header without it, found before the original.
+  file(READ ${ANTLR4_RUNTIME_INCLUDE_DIR}/antlr4-runtime.h _umbrella)
+  string(REPLACE "#include \"misc/InterpreterDataReader.h\"" "" _umbrella "${_umbrella}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/antlr_umbrella/antlr4-runtime.h "${_umbrella}")
+  target_include_directories(vor_grammar SYSTEM BEFORE INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/antlr_umbrella)
+endif()
 target_include_directories(vor_grammar SYSTEM INTERFACE ${ANTLR4_RUNTIME_INCLUDE_DIR} ${VOR_GRAMMAR_GEN_DIR})
 target_link_libraries(vor_grammar INTERFACE ${ANTLR4_RUNTIME_LIBRARY})
 

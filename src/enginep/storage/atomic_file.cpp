@@ -28,17 +28,6 @@ std::string randomSuffix() {
   return suffix;
 }
 
-// Creates a fresh temporary file beside the target; the umask decides its mode.
-int createBeside(const std::filesystem::path& target, std::string& temporary) {
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp-" + randomSuffix())).string();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 bool writeAll(int fd, const std::string& bytes) {
   const char* data = bytes.data();
   std::size_t left = bytes.size();
@@ -56,11 +45,21 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+int createFileBeside(const std::filesystem::path& target, std::string& temporary) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp-" + randomSuffix())).string();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 void writeFileAtomically(const std::string& file, const std::string& bytes) {
   const std::filesystem::path target(file);
   if (target.filename().empty()) fail(file, EISDIR);
   std::string temporary;
-  const int fd = createBeside(target, temporary);
+  const int fd = createFileBeside(target, temporary);
   if (fd < 0) fail(file, errno);
 
   struct stat old {};

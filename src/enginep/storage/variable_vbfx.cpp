@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "foundation/messages.h"
+#include "foundation/numbers.h"
 #include "storage/entity_internal_vbfx.h"
 #include "vorengine/encoding.h"
 #include "vorengine/exception.h"
@@ -17,14 +18,6 @@ namespace pq = vor::pq;
 namespace {
 
 constexpr int kInvalidColumnName = 108;  // SE_1015
-
-// Truncation toward zero that stays defined for NaN and values beyond the int64 range.
-std::int64_t truncateToInt64(double value) {
-  if (std::isnan(value)) return 0;
-  if (value <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-  if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(value);
-}
 
 template <typename T>
 constexpr eVarType typeOf();
@@ -150,7 +143,7 @@ bool TVorVariableVbfx<T>::next() {
 template <typename T>
 std::int64_t TVorVariableVbfx<T>::asInteger() {
   if constexpr (std::is_same_v<T, double>) {
-    return truncateToInt64(current_);
+    return vor::truncateToInt64(current_);
   } else {
     return static_cast<std::int64_t>(current_);
   }
@@ -175,7 +168,7 @@ T TVorVariableVbfx<T>::fromDouble(double value) const {
   if constexpr (std::is_same_v<T, bool>) {
     return value != 0.0 || std::isnan(value);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    return truncateToInt64(value);
+    return vor::truncateToInt64(value);
   } else {
     return value;
   }

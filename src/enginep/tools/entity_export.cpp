@@ -31,8 +31,9 @@ void refuseSourceAsOutput(const std::string& path, const std::string& output) {
 
 }  // namespace
 
-std::string db_dumpSchema(const std::string& path) {
-  const auto reader = openProbedWithContainerKey(path);
+namespace {
+
+std::string schemaText(const std::shared_ptr<pq::FileReader>& reader) {
   std::shared_ptr<col::Schema> schema;
   try {
     schema = reader->schema();
@@ -44,6 +45,14 @@ std::string db_dumpSchema(const std::string& path) {
     text += fmt::format("{}: {} {}\n", field->name(), field->type()->name(), field->nullable() ? "" : "not null");
   }
   return text;
+}
+
+}  // namespace
+
+std::string db_dumpSchema(const std::string& path) { return schemaText(openProbedWithContainerKey(path)); }
+
+std::string db_dumpSchema(const std::string& key, const std::string& path) {
+  return schemaText(openProbedWithKey(path, key));
 }
 
 std::string db_dumpSchema(TVorEntity* entity) { return db_dumpSchema(entity->fullFileName()); }

@@ -1,7 +1,6 @@
 #include "tools/temporary_file.h"
 
 #include <fcntl.h>
-#include <openssl/rand.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -10,20 +9,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/atomic_file.h"
 #include "vorengine/exception.h"
 
 namespace fs = std::filesystem;
 
 namespace vor {
 namespace {
-
-std::string randomSuffix() {
-  unsigned char bytes[6];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw vor::exception("Cannot draw random bytes for a file name");
-  std::string suffix;
-  for (unsigned char b : bytes) suffix += fmt::format("{:02x}", b);
-  return suffix;
-}
 
 [[noreturn]] void cannotOpen(const std::string& target) {
   throw vor::exception(fmt::format("Can't open file [{}] to write", target));
@@ -35,14 +27,10 @@ TemporaryFileBeside::TemporaryFileBeside(std::string target) : target_(std::move
   const fs::path path(target_);
   std::error_code ec;
   if (path.filename().empty() || fs::is_directory(path, ec)) cannotOpen(target_);
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temporary_ = (path.parent_path() / ("." + path.filename().string() + ".tmp-" + randomSuffix())).string();
-    const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return;
-    }
-    if (errno != EEXIST) break;
+  const int fd = createFileBeside(path, temporary_);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
   }
   temporary_.clear();
   cannotOpen(target_);

@@ -80,23 +80,32 @@ TEST(DatasetCreator, OneDimensionFrequency) {
 }
 
 TEST(DatasetCreator, OperationCellsKeepZeroRowsAndSkipNaN) {
-  TestVariable x("X", VAR_TYPE_REAL), a("A", VAR_TYPE_INTEGER);
-  TVorOutputInternalAvg output(nullptr, &x);
-  output.setName("S");
-  output.setType(OUTPUT_TYPE_TABOP);
-  output.setMethod(TABLE_METHOD_SUM);
-  output.setDimension(1);
-  output.addVariable(&a);
-  output.buildCells();
-  for (auto [category, value] : std::vector<std::pair<int, double>>{{1, 4}, {2, 0}}) {
-    a.set(category);
-    x.set(value);
-    output.distribution()->add();
+  // A sum, minimum or average of 0 is a result, weighted or not: its row must stay.
+  for (const bool weighted : {false, true}) {
+    SCOPED_TRACE(weighted ? "weighted" : "unweighted");
+    TestVariable x("X", VAR_TYPE_REAL), a("A", VAR_TYPE_INTEGER);
+    TVorOutputInternalAvg output(nullptr, &x);
+    output.setName("S");
+    output.setType(OUTPUT_TYPE_TABOP);
+    output.setMethod(TABLE_METHOD_SUM);
+    output.setDimension(1);
+    output.addVariable(&a);
+    if (weighted) {
+      output.setWeight(std::string("2"));
+      output.weightConstant = 2.0;
+    }
+    output.buildCells();
+    for (auto [category, value] : std::vector<std::pair<int, double>>{{1, 4}, {2, 0}}) {
+      a.set(category);
+      x.set(value);
+      output.distribution()->add();
+    }
+    // "$mv$" and "$na$" never saw a value: NaN, no rows.
+    const std::string four = weighted ? "8.000000" : "4.000000";
+    EXPECT_EQ(rows(output), (std::vector<std::string>{"A1_value|A1_label|A1_mask|value", "-|__tot__|1|" + four,
+                                                      "1|1|0|" + four, "2|2|0|0.000000"}));
+    output.setType(OUTPUT_TYPE_TABLE);  // so that the output deletes its tree
   }
-  // "$mv$" and "$na$" never saw a value: NaN, no rows.
-  EXPECT_EQ(rows(output), (std::vector<std::string>{"A1_value|A1_label|A1_mask|value", "-|__tot__|1|4.000000",
-                                                    "1|1|0|4.000000", "2|2|0|0.000000"}));
-  output.setType(OUTPUT_TYPE_TABLE);  // so that the output deletes its tree
 }
 
 TEST(DatasetCreator, ValuesRoundHalvesAwayFromZeroForIntegerOutputs) {

@@ -123,6 +123,15 @@ TEST_F(ExecuteScript, MissingProgramsAreReportedAndSkipped) {
   EXPECT_EQ(items[1].program, backslash);
 }
 
+TEST_F(ExecuteScript, AFolderNamedAsProgramIsMissing) {
+  const std::string a = program("a.spc", "x");
+  const std::string folder = dir_.string();
+  const auto items = parse("EXECUTE \"" + folder + "\"\nEXECUTE \"" + a + "\"");
+  EXPECT_EQ(listener_.briefs(), (std::vector<std::string>{"SE_0025 1:0 **file [" + folder + "] not found"}));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].program, a);
+}
+
 TEST_F(ExecuteScript, SyntaxErrorsYieldNoItems) {
   const std::string a = program("a.spc", "${A}${B}");
   for (const std::string& script : {"EXECUTE \"" + a + "\" A={1} B={2}", "EXECUTE \"" + a + "\"\nEXECUTE",

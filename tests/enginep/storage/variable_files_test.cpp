@@ -422,6 +422,9 @@ TEST(LocalVariable, ReadsItsOwnFileInBatches) {
     flags->next();
     ASSERT_EQ(ints->asInteger(), k % 10) << k;
     ASSERT_EQ(flags->asInteger(), k % 3 == 0 ? 1 : 0) << k;
+    // Read as reals (a real-valued expression or a SUM), they keep their values.
+    ASSERT_EQ(ints->asReal(), static_cast<double>(k % 10)) << k;
+    ASSERT_EQ(flags->asReal(), k % 3 == 0 ? 1.0 : 0.0) << k;
     ASSERT_EQ(flags->state(), VAR_STATE_REGULAR);  // booleans know no special values
     if (ints->state() == VAR_STATE_NOTAPPL) ++notApplicable;
     ASSERT_NE(ints->state(), VAR_STATE_MISSING);  // both codes 9: not applicable wins

@@ -48,7 +48,8 @@ TEST(CensusgenInterop, PsppSavesTheSpssFileWithLabelsAndMissingValues) {
   vor::init_error_table();
   ScratchDir folder;
   generate(folder.path(), "--persons 2000 --seed 7");
-  const auto run = vortest::runCommand("pspp '" + folder.path("census.sps") + "' 2>&1");
+  // Under a C locale too: the names' non-ASCII letters must survive.
+  const auto run = vortest::runCommand("LC_ALL=C pspp '" + folder.path("census.sps") + "' 2>&1");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out, "");
 
@@ -69,7 +70,7 @@ TEST(CensusgenInterop, PsppSavesTheSpssFileWithLabelsAndMissingValues) {
                             "SAVE TRANSLATE /OUTFILE='" + folder.path("labels.csv") +
                             "' /TYPE=CSV /FIELDNAMES /CELLS=LABELS /REPLACE.\n";
   ScratchDir::writeTo(folder.path("check.sps"), check);
-  const auto back = vortest::runCommand("pspp '" + folder.path("check.sps") + "' 2>&1");
+  const auto back = vortest::runCommand("LC_ALL=C.UTF-8 pspp '" + folder.path("check.sps") + "' 2>&1");
   ASSERT_EQ(back.status, 0) << back.out;
 
   const auto source = table(folder.path("persons.csv"));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vorengine/export.h"
 
@@ -19,6 +20,8 @@ namespace vor::tools {
 // One line "{name}: {type} {not null}\n" per column of the entity file, in file order. An encrypted
 // file is read with the installation's container key, a plain one as it is.
 VOR_API std::string db_dumpSchema(const std::string& path);
+// The same with the Base64 key of an encrypted file; an empty key reads plain files only.
+VOR_API std::string db_dumpSchema(const std::string& key, const std::string& path);
 // The same on the entity's data file.
 VOR_API std::string db_dumpSchema(TVorEntity* entity);
 
@@ -51,5 +54,33 @@ VOR_API void checkDicxConsistency(std::shared_ptr<TVorDictionary> dictionary, st
 // per entity with "num", "entName", "updated", "vars", "cases".
 VOR_API std::shared_ptr<TVorDataset> databaseConsolidate(const std::string& source, const std::string& output,
                                                          std::function<bool(void*, std::string, int)> callback);
+
+// Appends the records of `entity` (name or alias; selectable, not the root) of database2, with every
+// entity below it, to database1 and writes the result as a new database into `outputFolder`
+// (created when missing; never a folder holding an input's files). The entity's codes must rise
+// strictly and database2's must follow database1's; each ancestor becomes the union of both by
+// code. Progress lines go to standard output. Answers the new database's consistency report.
+VOR_API std::shared_ptr<TVorDataset> databaseAppend(const std::string& database1, const std::string& database2,
+                                                    const std::string& entity, const std::string& outputFolder);
+// Appends every database after the first, in list order, through private temporary folders, and
+// copies the result into `outputFolder`. At least two databases.
+VOR_API std::shared_ptr<TVorDataset> databaseAppend(const std::vector<std::string>& databases,
+                                                    const std::string& entity, const std::string& outputFolder);
+
+// Merges two databases at the pivot `entity`: the pivot and every level above it become the union
+// of both by compound code (the pivot gains "@row_type": 0 both, 1 first only, 2 second only), and
+// each database keeps its own entities below the pivot. `outputFolder` must exist. Answers the new
+// database's consistency report.
+VOR_API std::shared_ptr<TVorDataset> databaseMerge(const std::string& database1, const std::string& database2,
+                                                   const std::string& entity, const std::string& outputFolder);
+// Merges every database after the first into the running result, as databaseAppend's list form.
+VOR_API std::shared_ptr<TVorDataset> databaseMerge(const std::vector<std::string>& databases,
+                                                   const std::string& entity, const std::string& outputFolder);
+
+// The checks of the two tools on the dictionaries alone; vor::exception at the first failure.
+VOR_API void checkAppendEntities(const std::shared_ptr<TVorDictionary>& dictionary1,
+                                 const std::shared_ptr<TVorDictionary>& dictionary2, const std::string& entity);
+VOR_API void checkMergeEntities(const std::shared_ptr<TVorDictionary>& dictionary1,
+                                const std::shared_ptr<TVorDictionary>& dictionary2, const std::string& entity);
 
 }  // namespace vor::tools

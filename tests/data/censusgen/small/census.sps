@@ -1,6 +1,8 @@
 * The flat persons table of the synthetic census as an SPSS system file.
 * Run with: pspp census.sps
 
+SET LOCALE='UTF-8'.
+
 GET DATA
   /TYPE=TXT
   /FILE='@OUT@/persons.csv'

@@ -1,0 +1,71 @@
+#include "console.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+
+const char* const kDictionaryNotFound = "ERROR: dictionary '{}' not found.\n";
+const char* const kProgramNotFound = "ERROR: program file '{}' not found.\n";
+
+void printErrorDetected(const std::string& text) { std::cout << "Error detected: " << text << std::endl; }
+
+bool checkExists(const std::string& path, const std::string& missingLine) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (exists) return true;
+  if (!error) {
+    fmt::print(fmt::runtime(missingLine), path);
+  } else {
+    fmt::print("ERROR: cannot access '{}': {}\n", path, error.message());
+  }
+  std::fflush(stdout);
+  return false;
+}
+
+namespace {
+
+[[noreturn]] void writeFailed(const std::string& path, int error) {
+  throw std::runtime_error(fmt::format("cannot write '{}': {}", path, std::strerror(error)));
+}
+
+}  // namespace
+
+void writeFileReplacing(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) writeFailed(path, errno);
+  const auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    writeFailed(path, error);
+  };
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      fail(error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // mkstemp makes the file private; the copy gets the mode of any new file of the user.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fail(error);
+  }
+  if (::close(fd) != 0) fail(errno);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+}

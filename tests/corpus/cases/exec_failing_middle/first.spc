@@ -1,0 +1,1 @@
+TABLE one FREQUENCY OF PERSON.SEX SAVE "one.json"

@@ -1,0 +1,1 @@
+TABLE three FREQUENCY OF PERSON.LITERATE SAVE "three.json"

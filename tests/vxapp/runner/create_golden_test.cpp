@@ -1,0 +1,79 @@
+// vxapp create over a census made by the generator, and the demonstration program of scripts/demo
+// over a small census of the same seed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "vxapp_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The seed of scripts/demo.
+constexpr int kDemoSeed = 2026;
+
+vxtest::VxappRun masked(vxtest::VxappRun run) {
+  static const std::regex duration("(Duration *: )[0-9.e+-]+( seconds)");
+  static const std::regex bar("time expected: [0-9]+ms, time elapsed: [0-9]+ms");
+  run.out = std::regex_replace(run.out, duration, "$1<duration>$2");
+  run.out = std::regex_replace(run.out, bar, "time expected: <ms>, time elapsed: <ms>");
+  return run;
+}
+
+class VxappCreate : public ::testing::Test {
+ protected:
+  // A census of `persons` persons in the folder "census".
+  void generate(int persons) {
+    const std::string command = "'" + std::string(VOR_BUILD_DIR) + "/bin/censusgen' --persons " +
+                                std::to_string(persons) + " --seed " + std::to_string(kDemoSeed) + " --out '" +
+                                folder_.path("census") + "' 2>&1";
+    const vortest::CommandRun run = vortest::runCommand(command);
+    ASSERT_EQ(run.status, 0) << run.out;
+  }
+
+  vxtest::VxappRun expectRun(const char* golden, const std::string& arguments, int status) {
+    const vxtest::VxappRun run = masked(folder_.run(arguments));
+    EXPECT_EQ(run.status, status) << golden << "\n" << run.out << run.err;
+    vxtest::expectGolden(golden, run);
+    return run;
+  }
+
+  vxtest::VxappFolder folder_;
+};
+
+const char* const kCreate = "-l en create -s census/dictionary-cspro.json -c census/create-cspro.json";
+
+TEST_F(VxappCreate, CreatesTheDatabaseWithOrWithoutProgressAndReport) {
+  generate(300);
+  expectRun("create_short", kCreate, 0);
+  EXPECT_TRUE(fs::exists(folder_.path("census/census_cspro.vxdb")));
+  const vxtest::VxappRun full = expectRun("create_full", std::string(kCreate) + " --show-progress --show-report", 0);
+  EXPECT_NE(full.out.find("\r[" + std::string(48, '*') + "  ] 96%"), std::string::npos);
+  expectRun("create_print_assembler", std::string(kCreate) + " --print-assembler", 0);
+  const vxtest::VxappRun check = folder_.run("-l en consistency -d census/census_cspro.vxdb");
+  EXPECT_EQ(check.status, 0) << check.out;
+}
+
+TEST_F(VxappCreate, MissingOrBrokenInputsEndWithOne) {
+  folder_.write("broken.json", "{ not json");
+  generate(50);
+  expectRun("create_both_missing", "-l en create -s nosuch.json -c nosuch-config.json", 1);
+  expectRun("create_config_missing", "-l en create -s census/dictionary-cspro.json -c nosuch-config.json", 1);
+  expectRun("create_broken_config", "-l en create -s census/dictionary-cspro.json -c broken.json", 1);
+  EXPECT_FALSE(fs::exists(folder_.path("census/census_cspro.vxdb")));
+}
+
+TEST_F(VxappCreate, TheDemonstrationProgramPrintsItsTitledTables) {
+  generate(2000);
+  const vxtest::VxappRun created = folder_.run(kCreate);
+  ASSERT_EQ(created.status, 0) << created.out;
+  expectRun("demo", "-l en process -d census/census_cspro.vxdb -p '" + std::string(VOR_SOURCE_DIR) + "/scripts/demo.spc'",
+            0);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// vxapp's command line and its process command, run as a program: what it prints on each stream
+// and how it ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vxapp_run.h"
+
+namespace {
+
+struct Case {
+  const char* golden;
+  const char* arguments;
+  int status;
+};
+
+class VxappProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.write("tables.spc",
+                  "RUNDEF census\n"
+                  "TABLE owners AS FREQUENCY OF HOUSEHOLD.OWNER TITLE \"Owners\" DECIMALS 1\n"
+                  "TABLE workers AS FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER OUTGRAPH \"workers.bmp\" PIE\n"
+                  "TABLE areas AS AREALIST OF PROVINCE, PROVINCE.PAREA\n");
+    folder_.write("saved.spc", "TABLE workers AS FREQUENCY OF PERSON.WORKER SAVE \"workers.csv\"\n");
+    folder_.write("warnings.spc", "DEFINE PERSON.OLD AS PERSON.AGE > 40 SIZE 3\n");
+    folder_.write("errors.spc", "TABLE t AS FREQUENCY OF PERSON.NOSUCH\nTABLE u AS FREQUENCY OF PERSON.NOPE\n");
+    folder_.write("invalid.json", "{\"name\": 3}\n");
+    folder_.write("count.spc", "DEFINE HOUSEHOLD.N AS COUNT PERSON\n");
+  }
+
+  void expectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      const vxtest::VxappRun run = folder_.run(c.arguments);
+      EXPECT_EQ(run.status, c.status) << c.golden << "\n" << run.out << run.err;
+      vxtest::expectGolden(c.golden, run);
+    }
+  }
+
+  vxtest::VxappFolder folder_;
+};
+
+TEST_F(VxappProcess, CommandLine) {
+  expectCases({
+      {"no_subcommand", "-l en", 2},
+      {"help", "-l en --help", 0},
+      {"process_help", "-l en process --help", 0},
+      {"process_without_program", "-l en process -d census.vxdb", 2},
+  });
+}
+
+TEST_F(VxappProcess, RunsWithoutTables) {
+  expectCases({
+      {"empty_program", "-l en process -d census.vxdb -p ''", 0},
+      {"info", "-l en -i process -d census.vxdb -p count.spc", 0},
+      {"print_assembler", "-l en process -d census.vxdb -p count.spc --print-assembler", 0},
+      {"show_progress", "-l en process -d census.vxdb -p count.spc --show-progress", 0},
+      {"warnings", "-l en process -d census.vxdb -p warnings.spc", 0},
+      {"compile_errors", "-l en process -d census.vxdb -p errors.spc", 1},
+      {"missing_dictionary", "-l en process -d nosuch.vxdb -p saved.spc", 1},
+      {"missing_program", "-l en process -d census.vxdb -p nosuch.spc", 1},
+      {"invalid_dictionary", "-l en process -d invalid.json -p count.spc", 1},
+  });
+}
+
+TEST_F(VxappProcess, APathThatCannotBeExaminedIsNotCalledMissing) {
+  const std::string longName(300, 'a');
+  const vxtest::VxappRun run = folder_.run("-l en process -d " + longName + ".vxdb -p count.spc");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("ERROR: cannot access '" + longName + ".vxdb': File name too long\n"), std::string::npos)
+      << run.out;
+}
+
+TEST_F(VxappProcess, Tables) {
+  expectCases({
+      {"saved_output", "-l en process -d census.vxdb -p saved.spc", 0},
+      {"tables_raw", "-l en process -d census.vxdb -p tables.spc --raw", 0},
+      {"tables", "-l en process -d census.vxdb -p tables.spc", 0},
+  });
+}
+
+}  // namespace
