@@ -16,3 +16,11 @@ foreach(_exe vxrest_unit_tests vxrest_golden_tests vxrest_http_unit_tests vxrest
     add_dependencies(${_exe} vxrest)
   endif()
 endforeach()
+# The load test measures the server, not the machine: it runs alone, so that a suite running many
+# tests at once does not starve the server of the cores its sixteen clients need.
+set(_serial ${CMAKE_CURRENT_BINARY_DIR}/vxrest_load_serial.cmake)
+file(WRITE ${_serial}
+  "foreach(_t IN LISTS vxrest_http_slow_tests_TESTS)\n"
+  "  set_tests_properties(\"\${_t}\" PROPERTIES RUN_SERIAL TRUE)\n"
+  "endforeach()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_serial})
