@@ -16,6 +16,7 @@
 
 #include "collecting_listener.h"
 #include "command.h"
+#include "output_cells.h"
 #include "creation_fixture.h"
 #include "duckdb_oracle.h"
 #include "vorengine/database_creation.h"
@@ -123,19 +124,7 @@ TEST_F(CensusCreation, TheReportAndTheEntityFilesMatchTheGeneratedRows) {
             duck(fmt::format("SELECT PROV, count(*), sum(CAST(AGE AS BIGINT)) FROM {} GROUP BY PROV ORDER BY PROV", persons)));
 }
 
-// Cells of an output as "key|key" -> count, margins and zero cells left out; the not-applicable
-// and missing entries keep their keys.
-std::map<std::string, std::int64_t> cells(TVorOutput* output) {
-  std::map<std::string, std::int64_t> out;
-  output->forEachCell([&out](const TVorCellKey& key, double value, bool) {
-    if (value == 0) return;
-    std::string text;
-    for (std::size_t i = 0; i < key.size(); ++i) text += (i ? "|" : "") + vor::variant_to_string(key[i]);
-    if (text.find("$tot$") != std::string::npos) return;
-    out[text] = static_cast<std::int64_t>(value);
-  });
-  return out;
-}
+using vortest::outputCells;
 
 // The rows of a CSV that PSPP's AGGREGATE of persons.sav wrote (break values or their labels).
 std::vector<std::vector<std::string>> aggregate(const std::string& folder, const std::string& breaks,
@@ -190,10 +179,10 @@ TEST_F(CensusCreation, ProgramTablesEqualPsppOverPersonsSav) {
       "TABLE education FREQUENCY OF PERSON.EDUCATION",
       nullptr);
   ASSERT_EQ(session->outputs().size(), 3u);
-  EXPECT_EQ(cells(session->outputs()[0]), pspp(folder_, "PROV SEX", {}));
-  EXPECT_EQ(cells(session->outputs()[1]), pspp(folder_, "AGE", {}));
+  EXPECT_EQ(outputCells(session->outputs()[0]), pspp(folder_, "PROV SEX", {}));
+  EXPECT_EQ(outputCells(session->outputs()[1]), pspp(folder_, "AGE", {}));
   // EDUCATION's declared codes: 8 not applicable (blank in the CSPro data), 9 missing.
-  EXPECT_EQ(cells(session->outputs()[2]), pspp(folder_, "EDUCATION", {{"8", "$na$"}, {"9", "$mv$"}}));
+  EXPECT_EQ(outputCells(session->outputs()[2]), pspp(folder_, "EDUCATION", {{"8", "$na$"}, {"9", "$mv$"}}));
 
   // The value labels the new database carries are those PSPP shows for the same codes.
   for (const std::string name : {"SEX", "EDUCATION"}) {

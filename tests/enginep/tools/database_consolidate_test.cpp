@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collecting_listener.h"
+#include "error_of.h"
 #include "log_capture.h"
 #include "storage/vxdb_container.h"
 #include "tools/column_copy.h"
@@ -40,16 +41,7 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
   return files;
 }
 
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vor::exception& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("not a vor::exception: ") + e.what();
-  }
-  return "no error";
-}
+using vortest::errorOf;
 
 std::string property(TVorDataset& report, const std::string& key) {
   const auto metadata = report.metadata();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "columnar/schema.h"
+#include "error_of.h"
 #include "log_capture.h"
 #include "tools/column_selection.h"
 #include "tools_support.h"
@@ -28,16 +29,7 @@ constexpr const char* kTestKey = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
 // Another valid 32-byte key.
 constexpr const char* kOtherKey = "ICEiIyQlJicoKSorLC0uLzAxMjM0NTY3ODk6Ozw9Pj8=";
 
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vor::exception& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("not a vor::exception: ") + e.what();
-  }
-  return "no error";
-}
+using vortest::errorOf;
 
 TEST(ExportColumns, SelectsByExactNameWithoutRegardToCase) {
   namespace col = vor::col;

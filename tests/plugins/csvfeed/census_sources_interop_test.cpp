@@ -14,6 +14,7 @@
 
 #include "collecting_listener.h"
 #include "command.h"
+#include "output_cells.h"
 #include "scratch_dir.h"
 #include "vorengine/config.h"
 #include "vorengine/database_creation.h"
@@ -41,18 +42,7 @@ constexpr const char* kProgram =
 
 using Cells = std::map<std::string, std::int64_t>;
 
-// Cells of an output as "key|key" -> count, margins and zero cells left out.
-Cells cells(TVorOutput* output) {
-  Cells out;
-  output->forEachCell([&out](const TVorCellKey& key, double value, bool) {
-    if (value == 0) return;
-    std::string text;
-    for (std::size_t i = 0; i < key.size(); ++i) text += (i ? "|" : "") + vor::variant_to_string(key[i]);
-    if (text.find("$tot$") != std::string::npos) return;
-    out[text] = static_cast<std::int64_t>(value);
-  });
-  return out;
-}
+using vortest::outputCells;
 
 class CensusSources : public ::testing::Test {
  protected:
@@ -81,7 +71,7 @@ class CensusSources : public ::testing::Test {
     session->setErrorsListener(&listener);
     session->executeText(kProgram, nullptr);
     std::vector<Cells> out;
-    for (TVorOutput* output : session->outputs()) out.push_back(cells(output));
+    for (TVorOutput* output : session->outputs()) out.push_back(outputCells(output));
     return out;
   }
 

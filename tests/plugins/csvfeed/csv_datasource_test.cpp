@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "csv_datasource.h"
+#include "error_of.h"
 #include "scratch_dir.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-// The text of whatever the call throws, prefixed by its kind.
-std::string thrown(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vor::exception& e) {
-    return std::string("vor: ") + e.what();
-  } catch (const std::exception& e) {
-    return std::string("std: ") + e.what();
-  }
-  return "nothing";
-}
+using vortest::errorOf;
 
 class CsvSource : public ::testing::Test {
  protected:
@@ -85,22 +76,22 @@ TEST_F(CsvSource, SettingsChooseHeaderAndSeparator) {
 
 TEST_F(CsvSource, BadSettingsAreRefusedAndChangeNothing) {
   const std::string overlap =
-      "std: There should be no overlap between the quote character, the set of possible delimiters and the set of "
+      "not a vor::exception: There should be no overlap between the quote character, the set of possible delimiters and the set of "
       "whitespace characters. Offending characters: '\"'.";
   struct Case {
     const char* settings;
     std::string error;
   };
   const Case cases[] = {
-      {R"({"header": "yes"})", "std: [json.exception.type_error.302] type must be boolean, but is string"},
-      {R"({"separator": 5})", "std: [json.exception.type_error.302] type must be string, but is number"},
+      {R"({"header": "yes"})", "not a vor::exception: [json.exception.type_error.302] type must be boolean, but is string"},
+      {R"({"separator": 5})", "not a vor::exception: [json.exception.type_error.302] type must be string, but is number"},
       {R"({"separator": "\""})", overlap},
-      {R"({"a": 1} x)", "std: [json.exception.parse_error.101] parse error at line 1, column 10: syntax error while "
+      {R"({"a": 1} x)", "not a vor::exception: [json.exception.parse_error.101] parse error at line 1, column 10: syntax error while "
                         "parsing value - invalid literal; last read: '1} x'; expected end of input"},
   };
   for (const auto& c : cases) {
     TCsvDatasource csv;
-    EXPECT_EQ(thrown([&] { csv.parseMetadata(c.settings); }), c.error) << c.settings;
+    EXPECT_EQ(errorOf([&] { csv.parseMetadata(c.settings); }), c.error) << c.settings;
     // The source still reads with its earlier settings.
     const std::string path = dir_.write("ok.csv", "a,b\n1,2\n");
     csv.open(path);
@@ -115,8 +106,8 @@ TEST_F(CsvSource, WithoutHeaderThereAreNoFieldsAndNoVariableBinds) {
   auto csv = source("AGE,NAME\n1,x\n", R"({"header": false})");
   EXPECT_EQ(csv->fieldByName("AGE"), nullptr);
   TVorVariable* age = dictionary->findVariable("PERSON.AGE");
-  EXPECT_EQ(thrown([&] { delete csv->parseVariableMetadata(age, ""); }),
-            "vor: CSV: field 'AGE' not found for variable 'PERSON.AGE'");
+  EXPECT_EQ(errorOf([&] { delete csv->parseVariableMetadata(age, ""); }),
+            "CSV: field 'AGE' not found for variable 'PERSON.AGE'");
   // A lookup variable takes its values elsewhere.
   std::unique_ptr<TVorCreateVariableMetadata> lookup(csv->parseVariableMetadata(age, R"({"lookup": true})"));
   EXPECT_TRUE(lookup->lookup);
@@ -137,8 +128,8 @@ TEST_F(CsvSource, ColumnsAreFoundWithoutRegardToCase) {
   TVorVariable* name = dictionary->findVariable("PERSON.NAME");
   std::unique_ptr<TVorCreateVariableMetadata> bound(csv->parseVariableMetadata(name, R"({"field": "age"})"));
   EXPECT_EQ(bound->field, "age");
-  EXPECT_EQ(thrown([&] { delete csv->parseVariableMetadata(name, ""); }),
-            "vor: CSV: field 'NAME' not found for variable 'PERSON.NAME'");
+  EXPECT_EQ(errorOf([&] { delete csv->parseVariableMetadata(name, ""); }),
+            "CSV: field 'NAME' not found for variable 'PERSON.NAME'");
 }
 
 TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
@@ -169,11 +160,11 @@ TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
     EXPECT_EQ(field->isNotApp(), c.isNotApp) << c.text;
     EXPECT_FALSE(field->isMissing()) << c.text;
     EXPECT_EQ(field->asString(), c.text);
-    const auto integer = thrown([&] { throw std::runtime_error(std::to_string(field->asInteger())); });
-    const auto real = thrown([&] { throw std::runtime_error(fmt::format("{}", field->asReal())); });
-    const std::string prefix = "vor: Runtime error: field=VALUE, rowno=2, ";
-    EXPECT_EQ(integer, c.integer[0] == 'e' ? prefix + c.integer : std::string("std: ") + c.integer) << c.text;
-    EXPECT_EQ(real, c.real[0] == 'e' ? prefix + c.real : std::string("std: ") + c.real) << c.text;
+    const auto integer = errorOf([&] { throw std::runtime_error(std::to_string(field->asInteger())); });
+    const auto real = errorOf([&] { throw std::runtime_error(fmt::format("{}", field->asReal())); });
+    const std::string prefix = "Runtime error: field=VALUE, rowno=2, ";
+    EXPECT_EQ(integer, c.integer[0] == 'e' ? prefix + c.integer : std::string("not a vor::exception: ") + c.integer) << c.text;
+    EXPECT_EQ(real, c.real[0] == 'e' ? prefix + c.real : std::string("not a vor::exception: ") + c.real) << c.text;
   }
 }
 
@@ -186,8 +177,8 @@ TEST_F(CsvSource, RowsOfAnotherWidthStopTheReadNamingTheirLine) {
   auto csv = source("a,b\n1,2\n\n3\n5,6\n");
   csv->next(nullptr);
   EXPECT_EQ(csv->fieldByName("a")->asString(), "1");
-  EXPECT_EQ(thrown([&] { csv->next(nullptr); }),
-            "vor: Runtime error: file=" + dir_.path("data.csv") + ", line=4, error=the row has 1 fields, the header 2");
+  EXPECT_EQ(errorOf([&] { csv->next(nullptr); }),
+            "Runtime error: file=" + dir_.path("data.csv") + ", line=4, error=the row has 1 fields, the header 2");
 }
 
 TEST_F(CsvSource, FilesThatHoldNothingOrAreMissing) {
@@ -199,10 +190,10 @@ TEST_F(CsvSource, FilesThatHoldNothingOrAreMissing) {
   // Empty and absent files.
   TCsvDatasource other;
   const std::string empty = dir_.write("empty.csv", "");
-  EXPECT_EQ(thrown([&] { other.open(empty); }), "std: Cannot open file " + empty);
-  EXPECT_EQ(thrown([&] { other.open(dir_.path("none.csv")); }), "std: Cannot open file " + dir_.path("none.csv"));
-  EXPECT_EQ(thrown([&] { other.openData(dir_.path("none.csv")); }),
-            "vor: Datasource file no found " + dir_.path("none.csv"));
+  EXPECT_EQ(errorOf([&] { other.open(empty); }), "not a vor::exception: Cannot open file " + empty);
+  EXPECT_EQ(errorOf([&] { other.open(dir_.path("none.csv")); }), "not a vor::exception: Cannot open file " + dir_.path("none.csv"));
+  EXPECT_EQ(errorOf([&] { other.openData(dir_.path("none.csv")); }),
+            "Datasource file no found " + dir_.path("none.csv"));
   EXPECT_FALSE(other.isOpen());
 }
 

@@ -10,6 +10,7 @@
 #include "dta_writer.h"
 #include "readstat_datasource.h"
 #include "readstat_source_support.h"
+#include "error_of.h"
 #include "scratch_dir.h"
 #include "vorengine/dictionary_io.h"
 
@@ -19,16 +20,7 @@ using vortest::DtaCell;
 using vortest::DtaColumn;
 using Type = vortest::DtaColumn::Type;
 
-std::string thrown(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vor::exception& e) {
-    return std::string("vor: ") + e.what();
-  } catch (const std::exception& e) {
-    return std::string("std: ") + e.what();
-  }
-  return "nothing";
-}
+using vortest::errorOf;
 
 class StataSource : public ::testing::Test {
  protected:
@@ -125,7 +117,7 @@ TEST_F(StataSource, FailuresNameTheTypeAndTheFile) {
 
   // Reading a data file after the described one.
   auto readAfter = [&](const std::string& described, const std::string& data) {
-    return thrown([&] {
+    return errorOf([&] {
       TStataDatasource source;
       source.open(described);
       source.openData(data);
@@ -133,22 +125,22 @@ TEST_F(StataSource, FailuresNameTheTypeAndTheFile) {
       source.next(&rows);
     });
   };
-  const std::string prefix = "vor: Error processing STATA file ";
-  EXPECT_EQ(thrown([&] { TStataDatasource().open(none); }).rfind(prefix + none + ": ", 0), 0u);
-  EXPECT_EQ(thrown([&] { TStataDatasource().open(truncated); }).rfind(prefix + truncated + ": ", 0), 0u);
-  EXPECT_EQ(thrown([&] { TStataDatasource().openData(none); }), "vor: Datasource file no found " + none);
+  const std::string prefix = "Error processing STATA file ";
+  EXPECT_EQ(errorOf([&] { TStataDatasource().open(none); }).rfind(prefix + none + ": ", 0), 0u);
+  EXPECT_EQ(errorOf([&] { TStataDatasource().open(truncated); }).rfind(prefix + truncated + ": ", 0), 0u);
+  EXPECT_EQ(errorOf([&] { TStataDatasource().openData(none); }), "Datasource file no found " + none);
   EXPECT_EQ(readAfter(good, renamed),
             prefix + renamed + ": variable 2 'z' is not that of the described file\n");
   EXPECT_EQ(readAfter(good, narrower), prefix + narrower + ": it has 1 variables, the described file 2\n");
   EXPECT_EQ(readAfter(good, wider), prefix + wider + ": variable 3 'w' is not that of the described file\n");
-  EXPECT_EQ(readAfter(good, good), "nothing");
-  EXPECT_EQ(thrown([&] {
+  EXPECT_EQ(readAfter(good, good), "no error");
+  EXPECT_EQ(errorOf([&] {
               TStataDatasource source;
               source.open(good);
               source.openData(good);
               source.next(nullptr);
             }),
-            "vor: STATA: records can only be read into a receiver");
+            "STATA: records can only be read into a receiver");
 }
 
 TEST_F(StataSource, SettingsAndBindings) {
@@ -156,15 +148,15 @@ TEST_F(StataSource, SettingsAndBindings) {
   auto dictionary = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/datasource/people.json", nullptr, true);
   ASSERT_NE(dictionary, nullptr);
   TStataDatasource source;
-  EXPECT_EQ(thrown([&] { source.parseMetadata("{}"); }), "nothing");
-  EXPECT_NE(thrown([&] { source.parseMetadata("{} x"); }).find("parse_error"), std::string::npos);
+  EXPECT_EQ(errorOf([&] { source.parseMetadata("{}"); }), "no error");
+  EXPECT_NE(errorOf([&] { source.parseMetadata("{} x"); }).find("parse_error"), std::string::npos);
   source.open(path);
   TVorVariable* age = dictionary->findVariable("PERSON.AGE");
   TVorVariable* name = dictionary->findVariable("PERSON.NAME");
   std::unique_ptr<TVorCreateVariableMetadata> bound(source.parseVariableMetadata(age, ""));
   EXPECT_EQ(bound->field, "AGE");
-  EXPECT_EQ(thrown([&] { delete source.parseVariableMetadata(name, ""); }),
-            "vor: STATA: field 'NAME' not found for variable 'PERSON.NAME'");
+  EXPECT_EQ(errorOf([&] { delete source.parseVariableMetadata(name, ""); }),
+            "STATA: field 'NAME' not found for variable 'PERSON.NAME'");
   std::unique_ptr<TVorCreateVariableMetadata> lookup(source.parseVariableMetadata(name, R"({"lookup": true})"));
   EXPECT_TRUE(lookup->lookup);
   EXPECT_TRUE(source.isPush());
