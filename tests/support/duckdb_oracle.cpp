@@ -1,5 +1,7 @@
 #include "duckdb_oracle.h"
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,34 @@ OracleResult RunDuckDB(const std::vector<std::string>& statements) {
   }
   r.ok = true;
   return r;
+}
+
+namespace {
+
+std::string cellText(const nlohmann::json& cell) {
+  if (cell.is_null()) return "null";
+  if (cell.is_boolean()) return cell.get<bool>() ? "true" : "false";
+  if (cell.is_string()) return cell.get<std::string>();
+  if (cell.is_number_integer()) return std::to_string(cell.get<std::int64_t>());
+  return fmt::format("{}", cell.get<double>());
+}
+
+}  // namespace
+
+std::vector<std::string> JoinedRows(const nlohmann::json& rows) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) {
+    std::string line;
+    for (const auto& cell : row) line += (line.empty() ? "" : "|") + cellText(cell);
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> QueryRows(const std::string& sql) {
+  const auto result = RunDuckDB({sql});
+  EXPECT_TRUE(result.ok) << result.error;
+  return JoinedRows(result.json["rows"]);
 }
 
 }  // namespace vor::pq::testing

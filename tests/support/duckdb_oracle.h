@@ -19,6 +19,12 @@ struct OracleResult {
 
 OracleResult RunDuckDB(const std::vector<std::string>& statements);
 
+// Result rows, each as its cells' texts joined by "|": null, true/false, integers, doubles in their
+// shortest form, texts as they are.
+std::vector<std::string> JoinedRows(const nlohmann::json& rows);
+// One query's rows as JoinedRows gives them; a failing query fails the calling test.
+std::vector<std::string> QueryRows(const std::string& sql);
+
 // A private temporary folder, removed with the object.
 class TempDir {
  public:

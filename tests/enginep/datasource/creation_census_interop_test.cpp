@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -28,30 +27,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
-using vor::pq::testing::RunDuckDB;
 
 // Built with the project beside the test programs.
 std::string censusgen() { return std::string(VOR_BUILD_DIR) + "/bin/censusgen"; }
 
-std::string text(const json& cell) {
-  if (cell.is_null()) return "null";
-  if (cell.is_string()) return cell.get<std::string>();
-  if (cell.is_number_integer()) return std::to_string(cell.get<std::int64_t>());
-  return fmt::format("{}", cell.get<double>());
-}
-
-std::vector<std::string> duck(const std::string& sql) {
-  const auto result = RunDuckDB({sql});
-  EXPECT_TRUE(result.ok) << result.error;
-  std::vector<std::string> out;
-  for (const auto& row : result.json["rows"]) {
-    std::string line;
-    for (const auto& cell : row) line += (line.empty() ? "" : "|") + text(cell);
-    out.push_back(line);
-  }
-  return out;
-}
+const auto& duck = vor::pq::testing::QueryRows;
 
 class CensusCreation : public vortest::CensusFixture {
  protected:

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -14,28 +13,8 @@
 
 namespace {
 
-using json = nlohmann::json;
-using vor::pq::testing::RunDuckDB;
 
-std::string text(const json& cell) {
-  if (cell.is_null()) return "null";
-  if (cell.is_boolean()) return cell.get<bool>() ? "true" : "false";
-  if (cell.is_string()) return cell.get<std::string>();
-  if (cell.is_number_integer()) return std::to_string(cell.get<std::int64_t>());
-  return fmt::format("{}", cell.get<double>());
-}
-
-std::vector<std::string> rows(const std::string& sql) {
-  const auto result = RunDuckDB({sql});
-  EXPECT_TRUE(result.ok) << result.error;
-  std::vector<std::string> out;
-  for (const auto& row : result.json["rows"]) {
-    std::string line;
-    for (const auto& cell : row) line += (line.empty() ? "" : "|") + text(cell);
-    out.push_back(line);
-  }
-  return out;
-}
+const auto& rows = vor::pq::testing::QueryRows;
 
 using CreationInterop = vortest::CensusFixture;
 

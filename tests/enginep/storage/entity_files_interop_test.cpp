@@ -20,23 +20,7 @@ using json = nlohmann::json;
 using vor::pq::testing::OracleResult;
 using vor::pq::testing::RunDuckDB;
 
-std::string text(const json& cell) {
-  if (cell.is_null()) return "null";
-  if (cell.is_boolean()) return cell.get<bool>() ? "true" : "false";
-  if (cell.is_string()) return cell.get<std::string>();
-  if (cell.is_number_integer()) return std::to_string(cell.get<std::int64_t>());
-  return fmt::format("{}", cell.get<double>());
-}
-
-std::vector<std::string> joined(const json& rows) {
-  std::vector<std::string> out;
-  for (const auto& row : rows) {
-    std::string line;
-    for (const auto& cell : row) line += (line.empty() ? "" : "|") + text(cell);
-    out.push_back(line);
-  }
-  return out;
-}
+using vor::pq::testing::JoinedRows;
 
 struct EntityFile {
   const char* file;
@@ -90,17 +74,17 @@ TEST_P(EntityFilesInterop, DuckDBReadsEveryEntityFile) {
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.json["columns"].get<std::vector<std::string>>(), expected.columns);
     EXPECT_EQ(read.json["types"].get<std::vector<std::string>>(), expected.types);
-    EXPECT_EQ(joined(read.json["rows"]), expected.rows);
+    EXPECT_EQ(JoinedRows(read.json["rows"]), expected.rows);
     if (encrypted) continue;
     const OracleResult file = RunDuckDB(
         {"SELECT created_by, num_row_groups FROM parquet_file_metadata('" + path + "')",});
     ASSERT_TRUE(file.ok) << file.error;
-    EXPECT_EQ(joined(file.json["rows"]), std::vector<std::string>{"yo@|1"});
+    EXPECT_EQ(JoinedRows(file.json["rows"]), std::vector<std::string>{"yo@|1"});
     const OracleResult chunks = RunDuckDB(
         {"SELECT DISTINCT compression, repetition_type FROM parquet_metadata('" + path +
          "') JOIN parquet_schema('" + path + "') ON path_in_schema = name"});
     ASSERT_TRUE(chunks.ok) << chunks.error;
-    EXPECT_EQ(joined(chunks.json["rows"]), std::vector<std::string>{"ZSTD|REQUIRED"});
+    EXPECT_EQ(JoinedRows(chunks.json["rows"]), std::vector<std::string>{"ZSTD|REQUIRED"});
   }
 }
 

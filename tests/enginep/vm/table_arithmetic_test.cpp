@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../output/test_variable.h"
+#include "list_support.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vm/instructions.h"
@@ -20,26 +21,8 @@
 namespace {
 
 using vortest::TestVariable;
-using Token = std::variant<const char*, std::int64_t, void*>;
-
-std::vector<std::int64_t> assemble(const std::vector<Token>& tokens) {
-  std::vector<std::int64_t> code;
-  for (const Token& t : tokens) {
-    if (const auto* name = std::get_if<const char*>(&t)) {
-      std::int64_t op = -1;
-      for (const auto& [number, entry] : vor::instructionTable()) {
-        if (entry.name == *name) op = number;
-      }
-      EXPECT_NE(op, -1) << *name;
-      code.push_back(op);
-    } else if (const auto* n = std::get_if<std::int64_t>(&t)) {
-      code.push_back(*n);
-    } else {
-      code.push_back(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(std::get<void*>(t))));
-    }
-  }
-  return code;
-}
+using vortest::Token;
+using vortest::assemble;
 
 std::int64_t I(std::int64_t n) { return n; }
 
