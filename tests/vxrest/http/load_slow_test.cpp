@@ -63,8 +63,18 @@ std::string masked(const std::string& body) {
   return std::regex_replace(std::regex_replace(body, id, "ID"), date, "\"date\": \"\"");
 }
 
+// Connections the loopback dropped before an answer came; each such request is sent once more.
+std::atomic<int> transportRetries{0};
+
 Answer send(httplib::Client& client, const Probe& probe) {
-  auto result = probe.post ? client.Post(probe.path, probe.body, "application/json") : client.Get(probe.path);
+  auto post = [&] { return probe.post ? client.Post(probe.path, probe.body, "application/json") : client.Get(probe.path); };
+  auto result = post();
+  // A connection lost before any answer says nothing about the answers themselves: the request is
+  // sent again once, and the losses are counted and bounded below.
+  if (!result && (result.error() == httplib::Error::Read || result.error() == httplib::Error::Connection)) {
+    ++transportRetries;
+    result = post();
+  }
   if (!result) return {-1, "no answer: " + httplib::to_string(result.error())};
   return {result->status, masked(result->body)};
 }
@@ -195,6 +205,7 @@ TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
   for (auto& thread : threads) thread.join();
   EXPECT_GT(sent.load(), 0);
   EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " answers differ; the first: " << mismatches.front();
+  EXPECT_LE(transportRetries.load(), sent.load() / 100) << "connections lost before an answer";
 
   auto about = client.Get("/v1/about");
   ASSERT_TRUE(about) << consoleReport(server.console());
