@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_variable.h"
 #include "columnar/parquet/file_writer.h"
 #include "columnar/parquet/reader.h"
 #include "output/distribution.h"
@@ -74,25 +75,6 @@ void Decode(benchmark::State& state) {
 }
 BENCHMARK(Decode<Int64Type>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Decode<DoubleType>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// A dimension variable whose current value the loop sets, as the machine's readers do.
-class BenchVariable : public TVorVariableInternal {
- public:
-  explicit BenchVariable(const char* name) : TVorVariableInternal(nullptr) {
-    setName(name);
-    setType(VAR_TYPE_INTEGER);
-  }
-  void open() override {}
-  void close() override {}
-  bool next() override { return false; }
-  std::int64_t asInteger() override { return value; }
-  double asReal() override { return static_cast<double>(value); }
-  const char* asString() override { return nullptr; }
-  void setInteger(std::int64_t v) override { value = v; }
-  void setReal(double) override {}
-  void setString(const char*) override {}
-  std::int64_t value = 0;
-};
 
 void Tally(benchmark::State& state) {
   const int dimensions = static_cast<int>(state.range(0));
