@@ -2,11 +2,15 @@
 //   Decode/*   a column of a million values read in the engine's batches (bytes of decoded values
 //              per second), plain and dictionary pages, as the engine's entity files hold them;
 //   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
+//   BatchTally/* the same through the machine's batch path: decoded values to slot keys, counted
+//              per batch and added to the tree once per cell (ns per record);
 //   MedianSort the median's sort of (value, weight) pairs (ns per pair).
 // The whole-query figures, and ns per machine instruction, come from bench/vorbench.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -21,6 +25,7 @@
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "output/value_order.h"
+#include "vm/batch_keys.h"
 #include "vorengine/variable_internal.h"
 
 using namespace vor::pq;
@@ -96,6 +101,44 @@ void Tally(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Tally)->Arg(1)->Arg(2);
+
+void BatchTally(benchmark::State& state) {
+  const int dimensions = static_cast<int>(state.range(0));
+  BenchVariable age("AGE");
+  BenchVariable sex("SEX");
+  TVorOutputInternal output(nullptr);
+  output.setDimension(dimensions);
+  output.addVariable(&age);
+  if (dimensions == 2) output.addVariable(&sex);
+  output.buildCells();
+  TVorDistribution* tree = output.distribution();
+  std::vector<std::int64_t> ages(kRows);
+  std::vector<std::int64_t> sexes(kRows);
+  for (std::int64_t i = 0; i < kRows; ++i) {
+    ages[static_cast<std::size_t>(i)] = Age(i);
+    sexes[static_cast<std::size_t>(i)] = 1 + (i & 1);
+  }
+  // A missing code, as census columns declare one.
+  const std::optional<std::int64_t> missing = 999;
+  const std::optional<std::int64_t> none;
+  vor::TBatchKeys ageKeys;
+  vor::TBatchKeys sexKeys;
+  std::vector<vor::TBatchKeys*> keys{&ageKeys};
+  if (dimensions == 2) keys.push_back(&sexKeys);
+  std::vector<std::uint32_t> cells;
+  for (auto _ : state) {
+    for (std::int64_t at = 0; at < kRows; at += vor::TBatchKeys::kChunk) {
+      const std::int64_t n = std::min(vor::TBatchKeys::kChunk, kRows - at);
+      ageKeys.fill(ages.data() + at, missing, none, n);
+      if (dimensions == 2) sexKeys.fill(sexes.data() + at, missing, none, n);
+      vor::tallyBatch(tree, keys, n, cells);
+      ageKeys.forget();
+      sexKeys.forget();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BatchTally)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void MedianSort(benchmark::State& state) {
   std::vector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));

@@ -28,6 +28,8 @@ class TVorCntSum : public TVorTabDimension {
   virtual void setSum(double value);
 
   double count() const { return count_; }
+  // n records at once; counts are whole numbers, so this equals n calls of this class's add.
+  void addCount(double n) { count_ += n; }
 
  protected:
   double count_ = 0;

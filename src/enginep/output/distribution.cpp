@@ -140,6 +140,28 @@ void TVorDistribution::tallyHere(int pathNumber) {
   }
 }
 
+void TVorDistribution::addCounted(const IntegerKey* keys, double count) {
+  if (remaining_ <= 0 || variable_ == nullptr) {
+    static_cast<TVorCntSum*>(tot_)->addCount(count);
+    return;
+  }
+  // The integer path of tallyHere, the key given instead of read from the variable.
+  if (!mnAsValues_) {
+    if (keys->state == VAR_STATE_MISSING) return countInto(mv_, keys + 1, count);
+    if (keys->state == VAR_STATE_NOTAPPL) return countInto(na_, keys + 1, count);
+  }
+  countInto(tot_, keys + 1, count);
+  countInto(integerChild(keys->value), keys + 1, count);
+}
+
+void TVorDistribution::countInto(TVorTabDimension* node, const IntegerKey* keys, double count) {
+  if (remaining_ <= 1) {
+    static_cast<TVorCntSum*>(node)->addCount(count);
+    return;
+  }
+  static_cast<TVorDistribution*>(node)->addCounted(keys, count);
+}
+
 TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
   const bool indexed = value >= 0 && value < kIndexed;
   const auto slot = static_cast<std::size_t>(value);

@@ -5,6 +5,7 @@
 // are tallied directly while records arrive.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "output/cell_counters.h"
 #include "vorengine/output.h"
+#include "vorengine/types.h"
 
 class TVorOutputInternal;
 class TVorVariableInternal;
@@ -45,6 +47,15 @@ class TVorDistribution : public TVorTabDimension {
   // Observed values and the special keys; an empty key gives this level's total child.
   virtual TVorTabDimension* findNode(const TVorCellKey& keys);
 
+  // One record's key on a level of the integer path: the value and the state its variable reports.
+  struct IntegerKey {
+    std::int64_t value = 0;
+    eVarState state = VAR_STATE_REGULAR;
+  };
+  // Tallies count records with the same keys, one per dimension from this level down, exactly as
+  // count calls of add would when every level reads integers into plain counters.
+  void addCounted(const IntegerKey* keys, double count);
+
   void forEachCell(const CellFunction& fn);
   // Fills the output's dataset from this tree.
   void toDataset();
@@ -62,6 +73,7 @@ class TVorDistribution : public TVorTabDimension {
   void makeSpecialChildren();
   TVorTabDimension* newChild(int remaining);
   void tally(TVorTabDimension* node);
+  void countInto(TVorTabDimension* node, const IntegerKey* keys, double count);
   void tallyHere(int path);
   TVorTabDimension* childFor(const vor::vor_variant& key);
   // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.

@@ -57,6 +57,10 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::int64_t population() const { return population_; }
   void setPopulation(std::int64_t population) { population_ = population; }
   bool isReading() const { return reader_ != nullptr; }
+  // The records of the current range not read yet, and a step over k of them as k calls of next
+  // would make.
+  std::int64_t recordsLeft() const { return last_ > current_ ? last_ - current_ : 0; }
+  void advance(std::int64_t k) { current_ += k; }
   TVorCreateEntityState* createState() const { return loadState_.get(); }
 
   // The first chunk of a column of the open file, by lower-cased name; vor::exception when the

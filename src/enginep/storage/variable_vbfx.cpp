@@ -131,13 +131,27 @@ bool TVorVariableVbfx<T>::next() {
     if (buffered_ == 0) pastEnd();
   }
   current_ = buffer_[position_++];
-  // The special values compare in T: an integer against the truncated code, a boolean against
-  // "non-zero or NaN". Not applicable wins over missing when both codes are the same.
-  eVarState state = VAR_STATE_REGULAR;
-  if (missingCode_ && current_ == *missingCode_) state = VAR_STATE_MISSING;
-  if (notappCode_ && current_ == *notappCode_) state = VAR_STATE_NOTAPPL;
-  setState(state);
+  setState(stateOf(current_));
   return true;
+}
+
+template <typename T>
+typename TVorVariableVbfx<T>::Window TVorVariableVbfx<T>::window() {
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  if (position_ >= buffered_) {
+    fill();
+    if (buffered_ == 0) pastEnd();
+  }
+  return Window{buffer_.get() + position_, buffered_ - position_, missingCode_, notappCode_};
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::advance(std::int64_t k) {
+  if (k <= 0) return;
+  if (k > buffered_ - position_) throw vor::exception(fmt::format("Variable {} read past its buffer", fullName()));
+  position_ += k;
+  current_ = buffer_[position_ - 1];
+  setState(stateOf(current_));
 }
 
 template <typename T>

@@ -86,9 +86,30 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   void write() override;
   void setWriter(vor::pq::ColumnWriter* writer) override;
 
+  // The decoded values not read yet, with the declared codes as next compares them.
+  struct Window {
+    const T* values = nullptr;
+    std::int64_t count = 0;
+    std::optional<T> missing;
+    std::optional<T> notapp;
+  };
+  // Fills the buffer first when it is used up, as next would; at least one value or past the end.
+  Window window();
+  // Reads the first k values of the window at once, leaving the value and the state of the k-th
+  // as k calls of next would.
+  void advance(std::int64_t k);
+
  private:
   void fill();
   T fromDouble(double value) const;
+  eVarState stateOf(T value) const {
+    // The special values compare in T: an integer against the truncated code, a boolean against
+    // "non-zero or NaN". Not applicable wins over missing when both codes are the same.
+    eVarState state = VAR_STATE_REGULAR;
+    if (missingCode_ && value == *missingCode_) state = VAR_STATE_MISSING;
+    if (notappCode_ && value == *notappCode_) state = VAR_STATE_NOTAPPL;
+    return state;
+  }
 
   std::int64_t position_ = 0;
   std::int64_t buffered_ = 0;

@@ -20,6 +20,7 @@
 #include "output/arealist.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
+#include "vm/batch_tally.h"
 #include "vm/define.h"
 #include "vm/define_writer.h"
 #include "vm/instructions.h"
@@ -114,7 +115,8 @@ class TMachine {
         symbols_(symbols),
         cells_(new TStackCell[kStackCells]),
         casts_(size, nullptr),
-        defineCasts_(size, nullptr) {
+        defineCasts_(size, nullptr),
+        batches_(code, size) {
     std::memset(static_cast<void*>(cells_.get()), 0, sizeof(TStackCell) * kStackCells);
   }
 
@@ -302,6 +304,7 @@ class TMachine {
   // first used).
   std::vector<void*> casts_;
   std::vector<void*> defineCasts_;
+  vor::TBatchTally batches_;
   std::int64_t top_ = -1;
   std::size_t returns_[kReturnCells] = {};
   std::size_t returnCount_ = 0;
@@ -455,6 +458,8 @@ bool TMachine::execute() {
       }
       case READ_NEXT_ENTALL: {
         TVorEntity* e = entity(1);
+        // Records that report no progress may go through a flat loop; this record comes next.
+        batches_.run(pc_, counter_, threshold_);
         if (!e->next()) {
           next = target(2);
           break;

@@ -1,0 +1,221 @@
+#include "vm/batch_keys.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "vorengine/exception.h"
+
+namespace vor {
+
+namespace {
+
+constexpr std::int64_t kValues = 1024;
+constexpr std::uint16_t kOutside = 3 * kValues;
+constexpr std::size_t kSlots = kOutside + 1;
+constexpr std::uint16_t kUnseen = 0xFFFF;
+// The fewest records worth a counting array, and its largest size.
+constexpr std::int64_t kFewest = 32;
+constexpr std::size_t kMaxCells = 1 << 16;
+constexpr std::size_t kMaxDimensions = TBatchKeys::kMaxDimensions;
+constexpr eVarState kSlotStates[] = {VAR_STATE_REGULAR, VAR_STATE_MISSING, VAR_STATE_NOTAPPL};
+
+template <typename T>
+eVarState stateOf(T value, const std::optional<T>& missing, const std::optional<T>& notapp) {
+  // As the column's reader: not applicable wins over missing when both codes are the same.
+  eVarState state = VAR_STATE_REGULAR;
+  if (missing && value == *missing) state = VAR_STATE_MISSING;
+  if (notapp && value == *notapp) state = VAR_STATE_NOTAPPL;
+  return state;
+}
+
+using Keys = std::vector<TBatchKeys*>;
+
+void tallyRecord(TVorDistribution* tree, const Keys& keys, std::int64_t i) {
+  std::array<TVorDistribution::IntegerKey, kMaxDimensions> key;
+  for (std::size_t d = 0; d < keys.size(); ++d) key[d] = keys[d]->key(i);
+  tree->addCounted(key.data(), 1);
+}
+
+// Counts the batch's cells, index(d, i) giving record i's index in dimension d, then adds each
+// cell to the tree with its count; slotOf(d, j) gives the slot of index j.
+template <typename Index, typename SlotOf>
+void countCells(TVorDistribution* tree, const Keys& keys, std::int64_t n, const std::array<std::size_t, kMaxDimensions>& sizes,
+                std::size_t count, std::vector<std::uint32_t>& cells, Index index, SlotOf slotOf) {
+  const std::size_t dims = keys.size();
+  cells.assign(count, 0);
+  const auto cellOf = [&](std::int64_t i) {
+    std::size_t cell = 0;
+    for (std::size_t d = dims; d-- > 0;) cell = cell * sizes[d] + index(d, i);
+    return cell;
+  };
+  bool outside = false;
+  for (const TBatchKeys* k : keys) outside = outside || k->anyOutside();
+  if (outside) {
+    // A record with an outside key goes to the tree on its own; its cell stays empty.
+    for (std::int64_t i = 0; i < n; ++i) {
+      bool alone = false;
+      for (const TBatchKeys* k : keys) alone = alone || k->outside(i);
+      if (alone) tallyRecord(tree, keys, i);
+      else ++cells[cellOf(i)];
+    }
+  } else if (dims == 1) {
+    for (std::int64_t i = 0; i < n; ++i) ++cells[index(0, i)];
+  } else if (dims == 2) {
+    const std::size_t stride = sizes[0];
+    for (std::int64_t i = 0; i < n; ++i) ++cells[index(0, i) + stride * index(1, i)];
+  } else {
+    for (std::int64_t i = 0; i < n; ++i) ++cells[cellOf(i)];
+  }
+  std::array<TVorDistribution::IntegerKey, kMaxDimensions> key;
+  for (std::size_t cell = 0; cell < count; ++cell) {
+    if (cells[cell] == 0) continue;
+    std::size_t rest = cell;
+    for (std::size_t d = 0; d < dims; ++d) {
+      key[d] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
+      rest /= sizes[d];
+    }
+    tree->addCounted(key.data(), static_cast<double>(cells[cell]));
+  }
+}
+
+}  // namespace
+
+TBatchKeys::TBatchKeys()
+    : slots_(static_cast<std::size_t>(kChunk)), ids_(static_cast<std::size_t>(kChunk)), idOf_(kSlots, kUnseen) {}
+
+template <typename T>
+void TBatchKeys::fill(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp,
+                      std::int64_t n) {
+  if constexpr (std::is_same_v<T, bool>) {
+    booleans_ = values;
+    booleanMissing_ = missing;
+    booleanNotapp_ = notapp;
+  } else {
+    integers_ = values;
+    integerMissing_ = missing;
+    integerNotapp_ = notapp;
+  }
+  count_ = std::clamp<std::int64_t>(n, 0, kChunk);
+  const bool hasMissing = missing.has_value();
+  const bool hasNotapp = notapp.has_value();
+  const T missingCode = missing.value_or(T{});
+  const T notappCode = notapp.value_or(T{});
+  std::uint16_t* out = slots_.data();
+  std::uint16_t low = kOutside;
+  std::uint16_t high = 0;
+  for (std::int64_t i = 0; i < count_; ++i) {
+    const T v = values[i];
+    const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+    const auto isMissing = static_cast<std::uint64_t>(hasMissing & (v == missingCode));
+    const auto isNotapp = static_cast<std::uint64_t>(hasNotapp & (v == notappCode));
+    const std::uint64_t state = isNotapp ? 2 : isMissing;
+    const auto slot = static_cast<std::uint16_t>(value < static_cast<std::uint64_t>(kValues) ? state * kValues + value
+                                                                                             : kOutside);
+    out[i] = slot;
+    low = std::min(low, slot);
+    high = std::max(high, slot);
+  }
+  low_ = low;
+  high_ = std::max(low, high);
+}
+
+template void TBatchKeys::fill(const std::int64_t*, const std::optional<std::int64_t>&,
+                               const std::optional<std::int64_t>&, std::int64_t);
+template void TBatchKeys::fill(const bool*, const std::optional<bool>&, const std::optional<bool>&, std::int64_t);
+
+const std::uint16_t* TBatchKeys::ids() {
+  if (!numbered_) {
+    for (std::int64_t i = 0; i < count_; ++i) {
+      const std::uint16_t slot = slots_[static_cast<std::size_t>(i)];
+      std::uint16_t id = idOf_[slot];
+      if (id == kUnseen) {
+        id = static_cast<std::uint16_t>(distinct_.size());
+        idOf_[slot] = id;
+        distinct_.push_back(slot);
+      }
+      ids_[static_cast<std::size_t>(i)] = id;
+    }
+    numbered_ = true;
+  }
+  return ids_.data();
+}
+
+std::size_t TBatchKeys::distinctCount() {
+  ids();
+  return distinct_.size();
+}
+
+void TBatchKeys::forget() {
+  for (const std::uint16_t slot : distinct_) idOf_[slot] = kUnseen;
+  distinct_.clear();
+  numbered_ = false;
+  count_ = 0;
+  integers_ = nullptr;
+  booleans_ = nullptr;
+}
+
+bool TBatchKeys::anyOutside() const { return count_ > 0 && high_ == kOutside; }
+
+bool TBatchKeys::outside(std::int64_t i) const { return slots_[static_cast<std::size_t>(i)] == kOutside; }
+
+TVorDistribution::IntegerKey TBatchKeys::keyOfSlot(std::uint16_t slot) {
+  return {slot % kValues, kSlotStates[slot / kValues]};
+}
+
+TVorDistribution::IntegerKey TBatchKeys::key(std::int64_t i) const {
+  const std::uint16_t slot = slots_[static_cast<std::size_t>(i)];
+  if (slot != kOutside) return keyOfSlot(slot);
+  if (integers_ != nullptr) {
+    const std::int64_t v = integers_[i];
+    return {v, stateOf(v, integerMissing_, integerNotapp_)};
+  }
+  const bool v = booleans_[i];
+  return {static_cast<std::int64_t>(v), stateOf(v, booleanMissing_, booleanNotapp_)};
+}
+
+void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::vector<std::uint32_t>& cells) {
+  const std::size_t dims = keys.size();
+  if (dims == 0 || dims > kMaxDimensions) throw vor::exception(fmt::format("A batch of {} dimensions", dims));
+  if (n < kFewest) {
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, i);
+    return;
+  }
+  // Slot ranges when they fit: no numbering pass.
+  std::array<std::size_t, kMaxDimensions> sizes{};
+  std::size_t count = 1;
+  for (std::size_t d = 0; d < dims && count <= kMaxCells; ++d) {
+    sizes[d] = keys[d]->span();
+    count *= sizes[d];
+  }
+  if (count <= kMaxCells) {
+    std::array<const std::uint16_t*, kMaxDimensions> slots{};
+    std::array<std::uint16_t, kMaxDimensions> lows{};
+    for (std::size_t d = 0; d < dims; ++d) {
+      slots[d] = keys[d]->slots();
+      lows[d] = keys[d]->low();
+    }
+    countCells(
+        tree, keys, n, sizes, count, cells,
+        [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(slots[d][i] - lows[d]); },
+        [&](std::size_t d, std::size_t j) { return static_cast<std::uint16_t>(lows[d] + j); });
+    return;
+  }
+  count = 1;
+  for (std::size_t d = 0; d < dims && count <= kMaxCells; ++d) {
+    sizes[d] = keys[d]->distinctCount();
+    count *= sizes[d];
+  }
+  if (count > kMaxCells) {
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, i);
+    return;
+  }
+  std::array<const std::uint16_t*, kMaxDimensions> ids{};
+  for (std::size_t d = 0; d < dims; ++d) ids[d] = keys[d]->ids();
+  countCells(
+      tree, keys, n, sizes, count, cells, [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(ids[d][i]); },
+      [&](std::size_t d, std::size_t j) { return keys[d]->slotOfId(static_cast<std::uint16_t>(j)); });
+}
+
+}  // namespace vor

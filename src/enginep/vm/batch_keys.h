@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "output/distribution.h"
+
+namespace vor {
+
+// One integer column's keys for a batch of records. A record's slot is state * 1024 + value for
+// values 0-1023 (states regular, missing, not applicable, decided as the column's reader decides
+// them); any other value takes the outside slot and keeps its own key. A table counts the slot
+// combinations of a batch in a small array: indexed by the slots' offsets from the batch's lowest
+// slot, or, when those ranges are too wide, by dense numbers given to the slots in order of first
+// sight.
+class TBatchKeys {
+ public:
+  static constexpr std::int64_t kChunk = 16384;     // records per batch at most
+  static constexpr std::size_t kMaxDimensions = 4;  // of a table tallied by batches
+
+  TBatchKeys();
+
+  // The keys of values[0..n), n at most kChunk; the values stay readable until forget.
+  template <typename T>
+  void fill(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp, std::int64_t n);
+  // Ready for the next batch.
+  void forget();
+
+  // Slots counted from the lowest: per record and how many.
+  const std::uint16_t* slots() const { return slots_.data(); }
+  std::uint16_t low() const { return low_; }
+  std::size_t span() const { return static_cast<std::size_t>(high_ - low_) + 1; }
+  // Dense numbers of the slots (made once per batch) and how many.
+  const std::uint16_t* ids();
+  std::size_t distinctCount();
+  bool anyOutside() const;
+  bool outside(std::int64_t i) const;
+  // The key of record i, and that of a slot (not the outside one).
+  TVorDistribution::IntegerKey key(std::int64_t i) const;
+  static TVorDistribution::IntegerKey keyOfSlot(std::uint16_t slot);
+  std::uint16_t slotOfId(std::uint16_t id) const { return distinct_[id]; }
+
+ private:
+  const std::int64_t* integers_ = nullptr;
+  const bool* booleans_ = nullptr;
+  std::optional<std::int64_t> integerMissing_, integerNotapp_;
+  std::optional<bool> booleanMissing_, booleanNotapp_;
+  std::int64_t count_ = 0;
+  std::uint16_t low_ = 0;
+  std::uint16_t high_ = 0;
+  std::vector<std::uint16_t> slots_;
+  bool numbered_ = false;
+  std::vector<std::uint16_t> ids_;
+  std::vector<std::uint16_t> idOf_;
+  std::vector<std::uint16_t> distinct_;
+};
+
+// Tallies a batch of n records into a tree of plain counters, keys[d] giving the keys of
+// dimension d (at most kMaxDimensions); as n calls of the tree's add would. cells is scratch
+// space kept between batches.
+void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,
+                std::vector<std::uint32_t>& cells);
+
+}  // namespace vor

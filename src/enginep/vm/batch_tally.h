@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vor {
+
+class TBatchLoop;
+
+// Whether the machine may run record loops a batch at a time (on by default). Only tests turn it
+// off, to compare both ways of running the same program.
+void setBatchTally(bool enabled);
+bool batchTally();
+// Records run by the batch path in this process so far, for tests to see that it ran.
+std::int64_t batchedRecords();
+
+// The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
+// the JMP back to it, only reads typed numeric columns (READ_VAR) and tallies tables of plain
+// counts keyed by integers among those columns (TAB_EXTENDED) is run a batch of records at a time;
+// any other loop runs as before. Which loops qualify is decided once per loop head.
+class TBatchTally {
+ public:
+  TBatchTally(const std::int64_t* code, std::size_t size);
+  ~TBatchTally();
+  TBatchTally(const TBatchTally&) = delete;
+  TBatchTally& operator=(const TBatchTally&) = delete;
+
+  // At the loop head at pc: runs the records that the machine's progress count lets pass without
+  // a report (while counter stays at or below threshold), counting them in counter. The entity and
+  // its columns are left as reading those records one by one would leave them, so the machine
+  // goes on with the next record, which reports progress or ends the loop.
+  void run(std::size_t pc, std::int64_t& counter, std::int64_t threshold);
+
+ private:
+  TBatchLoop* loopAt(std::size_t pc);
+  std::unique_ptr<TBatchLoop> plan(std::size_t pc) const;
+
+  const std::int64_t* code_;
+  std::size_t size_;
+  std::vector<std::unique_ptr<TBatchLoop>> loops_;
+  std::vector<std::uint8_t> checked_;
+};
+
+}  // namespace vor

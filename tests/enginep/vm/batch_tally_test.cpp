@@ -1,0 +1,280 @@
+// Record loops run a batch at a time give what the machine gives record by record: the same
+// programs run both ways over one container database, every cell compared.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "collecting_listener.h"
+#include "duckdb_oracle.h"
+#include "foundation/config_internal.h"
+#include "vbfx_fixture.h"
+#include "vm/batch_tally.h"
+#include "vm/rundef_internal.h"
+#include "vm/spc_assembler.h"
+#include "vm/spc_compiler.h"
+#include "vm/stat_process.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
+#include "vorengine/output.h"
+#include "vorengine/variable_internal.h"
+
+namespace {
+
+// Per output, each cell's keys joined by "|" to its value's shortest text (so NaN equals NaN).
+using Cells = std::map<std::string, std::map<std::string, std::string>>;
+
+constexpr int kHouseholds = 70000;
+
+// CENSUS -> HOUSEHOLD (HHNO, S the household's size) -> PERSON (PNUM; A 0-97 with missing 98 and
+// not applicable 99; B 1-6 with 7 both missing and not applicable; C mostly 0-1023 but also
+// negative, 1024 and above, and huge, with missing -5 and not applicable 4096; F boolean; W 1-3).
+// About 280,000 persons: more than two of a column's decode buffers and many data pages; some
+// households have no persons.
+struct BatchCensus {
+  std::shared_ptr<TVorDictionaryVbfx> dictionary = std::make_shared<TVorDictionaryVbfx>();
+  TVorDatabaseCreationInfo info;
+  vortest::FixtureRecord root;
+
+  explicit BatchCensus(const std::string& folder) {
+    info.database.name = "Batch";
+    info.database.folder = folder;
+    info.database.label = "Batch census";
+    info.database.author = "tests";
+    TVorDictionaryVbfx& d = *dictionary;
+    TVorEntity* census = d.createEntity(nullptr);
+    census->setName("CENSUS");
+    census->setActive(true);
+    d.setRoot(std::shared_ptr<TVorEntity>(census));
+    TVorEntity* household = vortest::CensusFixture::entity(census, "HOUSEHOLD");
+    household->setCodeVar(vortest::fixtureVariable(d, household, "HHNO", "string", 6));
+    vortest::fixtureVariable(d, household, "S", "integer");
+    TVorEntity* person = vortest::CensusFixture::entity(household, "PERSON");
+    person->setCodeVar(vortest::fixtureVariable(d, person, "PNUM", "string", 1));
+    auto* a = vortest::fixtureVariable(d, person, "A", "integer");
+    a->setMissing(98);
+    a->setNotapp(99);
+    auto* b = vortest::fixtureVariable(d, person, "B", "integer");
+    b->setMissing(7);
+    b->setNotapp(7);
+    auto* c = vortest::fixtureVariable(d, person, "C", "integer");
+    c->setMissing(-5);
+    c->setNotapp(4096);
+    vortest::fixtureVariable(d, person, "F", "boolean");
+    vortest::fixtureVariable(d, person, "W", "integer");
+
+    using V = vor::vor_variant;
+    std::vector<vortest::FixtureRecord> households;
+    std::uint64_t seed = 12345;
+    const auto next = [&seed](std::uint64_t range) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      return static_cast<std::int64_t>((seed >> 33) % range);
+    };
+    std::int64_t serial = 0;
+    for (int h = 0; h < kHouseholds; ++h) {
+      const int size = (h * 7) % 9;  // 0 to 8 persons
+      vortest::FixtureRecord household;
+      household.values = {{"HHNO", V(fmt::format("{:06d}", h))}, {"S", V(std::int64_t{size})}};
+      std::vector<vortest::FixtureRecord> persons;
+      for (int p = 0; p < size; ++p, ++serial) {
+        vortest::FixtureRecord r;
+        const std::int64_t wide[] = {-3, -1, 1024, 1500, 3'000'000'000'000LL};
+        const std::int64_t cValue = next(50) == 0 ? wide[next(5)] : next(1024);
+        r.values = {{"PNUM", V(std::to_string(p + 1))}, {"A", V(next(98))},
+                    {"B", V(1 + next(6))},               {"C", V(cValue)},
+                    {"F", V(std::int64_t{next(3) == 0})}, {"W", V(1 + next(3))}};
+        // Runs of specials and regular stretches, so that some batches hold no special value.
+        const bool quiet = (serial / 20000) % 3 == 2;
+        if (!quiet && next(20) == 0) r.states["A"] = VAR_STATE_MISSING;
+        if (!quiet && next(20) == 0) r.states["A"] = VAR_STATE_NOTAPPL;
+        if (!quiet && next(15) == 0) r.states["B"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
+        if (next(30) == 0) r.states["C"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
+        persons.push_back(std::move(r));
+      }
+      household.children = {{"PERSON", std::move(persons)}};
+      households.push_back(std::move(household));
+    }
+    root.children = {{"HOUSEHOLD", std::move(households)}};
+  }
+
+  std::string writeDatabase() {
+    vortest::FixtureWriter writer(*dictionary, info);
+    writer.writeEntityFiles(root);
+    vor::createVxdbFile(dictionary);
+    return info.database.folder + "/batch.vxdb";
+  }
+};
+
+class BatchTally : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = std::make_unique<vor::pq::testing::TempDir>();
+    BatchCensus census(dir_->path(""));
+    path_ = census.writeDatabase();
+  }
+  static void TearDownTestSuite() { dir_.reset(); }
+  void TearDown() override { vor::setBatchTally(true); }
+
+  struct Run {
+    Cells cells;
+    std::vector<int> percents;
+    bool cancelled = false;
+    std::int64_t batched = 0;
+    // Where the person columns stand after the run: value and state of each.
+    std::vector<std::pair<std::int64_t, int>> columns;
+  };
+
+  // Compiles and runs the program on a fresh dictionary, the batch path on or off; the callback
+  // (which may cancel) sees each report's percent.
+  static Run run(const std::string& program, bool batches, std::function<bool(int)> progress = {}) {
+    vor::setBatchTally(batches);
+    auto dictionary = vor::readDictionary(path_, nullptr, true);
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary.get(), program);
+    EXPECT_FALSE(listener.hasErrors()) << program;
+    TVorSpcAssembler assembler(dictionary.get());
+    assembler.assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+    Run result;
+    TVorStatProcess machine(dictionary.get(), nullptr);
+    machine.mainEntity = assembler.programRunEntity();
+    machine.outputs = &compiler.outputs();
+    machine.runDefinition = compiler.runDef();
+    if (progress) {
+      machine.callback = [&result, &progress](void*, int, int, int percent, void*) {
+        result.percents.push_back(percent);
+        return progress(percent);
+      };
+    }
+    const std::int64_t before = vor::batchedRecords();
+    machine.run(assembler.code, compiler.symbolTable().get());
+    result.batched = vor::batchedRecords() - before;
+    result.cancelled = machine.cancelled();
+    for (const char* name : {"A", "B", "C", "F"}) {
+      auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("PERSON")->findVariable(name, false));
+      result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
+    }
+    for (TVorOutput* output : compiler.outputs()) {
+      auto& cells = result.cells[output->name()];
+      output->forEachCell([&cells](const TVorCellKey& keys, double value, bool) {
+        std::string text;
+        for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
+        cells[text] = fmt::format("{}", value);
+      });
+    }
+    return result;
+  }
+
+  // Runs the program both ways and compares every cell; answers whether batches ran.
+  static bool sameBothWays(const std::string& program) {
+    const Run single = run(program, false);
+    const Run batched = run(program, true);
+    EXPECT_EQ(single.batched, 0);
+    EXPECT_FALSE(single.cells.empty()) << program;
+    EXPECT_EQ(single.cells, batched.cells) << program;
+    EXPECT_EQ(single.columns, batched.columns) << program;
+    return batched.batched > 0;
+  }
+
+  static std::unique_ptr<vor::pq::testing::TempDir> dir_;
+  static std::string path_;
+};
+
+std::unique_ptr<vor::pq::testing::TempDir> BatchTally::dir_;
+std::string BatchTally::path_;
+
+class MnAsValuesConfig : public TVorConfigImpl {
+ public:
+  bool tab_mn_as_values() override { return true; }
+};
+
+TEST_F(BatchTally, TablesOfOneToThreeDimensionsCountAsRecordByRecord) {
+  // A: special codes inside the slots; B: one code both missing and not applicable; C: values
+  // outside the slots and codes outside them, alone and crossed with narrow and wide columns.
+  const std::string program =
+      "TABLE a FREQUENCY OF PERSON.A\n"
+      "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+      "TABLE bfa FREQUENCY OF PERSON.B BY PERSON.F BY PERSON.A\n"
+      "TABLE c FREQUENCY OF PERSON.C\n"
+      "TABLE cb FREQUENCY OF PERSON.C BY PERSON.B\n"
+      "TABLE cab FREQUENCY OF PERSON.C BY PERSON.A BY PERSON.B\n";
+  EXPECT_TRUE(sameBothWays(program));
+  const Run batched = run(program, true);
+  // The keys themselves, not only agreement: B's shared code counts as not applicable.
+  EXPECT_GT(std::stod(batched.cells.at("cb").at("$tot$|$na$")), 0);
+  EXPECT_EQ(batched.cells.at("cb").at("$tot$|$mv$"), "0");
+  EXPECT_GT(std::stod(batched.cells.at("c").at("3000000000000")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("c").at("-3")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("c").at("$mv$")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("c").at("$na$")), 0);
+}
+
+TEST_F(BatchTally, MissingAndNotApplicableAsValuesCountAsRecordByRecord) {
+  vor::installConfig(std::make_shared<MnAsValuesConfig>());
+  const bool ran = sameBothWays(
+      "TABLE a FREQUENCY OF PERSON.A\n"
+      "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+      "TABLE cb FREQUENCY OF PERSON.C BY PERSON.B\n");
+  const Run batched = run("TABLE a FREQUENCY OF PERSON.A\n", true);
+  vor::releaseConfig();
+  EXPECT_TRUE(ran);
+  EXPECT_GT(std::stod(batched.cells.at("a").at("98")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("a").at("99")), 0);
+}
+
+TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  const std::string plain = "TABLE a FREQUENCY OF PERSON.A BY PERSON.B\n";
+  for (const Case& c : {Case{"weighted by a constant", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT 2.5\n"},
+                        Case{"weighted by a column", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"},
+                        Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n"},
+                        Case{"a define", "DEFINE PERSON.X AS PERSON.A + 1\n" + plain +
+                                             "TABLE x FREQUENCY OF PERSON.X\n"},
+                        Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n"}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(sameBothWays(c.program));
+  }
+}
+
+TEST_F(BatchTally, AChildLoopRunsInBatchesPerParentRecord) {
+  EXPECT_TRUE(sameBothWays(
+      "TABLE s FREQUENCY OF HOUSEHOLD.S\n"
+      "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+      "TABLE c FREQUENCY OF PERSON.C\n"));
+}
+
+TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
+  const std::string program = "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n";
+  const auto never = [](int) { return false; };
+  const Run single = run(program, false, never);
+  const Run batched = run(program, true, never);
+  EXPECT_GT(batched.batched, 0);
+  EXPECT_EQ(single.percents, batched.percents);
+  EXPECT_GE(batched.percents.size(), 90u);
+
+  // Cancelled at the 37th report: the same records are counted.
+  int calls = 0;
+  const auto cancelLate = [&calls](int) { return ++calls == 37; };
+  const Run singleCancel = run(program, false, cancelLate);
+  calls = 0;
+  const Run batchedCancel = run(program, true, cancelLate);
+  EXPECT_TRUE(singleCancel.cancelled);
+  EXPECT_TRUE(batchedCancel.cancelled);
+  EXPECT_EQ(singleCancel.percents, batchedCancel.percents);
+  EXPECT_EQ(singleCancel.cells, batchedCancel.cells);
+  EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
+  EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
+  EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+}
+
+}  // namespace
