@@ -45,6 +45,17 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   vor::pq::ColumnWriter* writer_ = nullptr;
 };
 
+// The state of a typed column's value. The special values compare in T: an integer against the
+// truncated code, a boolean against "non-zero or NaN". Not applicable wins over missing when both
+// codes are the same.
+template <typename T>
+eVarState columnState(T value, const std::optional<T>& missing, const std::optional<T>& notapp) {
+  eVarState state = VAR_STATE_REGULAR;
+  if (missing && value == *missing) state = VAR_STATE_MISSING;
+  if (notapp && value == *notapp) state = VAR_STATE_NOTAPPL;
+  return state;
+}
+
 template <typename T>
 struct VbfxPhysical;
 template <>
@@ -102,14 +113,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
  private:
   void fill();
   T fromDouble(double value) const;
-  eVarState stateOf(T value) const {
-    // The special values compare in T: an integer against the truncated code, a boolean against
-    // "non-zero or NaN". Not applicable wins over missing when both codes are the same.
-    eVarState state = VAR_STATE_REGULAR;
-    if (missingCode_ && value == *missingCode_) state = VAR_STATE_MISSING;
-    if (notappCode_ && value == *notappCode_) state = VAR_STATE_NOTAPPL;
-    return state;
-  }
+  eVarState stateOf(T value) const { return columnState(value, missingCode_, notappCode_); }
 
   std::int64_t position_ = 0;
   std::int64_t buffered_ = 0;

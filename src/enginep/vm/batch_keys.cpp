@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "storage/variable_vbfx.h"
 #include "vorengine/exception.h"
 
 namespace vor {
@@ -20,15 +21,6 @@ constexpr std::int64_t kFewest = 32;
 constexpr std::size_t kMaxCells = 1 << 16;
 constexpr std::size_t kMaxDimensions = TBatchKeys::kMaxDimensions;
 constexpr eVarState kSlotStates[] = {VAR_STATE_REGULAR, VAR_STATE_MISSING, VAR_STATE_NOTAPPL};
-
-template <typename T>
-eVarState stateOf(T value, const std::optional<T>& missing, const std::optional<T>& notapp) {
-  // As the column's reader: not applicable wins over missing when both codes are the same.
-  eVarState state = VAR_STATE_REGULAR;
-  if (missing && value == *missing) state = VAR_STATE_MISSING;
-  if (notapp && value == *notapp) state = VAR_STATE_NOTAPPL;
-  return state;
-}
 
 using Keys = std::vector<TBatchKeys*>;
 
@@ -110,6 +102,7 @@ void TBatchKeys::fill(const T* values, const std::optional<T>& missing, const st
     const auto value = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
     const auto isMissing = static_cast<std::uint64_t>(hasMissing & (v == missingCode));
     const auto isNotapp = static_cast<std::uint64_t>(hasNotapp & (v == notappCode));
+    // columnState's rule without branches: not applicable wins over missing.
     const std::uint64_t state = isNotapp ? 2 : isMissing;
     const auto slot = static_cast<std::uint16_t>(value < static_cast<std::uint64_t>(kValues) ? state * kValues + value
                                                                                              : kOutside);
@@ -169,10 +162,10 @@ TVorDistribution::IntegerKey TBatchKeys::key(std::int64_t i) const {
   if (slot != kOutside) return keyOfSlot(slot);
   if (integers_ != nullptr) {
     const std::int64_t v = integers_[i];
-    return {v, stateOf(v, integerMissing_, integerNotapp_)};
+    return {v, columnState(v, integerMissing_, integerNotapp_)};
   }
   const bool v = booleans_[i];
-  return {static_cast<std::int64_t>(v), stateOf(v, booleanMissing_, booleanNotapp_)};
+  return {static_cast<std::int64_t>(v), columnState(v, booleanMissing_, booleanNotapp_)};
 }
 
 void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::vector<std::uint32_t>& cells) {

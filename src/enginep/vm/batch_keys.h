@@ -27,11 +27,11 @@ class TBatchKeys {
   // Ready for the next batch.
   void forget();
 
-  // Slots counted from the lowest: per record and how many.
+  // Per record its slot; the batch's lowest slot and the width of its range of slots.
   const std::uint16_t* slots() const { return slots_.data(); }
   std::uint16_t low() const { return low_; }
   std::size_t span() const { return static_cast<std::size_t>(high_ - low_) + 1; }
-  // Dense numbers of the slots (made once per batch) and how many.
+  // Per record the dense number of its slot (numbered once per batch), and how many there are.
   const std::uint16_t* ids();
   std::size_t distinctCount();
   bool anyOutside() const;
