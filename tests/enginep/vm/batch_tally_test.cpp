@@ -172,15 +172,16 @@ class BatchTally : public ::testing::Test {
     return result;
   }
 
-  // Runs the program both ways and compares every cell; answers whether batches ran.
-  static bool sameBothWays(const std::string& program) {
+  // Runs the program both ways and compares every cell and where the columns stand; answers the
+  // run with batches.
+  static Run bothWays(const std::string& program) {
     const Run single = run(program, false);
-    const Run batched = run(program, true);
+    Run batched = run(program, true);
     EXPECT_EQ(single.batched, 0);
     EXPECT_FALSE(single.cells.empty()) << program;
     EXPECT_EQ(single.cells, batched.cells) << program;
     EXPECT_EQ(single.columns, batched.columns) << program;
-    return batched.batched > 0;
+    return batched;
   }
 
   static std::unique_ptr<vor::pq::testing::TempDir> dir_;
@@ -205,8 +206,8 @@ TEST_F(BatchTally, TablesOfOneToThreeDimensionsCountAsRecordByRecord) {
       "TABLE c FREQUENCY OF PERSON.C\n"
       "TABLE cb FREQUENCY OF PERSON.C BY PERSON.B\n"
       "TABLE cab FREQUENCY OF PERSON.C BY PERSON.A BY PERSON.B\n";
-  EXPECT_TRUE(sameBothWays(program));
-  const Run batched = run(program, true);
+  const Run batched = bothWays(program);
+  EXPECT_GT(batched.batched, 0);
   // The keys themselves, not only agreement: B's shared code counts as not applicable.
   EXPECT_GT(std::stod(batched.cells.at("cb").at("$tot$|$na$")), 0);
   EXPECT_EQ(batched.cells.at("cb").at("$tot$|$mv$"), "0");
@@ -218,13 +219,12 @@ TEST_F(BatchTally, TablesOfOneToThreeDimensionsCountAsRecordByRecord) {
 
 TEST_F(BatchTally, MissingAndNotApplicableAsValuesCountAsRecordByRecord) {
   vor::installConfig(std::make_shared<MnAsValuesConfig>());
-  const bool ran = sameBothWays(
+  const Run batched = bothWays(
       "TABLE a FREQUENCY OF PERSON.A\n"
       "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
       "TABLE cb FREQUENCY OF PERSON.C BY PERSON.B\n");
-  const Run batched = run("TABLE a FREQUENCY OF PERSON.A\n", true);
   vor::releaseConfig();
-  EXPECT_TRUE(ran);
+  EXPECT_GT(batched.batched, 0);
   EXPECT_GT(std::stod(batched.cells.at("a").at("98")), 0);
   EXPECT_GT(std::stod(batched.cells.at("a").at("99")), 0);
 }
@@ -242,15 +242,16 @@ TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
                                              "TABLE x FREQUENCY OF PERSON.X\n"},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n"}}) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(sameBothWays(c.program));
+    EXPECT_EQ(bothWays(c.program).batched, 0);
   }
 }
 
 TEST_F(BatchTally, AChildLoopRunsInBatchesPerParentRecord) {
-  EXPECT_TRUE(sameBothWays(
-      "TABLE s FREQUENCY OF HOUSEHOLD.S\n"
-      "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
-      "TABLE c FREQUENCY OF PERSON.C\n"));
+  EXPECT_GT(bothWays("TABLE s FREQUENCY OF HOUSEHOLD.S\n"
+                     "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+                     "TABLE c FREQUENCY OF PERSON.C\n")
+                .batched,
+            0);
 }
 
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
