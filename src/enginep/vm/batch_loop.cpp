@@ -4,12 +4,17 @@
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
+#include "vm/aggregate_kinds.h"
 
 namespace vor {
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
-                       std::vector<TBatchTable> tables)
-    : entity_(entity), columns_(std::move(columns)), tables_(std::move(tables)), keys_(columns_.size()) {
+                       std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts)
+    : entity_(entity),
+      columns_(std::move(columns)),
+      tables_(std::move(tables)),
+      counts_(std::move(counts)),
+      keys_(columns_.size()) {
   for (const TBatchTable& table : tables_) {
     std::vector<TBatchKeys*> keys;
     for (const std::size_t column : table.dimensions) {
@@ -43,6 +48,10 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
   }
   for (std::size_t t = 0; t < tables_.size(); ++t) tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
+  // Once per record as the machine would, without its dispatch: the sum stays the same sum.
+  for (TVorDefineCountImpl* count : counts_) {
+    for (std::int64_t k = 0; k < n; ++k) count->TVorDefineCountImpl::computeDefine();
+  }
   for (auto& keys : keys_) {
     if (keys) keys->forget();
   }

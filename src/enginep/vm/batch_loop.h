@@ -6,6 +6,7 @@
 
 #include "vm/batch_keys.h"
 
+class TVorDefineCountImpl;
 class TVorDistribution;
 class TVorEntityInternalVbfx;
 class TVorVariableInternal;
@@ -29,11 +30,12 @@ struct TBatchTable {
 };
 
 // A record loop run a batch at a time over the decoded buffers of its columns: the keys of each
-// keyed column once per batch, then each table's batch, then every column and the entity stepped
-// past the batch.
+// keyed column once per batch, then each table's batch and each COUNT define's records, then every
+// column and the entity stepped past the batch.
 class TBatchLoop {
  public:
-  TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables);
+  TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
+             std::vector<TVorDefineCountImpl*> counts = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -46,6 +48,8 @@ class TBatchLoop {
   TVorEntityInternalVbfx* entity_;
   std::vector<TBatchColumn> columns_;
   std::vector<TBatchTable> tables_;
+  // COUNT defines of a parent computed once per record; they read nothing of the record.
+  std::vector<TVorDefineCountImpl*> counts_;
   std::vector<std::unique_ptr<TBatchKeys>> keys_;  // per column; null for a column no table keys on
   std::vector<std::vector<TBatchKeys*>> tableKeys_;
   std::vector<std::uint32_t> cells_;

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <optional>
 #include <typeinfo>
+#include <variant>
 
 #include "output/cell_counters.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
+#include "vm/aggregate_kinds.h"
 #include "vm/batch_loop.h"
 #include "vm/instructions.h"
 
@@ -115,13 +117,23 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
   auto* entity = dynamic_cast<TVorEntityInternalVbfx*>(word);
   std::vector<TBatchColumn> columns;
   std::vector<TBatchTable> tables;
+  std::vector<TVorDefineCountImpl*> counts;
   for (std::size_t p = pc + 3; p + 1 < size_; p += 2) {
     const std::int64_t op = code_[p];
     const std::int64_t operand = code_[p + 1];
     if (op == JMP) {
-      if (operand != static_cast<std::int64_t>(pc) || tables.empty()) return nullptr;
-      return std::make_unique<TBatchLoop>(entity, std::move(columns),
-                                          std::move(tables));
+      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty())) return nullptr;
+      return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts));
+    }
+    if (op == COMPUTE_DEFINE) {
+      // A COUNT of this entity's records for a parent reads nothing of the record; one weighted
+      // by a variable reads that variable's value in each record, so it runs record by record.
+      auto* define = object<TVorVariable>(operand);
+      if (define == nullptr || typeid(*define) != typeid(TVorDefineCountImpl)) return nullptr;
+      auto* count = dynamic_cast<TVorDefineCountImpl*>(define);
+      if (count->weight.has_value() && !std::holds_alternative<double>(*count->weight)) return nullptr;
+      counts.push_back(count);
+      continue;
     }
     if (op == READ_VAR) {
       auto column = columnOf(object<TVorVariable>(operand));

@@ -254,6 +254,27 @@ TEST_F(BatchTally, AChildLoopRunsInBatchesPerParentRecord) {
             0);
 }
 
+TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  const std::string table = "TABLE n FREQUENCY OF HOUSEHOLD.N\n";
+  for (const Case& c :
+       {Case{"a plain count", "DEFINE HOUSEHOLD.N AS COUNT PERSON\n" + table, true},
+        Case{"a count weighted by a constant", "DEFINE HOUSEHOLD.N AS COUNT PERSON WEIGHT 2.5\n" + table, true},
+        Case{"a count beside a table of the children",
+             "DEFINE HOUSEHOLD.N AS COUNT PERSON\n" + table + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n", true},
+        Case{"a count weighted by a column", "DEFINE HOUSEHOLD.N AS COUNT PERSON WEIGHT PERSON.W\n" + table, false},
+        Case{"a filtered count", "DEFINE HOUSEHOLD.N AS COUNT PERSON FILTER PERSON.A > 40\n" + table, false}}) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_EQ(batched.batched > 0, c.batches);
+    EXPECT_GT(batched.cells.at("n").size(), 2u);
+  }
+}
+
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
   const std::string program = "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n";
   const auto never = [](int) { return false; };
