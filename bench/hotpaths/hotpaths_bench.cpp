@@ -2,10 +2,12 @@
 //   Decode/*   a column of a million values read in the engine's batches (bytes of decoded values
 //              per second), plain and dictionary pages, as the engine's entity files hold them;
 //   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
-//   MedianSort the median's sort of (value, weight) pairs (ns per pair).
+//   MedianSort the median's sort of (value, weight) pairs (ns per pair);
+//   MedianUnit the values of a median cell without weights kept and their median found (ns per value).
 // The whole-query figures, and ns per machine instruction, come from bench/vorbench.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "columnar/parquet/reader.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
+#include "output/unit_values.h"
 #include "output/value_order.h"
 #include "vorengine/variable_internal.h"
 
@@ -111,6 +114,19 @@ void MedianSort(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(MedianSort)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void MedianUnit(benchmark::State& state) {
+  std::vector<double> source(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = Income(static_cast<std::int64_t>(i));
+  std::shuffle(source.begin(), source.end(), std::mt19937_64(1));
+  for (auto _ : state) {
+    TVorUnitValues values;
+    for (const double x : source) values.push(x);
+    benchmark::DoNotOptimize(vor::unitMedian(values, false));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MedianUnit)->Arg(1000)->Arg(1'000'000)->Arg(8'800'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "output/median.h"
 #include "output/output_internal.h"
 #include "output/value_order.h"
 #include "vorengine/variable_internal.h"
@@ -36,6 +37,8 @@ double reported(TVorOperationState& state, TVorCntSum* cell) {
 void clearOperation(TVorOperationState& state) {
   state.values.clear();
   state.merged = 0;
+  state.unitValues.clear();
+  state.medianOf = 0;
   state.fixed.reset();
 }
 
@@ -92,7 +95,7 @@ void TVorCntSumOperation::add() {
   if (!x) return;
   sum_ = state_.combine(sum_, *x);
   // A NaN key would break the ordering of the values map.
-  if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), 1.0});
+  if (state_.keepValues && *x == *x) state_.unitValues.push(*x);
   count_ += 1;
 }
 
@@ -157,6 +160,16 @@ const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState
   values.resize(out);
   state.merged = values.size();
   return values;
+}
+
+double keptMedian(TVorOperationState& state) {
+  if (state.unitValues.empty()) return medianValue(ascendingValues(state), state.integerCoded);
+  const std::size_t n = state.unitValues.size();
+  if (state.medianOf != n) {
+    state.median = unitMedian(state.unitValues, state.integerCoded);
+    state.medianOf = n;
+  }
+  return state.median;
 }
 
 TVorOperationState* operationState(TVorCntSum* cell) {

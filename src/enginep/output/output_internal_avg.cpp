@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "output/cell_counters.h"
-#include "output/median.h"
 #include "output/output_internal.h"
 #include "vorengine/exception.h"
 #include "vorengine/variable_internal.h"
@@ -21,7 +20,7 @@ double average(TVorCntSum* cell) { return cell->sum() / cell->count(); }
 double running(TVorCntSum* cell) { return cell->sum(); }
 double median(TVorCntSum* cell) {
   TVorOperationState* state = vor::operationState(cell);
-  return state != nullptr ? vor::medianValue(vor::ascendingValues(*state), state->integerCoded) : 0;
+  return state != nullptr ? vor::keptMedian(*state) : 0;
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ TVorOutputInternalAvg::~TVorOutputInternalAvg() = default;
 void TVorOutputInternalAvg::addVariable(TVorVariableInternal* variable) { TVorOutputInternal::addVariable(variable); }
 
 TVorCntSum* TVorOutputInternalAvg::newCounter() {
-  TVorCombineFunction combine;
+  TVorCombineFunction combine = nullptr;
   TVorValueFunction value;
   switch (method_) {
     case TABLE_METHOD_AVERAGE: combine = addition; value = average; break;
