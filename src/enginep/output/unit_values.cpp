@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "output/median.h"
-#include "output/value_order.h"
 
 namespace {
 

@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vor {
 namespace {
 
 // Below this a comparison sort is quicker than eight counting passes.
 constexpr std::size_t kRadixFrom = 2048;
+
+// The value's bits as an unsigned key in the order of the doubles; -0 takes the key of 0 so that
+// the two stay equal, as they compare.
+std::uint64_t orderKey(double value) {
+  if (value == 0.0) value = 0.0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & (std::uint64_t{1} << 63)) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+double valueOf(std::uint64_t key) {
+  const std::uint64_t bits = (key & (std::uint64_t{1} << 63)) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key;
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 // Least significant byte first; each counting pass is stable, so the whole sort is.
 template <typename Item, typename KeyOf>
@@ -38,7 +55,7 @@ bool sortUnitWeights(std::vector<std::pair<double, double>>& pairs) {
   radixSort(keys, [](std::uint64_t key) { return key; });
   std::size_t zero = 0;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
-    const double value = valueOfKey(keys[i]);
+    const double value = valueOf(keys[i]);
     pairs[i] = {value == 0.0 ? zeros[zero++] : value, 1.0};
   }
   return true;
