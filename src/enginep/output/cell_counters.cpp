@@ -1,6 +1,7 @@
 #include "output/cell_counters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "output/median.h"
@@ -27,6 +28,16 @@ std::optional<double> averagedValue(TVorVariableInternal* averaged) {
   const eVarState state = averaged->state();
   if (state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL) return std::nullopt;
   return averaged->asDouble();
+}
+
+// Inlined into the counters' add: it runs once per cell and record.
+double combined(TVorCombine combine, double sum, double x) {
+  switch (combine) {
+    case TVorCombine::Maximum: return std::isnan(sum) || sum < x ? x : sum;
+    case TVorCombine::Minimum: return std::isnan(sum) || sum > x ? x : sum;
+    case TVorCombine::Addition: break;
+  }
+  return std::isnan(sum) ? x : sum + x;
 }
 
 double reported(TVorOperationState& state, TVorCntSum* cell) {
@@ -82,10 +93,10 @@ void TVorCntSumTally::setValue(double value) { sum_ = value; }
 
 // Operation counter.
 
-TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombine combine,
                                          TVorValueFunction valueFunction) {
   state_.averaged = averaged;
-  state_.combine = std::move(combine);
+  state_.combine = combine;
   state_.valueFunction = std::move(valueFunction);
   sum_ = kNaN;
 }
@@ -93,7 +104,7 @@ TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCom
 void TVorCntSumOperation::add() {
   std::optional<double> x = averagedValue(state_.averaged);
   if (!x) return;
-  sum_ = state_.combine(sum_, *x);
+  sum_ = combined(state_.combine, sum_, *x);
   // A NaN key would break the ordering of the values map.
   if (state_.keepValues && *x == *x) state_.unitValues.push(*x);
   count_ += 1;
@@ -112,10 +123,10 @@ void TVorCntSumOperation::setValue(double value) { state_.fixed = value; }
 // Weighted operation counter.
 
 TVorCntSumOperationTally::TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
-                                                   TVorCombineFunction combine, TVorValueFunction valueFunction)
+                                                   TVorCombine combine, TVorValueFunction valueFunction)
     : TVorCntSumTally(output) {
   state_.averaged = averaged;
-  state_.combine = std::move(combine);
+  state_.combine = combine;
   state_.valueFunction = std::move(valueFunction);
   sum_ = kNaN;
 }
@@ -124,8 +135,8 @@ void TVorCntSumOperationTally::add() {
   std::optional<double> x = averagedValue(state_.averaged);
   if (!x) return;
   const TVorRecordTerms terms = recordTerms(output_);
-  double combined = state_.combinePlain ? *x : terms.weight * *x;
-  sum_ = state_.combine(sum_, combined);
+  const double value = state_.combinePlain ? *x : terms.weight * *x;
+  sum_ = combined(state_.combine, sum_, value);
   count_ += terms.weight;
   sdcKeySum_ += terms.sdcKey;
   if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), terms.weight});

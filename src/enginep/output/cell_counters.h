@@ -60,14 +60,14 @@ class TVorCntSumTally : public TVorCntSum {
   double sdcKeySum_ = 0;
 };
 
-// A plain function: called per tallied record, where a std::function's indirection shows.
-using TVorCombineFunction = double (*)(double&, double&);
+// How an operation cell folds each value into its running sum (NaN until the first value).
+enum class TVorCombine { Addition, Maximum, Minimum };
 using TVorValueFunction = std::function<double(TVorCntSum*)>;
 
 // The aggregate fields shared by the unweighted and the weighted operation counter.
 struct TVorOperationState {
   TVorVariableInternal* averaged = nullptr;
-  TVorCombineFunction combine;
+  TVorCombine combine = TVorCombine::Addition;
   TVorValueFunction valueFunction;
   // MAXIMUM and MINIMUM compare the plain values, not the weighted ones.
   bool combinePlain = false;
@@ -98,7 +98,7 @@ double keptMedian(TVorOperationState& state);
 
 class TVorCntSumOperation : public TVorCntSum {
  public:
-  TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+  TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombine combine,
                       TVorValueFunction valueFunction);
   void add() override;
   void reset() override;
@@ -115,7 +115,7 @@ class TVorCntSumOperation : public TVorCntSum {
 class TVorCntSumOperationTally : public TVorCntSumTally {
  public:
   TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
-                           TVorCombineFunction combine, TVorValueFunction valueFunction);
+                           TVorCombine combine, TVorValueFunction valueFunction);
   void add() override;
   void reset() override;
   TVorTabDimension* clone() override;
