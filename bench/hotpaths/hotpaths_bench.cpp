@@ -2,6 +2,8 @@
 //   Decode/*   a column of a million values read in the engine's batches (bytes of decoded values
 //              per second), plain and dictionary pages, as the engine's entity files hold them;
 //   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
+//   TallyText/* records counted by a text area code that changes every 10,000 records, from a
+//              variable that does not (0) and that does (1) count its text changes (ns per record);
 //   MedianSort the median's sort of (value, weight) pairs (ns per pair);
 //   MedianUnit the values of a median cell without weights kept and their median found (ns per value).
 // The whole-query figures, and ns per machine instruction, come from bench/vorbench.
@@ -99,6 +101,40 @@ void Tally(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Tally)->Arg(1)->Arg(2);
+
+// An area code of a level above the records: its text is set once per area, as a record-file
+// variable reads it.
+class BenchText : public BenchVariable {
+ public:
+  BenchText(const char* name, bool counted) : BenchVariable(name) {
+    setType(VAR_TYPE_STRING);
+    if (counted) countTextChanges();
+  }
+  const char* asString() override { return text.c_str(); }
+  void setString(const char* value) override {
+    text = value;
+    textChanged();
+  }
+  std::string text;
+};
+
+void TallyText(benchmark::State& state) {
+  BenchText area("PROV", state.range(0) != 0);
+  TVorOutputInternal output(nullptr);
+  output.setDimension(1);
+  output.addVariable(&area);
+  output.buildCells();
+  TVorDistribution* tree = output.distribution();
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    if (i % 10000 == 0) area.setString(std::to_string(10 + (i / 10000) % 30).c_str());
+    tree->addString();
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(state.range(0) != 0 ? "counted" : "compared");
+}
+BENCHMARK(TallyText)->Arg(0)->Arg(1);
 
 void MedianSort(benchmark::State& state) {
   std::vector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));
