@@ -19,7 +19,6 @@ TVorEntity* TVorVariable::entity(bool real) const {
   return entity_;
 }
 
-const eVarType& TVorVariable::type() const { return type_; }
 void TVorVariable::setType(const eVarType& type) { type_ = type; }
 std::string TVorVariable::typeName() { return vor::typeName(type()); }
 const std::string& TVorVariable::name() const { return name_; }
@@ -38,8 +37,6 @@ const std::optional<double>& TVorVariable::notapp() const { return notapp_; }
 void TVorVariable::setNotapp(const std::optional<double>& value) { notapp_ = value; }
 const std::optional<double>& TVorVariable::missing() const { return missing_; }
 void TVorVariable::setMissing(const std::optional<double>& value) { missing_ = value; }
-eVarState TVorVariable::state() { return state_; }
-void TVorVariable::setState(eVarState state) { state_ = state; }
 bool TVorVariable::active() { return active_; }
 void TVorVariable::setActive(bool active) { active_ = active; }
 bool TVorVariable::define() { return define_; }

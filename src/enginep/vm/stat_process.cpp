@@ -41,6 +41,9 @@ namespace {
 constexpr std::size_t kStackCells = 1024;
 constexpr std::size_t kReturnCells = 128;
 constexpr std::size_t kTextBytes = 512;
+// Instruction codes below this bound may have a direct-threaded handler.
+constexpr std::size_t kHotCodes = 128;
+static_assert(OUTPUT_0D < kHotCodes, "every instruction code fits the handler table");
 
 enum eCellTag : std::int32_t { CELL_NUMBER = 0, CELL_TEXT = 1, CELL_OUTPUT = 2 };
 
@@ -99,6 +102,9 @@ void forEachCounter(TVorOutputInternal* output, const TVorDistribution::CellFunc
   if (output->distribution() != nullptr) output->distribution()->forEachCell(fn);
 }
 
+// The operand helpers run several times per record: they must not cost a call each.
+#define VOR_HOT [[gnu::always_inline]] inline
+
 template <typename T>
 T* object(std::int64_t word) {
   return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
@@ -123,10 +129,18 @@ class TMachine {
   void closeEverything() noexcept;
 
  private:
+  [[noreturn]] void ranPastEnd() const {
+    throw vor::exception(fmt::format("The program ran past its end at address {}", pc_));
+  }
+  [[noreturn]] void infiniteLoop(std::int64_t op) const {
+    throw vor::exception(fmt::format(
+        "[VM error] Infinite loop detected at address {:#04x} ({}), instruction {}. Program terminated!", pc_, pc_,
+        vor::instruction(op).name));
+  }
   [[noreturn]] void fault(const std::string& what) const {
     throw vor::exception(fmt::format("{} at address {} ({})", what, pc_, vor::instruction(code_[pc_]).name));
   }
-  std::int64_t operand(std::size_t k) const {
+  VOR_HOT std::int64_t operand(std::size_t k) const {
     if (pc_ + k >= size_) fault("Operand beyond the end of the code");
     return code_[pc_ + k];
   }
@@ -242,7 +256,7 @@ class TMachine {
   }
   // The casts of variable and define operands are kept per code word: a cast across the engine's
   // class hierarchy compares type names, and these operands are read at every record.
-  TVorVariableInternal* variable(std::size_t k) {
+  VOR_HOT TVorVariableInternal* variable(std::size_t k) {
     const std::int64_t word = operand(k);
     void*& cached = casts_[pc_ + k];
     if (cached != nullptr) return static_cast<TVorVariableInternal*>(cached);
@@ -251,12 +265,12 @@ class TMachine {
     cached = v;
     return v;
   }
-  TVorEntity* entity(std::size_t k) {
+  VOR_HOT TVorEntity* entity(std::size_t k) {
     auto* e = object<TVorEntity>(operand(k));
     if (e == nullptr) fault("An entity operand was expected");
     return e;
   }
-  TVorDefine* define(std::size_t k) {
+  VOR_HOT TVorDefine* define(std::size_t k) {
     const std::int64_t word = operand(k);
     void*& cached = defineCasts_[pc_ + k];
     if (cached != nullptr) return static_cast<TVorDefine*>(cached);
@@ -266,7 +280,7 @@ class TMachine {
     return d;
   }
   // An entity operand as the engine's own entity class; null for another kind.
-  TVorEntityInternal* entityInternal(std::size_t k) {
+  VOR_HOT TVorEntityInternal* entityInternal(std::size_t k) {
     TVorEntity* e = entity(k);
     void*& cached = casts_[pc_ + k];
     if (cached != nullptr) return static_cast<TVorEntityInternal*>(cached);
@@ -274,7 +288,7 @@ class TMachine {
     cached = internal;
     return internal;
   }
-  std::size_t target(std::size_t k) {
+  VOR_HOT std::size_t target(std::size_t k) {
     const std::int64_t t = operand(k);
     if (t < 0 || static_cast<std::size_t>(t) >= size_) fault(fmt::format("Jump target {} outside the code", t));
     return static_cast<std::size_t>(t);
@@ -403,6 +417,13 @@ double parseReal(const std::string& value) {
   return result;
 }
 
+// The machine threads its per-record handlers through label addresses, an extension both
+// supported compilers have.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-label-as-value"
+#endif
 bool TMachine::execute() {
   if (process_.mainEntity != nullptr) {
     openEntity(process_.mainEntity);
@@ -415,9 +436,41 @@ bool TMachine::execute() {
   start_ = std::chrono::steady_clock::now();
   spdlog::debug("STATP run");
 
+  // The instructions run once per record go from one to the next through their own indirect
+  // jumps (a jump per handler predicts far better than the switch's one); the rest, and every
+  // instruction reached from them, go through the switch.
+  void* hot[kHotCodes];
+  std::fill(std::begin(hot), std::end(hot), &&dispatch);
+  hot[READ_NEXT_ENTALL] = &&hot_READ_NEXT_ENTALL;
+  hot[READ_VAR] = &&hot_READ_VAR;
+  hot[TAB_EXTENDED] = hot[TAB_EXTENDED_STRING] = hot[TAB_EXTENDED_DOUBLE] = &&hot_TAB_EXTENDED;
+  hot[INIT_ENT_LOOP] = hot[INIT_ENTSEL_LOOP] = &&hot_INIT_ENT_LOOP;
+  hot[MOVE_CODE] = &&hot_MOVE_CODE;
+  hot[RESET_DEFINE] = &&hot_RESET_DEFINE;
+  hot[COMPUTE_DEFINE] = &&hot_COMPUTE_DEFINE;
+  hot[FINALIZE_DEFINE] = &&hot_FINALIZE_DEFINE;
+  hot[JMP] = &&hot_JMP;
+  hot[JMP_ON_FALSE] = &&hot_JMP_ON_FALSE;
+  hot[JMP_ON_INVALID] = hot[JMP_ON_MISSING] = hot[JMP_ON_NOTAPP] = &&hot_JMP_ON_STATE;
+  hot[CALL_SUBROUTINE] = &&hot_CALL_SUBROUTINE;
+  hot[RETURN] = &&hot_RETURN;
+// Ends a hot handler: checks what the loop's end checks, then jumps to the next handler.
+#define VOR_NEXT                                                          \
+  do {                                                                    \
+    if (next == pc_) infiniteLoop(op);                                    \
+    pc_ = next;                                                           \
+    if (pc_ >= size_) ranPastEnd();                                       \
+    op = code_[pc_];                                                      \
+    if (static_cast<std::uint64_t>(op) >= kHotCodes) goto dispatch;      \
+    next = pc_ + 1;                                                       \
+    goto* hot[op];                                                        \
+  } while (false)
+
+  std::int64_t op = 0;
   for (;;) {
-    if (pc_ >= size_) throw vor::exception(fmt::format("The program ran past its end at address {}", pc_));
-    const std::int64_t op = code_[pc_];
+    if (pc_ >= size_) ranPastEnd();
+    op = code_[pc_];
+  dispatch:
     std::size_t next = pc_ + 1;
     switch (op) {
       case NOOP:
@@ -445,23 +498,25 @@ bool TMachine::execute() {
         closeEntity(entity(1));
         next = pc_ + 2;
         break;
+      hot_INIT_ENT_LOOP:
       case INIT_ENT_LOOP:
       case INIT_ENTSEL_LOOP: {
         auto* parent = object<TVorEntity>(operand(1));
         auto* child = entityInternal(2);
         if (parent != nullptr && child != nullptr) child->positionOnParent(parent);
         next = pc_ + 3;
-        break;
+        VOR_NEXT;
       }
+      hot_READ_NEXT_ENTALL:
       case READ_NEXT_ENTALL: {
         TVorEntity* e = entity(1);
         if (!e->next()) {
           next = target(2);
-          break;
+          VOR_NEXT;
         }
         next = pc_ + 3;
         if (readNext()) return true;
-        break;
+        VOR_NEXT;
       }
       case INIT_BIN_LOOP: {
         auto* e = entityInternal(1);
@@ -469,10 +524,12 @@ bool TMachine::execute() {
         next = pc_ + 3;
         break;
       }
+      hot_READ_VAR:
       case READ_VAR:
         variable(1)->next();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
+      hot_TAB_EXTENDED:
       case TAB_EXTENDED:
       case TAB_EXTENDED_STRING:
       case TAB_EXTENDED_DOUBLE: {
@@ -482,7 +539,7 @@ bool TMachine::execute() {
         else if (op == TAB_EXTENDED_STRING) tree->addString();
         else tree->addReal();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
       }
       case INIT_OUT_AREALIST:
       case OUT_AREALIST: {
@@ -493,10 +550,11 @@ bool TMachine::execute() {
         next = pc_ + 2;
         break;
       }
+      hot_MOVE_CODE:
       case MOVE_CODE:
         entity(1)->currentCode();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
       case CHECK_SELECTION: {
         TVorEntity* e = entity(1);
         const bool skip = process_.selection && !process_.selection->contains(e, e->currentCode());
@@ -521,14 +579,16 @@ bool TMachine::execute() {
         next = pc_ + 2;
         break;
       }
+      hot_RESET_DEFINE:
       case RESET_DEFINE:
         define(1)->resetDefine();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
+      hot_COMPUTE_DEFINE:
       case COMPUTE_DEFINE:
         define(1)->computeDefine();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
       case CHECK_RANGE:
         define(1)->checkRange();
         next = pc_ + 2;
@@ -545,10 +605,11 @@ bool TMachine::execute() {
         loadVariable(variable(1));
         next = pc_ + 2;
         break;
+      hot_FINALIZE_DEFINE:
       case FINALIZE_DEFINE:
         define(1)->finalizeDefine();
         next = pc_ + 2;
-        break;
+        VOR_NEXT;
       case ADD: binary([](double a, double b) { return a + b; }); break;
       case SUBS: binary([](double a, double b) { return a - b; }); break;
       case SUBS1: unary([](double a) { return -a; }); break;
@@ -693,24 +754,29 @@ bool TMachine::execute() {
         next = pc_ + 2 + static_cast<std::size_t>(n);
         break;
       }
+      hot_JMP:
       case JMP:
         next = target(1);
-        break;
+        VOR_NEXT;
+      hot_CALL_SUBROUTINE:
       case CALL_SUBROUTINE:
         if (returnCount_ >= kReturnCells) fault("Return stack overflow");
         returns_[returnCount_++] = pc_ + 2;
         next = target(1);
-        break;
+        VOR_NEXT;
+      hot_RETURN:
       case RETURN:
         if (returnCount_ == 0) fault("Return stack underflow");
         next = returns_[--returnCount_];
-        break;
+        VOR_NEXT;
+      hot_JMP_ON_FALSE:
       case JMP_ON_FALSE: {
         const double value = number(0);
         --top_;
         next = value == 0.0 ? target(1) : pc_ + 2;
-        break;
+        VOR_NEXT;
       }
+      hot_JMP_ON_STATE:
       case JMP_ON_INVALID:
       case JMP_ON_MISSING:
       case JMP_ON_NOTAPP: {
@@ -719,7 +785,7 @@ bool TMachine::execute() {
                           : op == JMP_ON_MISSING ? s == VAR_STATE_MISSING
                                                  : s == VAR_STATE_NOTAPPL;
         next = jump ? target(2) : pc_ + 3;
-        break;
+        VOR_NEXT;
       }
       case RESET:
         initMainLoop();
@@ -811,13 +877,12 @@ bool TMachine::execute() {
       default:
         throw vor::exception(fmt::format("Invalid instruction code={} at address {}", op, pc_));
     }
-    if (next == pc_) {
-      throw vor::exception(fmt::format("[VM error] Infinite loop detected at address {:#04x} ({}), instruction {}. Program terminated!",
-                                       pc_, pc_, vor::instruction(op).name));
-    }
+    if (next == pc_) infiniteLoop(op);
     pc_ = next;
   }
+#undef VOR_NEXT
 }
+#pragma GCC diagnostic pop
 
 void TMachine::closeEverything() noexcept {
   // Defines first: their writers must drop their temporary files before entities go.

@@ -29,7 +29,8 @@ class VOR_API TVorVariable {
 
   // The owning entity; with real set, that entity's nearest non-virtual entity.
   virtual TVorEntity* entity(bool real = false) const;
-  virtual const eVarType& type() const;
+  // Read for every record a program touches: plain inline accessors, never overridden.
+  const eVarType& type() const { return type_; }
   virtual void setType(const eVarType& type);
   virtual std::string typeName();
   virtual const std::string& name() const;
@@ -48,8 +49,8 @@ class VOR_API TVorVariable {
   virtual void setNotapp(const std::optional<double>& value);
   virtual const std::optional<double>& missing() const;
   virtual void setMissing(const std::optional<double>& value);
-  virtual eVarState state();
-  virtual void setState(eVarState state);
+  eVarState state() const { return state_; }
+  void setState(eVarState state) { state_ = state; }
   virtual bool active();
   virtual void setActive(bool active);
   virtual bool define();
