@@ -4,7 +4,10 @@
 //   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
 //   BatchTally/* the same through the machine's batch path: decoded values to slot keys, counted
 //              per batch and added to the tree once per cell (ns per record);
-//   MedianSort the median's sort of (value, weight) pairs (ns per pair).
+//   TallyText/* records counted by a text area code that changes every 10,000 records, from a
+//              variable that does not (0) and that does (1) count its text changes (ns per record);
+//   MedianSort the median's sort of (value, weight) pairs (ns per pair);
+//   MedianUnit the values of a median cell without weights kept and their median found (ns per value).
 // The whole-query figures, and ns per machine instruction, come from bench/vorbench.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include "columnar/parquet/reader.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
+#include "output/unit_values.h"
 #include "output/value_order.h"
 #include "vm/batch_keys.h"
 #include "vorengine/variable_internal.h"
@@ -140,6 +144,40 @@ void BatchTally(benchmark::State& state) {
 }
 BENCHMARK(BatchTally)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// An area code of a level above the records: its text is set once per area, as a record-file
+// variable reads it.
+class BenchText : public BenchVariable {
+ public:
+  BenchText(const char* name, bool counted) : BenchVariable(name) {
+    setType(VAR_TYPE_STRING);
+    if (counted) countTextChanges();
+  }
+  const char* asString() override { return text.c_str(); }
+  void setString(const char* value) override {
+    text = value;
+    textChanged();
+  }
+  std::string text;
+};
+
+void TallyText(benchmark::State& state) {
+  BenchText area("PROV", state.range(0) != 0);
+  TVorOutputInternal output(nullptr);
+  output.setDimension(1);
+  output.addVariable(&area);
+  output.buildCells();
+  TVorDistribution* tree = output.distribution();
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    if (i % 10000 == 0) area.setString(std::to_string(10 + (i / 10000) % 30).c_str());
+    tree->addString();
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(state.range(0) != 0 ? "counted" : "compared");
+}
+BENCHMARK(TallyText)->Arg(0)->Arg(1);
+
 void MedianSort(benchmark::State& state) {
   std::vector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));
   for (std::size_t i = 0; i < source.size(); ++i) source[i] = {Income(static_cast<std::int64_t>(i)), 1.0};
@@ -154,6 +192,19 @@ void MedianSort(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(MedianSort)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void MedianUnit(benchmark::State& state) {
+  std::vector<double> source(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = Income(static_cast<std::int64_t>(i));
+  std::shuffle(source.begin(), source.end(), std::mt19937_64(1));
+  for (auto _ : state) {
+    TVorUnitValues values;
+    for (const double x : source) values.push(x);
+    benchmark::DoNotOptimize(vor::unitMedian(values, false));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MedianUnit)->Arg(1000)->Arg(1'000'000)->Arg(8'800'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "output/cell_counters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "output/median.h"
 #include "output/output_internal.h"
 #include "output/value_order.h"
 #include "vorengine/variable_internal.h"
@@ -28,6 +30,16 @@ std::optional<double> averagedValue(TVorVariableInternal* averaged) {
   return averaged->asDouble();
 }
 
+// Inlined into the counters' add: it runs once per cell and record.
+double combined(TVorCombine combine, double sum, double x) {
+  switch (combine) {
+    case TVorCombine::Maximum: return std::isnan(sum) || sum < x ? x : sum;
+    case TVorCombine::Minimum: return std::isnan(sum) || sum > x ? x : sum;
+    case TVorCombine::Addition: break;
+  }
+  return std::isnan(sum) ? x : sum + x;
+}
+
 double reported(TVorOperationState& state, TVorCntSum* cell) {
   if (state.fixed) return *state.fixed;
   return state.valueFunction ? state.valueFunction(cell) : cell->sum();
@@ -36,6 +48,8 @@ double reported(TVorOperationState& state, TVorCntSum* cell) {
 void clearOperation(TVorOperationState& state) {
   state.values.clear();
   state.merged = 0;
+  state.unitValues.clear();
+  state.medianOf = 0;
   state.fixed.reset();
 }
 
@@ -79,10 +93,10 @@ void TVorCntSumTally::setValue(double value) { sum_ = value; }
 
 // Operation counter.
 
-TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombine combine,
                                          TVorValueFunction valueFunction) {
   state_.averaged = averaged;
-  state_.combine = std::move(combine);
+  state_.combine = combine;
   state_.valueFunction = std::move(valueFunction);
   sum_ = kNaN;
 }
@@ -90,9 +104,9 @@ TVorCntSumOperation::TVorCntSumOperation(TVorVariableInternal* averaged, TVorCom
 void TVorCntSumOperation::add() {
   std::optional<double> x = averagedValue(state_.averaged);
   if (!x) return;
-  sum_ = state_.combine(sum_, *x);
+  sum_ = combined(state_.combine, sum_, *x);
   // A NaN key would break the ordering of the values map.
-  if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), 1.0});
+  if (state_.keepValues && *x == *x) state_.unitValues.push(*x);
   count_ += 1;
 }
 
@@ -109,10 +123,10 @@ void TVorCntSumOperation::setValue(double value) { state_.fixed = value; }
 // Weighted operation counter.
 
 TVorCntSumOperationTally::TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
-                                                   TVorCombineFunction combine, TVorValueFunction valueFunction)
+                                                   TVorCombine combine, TVorValueFunction valueFunction)
     : TVorCntSumTally(output) {
   state_.averaged = averaged;
-  state_.combine = std::move(combine);
+  state_.combine = combine;
   state_.valueFunction = std::move(valueFunction);
   sum_ = kNaN;
 }
@@ -121,8 +135,8 @@ void TVorCntSumOperationTally::add() {
   std::optional<double> x = averagedValue(state_.averaged);
   if (!x) return;
   const TVorRecordTerms terms = recordTerms(output_);
-  double combined = state_.combinePlain ? *x : terms.weight * *x;
-  sum_ = state_.combine(sum_, combined);
+  const double value = state_.combinePlain ? *x : terms.weight * *x;
+  sum_ = combined(state_.combine, sum_, value);
   count_ += terms.weight;
   sdcKeySum_ += terms.sdcKey;
   if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), terms.weight});
@@ -157,6 +171,16 @@ const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState
   values.resize(out);
   state.merged = values.size();
   return values;
+}
+
+double keptMedian(TVorOperationState& state) {
+  if (state.unitValues.empty()) return medianValue(ascendingValues(state), state.integerCoded);
+  const std::size_t n = state.unitValues.size();
+  if (state.medianOf != n) {
+    state.median = unitMedian(state.unitValues, state.integerCoded);
+    state.medianOf = n;
+  }
+  return state.median;
 }
 
 TVorOperationState* operationState(TVorCntSum* cell) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/unit_values.h"
 #include "vorengine/output.h"
 
 class TVorOutputInternal;
@@ -61,23 +62,30 @@ class TVorCntSumTally : public TVorCntSum {
   double sdcKeySum_ = 0;
 };
 
-using TVorCombineFunction = std::function<double(double&, double&)>;
+// How an operation cell folds each value into its running sum (NaN until the first value).
+enum class TVorCombine { Addition, Maximum, Minimum };
 using TVorValueFunction = std::function<double(TVorCntSum*)>;
 
 // The aggregate fields shared by the unweighted and the weighted operation counter.
 struct TVorOperationState {
   TVorVariableInternal* averaged = nullptr;
-  TVorCombineFunction combine;
+  TVorCombine combine = TVorCombine::Addition;
   TVorValueFunction valueFunction;
   // MAXIMUM and MINIMUM compare the plain values, not the weighted ones.
   bool combinePlain = false;
   bool keepValues = false;
   // Whether the averaged variable is integer-coded (integer or boolean): the median is grouped.
   bool integerCoded = false;
-  // (value, weight) as tallied, in record order; ascendingValues sorts and merges them once.
+  // (value, weight) as tallied by a weighted counter, in record order; ascendingValues sorts and
+  // merges them once.
   std::vector<std::pair<double, double>> values;
   // How many leading pairs of values are already sorted and merged.
   std::size_t merged = 0;
+  // The values tallied by a counter without weights, each of weight 1, and the median of the
+  // first `medianOf` of them once read.
+  TVorUnitValues unitValues;
+  std::size_t medianOf = 0;
+  double median = 0;
   // Set by setValue: what value() reports until reset.
   std::optional<double> fixed;
 };
@@ -86,11 +94,13 @@ namespace vor {
 // The kept values ascending, each value once with the sum of its weights added in record order
 // (as a value → weight map would have them), sorted only when pairs came since the last call.
 const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState& state);
+// The median of the kept values, by the one median rule.
+double keptMedian(TVorOperationState& state);
 }  // namespace vor
 
 class TVorCntSumOperation : public TVorCntSum {
  public:
-  TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombineFunction combine,
+  TVorCntSumOperation(TVorVariableInternal* averaged, TVorCombine combine,
                       TVorValueFunction valueFunction);
   void add() override;
   void reset() override;
@@ -107,7 +117,7 @@ class TVorCntSumOperation : public TVorCntSum {
 class TVorCntSumOperationTally : public TVorCntSumTally {
  public:
   TVorCntSumOperationTally(TVorOutputInternal* output, TVorVariableInternal* averaged,
-                           TVorCombineFunction combine, TVorValueFunction valueFunction);
+                           TVorCombine combine, TVorValueFunction valueFunction);
   void add() override;
   void reset() override;
   TVorTabDimension* clone() override;

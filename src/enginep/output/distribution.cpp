@@ -125,12 +125,18 @@ void TVorDistribution::tallyHere(int pathNumber) {
       return;
     }
     case Path::String: {
-      const char* text = variable_->asString();
-      const std::string_view value(text != nullptr ? text : "");
-      // Records come sorted by their areas: a text key mostly repeats the one before.
-      if (lastTextChild_ == nullptr || value != lastText_) {
-        lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
-        lastText_.assign(value);
+      // Records come sorted by their areas: a text key mostly repeats the one before, and a
+      // variable that counts its text changes tells so without a comparison.
+      const bool unchanged = lastTextChild_ != nullptr && variable_->countsTextChanges() &&
+                             variable_->textChanges() == lastTextChanges_;
+      if (!unchanged) {
+        const char* text = variable_->asString();
+        const std::string_view value(text != nullptr ? text : "");
+        if (lastTextChild_ == nullptr || value != lastText_) {
+          lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
+          lastText_.assign(value);
+        }
+        lastTextChanges_ = variable_->textChanges();
       }
       TVorTabDimension* child = lastTextChild_;
       tally(tot_);

@@ -87,9 +87,10 @@ class TVorDistribution : public TVorTabDimension {
   Categories categories_;
   static constexpr std::int64_t kIndexed = 1024;
   std::vector<TVorTabDimension*> index_;
-  // The child of the last text key tallied.
+  // The child of the last text key tallied, and the variable's text change count then.
   std::string lastText_;
   TVorTabDimension* lastTextChild_ = nullptr;
+  std::uint64_t lastTextChanges_ = 0;
   // How records below a parent level reach this one (a Path), or -1 before the first.
   int path_ = -1;
   TVorTabDimension* tot_ = nullptr;

@@ -1,10 +1,8 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <cmath>
 
 #include "output/cell_counters.h"
-#include "output/median.h"
 #include "output/output_internal.h"
 #include "vorengine/exception.h"
 #include "vorengine/variable_internal.h"
@@ -13,15 +11,11 @@ namespace {
 
 std::atomic<std::uint64_t> cloneCounter{0};
 
-double addition(double& a, double& b) { return std::isnan(a) ? b : a + b; }
-double maximum(double& a, double& b) { return std::isnan(a) || a < b ? b : a; }
-double minimum(double& a, double& b) { return std::isnan(a) || a > b ? b : a; }
-
 double average(TVorCntSum* cell) { return cell->sum() / cell->count(); }
 double running(TVorCntSum* cell) { return cell->sum(); }
 double median(TVorCntSum* cell) {
   TVorOperationState* state = vor::operationState(cell);
-  return state != nullptr ? vor::medianValue(vor::ascendingValues(*state), state->integerCoded) : 0;
+  return state != nullptr ? vor::keptMedian(*state) : 0;
 }
 
 }  // namespace
@@ -47,14 +41,14 @@ TVorOutputInternalAvg::~TVorOutputInternalAvg() = default;
 void TVorOutputInternalAvg::addVariable(TVorVariableInternal* variable) { TVorOutputInternal::addVariable(variable); }
 
 TVorCntSum* TVorOutputInternalAvg::newCounter() {
-  TVorCombineFunction combine;
+  TVorCombine combine = TVorCombine::Addition;
   TVorValueFunction value;
   switch (method_) {
-    case TABLE_METHOD_AVERAGE: combine = addition; value = average; break;
-    case TABLE_METHOD_MAXIMUM: combine = maximum; value = running; break;
-    case TABLE_METHOD_MEDIAN: combine = addition; value = median; break;
-    case TABLE_METHOD_MINIMUM: combine = minimum; value = running; break;
-    case TABLE_METHOD_SUM: combine = addition; value = running; break;
+    case TABLE_METHOD_AVERAGE: combine = TVorCombine::Addition; value = average; break;
+    case TABLE_METHOD_MAXIMUM: combine = TVorCombine::Maximum; value = running; break;
+    case TABLE_METHOD_MEDIAN: combine = TVorCombine::Addition; value = median; break;
+    case TABLE_METHOD_MINIMUM: combine = TVorCombine::Minimum; value = running; break;
+    case TABLE_METHOD_SUM: combine = TVorCombine::Addition; value = running; break;
     default: throw vor::exception(fmt::format("Invalid table method {}", static_cast<int>(method_)));
   }
   TVorCntSum* counter = nullptr;

@@ -29,7 +29,10 @@ T fromLittleEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-TVorVariableInternalDicx::TVorVariableInternalDicx(TVorEntity* entity) : TVorVariableInternal(entity) {}
+// Its text changes only through setString.
+TVorVariableInternalDicx::TVorVariableInternalDicx(TVorEntity* entity) : TVorVariableInternal(entity) {
+  countTextChanges();
+}
 
 TVorVariableInternalDicx::~TVorVariableInternalDicx() { stream_.reset(); }
 

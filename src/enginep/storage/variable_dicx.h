@@ -25,7 +25,10 @@ class TVorVariableInternalDicx : public TVorVariableInternal {
   const char* asString() override { return type() == VAR_TYPE_STRING ? text_.c_str() : nullptr; }
   void setInteger(std::int64_t value) override { number_.integer = value; }
   void setReal(double value) override { number_.real = value; }
-  void setString(const char* value) override { text_ = value != nullptr ? value : ""; }
+  void setString(const char* value) override {
+    text_ = value != nullptr ? value : "";
+    textChanged();
+  }
 
   std::int32_t dataFormat() const { return format_; }
   void setDataFormat(std::int32_t format) { format_ = format; }

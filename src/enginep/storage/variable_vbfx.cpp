@@ -262,7 +262,10 @@ template TVorVariable* createVariableVbfx<std::int64_t>(TVorEntity*);
 template TVorVariable* createVariableVbfx<double>(TVorEntity*);
 template TVorVariable* createVariableVbfx<bool>(TVorEntity*);
 
-TVorVariableVbfxString::TVorVariableVbfxString(TVorEntity* entity) : TVorVariableInternalVbfx(entity) {}
+// Its text changes only through next and setString.
+TVorVariableVbfxString::TVorVariableVbfxString(TVorEntity* entity) : TVorVariableInternalVbfx(entity) {
+  countTextChanges();
+}
 TVorVariableVbfxString::~TVorVariableVbfxString() = default;
 
 void TVorVariableVbfxString::open() {
@@ -284,11 +287,15 @@ bool TVorVariableVbfxString::next() {
   }
   if (read == 0 || values == 0) pastEnd();
   current_.assign(value.view());
+  textChanged();
   setState(VAR_STATE_REGULAR);
   return true;
 }
 
-void TVorVariableVbfxString::setString(const char* value) { current_ = value != nullptr ? value : ""; }
+void TVorVariableVbfxString::setString(const char* value) {
+  current_ = value != nullptr ? value : "";
+  textChanged();
+}
 
 void TVorVariableVbfxString::seek(std::int64_t record) {
   if (!seekEnabled_) return;

@@ -228,3 +228,41 @@ TEST(CellTree, RepeatedKeysAndIndexEdgesAcrossAReset) {
     integers.tree()->reset();
   }
 }
+
+// A text variable that counts its text changes, as the record-file kinds do: its level reuses the
+// last child while the count stands, and must still find the right child when the text returns to
+// an earlier value, at the first level, below another level, and after a reset.
+class CountingText : public TestVariable {
+ public:
+  explicit CountingText(const std::string& name) : TestVariable(name, VAR_TYPE_STRING) { countTextChanges(); }
+  void setString(const char* value) override {
+    TestVariable::setString(value);
+    textChanged();
+  }
+};
+
+TEST(CellTree, CountedTextKeysThatChangeBack) {
+  CountingText s("S");
+  TestVariable a("A", VAR_TYPE_INTEGER);
+  Table first({&s});
+  Table second({&a, &s});
+  for (int round = 0; round < 2; ++round) {
+    int n = 0;
+    for (const char* text : {"x", "x", "y", "x", "y", "y", "z", "x"}) {
+      s.setString(text);
+      a.set(n++ % 2);
+      first.tally();
+      second.tally();
+    }
+    EXPECT_EQ(first.cells(),
+              (std::vector<std::string>{"$mv$ =0*", "$na$ =0*", "$tot$ =8*", "x =4", "y =3", "z =1"}));
+    // A: 0 1 0 1 0 1 0 1
+    EXPECT_EQ(second.node({V(std::int64_t{0}), V(std::string("x"))}), 1);
+    EXPECT_EQ(second.node({V(std::int64_t{1}), V(std::string("x"))}), 3);
+    EXPECT_EQ(second.node({V(std::int64_t{0}), V(std::string("y"))}), 2);
+    EXPECT_EQ(second.node({V(std::int64_t{1}), V(std::string("y"))}), 1);
+    EXPECT_EQ(second.node({V(std::int64_t{0}), V(std::string("z"))}), 1);
+    first.tree()->reset();
+    second.tree()->reset();
+  }
+}

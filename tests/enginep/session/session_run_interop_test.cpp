@@ -137,6 +137,39 @@ TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
   EXPECT_EQ(history->outputs(0).front()->name(), "a");
 }
 
+// Text keys that return to an earlier value reach their earlier cell, whether the text comes from
+// the record files (person numbers 01 02 01 01 02) or from a define computed per record (workers
+// w o o o w); a level below the first keeps its own last key.
+TEST_F(SessionRun, TextKeysThatChangeBackReachTheirCells) {
+  using Cells = std::map<std::string, double>;
+  struct Case {
+    const char* what;
+    const char* program;
+    Cells expected;
+  } cases[] = {
+      {"person numbers under provinces", "TABLE g FREQUENCY OF PROVINCE.PROV BY PERSON.PNUM",
+       {{"*$tot$|$tot$", 5}, {"*$tot$|01", 3}, {"*$tot$|02", 2}, {"*11|$tot$", 3}, {"*12|$tot$", 2},
+        {"11|01", 2}, {"11|02", 1}, {"12|01", 1}, {"12|02", 1}}},
+      {"provinces under person numbers", "TABLE g FREQUENCY OF PERSON.PNUM BY PROVINCE.PROV",
+       {{"*$tot$|$tot$", 5}, {"*$tot$|11", 3}, {"*$tot$|12", 2}, {"*01|$tot$", 3}, {"*02|$tot$", 2},
+        {"01|11", 2}, {"01|12", 1}, {"02|11", 1}, {"02|12", 1}}},
+      {"a text define",
+       "DEFINE PERSON.K AS SWITCH CASE PERSON.WORKER = 1 ASSIGN \"w\" ELSE \"o\"\n"
+       "TABLE h FREQUENCY OF PROVINCE.PROV BY PERSON.K",
+       {{"*$tot$|$tot$", 5}, {"*$tot$|o", 3}, {"*$tot$|w", 2}, {"*11|$tot$", 3}, {"*12|$tot$", 2},
+        {"11|o", 2}, {"11|w", 1}, {"12|o", 1}, {"12|w", 1}}},
+  };
+  for (const auto& c : cases) {
+    session_->executeText(c.program, nullptr);
+    ASSERT_FALSE(listener_.hasErrors()) << c.what << ": " << listener_.briefs().front();
+    ASSERT_EQ(session_->outputs().size(), 1u) << c.what;
+    Cells got;
+    for (const auto& [key, value] : cells(session_->outputs().front()))
+      if (value != 0) got[key] = value;
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+}
+
 // The saved define joins PERSON and belongs to it from then: a second program tabulates it, and
 // clearing the history and ending the session must leave it to the dictionary.
 TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {

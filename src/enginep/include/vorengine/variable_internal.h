@@ -58,7 +58,19 @@ class VOR_API TVorVariableInternal : public TVorVariable {
   // text for variables without text values.
   std::string codeText();
 
+  // Kinds that count their text changes bump textChanges whenever their text may have changed,
+  // so that a reader holding on to a text can tell it still holds without comparing bytes (a
+  // table's area key repeats for millions of records). Other kinds must be compared.
+  bool countsTextChanges() const { return countsTextChanges_; }
+  std::uint64_t textChanges() const { return textChanges_; }
+
+ protected:
+  void countTextChanges() { countsTextChanges_ = true; }
+  void textChanged() { ++textChanges_; }
+
  private:
+  std::uint64_t textChanges_ = 0;
+  bool countsTextChanges_ = false;
   std::map<std::string, TVorVariableValueLabelData*> labelIndex_;
   std::vector<std::pair<double, double>> ranges_;
   TVorDictionary* dictionary_;

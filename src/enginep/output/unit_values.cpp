@@ -1,0 +1,211 @@
+#include "output/unit_values.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <limits>
+#include <utility>
+
+#include "output/median.h"
+
+namespace {
+
+// Chunks start small (most cells of a wide table hold few values) and stop growing at 64 KB.
+constexpr std::size_t kFirstChunk = 16;
+constexpr std::size_t kLargestChunk = 8192;
+
+}  // namespace
+
+TVorUnitValues::TVorUnitValues(const TVorUnitValues& other) { *this = other; }
+
+TVorUnitValues& TVorUnitValues::operator=(const TVorUnitValues& other) {
+  if (this == &other) return *this;
+  clear();
+  const std::size_t n = other.size();
+  if (n == 0) return *this;
+  // One chunk holding everything; the next push starts a new one.
+  Chunk chunk{std::make_unique<double[]>(n), n};
+  double* out = chunk.data.get();
+  other.forEachSpan([&out](const double* begin, const double* end) { out = std::copy(begin, end, out); });
+  next_ = end_ = out;
+  chunks_.push_back(std::move(chunk));
+  return *this;
+}
+
+std::size_t TVorUnitValues::size() const {
+  return chunks_.empty() ? 0 : before_ + static_cast<std::size_t>(next_ - chunks_.back().data.get());
+}
+
+void TVorUnitValues::clear() {
+  chunks_.clear();
+  next_ = end_ = nullptr;
+  before_ = 0;
+}
+
+void TVorUnitValues::grow() {
+  const std::size_t stored = size();
+  const std::size_t capacity = std::clamp(stored, kFirstChunk, kLargestChunk);
+  // make_unique_for_overwrite is not in g++ 12's library: new[] leaves the doubles unset.
+  Chunk chunk{std::unique_ptr<double[]>(new double[capacity]), capacity};
+  chunks_.push_back(std::move(chunk));
+  before_ = stored;
+  next_ = chunks_.back().data.get();
+  end_ = next_ + capacity;
+}
+
+namespace vor {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Lists up to this long are selected from whole; longer ones are first narrowed to the values
+// between two bounds taken from a sample of them.
+constexpr std::size_t kWhole = 16384;
+
+// The sample: one value in 64, from 1,024 to 16,384 values.
+std::size_t sampleSize(std::size_t n) { return std::clamp<std::size_t>(n / 64, 1024, 16384); }
+
+// Sample ranks kept on each side of the middle's: four standard deviations of the middle's sample
+// rank (sqrt(s) / 2), so that the kept values hold the middle almost always.
+std::size_t sampleMargin(std::size_t size) {
+  std::size_t margin = 1;
+  while (margin * margin < 4 * size) ++margin;
+  return margin;
+}
+
+// The value of a rank, how many values are below and equal to it, and the least value above it
+// (+inf when none is).
+struct Middle {
+  double value = 0;
+  std::size_t below = 0;
+  std::size_t equal = 0;
+  double next = kInfinity;
+};
+
+// A value every n / size, sorted: bounds that almost always hold the middle between them.
+std::pair<double, double> sampleBounds(const TVorUnitValues& values, std::size_t rank) {
+  const std::size_t n = values.size();
+  const std::size_t size = sampleSize(n);
+  const std::size_t step = n / size;
+  const std::size_t margin = sampleMargin(size);
+  std::vector<double> sample;
+  sample.reserve(size);
+  std::size_t position = 0;
+  values.forEachSpan([&](const double* begin, const double* end) {
+    const auto length = static_cast<std::size_t>(end - begin);
+    // The first pick in this span, then every step-th.
+    std::size_t at = (step - position % step) % step;
+    for (; at < length && sample.size() < size; at += step) sample.push_back(begin[at]);
+    position += length;
+  });
+  std::sort(sample.begin(), sample.end());
+  const std::size_t middle = rank / step < sample.size() ? rank / step : sample.size() - 1;
+  const double lower = middle >= margin ? sample[middle - margin] : -kInfinity;
+  const double upper = middle + margin < sample.size() ? sample[middle + margin] : kInfinity;
+  return {lower, upper};
+}
+
+// v when it is above bound, else +inf; as bits, so that no branch is taken on the data.
+double ifAbove(double v, double bound) {
+  const std::uint64_t keep = 0 - static_cast<std::uint64_t>(v > bound);
+  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(v) & keep) |
+                               (std::bit_cast<std::uint64_t>(kInfinity) & ~keep));
+}
+
+// The values between lower and upper (both included) are copied to kept, branch-free: which
+// values lie there is as unpredictable as the data. Answers how many were kept and how many lie
+// below lower.
+std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, double lower, double upper,
+                                                double* kept) {
+  std::size_t count = 0;
+  std::size_t below = 0;
+  values.forEachSpan([&](const double* begin, const double* end) {
+    for (; begin != end; ++begin) {
+      const double v = *begin;
+      kept[count] = v;
+      count += (v >= lower) & (v <= upper);
+      below += v < lower;
+    }
+  });
+  return {count, below};
+}
+
+// The least value above bound, +inf when none is.
+double leastAbove(const double* begin, const double* end, double bound) {
+  double least = kInfinity;
+  for (; begin != end; ++begin) least = std::min(least, ifAbove(*begin, bound));
+  return least;
+}
+
+// Selection of the given rank: the values between two sample bounds are kept and the rank is
+// found among them; when the sample missed the middle, the side it missed on is opened.
+Middle selectMiddle(const TVorUnitValues& values, std::size_t rank) {
+  const std::size_t n = values.size();
+  auto [lower, upper] = n > kWhole ? sampleBounds(values, rank) : std::pair{-kInfinity, kInfinity};
+  // One slot more than any count kept: each value is written before it is counted.
+  const std::unique_ptr<double[]> kept(new double[n + 1]);
+  auto [count, below] = keepBetween(values, lower, upper, kept.get());
+  if (rank < below || rank >= below + count) {
+    if (rank < below) lower = -kInfinity;
+    else upper = kInfinity;
+    std::tie(count, below) = keepBetween(values, lower, upper, kept.get());
+  }
+  double* first = kept.get();
+  double* last = first + count;
+  double* at = first + (rank - below);
+  std::nth_element(first, at, last);
+  Middle middle;
+  middle.value = *at;
+  middle.below = below;
+  for (const double* v = first; v != last; ++v) {
+    middle.below += *v < middle.value;
+    middle.equal += *v == middle.value;
+  }
+  // The next value is among the kept ones unless the middle is the greatest of them and values
+  // above upper exist.
+  middle.next = leastAbove(first, last, middle.value);
+  if (middle.next == kInfinity && n - below - count > 0)
+    values.forEachSpan([&](const double* begin, const double* end) {
+      middle.next = std::min(middle.next, leastAbove(begin, end, middle.value));
+    });
+  return middle;
+}
+
+// The first zero tallied, with its sign.
+double firstZero(const TVorUnitValues& values) {
+  double zero = 0.0;
+  bool found = false;
+  values.forEachSpan([&](const double* begin, const double* end) {
+    if (found) return;
+    const double* it = std::find(begin, end, 0.0);
+    if (it != end) {
+      zero = *it;
+      found = true;
+    }
+  });
+  return zero;
+}
+
+}  // namespace
+
+double unitMedian(const TVorUnitValues& values, bool integerCoded) {
+  const std::size_t n = values.size();
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
+  const Middle middle = selectMiddle(values, (n - 1) / 2);
+  const std::size_t above = n - middle.below - middle.equal;
+  // A run of zeros is represented by its first value, as the merge of the sorted values keeps it.
+  // (The next value's sign does not matter: it is only ever added to a value other than zero.)
+  const double value = middle.value == 0.0 ? firstZero(values) : middle.value;
+  // The runs below the middle one matter only by their count; all counts are whole numbers, so
+  // the sums medianValue forms are exact whatever order they are added in.
+  const std::vector<std::pair<double, double>> runs = {
+      {value, static_cast<double>(middle.below)},
+      {value, static_cast<double>(middle.equal)},
+      {middle.next, static_cast<double>(above)},
+  };
+  return medianValue(runs, integerCoded);
+}
+
+}  // namespace vor

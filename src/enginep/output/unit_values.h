@@ -1,0 +1,59 @@
+#pragma once
+
+// The values of a median cell of a table without weights. Every value counts once, so the values
+// alone are kept, in record order, in chunks that grow without moving what is stored: no copy on
+// growth and each page touched once, at half the size of (value, weight) pairs.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class TVorUnitValues {
+ public:
+  TVorUnitValues() = default;
+  TVorUnitValues(const TVorUnitValues& other);
+  TVorUnitValues& operator=(const TVorUnitValues& other);
+  TVorUnitValues(TVorUnitValues&&) noexcept = default;
+  TVorUnitValues& operator=(TVorUnitValues&&) noexcept = default;
+  ~TVorUnitValues() = default;
+
+  void push(double value) {
+    if (next_ == end_) grow();
+    *next_++ = value;
+  }
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  void clear();
+
+  // Calls fn(begin, end) for each run of stored values, in record order.
+  template <typename Fn>
+  void forEachSpan(Fn&& fn) const {
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+      const double* begin = chunks_[i].data.get();
+      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].capacity : next_);
+    }
+  }
+
+ private:
+  void grow();
+
+  struct Chunk {
+    std::unique_ptr<double[]> data;
+    std::size_t capacity = 0;
+  };
+  std::vector<Chunk> chunks_;
+  double* next_ = nullptr;
+  double* end_ = nullptr;
+  // The values in the chunks before the last.
+  std::size_t before_ = 0;
+};
+
+namespace vor {
+
+// The median of the stored values, each with weight 1: exactly what medianValue gives for their
+// ascending runs (value, count), the sign of a zero being that of the first zero tallied. Found
+// by selection rather than by sorting: with unit weights every cumulative weight is a whole
+// number, so only the middle value's rank, its count and the next greater value matter.
+double unitMedian(const TVorUnitValues& values, bool integerCoded);
+
+}  // namespace vor

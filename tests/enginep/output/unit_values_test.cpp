@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "output/median.h"
+#include "output/unit_values.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The median as a value → weight map gives it: values sorted stably, each run merged into its
+// first value with the weights added in record order.
+double mapMedian(const std::vector<double>& values, bool integerCoded) {
+  Pairs pairs;
+  for (const double v : values) pairs.emplace_back(v, 1.0);
+  std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  Pairs runs;
+  for (const auto& [value, weight] : pairs) {
+    if (!runs.empty() && runs.back().first == value) runs.back().second += weight;
+    else runs.emplace_back(value, weight);
+  }
+  return vor::medianValue(runs, integerCoded);
+}
+
+TVorUnitValues store(const std::vector<double>& values) {
+  TVorUnitValues kept;
+  for (const double v : values) kept.push(v);
+  return kept;
+}
+
+std::vector<double> contents(const TVorUnitValues& kept) {
+  std::vector<double> values;
+  kept.forEachSpan([&values](const double* begin, const double* end) { values.insert(values.end(), begin, end); });
+  return values;
+}
+
+// Bit for bit: the sign of a zero and NaN included.
+void expectSameMedian(const std::vector<double>& values, const std::string& name) {
+  const TVorUnitValues kept = store(values);
+  for (const bool integerCoded : {false, true}) {
+    const double expected = mapMedian(values, integerCoded);
+    const double got = vor::unitMedian(kept, integerCoded);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(got)) << name << " integer " << integerCoded;
+      continue;
+    }
+    EXPECT_EQ(got, expected) << name << " integer " << integerCoded;
+    EXPECT_EQ(std::signbit(got), std::signbit(expected)) << name << " integer " << integerCoded;
+  }
+}
+
+std::vector<double> generated(std::size_t n, std::uint64_t seed, int distinct, bool zeros) {
+  std::mt19937_64 random(seed);
+  std::uniform_int_distribution<int> pick(-distinct, distinct);
+  std::vector<double> values(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int k = pick(random);
+    values[i] = k == 0 && zeros && random() % 2 == 0 ? -0.0 : k / 4.0;
+  }
+  return values;
+}
+
+TEST(UnitMedian, SameAsTheMergedRunsForShortAndLongLists) {
+  struct Case {
+    std::string name;
+    std::vector<double> values;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"one", {3}},
+      {"two", {2, 1}},
+      {"three", {1, 3, 2}},
+      {"four, half met exactly", {4, 1, 3, 2}},
+      {"ties across the middle", {5, 5, 1, 5, 9, 5}},
+      {"half met at a tie's end", {1, 1, 2, 2}},
+      {"negative zero first", {-0.0, 0.0, 0.0}},
+      {"positive zero first", {0.0, -0.0, -0.0, 1}},
+      {"zero the next value", {-2, -1, -0.0, 0.0}},
+      {"infinities", {-kInf, kInf, 1, kInf}},
+      {"both infinities in the middle", {-kInf, kInf}},
+  };
+  // Lengths around the whole-list limit and well past it, with many repeats and signed zeros.
+  for (const std::size_t n : {std::size_t{100}, std::size_t{16384}, std::size_t{16385}, std::size_t{50001},
+                              std::size_t{200000}}) {
+    cases.push_back({"few distinct " + std::to_string(n), generated(n, n, 20, true)});
+    cases.push_back({"many distinct " + std::to_string(n), generated(n, n + 1, 1'000'000, false)});
+    cases.push_back({"one value " + std::to_string(n), std::vector<double>(n, 2.5)});
+    std::vector<double> ascending = generated(n, n + 2, 1000, true);
+    std::sort(ascending.begin(), ascending.end());
+    cases.push_back({"ascending " + std::to_string(n), ascending});
+    std::reverse(ascending.begin(), ascending.end());
+    cases.push_back({"descending " + std::to_string(n), ascending});
+  }
+  // Mostly zeros of both signs: the median is a zero, its sign that of the first one.
+  std::vector<double> zeros = generated(30000, 5, 1, true);
+  for (std::size_t i = 0; i < zeros.size(); i += 3) zeros[i] = i % 2 == 0 ? -0.0 : 0.0;
+  cases.push_back({"mostly zeros", zeros});
+  for (const Case& c : cases) expectSameMedian(c.values, c.name);
+}
+
+// Where a long list is sampled for its bounds: one value every n / clamp(n / 64, 1024, 16384).
+std::size_t sampleStep(std::size_t n) { return n / std::clamp<std::size_t>(n / 64, 1024, 16384); }
+
+// Lists whose sampled values mislead the bounds: every sampled value an outlier (the middle falls
+// outside the bounds and the side missed must be opened), or every sampled value the middle one
+// while half the weight is met exactly (the next value lies above the bounds).
+TEST(UnitMedian, SampleThatMissesTheMiddle) {
+  for (const std::size_t n : {std::size_t{20000}, std::size_t{100000}, std::size_t{2'000'000}}) {
+    const std::size_t step = sampleStep(n);
+    for (const double outlier : {1e9, -1e9}) {
+      std::vector<double> values(n);
+      for (std::size_t i = 0; i < n; ++i) values[i] = i % step == 0 ? outlier : static_cast<double>(i % 1000);
+      expectSameMedian(values, "outlier " + std::to_string(outlier) + " n " + std::to_string(n));
+    }
+    std::vector<double> halves(n, 2.0);
+    std::size_t ones = 0;
+    for (std::size_t i = 0; i < n; i += step, ++ones) halves[i] = 1.0;
+    for (std::size_t i = 0; ones < n / 2; ++i)
+      if (halves[i] != 1.0) halves[i] = 1.0, ++ones;
+    expectSameMedian(halves, "halves n " + std::to_string(n));
+    EXPECT_EQ(vor::unitMedian(store(halves), false), 1.5) << n;
+  }
+}
+
+TEST(UnitMedian, KeptValuesStayInRecordOrderThroughCopiesAndGrowth) {
+  std::vector<double> values(20000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>((i * 7919) % 20011);
+  TVorUnitValues kept = store(values);
+  EXPECT_EQ(kept.size(), values.size());
+  EXPECT_EQ(contents(kept), values);
+
+  TVorUnitValues copy(kept);
+  copy.push(-1);
+  kept.push(-2);
+  values.push_back(-1);
+  EXPECT_EQ(contents(copy), values);
+  values.back() = -2;
+  EXPECT_EQ(contents(kept), values);
+
+  copy = kept;
+  EXPECT_EQ(contents(copy), values);
+  copy.clear();
+  EXPECT_TRUE(copy.empty());
+  EXPECT_TRUE(std::isnan(vor::unitMedian(copy, false)));
+  copy.push(4);
+  EXPECT_EQ(vor::unitMedian(copy, false), 4);
+}
+
+}  // namespace
