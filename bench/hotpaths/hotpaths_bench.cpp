@@ -85,16 +85,25 @@ void Decode(benchmark::State& state) {
 BENCHMARK(Decode<Int64Type>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Decode<DoubleType>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A frequency of AGE, or of AGE by SEX.
+struct AgeBySex {
+  explicit AgeBySex(int dimensions) {
+    output.setDimension(dimensions);
+    output.addVariable(&age);
+    if (dimensions == 2) output.addVariable(&sex);
+    output.buildCells();
+  }
+  BenchVariable age{"AGE"};
+  BenchVariable sex{"SEX"};
+  TVorOutputInternal output{nullptr};
+};
+
 void Tally(benchmark::State& state) {
   const int dimensions = static_cast<int>(state.range(0));
-  BenchVariable age("AGE");
-  BenchVariable sex("SEX");
-  TVorOutputInternal output(nullptr);
-  output.setDimension(dimensions);
-  output.addVariable(&age);
-  if (dimensions == 2) output.addVariable(&sex);
-  output.buildCells();
-  TVorDistribution* tree = output.distribution();
+  AgeBySex table(dimensions);
+  BenchVariable& age = table.age;
+  BenchVariable& sex = table.sex;
+  TVorDistribution* tree = table.output.distribution();
   std::int64_t i = 0;
   for (auto _ : state) {
     age.value = Age(i);
@@ -108,14 +117,8 @@ BENCHMARK(Tally)->Arg(1)->Arg(2);
 
 void BatchTally(benchmark::State& state) {
   const int dimensions = static_cast<int>(state.range(0));
-  BenchVariable age("AGE");
-  BenchVariable sex("SEX");
-  TVorOutputInternal output(nullptr);
-  output.setDimension(dimensions);
-  output.addVariable(&age);
-  if (dimensions == 2) output.addVariable(&sex);
-  output.buildCells();
-  TVorDistribution* tree = output.distribution();
+  AgeBySex table(dimensions);
+  TVorDistribution* tree = table.output.distribution();
   std::vector<std::int64_t> ages(kRows);
   std::vector<std::int64_t> sexes(kRows);
   for (std::int64_t i = 0; i < kRows; ++i) {

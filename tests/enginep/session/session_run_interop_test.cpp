@@ -61,6 +61,13 @@ class SessionRun : public ::testing::Test {
     });
     return out;
   }
+  // The cells of the session's only output that are not 0.
+  std::map<std::string, double> filledCells() {
+    std::map<std::string, double> out;
+    for (const auto& [key, value] : cells(session_->outputs().front()))
+      if (value != 0) out[key] = value;
+    return out;
+  }
 
   ScratchDir scratch_;
   vortest::FixtureRecord root_;
@@ -125,10 +132,7 @@ TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
     session_->executeText(c.program, nullptr);
     ++runs;
     ASSERT_EQ(session_->outputs().size(), 1u) << c.what;
-    Cells got;
-    for (const auto& [key, value] : cells(session_->outputs().front()))
-      if (value != 0) got[key] = value;
-    EXPECT_EQ(got, c.expected) << c.what;
+    EXPECT_EQ(filledCells(), c.expected) << c.what;
   }
   // Every run's outputs stay readable through the history.
   auto history = session_->history();
@@ -163,10 +167,7 @@ TEST_F(SessionRun, TextKeysThatChangeBackReachTheirCells) {
     session_->executeText(c.program, nullptr);
     ASSERT_FALSE(listener_.hasErrors()) << c.what << ": " << listener_.briefs().front();
     ASSERT_EQ(session_->outputs().size(), 1u) << c.what;
-    Cells got;
-    for (const auto& [key, value] : cells(session_->outputs().front()))
-      if (value != 0) got[key] = value;
-    EXPECT_EQ(got, c.expected) << c.what;
+    EXPECT_EQ(filledCells(), c.expected) << c.what;
   }
 }
 
@@ -177,11 +178,8 @@ TEST_F(SessionRun, ASavedDefineJoinsItsEntityAndASecondProgramTabulatesIt) {
   auto* person = dictionary_->findEntity("PERSON");
   ASSERT_NE(person->findVariable("A", false), nullptr);
   session_->executeText("TABLE t FREQUENCY OF PERSON.A", nullptr);
-  std::map<std::string, double> got;
-  for (const auto& [key, value] : cells(session_->outputs().front()))
-    if (value != 0) got[key] = value;
   // The three invalid ages were saved as missing and read back as missing.
-  EXPECT_EQ(got, (std::map<std::string, double>{{"*$mv$", 3}, {"*$tot$", 2}, {"31", 1}, {"46", 1}}));
+  EXPECT_EQ(filledCells(), (std::map<std::string, double>{{"*$mv$", 3}, {"*$tot$", 2}, {"31", 1}, {"46", 1}}));
   session_->history()->clear();
   EXPECT_EQ(person->findVariable("A", false)->name(), "A");
   session_.reset();
