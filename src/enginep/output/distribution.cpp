@@ -126,13 +126,7 @@ void TVorDistribution::tallyHere(int pathNumber) {
     }
     case Path::String: {
       const char* text = variable_->asString();
-      const std::string_view value(text != nullptr ? text : "");
-      // Records come sorted by their areas: a text key mostly repeats the one before.
-      if (lastTextChild_ == nullptr || value != lastText_) {
-        lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
-        lastText_.assign(value);
-      }
-      TVorTabDimension* child = lastTextChild_;
+      TVorTabDimension* child = textChild(std::string_view(text != nullptr ? text : ""));
       tally(tot_);
       tally(child);
       return;
@@ -143,6 +137,13 @@ void TVorDistribution::tallyHere(int pathNumber) {
 void TVorDistribution::addCounted(const IntegerKey* keys, double count) {
   if (remaining_ <= 0 || variable_ == nullptr) {
     static_cast<TVorCntSum*>(tot_)->addCount(count);
+    return;
+  }
+  // The text path of tallyHere, the key given instead of read from the variable.
+  if (keys->text != nullptr) {
+    TVorTabDimension* child = textChild(*keys->text);
+    countInto(tot_, keys + 1, count);
+    countInto(child, keys + 1, count);
     return;
   }
   // The integer path of tallyHere, the key given instead of read from the variable.
@@ -172,6 +173,15 @@ TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
     index_[slot] = child;
   }
   return child;
+}
+
+TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
+  // Records come sorted by their areas: a text key mostly repeats the one before.
+  if (lastTextChild_ == nullptr || value != lastText_) {
+    lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
+    lastText_.assign(value);
+  }
+  return lastTextChild_;
 }
 
 TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
