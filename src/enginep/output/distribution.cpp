@@ -29,6 +29,16 @@ bool configuredMnAsValues() {
 
 TVorCellKey rest(const TVorCellKey& keys) { return TVorCellKey(keys.begin() + 1, keys.end()); }
 
+// Area codes are short: comparing them in a loop saves a library call per record.
+bool sameText(std::string_view a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TVorDistribution::TVorDistribution(TVorOutputInternal* output, TVorVariableInternal* variable, int remaining)
@@ -177,7 +187,7 @@ TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
 
 TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
   // Records come sorted by their areas: a text key mostly repeats the one before.
-  if (lastTextChild_ == nullptr || value != lastText_) {
+  if (lastTextChild_ == nullptr || !sameText(value, lastText_)) {
     lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
     lastText_.assign(value);
   }

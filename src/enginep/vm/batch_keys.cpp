@@ -34,25 +34,17 @@ struct Keys {
 };
 using Key = TVorDistribution::IntegerKey;
 
-// Where a table's dimensions take their keys from: per dimension its index among the batch's
-// keys, or -1 for a key fixed for the batch.
+// Where a table's dimensions take their keys from: the batch's keys, the d-th going to dimension
+// position[d], and the keys fixed for the batch, already in place in full.
 struct Layout {
-  std::size_t dims = 0;
-  std::array<int, kMaxDimensions> at{};
-  std::array<Key, kMaxDimensions> fixed{};
+  std::array<std::size_t, kMaxDimensions> position{};
+  std::array<Key, kMaxDimensions> full{};
 };
 
-// Adds count records whose varying dimensions have the keys varying.
-void addCell(TVorDistribution* tree, const Layout& layout, const Key* varying, double count) {
-  std::array<Key, kMaxDimensions> key;
-  for (std::size_t d = 0; d < layout.dims; ++d) key[d] = layout.at[d] < 0 ? layout.fixed[d] : varying[layout.at[d]];
-  tree->addCounted(key.data(), count);
-}
-
 void tallyRecord(TVorDistribution* tree, const Keys& keys, const Layout& layout, std::int64_t i) {
-  std::array<Key, kMaxDimensions> key;
-  for (std::size_t d = 0; d < keys.size(); ++d) key[d] = keys[d]->key(i);
-  addCell(tree, layout, key.data(), 1);
+  std::array<Key, kMaxDimensions> key = layout.full;
+  for (std::size_t d = 0; d < keys.size(); ++d) key[layout.position[d]] = keys[d]->key(i);
+  tree->addCounted(key.data(), 1);
 }
 
 // Counts the batch's cells, index(d, i) giving record i's index in dimension d, then adds each
@@ -85,15 +77,15 @@ void countCells(TVorDistribution* tree, const Keys& keys, const Layout& layout, 
   } else {
     for (std::int64_t i = 0; i < n; ++i) ++cells[cellOf(i)];
   }
-  std::array<Key, kMaxDimensions> key;
+  std::array<Key, kMaxDimensions> key = layout.full;
   for (std::size_t cell = 0; cell < count; ++cell) {
     if (cells[cell] == 0) continue;
     std::size_t rest = cell;
     for (std::size_t d = 0; d < dims; ++d) {
-      key[d] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
+      key[layout.position[d]] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
       rest /= sizes[d];
     }
-    addCell(tree, layout, key.data(), static_cast<double>(cells[cell]));
+    tree->addCounted(key.data(), static_cast<double>(cells[cell]));
   }
 }
 
@@ -222,21 +214,19 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
     throw vor::exception(fmt::format("A batch of {} dimensions", dimensions.size()));
   }
   Layout layout;
-  layout.dims = dimensions.size();
   Keys keys;
   for (std::size_t d = 0; d < dimensions.size(); ++d) {
     if (dimensions[d].keys == nullptr) {
-      layout.at[d] = -1;
-      layout.fixed[d] = dimensions[d].fixed;
+      layout.full[d] = dimensions[d].fixed;
     } else {
-      layout.at[d] = static_cast<int>(keys.count);
+      layout.position[keys.count] = d;
       keys.items[keys.count++] = dimensions[d].keys;
     }
   }
   const std::size_t dims = keys.size();
   // Every record has the same keys.
   if (dims == 0) {
-    if (n > 0) addCell(tree, layout, nullptr, static_cast<double>(n));
+    if (n > 0) tree->addCounted(layout.full.data(), static_cast<double>(n));
     return;
   }
   // Slot ranges when they fit: no numbering pass.
