@@ -1,6 +1,7 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
@@ -75,7 +76,8 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       TVorDistribution::IntegerKey& key = tableKeys_[t][d].fixed;
       if (dimensions[d].text) {
         const char* text = fixed->asString();
-        texts_[t][d].assign(text != nullptr ? text : "");
+        const std::string_view value(text != nullptr ? text : "");
+        if (texts_[t][d] != value) texts_[t][d].assign(value);
         key.text = &texts_[t][d];
       } else {
         key.value = fixed->asInteger();

@@ -39,10 +39,24 @@ void TBatchRecode::compute(const std::int64_t* values, const std::optional<std::
   // Reset makes the define missing and keeps its value; a valid source value may then give it
   // a value of its own.
   std::int64_t current = std::get<std::int64_t>(define_->currentValue);
+  // The column's rule for a valid value: neither code matches.
+  const bool hasMissing = missing.has_value();
+  const bool hasNotapp = notapp.has_value();
+  const std::int64_t missingCode = missing.value_or(0);
+  const std::int64_t notappCode = notapp.value_or(0);
   for (std::int64_t i = 0; i < count_; ++i) {
     const std::int64_t x = values[i];
     std::uint8_t state = 1;
-    if (columnState(x, missing, notapp) == VAR_STATE_REGULAR && output(x, current)) state = 0;
+    const bool valid = !(hasMissing && x == missingCode) && !(hasNotapp && x == notappCode);
+    if (valid) {
+      const auto slot = static_cast<std::uint64_t>(x);
+      if (slot < static_cast<std::uint64_t>(kKnown) && seen_[slot] == 1) {
+        current = known_[slot];
+        state = 0;
+      } else if (output(x, current)) {
+        state = 0;
+      }
+    }
     values_[static_cast<std::size_t>(i)] = current;
     states_[static_cast<std::size_t>(i)] = state;
   }
