@@ -4,6 +4,8 @@
 //   Tally/*    records counted into a frequency tree of one or two dimensions (ns per record);
 //   BatchTally/* the same through the machine's batch path: decoded values to slot keys, counted
 //              per batch and added to the tree once per cell (ns per record);
+//   HouseholdTally the batch path over a household's persons (1 to 10, 4 on average): an age
+//              group per person by a province's text code held for the household (ns per record);
 //   TallyText/* records counted by a text area code that changes every 10,000 records, from a
 //              variable that does not (0) and that does (1) count its text changes (ns per record);
 //   MedianSort the median's sort of (value, weight) pairs (ns per pair);
@@ -146,6 +148,43 @@ void BatchTally(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BatchTally)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void HouseholdTally(benchmark::State& state) {
+  BenchVariable group("AGEGROUP");
+  BenchVariable province("PROV");
+  province.setType(VAR_TYPE_STRING);
+  TVorOutputInternal output(nullptr);
+  output.setDimension(2);
+  output.addVariable(&group);
+  output.addVariable(&province);
+  output.buildCells();
+  TVorDistribution* tree = output.distribution();
+  std::vector<std::int64_t> groups(kRows);
+  const std::vector<std::uint8_t> states(kRows, 0);
+  for (std::int64_t i = 0; i < kRows; ++i) groups[static_cast<std::size_t>(i)] = 1 + Age(i) / 34;
+  std::vector<std::string> codes;
+  for (int p = 1; p <= 30; ++p) codes.push_back(std::to_string(10 + p));
+  constexpr std::int64_t kSizes[] = {1, 2, 2, 3, 3, 4, 4, 5, 6, 10};
+  vor::TBatchKeys groupKeys;
+  std::vector<vor::TBatchDimension> dimensions(2);
+  dimensions[0].keys = &groupKeys;
+  std::string code;
+  std::vector<std::uint32_t> cells;
+  for (auto _ : state) {
+    std::int64_t household = 0;
+    for (std::int64_t at = 0; at < kRows; ++household) {
+      const std::int64_t n = std::min(kSizes[household % 10], kRows - at);
+      groupKeys.fillStated(groups.data() + at, states.data() + at, n);
+      code = codes[static_cast<std::size_t>(at * 30 / kRows)];
+      dimensions[1].fixed.text = &code;
+      vor::tallyBatch(tree, dimensions, n, cells);
+      groupKeys.forget();
+      at += n;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(HouseholdTally)->Unit(benchmark::kMillisecond);
 
 // An area code of a level above the records: its text is set once per area, as a record-file
 // variable reads it.

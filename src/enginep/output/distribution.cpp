@@ -29,6 +29,16 @@ bool configuredMnAsValues() {
 
 TVorCellKey rest(const TVorCellKey& keys) { return TVorCellKey(keys.begin() + 1, keys.end()); }
 
+// Area codes are short: comparing them in a loop saves a library call per record.
+bool sameText(std::string_view a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TVorDistribution::TVorDistribution(TVorOutputInternal* output, TVorVariableInternal* variable, int remaining)
@@ -127,18 +137,15 @@ void TVorDistribution::tallyHere(int pathNumber) {
     case Path::String: {
       // Records come sorted by their areas: a text key mostly repeats the one before, and a
       // variable that counts its text changes tells so without a comparison.
-      const bool unchanged = lastTextChild_ != nullptr && variable_->countsTextChanges() &&
+      const bool unchanged = lastTextChild_ != nullptr && textChangesKnown_ && variable_->countsTextChanges() &&
                              variable_->textChanges() == lastTextChanges_;
+      TVorTabDimension* child = lastTextChild_;
       if (!unchanged) {
         const char* text = variable_->asString();
-        const std::string_view value(text != nullptr ? text : "");
-        if (lastTextChild_ == nullptr || value != lastText_) {
-          lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
-          lastText_.assign(value);
-        }
+        child = textChild(std::string_view(text != nullptr ? text : ""));
         lastTextChanges_ = variable_->textChanges();
+        textChangesKnown_ = true;
       }
-      TVorTabDimension* child = lastTextChild_;
       tally(tot_);
       tally(child);
       return;
@@ -149,6 +156,15 @@ void TVorDistribution::tallyHere(int pathNumber) {
 void TVorDistribution::addCounted(const IntegerKey* keys, double count) {
   if (remaining_ <= 0 || variable_ == nullptr) {
     static_cast<TVorCntSum*>(tot_)->addCount(count);
+    return;
+  }
+  // The text path of tallyHere, the key given instead of read from the variable.
+  if (keys->text != nullptr) {
+    TVorTabDimension* child = textChild(*keys->text);
+    // The key came without the variable's change count: the next record compares its text.
+    textChangesKnown_ = false;
+    countInto(tot_, keys + 1, count);
+    countInto(child, keys + 1, count);
     return;
   }
   // The integer path of tallyHere, the key given instead of read from the variable.
@@ -178,6 +194,15 @@ TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
     index_[slot] = child;
   }
   return child;
+}
+
+TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
+  // Records come sorted by their areas: a text key mostly repeats the one before.
+  if (lastTextChild_ == nullptr || !sameText(value, lastText_)) {
+    lastTextChild_ = childFor(vor::vor_variant(std::string(value)));
+    lastText_.assign(value);
+  }
+  return lastTextChild_;
 }
 
 TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {

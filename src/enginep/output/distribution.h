@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/cell_counters.h"
@@ -48,12 +49,15 @@ class TVorDistribution : public TVorTabDimension {
   virtual TVorTabDimension* findNode(const TVorCellKey& keys);
 
   // One record's key on a level of the integer path: the value and the state its variable reports.
+  // On a level whose variable holds text, text is set instead: the text path's key, state unread.
   struct IntegerKey {
     std::int64_t value = 0;
     eVarState state = VAR_STATE_REGULAR;
+    const std::string* text = nullptr;
   };
   // Tallies count records with the same keys, one per dimension from this level down, exactly as
-  // count calls of add would when every level reads integers into plain counters.
+  // count calls of add would when every level reads integers (or, below the first, text where
+  // the key says so) into plain counters.
   void addCounted(const IntegerKey* keys, double count);
 
   void forEachCell(const CellFunction& fn);
@@ -78,6 +82,7 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* childFor(const vor::vor_variant& key);
   // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.
   TVorTabDimension* integerChild(std::int64_t value);
+  TVorTabDimension* textChild(std::string_view value);
   void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);
 
   TVorOutputInternal* output_;
@@ -91,6 +96,8 @@ class TVorDistribution : public TVorTabDimension {
   std::string lastText_;
   TVorTabDimension* lastTextChild_ = nullptr;
   std::uint64_t lastTextChanges_ = 0;
+  // Whether lastTextChanges_ is the change count of the text that chose lastTextChild_.
+  bool textChangesKnown_ = false;
   // How records below a parent level reach this one (a Path), or -1 before the first.
   int path_ = -1;
   TVorTabDimension* tot_ = nullptr;

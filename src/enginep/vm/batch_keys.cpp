@@ -19,21 +19,38 @@ constexpr std::uint16_t kUnseen = 0xFFFF;
 // The fewest records worth a counting array, and its largest size.
 constexpr std::int64_t kFewest = 32;
 constexpr std::size_t kMaxCells = 1 << 16;
+constexpr std::size_t kFewCells = 64;
 constexpr std::size_t kMaxDimensions = TBatchKeys::kMaxDimensions;
 constexpr eVarState kSlotStates[] = {VAR_STATE_REGULAR, VAR_STATE_MISSING, VAR_STATE_NOTAPPL};
 
-using Keys = std::vector<TBatchKeys*>;
+// The keys of a table's varying dimensions, without allocating per batch.
+struct Keys {
+  std::array<TBatchKeys*, kMaxDimensions> items{};
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  TBatchKeys* operator[](std::size_t d) const { return items[d]; }
+  const TBatchKeys* const* begin() const { return items.data(); }
+  const TBatchKeys* const* end() const { return items.data() + count; }
+};
+using Key = TVorDistribution::IntegerKey;
 
-void tallyRecord(TVorDistribution* tree, const Keys& keys, std::int64_t i) {
-  std::array<TVorDistribution::IntegerKey, kMaxDimensions> key;
-  for (std::size_t d = 0; d < keys.size(); ++d) key[d] = keys[d]->key(i);
+// Where a table's dimensions take their keys from: the batch's keys, the d-th going to dimension
+// position[d], and the keys fixed for the batch, already in place in full.
+struct Layout {
+  std::array<std::size_t, kMaxDimensions> position{};
+  std::array<Key, kMaxDimensions> full{};
+};
+
+void tallyRecord(TVorDistribution* tree, const Keys& keys, const Layout& layout, std::int64_t i) {
+  std::array<Key, kMaxDimensions> key = layout.full;
+  for (std::size_t d = 0; d < keys.size(); ++d) key[layout.position[d]] = keys[d]->key(i);
   tree->addCounted(key.data(), 1);
 }
 
 // Counts the batch's cells, index(d, i) giving record i's index in dimension d, then adds each
 // cell to the tree with its count; slotOf(d, j) gives the slot of index j.
 template <typename Index, typename SlotOf>
-void countCells(TVorDistribution* tree, const Keys& keys, std::int64_t n, const std::array<std::size_t, kMaxDimensions>& sizes,
+void countCells(TVorDistribution* tree, const Keys& keys, const Layout& layout, std::int64_t n, const std::array<std::size_t, kMaxDimensions>& sizes,
                 std::size_t count, std::vector<std::uint32_t>& cells, Index index, SlotOf slotOf) {
   const std::size_t dims = keys.size();
   cells.assign(count, 0);
@@ -49,7 +66,7 @@ void countCells(TVorDistribution* tree, const Keys& keys, std::int64_t n, const 
     for (std::int64_t i = 0; i < n; ++i) {
       bool alone = false;
       for (const TBatchKeys* k : keys) alone = alone || k->outside(i);
-      if (alone) tallyRecord(tree, keys, i);
+      if (alone) tallyRecord(tree, keys, layout, i);
       else ++cells[cellOf(i)];
     }
   } else if (dims == 1) {
@@ -60,12 +77,12 @@ void countCells(TVorDistribution* tree, const Keys& keys, std::int64_t n, const 
   } else {
     for (std::int64_t i = 0; i < n; ++i) ++cells[cellOf(i)];
   }
-  std::array<TVorDistribution::IntegerKey, kMaxDimensions> key;
+  std::array<Key, kMaxDimensions> key = layout.full;
   for (std::size_t cell = 0; cell < count; ++cell) {
     if (cells[cell] == 0) continue;
     std::size_t rest = cell;
     for (std::size_t d = 0; d < dims; ++d) {
-      key[d] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
+      key[layout.position[d]] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
       rest /= sizes[d];
     }
     tree->addCounted(key.data(), static_cast<double>(cells[cell]));
@@ -89,6 +106,7 @@ void TBatchKeys::fill(const T* values, const std::optional<T>& missing, const st
     integerMissing_ = missing;
     integerNotapp_ = notapp;
   }
+  states_ = nullptr;
   count_ = std::clamp<std::int64_t>(n, 0, kChunk);
   const bool hasMissing = missing.has_value();
   const bool hasNotapp = notapp.has_value();
@@ -117,6 +135,26 @@ void TBatchKeys::fill(const T* values, const std::optional<T>& missing, const st
 template void TBatchKeys::fill(const std::int64_t*, const std::optional<std::int64_t>&,
                                const std::optional<std::int64_t>&, std::int64_t);
 template void TBatchKeys::fill(const bool*, const std::optional<bool>&, const std::optional<bool>&, std::int64_t);
+
+void TBatchKeys::fillStated(const std::int64_t* values, const std::uint8_t* states, std::int64_t n) {
+  integers_ = values;
+  booleans_ = nullptr;
+  states_ = states;
+  count_ = std::clamp<std::int64_t>(n, 0, kChunk);
+  std::uint16_t* out = slots_.data();
+  std::uint16_t low = kOutside;
+  std::uint16_t high = 0;
+  for (std::int64_t i = 0; i < count_; ++i) {
+    const auto value = static_cast<std::uint64_t>(values[i]);
+    const auto slot = static_cast<std::uint16_t>(
+        value < static_cast<std::uint64_t>(kValues) ? states[i] * static_cast<std::uint64_t>(kValues) + value : kOutside);
+    out[i] = slot;
+    low = std::min(low, slot);
+    high = std::max(high, slot);
+  }
+  low_ = low;
+  high_ = std::max(low, high);
+}
 
 const std::uint16_t* TBatchKeys::ids() {
   if (!numbered_) {
@@ -147,6 +185,7 @@ void TBatchKeys::forget() {
   count_ = 0;
   integers_ = nullptr;
   booleans_ = nullptr;
+  states_ = nullptr;
 }
 
 bool TBatchKeys::anyOutside() const { return count_ > 0 && high_ == kOutside; }
@@ -160,6 +199,7 @@ TVorDistribution::IntegerKey TBatchKeys::keyOfSlot(std::uint16_t slot) {
 TVorDistribution::IntegerKey TBatchKeys::key(std::int64_t i) const {
   const std::uint16_t slot = slots_[static_cast<std::size_t>(i)];
   if (slot != kOutside) return keyOfSlot(slot);
+  if (states_ != nullptr) return {integers_[i], kSlotStates[states_[i]]};
   if (integers_ != nullptr) {
     const std::int64_t v = integers_[i];
     return {v, columnState(v, integerMissing_, integerNotapp_)};
@@ -168,11 +208,25 @@ TVorDistribution::IntegerKey TBatchKeys::key(std::int64_t i) const {
   return {static_cast<std::int64_t>(v), columnState(v, booleanMissing_, booleanNotapp_)};
 }
 
-void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::vector<std::uint32_t>& cells) {
+void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                std::vector<std::uint32_t>& cells) {
+  if (dimensions.empty() || dimensions.size() > kMaxDimensions) {
+    throw vor::exception(fmt::format("A batch of {} dimensions", dimensions.size()));
+  }
+  Layout layout;
+  Keys keys;
+  for (std::size_t d = 0; d < dimensions.size(); ++d) {
+    if (dimensions[d].keys == nullptr) {
+      layout.full[d] = dimensions[d].fixed;
+    } else {
+      layout.position[keys.count] = d;
+      keys.items[keys.count++] = dimensions[d].keys;
+    }
+  }
   const std::size_t dims = keys.size();
-  if (dims == 0 || dims > kMaxDimensions) throw vor::exception(fmt::format("A batch of {} dimensions", dims));
-  if (n < kFewest) {
-    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, i);
+  // Every record has the same keys.
+  if (dims == 0) {
+    if (n > 0) tree->addCounted(layout.full.data(), static_cast<double>(n));
     return;
   }
   // Slot ranges when they fit: no numbering pass.
@@ -182,6 +236,12 @@ void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::v
     sizes[d] = keys[d]->span();
     count *= sizes[d];
   }
+  // A few records go to the tree one by one, unless fixed keys make each visit dear and a few
+  // cells hold them all.
+  if (n < kFewest && (dims == dimensions.size() || count > kFewCells)) {
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, layout, i);
+    return;
+  }
   if (count <= kMaxCells) {
     std::array<const std::uint16_t*, kMaxDimensions> slots{};
     std::array<std::uint16_t, kMaxDimensions> lows{};
@@ -190,7 +250,7 @@ void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::v
       lows[d] = keys[d]->low();
     }
     countCells(
-        tree, keys, n, sizes, count, cells,
+        tree, keys, layout, n, sizes, count, cells,
         [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(slots[d][i] - lows[d]); },
         [&](std::size_t d, std::size_t j) { return static_cast<std::uint16_t>(lows[d] + j); });
     return;
@@ -201,14 +261,21 @@ void tallyBatch(TVorDistribution* tree, const Keys& keys, std::int64_t n, std::v
     count *= sizes[d];
   }
   if (count > kMaxCells) {
-    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, i);
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, layout, i);
     return;
   }
   std::array<const std::uint16_t*, kMaxDimensions> ids{};
   for (std::size_t d = 0; d < dims; ++d) ids[d] = keys[d]->ids();
   countCells(
-      tree, keys, n, sizes, count, cells, [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(ids[d][i]); },
+      tree, keys, layout, n, sizes, count, cells, [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(ids[d][i]); },
       [&](std::size_t d, std::size_t j) { return keys[d]->slotOfId(static_cast<std::uint16_t>(j)); });
+}
+
+void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,
+                std::vector<std::uint32_t>& cells) {
+  std::vector<TBatchDimension> dimensions;
+  for (TBatchKeys* k : keys) dimensions.push_back({k, {}});
+  tallyBatch(tree, dimensions, n, cells);
 }
 
 }  // namespace vor

@@ -13,7 +13,7 @@ namespace vor {
 // them); any other value takes the outside slot and keeps its own key. A table counts the slot
 // combinations of a batch in a small array: indexed by the slots' offsets from the batch's lowest
 // slot, or, when those ranges are too wide, by dense numbers given to the slots in order of first
-// sight.
+// sight. Fixed keys of a table's other dimensions join each cell's keys as it is added.
 class TBatchKeys {
  public:
   static constexpr std::int64_t kChunk = 16384;     // records per batch at most
@@ -24,6 +24,8 @@ class TBatchKeys {
   // The keys of values[0..n), n at most kChunk; the values stay readable until forget.
   template <typename T>
   void fill(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp, std::int64_t n);
+  // The same for values whose states are given (0 regular, 1 missing, 2 not applicable).
+  void fillStated(const std::int64_t* values, const std::uint8_t* states, std::int64_t n);
   // Ready for the next batch.
   void forget();
 
@@ -44,6 +46,7 @@ class TBatchKeys {
  private:
   const std::int64_t* integers_ = nullptr;
   const bool* booleans_ = nullptr;
+  const std::uint8_t* states_ = nullptr;
   std::optional<std::int64_t> integerMissing_, integerNotapp_;
   std::optional<bool> booleanMissing_, booleanNotapp_;
   std::int64_t count_ = 0;
@@ -56,9 +59,19 @@ class TBatchKeys {
   std::vector<std::uint16_t> distinct_;
 };
 
-// Tallies a batch of n records into a tree of plain counters, keys[d] giving the keys of
+// A table dimension in a batch: a column's keys, or (keys null) one key that holds for every
+// record of the batch.
+struct TBatchDimension {
+  TBatchKeys* keys = nullptr;
+  TVorDistribution::IntegerKey fixed;
+};
+
+// Tallies a batch of n records into a tree of plain counters, dimensions[d] giving the keys of
 // dimension d (at most kMaxDimensions); as n calls of the tree's add would. cells is scratch
 // space kept between batches.
+void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                std::vector<std::uint32_t>& cells);
+// The same when every dimension is a column's keys.
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,
                 std::vector<std::uint32_t>& cells);
 

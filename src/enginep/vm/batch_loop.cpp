@@ -1,27 +1,37 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
+#include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
 
 namespace vor {
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
-                       std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts)
+                       std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
+                       std::vector<TBatchRecode> recodes)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
       counts_(std::move(counts)),
-      keys_(columns_.size()) {
+      recodes_(std::move(recodes)),
+      keys_(columns_.size() + recodes_.size()) {
   for (const TBatchTable& table : tables_) {
-    std::vector<TBatchKeys*> keys;
-    for (const std::size_t column : table.dimensions) {
-      if (!keys_.at(column)) keys_[column] = std::make_unique<TBatchKeys>();
-      keys.push_back(keys_[column].get());
+    std::vector<TBatchDimension> keys;
+    for (const TBatchTable::Dimension& dimension : table.dimensions) {
+      TBatchDimension key;
+      if (dimension.fixed == nullptr) {
+        const std::size_t source = dimension.recode ? columns_.size() + dimension.source : dimension.source;
+        if (!keys_.at(source)) keys_[source] = std::make_unique<TBatchKeys>();
+        key.keys = keys_[source].get();
+      }
+      keys.push_back(key);
     }
     tableKeys_.push_back(std::move(keys));
+    texts_.emplace_back(table.dimensions.size());
   }
 }
 
@@ -36,6 +46,16 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
     else n = std::min(n, column.real->window().count);
   }
+  // A recode holding a value of another type goes on record by record until it holds its own.
+  for (const TBatchRecode& recode : recodes_) {
+    if (!recode.ready()) return 0;
+  }
+  for (std::size_t r = 0; r < recodes_.size(); ++r) {
+    TBatchRecode& recode = recodes_[r];
+    const auto w = columns_[recode.column()].integer->window();
+    recode.compute(w.values, w.missing, w.notapp, n);
+    if (TBatchKeys* keys = keys_[columns_.size() + r].get()) keys->fillStated(recode.values(), recode.states(), n);
+  }
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     TBatchKeys* keys = keys_[c].get();
     if (keys == nullptr) continue;
@@ -47,7 +67,25 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       keys->fill(w.values, w.missing, w.notapp, n);
     }
   }
-  for (std::size_t t = 0; t < tables_.size(); ++t) tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    // An enclosing entity's variable is read as a level reads it per record, once for the batch.
+    const auto& dimensions = tables_[t].dimensions;
+    for (std::size_t d = 0; d < dimensions.size(); ++d) {
+      TVorVariableInternal* fixed = dimensions[d].fixed;
+      if (fixed == nullptr) continue;
+      TVorDistribution::IntegerKey& key = tableKeys_[t][d].fixed;
+      if (dimensions[d].text) {
+        const char* text = fixed->asString();
+        const std::string_view value(text != nullptr ? text : "");
+        if (texts_[t][d] != value) texts_[t][d].assign(value);
+        key.text = &texts_[t][d];
+      } else {
+        key.value = fixed->asInteger();
+        key.state = fixed->state();
+      }
+    }
+    tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
+  }
   // Once per record as the machine would, without its dispatch: the sum stays the same sum.
   for (TVorDefineCountImpl* count : counts_) {
     for (std::int64_t k = 0; k < n; ++k) count->TVorDefineCountImpl::computeDefine();
@@ -55,6 +93,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (auto& keys : keys_) {
     if (keys) keys->forget();
   }
+  for (TBatchRecode& recode : recodes_) recode.finish();
   for (const TBatchColumn& column : columns_) {
     if (column.integer != nullptr) column.integer->advance(n);
     else if (column.boolean != nullptr) column.boolean->advance(n);

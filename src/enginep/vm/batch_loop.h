@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vm/batch_keys.h"
+#include "vm/batch_recode.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
@@ -23,19 +25,29 @@ struct TBatchColumn {
   TVorVariableVbfx<double>* real = nullptr;
 };
 
-// A table tallied in a loop body: its cell tree and, per dimension, the index of its column.
+// A table tallied in a loop body: its cell tree and, per dimension, where its keys come from.
 struct TBatchTable {
+  struct Dimension {
+    // The index of a column or a recode; unused when fixed is set.
+    std::size_t source = 0;
+    // A variable of an enclosing entity, which stands still through the loop; text set when its
+    // level reads it as text.
+    TVorVariableInternal* fixed = nullptr;
+    bool text = false;
+    bool recode = false;  // source counts among the recodes
+  };
   TVorDistribution* tree = nullptr;
-  std::vector<std::size_t> dimensions;
+  std::vector<Dimension> dimensions;
 };
 
-// A record loop run a batch at a time over the decoded buffers of its columns: the keys of each
-// keyed column once per batch, then each table's batch and each COUNT define's records, then every
-// column and the entity stepped past the batch.
+// A record loop run a batch at a time over the decoded buffers of its columns: the values of its
+// recodes and the keys of each keyed column or recode once per batch, the keys of enclosing
+// entities' variables once per batch, then each table's batch and each COUNT define's records,
+// then every recode, column and the entity stepped past the batch.
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
-             std::vector<TVorDefineCountImpl*> counts = {});
+             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -50,8 +62,12 @@ class TBatchLoop {
   std::vector<TBatchTable> tables_;
   // COUNT defines of a parent computed once per record; they read nothing of the record.
   std::vector<TVorDefineCountImpl*> counts_;
-  std::vector<std::unique_ptr<TBatchKeys>> keys_;  // per column; null for a column no table keys on
-  std::vector<std::vector<TBatchKeys*>> tableKeys_;
+  std::vector<TBatchRecode> recodes_;
+  // Per column, then per recode; null where no table keys on it.
+  std::vector<std::unique_ptr<TBatchKeys>> keys_;
+  std::vector<std::vector<TBatchDimension>> tableKeys_;
+  // The texts of fixed dimensions read as text, per table and dimension.
+  std::vector<std::vector<std::string>> texts_;
   std::vector<std::uint32_t> cells_;
 };
 

@@ -14,6 +14,7 @@
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_loop.h"
 #include "vm/instructions.h"
+#include "vm/recode_kind.h"
 
 namespace vor {
 
@@ -46,9 +47,21 @@ std::optional<TBatchColumn> columnOf(TVorVariable* v) {
   return column;
 }
 
+// Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
+// it, so its value and state hold for the whole loop.
+bool enclosing(const TVorVariableInternal* variable, const TVorEntity* entity) {
+  const TVorEntity* owner = variable->entity();
+  for (const TVorEntity* e = entity->parent(); e != nullptr; e = e->parent()) {
+    if (e == owner) return true;
+  }
+  return false;
+}
+
 // The table of a TAB_EXTENDED operand when every record adds one to a plain counter along keys
-// read as integers from columns already read in this record.
-std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBatchColumn>& columns) {
+// read as integers from columns already read or recodes already computed in this record, or from
+// variables of enclosing entities (integers, or text on levels below the first).
+std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBatchColumn>& columns,
+                                   const std::vector<TBatchRecode>& recodes, const TVorEntity* entity) {
   if (tree == nullptr) return std::nullopt;
   TVorOutputInternal* output = tree->output();
   if (output == nullptr || output->distribution() != tree) return std::nullopt;
@@ -63,16 +76,42 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
   TBatchTable table;
   table.tree = tree;
   for (TVorVariableInternal* variable : dimensions) {
-    // Levels below the first read by their variable's type: integers only.
-    if (variable == nullptr || variable->type() == VAR_TYPE_REAL || variable->type() == VAR_TYPE_STRING) {
+    if (variable == nullptr || variable->type() == VAR_TYPE_REAL) return std::nullopt;
+    TBatchTable::Dimension dimension;
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [variable](const TBatchColumn& c) { return c.variable == variable; });
+    const auto recode = std::find_if(recodes.begin(), recodes.end(), [variable](const TBatchRecode& r) {
+      return static_cast<TVorVariableInternal*>(r.define()) == variable;
+    });
+    if (column != columns.end()) {
+      if (column->real != nullptr) return std::nullopt;
+      dimension.source = static_cast<std::size_t>(column - columns.begin());
+    } else if (recode != recodes.end()) {
+      dimension.source = static_cast<std::size_t>(recode - recodes.begin());
+      dimension.recode = true;
+    } else if (enclosing(variable, entity)) {
+      dimension.fixed = variable;
+      dimension.text = variable->type() == VAR_TYPE_STRING;
+    } else {
       return std::nullopt;
     }
-    const auto it = std::find_if(columns.begin(), columns.end(),
-                                 [variable](const TBatchColumn& c) { return c.variable == variable; });
-    if (it == columns.end() || it->real != nullptr) return std::nullopt;
-    table.dimensions.push_back(static_cast<std::size_t>(it - columns.begin()));
+    // Levels below the first read by their variable's type; the first reads integers, which
+    // text is not.
+    if (variable->type() == VAR_TYPE_STRING && (!dimension.text || table.dimensions.empty())) return std::nullopt;
+    table.dimensions.push_back(dimension);
   }
   return table;
+}
+
+// A RECODE define the batch path computes: integer results of a numeric source, so that the
+// source value's state alone decides.
+TVorDefineRecodeImpl* recodeOf(TVorVariable* word) {
+  if (word == nullptr || typeid(*word) != typeid(TVorDefineRecodeImpl)) return nullptr;
+  auto* recode = dynamic_cast<TVorDefineRecodeImpl*>(word);
+  if (recode->evaluate != TVorDefineRecodeImpl::Evaluation::Numeric || recode->type() != VAR_TYPE_INTEGER) {
+    return nullptr;
+  }
+  return recode;
 }
 
 }  // namespace
@@ -118,12 +157,67 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
   std::vector<TBatchColumn> columns;
   std::vector<TBatchTable> tables;
   std::vector<TVorDefineCountImpl*> counts;
+  std::vector<TBatchRecode> recodes;
+  // Recodes reset and not yet computed, and computed and not yet finalized.
+  std::vector<TVorDefineRecodeImpl*> pending;
+  std::vector<TBatchRecode> computed;
   for (std::size_t p = pc + 3; p + 1 < size_; p += 2) {
     const std::int64_t op = code_[p];
     const std::int64_t operand = code_[p + 1];
     if (op == JMP) {
-      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty())) return nullptr;
-      return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts));
+      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty()) || !pending.empty() ||
+          !computed.empty()) {
+        return nullptr;
+      }
+      // A parent's COUNT changes in the body: no table may hold it still.
+      for (const TBatchTable& table : tables) {
+        for (const TBatchTable::Dimension& dimension : table.dimensions) {
+          for (TVorDefineCountImpl* count : counts) {
+            if (dimension.fixed == static_cast<TVorVariableInternal*>(count)) return nullptr;
+          }
+        }
+      }
+      return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
+                                          std::move(recodes));
+    }
+    if (op == RESET_DEFINE) {
+      // A recode reset here is computed further on, once its source column is read.
+      TVorDefineRecodeImpl* recode = recodeOf(object<TVorVariable>(operand));
+      if (recode == nullptr || std::find(pending.begin(), pending.end(), recode) != pending.end()) return nullptr;
+      const auto seen = [recode](const TBatchRecode& r) { return r.define() == recode; };
+      if (std::any_of(recodes.begin(), recodes.end(), seen) || std::any_of(computed.begin(), computed.end(), seen)) {
+        return nullptr;
+      }
+      pending.push_back(recode);
+      continue;
+    }
+    if (op == JMP_ON_INVALID) {
+      // JMP_ON_INVALID v past the next instruction, COMPUTE_DEFINE d: a recode d of v reset above.
+      if (p + 5 > size_ || code_[p + 3] != COMPUTE_DEFINE || code_[p + 2] != static_cast<std::int64_t>(p + 5)) {
+        return nullptr;
+      }
+      const auto it = std::find(pending.begin(), pending.end(), object<TVorVariable>(code_[p + 4]));
+      TVorVariable* source = object<TVorVariable>(operand);
+      if (it == pending.end() || source == nullptr || (*it)->source != source) return nullptr;
+      const auto column = std::find_if(columns.begin(), columns.end(), [source](const TBatchColumn& c) {
+        return static_cast<TVorVariable*>(c.variable) == source;
+      });
+      if (column == columns.end() || column->integer == nullptr) return nullptr;
+      const bool passThrough = column->variable->type() == VAR_TYPE_INTEGER;
+      computed.emplace_back(*it, static_cast<std::size_t>(column - columns.begin()), passThrough);
+      pending.erase(it);
+      p += 3;
+      continue;
+    }
+    if (op == FINALIZE_DEFINE) {
+      // Finalizing a recode changes nothing; tables read it from here on.
+      const auto it = std::find_if(computed.begin(), computed.end(), [operand](const TBatchRecode& r) {
+        return static_cast<TVorVariable*>(r.define()) == object<TVorVariable>(operand);
+      });
+      if (it == computed.end()) return nullptr;
+      recodes.push_back(*it);
+      computed.erase(it);
+      continue;
     }
     if (op == COMPUTE_DEFINE) {
       // A COUNT of this entity's records for a parent reads nothing of the record; one weighted
@@ -144,7 +238,7 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       }
       columns.push_back(*column);
     } else if (op == TAB_EXTENDED) {
-      auto table = tableOf(object<TVorDistribution>(operand), columns);
+      auto table = tableOf(object<TVorDistribution>(operand), columns, recodes, entity);
       if (!table) return nullptr;
       tables.push_back(std::move(*table));
     } else {

@@ -17,9 +17,11 @@ bool batchTally();
 std::int64_t batchedRecords();
 
 // The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
-// the JMP back to it, only reads typed numeric columns (READ_VAR) and tallies tables of plain
-// counts keyed by integers among those columns (TAB_EXTENDED) is run a batch of records at a time;
-// any other loop runs as before. Which loops qualify is decided once per loop head.
+// the JMP back to it, only reads typed numeric columns (READ_VAR), computes integer RECODEs of
+// integer columns among them, counts its records for a parent's COUNT defines and tallies tables
+// of plain counts (TAB_EXTENDED) keyed by integers among those columns and recodes or by
+// variables of enclosing entities is run a batch of records at a time; any other loop runs as
+// before. Which loops qualify is decided once per loop head.
 class TBatchTally {
  public:
   TBatchTally(const std::int64_t* code, std::size_t size);

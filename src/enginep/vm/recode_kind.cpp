@@ -126,30 +126,37 @@ void TVorDefineRecodeImpl::evaluateNumeric() {
   if ((s == VAR_STATE_MISSING && !listsMissing.has_value()) || (s == VAR_STATE_NOTAPPL && !listsNotapp.has_value())) {
     return;
   }
-  applyDefault();
-  const std::int64_t x = from->asInteger();
-  if (from->type() == VAR_TYPE_INTEGER && type() == VAR_TYPE_INTEGER) {
-    // Unlisted values pass through unchanged.
-    currentValue = x;
-    setState(VAR_STATE_REGULAR);
-  }
-  if (std::int64_t output = 0; lookupInteger(x, output)) {
+  const bool passThrough = from->type() == VAR_TYPE_INTEGER && type() == VAR_TYPE_INTEGER;
+  if (std::int64_t output = 0; numericOutput(from->asInteger(), passThrough, output)) {
     currentValue = output;
     setState(VAR_STATE_REGULAR);
-    return;
   }
+}
+
+bool TVorDefineRecodeImpl::numericOutput(std::int64_t x, bool passThrough, std::int64_t& output) const {
+  // Later rules win: the default, then the value itself, then the listed items.
+  bool set = false;
+  if (defaultValue.has_value()) {
+    output = recodeInteger(*defaultValue);
+    set = true;
+  }
+  if (passThrough) {
+    output = x;
+    set = true;
+  }
+  if (lookupInteger(x, output)) return true;
   const auto r = static_cast<double>(x);
   for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
     if ((it->openBelow || it->from <= r) && (it->openAbove || r <= it->to)) {
-      currentValue = it->output;
-      setState(VAR_STATE_REGULAR);
-      return;
+      output = it->output;
+      return true;
     }
   }
   if (elseValue.has_value()) {
-    currentValue = *elseValue;
-    setState(VAR_STATE_REGULAR);
+    output = *elseValue;
+    return true;
   }
+  return set;
 }
 
 void TVorDefineRecodeImpl::evaluateText() {

@@ -29,6 +29,10 @@ class TVorDefineRecodeImpl : public TVorDefineRecode {
   // Builds the lookup structures from the items; run once, before the first record.
   void compileRecode();
   void computeDefine() override;
+  // The output of a valid numeric source value x, as computeDefine sets it; false when the
+  // define keeps the value and state it had (no default, no pass-through and no item matches).
+  // passThrough: both the source and this define are integers, so unlisted values pass.
+  bool numericOutput(std::int64_t x, bool passThrough, std::int64_t& output) const;
 
   std::map<std::int64_t, std::int64_t> integerMap;
   std::map<std::string, std::int64_t, std::less<>> textMap;

@@ -16,6 +16,7 @@
 #include "foundation/config_internal.h"
 #include "vbfx_fixture.h"
 #include "vm/batch_tally.h"
+#include "vm/define.h"
 #include "vm/rundef_internal.h"
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
@@ -56,6 +57,10 @@ struct BatchCensus {
     TVorEntity* household = vortest::CensusFixture::entity(census, "HOUSEHOLD");
     household->setCodeVar(vortest::fixtureVariable(d, household, "HHNO", "string", 6));
     vortest::fixtureVariable(d, household, "S", "integer");
+    vortest::fixtureVariable(d, household, "T", "string", 2);
+    auto* k = vortest::fixtureVariable(d, household, "K", "integer");
+    k->setMissing(8);
+    k->setNotapp(9);
     TVorEntity* person = vortest::CensusFixture::entity(household, "PERSON");
     person->setCodeVar(vortest::fixtureVariable(d, person, "PNUM", "string", 1));
     auto* a = vortest::fixtureVariable(d, person, "A", "integer");
@@ -81,7 +86,15 @@ struct BatchCensus {
     for (int h = 0; h < kHouseholds; ++h) {
       const int size = (h * 7) % 9;  // 0 to 8 persons
       vortest::FixtureRecord household;
-      household.values = {{"HHNO", V(fmt::format("{:06d}", h))}, {"S", V(std::int64_t{size})}};
+      // T: a few area-like text codes in runs, one of them blank; K: codes, specials and one far out.
+      const char* areas[] = {"N", "S", "", "EW"};
+      const std::int64_t kValues[] = {0, 3, 8, 9, 5000, -2};
+      household.values = {{"HHNO", V(fmt::format("{:06d}", h))},
+                          {"S", V(std::int64_t{size})},
+                          {"T", V(std::string(areas[(h / 500) % 4]))},
+                          {"K", V(kValues[(h / 7) % 6])}};
+      if ((h / 7) % 6 == 2) household.states["K"] = VAR_STATE_MISSING;
+      if ((h / 7) % 6 == 3) household.states["K"] = VAR_STATE_NOTAPPL;
       std::vector<vortest::FixtureRecord> persons;
       for (int p = 0; p < size; ++p, ++serial) {
         vortest::FixtureRecord r;
@@ -127,7 +140,7 @@ class BatchTally : public ::testing::Test {
     std::vector<int> percents;
     bool cancelled = false;
     std::int64_t batched = 0;
-    // Where the person columns stand after the run: value and state of each.
+    // Where the person columns and the defines stand after the run: value and state of each.
     std::vector<std::pair<std::int64_t, int>> columns;
   };
 
@@ -161,6 +174,9 @@ class BatchTally : public ::testing::Test {
       auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("PERSON")->findVariable(name, false));
       result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
     }
+    for (TVorDefine* define : compiler.defines()) {
+      if (define->type() == VAR_TYPE_INTEGER) result.columns.emplace_back(define->asInteger(), static_cast<int>(define->state()));
+    }
     for (TVorOutput* output : compiler.outputs()) {
       auto& cells = result.cells[output->name()];
       output->forEachCell([&cells](const TVorCellKey& keys, double value, bool) {
@@ -190,6 +206,10 @@ class BatchTally : public ::testing::Test {
 
 std::unique_ptr<vor::pq::testing::TempDir> BatchTally::dir_;
 std::string BatchTally::path_;
+
+// Age groups over A (0-97; 98 missing, 99 not applicable): records whose A is not valid leave
+// the group missing with the value of the record before.
+const std::string kGroups = "DEFINE PERSON.G AS RECODE OF PERSON.A (0:14 -> 1) (15:64 -> 2) (65:97 -> 3)\n";
 
 class MnAsValuesConfig : public TVorConfigImpl {
  public:
@@ -229,6 +249,16 @@ TEST_F(BatchTally, MissingAndNotApplicableAsValuesCountAsRecordByRecord) {
   EXPECT_GT(std::stod(batched.cells.at("a").at("99")), 0);
 }
 
+TEST_F(BatchTally, MissingRecodesAndCodesAsValuesCountAsRecordByRecord) {
+  // A missing group counts by the value it kept; K's special codes count as values.
+  vor::installConfig(std::make_shared<MnAsValuesConfig>());
+  const Run batched = bothWays(kGroups + "TABLE gk FREQUENCY OF PERSON.G BY HOUSEHOLD.K\n");
+  vor::releaseConfig();
+  EXPECT_GT(batched.batched, 0);
+  EXPECT_GT(std::stod(batched.cells.at("gk").at("2|8")), 0);
+  EXPECT_EQ(batched.cells.at("gk").at("$tot$|$mv$"), "0");
+}
+
 TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
   struct Case {
     const char* what;
@@ -254,6 +284,63 @@ TEST_F(BatchTally, AChildLoopRunsInBatchesPerParentRecord) {
             0);
 }
 
+TEST_F(BatchTally, RecodesAndVariablesOfEnclosingEntitiesCountAsRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  for (const Case& c : {
+           Case{"ranges by a text code, an integer code with specials and by both around a column",
+                kGroups + "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n"
+                          "TABLE kg FREQUENCY OF HOUSEHOLD.K BY PERSON.G\n"
+                          "TABLE gtb FREQUENCY OF PERSON.G BY HOUSEHOLD.T BY PERSON.B\n"
+                          "TABLE gkt FREQUENCY OF PERSON.G BY HOUSEHOLD.K BY HOUSEHOLD.T\n",
+                true},
+           Case{"unlisted values passing through, far values and open ranges",
+                "DEFINE PERSON.H AS RECODE OF PERSON.C (LOWEST:-2 -> 7) (1 -> 500) (2:7 -> 3) (2000:HIGHEST -> 8)\n"
+                "TABLE h FREQUENCY OF PERSON.H BY HOUSEHOLD.T\n",
+                true},
+           Case{"ELSE", "DEFINE PERSON.E AS RECODE OF PERSON.B (1:2 -> 1) ELSE 0\nTABLE e FREQUENCY OF PERSON.E BY HOUSEHOLD.S\n",
+                true},
+           Case{"DEFAULT",
+                "DEFINE PERSON.D AS RECODE OF PERSON.A (1:9 -> 1) DEFAULT 4\nTABLE d FREQUENCY OF PERSON.D BY HOUSEHOLD.T\n",
+                true},
+           Case{"two recodes beside their own columns",
+                kGroups + "DEFINE PERSON.E AS RECODE OF PERSON.B (1:2 -> 1) ELSE 0\n"
+                          "TABLE gae FREQUENCY OF PERSON.G BY PERSON.A BY PERSON.E\n",
+                true},
+           Case{"only enclosing variables", "TABLE sk FREQUENCY OF HOUSEHOLD.S BY HOUSEHOLD.K\nTABLE a FREQUENCY OF PERSON.A\n",
+                true},
+           Case{"a recode of a boolean column",
+                "DEFINE PERSON.X AS RECODE OF PERSON.F (1 -> 5)\nTABLE x FREQUENCY OF PERSON.X BY HOUSEHOLD.T\n", false},
+           Case{"a text code first", "TABLE ta FREQUENCY OF HOUSEHOLD.T BY PERSON.A\n", false},
+           Case{"a parent's count computed in the loop",
+                "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE an FREQUENCY OF PERSON.A BY HOUSEHOLD.N\n", false},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
+  }
+}
+
+TEST_F(BatchTally, RecodeKeysAreTheDefinesOwn) {
+  const Run batched = bothWays(kGroups + "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n"
+                                         "DEFINE PERSON.H AS RECODE OF PERSON.C (1 -> 500) (2:7 -> 3)\n"
+                                         "TABLE h FREQUENCY OF PERSON.H\n");
+  const auto& gt = batched.cells.at("gt");
+  EXPECT_GT(std::stod(gt.at("1|N")), 0);
+  EXPECT_GT(std::stod(gt.at("3|")), 0);
+  EXPECT_GT(std::stod(gt.at("$mv$|EW")), 0);
+  EXPECT_EQ(gt.count("98|N"), 0u);
+  const auto& h = batched.cells.at("h");
+  EXPECT_GT(std::stod(h.at("500")), 0);
+  EXPECT_GT(std::stod(h.at("3000000000000")), 0);
+  EXPECT_GT(std::stod(h.at("-3")), 0);
+  EXPECT_EQ(h.count("1"), 0u);
+  EXPECT_EQ(h.count("4"), 0u);
+  EXPECT_GT(std::stod(h.at("$mv$")), 0);
+}
+
 TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   struct Case {
     const char* what;
@@ -276,7 +363,8 @@ TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
 }
 
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
-  const std::string program = "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n";
+  const std::string program = kGroups + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n" +
+                              "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
   const auto never = [](int) { return false; };
   const Run single = run(program, false, never);
   const Run batched = run(program, true, never);
