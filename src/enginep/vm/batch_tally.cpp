@@ -125,8 +125,7 @@ TBatchTally::TBatchTally(const std::int64_t* code, std::size_t size)
 
 TBatchTally::~TBatchTally() = default;
 
-void TBatchTally::run(std::size_t pc, std::int64_t& counter, std::int64_t threshold) {
-  if (threshold <= counter) return;
+void TBatchTally::runAt(std::size_t pc, std::int64_t& counter, std::int64_t threshold) {
   TBatchLoop* loop = loopAt(pc);
   if (loop == nullptr) return;
   const std::int64_t before = counter;
@@ -140,10 +139,10 @@ void TBatchTally::run(std::size_t pc, std::int64_t& counter, std::int64_t thresh
 
 TBatchLoop* TBatchTally::loopAt(std::size_t pc) {
   if (pc >= size_) return nullptr;
-  if (checked_[pc] == 0) {
+  if (checked_[pc] == kUnchecked) {
     // The switch is read once per loop head and run, so a run never mixes both ways.
     if (batchTally()) loops_[pc] = plan(pc);
-    checked_[pc] = 1;
+    checked_[pc] = loops_[pc] ? kBatched : kPlain;
   }
   return loops_[pc].get();
 }

@@ -33,9 +33,17 @@ class TBatchTally {
   // a report (while counter stays at or below threshold), counting them in counter. The entity and
   // its columns are left as reading those records one by one would leave them, so the machine
   // goes on with the next record, which reports progress or ends the loop.
-  void run(std::size_t pc, std::int64_t& counter, std::int64_t threshold);
+  void run(std::size_t pc, std::int64_t& counter, std::int64_t threshold) {
+    // Called at every record of every loop: a head already known not to batch costs no call.
+    if (threshold <= counter || (pc < size_ && checked_[pc] == kPlain)) return;
+    runAt(pc, counter, threshold);
+  }
 
  private:
+  static constexpr std::uint8_t kUnchecked = 0;
+  static constexpr std::uint8_t kPlain = 1;
+  static constexpr std::uint8_t kBatched = 2;
+  void runAt(std::size_t pc, std::int64_t& counter, std::int64_t threshold);
   TBatchLoop* loopAt(std::size_t pc);
   std::unique_ptr<TBatchLoop> plan(std::size_t pc) const;
 
