@@ -102,16 +102,18 @@ TEST_F(SessionRun, ProgressReachesTheHostAndACancelledRunIsRecorded) {
   EXPECT_EQ(session_->outputs().size(), 1u);
 }
 
+// A program and the cells of its output that are not 0.
+struct CellCase {
+  const char* what;
+  const char* program;
+  std::map<std::string, double> expected;
+};
+
 // The persons: Ana 30 and Bruno (age not applicable) and Jose 200 (outside the valid ages, so
 // missing) in province 11; Luz 45 and Eva (age missing) in province 12. Workers: Ana and Eva.
 // Households: 2, 0 and 1 persons in province 11, 2 in province 12. Cells of value 0 are left out.
 TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
-  using Cells = std::map<std::string, double>;
-  struct Case {
-    const char* what;
-    const char* program;
-    Cells expected;
-  } cases[] = {
+  const CellCase cases[] = {
       {"one-way with not-applicable and missing ages", "TABLE a FREQUENCY OF PERSON.AGE",
        {{"*$mv$", 2}, {"*$na$", 1}, {"*$tot$", 2}, {"30", 1}, {"45", 1}}},
       {"two-way over two entities", "TABLE b FREQUENCY OF PROVINCE.PROV BY PERSON.WORKER",
@@ -145,12 +147,7 @@ TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
 // the record files (person numbers 01 02 01 01 02) or from a define computed per record (workers
 // w o o o w); a level below the first keeps its own last key.
 TEST_F(SessionRun, TextKeysThatChangeBackReachTheirCells) {
-  using Cells = std::map<std::string, double>;
-  struct Case {
-    const char* what;
-    const char* program;
-    Cells expected;
-  } cases[] = {
+  const CellCase cases[] = {
       {"person numbers under provinces", "TABLE g FREQUENCY OF PROVINCE.PROV BY PERSON.PNUM",
        {{"*$tot$|$tot$", 5}, {"*$tot$|01", 3}, {"*$tot$|02", 2}, {"*11|$tot$", 3}, {"*12|$tot$", 2},
         {"11|01", 2}, {"11|02", 1}, {"12|01", 1}, {"12|02", 1}}},
