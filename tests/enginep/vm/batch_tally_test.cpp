@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collecting_listener.h"
+#include "compile_support.h"
 #include "duckdb_oracle.h"
 #include "foundation/config_internal.h"
 #include "vbfx_fixture.h"
@@ -149,12 +150,9 @@ class BatchTally : public ::testing::Test {
   static Run run(const std::string& program, bool batches, std::function<bool(int)> progress = {}) {
     vor::setBatchTally(batches);
     auto dictionary = vor::readDictionary(path_, nullptr, true);
-    vortest::CollectingListener listener;
-    TVorSpcCompiler compiler(&listener);
-    compiler.compileText(dictionary.get(), program);
-    EXPECT_FALSE(listener.hasErrors()) << program;
-    TVorSpcAssembler assembler(dictionary.get());
-    assembler.assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+    vortest::AssembledProgram assembled(dictionary.get(), program);
+    TVorSpcCompiler& compiler = assembled.compiler;
+    TVorSpcAssembler& assembler = assembled.assembler;
     Run result;
     TVorStatProcess machine(dictionary.get(), nullptr);
     machine.mainEntity = assembler.programRunEntity();

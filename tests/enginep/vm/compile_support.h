@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "collecting_listener.h"
 #include "foundation/messages.h"
+#include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -37,5 +40,26 @@ inline std::vector<std::string> compileWheres(TVorDictionary* dictionary, const 
   compiler.compileText(dictionary, text);
   return listener.wheres();
 }
+
+// A program compiled and assembled over a dictionary as a run does it; compile errors fail the
+// test (and leave the program unassembled). The assembler is made after the compile, which marks
+// what the program reads.
+struct AssembledProgram {
+  AssembledProgram(TVorDictionary* dictionary, const std::string& text)
+      : compiler(&listener), compiled(compile(dictionary, text)), assembler(dictionary) {
+    if (compiled) assembler.assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+  }
+  CollectingListener listener;
+  TVorSpcCompiler compiler;
+  bool compiled;
+  TVorSpcAssembler assembler;
+
+ private:
+  bool compile(TVorDictionary* dictionary, const std::string& text) {
+    compiler.compileText(dictionary, text);
+    EXPECT_FALSE(listener.hasErrors()) << text;
+    return !listener.hasErrors();
+  }
+};
 
 }  // namespace vortest

@@ -80,14 +80,9 @@ TEST(Assembler, NarrowedFilterGuardsKeepTheirTarget) {
 // Every guard of the assembled program as "OPCODE ENTITY.VARIABLE", in code order.
 std::vector<std::string> guards(const std::string& program) {
   auto dictionary = vortest::readLanguageCensus();
-  vortest::CollectingListener listener;
-  TVorSpcCompiler compiler(&listener);
-  compiler.compileText(dictionary.get(), program);
-  EXPECT_FALSE(listener.hasErrors()) << program;
-  TVorSpcAssembler assembler(dictionary.get());
-  assembler.assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+  vortest::AssembledProgram assembled(dictionary.get(), program);
   std::vector<std::string> out;
-  const Code& code = assembler.code;
+  const Code& code = assembled.assembler.code;
   for (std::size_t at = 0; at < code.size();
        at += static_cast<std::size_t>(vor::instructionLength(code.data(), code.size(), at))) {
     if (code[at] != JMP_ON_INVALID && code[at] != JMP_ON_MISSING && code[at] != JMP_ON_NOTAPP) continue;
@@ -144,12 +139,9 @@ TEST(Assembler, TheRunEntityIsTheTopOfOneBranchOrTheRoot) {
   };
   for (const auto& c : cases) {
     auto dictionary = vortest::readLanguageCensus();
-    vortest::CollectingListener listener;
-    TVorSpcCompiler compiler(&listener);
-    compiler.compileText(dictionary.get(), c.program);
-    ASSERT_FALSE(listener.hasErrors()) << c.program;
-    TVorSpcAssembler assembler(dictionary.get());
-    assembler.assemble(compiler.runDef().get(), compiler.defines(), compiler.outputs());
+    vortest::AssembledProgram assembled(dictionary.get(), c.program);
+    ASSERT_FALSE(assembled.listener.hasErrors()) << c.program;
+    const TVorSpcAssembler& assembler = assembled.assembler;
     EXPECT_EQ(assembler.runEntity != nullptr ? assembler.runEntity->name() : "", c.runEntity) << c.program;
     std::vector<std::string> names;
     for (TVorEntity* e : assembler.entities) names.push_back(e->name());
