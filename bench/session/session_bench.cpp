@@ -19,6 +19,7 @@
 #include "storage/vxdb_operations.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/dictionary_io.h"
+#include "stderr_listener.h"
 #include "vorengine/errors_listener.h"
 #include "vorengine/exception.h"
 #include "vorengine/output.h"
@@ -68,26 +69,6 @@ std::string writeDatabase(const std::string& folder, std::int64_t records, std::
   vor::createVxdbFile(d);
   return folder + "/bench.vxdb";
 }
-
-// Compile messages go to stderr; the benchmark program has none.
-class StderrListener : public TVorSpcErrorsListener {
- public:
-  void error(vor::eSpcErrors, const std::string& message, int line, int column) override {
-    std::fprintf(stderr, "%d:%d %s\n", line, column, message.c_str());
-    errors_ = true;
-  }
-  void warning(vor::eSpcWarnings, const std::string& message, int line, int column) override {
-    std::fprintf(stderr, "%d:%d %s\n", line, column, message.c_str());
-    warnings_ = true;
-  }
-  bool hasErrors() override { return errors_; }
-  bool hasWarnings() override { return warnings_; }
-  void reset() override { errors_ = warnings_ = false; }
-
- private:
-  bool errors_ = false;
-  bool warnings_ = false;
-};
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "vorengine/database_creation.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/engine.h"
+#include "stderr_listener.h"
 #include "vorengine/errors_listener.h"
 #include "vorengine/output.h"
 #include "vorengine/session.h"
@@ -40,23 +41,6 @@ using Json = nlohmann::ordered_json;
 class BenchConfig : public TVorConfigImpl {
  public:
   bool logs_enable() override { return false; }
-};
-
-class StderrListener : public TVorSpcErrorsListener {
- public:
-  void error(vor::eSpcErrors, const std::string& message, int line, int column) override {
-    std::fprintf(stderr, "%d:%d %s\n", line, column, message.c_str());
-    errors_ = true;
-  }
-  void warning(vor::eSpcWarnings, const std::string& message, int line, int column) override {
-    std::fprintf(stderr, "%d:%d warning: %s\n", line, column, message.c_str());
-  }
-  bool hasErrors() override { return errors_; }
-  bool hasWarnings() override { return false; }
-  void reset() override { errors_ = false; }
-
- private:
-  bool errors_ = false;
 };
 
 double msSince(std::chrono::steady_clock::time_point start) {

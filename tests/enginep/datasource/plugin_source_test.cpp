@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "error_of.h"
 #include "fake_sources.h"
 #include "log_capture.h"
 #include "plugin_folder.h"
@@ -35,19 +36,6 @@ class PluginSource : public vortest::PluginFolder {
 
   std::shared_ptr<TVorDictionary> dictionary_;
 };
-
-// The text of the engine exception that the call throws.
-template <typename Call>
-std::string engineError(Call call) {
-  try {
-    call();
-  } catch (const vor::exception& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("not a vor::exception: ") + e.what();
-  }
-  return "no exception";
-}
 
 TEST_F(PluginSource, PullSourceIsDrivenThroughEverySlotInCreationOrder) {
   vortest::LogCapture log;
@@ -89,7 +77,7 @@ TEST_F(PluginSource, PullSourceIsDrivenThroughEverySlotInCreationOrder) {
   }
   // An engine exception thrown inside the plug-in reaches the host as one.
   TVorVariable* income = variable("PERSON.INCOME");
-  EXPECT_EQ(engineError([&] { delete source->parseVariableMetadata(income, income->metadata()); }),
+  EXPECT_EQ(vortest::errorOf([&] { delete source->parseVariableMetadata(income, income->metadata()); }),
             "FAKEPULL: field 'INC' not found for variable 'PERSON.INCOME'");
   std::unique_ptr<TVorCreateEntityMetadata> person(source->parseEntityMetadata("PERSON", R"({"ignored": 1})"));
   EXPECT_EQ(person->record, "Common");
@@ -127,7 +115,7 @@ TEST_F(PluginSource, PullSourceIsDrivenThroughEverySlotInCreationOrder) {
   }
   EXPECT_EQ(rows, (std::vector<std::string>{"1 AGE=notapp NAME=null @9", "2 AGE=34/34.000000 NAME=Ana @22",
                                             "2 AGE=missing NAME=Luis @35", "2 AGE=7/7.000000 NAME=Rosa @48"}));
-  EXPECT_EQ(engineError([&] { source->fieldByName("NAME")->asInteger(); }),
+  EXPECT_EQ(vortest::errorOf([&] { source->fieldByName("NAME")->asInteger(); }),
             "FAKEPULL: field 'NAME' holds no integer: 'Rosa'");
   EXPECT_EQ(source->fieldByName("NOSUCH"), nullptr);
   EXPECT_EQ(source->metadataSchema(), std::make_tuple(std::string(), std::string(), std::string()));
@@ -159,7 +147,7 @@ TEST_F(PluginSource, PullSourceIsDrivenThroughEverySlotInCreationOrder) {
 TEST_F(PluginSource, BindingErrorsOfTheCommonParserCrossThePlugin) {
   auto source = vor::createDatasource("FAKEPULL");
   TVorVariable* age = variable("PERSON.AGE");
-  const std::string error = engineError([&] { delete source->parseVariableMetadata(age, R"({"start": "12"})"); });
+  const std::string error = vortest::errorOf([&] { delete source->parseVariableMetadata(age, R"({"start": "12"})"); });
   EXPECT_EQ(error.rfind("Invalid metadata of variable 'PERSON.AGE': ", 0), 0u) << error;
   EXPECT_NE(error.find("type must be number, but is string"), std::string::npos) << error;
 }
@@ -203,7 +191,7 @@ TEST_F(PluginSource, PushSourceSeesTheReceiversOriginalError) {
   EXPECT_EQ(source->recPos(), 35);
   EXPECT_EQ(fake->receiverError, "vor::exception: [rec:3] value out of range for variable 'PERSON.AGE'");
   // The machine rethrows it unchanged.
-  EXPECT_EQ(engineError([&] { std::rethrow_exception(receiver.lastError()); }),
+  EXPECT_EQ(vortest::errorOf([&] { std::rethrow_exception(receiver.lastError()); }),
             "[rec:3] value out of range for variable 'PERSON.AGE'");
 }
 

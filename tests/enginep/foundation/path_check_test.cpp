@@ -6,16 +6,13 @@
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
 #include "foundation/path_check.h"
+#include "rooted_config.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RootedConfig : public TVorConfigImpl {
- public:
-  std::string output_root() override { return root; }
-  std::string root;
-};
+using vortest::RootedConfig;
 
 class PathCheck : public ::testing::Test {
  protected:

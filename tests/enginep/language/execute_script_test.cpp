@@ -8,21 +8,18 @@
 #include <fstream>
 
 #include "collecting_listener.h"
-#include "grammar_test_support.h"
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
+#include "grammar_test_support.h"
 #include "language/execute_script.h"
+#include "rooted_config.h"
 #include "vorengine/exception.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class RootedConfig : public TVorConfigImpl {
- public:
-  std::string output_root() override { return root; }
-  std::string root;
-};
+using vortest::RootedConfig;
 
 class ExecuteScript : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
 #include "log_capture.h"
+#include "rooted_config.h"
 #include "scratch_dir.h"
 #include "session/execute_impl.h"
 #include "vbfx_fixture.h"
@@ -26,11 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RootedConfig : public TVorConfigImpl {
- public:
-  std::string output_root() override { return root; }
-  std::string root;
-};
+using vortest::RootedConfig;
 
 struct Report {
   std::string program;

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "scratch_dir.h"
 #include "compile_support.h"
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
+#include "rooted_config.h"
+#include "scratch_dir.h"
 #include "vm/rundef_internal.h"
 #include "vorengine/config.h"
 #include "vorengine/entity.h"
@@ -20,11 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RootedConfig : public TVorConfigImpl {
+class RootedConfig : public vortest::RootedConfig {
  public:
-  std::string output_root() override { return root; }
   std::string sdc_method() override { return "HOSTMETHOD"; }
-  std::string root;
 };
 
 class RundefPass : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "create_command.h"
 #include "database_list.h"
 #include "dump_command.h"
+#include "engine_fixture.h"
 #include "options.h"
 #include "scratch_dir.h"
 #include "tool_commands.h"
@@ -28,15 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VxappTools : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    vor::init(nullptr);
-  }
-  void TearDown() override { vor::destroy(); }
-};
+class VxappTools : public VxappEngineTest {};
 
 std::shared_ptr<TVorDataset> emptyReport() {
   auto report = vor::createDatasetPtr();

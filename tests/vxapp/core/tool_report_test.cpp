@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine_fixture.h"
 #include "tool_report.h"
 #include "vorengine/dataset.h"
 #include "vorengine/engine.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-class VxappToolReport : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    vor::init(nullptr);
-  }
-  void TearDown() override { vor::destroy(); }
-};
+class VxappToolReport : public VxappEngineTest {};
 
 TEST_F(VxappToolReport, PrintsTheValueLinesThenTheReportTable) {
   auto report = vor::createDatasetPtr();

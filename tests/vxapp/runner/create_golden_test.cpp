@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,14 +16,6 @@ namespace fs = std::filesystem;
 // The seed of scripts/demo.
 constexpr int kDemoSeed = 2026;
 
-vxtest::VxappRun masked(vxtest::VxappRun run) {
-  static const std::regex duration("(Duration *: )[0-9.e+-]+( seconds)");
-  static const std::regex bar("time expected: [0-9]+ms, time elapsed: [0-9]+ms");
-  run.out = std::regex_replace(run.out, duration, "$1<duration>$2");
-  run.out = std::regex_replace(run.out, bar, "time expected: <ms>, time elapsed: <ms>");
-  return run;
-}
-
 class VxappCreate : public ::testing::Test {
  protected:
   // A census of `persons` persons in the folder "census".
@@ -37,7 +28,7 @@ class VxappCreate : public ::testing::Test {
   }
 
   vxtest::VxappRun expectRun(const char* golden, const std::string& arguments, int status) {
-    const vxtest::VxappRun run = masked(folder_.run(arguments));
+    const vxtest::VxappRun run = vxtest::maskTimes(folder_.run(arguments));
     EXPECT_EQ(run.status, status) << golden << "\n" << run.out << run.err;
     vxtest::expectGolden(golden, run);
     return run;

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,6 @@ struct Case {
   std::string prefix = "";
 };
 
-// Durations and the creation bar's times change from run to run.
-vxtest::VxappRun masked(vxtest::VxappRun run) {
-  static const std::regex duration("(Duration *: )[0-9.e+-]+( seconds)");
-  static const std::regex bar("time expected: [0-9]+ms, time elapsed: [0-9]+ms");
-  run.out = std::regex_replace(run.out, duration, "$1<duration>$2");
-  run.out = std::regex_replace(run.out, bar, "time expected: <ms>, time elapsed: <ms>");
-  return run;
-}
-
 std::string entityFile(const std::string& folder, const std::string& stem) {
   return (fs::path(folder) / (stem + ".vbfx")).string();
 }
@@ -56,7 +46,7 @@ class VxappToolCommands : public ::testing::Test {
 
   void expectCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-      const vxtest::VxappRun run = masked(folder_.run(c.arguments, c.prefix));
+      const vxtest::VxappRun run = vxtest::maskTimes(folder_.run(c.arguments, c.prefix));
       EXPECT_EQ(run.status, c.status) << c.golden << "\n" << run.out << run.err;
       vxtest::expectGolden(c.golden, run);
     }

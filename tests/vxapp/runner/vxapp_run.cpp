@@ -87,4 +87,12 @@ void expectGolden(const std::string& name, const VxappRun& run) {
   EXPECT_EQ(run.err, vortest::readFile(err)) << name << ".err";
 }
 
+VxappRun maskTimes(VxappRun run) {
+  static const std::regex duration("(Duration *: )[0-9.e+-]+( seconds)");
+  static const std::regex bar("time expected: [0-9]+ms, time elapsed: [0-9]+ms");
+  run.out = std::regex_replace(run.out, duration, "$1<duration>$2");
+  run.out = std::regex_replace(run.out, bar, "time expected: <ms>, time elapsed: <ms>");
+  return run;
+}
+
 }  // namespace vxtest

@@ -43,6 +43,10 @@ class VxappFolder {
 // and the scratch folder by "<dir>".
 std::string maskOutput(std::string text, const std::string& folder);
 
+// The run with the durations and the creation bar's times, which change from run to run,
+// replaced by markers.
+VxappRun maskTimes(VxappRun run);
+
 // Compares the run with tests/data/vxapp/<name>.out and <name>.err, or rewrites them when
 // goldens are being updated.
 void expectGolden(const std::string& name, const VxappRun& run);
