@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "error_of.h"
 #include "foundation/messages.h"
 #include "scratch_dir.h"
 #include "storage/dictionary_vbfx.h"
@@ -74,16 +75,7 @@ void writeFile(const std::string& path, const std::vector<Column>& columns, std:
   writer->Close();
 }
 
-std::string errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vor::exception& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("not a vor::exception: ") + e.what();
-  }
-  return "no error";
-}
+using vortest::errorOf;
 
 // ROOT -> A (2 records) -> B (3 records), plain files in a scratch folder.
 class EntityPointers : public ::testing::Test {
