@@ -19,6 +19,8 @@ const char* const kKoolStyle =
     "QTabBar::tab:selected { background: #ffffff; }"
     "tt--Group { background: #ffffff; border: 1px solid #d5dce7; border-radius: 3px; }"
     "QToolButton { border: none; padding: 2px; }"
+    "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
+    "QToolButton::menu-button { border: none; width: 12px; }"
     "QToolButton:hover { background: #dbe7f7; }";
 
 }  // namespace
