@@ -72,7 +72,7 @@ int UtilForms::displayYesNoCancelMessageBox(QWidget* parent, const QString& titl
 }
 
 void UtilForms::displayExceptionError(const QString& text, const char* what) {
-  const QString message = QString::fromLocal8Bit(what != nullptr ? what : "");
+  const QString message = QString::fromUtf8(what != nullptr ? what : "");
   QString shown = text;
   if (shown.contains("%1"))
     shown = shown.arg(message);

@@ -19,12 +19,16 @@ using namespace vortest::gui;
 
 namespace {
 
-// A tool that prints `chunks` a third of a second apart when asked to check, and records the
-// arguments of any other start in "<folder>/started".
+// A tool that, asked to check, prints `chunks` one by one, each only after the program has read
+// the one before ("<folder>/read<n>", written by acknowledge()); any other start records its
+// arguments in "<folder>/started".
 QString writeTool(const ScratchDir& scratch, const QStringList& chunks, QFileDevice::Permissions permissions) {
-  QString script = "#!/bin/sh\nif [ \"$1\" != check-updates ]; then echo \"$@\" >> '" +
-                   QString::fromStdString(scratch.path("started")) + "'; exit 0; fi\n";
-  for (const QString& chunk : chunks) script += "printf '%s' '" + chunk + "'\nsleep 0.3\n";
+  const QString folder = QString::fromStdString(scratch.path());
+  QString script = "#!/bin/sh\nif [ \"$1\" != check-updates ]; then echo \"$@\" >> '" + folder +
+                   "/started'; exit 0; fi\n";
+  for (int n = 1; n <= chunks.size(); ++n)
+    script += "printf '%s' '" + chunks[n - 1] + "'\ni=0\nwhile [ ! -e '" + folder + "/read" + QString::number(n) +
+              "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
   const QString path = QString::fromStdString(scratch.write("maintenancetool", script.toStdString()));
   QFile::setPermissions(path, permissions);
   qputenv("VORX_MAINTENANCETOOL", path.toLocal8Bit());
@@ -34,12 +38,25 @@ QString writeTool(const ScratchDir& scratch, const QStringList& chunks, QFileDev
 const QFileDevice::Permissions kOwnerTool = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup;
 
-// Runs the check until the tool has ended and its output was read.
-void runCheck(QUpdater& updater) {
-  updater.checkForUpdates();
+// Tells the tool, after each piece of output the updater has read, that it may write the next.
+QProcess* acknowledge(QUpdater& updater, const ScratchDir& scratch) {
   auto* process = updater.findChild<QProcess*>();
+  if (process == nullptr) return nullptr;
+  auto count = std::make_shared<int>(0);
+  const std::string folder = scratch.path();
+  QObject::connect(process, &QProcess::readyReadStandardOutput, [count, folder] {
+    ScratchDir::writeTo(folder + "/read" + std::to_string(++*count), "");
+  });
+  return process;
+}
+
+// Runs the check until the tool has ended and its output was read.
+void runCheck(QUpdater& updater, const ScratchDir& scratch) {
+  updater.checkForUpdates();
+  QProcess* process = acknowledge(updater, scratch);
   QVERIFY(process != nullptr);
-  if (process->state() != QProcess::NotRunning) QVERIFY(QSignalSpy(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished)).wait(10000));
+  if (process->state() != QProcess::NotRunning)
+    QVERIFY(QSignalSpy(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished)).wait(20000));
   QCoreApplication::processEvents();
 }
 
@@ -71,7 +88,7 @@ class UpdaterTest : public QObject {
     writeTool(scratch, chunks, kOwnerTool);
     for (int i = 0; i < prompts; ++i) prompter().answer(QMessageBox::No);
     QUpdater updater;
-    runCheck(updater);
+    runCheck(updater, scratch);
     QCOMPARE(prompter().prompts().size(), prompts);
     if (prompts == 0) return;
     const RecordedPrompt& p = prompter().prompts()[0];
@@ -113,11 +130,11 @@ class UpdaterTest : public QObject {
     prompter().answer(QMessageBox::Yes);
     QUpdater updater;
     updater.checkForUpdates();
+    QProcess* process = acknowledge(updater, scratch);
+    QVERIFY(process != nullptr);
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(7); });
     QCOMPARE(loop.exec(), 0);
-    auto* process = updater.findChild<QProcess*>();
-    QVERIFY(process != nullptr);
     process->waitForFinished(10000);
     const std::string started = scratch.path("started");
     for (int i = 0; i < 100 && vortest::readFile(started).empty(); ++i)
