@@ -4,6 +4,7 @@
 
 #include "gui_test_main.h"
 
+extern "C" UiPrompter* vorxProbePrompter();
 extern "C" void vorxProbeShowInfo(const char* text);
 
 using namespace vortest::gui;
@@ -13,6 +14,8 @@ class WholeLibraryTest : public QObject {
 
  private slots:
   void aBoxInsideTheSharedLibraryMeetsTheInstalledPrompter() {
+    // Checked first: a second copy would show a real box, which nobody closes.
+    QCOMPARE(vorxProbePrompter(), static_cast<UiPrompter*>(&prompter()));
     prompter().reset();
     prompter().answer(QMessageBox::Ok);
     vorxProbeShowInfo("from the library");
