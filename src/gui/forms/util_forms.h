@@ -1,0 +1,56 @@
+#pragma once
+
+// Message boxes and small widget recipes shared by every window. All prompts go through the
+// installed UiPrompter.
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QMdiArea;
+class QRadioButton;
+class QSplitter;
+class QWidget;
+
+class UtilForms : public QObject {
+  Q_OBJECT
+
+ public:
+  // Stands in for an icon file that does not exist.
+  static const QString kPlaceholderIcon;
+
+  static void showErrorMessage(const QString& text);
+  static void showInfoMessage(const QString& text);
+  static void showWarningMessage(const QString& text);
+  // True only when Yes was pressed.
+  static bool displayYesNoMessageBox(QWidget* parent, const QString& title, const QString& text);
+  // 0 for Yes, 1 for No, 2 for anything else (Cancel, Escape, the box closed).
+  static int displayYesNoCancelMessageBox(QWidget* parent, const QString& title, const QString& text);
+  // `text` with the exception's message in place of "%1" or "%s", or after it when it has neither.
+  static void displayExceptionError(const QString& text, const char* what);
+  static bool readyVariableToDelete(QWidget* parent, const QString& name, bool ask);
+  // Shows a notice when the variable is already in the list; true in every case.
+  static bool readyVariableToMove(QWidget* parent, const QString& name, bool alreadyInList);
+  // A save-file choice, or an empty text when cancelled or when the file cannot be written there.
+  static QString openFileSelector(const QString& caption, const QString& filter, const QString& selectedFilter);
+
+  static QAction* defineQAction(const QString& text, const QString& toolTip, const QString& iconPath, bool checkable);
+  static QAction* defineQAction(const QString& text, const QString& iconPath);
+  static QRadioButton* defineRadioButton(QRadioButton* unused, const QString& text, const QString& toolTip,
+                                         bool checked);
+  static QIcon setIcon(const QString& path);
+  static void setWidgetAsDisabled(QWidget* widget);
+  static void applyAdaptedPath(QLineEdit* edit, const QString& path, int fontSize);
+  static void changeSplitterSizes(QSplitter* splitter, int first, int second);
+  static void displaySubWindow(QWidget* widget, QMdiArea* area);
+
+  // The style sheet of the standard box: labels at least 50 pixels high, 30 more for every line
+  // feed after the second.
+  static QString messageStyleSheet(const QString& text);
+
+ private:
+  static void displayMessageBox(const QString& title, const QString& text, QMessageBox::Icon icon);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// Checks of the names users type for entities and variables: not empty, not reserved, without
+// blanks, and not already used by another record. The duplicate checks walk records of either
+// program's dictionary model (anything with getName, getAlias and, for variables, getGroup).
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The answer of a duplicate check: whether the text is taken, and by whom.
+struct NameCheckResult {
+  bool found = false;
+  QString owner;
+};
+
+class Validate : public QObject {
+  Q_OBJECT
+
+ public:
+  // Which field a duplicate check compares: the alias, the variable group, or the name.
+  enum Field { Alias = 0, Group = 1, Name = 2 };
+
+  // False, after an information box, when the trimmed text is empty.
+  bool validateEmpty(const QString& text);
+  // False, after a warning box, for a reserved word (trimmed, any case) or a text with white space.
+  bool validateName(const QString& text);
+
+  // Kind Alias or Name over entities; any other kind finds nothing. The last match is reported.
+  template <class Entity>
+  NameCheckResult checkDuplicateName(const QList<Entity*>& entities, const QString& text, int kind) {
+    if (kind == Alias) return compare(entities, text, [](const Entity* e) { return e->getAlias(); });
+    if (kind == Name) return compare(entities, text, [](const Entity* e) { return e->getName(); });
+    return {};
+  }
+
+  // Kind Alias, Group or Name over variables; any other kind finds nothing.
+  template <class Variable>
+  NameCheckResult checkDuplicateNameAll(const QList<Variable*>& variables, const QString& text, int kind) {
+    if (kind == Alias) return compare(variables, text, [](const Variable* v) { return v->getAlias(); });
+    if (kind == Group) return compare(variables, text, [](const Variable* v) { return v->getGroup(); });
+    if (kind == Name) return compare(variables, text, [](const Variable* v) { return v->getName(); });
+    return {};
+  }
+
+  // The message of a conflict kind (1 the length, 2 to 6 a duplicate of `owner`) in an error box.
+  void showNameConflictMessage(int kind, const QString& owner);
+
+ private:
+  template <class Record, class Field>
+  static NameCheckResult compare(const QList<Record*>& records, const QString& text, Field field) {
+    NameCheckResult result;
+    const QString typed = text.toUpper().trimmed();
+    for (const Record* record : records) {
+      const QString value = field(record);
+      if (value.isEmpty()) continue;
+      if (value.toUpper().trimmed() == typed) {
+        result.found = true;
+        result.owner = record->getName();
+      }
+    }
+    return result;
+  }
+};

@@ -1,0 +1,14 @@
+# The shared GUI library vorxgui, one QtTest program per class.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+foreach(_folder files filedialog forms names ribbon settings text update)
+  vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/${_folder})
+endforeach()
+vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/harness)
+add_dependencies(gui_harness_test gui_planted_leak)
+target_compile_definitions(gui_harness_test PRIVATE PLANTED_LEAK_BIN="$<TARGET_FILE:gui_planted_leak>")
+add_dependencies(gui_generated_census_slow_test censusgen vxapp)
+# The prompter installed by the program must be the one a box inside a library holding the whole
+# of vorxgui meets.
+vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/prompt LINK vorxgui_whole_probe)

@@ -1,0 +1,26 @@
+# Support of the desktop programs' tests (QtTest): the scripted prompter, the test main, the
+# engine and fixture functions, the screenshot function and the source check.
+set(_gui_support ${CMAKE_CURRENT_LIST_DIR})
+add_library(vor_gui_test_support STATIC
+  ${_gui_support}/scripted_prompter.cpp
+  ${_gui_support}/gui_test_process.cpp
+  ${_gui_support}/gui_engine.cpp
+  ${_gui_support}/screenshot.cpp
+  ${_gui_support}/source_check.cpp)
+set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
+target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
+target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE vor_warnings)
+
+# The fixture databases need the engine's internals, so a separate program writes them.
+add_executable(gui_fixture_db ${_gui_support}/gui_fixture_db.cpp)
+target_link_libraries(gui_fixture_db PRIVATE vorengine_static vor_test_support vor_warnings)
+
+# A leak planted in our code, which the leak check must report (see the harness tests).
+add_executable(gui_planted_leak ${_gui_support}/planted_leak.cpp)
+target_link_libraries(gui_planted_leak PRIVATE vorxgui vor_warnings)
+
+# A shared library holding the whole of vorxgui, as the administration tool's utility library does.
+add_library(vorxgui_whole_probe SHARED ${_gui_support}/whole_probe.cpp)
+target_link_libraries(vorxgui_whole_probe PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vorxgui>" vor_warnings)
+
+set(VORX_LSAN_SUPPRESSIONS ${_gui_support}/lsan.supp)
