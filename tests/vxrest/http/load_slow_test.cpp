@@ -46,6 +46,8 @@ struct Probe {
   std::string path;
   std::string body;
   int weight = 10;
+  // A body refused on its length: the client may see the 413 or have its sending cut short.
+  bool refusedBody = false;
 };
 
 struct Answer {
@@ -81,6 +83,10 @@ Answer send(httplib::Client& client, const Probe& probe) {
   if (!result && (result.error() == httplib::Error::Read || result.error() == httplib::Error::Connection)) {
     ++transportRetries;
     result = post();
+  }
+  if (probe.refusedBody) {
+    if (result) return {result->status, ""};
+    if (result.error() == httplib::Error::Write) return {413, ""};
   }
   if (!result) return {-1, "no answer: " + httplib::to_string(result.error())};
   return {result->status, masked(result->body)};
@@ -129,7 +135,7 @@ std::vector<Probe> probes(const std::string& sessionId, const fs::path& home) {
   list.push_back({"invalid JSON", true, "/v1/execute", "{\"alias\": \"census\", "});
   list.push_back({"wrong types", true, "/v1/execute", R"({"alias": 7, "spc": ["TABLE"]})"});
   list.push_back({"empty body", true, "/v1/execute", ""});
-  list.push_back({"body over the limit", true, "/v1/execute", std::string(8 * 1024 * 1024 + 1, ' '), 1});
+  list.push_back({"body over the limit", true, "/v1/execute", std::string(8 * 1024 * 1024 + 1, ' '), 1, true});
   list.push_back({"unknown alias", true, "/v1/execute", executeBody("nope", "TABLE t FREQ PERSON.AGE", "")});
   list.push_back({"invalid Base64", true, "/v1/execute", executeBody("census", "BASE64_%%%", "")});
   for (const char* path : {"/v1/about", "/v1/databases", "/v1/dictionary/census", "/v1/dictionary?alias=other",
@@ -146,6 +152,8 @@ std::vector<Probe> probes(const std::string& sessionId, const fs::path& home) {
 }
 
 TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
+  // A refused body cuts the sending short; that must not end this process.
+  ::signal(SIGPIPE, SIG_IGN);
   TempFolder home;
   for (const char* name : {"census", "other"}) {
     fs::create_directories(home.path() / "db" / name);
