@@ -142,11 +142,12 @@ std::string executeSpcProgram(const std::string& body) {
   const auto started = std::chrono::steady_clock::now();
   const double limit = server->runLimit();
   std::unique_ptr<FolderOfRequest> folder;
+  bool stopped = false;
   try {
     auto dictionary = vor::readDictionary(path, nullptr, true);
     auto session = vor::makeDefaultSession(dictionary);
     session->setErrorsListener(listener.get());
-    bool stopped = false;
+    // The run reports its progress here; past the limit the answer stops it.
     session->setCallback([&](void*, int, int, int, void*) {
       stopped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > limit;
       return stopped;
