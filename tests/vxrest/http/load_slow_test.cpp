@@ -401,6 +401,9 @@ TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   auto about = httplib::Client("127.0.0.1", port).Get("/v1/about");
   ASSERT_TRUE(about) << consoleReport(server.console());
   EXPECT_EQ(about->status, 200);
+#if !defined(__SANITIZE_THREAD__)
+  // Under ThreadSanitizer the figure is the sanitizer's shadow of every thread, not the server's.
   EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
+#endif
   EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
 }
