@@ -43,6 +43,13 @@ int parseCommandLine(int argc, char** argv, TRestCommandLine& values) {
   addOption(app, values.temp, "--server.temp", "VXREST_SERVER_TEMP", "Temporary directory");
   addOption(app, values.directory, "--server.directory", "VXREST_SERVER_DIRECTORY", "Database directory for autoscan");
   addOption(app, values.cacheDirectory, "--cache.directory", "VXREST_CACHE_DIRECTORY", "Cache directory");
+  addOption(app, values.address, "--server.address", "VXREST_SERVER_ADDRESS", "Http server listen address");
+  addOption(app, values.runLimit, "--server.limits.run", "VXREST_SERVER_LIMITS_RUN",
+            "Seconds a program may run (default 300)");
+  addOption(app, values.folderAge, "--server.housekeeping.age", "VXREST_SERVER_HOUSEKEEPING_AGE",
+            "Seconds request folders are kept (default 86400)");
+  addOption(app, values.logDays, "--server.housekeeping.logs", "VXREST_SERVER_HOUSEKEEPING_LOGS",
+            "Days server logs are kept (default 30)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

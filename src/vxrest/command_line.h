@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-// The six command-line values of the server; a value is present when its option was given on the
+// The command-line values of the server; a value is present when its option was given on the
 // command line or through its environment variable.
 struct TRestCommandLine {
   std::optional<std::string> lang;
@@ -12,6 +13,10 @@ struct TRestCommandLine {
   std::optional<std::string> temp;
   std::optional<std::string> directory;
   std::optional<std::string> cacheDirectory;
+  std::optional<std::string> address;
+  std::optional<double> runLimit;
+  std::optional<std::int64_t> folderAge;
+  std::optional<int> logDays;
 };
 
 // The process-wide values that parseCommandLine fills and TVorRestServer::loadConfig reads.

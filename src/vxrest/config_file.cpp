@@ -55,19 +55,41 @@ class ConfigReader {
   }
 
   void read(const YAML::Node& map, const char* key, const std::string& path, std::int32_t& target) const {
-    if (!map.IsDefined()) return;
-    const YAML::Node node = map[key];
-    if (!node.IsDefined()) return;
-    try {
-      target = node.as<std::int32_t>();
-    } catch (const YAML::Exception&) {
-      configFault(file_, path, node.Mark(), "an integer is expected");
-    }
+    readNumber(map, key, path, target, "an integer is expected");
+  }
+
+  void read(const YAML::Node& map, const char* key, const std::string& path, std::int64_t& target) const {
+    readNumber(map, key, path, target, "an integer is expected");
+  }
+
+  void read(const YAML::Node& map, const char* key, const std::string& path, double& target) const {
+    readNumber(map, key, path, target, "a number is expected");
+  }
+
+  // A limit or an age of zero or less would stop every run or remove every folder at once.
+  template <typename T>
+  void readPositive(const YAML::Node& map, const char* key, const std::string& path, T& target) const {
+    T value = target;
+    read(map, key, path, value);
+    if (!(value > 0)) configFault(file_, path, map[key].Mark(), "a value greater than 0 is expected");
+    target = value;
   }
 
   const std::string& file() const { return file_; }
 
  private:
+  template <typename T>
+  void readNumber(const YAML::Node& map, const char* key, const std::string& path, T& target, const char* what) const {
+    if (!map.IsDefined()) return;
+    const YAML::Node node = map[key];
+    if (!node.IsDefined()) return;
+    try {
+      target = node.as<T>();
+    } catch (const YAML::Exception&) {
+      configFault(file_, path, node.Mark(), what);
+    }
+  }
+
   std::string file_;
 };
 
@@ -93,6 +115,15 @@ void TVorRestServer::readConfigFile(const std::string& path) {
     reader.read(server, "directory", "server:directory", databaseFolder_);
     reader.read(server, "temp", "server:temp", tempFolder_);
     reader.read(reader.map(server, "cache", "server:cache"), "directory", "server:cache:directory", cacheFolder_);
+    reader.read(server, "address", "server:address", host_);
+    if (host_.empty()) configFault(path, "server:address", server["address"].Mark(), "an address is expected");
+    const YAML::Node limits = reader.map(server, "limits", "server:limits");
+    if (limits.IsDefined()) reader.readPositive(limits, "run", "server:limits:run", runLimit_);
+    const YAML::Node housekeeping = reader.map(server, "housekeeping", "server:housekeeping");
+    if (housekeeping.IsDefined()) {
+      reader.readPositive(housekeeping, "age", "server:housekeeping:age", folderAge_);
+      reader.readPositive(housekeeping, "logs", "server:housekeeping:logs", logDays_);
+    }
   }
 
   if (const YAML::Node dbs = root["databases"]; dbs.IsDefined() && !dbs.IsNull()) {

@@ -1,7 +1,9 @@
 #include "execute.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <semaphore>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -10,22 +12,101 @@
 #include "errors_listener.h"
 #include "execute_request.h"
 #include "file_paths.h"
+#include "request_limits.h"
 #include "res_cache.h"
 #include "rest_exception.h"
 #include "rest_server.h"
 #include "result_writer.h"
 #include "server_log.h"
-#include "vorengine/base64.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
+#include "vorengine/messages.h"
 #include "vorengine/session.h"
 #include "vorengine/utils.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kBase64Prefix = "BASE64_";
+// The engine's error for a program stopped at the server's run-time limit.
+constexpr int kRunTimeLimit = 117;  // SE_1023
+
+// Executes beyond the slots wait, so that the connections of every other route stay served.
+std::unique_ptr<std::counting_semaphore<>> executeSlots;
+
+class ExecuteSlot {
+ public:
+  ExecuteSlot() {
+    if (executeSlots) executeSlots->acquire();
+  }
+  ~ExecuteSlot() {
+    if (executeSlots) executeSlots->release();
+  }
+  ExecuteSlot(const ExecuteSlot&) = delete;
+  ExecuteSlot& operator=(const ExecuteSlot&) = delete;
+};
+
+// A request that fails leaves nothing behind: its answer names no session, so nothing in its
+// folder could ever be fetched.
+class FolderOfRequest {
+ public:
+  explicit FolderOfRequest(fs::path folder) : folder_(std::move(folder)) {}
+  ~FolderOfRequest() {
+    if (kept_) return;
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  FolderOfRequest(const FolderOfRequest&) = delete;
+  FolderOfRequest& operator=(const FolderOfRequest&) = delete;
+  void keep() { kept_ = true; }
+  // Answers name paths relative to the request folder, never where the server keeps its files.
+  std::string relative(std::string text) const {
+    vor::replaceAll(text, folder_.string() + "/", "");
+    vor::replaceAll(text, folder_.string(), ".");
+    vor::replaceAll(text, folder_.parent_path().string() + "/", "../");
+    return text;
+  }
+  bool empty() const {
+    std::error_code ec;
+    return fs::is_empty(folder_, ec) && !ec;
+  }
+
+ private:
+  fs::path folder_;
+  bool kept_ = false;
+};
+
+[[noreturn]] void rethrowRelative(const FolderOfRequest& folder) {
+  try {
+    throw;
+  } catch (vor::exception& e) {
+    const std::string text = folder.relative(e.what());
+    if (text == e.what()) throw;
+    throw vor::exception(e.error_code(), text);
+  } catch (const std::exception& e) {
+    const std::string text = folder.relative(e.what());
+    if (text == e.what()) throw;
+    throw vor::exception(text);
+  }
+}
+
+std::string answerFromCache(const std::string& stored, bool display) {
+  const auto result = nlohmann::ordered_json::parse(stored);
+  TRestResultWriter writer("", nullptr);
+  FolderOfRequest folder(writer.sessionFolder());
+  try {
+    std::string answer = writer.writeAnswer(result, display);
+    folder.keep();
+    return answer;
+  } catch (...) {
+    rethrowRelative(folder);
+  }
+}
 
 }  // namespace
+
+void limitConcurrentExecutes(unsigned slots) { executeSlots = std::make_unique<std::counting_semaphore<>>(slots); }
 
 std::string executeSpcProgram(const std::string& body) {
   const auto server = restServer();
@@ -33,7 +114,7 @@ std::string executeSpcProgram(const std::string& body) {
   TRestExecuteRequest request = parseExecuteRequest(body);
   if (request.spc.rfind(kBase64Prefix, 0) == 0) {
     logDebug("SPC program is in BASE64, decoding");
-    request.spc = vor::base64Decode(request.spc.substr(7));
+    request.spc = decodeBase64Program(request.spc.substr(7));
   }
   const std::string path = server->database(request.alias).path;
   logDebug("[{}] running program with [{}] database", request.alias, path);
@@ -46,47 +127,62 @@ std::string executeSpcProgram(const std::string& body) {
     throw vor::exception(fmt::format("invalid alias [{}]", request.alias));
   }
 
-  const auto cache = resCacheDb();
-  const std::string key = cacheKey(request.alias, request.spc, path, *server->restConfig());
+  // "cache": false neither reads nor writes the cache.
+  const std::string key = request.cache ? cacheKey(request.alias, request.spc, path, *server->restConfig()) : "";
   if (request.cache) {
-    const std::string stored = cache->get(key);
+    const std::string stored = resCacheDb()->get(key);
     if (!stored.empty()) {
       logDebug("found cache key [{}]", key);
-      const auto result = nlohmann::ordered_json::parse(stored);
-      TRestResultWriter writer("", nullptr);
-      return writer.writeAnswer(result, request.display);
+      return answerFromCache(stored, request.display);
     }
   }
 
   auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
+  const ExecuteSlot slot;
+  const auto started = std::chrono::steady_clock::now();
+  const double limit = server->runLimit();
+  std::unique_ptr<FolderOfRequest> folder;
+  bool stopped = false;
   try {
     auto dictionary = vor::readDictionary(path, nullptr, true);
     auto session = vor::makeDefaultSession(dictionary);
     session->setErrorsListener(listener.get());
-    session->setCallback({});
-    // Every path the program names resolves inside the request's own folder, or fails to compile.
+    // The run reports its progress here; past the limit the answer stops it.
+    session->setCallback([&](void*, int, int, int, void*) {
+      stopped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > limit;
+      return stopped;
+    });
     TRestResultWriter writer(key, session.get());
-    const std::filesystem::path folder = writer.sessionFolder();
+    folder = std::make_unique<FolderOfRequest>(writer.sessionFolder());
     std::string answer;
     {
-      const TRestOutputScope scope(folder.string());
+      // Every path the program names resolves inside the request's own folder, or fails to compile.
+      const TRestOutputScope scope(writer.sessionFolder().string());
       const double compiling = vor::measureTime([&] { session->compileText(request.spc); });
       logDebug("[{}] time compiling spc program: {}", request.alias, compiling);
-      ensurePrivateFolder(folder);
+      ensurePrivateFolder(writer.sessionFolder());
       const double running = vor::measureTime([&] { session->run(nullptr); });
       logDebug("[{}] time running spc program: {}", request.alias, running);
-      answer = writer.writeAnswer(writer.buildResult(), request.display);
+      if (stopped) throw vor::exception(kRunTimeLimit, vor::errorText(kRunTimeLimit, fmt::format("{}", limit)));
+      // A cached answer could not bring back the files the program saved: such runs are not cached.
+      answer = writer.writeAnswer(writer.buildResult(!key.empty() && folder->empty()), request.display);
     }
+    folder->keep();
     return answer;
   } catch (const vor::compiler_exception& e) {
+    if (folder) {
+      for (auto& error : listener->errors) error.text = folder->relative(error.text);
+    }
     throw rest_exception(e, listener);
   } catch (const std::exception& e) {
     logError("[{}] internal error: {}\n", request.alias, e.what());
+    if (folder) rethrowRelative(*folder);
     throw;
   }
 }
 
-void postExecute(const httplib::Request& request, httplib::Response& response) {
-  const std::string body = request.body;
+void postExecute(const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+  std::string body;
+  if (!readBoundedBody(reader, response, body)) return;
   response.set_content(executeSpcProgram(body), "application/json; charset=utf-8");
 }

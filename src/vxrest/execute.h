@@ -5,12 +5,14 @@
 
 #include <string>
 
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
+#include <httplib.h>
 
 // The answer text; every failure leaves as an exception for handleException.
 std::string executeSpcProgram(const std::string& body);
 
-void postExecute(const httplib::Request& request, httplib::Response& response);
+// At most this many programs compile and run at once; the others wait for a slot. Set before the
+// server listens; without it there is no bound.
+void limitConcurrentExecutes(unsigned slots);
+
+// The body is read here, and never beyond the body limit.
+void postExecute(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "vorengine/base64.h"
+#include "vorengine/exception.h"
+
 std::string escapeRawLineEnds(const std::string& body) {
   std::string out;
   out.reserve(body.size());
@@ -44,4 +47,16 @@ TRestExecuteRequest parseExecuteRequest(const std::string& body) {
   request.folder = json.value("folder", std::string());
   request.cache = json.value("cache", true);
   return request;
+}
+
+std::string decodeBase64Program(const std::string& text) {
+  const std::size_t data = text.find_last_not_of('=') == std::string::npos ? 0 : text.find_last_not_of('=') + 1;
+  const std::size_t padding = text.size() - data;
+  bool valid = padding <= 2 && data % 4 != 1 && (padding == 0 || text.size() % 4 == 0);
+  for (std::size_t i = 0; valid && i < data; ++i) {
+    const char c = text[i];
+    valid = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  }
+  if (!valid) throw vor::exception("the program after BASE64_ is not valid Base64");
+  return vor::base64Decode(text);
 }

@@ -10,6 +10,10 @@
 
 #include "command_line.h"
 #include "ctrl_c.h"
+#include "execute.h"
+#include "housekeeping.h"
+#include "http_server.h"
+#include "request_limits.h"
 #include "res_cache.h"
 #include "rest_server.h"
 #include "routes.h"
@@ -19,11 +23,15 @@
 
 namespace {
 
-// Larger bodies are refused with 413 before they are read into memory.
-constexpr std::size_t payloadMaxLength = 8 * 1024 * 1024;
+// Bursts of connections wait in the kernel's queue rather than being reset.
+constexpr int kListenBacklog = 128;
 
-httplib::Server& httpServer() {
-  static httplib::Server server;
+TRestHttpServer& httpServer() {
+  static TRestHttpServer server([] {
+    TRestConnectionLimits limits;
+    limits.requestBytes = kBodyLimit + kHeadLimit;
+    return limits;
+  }());
   return server;
 }
 
@@ -73,25 +81,32 @@ int runServer(int argc, char** argv) {
   vor::init(server->config());
   vor::setupLocale(server->restConfig()->lang);
 
-  httplib::Server& http = httpServer();
+  TRestHttpServer& http = httpServer();
   http.set_default_headers({{"vorengine", vor::version()}});
   const unsigned workers = workerCount(std::thread::hardware_concurrency());
   logInfo("Running a thread pool with {} threads", workers);
-  http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-  http.set_payload_max_length(payloadMaxLength);
+  limitConcurrentExecutes(workers);
+  // Connections are served apart from the executes, so that waiting programs never hold up the
+  // other routes.
+  const unsigned connections = connectionCount(workers);
+  logInfo("Serving up to {} connections at once", connections);
+  http.new_task_queue = [connections] { return new httplib::ThreadPool(connections); };
+  http.set_payload_max_length(kBodyLimit);
   registerRoutes(http);
   // Opened now, so that its messages belong to the start-up log.
   const auto cache = resCacheDb();
+  const THousekeeping housekeeping(server->tempFolder(), std::chrono::seconds(server->folderAge()), logFolder(),
+                                   server->logDays());
 
   errno = 0;
-  if (!http.bind_to_port(server->host(), server->port())) {
+  if (!http.bindListener(server->host(), server->port(), kListenBacklog)) {
     // An address the resolver refuses (a port out of range) fails without a system error.
     const int error = errno;
     logError("Can't listen on {}:{}: {}", server->host(), server->port(),
              error != 0 ? std::strerror(error) : "address not usable");
     return 1;
   }
-  logInfo("Vortab REST Server, running on http://0.0.0.0:{}", server->port());
+  logInfo("Vortab REST Server, running on http://{}:{}", server->host(), server->port());
   if (!stopRequested) http.listen_after_bind();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "file_paths.h"
 #include "json_answer.h"
+#include "request_limits.h"
 #include "rest_server.h"
 #include "server_log.h"
 #include "vorengine/dictionary.h"
@@ -64,6 +65,9 @@ void mountStaticFolders(httplib::Server& server) {
 
 httplib::Server::HandlerResponse preRouting(const httplib::Request& request, httplib::Response& response) {
   logDebug("[{:<4}]: {}, params={}", request.method, request.path, paramsText(request.params));
+  // Bodies are only ever read for these methods; the others keep the library's answers.
+  const bool carriesBody = request.method != "GET" && request.method != "HEAD" && request.method != "OPTIONS";
+  if (carriesBody && refuseBodyUpFront(request, response)) return httplib::Server::HandlerResponse::Handled;
   if (request.method == "GET" && startsWithFiles(request.path)) {
     downloadFile(request, response);
     return httplib::Server::HandlerResponse::Handled;

@@ -51,12 +51,24 @@ void TVorRestServer::loadConfig(const TRestCommandLine& commandLine) {
   if (commandLine.lang && !commandLine.lang->empty()) config_->lang = *commandLine.lang;
   if (commandLine.cacheDirectory && !commandLine.cacheDirectory->empty()) cacheFolder_ = *commandLine.cacheDirectory;
   if (commandLine.autoscan) autoscan_ = *commandLine.autoscan;
+  if (commandLine.address && !commandLine.address->empty()) host_ = *commandLine.address;
+  if (commandLine.runLimit && *commandLine.runLimit > 0) runLimit_ = *commandLine.runLimit;
+  if (commandLine.folderAge && *commandLine.folderAge > 0) folderAge_ = *commandLine.folderAge;
+  if (commandLine.logDays && *commandLine.logDays > 0) logDays_ = *commandLine.logDays;
 
   if (!fs::exists(fs::symlink_status(tempFolder_, ec))) {
     fs::create_directories(tempFolder_, ec);
     if (ec) {
       logError("Can't create temp directory [{}]", tempFolder_);
       throw TRestStartupError("Can't create temp directory [" + tempFolder_ + "]");
+    }
+  }
+  // Results are the clients' data: only the server's user may list or read them.
+  if (fs::is_directory(tempFolder_, ec)) {
+    fs::permissions(tempFolder_, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec) {
+      logError("Can't make temp directory [{}] private: {}", tempFolder_, ec.message());
+      throw TRestStartupError("Can't make temp directory [" + tempFolder_ + "] private");
     }
   }
   // Programs run outside any request stay confined to the temp folder.
@@ -88,3 +100,6 @@ std::string TVorRestServer::homeFolder() const { return homeFolder_; }
 std::string TVorRestServer::databaseFolder() const { return databaseFolder_; }
 std::string TVorRestServer::tempFolder() const { return tempFolder_; }
 std::string TVorRestServer::cacheFolder() const { return cacheFolder_; }
+double TVorRestServer::runLimit() const { return runLimit_; }
+std::int64_t TVorRestServer::folderAge() const { return folderAge_; }
+std::int32_t TVorRestServer::logDays() const { return logDays_; }

@@ -51,6 +51,11 @@ class TVorRestServer {
   std::string databaseFolder() const;
   std::string tempFolder() const;
   std::string cacheFolder() const;
+  // Seconds a program may run before it is stopped.
+  double runLimit() const;
+  // Seconds a request folder is kept; days of server logs kept.
+  std::int64_t folderAge() const;
+  std::int32_t logDays() const;
 
  private:
   std::shared_ptr<TRestConfigImpl> config_;
@@ -62,6 +67,9 @@ class TVorRestServer {
   std::map<std::string, TRestDatabase> registry_;
   std::string homeFolder_;
   std::string host_ = "0.0.0.0";
+  double runLimit_ = 300;
+  std::int64_t folderAge_ = 24 * 60 * 60;
+  std::int32_t logDays_ = 30;
 };
 
 // The one server object of the process, built before main.

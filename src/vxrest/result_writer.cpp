@@ -45,7 +45,7 @@ TRestResultWriter::TRestResultWriter(std::string cacheKey, TVorSession* session)
 
 fs::path TRestResultWriter::sessionFolder() const { return fs::absolute(restServer()->tempFolder()) / sessionId_; }
 
-nlohmann::ordered_json TRestResultWriter::buildResult() {
+nlohmann::ordered_json TRestResultWriter::buildResult(bool store) {
   auto& outputs = session_->outputs();
   TVorDictionary* dictionary = session_->dictionary();
   const auto runDef = session_->runDef();
@@ -80,8 +80,10 @@ nlohmann::ordered_json TRestResultWriter::buildResult() {
   const fs::path all = folder / "output-all.json";
   logDebug("writing file to {}", all.string());
   writeTextFile(all, dumpAnswer(result));
-  logDebug("saving in cache with key [{}]", cacheKey_);
-  resCacheDb()->put(cacheKey_, dumpCompact(result));
+  if (store) {
+    logDebug("saving in cache with key [{}]", cacheKey_);
+    resCacheDb()->put(cacheKey_, dumpCompact(result));
+  }
   return result;
 }
 

@@ -18,8 +18,9 @@ class TRestResultWriter {
   // session may be null when the writer serves a cached result.
   TRestResultWriter(std::string cacheKey, TVorSession* session);
 
-  // Every output's document; writes "output-all.json" and stores the result in the cache.
-  nlohmann::ordered_json buildResult();
+  // Every output's document; writes "output-all.json" and, when store is set, stores the result
+  // in the cache under the writer's key.
+  nlohmann::ordered_json buildResult(bool store);
   // The listing of the written output files, or the last output's document when display is set.
   std::string writeAnswer(const nlohmann::ordered_json& result, bool display);
 

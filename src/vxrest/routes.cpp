@@ -13,6 +13,8 @@
 
 unsigned workerCount(unsigned hardwareThreads) { return std::max(8U, hardwareThreads > 0 ? hardwareThreads - 1 : 0U); }
 
+unsigned connectionCount(unsigned workers) { return std::max(128U, 4 * workers); }
+
 void registerRoutes(httplib::Server& server) {
   mountStaticFolders(server);
   server.Get("/v1/about", getAbout);

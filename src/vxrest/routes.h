@@ -10,6 +10,10 @@ struct Response;
 // one less than that, but at least 8.
 unsigned workerCount(unsigned hardwareThreads);
 
+// The connections served at once for that many execute workers: enough that executes waiting for
+// a worker and slow clients leave room for everybody else.
+unsigned connectionCount(unsigned workers);
+
 // Registers the routes, in the order in which they are matched.
 void registerRoutes(httplib::Server& server);
 

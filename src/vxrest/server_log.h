@@ -1,7 +1,9 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -11,6 +13,12 @@
 void setupLogger();
 
 std::string serverBanner();
+
+// The folder of the daily files, relative to the working directory.
+std::string logFolder();
+// Removes the daily files of the folder older than the given number of days, counting the day of
+// now as the first; answers the names removed.
+std::vector<std::string> removeOldLogs(const std::string& folder, int days, std::time_t now);
 
 template <typename... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {

@@ -28,17 +28,27 @@ std::int64_t fileSize(std::string path) {
   return static_cast<std::int64_t>(fs::file_size(fs::path(path)));
 }
 
-std::string readWholeBinFile(const std::string& path) {
-  std::ifstream in(path, std::ios::in | std::ios::binary);
+namespace {
+
+// Unreadable means empty. A folder opens as a stream but fails at the first read, and the stream
+// library throws its own text for that: such a read failure reads as empty too.
+std::string readWhole(const std::string& path, std::ios::openmode mode) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return {};
+  std::ifstream in(path, mode);
   if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  try {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
 }
 
-std::string readWholeTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::in);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+}  // namespace
+
+std::string readWholeBinFile(const std::string& path) { return readWhole(path, std::ios::in | std::ios::binary); }
+
+std::string readWholeTextFile(const std::string& path) { return readWhole(path, std::ios::in); }
 
 namespace {
 

@@ -139,6 +139,11 @@ TEST_F(UtilsFiles, FileSizeAndWholeFiles) {
   EXPECT_EQ(vor::readWholeBinFile((dir_ / "crlf.txt").string()), std::string("a\r\nb"));
   EXPECT_EQ(vor::readWholeTextFile((dir_ / "crlf.txt").string()), std::string("a\r\nb"));
   EXPECT_EQ(vor::readWholeBinFile((dir_ / "missing").string()), "");
+  // A folder opens as a stream but cannot be read: it reads as empty, like any unreadable file.
+  for (const fs::path& folder : {dir_ / "sub", dir_ / "sub/", dir_}) {
+    EXPECT_EQ(vor::readWholeBinFile(folder.string()), "") << folder;
+    EXPECT_EQ(vor::readWholeTextFile(folder.string()), "") << folder;
+  }
 }
 
 TEST_F(UtilsFiles, ListingMatchesExtensionsExactly) {

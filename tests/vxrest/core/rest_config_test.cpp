@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "command_line.h"
 #include "rest_config.h"
 #include "rest_server.h"
 #include "test_support.h"
@@ -81,6 +86,12 @@ TEST(RestConfigFile, MapsEveryKey) {
   temp: /data/tmp
   cache:
     directory: /data/cache
+  address: 127.0.0.1
+  limits:
+    run: 2.5
+  housekeeping:
+    age: 3600
+    logs: 7
 databases:
   - alias: census
     label: Census 2022
@@ -107,6 +118,10 @@ vortab:
   EXPECT_EQ(server->databaseFolder(), "/data/db");
   EXPECT_EQ(server->tempFolder(), "/data/tmp");
   EXPECT_EQ(server->cacheFolder(), "/data/cache");
+  EXPECT_EQ(server->host(), "127.0.0.1");
+  EXPECT_EQ(server->runLimit(), 2.5);
+  EXPECT_EQ(server->folderAge(), 3600);
+  EXPECT_EQ(server->logDays(), 7);
   const TRestDatabase db = server->database("census");
   EXPECT_EQ(db.alias, "census");
   EXPECT_EQ(db.label, "Census 2022");
@@ -136,6 +151,10 @@ TEST(RestConfigFile, AbsentKeysKeepTheirValues) {
   auto server = readYaml(home, "server:\n  autoscan: true\nvortab:\n  logs:\n    folder: x\n");
   EXPECT_EQ(server->port(), 8080);
   EXPECT_EQ(server->tempFolder(), "tmp");
+  EXPECT_EQ(server->host(), "0.0.0.0");
+  EXPECT_EQ(server->runLimit(), 300);
+  EXPECT_EQ(server->folderAge(), 24 * 60 * 60);
+  EXPECT_EQ(server->logDays(), 30);
   EXPECT_EQ(server->restConfig()->sdc_method(), "RR4");
   EXPECT_TRUE(server->restConfig()->logs_enable());
   EXPECT_EQ(server->restConfig()->logs_folder(), "x");
@@ -194,6 +213,11 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       {"vortab:\n  quantiles_classes: many\n", ", key [vortab:quantiles_classes], line 2, column 22"},
       {"vortab:\n  plugins:\n    load: 0\n", ", key [vortab:plugins:load], line 3, column 11"},
       {"- a\n- b\n", ", line 1, column 1: a map is expected"},
+      {"server:\n  limits:\n    run: 0\n", ", key [server:limits:run], line 3, column 10: a value greater than 0"},
+      {"server:\n  limits:\n    run: soon\n", ", key [server:limits:run], line 3, column 10: a number is expected"},
+      {"server:\n  housekeeping:\n    age: -5\n", ", key [server:housekeeping:age], line 3, column 10: a value greater"},
+      {"server:\n  housekeeping:\n    logs: 1.5\n", ", key [server:housekeeping:logs], line 3, column 11: an integer"},
+      {"server:\n  address: ''\n", ", key [server:address], line 2, column 12: an address is expected"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.yaml);
@@ -210,5 +234,48 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       EXPECT_EQ(std::string(e.what()).substr(0, start.size()), start) << e.what();
       EXPECT_NE(log.text().find("[error] " + std::string(e.what())), std::string::npos) << log.text();
     }
+  }
+}
+
+TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;
+    TRestCommandLine expected;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, {}, {}},
+      {"options",
+       {"--server.address", "127.0.0.1", "--server.limits.run", "0.5", "--server.housekeeping.age", "60",
+        "--SERVER.HOUSEKEEPING.LOGS", "3"},
+       {},
+       {.address = "127.0.0.1", .runLimit = 0.5, .folderAge = 60, .logDays = 3}},
+      {"environment",
+       {},
+       {{"VXREST_SERVER_ADDRESS", "::1"},
+        {"VXREST_SERVER_LIMITS_RUN", "10"},
+        {"VXREST_SERVER_HOUSEKEEPING_AGE", "120"},
+        {"VXREST_SERVER_HOUSEKEEPING_LOGS", "2"}},
+       {.address = "::1", .runLimit = 10, .folderAge = 120, .logDays = 2}},
+      {"option over environment",
+       {"--server.limits.run", "4"},
+       {{"VXREST_SERVER_LIMITS_RUN", "10"}},
+       {.runLimit = 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, value] : c.env) ::setenv(name.c_str(), value.c_str(), 1);
+    std::vector<std::string> store{"vxrest"};
+    store.insert(store.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : store) argv.push_back(arg.data());
+    TRestCommandLine values;
+    EXPECT_EQ(parseCommandLine(static_cast<int>(argv.size()), argv.data(), values), -1);
+    for (const auto& [name, value] : c.env) ::unsetenv(name.c_str());
+    EXPECT_EQ(values.address, c.expected.address);
+    EXPECT_EQ(values.runLimit, c.expected.runLimit);
+    EXPECT_EQ(values.folderAge, c.expected.folderAge);
+    EXPECT_EQ(values.logDays, c.expected.logDays);
   }
 }

@@ -5,10 +5,13 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include <httplib.h>
 
@@ -57,6 +60,25 @@ void expectServesOn(ServerProcess& server, int port, bool fixedPort) {
     EXPECT_NE(server.console().find("Can't listen on 0.0.0.0:" + std::to_string(port) + ": "), std::string::npos)
         << server.console();
   }
+}
+
+// Sends the text on a new connection and answers all that comes back until the server closes it.
+std::string rawExchange(int port, const std::string& text) {
+  const int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval timeout{10, 0};
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  std::string answer;
+  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      send(sock, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size())) {
+    char buffer[4096];
+    for (ssize_t n; (n = recv(sock, buffer, sizeof(buffer), 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(sock);
+  return answer;
 }
 
 std::string todaysLogName() {
@@ -338,12 +360,23 @@ TEST(Startup, OversizedBodyIsRefusedAndTheServerGoesOn) {
   const int port = freePort();
   ServerProcess server(folder.path(), {"--server.port", std::to_string(port)});
   ASSERT_TRUE(server.waitRunning()) << server.console();
+  // Refused on its announced length, before a byte of the body is read.
+  EXPECT_EQ(rawExchange(port, "POST /v1/execute HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                              "Content-Length: 9437184\r\n\r\n")
+                .substr(0, 12),
+            "HTTP/1.1 413");
   {
+    // A client that sends the body all the same sees the refusal or a connection cut short; the
+    // cut must not end this process.
+    ::signal(SIGPIPE, SIG_IGN);
     httplib::Client client("127.0.0.1", port);
     const auto answer = client.Post("/v1/execute", std::string(9 * 1024 * 1024, 'x'), "application/json");
-    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
-    EXPECT_EQ(answer->status, 413);
-    EXPECT_FALSE(answer->get_header_value("vorengine").empty());
+    if (answer) {
+      EXPECT_EQ(answer->status, 413);
+      EXPECT_FALSE(answer->get_header_value("vorengine").empty());
+    } else {
+      EXPECT_EQ(answer.error(), httplib::Error::Write) << httplib::to_string(answer.error());
+    }
   }
   expectAbout(port, server.console());
   EXPECT_EQ(server.stop(SIGINT), 0);
@@ -364,4 +397,130 @@ TEST(Startup, PluginLoadingFollowsTheFile) {
     EXPECT_EQ(missingInOrder(engineLog, {"intitializing plugins", "finish intitializing plugins"}), "");
     EXPECT_EQ(engineLog.find("Loading plugins from directory") != std::string::npos, load) << engineLog;
   }
+}
+
+TEST(Startup, ASecondServerOnTheSamePortEndsWithTheBindError) {
+  TempFolder first;
+  TempFolder second;
+  const int port = freePort();
+  ServerProcess running(first.path(), {"--server.port", std::to_string(port)});
+  ASSERT_TRUE(running.waitRunning()) << running.console();
+  ServerProcess other(second.path(), {"--server.port", std::to_string(port)});
+  EXPECT_EQ(other.wait(), 1) << other.console();
+  EXPECT_NE(other.console().find("[error] Can't listen on 0.0.0.0:" + std::to_string(port) + ": Address already in use"),
+            std::string::npos)
+      << other.console();
+  expectAbout(port, running.console());
+  EXPECT_EQ(running.stop(SIGINT), 0);
+}
+
+TEST(Startup, TheListenAddressComesFromOptionEnvironmentOrFile) {
+  struct Case {
+    std::string name;
+    std::string yaml;
+    std::vector<std::string> args;
+    ServerProcess::Environment env;
+    std::string address;  // the address it listens on
+  };
+  const std::vector<Case> cases = {
+      {"default", "", {}, {}, "0.0.0.0"},
+      {"file", "server:\n  address: 127.0.0.1\n", {}, {}, "127.0.0.1"},
+      {"environment over file", "server:\n  address: 0.0.0.0\n", {}, {{"VXREST_SERVER_ADDRESS", "127.0.0.1"}},
+       "127.0.0.1"},
+      {"option over environment", "", {"--server.address", "127.0.0.1"}, {{"VXREST_SERVER_ADDRESS", "0.0.0.0"}},
+       "127.0.0.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder home;
+    if (!c.yaml.empty()) writeFile(home.path() / "application.yml", c.yaml);
+    const int port = freePort();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--server.port", std::to_string(port)});
+    ServerProcess server(home.path(), args, c.env);
+    ASSERT_TRUE(server.waitRunning()) << server.console();
+    EXPECT_NE(server.console().find("running on http://" + c.address + ":" + std::to_string(port) + "\r\n"),
+              std::string::npos)
+        << server.console();
+    // Another loopback address reaches the server only when it listens on every address.
+    httplib::Client other("127.0.0.2", port);
+    other.set_connection_timeout(2, 0);
+    EXPECT_EQ(static_cast<bool>(other.Get("/v1/about")), c.address == "0.0.0.0");
+    expectAbout(port, server.console());
+    EXPECT_EQ(server.stop(SIGINT), 0);
+  }
+}
+
+TEST(Startup, TempFolderAndLogsArePrivateWhateverTheUmask) {
+  struct Case {
+    std::string name;
+    bool tempExists;  // made beforehand, open to everybody
+  };
+  const std::vector<Case> cases = {{"created", false}, {"existing", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder home;
+    if (c.tempExists) {
+      fs::create_directories(home.path() / "tmp");
+      fs::create_directories(home.path() / "logs");
+      fs::permissions(home.path() / "tmp", fs::perms::all);
+      fs::permissions(home.path() / "logs", fs::perms::all);
+      writeFile(home.path() / todaysLogName(), "");
+      fs::permissions(home.path() / todaysLogName(), fs::perms::all);
+    }
+    const int port = freePort();
+    const mode_t previous = ::umask(0);
+    ServerProcess server(home.path(), {"--server.port", std::to_string(port)});
+    ::umask(previous);
+    ASSERT_TRUE(server.waitRunning()) << server.console();
+    EXPECT_EQ(fs::status(home.path() / "tmp").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(home.path() / "logs").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(home.path() / todaysLogName()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(server.stop(SIGINT), 0);
+  }
+}
+
+TEST(Startup, InformationLinesReachTheLogFileAtOnce) {
+  TempFolder home;
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port)});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+  // Still running: nothing has closed the file or filled its buffer.
+  EXPECT_NE(readFile(home.path() / todaysLogName()).find("[info] Vortab REST Server, running on"), std::string::npos);
+  EXPECT_EQ(server.stop(SIGINT), 0);
+}
+
+TEST(Startup, OldRequestFoldersAndLogsAreRemovedAtStartAndWhileRunning) {
+  TempFolder home;
+  const fs::path temp = home.path() / "tmp";
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  auto requestFolder = [&](const std::string& id, bool old) {
+    writeFile(temp / id / "outputList.json", "{}");
+    if (old) fs::last_write_time(temp / id, longAgo);
+  };
+  requestFolder("0a1b2c3d-0000-4000-8000-000000000001", true);
+  requestFolder("0a1b2c3d-0000-4000-8000-000000000002", false);
+  fs::create_directories(temp / "not-a-request");
+  fs::last_write_time(temp / "not-a-request", longAgo);
+  writeFile(home.path() / "logs" / "vorserver_2001-01-01.log", "old\r\n");
+  writeFile(home.path() / "logs" / "other_2001-01-01.log", "not ours\r\n");
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.housekeeping.age", "2",
+                                     "--server.housekeeping.logs", "1"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+  EXPECT_FALSE(fs::exists(temp / "0a1b2c3d-0000-4000-8000-000000000001"));
+  EXPECT_TRUE(fs::exists(temp / "not-a-request"));
+  EXPECT_FALSE(fs::exists(home.path() / "logs" / "vorserver_2001-01-01.log"));
+  EXPECT_TRUE(fs::exists(home.path() / "logs" / "other_2001-01-01.log"));
+  EXPECT_TRUE(fs::exists(home.path() / todaysLogName()));
+  EXPECT_NE(server.console().find("[info] Removed 1 request folders older than 2 seconds\r\n"), std::string::npos)
+      << server.console();
+  // The fresh folder goes once it is older than the age, while the server runs.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (fs::exists(temp / "0a1b2c3d-0000-4000-8000-000000000002") && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_FALSE(fs::exists(temp / "0a1b2c3d-0000-4000-8000-000000000002"));
+  EXPECT_TRUE(fs::exists(temp / "not-a-request"));
+  EXPECT_EQ(server.stop(SIGINT), 0);
 }

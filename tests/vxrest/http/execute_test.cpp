@@ -67,7 +67,7 @@ TEST_F(RestServer, DisplayAnswersTheLastOutputAlone) {
 
 TEST_F(RestServer, RepeatedRequestsAreAnsweredFromTheCacheUntilTheDatabaseChanges) {
   const std::string program = "TABLE c FREQ PERSON.NAME";
-  auto first = execute(body(program, R"("cache": false)"));
+  auto first = execute(body(program));
   ASSERT_TRUE(first);
   ASSERT_EQ(first->status, 200) << first->body;
   const std::string firstId = Json::parse(first->body).at("vorsessionid");
@@ -153,6 +153,95 @@ TEST_F(RestServer, ProgramsCannotNamePathsOutsideTheirFolder) {
   }
   EXPECT_FALSE(fs::exists(outside));
   EXPECT_FALSE(fs::exists(temp() / "outside.csv"));
+}
+
+// The request folders under the temp folder.
+std::vector<std::string> requestFolders(const fs::path& temp) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(temp)) {
+    if (entry.is_directory() && !entry.is_symlink()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(RestServer, TheCacheFlagAndSavedFilesDecideWhatIsCached) {
+  struct Case {
+    std::string name;
+    std::string program;
+    std::string firstFlags;  // the first request, which may store the result
+    bool secondFromCache;    // the same request with "cache": true after it
+  };
+  const std::vector<Case> cases = {
+      {"cached", "TABLE k1 FREQ PERSON.AGE", R"("cache": true)", true},
+      {"not stored without the cache", "TABLE k2 FREQ PERSON.AGE", R"("cache": false)", false},
+      {"saved files are not cached", "TABLE k3 FREQ PERSON.AGE SAVE \"k3.csv\"", R"("cache": true)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto first = execute(body(c.program, c.firstFlags));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->status, 200) << first->body;
+    const std::size_t hitsBefore = countOf(console(), "found cache key");
+    auto second = execute(body(c.program, R"("cache": true)"));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->status, 200) << second->body;
+    EXPECT_EQ(countOf(console(), "found cache key") - hitsBefore, c.secondFromCache ? 1u : 0u) << console();
+    // Every answer brings back what its program saved.
+    const std::string id = Json::parse(second->body).at("vorsessionid");
+    if (c.program.find("SAVE") != std::string::npos) {
+      auto saved = client().Get("/v1/files/" + id + "/k3.csv");
+      ASSERT_TRUE(saved);
+      EXPECT_FALSE(saved->body.empty());
+    }
+  }
+  // A request without the cache does not read it either: a stored result is computed anew.
+  const std::size_t hitsBefore = countOf(console(), "found cache key");
+  auto fresh = execute(body("TABLE k1 FREQ PERSON.AGE", R"("cache": false)"));
+  ASSERT_TRUE(fresh);
+  ASSERT_EQ(fresh->status, 200) << fresh->body;
+  EXPECT_EQ(countOf(console(), "found cache key"), hitsBefore);
+  EXPECT_TRUE(fs::exists(temp() / Json::parse(fresh->body).at("vorsessionid").get<std::string>() / "output-all.json"));
+}
+
+TEST_F(RestServer, FailedRunsLeaveNoFolderAndNameNoServerPath) {
+  const std::string base64Failure = "the program after BASE64_ is not valid Base64";
+  struct Case {
+    std::string name;
+    std::string body;
+    std::string expected;  // a part of the answer
+  };
+  const std::vector<Case> cases = {
+      {"compile error", body("TABLE t FREQ PERSON.NOSUCH"), "\"exception\""},
+      {"no output", body("DEFINE PERSON.A AS PERSON.AGE + 1", R"("cache": false)"), "No output!"},
+      {"save outside", body("TABLE t FREQ PERSON.AGE SAVE \"../x.csv\"", R"("cache": false)"), "\"exception\""},
+      {"selection file missing", body("RUNDEF SELECTION \"missing.json\"\nTABLE t FREQ PERSON.AGE"), "[missing.json]"},
+      {"selection file outside", body("RUNDEF SELECTION \"../missing.json\"\nTABLE t FREQ PERSON.AGE"),
+       "[../missing.json]"},
+      {"output file outside", body("TABLE t FREQ PERSON.AGE OUTFILE \"../x.json\"", R"("cache": false)"), "\"exception\""},
+      {"not Base64", body("BASE64_!!!notbase64"), base64Failure},
+      {"Base64 with a character outside the alphabet", body("BASE64_VEFC*EUg"), base64Failure},
+      {"Base64 of an impossible length", body("BASE64_VEFCTEUg" "d"), base64Failure},
+      {"Base64 padding inside", body("BASE64_VE==TEUg"), base64Failure},
+      {"Base64 padding too long", body("BASE64_VEFCTA==="), base64Failure},
+  };
+  const std::string tempPath = fs::canonical(temp()).string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = requestFolders(temp());
+    auto answer = execute(c.body);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 500) << answer->body;
+    EXPECT_NE(answer->body.find(c.expected), std::string::npos) << answer->body;
+    EXPECT_EQ(answer->body.find(tempPath), std::string::npos) << answer->body;
+    EXPECT_EQ(requestFolders(temp()), before);
+  }
+  // The same program in valid Base64, padded or not, runs.
+  for (const std::string& program : {std::string("TABLE b6 FREQ PERSON.AGE"), std::string("TABLE b7 FREQ PERSON.AGE ")}) {
+    auto answer = execute(body("BASE64_" + vor::base64Encode(program), R"("cache": false)"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+  }
 }
 
 TEST_F(RestServer, ConcurrentExecutesOnTwoAliasesAllAnswer) {

@@ -1,11 +1,18 @@
 // The server under load over the loopback address: a sequential pass records the answer to each
 // kind of request, then sixteen threads send a shuffled mix of them (bounded in number and time)
 // and every answer must equal the recorded one. Afterwards the server still answers, holds no more
-// descriptors than at the start (give or take a few), and SIGINT ends it with status 0.
+// descriptors than at the start (give or take a few), and SIGINT ends it with status 0. A second
+// server meets hostile clients: coded and oversized bodies, trickled headers and runs over the
+// time limit.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -39,6 +46,8 @@ struct Probe {
   std::string path;
   std::string body;
   int weight = 10;
+  // A body refused on its length: the client may see the 413 or have its sending cut short.
+  bool refusedBody = false;
 };
 
 struct Answer {
@@ -74,6 +83,10 @@ Answer send(httplib::Client& client, const Probe& probe) {
   if (!result && (result.error() == httplib::Error::Read || result.error() == httplib::Error::Connection)) {
     ++transportRetries;
     result = post();
+  }
+  if (probe.refusedBody) {
+    if (result) return {result->status, ""};
+    if (result.error() == httplib::Error::Write) return {413, ""};
   }
   if (!result) return {-1, "no answer: " + httplib::to_string(result.error())};
   return {result->status, masked(result->body)};
@@ -122,7 +135,7 @@ std::vector<Probe> probes(const std::string& sessionId, const fs::path& home) {
   list.push_back({"invalid JSON", true, "/v1/execute", "{\"alias\": \"census\", "});
   list.push_back({"wrong types", true, "/v1/execute", R"({"alias": 7, "spc": ["TABLE"]})"});
   list.push_back({"empty body", true, "/v1/execute", ""});
-  list.push_back({"body over the limit", true, "/v1/execute", std::string(8 * 1024 * 1024 + 1, ' '), 1});
+  list.push_back({"body over the limit", true, "/v1/execute", std::string(8 * 1024 * 1024 + 1, ' '), 1, true});
   list.push_back({"unknown alias", true, "/v1/execute", executeBody("nope", "TABLE t FREQ PERSON.AGE", "")});
   list.push_back({"invalid Base64", true, "/v1/execute", executeBody("census", "BASE64_%%%", "")});
   for (const char* path : {"/v1/about", "/v1/databases", "/v1/dictionary/census", "/v1/dictionary?alias=other",
@@ -139,6 +152,8 @@ std::vector<Probe> probes(const std::string& sessionId, const fs::path& home) {
 }
 
 TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
+  // A refused body cuts the sending short; that must not end this process.
+  ::signal(SIGPIPE, SIG_IGN);
   TempFolder home;
   for (const char* name : {"census", "other"}) {
     fs::create_directories(home.path() / "db" / name);
@@ -217,3 +232,178 @@ TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loopback connection whose reads and writes give up after a few seconds.
+int connectTo(int port) {
+  const int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval timeout{5, 0};
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    close(sock);
+    return -1;
+  }
+  return sock;
+}
+
+bool sendAll(int sock, const std::string& text) {
+  std::size_t sent = 0;
+  while (sent < text.size()) {
+    const ssize_t n = send(sock, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Whatever the server answers until it closes the connection or goes quiet.
+std::string readAnswer(int sock) {
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t n; (n = recv(sock, buffer, sizeof(buffer), 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  return answer;
+}
+
+long residentKb(pid_t pid) {
+  const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+  const auto at = status.find("VmRSS:");
+  return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
+}
+
+}  // namespace
+
+// Clients that send too much, send it slowly or ask for too long a run: each is refused or cut
+// off, and the server keeps answering everybody else with its memory where it was.
+TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
+  ::signal(SIGPIPE, SIG_IGN);
+  TempFolder home;
+  fs::create_directories(home.path() / "db" / "census");
+  vortest::CensusFixture((home.path() / "db" / "census").string(), "census", false).writeDatabase();
+  writeFile(home.path() / "application.yml",
+            "server:\n  autoscan: off\ndatabases:\n  - {alias: census, path: db/census/census.vxdb}\n");
+  const int port = freePort();
+  // So small a limit that every run is stopped at its first progress report.
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "0.000001"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+  const long residentAtStart = residentKb(server.pid());
+  const std::string head = "POST /v1/execute HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+
+  // A gzip body that decodes to 64 MiB, and one of a few bytes: the coding itself is refused.
+  {
+    httplib::Client client("127.0.0.1", port);
+    client.set_compress(true);
+    const auto answer = client.Post("/v1/execute", std::string(64 * 1024 * 1024, ' '), "application/json");
+    if (answer) {
+      EXPECT_EQ(answer->status, 415);
+    }
+    const int sock = connectTo(port);
+    ASSERT_GE(sock, 0);
+    ASSERT_TRUE(sendAll(sock, head + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd"));
+    EXPECT_EQ(readAnswer(sock).substr(0, 12), "HTTP/1.1 415");
+    close(sock);
+  }
+
+  // A chunked body of 100 MB: the server stops reading soon after the limit.
+  {
+    const int sock = connectTo(port);
+    ASSERT_GE(sock, 0);
+    ASSERT_TRUE(sendAll(sock, head + "Transfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, ' ') + "\r\n";
+    std::size_t sent = 0;
+    while (sent < 100 * 1000 * 1000 && sendAll(sock, chunk)) sent += 0x10000;
+    EXPECT_LT(sent, std::size_t{40} * 1024 * 1024);
+    const std::string answer = readAnswer(sock);
+    if (!answer.empty()) {
+      EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413");
+    }
+    close(sock);
+  }
+
+  // Programs over the run-time limit answer their error while reads go on; none leaves a folder.
+  {
+    std::atomic<bool> running{true};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+      httplib::Client client("127.0.0.1", port);
+      while (running) {
+        const auto answer = client.Get("/v1/dictionary/census");
+        if (answer && answer->status == 200) ++reads;
+      }
+    });
+    std::vector<std::thread> runs;
+    std::atomic<int> stopped{0};
+    for (int i = 0; i < 8; ++i) {
+      runs.emplace_back([&, i] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(120, 0);
+        const auto answer = client.Post(
+            "/v1/execute", executeBody("census", "TABLE t" + std::to_string(i) + " FREQ PERSON.AGE", "\"cache\": false"),
+            "application/json");
+        if (answer && answer->status == 500 &&
+            answer->body.find("the program ran longer than the limit of 1e-06 seconds and was stopped") !=
+                std::string::npos) {
+          ++stopped;
+        }
+      });
+    }
+    for (auto& run : runs) run.join();
+    running = false;
+    reader.join();
+    EXPECT_EQ(stopped.load(), 8);
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_TRUE(fs::is_empty(home.path() / "tmp"));
+  }
+
+  // Forty clients trickle header lines; /v1/about still answers every second, and the tricklers
+  // are cut off once their request has taken its time.
+  {
+    constexpr int kTricklers = 40;
+    std::atomic<int> cut{0};
+    std::vector<std::thread> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+      tricklers.emplace_back([&] {
+        const int sock = connectTo(port);
+        if (sock < 0) return;
+        bool open = sendAll(sock, "GET /v1/about HTTP/1.1\r\nHost: x\r\n");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (open && std::chrono::steady_clock::now() < end) {
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+          pollfd fd{sock, POLLIN, 0};
+          open = poll(&fd, 1, 0) == 0 && sendAll(sock, "X-Slow: y\r\n");
+        }
+        if (!open) ++cut;
+        close(sock);
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 12; ++i) {
+      httplib::Client client("127.0.0.1", port);
+      client.set_connection_timeout(10, 0);
+      client.set_read_timeout(10, 0);
+      const auto asked = std::chrono::steady_clock::now();
+      const auto answer = client.Get("/v1/about");
+      const auto took = std::chrono::steady_clock::now() - asked;
+      ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+      EXPECT_EQ(answer->status, 200);
+      EXPECT_LE(took, std::chrono::seconds(2)) << "asked at second " << i;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    for (auto& trickler : tricklers) trickler.join();
+    EXPECT_EQ(cut.load(), kTricklers);
+  }
+
+  auto about = httplib::Client("127.0.0.1", port).Get("/v1/about");
+  ASSERT_TRUE(about) << consoleReport(server.console());
+  EXPECT_EQ(about->status, 200);
+#if !defined(__SANITIZE_THREAD__)
+  // Under ThreadSanitizer the figure is the sanitizer's shadow of every thread, not the server's.
+  EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
+#endif
+  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
+}

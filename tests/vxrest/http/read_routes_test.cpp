@@ -75,6 +75,10 @@ TEST_F(RestServer, DownloadsStayInsideTheTempFolder) {
       {"/v1/files/" + id + "/../../secret.json", ""},
       {"/v1/files/" + (home() / "secret.json").string(), ""},
       {"/v1/files/link/secret.json", ""},
+      // Folders read as files that cannot be opened.
+      {"/v1/files/", ""},
+      {"/v1/files/" + id, ""},
+      {"/v1/files/" + id + "/", ""},
   };
   for (const auto& c : cases) {
     auto answer = client().Get(c.path);

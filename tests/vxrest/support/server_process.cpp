@@ -38,7 +38,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& home, const std::vecto
   if (pid_ == 0) {
     // Only async-signal-safe calls until exec, apart from setenv in the new single-threaded child.
     for (const char* name : {"VXREST_SERVER_LANG", "VXREST_SERVER_PORT", "VXREST_SERVER_AUTOSCAN",
-                             "VXREST_SERVER_TEMP", "VXREST_SERVER_DIRECTORY", "VXREST_CACHE_DIRECTORY"}) {
+                             "VXREST_SERVER_TEMP", "VXREST_SERVER_DIRECTORY", "VXREST_CACHE_DIRECTORY",
+                             "VXREST_SERVER_ADDRESS", "VXREST_SERVER_LIMITS_RUN", "VXREST_SERVER_HOUSEKEEPING_AGE",
+                             "VXREST_SERVER_HOUSEKEEPING_LOGS"}) {
       unsetenv(name);
     }
     setenv("TMPDIR", home.c_str(), 1);
