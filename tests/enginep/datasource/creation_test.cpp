@@ -250,11 +250,7 @@ class PushCreation : public CensusFixture {
  protected:
   void SetUp() override {
     CensusFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      vor::registerDatasourceType(std::make_shared<PushFactory>());
-      registered = true;
-    }
+    vor::registerDatasourceType(std::make_shared<PushFactory>());
     pushDictionary_ = scratch_.write("push.json", vortest::censusDictionary(dcf_, lookup_, "FAKECREATE"));
   }
   std::string pushDictionary_;
