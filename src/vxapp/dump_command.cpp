@@ -73,6 +73,8 @@ int runDump() {
     if (options.dump) {
       std::cout << (key.empty() ? vor::tools::db_dumpSchema(options.file) : vor::tools::db_dumpSchema(key, options.file));
       std::cout.flush();
+      // --dump alone asks for the schema only: there is no file to export to.
+      if (options.output.empty()) return 0;
     }
     fmt::print("Exporting file to CVS\n");
     fmt::print("  columns: [{}]\n", options.columns);

@@ -1,18 +1,17 @@
 // Database creation: prepares the dictionary, binds it to the data source, runs the creation
-// program and writes the container. Everything is written into a private folder beside the target
-// and moved into place only after the container is complete, so a failure or a cancel leaves
+// program and writes the container. Everything is written into a staging folder inside the target
+// folder and switched in only after the container is complete, so a failure or a cancel leaves
 // neither a half-made database nor a damaged older one.
 #include "vorengine/database_creation.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "datasource/create_metadata.h"
@@ -20,6 +19,7 @@
 #include "foundation/messages.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
+#include "storage/staged_database.h"
 #include "storage/vxdb_operations.h"
 #include "vm/create_assembler.h"
 #include "vm/stat_create.h"
@@ -38,6 +38,7 @@ namespace {
 constexpr int kFileNotFound = 8;       // SE_0025
 constexpr int kVariableNotFound = 9;   // SE_0100
 constexpr int kEntityNotFound = 10;    // SE_0101
+constexpr int kNoDatabaseName = 118;   // SE_1024
 
 TVorEntityInternal* internalOf(TVorEntity* entity) { return dynamic_cast<TVorEntityInternal*>(entity); }
 
@@ -113,16 +114,6 @@ bool registered(const std::string& type) {
   return false;
 }
 
-// A unique folder, private to this process, inside the database folder (same file system, so the
-// finished files move by rename).
-std::string makePrivateFolder(const std::string& folder) {
-  std::string pattern = (fs::path(folder) / ".vorcreate-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw vor::exception(fmt::format("Cannot create a working folder in [{}]", folder));
-  }
-  return pattern;
-}
-
 std::int64_t secondsSinceEpoch() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -160,14 +151,12 @@ class TCreation {
 
  private:
   void bind();
-  void moveIntoPlace();
 
   std::shared_ptr<TVorDictionary> dictionary_;
   std::shared_ptr<TVorDatabaseCreationInfo> info_;
-  // The configuration as the files see it: the private folder in place of the target folder.
+  // The configuration as the files see it: the staging folder in place of the target folder.
   TVorDatabaseCreationInfo work_;
-  std::string privateFolder_;
-  bool createdFolder_ = false;
+  std::optional<vor::TStagedDatabase> stage_;
   std::shared_ptr<TVorDatasource> datasource_;
   std::vector<std::unique_ptr<TVorCreateVariableMetadata>> variableBindings_;
   std::vector<std::unique_ptr<TVorCreateEntityMetadata>> entityBindings_;
@@ -209,6 +198,8 @@ void TCreation::bind() {
 
 std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& progress, void* userData) {
   TVorDictionary* dictionary = dictionary_.get();
+  // The name makes the file names: without one they would be hidden files (".vxdb").
+  if (info_->database.name.empty()) throw vor::errorException(kNoDatabaseName);
   dictionary->setUserData(info_.get());
   if (auto root = dictionary->root()) root->setActive(true);
   prepareEntities(dictionary, *info_);
@@ -232,16 +223,9 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   if (!fs::exists(info_->database.sourceFile)) throw vor::errorException(kFileNotFound, info_->database.sourceFile);
   bind();
 
-  // From here on files are written: only into the private folder.
-  const std::string& folder = info_->database.folder;
-  std::error_code ec;
-  if (!fs::exists(folder, ec)) {
-    fs::create_directories(folder, ec);
-    if (ec) throw vor::exception(fmt::format("Cannot create the database folder [{}]: {}", folder, ec.message()));
-    createdFolder_ = true;
-  }
-  privateFolder_ = makePrivateFolder(folder);
-  work_.database.folder = privateFolder_;
+  // From here on files are written: only into the staging folder.
+  stage_.emplace(info_->database.folder);
+  work_.database.folder = stage_->stagingFolder();
   dictionary->setUserData(&work_);
   if (auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary)) stored->entityFiles().clear();
 
@@ -274,24 +258,12 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   report->build();
 
   vor::createVxdbFile(dictionary_);
-  moveIntoPlace();
-  return report;
-}
-
-void TCreation::moveIntoPlace() {
-  auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary_.get());
-  const fs::path target(info_->database.folder);
-  const fs::path source(privateFolder_);
-  const std::string container = vor::toLowerCopy(info_->database.name) + ".vxdb";
-  // The entity files first, the container last: a reader never meets a container whose files are
-  // not all there.
-  if (stored != nullptr) {
-    for (const auto& [entity, file] : stored->entityFiles()) fs::rename(source / file, target / file);
+  std::vector<std::string> files;
+  if (auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary)) {
+    for (const auto& [entity, file] : stored->entityFiles()) files.push_back(file);
   }
-  fs::rename(source / container, target / container);
-  std::error_code ec;
-  fs::remove_all(source, ec);
-  privateFolder_.clear();
+  stage_->commit(vor::toLowerCopy(info_->database.name) + ".vxdb", files);
+  return report;
 }
 
 void TCreation::discard() noexcept {
@@ -306,9 +278,7 @@ void TCreation::discard() noexcept {
       }
     }
   });
-  std::error_code ec;
-  if (!privateFolder_.empty()) fs::remove_all(privateFolder_, ec);
-  if (createdFolder_ && fs::is_empty(info_->database.folder, ec)) fs::remove(info_->database.folder, ec);
+  stage_.reset();
   if (auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary_.get())) stored->entityFiles().clear();
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/file_ops.h"
 #include "vorengine/exception.h"
 
 namespace vor {
@@ -28,27 +29,12 @@ std::string randomSuffix() {
   return suffix;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 int createFileBeside(const std::filesystem::path& target, std::string& temporary) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp-" + randomSuffix())).string();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -65,13 +51,13 @@ void writeFileAtomically(const std::string& file, const std::string& bytes) {
   struct stat old {};
   bool ok = true;
   if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ok && writeFile(fd, bytes.data(), bytes.size()) && syncFile(fd);
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
   }
-  if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (ok && !renameFile(temporary, file)) {
     ok = false;
     error = errno;
   }
@@ -80,12 +66,7 @@ void writeFileAtomically(const std::string& file, const std::string& bytes) {
     fail(file, error);
   }
   // The rename itself reaches the disk with its folder; a failure here loses nothing already written.
-  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  syncPath(target.parent_path().empty() ? "." : target.parent_path().string());
 }
 
 }  // namespace vor

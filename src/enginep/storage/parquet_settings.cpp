@@ -7,6 +7,7 @@
 #include "columnar/parquet/encryption.h"
 #include "foundation/messages.h"
 #include "storage/container_key.h"
+#include "storage/file_output_stream.h"
 #include "storage/vxdb_cipher.h"
 #include "vorengine/base64.h"
 #include "vorengine/dictionary.h"
@@ -67,7 +68,7 @@ std::shared_ptr<pq::ParquetFileWriter> openParquetFileWriter(bool encrypted, con
                                                              std::shared_ptr<pq::schema::GroupNode> schema) {
   // The properties first: a missing key must not leave an empty file behind.
   auto properties = makeParquetWriterProperties(encrypted);
-  return pq::ParquetFileWriter::Open(pq::FileOutputStream::Open(file), std::move(schema), std::move(properties));
+  return pq::ParquetFileWriter::Open(TFileOutputStream::Open(file), std::move(schema), std::move(properties));
 }
 
 std::shared_ptr<pq::schema::GroupNode> makeParquetGroupSchema(const pq::schema::GroupNode& group) {

@@ -4,17 +4,19 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "foundation/messages.h"
+#include "storage/file_ops.h"
 #include "storage/parquet_settings.h"
 #include "storage/password_hash.h"
+#include "storage/staged_database.h"
 #include "storage/vxdb_container.h"
 #include "tools/column_copy.h"
 #include "tools/combine_columns.h"
 #include "tools/container_dictionary.h"
 #include "tools/parquet_probe.h"
-#include "tools/temporary_file.h"
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
@@ -55,16 +57,23 @@ class StepFolders {
   std::vector<std::string> folders_;
 };
 
-// The last step's database into the output folder: entity files first, the container last and
-// whole, so that an interrupted copy never leaves a container over missing files.
+void copyFile(const fs::path& source, const fs::path& target) {
+  if (!copyFileSynced(source.string(), target.string())) {
+    throw fs::filesystem_error("cannot copy file", source, target, std::error_code(errno, std::generic_category()));
+  }
+}
+
+// The last step's database into the output folder, switched in whole.
 void copyFinalDatabase(const std::string& stepFolder, const std::string& container, const std::string& outputFolder) {
+  TStagedDatabase stage(outputFolder);
+  std::vector<std::string> entityFiles;
   for (const auto& entry : fs::directory_iterator(stepFolder)) {
     if (!entry.is_regular_file() || entry.path().filename() == container) continue;
-    fs::copy_file(entry.path(), fs::path(outputFolder) / entry.path().filename(), fs::copy_options::overwrite_existing);
+    copyFile(entry.path(), fs::path(stage.stagingFolder()) / entry.path().filename());
+    entityFiles.push_back(entry.path().filename().string());
   }
-  TemporaryFileBeside file((fs::path(outputFolder) / container).string());
-  fs::copy_file(fs::path(stepFolder) / container, file.path(), fs::copy_options::overwrite_existing);
-  file.commit();
+  copyFile(fs::path(stepFolder) / container, fs::path(stage.stagingFolder()) / container);
+  stage.commit(container, entityFiles);
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ void addEntityFile(EntityFileMap& files, const std::string& entityName, const st
 
 void copyEntityFile(const std::string& source, const std::string& target, bool encrypted) {
   if (parquetFileEncrypted(source) == encrypted) {
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    copyFile(source, target);
     return;
   }
   const auto reader = openProbedWithContainerKey(source);
@@ -193,7 +202,6 @@ std::shared_ptr<TVorDataset> combineList(const std::vector<std::string>& databas
   }
   printLine(kSeparator);
   printLine(fmt::format("--Creating final database in {}", outputFolder));
-  fs::create_directories(outputFolder);
   copyFinalDatabase(last, container, outputFolder);
   const std::string final = (fs::path(outputFolder) / container).string();
   printLine(fmt::format("  New database saved to {}", final));

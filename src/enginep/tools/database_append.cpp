@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "storage/staged_database.h"
 #include "tools/combine_columns.h"
 #include "tools/combine_entry.h"
 #include "tools/combine_levels.h"
@@ -104,22 +105,23 @@ std::shared_ptr<TVorDataset> databaseAppend(const std::string& database1, const 
     addEntityFile(planned, e1->name(), fs::path(e1->fileName()).filename().string(), 0);
   }
   const CombinedProtection protection = combinedProtection(database1, database2);
-  fs::create_directories(outputFolder);
+  TStagedDatabase stage(outputFolder);
+  const std::string& staging = stage.stagingFolder();
 
   EntityFileMap files;
   std::vector<std::string> codes = collectCmpcodes(entity1, entity2);
   int size = codeSize(entity1);
   for (const auto& [p1, p2] : ancestors) {
-    codes = appendParentEntity(outputFolder, p1, p2, codes, size);
+    codes = appendParentEntity(staging, p1, p2, codes, size);
     size = codeSize(p1);
     addEntityFile(files, p1->name(), fs::path(p1->fileName()).filename().string(),
                   static_cast<std::int64_t>(codes.size()));
   }
   for (const auto& [d1, d2] : subtree) {
-    const std::int64_t rows = appendEntityColumns(outputFolder, d1, d2);
+    const std::int64_t rows = appendEntityColumns(staging, d1, d2);
     addEntityFile(files, d1->name(), fs::path(d1->fileName()).filename().string(), rows);
   }
-  saveMergedDatabase(outputFolder, combinedContainerName(database1), dictionary1, files, protection);
+  saveMergedDatabase(stage, combinedContainerName(database1), dictionary1, files, protection);
   return databaseConsistency((fs::path(outputFolder) / combinedContainerName(database1)).string());
 }
 

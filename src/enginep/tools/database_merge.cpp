@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "storage/staged_database.h"
 #include "tools/combine_columns.h"
 #include "tools/combine_entry.h"
 #include "tools/combine_levels.h"
@@ -119,10 +120,12 @@ std::shared_ptr<TVorDataset> databaseMerge(const std::string& database1, const s
         true);
   }
   const CombinedProtection protection = combinedProtection(database1, database2);
+  TStagedDatabase stage(outputFolder);
+  const std::string& staging = stage.stagingFolder();
 
   EntityFileMap files;
   for (TVorEntity* d : copies) {
-    const std::string target = (fs::path(outputFolder) / copyName(d)).string();
+    const std::string target = (fs::path(staging) / copyName(d)).string();
     copyEntityFile(d->fullFileName(), target, protection.encrypted);
     addEntityFile(files, d->name(), copyName(d), EntityFile(target).rows());
   }
@@ -130,17 +133,17 @@ std::shared_ptr<TVorDataset> databaseMerge(const std::string& database1, const s
   for (TVorEntity* child : std::vector<TVorEntity*>(pivot2->children())) {
     if (!child->isVirtual()) graft.attach(child);
   }
-  std::vector<std::string> codes = mergePivotEntity(outputFolder, pivot1, pivot2);
+  std::vector<std::string> codes = mergePivotEntity(staging, pivot1, pivot2);
   addEntityFile(files, pivot1->name(), fs::path(pivot1->fileName()).filename().string(),
                 static_cast<std::int64_t>(codes.size()));
   int size = codeSize(pivot1);
   for (const auto& [a1, a2] : ancestors) {
-    codes = mergeEntity(outputFolder, a1, a2, codes, size);
+    codes = mergeEntity(staging, a1, a2, codes, size);
     size = codeSize(a1);
     addEntityFile(files, a1->name(), fs::path(a1->fileName()).filename().string(),
                   static_cast<std::int64_t>(codes.size()));
   }
-  saveMergedDatabase(outputFolder, combinedContainerName(database1), dictionary1, files, protection);
+  saveMergedDatabase(stage, combinedContainerName(database1), dictionary1, files, protection);
   return databaseConsistency((fs::path(outputFolder) / combinedContainerName(database1)).string());
 }
 

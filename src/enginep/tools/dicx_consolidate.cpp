@@ -9,10 +9,10 @@
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/parquet_settings.h"
+#include "storage/staged_database.h"
 #include "storage/vxdb_operations.h"
 #include "tools/column_copy.h"
 #include "tools/container_seal.h"
-#include "tools/temporary_file.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
@@ -81,7 +81,9 @@ std::shared_ptr<TVorDictionary> TVorDicxConsolidate::run(const std::string& sour
     spdlog::debug("Opening dictionary [{}]", source);
     std::shared_ptr<TVorDictionary> dictionary = vor::openVxdb(source, nullptr, true);
     refuseOwnFolder(*dictionary, source, output);
-    fs::create_directories(outputFolder);
+    vor::TStagedDatabase stage(output);
+    outputFolder = stage.stagingFolder();
+    written.clear();
     dictionary->forEachEntity([](TVorEntity* entity) { entity->setActive(true); });
     dictionary->forEachVariable([](TVorVariable* variable) { variable->setActive(true); });
     report("Consolidating database");
@@ -89,9 +91,11 @@ std::shared_ptr<TVorDictionary> TVorDicxConsolidate::run(const std::string& sour
       if (!entity->isVirtual()) consolidateEntity(*dictionary, entity);
     });
     report("Saving new dictionary");
-    const std::string container = (fs::path(outputFolder) / fs::path(source).filename()).string();
+    const std::string containerName = fs::path(source).filename().string();
+    const std::string container = (fs::path(outputFolder) / containerName).string();
     vor::saveVxdbDictionary(dictionary, container);
     vor::sealContainer(container, outputFolder);
+    stage.commit(containerName, written);
     return dictionary;
   } catch (const std::exception& e) {
     spdlog::error("ERROR: {}", e.what());
@@ -156,9 +160,8 @@ void TVorDicxConsolidate::consolidateEntity(TVorDictionary& dictionary, TVorEnti
     debugFlushed(fmt::format("{} schema==>no changes detected", entity->name()));
   }
 
-  vor::TemporaryFileBeside file(targetFile);
   try {
-    auto writer = vor::openParquetFileWriter(encrypted, file.path(), newSchema);
+    auto writer = vor::openParquetFileWriter(encrypted, targetFile, newSchema);
     auto* group = writer->AppendRowGroup();
     report(fmt::format("{} copying unchanged variables", entity->name()));
     for (int i = 0; i < columns; ++i) {
@@ -183,7 +186,7 @@ void TVorDicxConsolidate::consolidateEntity(TVorDictionary& dictionary, TVorEnti
     throw failed(e);
   }
   reader.reset();
-  file.commit();
+  written.push_back(fs::path(targetFile).filename().string());
   // The values are in the entity file now: the variables become ordinary columns.
   for (auto* variable : added) {
     variable->setFileName(vor::toLowerCopy(fs::path(variable->fileName()).stem().string()));

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TVorDictionary;
 class TVorEntity;
@@ -32,6 +33,9 @@ class TVorDicxConsolidate {
 
   void* userData = nullptr;
   Callback callback;
+  // Where the entity files and the container are written: the staging folder of the output folder.
   std::string outputFolder;
+  // The entity files written, by file name.
+  std::vector<std::string> written;
   std::map<std::string, bool> updated;
 };

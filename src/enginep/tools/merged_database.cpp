@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "dictionary/json_dictionary.h"
+#include "storage/staged_database.h"
 #include "storage/vxdb_operations.h"
 #include "tools/combine_columns.h"
 #include "tools/container_seal.h"
@@ -21,15 +22,16 @@ constexpr std::int64_t kContainerVersion = 100;
 
 }  // namespace
 
-std::shared_ptr<TVorDictionary> saveMergedDatabase(const std::string& outputFolder, const std::string& name,
+std::shared_ptr<TVorDictionary> saveMergedDatabase(TStagedDatabase& stage, const std::string& name,
                                                    std::shared_ptr<TVorDictionary> dictionary,
                                                    const EntityFileMap& files, const CombinedProtection& protection) {
   try {
     spdlog::debug("MERGE: Converting dictionary to JSON");
     vxdb::Vxdb metadata;
     metadata.set_dictionary(dictionaryToJson(dictionary));
-    const std::string container =
-        (fs::path(outputFolder) / (fs::path(name).filename().stem().string() + ".vxdb")).string();
+    const std::string& outputFolder = stage.stagingFolder();
+    const std::string containerName = fs::path(name).filename().stem().string() + ".vxdb";
+    const std::string container = (fs::path(outputFolder) / containerName).string();
     metadata.set_version(kContainerVersion);
     metadata.set_password(protection.passwordRecord);
     metadata.set_encrypted(protection.encrypted);
@@ -39,8 +41,9 @@ std::shared_ptr<TVorDictionary> saveMergedDatabase(const std::string& outputFold
       // fails later: nothing is written for it.
       const EntityFile file(path);
       if (file.rows() != info.population) {
-        throw vor::exception(
-            fmt::format("ERROR: entity file [{}] holds {} rows, {} were written", path, file.rows(), info.population));
+        throw vor::exception(fmt::format("ERROR: entity file [{}] holds {} rows, {} were written",
+                                         (fs::path(stage.folder()) / info.fileName).string(), file.rows(),
+                                         info.population));
       }
       vxdb::EntityMetadata entry;
       entry.set_name(key);
@@ -55,9 +58,13 @@ std::shared_ptr<TVorDictionary> saveMergedDatabase(const std::string& outputFold
     spdlog::debug("writing dictionary {}", container);
     saveVxdb(container, metadata);
     sealContainer(container, outputFolder);
-    printLine(fmt::format("New dictionary saved to {}", container));
-    spdlog::debug("Loading new dictionary [{}]", container);
-    return openVxdb(container, nullptr, true);
+    std::vector<std::string> entityFiles;
+    for (const auto& [key, info] : files) entityFiles.push_back(info.fileName);
+    stage.commit(containerName, entityFiles);
+    const std::string final = (fs::path(stage.folder()) / containerName).string();
+    printLine(fmt::format("New dictionary saved to {}", final));
+    spdlog::debug("Loading new dictionary [{}]", final);
+    return openVxdb(final, nullptr, true);
   } catch (const std::exception& e) {
     printLine(fmt::format("Runtime error: {}", e.what()));
     throw;

@@ -11,6 +11,8 @@ class TVorDictionary;
 
 namespace vor {
 
+class TStagedDatabase;
+
 // One entity file written by append or merge: its name in the output folder and its rows.
 struct TVorEntityFileInfo {
   std::string fileName;
@@ -27,11 +29,13 @@ struct CombinedProtection {
   bool encrypted = false;
 };
 
-// Writes "{outputFolder}/{stem of name}.vxdb" over the entity files of the map, whole or not at all:
-// every file is opened and its rows checked against the map first, each entity record takes its
-// digest and its "@sdc"/"@cmpcode" flags from the file itself. Prints "New dictionary saved to {}",
-// then opens the new database and answers it. Any failure prints "Runtime error: {}" and is thrown on.
-std::shared_ptr<TVorDictionary> saveMergedDatabase(const std::string& outputFolder, const std::string& name,
+// Writes "{stem of name}.vxdb" over the entity files of the map, all written into the stage's
+// staging folder, and switches the new database into the stage's folder whole or not at all: every
+// file is opened and its rows checked against the map first, each entity record takes its digest
+// and its "@sdc"/"@cmpcode" flags from the file itself. Prints "New dictionary saved to {}" with the
+// container's final path, then opens the new database and answers it. Any failure prints
+// "Runtime error: {}" and is thrown on.
+std::shared_ptr<TVorDictionary> saveMergedDatabase(TStagedDatabase& stage, const std::string& name,
                                                    std::shared_ptr<TVorDictionary> dictionary,
                                                    const EntityFileMap& files, const CombinedProtection& protection);
 

@@ -167,6 +167,8 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
       {"codes out of order", "", withEntities([&](auto& i) { i.database.sourceFile = unorderedData; }),
        "input file is out of order: [rec:28] entity HOUSEHOLD, code '001' after '002'"},
       {"cancel at 37 %", "", withEntities([&](auto& i) { i.database.sourceFile = manyData; }), "Canceled", true},
+      {"no database name", "", withEntities([](auto& i) { i.database.name.clear(); }),
+       "the creation configuration gives no database name: its files would have no name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,11 +252,7 @@ class PushCreation : public CensusFixture {
  protected:
   void SetUp() override {
     CensusFixture::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      vor::registerDatasourceType(std::make_shared<PushFactory>());
-      registered = true;
-    }
+    vor::registerDatasourceType(std::make_shared<PushFactory>());
     pushDictionary_ = scratch_.write("push.json", vortest::censusDictionary(dcf_, lookup_, "FAKECREATE"));
   }
   std::string pushDictionary_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combine_support.h"
+#include "storage/staged_database.h"
 #include "tools/merged_database.h"
 #include "vorengine/exception.h"
 
@@ -15,29 +16,31 @@ class MergedDatabase : public vortest::ToolsTest {};
 TEST_F(MergedDatabase, AFileThatDoesNotMatchTheMapLeavesNoContainer) {
   const std::string db = writeCensus(scratch_.path("db"), false);
   const auto dictionary = vor::openVxdb(db, nullptr, true);
+  const std::string out = scratch_.path("out");
+  vor::TStagedDatabase stage(out);
+  for (const char* file : {"census001.vbfx", "census002.vbfx", "census003.vbfx", "census004.vbfx"}) {
+    fs::copy_file(scratch_.path("db") + "/" + file, stage.stagingFolder() + "/" + file);
+  }
   vor::EntityFileMap files = {{"census", {"census001.vbfx", 1}},
                               {"province", {"census002.vbfx", 3}},
                               {"household", {"census003.vbfx", 4}},
                               {"person", {"census004.vbfx", 4}}};  // five rows in the file
   std::string printed;
   try {
-    vortest::captureStdout(
-        [&] { vor::saveMergedDatabase(scratch_.path("db"), "census.copy.vxdb", dictionary, files, {}); }, &printed);
+    vortest::captureStdout([&] { vor::saveMergedDatabase(stage, "census.copy.vxdb", dictionary, files, {}); },
+                           &printed);
     ADD_FAILURE() << "accepted";
   } catch (const vor::exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "ERROR: entity file [" + scratch_.path("db") + "/census004.vbfx] holds 5 rows, 4 were written");
+    EXPECT_EQ(std::string(e.what()), "ERROR: entity file [" + out + "/census004.vbfx] holds 5 rows, 4 were written");
   }
-  EXPECT_EQ(printed, "Runtime error: ERROR: entity file [" + scratch_.path("db") +
-                         "/census004.vbfx] holds 5 rows, 4 were written\n");
-  EXPECT_FALSE(fs::exists(scratch_.path("db") + "/census.copy.vxdb"));
+  EXPECT_EQ(printed, "Runtime error: ERROR: entity file [" + out + "/census004.vbfx] holds 5 rows, 4 were written\n");
+  EXPECT_FALSE(fs::exists(out + "/census.copy.vxdb"));
 
   files["person"].population = 5;
-  printed = vortest::captureStdout(
-      [&] { vor::saveMergedDatabase(scratch_.path("db"), "census.copy.vxdb", dictionary, files, {}); });
+  printed = vortest::captureStdout([&] { vor::saveMergedDatabase(stage, "census.copy.vxdb", dictionary, files, {}); });
   // The name's last extension is dropped.
-  EXPECT_EQ(printed, "New dictionary saved to " + scratch_.path("db") + "/census.copy.vxdb\n");
-  vortest::expectSoundDatabase(scratch_.path("db") + "/census.copy.vxdb");
+  EXPECT_EQ(printed, "New dictionary saved to " + out + "/census.copy.vxdb\n");
+  vortest::expectSoundDatabase(out + "/census.copy.vxdb");
 }
 
 TEST_F(MergedDatabase, AFileOfSeveralRowGroupsIsRefused) {

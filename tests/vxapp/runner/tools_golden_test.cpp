@@ -69,6 +69,7 @@ TEST_F(VxappToolCommands, DumpReadsTheKeyFromAKeyFileOrTheEnvironment) {
       {"dump_key_file", "-l en dump --dump -f secret/secret004.vbfx -o person.csv --key-file test.key", 0, kNoKey},
       {"dump_environment", "-l en dump --dump -f secret/secret004.vbfx -o person_env.csv -c age,name", 0},
       {"dump_plain", "-l en dump -f db/census004.vbfx -o plain.csv", 0, kNoKey},
+      {"dump_schema_only", "-l en dump --dump -f secret/secret004.vbfx", 0},
   });
   expectFileGolden("dump_person.csv", folder_.path("person.csv"));
   expectFileGolden("dump_person_age_name.csv", folder_.path("person_env.csv"));

@@ -1,0 +1,41 @@
+#include "storage/file_output_stream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "columnar/parquet/exception.h"
+#include "storage/file_ops.h"
+
+namespace vor {
+
+std::shared_ptr<TFileOutputStream> TFileOutputStream::Open(const std::string& path) {
+  const int fd = openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) throw pq::ParquetException(fmt::format("{}: cannot create file: {}", path, std::strerror(errno)));
+  return std::shared_ptr<TFileOutputStream>(new TFileOutputStream(path, fd));
+}
+
+TFileOutputStream::~TFileOutputStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TFileOutputStream::Write(const void* data, int64_t n) {
+  if (fd_ < 0) throw pq::ParquetException(fmt::format("{}: write after close", path_));
+  if (!writeFile(fd_, data, static_cast<std::size_t>(n))) {
+    throw pq::ParquetException(fmt::format("{}: write failed: {}", path_, std::strerror(errno)));
+  }
+  position_ += n;
+}
+
+void TFileOutputStream::Close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw pq::ParquetException(fmt::format("{}: close failed: {}", path_, std::strerror(errno)));
+}
+
+}  // namespace vor
