@@ -7,9 +7,7 @@ export const DIVERGENCES = {
   // page; the person file's compound codes span several pages, so the encrypted build is compared
   // without them (the engine itself reads them: vxapp consistency runs over that build too).
   encryptedUnreadable: { columns: ['person@cmpcode'] },
-  // A weighted count is saved as a whole number: the JSON exporter writes the count cell with
-  // no decimals, cutting the fraction off.
-  weightedCounts: { accepts: (ours, pspp) => ours === Math.trunc(pspp) },
-  // The raw form of a table rounds a weighted count to a whole number.
-  weightedRawCounts: { accepts: (ours, pspp) => ours === Math.round(pspp) },
+  // A weighted frequency table keeps its integer value type: every form of it (the JSON
+  // document and the raw rows alike) shows a weighted count as the nearest whole number.
+  weightedCounts: { accepts: (ours, pspp) => ours === Math.round(pspp) },
 };

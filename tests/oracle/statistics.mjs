@@ -273,7 +273,7 @@ function compare(c, variant, theirs, oracle, ours = engineCells(c, variant), raw
     let same;
     if (a === undefined || b === undefined) same = false;
     else if (c.method === 'FREQUENCY' && weighted) {
-      same = (raw ? DIVERGENCES.weightedRawCounts : DIVERGENCES.weightedCounts).accepts(a, b);
+      same = DIVERGENCES.weightedCounts.accepts(a, b);
     }
     // Counts, minima and maxima are exact; sums depend on the order of addition.
     else if (['MINIMUM', 'MAXIMUM'].includes(c.method) || (c.method === 'FREQUENCY' && !weighted)) same = a === b;

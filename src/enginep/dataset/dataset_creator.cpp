@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "output/cell_counters.h"
+#include "output/cell_number.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/dataset.h"
@@ -129,17 +130,11 @@ void TDatasetCreator::appendCell(TVorCntSum* cell, const std::vector<vor::vor_va
   const auto value = dataset_->field(3 * dimensionCount_);
   switch (valueType_) {
     case VAR_TYPE_INTEGER:
-    case VAR_TYPE_BOOLEAN: {
-      // Halves away from zero; values beyond 64 bits have no integer and stay empty.
-      const double rounded = std::round(x);
-      if (fitsInt64(rounded)) {
-        value->setInteger(static_cast<std::int64_t>(rounded));
-      } else {
-        value->setNull();
-      }
+    case VAR_TYPE_BOOLEAN:
+    case VAR_TYPE_REAL:
+      // A cell without a number to show (infinite, an integer beyond 64 bits) stays empty.
+      vor::setCellNumber(*value, x, valueType_ != VAR_TYPE_REAL);
       break;
-    }
-    case VAR_TYPE_REAL: value->setReal(x); break;
     case VAR_TYPE_STRING: value->setString(std::to_string(x)); break;
     default: break;
   }

@@ -6,13 +6,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "foundation/messages.h"
 #include "output/arealist_field_metadata.h"
 #include "output/cell_counters.h"
+#include "output/cell_number.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/arealist_metadata.h"
@@ -39,21 +39,18 @@ std::unique_ptr<col::ArrayBuilder> builderFor(int kind) {
   }
 }
 
-// Integer kinds take the value cut toward zero; NaN and values beyond 64 bits, whose cut is
-// undefined, become null. String kinds take nothing and are padded with a null afterwards.
+// Cells take their number by the printers' rule: integer kinds the nearest integer, real kinds
+// the value; a cell without a number (NaN, infinite, beyond 64 bits) becomes null. String kinds
+// take nothing and are padded with a null afterwards.
 void appendCell(TArealistBuilder& column, double value) {
-  constexpr double kLow = -9223372036854775808.0;
-  constexpr double kHigh = 9223372036854775808.0;
-  switch (column.kind) {
-    case VAR_TYPE_INTEGER:
-    case VAR_TYPE_BOOLEAN: {
-      auto& builder = static_cast<col::Int64Builder&>(*column.builder);
-      if (value >= kLow && value < kHigh) builder.Append(static_cast<std::int64_t>(std::trunc(value)));
-      else builder.AppendNull();
-      break;
-    }
-    case VAR_TYPE_REAL: static_cast<col::DoubleBuilder&>(*column.builder).Append(value); break;
-    default: break;
+  if (column.kind != VAR_TYPE_INTEGER && column.kind != VAR_TYPE_BOOLEAN && column.kind != VAR_TYPE_REAL) return;
+  const std::optional<vor::vor_variant> number = vor::cellNumber(value, column.kind != VAR_TYPE_REAL);
+  if (!number) {
+    column.builder->AppendNull();
+  } else if (const auto* integer = std::get_if<std::int64_t>(&*number)) {
+    static_cast<col::Int64Builder&>(*column.builder).Append(*integer);
+  } else {
+    static_cast<col::DoubleBuilder&>(*column.builder).Append(std::get<double>(*number));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "output/arealist_field_metadata.h"
+#include "output/cell_number.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/dataset.h"
@@ -63,8 +64,6 @@ namespace {
 
 constexpr const char* kTot = TVorDistribution::kTot;
 
-bool fitsInt64(double value) { return value >= -9223372036854775808.0 && value < 9223372036854775808.0; }
-
 // "NAME (label)", or the name alone when the label is empty.
 std::string titleOf(TVorVariable* variable) {
   if (variable->label().empty()) return variable->fullName();
@@ -101,7 +100,12 @@ TVorOutputExporterImpl::TVorOutputExporterImpl(TVorOutputInternal* output, int r
 size_t TVorOutputExporterImpl::valueColumnCount() { return values.empty() ? 0 : values.back().size(); }
 
 vor::vor_variant TVorOutputExporterImpl::number(double value, bool integer) {
-  if (integer && fitsInt64(std::trunc(value))) return static_cast<std::int64_t>(std::trunc(value));
+  return vor::cellNumber(value, integer).value_or(vor::vor_variant(std::string()));
+}
+
+vor::vor_variant TVorOutputExporterImpl::fieldCell(TVorDatasetField& field) {
+  vor::vor_variant value = field.asVariant();
+  if (const auto* real = std::get_if<double>(&value)) return number(*real, false);
   return value;
 }
 
@@ -152,7 +156,7 @@ void TVorOutputExporterImpl::printDatasetValues() {
   dataset->rewind();
   for (size_t r = 1; dataset->fieldCount() > 0 && dataset->next(); ++r) {
     printer->beginRow(r);
-    printer->setCell(r, 0, dataset->field(0)->asVariant());
+    printer->setCell(r, 0, fieldCell(*dataset->field(0)));
     printer->endRow(r);
   }
   printer->endTable();
@@ -189,13 +193,14 @@ void TVorOutputExporterImpl::printOneWay() {
   double cumulative = 0;
   for (const auto& [key, count] : categories) {
     const std::string text = vor::keyText(key);
+    // Percentages come from the counts before the rule rounds them.
     const double percent = count / total * 100;
     cumulative += percent;
     printer->beginRow(r);
     printer->setCell(r, 0, labelled ? fmt::format("{}. {}", text, v->valueLabel(text)) : text);
-    printer->setCell(r, 1, count);
-    printer->setCell(r, 2, percent);
-    printer->setCell(r, 3, cumulative);
+    printer->setCell(r, 1, number(count, integer));
+    printer->setCell(r, 2, number(percent, false));
+    printer->setCell(r, 3, number(cumulative, false));
     printer->endRow(r);
     ++r;
   }
@@ -212,7 +217,7 @@ void TVorOutputExporterImpl::printOneWay() {
     printer->beginRow(r);
     printer->setCell(r, 0, std::string(name));
     printer->setCell(r, 1, number(count, integer));
-    printer->setCell(r, 2, count / all * 100);
+    printer->setCell(r, 2, number(count / all * 100, false));
     printer->setCell(r, 3, std::string());
     printer->endRow(r);
     ++r;
@@ -248,13 +253,16 @@ void TVorOutputExporterImpl::printCrossTable() {
 
   printer->beginRow(static_cast<size_t>(row));
   printer->setCell(static_cast<size_t>(row), 0, std::string("Total"));
+  // The totals are counts of the table like its cells: the same rule prints them.
+  const bool integer = valueType == VAR_TYPE_INTEGER;
   TVorCellKey totals(n, vor::vor_variant(std::string(kTot)));
+  const auto total = [&] { return number(output->cellValueOrTotal(totals).value_or(0), integer); };
   for (size_t k = 0; k < m; ++k) {
     totals[n - 1] = values.back()[k];
-    printer->setCell(static_cast<size_t>(row), n - 1 + k, output->cellValueOrTotal(totals).value_or(0));
+    printer->setCell(static_cast<size_t>(row), n - 1 + k, total());
   }
   totals[n - 1] = std::string(kTot);
-  printer->setCell(static_cast<size_t>(row), n - 1 + m, output->cellValueOrTotal(totals).value_or(0));
+  printer->setCell(static_cast<size_t>(row), n - 1 + m, total());
   printer->endRow(static_cast<size_t>(row));
   printer->endTable();
 }
@@ -358,7 +366,7 @@ void TVorOutputExporterImpl::printDataset() {
           }
         }
       }
-      printer->setCell(r, f, field->asVariant());
+      printer->setCell(r, f, fieldCell(*field));
     }
     printer->endRow(r);
   }

@@ -9,6 +9,7 @@
 #include "vorengine/output.h"
 
 class TVorDataset;
+class TVorDatasetField;
 class TVorDatasetFieldMetadata;
 class TVorDistribution;
 class TVorOutputInternal;
@@ -30,8 +31,11 @@ class TVorOutputExporterImpl : public TVorOutputExporter {
   void printCrossTable();
   void printRows(size_t depth, TVorCellKey& key);
   void printDataset();
-  // An integer truncated toward zero when integer is set and the value fits, else the double.
+  // A number as the printers get it, by the one rule of vor::cellNumber; an empty text when it
+  // has no number to show.
   static vor::vor_variant number(double value, bool integer);
+  // A dataset value as the printers get it: reals by the same rule, other values unchanged.
+  static vor::vor_variant fieldCell(TVorDatasetField& field);
 
   std::vector<std::vector<vor::vor_variant>> values;
   TVorDataset* dataset;

@@ -3,10 +3,10 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include <cmath>
 #include <ctime>
 
 #include "foundation/messages.h"
+#include "output/cell_number.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/output.h"
 #include "vorengine/rundef.h"
@@ -68,8 +68,9 @@ nlohmann::ordered_json selectionMember(TVorRunDef* runDef) {
 }
 
 nlohmann::ordered_json realValue(double value) {
-  if (!std::isfinite(value)) return nullptr;
-  return value;
+  const std::optional<vor_variant> number = cellNumber(value, false);
+  if (!number) return nullptr;
+  return std::get<double>(*number);
 }
 
 }  // namespace vor::json

@@ -19,7 +19,7 @@ nlohmann::ordered_json universeMember(TVorRunDef* runDef);
 // Null when the output has no filter of its own.
 nlohmann::ordered_json filterMember(TVorOutput* output);
 nlohmann::ordered_json selectionMember(TVorRunDef* runDef);
-// A JSON number, or null for NaN and infinities.
+// A JSON number, or null when vor::cellNumber finds no number (NaN, infinities).
 nlohmann::ordered_json realValue(double value);
 
 }  // namespace vor::json

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "output/cell_number.h"
 #include "output/exporter_output.h"
 #include "output/json_document.h"
 #include "vorengine/dataset.h"
@@ -49,10 +48,10 @@ std::optional<double> cellOf(TVorOutput* output, const TVorCellKey& key) {
 }
 
 ordered_json cellJson(const std::optional<double>& value, bool integer) {
-  if (!value || !std::isfinite(*value)) return nullptr;
-  if (integer && std::trunc(*value) >= -9223372036854775808.0 && std::trunc(*value) < 9223372036854775808.0)
-    return static_cast<std::int64_t>(std::trunc(*value));
-  return *value;
+  const std::optional<vor_variant> number = value ? cellNumber(*value, integer) : std::nullopt;
+  if (!number) return nullptr;
+  if (const auto* i = std::get_if<std::int64_t>(&*number)) return *i;
+  return std::get<double>(*number);
 }
 
 // Every combination of the dimensions' values, the first dimension varying slowest.

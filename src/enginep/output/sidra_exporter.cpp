@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "output/cell_number.h"
 #include "output/csv_writer.h"
 #include "output/exporter_output.h"
 #include "output/exporters.h"
+#include "output/output_internal.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/output.h"
@@ -59,12 +61,18 @@ std::vector<char> TVorSidraExporter::exportToBuffer(TVorOutput* output, bool) {
   }
   const std::int64_t levelValue = levelOf(variables);
   const bool skipTotals = !variables.empty();
+  auto* internal = dynamic_cast<TVorOutputInternal*>(output);
+  const bool integer = internal != nullptr && internal->valueType() == VAR_TYPE_INTEGER;
   output->forEachCell([&](const TVorCellKey& key, double value, bool inTotal) {
     if (inTotal && skipTotals) return;
     for (const auto& [name, constant] : constants) writer.writeText(constant);
     if (withLevel) writer.writeInteger(levelValue);
     for (const auto& element : key) writer.writeValue(element);
-    writer.writeReal(value);
+    if (const std::optional<vor::vor_variant> number = vor::cellNumber(value, integer)) {
+      writer.writeValue(*number);
+    } else {
+      writer.writeNull();
+    }
     writer.endLine();
   });
   return writer.bytes();

@@ -16,6 +16,7 @@
 namespace {
 constexpr int kFileNotFound = 8;     // SE_0025
 constexpr int kEntityNotFound = 10;  // SE_0101
+constexpr int kNoCodes = 121;        // SE_0412
 
 std::size_t codeWidth(TVorEntity* entity) {
   TVorVariable* code = entity->codeVar();
@@ -128,12 +129,14 @@ std::shared_ptr<TVorSelection> loadSelection(TVorDictionary* dictionary, const s
       if (!element.is_object())
         throw vor::exception(fmt::format("selection file [{}]: selection {} is not an object", path, index));
       const std::string entity = element.contains("entity") ? element.at("entity").get<std::string>() : std::string();
-      if (const auto codes = element.find("codes"); codes != element.end()) {
-        if (codes->is_string()) {
-          selection->add(entity, codes->get<std::string>(), true);
-        } else {
-          for (const auto& code : *codes) selection->add(entity, code.get<std::string>(), true);
-        }
+      // An element without codes would restrict nothing: a misspelt member must not select all.
+      const auto codes = element.find("codes");
+      if (codes == element.end())
+        throw vor::exception(kNoCodes, vor::formatErrorMessage(kNoCodes, path, index, "codes"));
+      if (codes->is_string()) {
+        selection->add(entity, codes->get<std::string>(), true);
+      } else {
+        for (const auto& code : *codes) selection->add(entity, code.get<std::string>(), true);
       }
       ++index;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/arealist_field_metadata.h"
+#include "output/cell_number.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/arealist_metadata.h"
@@ -47,21 +48,13 @@ Field addValueField(TVorDataset* dataset, TVorOutputInternal* input, const std::
   return field;
 }
 
-// A cell value in the field's type: integers cut toward zero, and a value without an integer
-// (NaN, out of range) left null rather than made up.
+// A cell value in the field's type by the printers' rule: integers rounded to the nearest, and a
+// value without a number (NaN, infinite, out of range) left null rather than made up.
 void setValue(TVorDatasetField& field, double value) {
   switch (field.type()) {
     case VAR_TYPE_INTEGER:
-    case VAR_TYPE_BOOLEAN: {
-      constexpr double kLimit = 9223372036854775808.0;  // 2^63
-      const double t = std::trunc(value);
-      if (t >= -kLimit && t < kLimit)
-        field.setInteger(static_cast<std::int64_t>(t));
-      else
-        field.setNull();
-      break;
-    }
-    case VAR_TYPE_REAL: field.setReal(value); break;
+    case VAR_TYPE_BOOLEAN:
+    case VAR_TYPE_REAL: vor::setCellNumber(field, value, field.type() != VAR_TYPE_REAL); break;
     case VAR_TYPE_STRING: field.setString(std::to_string(value)); break;
     default: throw vor::exception(fmt::format("Invalid type in field {}", field.name()));
   }

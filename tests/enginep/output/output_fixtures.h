@@ -74,11 +74,16 @@ struct PrinterWorld {
   }
 };
 
+// How a table weighs its records: not at all, by a WEIGHT variable (a frequency table keeps its
+// integer value type) or by a real TALLY variable (its cells become real).
+enum class Weighing { None, Weight, Tally };
+
 // A finished table over the variables (for AVERAGE-like methods the first is the averaged one)
-// tallied from records: one value text per variable each.
+// tallied from records: one value text per variable each, then the weight's when there is one.
 inline std::unique_ptr<TVorOutputInternal> tallied(const std::string& name, eTableMethod method,
                                                    const std::vector<SetVariable*>& variables,
-                                                   const std::vector<std::vector<std::string>>& records) {
+                                                   const std::vector<std::vector<std::string>>& records,
+                                                   SetVariable* weight = nullptr, Weighing weighing = Weighing::None) {
   const bool averageLike = method != TABLE_METHOD_FREQUENCY;
   std::unique_ptr<TVorOutputInternal> output;
   if (averageLike) {
@@ -91,9 +96,17 @@ inline std::unique_ptr<TVorOutputInternal> tallied(const std::string& name, eTab
   output->setType(OUTPUT_TYPE_TABLE);
   for (size_t i = averageLike ? 1 : 0; i < variables.size(); ++i) output->addVariable(variables[i]);
   output->setDimension(static_cast<int>(output->dimensions.size()));
+  if (weighing == Weighing::Weight) {
+    output->weightVariable = weight;
+    output->setWeight(weight->name());
+  } else if (weighing == Weighing::Tally) {
+    output->tallyVariable = weight;
+    output->setTally(weight->name());
+  }
   output->buildCells();
   for (const auto& record : records) {
     for (size_t i = 0; i < variables.size(); ++i) variables[i]->put(record.at(i));
+    if (weighing != Weighing::None) weight->put(record.at(variables.size()));
     output->distribution()->add();
   }
   output->finish(nullptr);

@@ -100,8 +100,7 @@ TEST_F(Selection, ExplicitAncestorSelectsEveryDescendantWhateverTheOrder) {
 }
 
 TEST_F(Selection, FilesWithoutSelectionsRestrictNothing) {
-  for (const char* json : {R"({})", R"({"selections": null})", R"({"selections": []})", R"({"selections": {}})",
-                           R"({"label": "x", "selections": [{"entity": "DISTRICT"}]})"}) {
+  for (const char* json : {R"({})", R"({"selections": null})", R"({"selections": []})", R"({"selections": {}})"}) {
     const auto selection = load(json);
     EXPECT_FALSE(selection->hasEntity(district_)) << json;
     EXPECT_TRUE(selection->contains(district_, "999")) << json;
@@ -122,6 +121,11 @@ TEST_F(Selection, BadFilesAndUnknownEntitiesRaiseEngineErrors) {
       {R"({"selections": [{"entity": "DISTRICT", "codes": [102]}]})", "selection.json"},
       {R"({"selections": ["DISTRICT"]})", "is not an object"},
       {R"({"label": 5})", "selection.json"},
+      // An element without codes, misspelt or left out, would select everything: refused.
+      {R"({"selections": [{"entity": "DISTRICT", "code": ["102"]}]})", "selection 0 has no [codes] member"},
+      {R"({"label": "x", "selections": [{"entity": "DISTRICT"}]})", "selection 0 has no [codes] member"},
+      {R"({"selections": [{"entity": "DISTRICT", "codes": ["102"]}, {"entity": "REGION", "code": "1"}]})",
+       "selection 1 has no [codes] member"},
   };
   for (const auto& c : cases) {
     try {
@@ -132,6 +136,14 @@ TEST_F(Selection, BadFilesAndUnknownEntitiesRaiseEngineErrors) {
       EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
       EXPECT_NE(what.find("selection.json"), std::string::npos) << what;
     }
+  }
+  try {
+    load(R"({"selections": [{"entity": "DISTRICT", "code": ["102"]}]})");
+    ADD_FAILURE() << "a file without codes was read";
+  } catch (vor::exception& e) {
+    EXPECT_EQ(e.error_code(), 121);
+    EXPECT_EQ(std::string(e.what()),
+              "selection file [" + scratch_.path("selection.json") + "]: selection 0 has no [codes] member");
   }
   try {
     vor::loadSelection(dictionary_.get(), scratch_.path() + "/absent.json");

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -161,7 +160,8 @@ TEST_F(TableListSession, AListOutlivesTheTablesItListed) {
   EXPECT_EQ(vortest::readFile(saved),
             "VORCODE,VORLABEL,b/2,c\n11,Norte,760.125000,1\n12,Sur,10.000000,1\n13,Este,null,1\n");
   // The two-dimension list of an average table: integer row keys (the averaged variable is real),
-  // real cells, NaN where no income was valid (ROOMS 99 of household 3 reads as missing).
+  // real cells, null where no income was valid (ROOMS 99 of household 3 reads as missing): an
+  // average of nothing has no number.
   TVorDataset* two = output("l2")->dataset();
   ASSERT_EQ(two->fieldCount(), 3u);
   EXPECT_EQ(two->field(0)->name(), "ROOMS");
@@ -176,7 +176,7 @@ TEST_F(TableListSession, AListOutlivesTheTablesItListed) {
   }
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows.at(3), (std::vector<double>{20, 1500.25}));
-  EXPECT_TRUE(std::isnan(rows.at(4)[0]));
+  EXPECT_EQ(rows.at(4)[0], -1);
   EXPECT_EQ(rows.at(4)[1], 10);
   // Ending the history frees the lists and nothing else.
   session_->history()->clear();
