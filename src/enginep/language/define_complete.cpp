@@ -34,6 +34,23 @@ TVorEntity* referenceEntity(TVorDefine* define) {
   }
 }
 
+VortabSpcParser::Def_type_optionContext* typeOption(VortabSpcParser::Define_itemContext* item) {
+  for (auto* option : item->define_options())
+    if (auto* type = option->def_type_option()) return type;
+  return nullptr;
+}
+
+// A type as the TYPE clause writes it.
+std::string typeWord(int type) {
+  switch (type) {
+    case VAR_TYPE_INTEGER: return "INTEGER";
+    case VAR_TYPE_REAL: return "REAL";
+    case VAR_TYPE_STRING: return "STRING";
+    case VAR_TYPE_BOOLEAN: return "BOOL";
+    default: return "NONE";
+  }
+}
+
 bool startsWithNumber(const std::string& text) {
   if (text.empty()) return false;
   errno = 0;
@@ -178,10 +195,18 @@ bool VortabSpcListenerDefine::checkDefine(TVorDefine* define, Item* item) {
   }
   // 8. Integer ranges.
   if (type == VAR_TYPE_INTEGER) checkIntegerRanges(define);
-  // 9. An integer expression define of a real expression.
-  if (auto* expression = dynamic_cast<TVorDefineExpression*>(define);
-      expression != nullptr && type == VAR_TYPE_INTEGER && expression->expression.type == VAR_TYPE_REAL) {
-    parser_->reportWarning(kMightTruncate, item->getStart());
+  // 9. The expression against the TYPE given: a number or truth value may be stored as any of
+  // those kinds (an integer of a real with a warning), a text only as a text.
+  if (auto* expression = dynamic_cast<TVorDefineExpression*>(define)) {
+    const int computed = expression->expression.type;
+    if (computed != VAR_TYPE_NONE && (computed == VAR_TYPE_STRING) != (type == VAR_TYPE_STRING)) {
+      VortabSpcParser::Def_type_optionContext* given = typeOption(item);
+      parser_->reportError(kTypeMismatch, given != nullptr ? given->getStart() : item->getStart(),
+                           given != nullptr ? given->getStop()->getText() : typeWord(type), fullName,
+                           typeWord(computed));
+    } else if (type == VAR_TYPE_INTEGER && computed == VAR_TYPE_REAL) {
+      parser_->reportWarning(kMightTruncate, item->getStart());
+    }
   }
   // 10. Numeric defaults.
   if (type == VAR_TYPE_INTEGER || type == VAR_TYPE_REAL) {

@@ -219,7 +219,7 @@ TVorOutputInternal* VortabSpcListenerDefine::makeMedianTable(const std::string& 
 
 std::unique_ptr<TVorDefine> VortabSpcListenerDefine::buildSample(Type* type, TVorEntity* entity) {
   auto* clause = type->sample_clause();
-  const std::int32_t n = vor::literalInteger32(clause->INTEGER()->getText());
+  const std::int32_t n = parser_->integer32(clause->INTEGER());
   if (n <= 0) {
     parser_->reportError(kSampleLimit, clause->INTEGER()->getSymbol(), std::to_string(n));
     return nullptr;

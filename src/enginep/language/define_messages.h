@@ -35,6 +35,8 @@ constexpr int kSaveUnable = 84;       // SE_0336
 constexpr int kRundefFilter = 85;     // SE_0350
 constexpr int kFilterEntity = 86;     // SE_0360
 constexpr int kForbidden = 115;       // SE_1022
+constexpr int kTypeMismatch = 128;    // SE_0337
+constexpr int kSaveExists = 129;      // SE_0338
 // Warnings.
 constexpr int kRepeated = 2;          // SW_0010
 constexpr int kTruncated = 3;         // SW_0020

@@ -81,7 +81,7 @@ void VortabSpcListenerDefine::applyOption(TDefineOptionState& state, VortabSpcPa
     parser_->addVariable(define->entity()->name() + "." + alias, define);
   } else if (auto* o = option->decimals_clause()) {
     if (repeated(state.decimals, noPosition(), "DECIMALS", fullName)) return;
-    define->decimals = vor::literalInteger32(o->INTEGER()->getText());
+    if (const auto digits = parser_->decimals(o->INTEGER())) define->decimals = *digits;
   } else if (auto* o = option->def_default_option()) {
     if (repeated(state.defaultValue, noPosition(), "DEFAULT", name)) return;
     applyLiteral(define, o->DEFAULT(), o->numero(), o->RETRUE() != nullptr, o->REFALSE() != nullptr,
@@ -128,7 +128,7 @@ void VortabSpcListenerDefine::applyOption(TDefineOptionState& state, VortabSpcPa
       parser_->reportWarning(kRepeated, o->INTEGER()->getSymbol(), "SIZE", fullName);
       return;
     }
-    const std::int32_t size = vor::literalInteger32(o->INTEGER()->getText());
+    const std::int32_t size = parser_->integer32(o->INTEGER());
     if (size <= 0) {
       parser_->reportError(kSizeNotPositive, o->INTEGER()->getSymbol(), "SIZE", o->INTEGER()->getText());
       return;
@@ -269,6 +269,11 @@ void VortabSpcListenerDefine::applySave(TDefineOptionState& state, VortabSpcPars
   const bool isContainer = !dictionary_->fileName().empty() && fs::equivalent(resolved, dictionary_->fileName(), ignored);
   if (file.empty() || extension == ".vxdb" || extension == ".vbfx" || isContainer) {
     parser_->reportError(kForbidden, at);
+    return;
+  }
+  // A file of earlier work is replaced only when the program says so.
+  if (option->OVERWRITE() == nullptr && fs::exists(resolved, ignored)) {
+    parser_->reportError(kSaveExists, at, file);
     return;
   }
   define->saveFile = file;

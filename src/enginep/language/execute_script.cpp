@@ -14,6 +14,7 @@
 #include "language/compiler_error_listener.h"
 #include "language/exec_parse_internal.h"
 #include "language/execute_listener.h"
+#include "language/lexer_error_listener.h"
 #include "language/spc_error_strategy.h"
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
@@ -87,6 +88,9 @@ void TVorExecuteScript::parseExecuteScript(antlr4::ANTLRInputStream& input) {
   TVorCompilerErrorListener errorListener(listener_);
   parser.removeErrorListeners();
   parser.addErrorListener(&errorListener);
+  TVorLexerErrorListener lexerListener(&parser);
+  lexer.removeErrorListeners();
+  lexer.addErrorListener(&lexerListener);
   auto strategy = std::make_shared<VortabSpcErrorStrategy>();
   parser.setErrorHandler(strategy);
 

@@ -67,7 +67,7 @@ void VortabSpcListenerRundef::enterRundef_clause(VortabSpcParser::Rundef_clauseC
       if (runDef->decimalsGiven) {
         parser_->reportWarning(kDecimalsTwice, at);
       } else {
-        runDef->decimals = vor::literalInteger32(c->INTEGER()->getText());
+        if (const auto digits = parser_->decimals(c->INTEGER())) runDef->decimals = *digits;
         runDef->decimalsGiven = true;
       }
     } else if (item->areabreak_clause() != nullptr) {

@@ -92,7 +92,8 @@ void VortabSpcListenerTableSymbols::enterTable_item(P::Table_itemContext* item) 
         findEntityOrReport(y->IDENTIFIER()->getText(), y->IDENTIFIER(), failed);
       }
       if (y->table_variable_list() != nullptr) symbols_.checkVariables(y->table_variable_list()->variable());
-    } else if (y->MEDIAN() != nullptr || y->MAXIMUM() != nullptr || y->MINIMUM() != nullptr || y->SUM() != nullptr) {
+    } else if (y->AVERAGE() != nullptr || y->MEDIAN() != nullptr || y->MAXIMUM() != nullptr ||
+               y->MINIMUM() != nullptr || y->SUM() != nullptr) {
       if (auto* avg = y->table_avg_like_clause()) listAndDimensions(avg->table_variable_list(), avg->table_dimension_clause());
     }
   }

@@ -19,18 +19,25 @@ using namespace table_codes;
 
 namespace {
 
+bool byAreaCode(TVorOutput* table, TVorEntity* area) {
+  auto* internal = dynamic_cast<TVorOutputInternal*>(table);
+  return internal != nullptr && !internal->dimensions.empty() && internal->dimensions.front() == area->codeVar();
+}
+
 bool holds(TVorOutputInternal* output, TVorVariable* variable) {
   const auto& variables = output->variables();
   return std::find(variables.begin(), variables.end(), variable) != variables.end();
 }
 
-// A listed variable must come from the listed entity or above it, and only once.
+// A listed variable must come from the listed entity or above it, and only once. A virtual
+// entity has its parent's records, so its variables are judged where those records are.
 bool acceptListed(TVorSpcParseInternal* parser, TVorOutputInternal* output, TVorVariable* variable,
                   const std::string& name, antlr4::Token* at) {
   variable->setActive(true);
-  TVorEntity* entity = variable->entity();
-  entity->setActive(true);
-  if (entity != output->entity() && !output->entity()->isMyAncestor(entity, false)) {
+  variable->entity()->setActive(true);
+  TVorEntity* entity = variable->entity()->getRealEntity();
+  TVorEntity* area = output->entity()->getRealEntity();
+  if (entity != area && !area->isMyAncestor(entity, false)) {
     parser->reportError(kArealistBelow, at, name, name);
     return false;
   }
@@ -61,6 +68,7 @@ VortabSpcListenerTable::Outputs VortabSpcListenerTable::buildArealist(VortabSpcP
   output->setDimension(0);
   output->setEntity(entity);
   output->setDistribution(newArealist2(output.get()));
+  output->setName(outputName(clause->table_name()));
   TVorArealist* body = output->arealist();
   for (VortabSpcParser::VariableContext* operand : list->variable()) {
     const std::string name = tableOperandName(operand);
@@ -95,9 +103,9 @@ VortabSpcListenerTable::Outputs VortabSpcListenerTable::buildArealist(VortabSpcP
       // Only the categorising variable joins; an average's measured variable is not one.
       if (!listed->dimensions.empty()) output->addVariable(listed->dimensions.front());
     }
+    if (!parser_->nestInArealist(table, output->name(), at)) return result;
     body->addColumn({nullptr, table});
   }
-  output->setName(outputName(clause->table_name()));
   result.push_back(std::move(output));
   return result;
 }
@@ -161,6 +169,13 @@ VortabSpcListenerTable::Outputs VortabSpcListenerTable::buildTablist(VortabSpcPa
     }
     if (table->method() == TABLE_METHOD_AREALIST || table->method() == TABLE_METHOD_VIEW) {
       parser_->reportError(kTablistNotTable, ids[i]->getSymbol(), table->name());
+      return result;
+    }
+    if (!parser_->readTable(table, ids[i]->getSymbol())) return result;
+    // The rows of a list by areas are the area codes, looked up in each table's first dimension.
+    if (entity != nullptr && entity->codeVar() != nullptr && !byAreaCode(table, entity)) {
+      parser_->reportError(kTablistNotByArea, ids[i]->getSymbol(), table->name(), entity->codeVar()->fullName(),
+                           entity->name());
       return result;
     }
     if (auto* listed = dynamic_cast<TVorOutputInternal*>(table)) listed->intermediate = !showIntermediate;

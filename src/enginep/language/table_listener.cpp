@@ -269,7 +269,7 @@ VortabSpcListenerTable::Outputs VortabSpcListenerTable::buildGiniQuantile(
     const auto configuration = vor::config();
     classes = configuration ? configuration->quantiles_classes() : 10;
     if (type->INTEGER() != nullptr) {
-      const std::int32_t given = vor::literalInteger32(type->INTEGER()->getText());
+      const std::int32_t given = parser_->integer32(type->INTEGER());
       if (given > 1) {
         classes = given;
       } else {

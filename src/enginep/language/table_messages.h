@@ -32,6 +32,7 @@ constexpr int kSortColumn = 47;             // SE_0255
 constexpr int kExporterNotFound = 112;      // SE_1019
 constexpr int kExporterParam = 113;         // SE_1020
 constexpr int kForbidden = 115;             // SE_1022
+constexpr int kTablistNotByArea = 127;      // SE_0249
 // Warnings.
 constexpr int kOutputType = 23;  // SW_0300
 }  // namespace table_codes

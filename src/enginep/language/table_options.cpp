@@ -71,7 +71,7 @@ void VortabSpcListenerTable::applyTableOptions(const std::vector<VortabSpcParser
     } else if (auto* sdc = option->sdc_option()) {
       if (!applySdc(sdc, output, gathered)) return;
     } else if (auto* decimals = option->decimals_clause()) {
-      gathered.decimals = vor::literalInteger32(decimals->INTEGER()->getText());
+      if (const auto digits = parser_->decimals(decimals->INTEGER())) gathered.decimals = *digits;
     } else if (auto* style = option->graphstyle_clause()) {
       gathered.graphStyle = unquoted(style->STRING());
     } else if (auto* style = option->mapstyle_clause()) {

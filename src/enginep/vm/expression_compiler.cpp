@@ -65,16 +65,6 @@ double literalReal(const std::string& digits, bool negative) {
   }
 }
 
-std::int32_t literalInteger32(const std::string& digits) {
-  try {
-    return std::stoi(digits);
-  } catch (const std::out_of_range&) {
-    throw vor::exception("stoi argument out of range");
-  } catch (const std::invalid_argument&) {
-    throw vor::exception("invalid stoi argument");
-  }
-}
-
 }  // namespace vor
 
 antlrcpp::Any ExpressionSpcVisitorTerminal::visitTerminal(antlr4::tree::TerminalNode* node) {
@@ -377,11 +367,11 @@ int TSpcVorExpressionCompiler::compileFunction(Expr* node) {
     const int type = compileExpression(node->expression(0));
     if (type != VAR_TYPE_STRING) parser_->reportError(kSubstrType, keyword);
     const auto integers = node->INTEGER();
-    const std::int32_t start = vor::literalInteger32(integers.at(0)->getText());
+    const std::int32_t start = parser_->integer32(integers.at(0));
     if (start < 1) parser_->errorAtToken(kSubstrStart, keyword, integers.at(0)->getText());
     std::int32_t length = -1;
     if (integers.size() > 1) {
-      length = vor::literalInteger32(integers.at(1)->getText());
+      length = parser_->integer32(integers.at(1));
       if (length < 1) parser_->errorAtToken(kSubstrSize, keyword, integers.at(1)->getText());
     }
     emit(SUBSTR, start, length);

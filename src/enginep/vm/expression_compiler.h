@@ -102,11 +102,10 @@ class TSpcVorExpressionCompiler {
 
 namespace vor {
 
-// Value literals: integers of 64 bits, reals as doubles, each negated by a leading minus. Out of
-// range: vor::exception "stoi argument out of range" or "stod argument out of range".
+// Value literals: integers of 64 bits, reals as doubles, each negated by a leading minus. The
+// compile reports a literal out of range before any pass reads it; out of range here is a
+// vor::exception "stoi argument out of range" or "stod argument out of range".
 std::int64_t literalInteger(const std::string& digits, bool negative);
 double literalReal(const std::string& digits, bool negative);
-// 32-bit integers of SUBSTR and DECIMALS.
-std::int32_t literalInteger32(const std::string& digits);
 
 }  // namespace vor

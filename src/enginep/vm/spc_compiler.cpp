@@ -9,6 +9,8 @@
 #include "foundation/messages.h"
 #include "language/compiler_error_listener.h"
 #include "language/define_listener.h"
+#include "language/depth_guard.h"
+#include "language/lexer_error_listener.h"
 #include "language/rundef_listener.h"
 #include "language/table_listener.h"
 #include "language/spc_error_strategy.h"
@@ -23,6 +25,7 @@
 namespace {
 constexpr int kFileNotFound = 8;  // SE_0025
 constexpr int kNotUtf8 = 114;     // SE_1021
+constexpr int kTooDeep = 123;     // SE_0006
 }  // namespace
 
 TVorSpcCompiler::TVorSpcCompiler(TVorSpcErrorsListener* listener) : listener_(listener) {}
@@ -77,10 +80,29 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   TVorCompilerErrorListener errorListener(listener_);
   parser.removeErrorListeners();
   parser.addErrorListener(&errorListener);
+  TVorLexerErrorListener lexerListener(&parser);
+  lexer.removeErrorListeners();
+  lexer.addErrorListener(&lexerListener);
   auto strategy = std::make_shared<VortabSpcErrorStrategy>();
   parser.setErrorHandler(strategy);
 
-  antlr4::tree::ParseTree* tree = parser.program();
+  // No program may nest deeper than the passes can walk: the guard stops the parser's own
+  // recursion, the measure of the finished tree the operator chains, before any pass recurses.
+  TVorDepthGuard guard;
+  parser.addParseListener(&guard);
+  antlr4::tree::ParseTree* tree = nullptr;
+  try {
+    tree = parser.program();
+  } catch (const TVorDepthGuard::TooDeep& deep) {
+    parser.reportError(kTooDeep, deep.at, kMaxProgramDepth);
+  }
+  parser.removeParseListeners();
+  if (parser.getNumberOfSyntaxErrors() != 0) return;
+  if (const auto deep = tooDeepAt(tree)) {
+    parser.reportError(kTooDeep, *deep, kMaxProgramDepth);
+    return;
+  }
+  parser.checkNumberLiterals(tree);
   if (parser.getNumberOfSyntaxErrors() != 0) return;
 
   {

@@ -2,15 +2,47 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <limits>
+
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
+#include "vorengine/output.h"
 #include "vorengine/utils.h"
 #include "vorengine/variable.h"
 #include "vorengine/variable_internal.h"
 
 namespace {
-constexpr int kSymbolNotFound = 13;  // SE_0104
+constexpr int kSymbolNotFound = 13;       // SE_0104
+constexpr int kNumberOutOfRange = 124;    // SE_0115
+constexpr int kDecimalsOutOfRange = 125;  // SE_0116
+constexpr int kNestedReused = 126;        // SE_0248
+constexpr std::int64_t kMaxDecimals = 15;
+
+// The value of an INTEGER literal, which the lexer makes of digits only; none beyond 64 bits.
+std::optional<std::int64_t> integerValue(const std::string& digits) {
+  std::int64_t value = 0;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{}) return std::nullopt;
+  return value;
+}
+
+// A number with its own minus sign reaches one further: -9223372036854775808 is an integer.
+bool integerInRange(antlr4::tree::TerminalNode* literal) {
+  const std::string digits = literal->getText();
+  if (integerValue(digits)) return true;
+  auto* number = dynamic_cast<VortabSpcParser::NumeroContext*>(literal->parent);
+  std::int64_t value = 0;
+  const std::string negative = "-" + digits;
+  return number != nullptr && number->OP_SUB() != nullptr &&
+         std::from_chars(negative.data(), negative.data() + negative.size(), value).ec == std::errc{};
+}
+
+// A DOUBLE literal may hold a second point; like the compiler, this reads the number before it.
+bool realInRange(const std::string& digits) {
+  double value = 0.0;
+  return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc::result_out_of_range;
+}
 }  // namespace
 
 TVorSpcParseInternal::TVorSpcParseInternal(antlr4::TokenStream* input)
@@ -37,6 +69,36 @@ void TVorSpcParseInternal::notifyErrorListeners(int code, antlr4::Token* token, 
 void TVorSpcParseInternal::notifyWarningListeners(int code, antlr4::Token* token, const std::string& text,
                                                   std::exception_ptr e) {
   deliverWarning(this, code, token, text, e);
+}
+
+void TVorSpcParseInternal::checkNumberLiterals(antlr4::tree::ParseTree* tree) {
+  std::vector<antlr4::tree::ParseTree*> pending{tree};
+  while (!pending.empty()) {
+    antlr4::tree::ParseTree* node = pending.back();
+    pending.pop_back();
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(*child);
+    auto* literal = dynamic_cast<antlr4::tree::TerminalNode*>(node);
+    if (literal == nullptr) continue;
+    const std::size_t type = literal->getSymbol()->getType();
+    const bool inRange = type == INTEGER  ? integerInRange(literal)
+                         : type == DOUBLE ? realInRange(literal->getText())
+                                          : true;
+    if (!inRange) reportError(kNumberOutOfRange, literal->getSymbol(), literal->getText());
+  }
+}
+
+std::int32_t TVorSpcParseInternal::integer32(antlr4::tree::TerminalNode* literal) {
+  const std::optional<std::int64_t> value = integerValue(literal->getText());
+  if (value && *value <= std::numeric_limits<std::int32_t>::max()) return static_cast<std::int32_t>(*value);
+  reportError(kNumberOutOfRange, literal->getSymbol(), literal->getText());
+  return std::numeric_limits<std::int32_t>::max();
+}
+
+std::optional<std::int32_t> TVorSpcParseInternal::decimals(antlr4::tree::TerminalNode* literal) {
+  const std::optional<std::int64_t> value = integerValue(literal->getText());
+  if (value && *value <= kMaxDecimals) return static_cast<std::int32_t>(*value);
+  reportError(kDecimalsOutOfRange, literal->getSymbol(), literal->getText(), 0, kMaxDecimals);
+  return std::nullopt;
 }
 
 void TVorSpcParseInternal::loadDictionaryNames(TVorDictionary* dictionary) {
@@ -87,6 +149,28 @@ TVorVariable*& TVorSpcParseInternal::addVariable(const std::string& name, TVorVa
   TVorVariable*& entry = variables_[name];
   entry = variable;
   return entry;
+}
+
+bool TVorSpcParseInternal::nestInArealist(TVorOutput* table, const std::string& arealist, antlr4::Token* at) {
+  if (const auto it = nestedIn_.find(table); it != nestedIn_.end()) {
+    reportError(kNestedReused, at, table->name(), it->second);
+    return false;
+  }
+  if (read_.count(table) != 0) {
+    reportError(kNestedReused, at, table->name(), arealist);
+    return false;
+  }
+  nestedIn_[table] = arealist;
+  return true;
+}
+
+bool TVorSpcParseInternal::readTable(TVorOutput* table, antlr4::Token* at) {
+  if (const auto it = nestedIn_.find(table); it != nestedIn_.end()) {
+    reportError(kNestedReused, at, table->name(), it->second);
+    return false;
+  }
+  read_.insert(table);
+  return true;
 }
 
 void TVorSpcParseInternal::addOutput(const std::string& name, TVorOutput* output) { outputs_[name] = output; }

@@ -6,6 +6,8 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,12 +67,28 @@ class TVorSpcParseInternal : public VortabSpcParser, public TVorCodedReports {
     reportWarning(code, getCurrentToken(), first, second);
   }
 
+  // Reports every number of the parsed program that has no value of its kind: an integer beyond
+  // 64 bits, a decimal number beyond the range of a double. Walks the tree without recursion.
+  void checkNumberLiterals(antlr4::tree::ParseTree* tree);
+  // An INTEGER literal where the language takes a 32-bit number; a larger one is reported at the
+  // literal and read as the largest, so that no second error follows from it.
+  std::int32_t integer32(antlr4::tree::TerminalNode* literal);
+  // The digits of a DECIMALS clause, reported at the literal and left out when beyond the range
+  // the printers can show.
+  std::optional<std::int32_t> decimals(antlr4::tree::TerminalNode* literal);
+
   // Lookups without regard to case; an unknown name never enters the map. With required set, an
   // unknown name raises the "symbol not found" text without reporting it.
   TVorVariableInternal* findVariable(const std::string& name, bool required);
   TVorOutput* findOutput(const std::string& name, bool required);
   TVorVariable*& addVariable(const std::string& name, TVorVariable* variable);
   void addOutput(const std::string& name, TVorOutput* output);
+
+  // A table nested in an AREALIST has its cells emptied area by area while the list is made, so
+  // no other command may read it, before the list or after it. Both report a conflict at the
+  // token and answer whether the use may go on.
+  bool nestInArealist(TVorOutput* table, const std::string& arealist, antlr4::Token* at);
+  bool readTable(TVorOutput* table, antlr4::Token* at);
 
   std::vector<TSymbolData>* symbolTable() { return symbols_.get(); }
   // Hands the constant table over to its new owner; the context keeps none afterwards.
@@ -81,5 +99,7 @@ class TVorSpcParseInternal : public VortabSpcParser, public TVorCodedReports {
  private:
   VariableMap variables_;
   OutputMap outputs_;
+  std::map<TVorOutput*, std::string> nestedIn_;
+  std::set<TVorOutput*> read_;
   std::unique_ptr<std::vector<TSymbolData>> symbols_;
 };

@@ -38,6 +38,8 @@ TVorOutput* TSpcVorExpressionTabopCompiler::lookUp(antlr4::tree::TerminalNode* n
   } else if (output->method() == TABLE_METHOD_AREALIST || output->method() == TABLE_METHOD_VIEW) {
     parser_->errorAtToken(kNotTable, name->getSymbol(), output->name());
     usable = false;
+  } else if (!parser_->readTable(output, name->getSymbol())) {
+    usable = false;
   }
   return output;
 }

@@ -134,13 +134,19 @@ TEST_F(ExecuteScript, SyntaxErrorsYieldNoItems) {
   for (const std::string& script : {"EXECUTE \"" + a + "\" A={1} B={2}", "EXECUTE \"" + a + "\"\nEXECUTE",
                                    "EXECUTE '" + a + "'", "EXECUTE \"" + a + "\" A={x\ny}"}) {
     listener_.reset();
-    vortest::CerrCapture silence;  // the lexer reports stray characters there
+    vortest::CerrCapture cerr;
     EXPECT_TRUE(parse(script).empty()) << script;
     EXPECT_TRUE(listener_.hasErrors()) << script;
+    EXPECT_EQ(cerr.text(), "") << script;
   }
   listener_.reset();
   parse("EXECUTE \"" + a + "\" A={1} B={2}");
   EXPECT_EQ(listener_.wheres(), std::vector<std::string>{"SE_0002 1:" + std::to_string(a.size() + 17)});
+  // A character no token starts with is a coded syntax error of its own.
+  listener_.reset();
+  EXPECT_TRUE(parse("EXECUTE \"" + a + "\" ?").empty());
+  EXPECT_EQ(listener_.briefs(),
+            std::vector<std::string>{"SE_0005 1:" + std::to_string(a.size() + 11) + " unknown character [?]"});
   listener_.reset();
   EXPECT_TRUE(parse("  /* nothing */ // at all\n").empty());
   EXPECT_TRUE(listener_.messages.empty());

@@ -45,6 +45,11 @@ TEST_F(Compiler, GatesStopAfterTheFirstStageWithErrors) {
       // All three symbol passes run, with no gate between them.
       {"symbol errors", "RUNDEF r FILTER Q1 > 0\nTABLE t FREQUENCY OF Q3", {"SE_0100 1:16", "SE_0100 2:21"}},
       {"warnings stop nothing", "DEFINE PERSON.TOTAL AS 1", {"SW_0510 1:7"}},
+      // The lexer's errors count like the parser's: the program parses without the character.
+      {"unknown character", "TABLE t FREQUENCY OF PERSON.SEX ?\nTABLE u FREQUENCY OF NOSUCH", {"SE_0005 1:32"}},
+      {"unknown characters beside a syntax error", "DEFINE PERSON.X AS PERSON.AGE ? 2\n#", {"SE_0005 1:30", "SE_0002 1:32", "SE_0005 2:0"}},
+      // Numbers are checked once the text parses, before any pass reads them.
+      {"number out of range", "DEFINE PERSON.X AS 99999999999999999999\nTABLE t FREQUENCY OF NOSUCH", {"SE_0115 1:19"}},
   };
   for (const auto& c : cases) {
     vortest::CollectingListener listener;
@@ -54,6 +59,47 @@ TEST_F(Compiler, GatesStopAfterTheFirstStageWithErrors) {
     EXPECT_EQ(compiler.symbolTable() == nullptr, listener.hasErrors()) << c.title;
     // Only a compile that reaches the RUNDEF pass has a run definition.
     EXPECT_EQ(compiler.runDef() == nullptr, listener.hasErrors()) << c.title;
+  }
+}
+
+TEST_F(Compiler, TheMessageOfAnUnknownCharacterNamesIt) {
+  EXPECT_EQ(vortest::compileBriefs(dictionary_.get(), "TABLE t FREQUENCY OF PERSON.SEX TITLE \"\xC3\xB1\" \xC2\xA7"),
+            (std::vector<std::string>{"SE_0005 1:42 unknown character [\xC2\xA7]"}));
+}
+
+// No program text may nest deeper than the passes can walk: what goes beyond the limit is one
+// syntax error at its place, found before any pass walks the tree.
+TEST_F(Compiler, DeepNestingIsRefusedBeforeAnyPass) {
+  auto repeat = [](const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+  };
+  const std::string define = "DEFINE PERSON.X AS ";
+  const struct {
+    const char* title;
+    std::string program;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"parentheses", define + repeat("(", 60000) + "PERSON.AGE" + repeat(")", 60000), {"SE_0006 1:1014"}},
+      {"a chain of sums", define + "PERSON.AGE" + repeat(" + 1", 100000), {"SE_0006 1:19"}},
+      {"NOT", define + repeat("NOT ", 100000) + "PERSON.AGE > 1", {"SE_0006 1:3999"}},
+      {"unary minus", define + repeat("- ", 100000) + "PERSON.AGE", {"SE_0006 1:2009"}},
+      {"a table operation", "TABLE t FREQUENCY OF PERSON.SEX\nTABLE o TABOP OF " + repeat("(", 60000) + "t" +
+                                repeat(")", 60000), {"SE_0006 2:1011"}},
+      // Each chain keeps within the limit while parsed; nested, the tree goes beyond it.
+      {"chains in a chain", define + "(" + repeat("(PERSON.AGE" + repeat(" + 1", 600) + ")", 1) + repeat(" + 1", 600) + ")",
+       {"SE_0006 1:21"}},
+      {"within the limit",
+       define + repeat("(", 400) + "PERSON.AGE" + repeat(")", 400) + repeat(" + 1", 400) + "\nTABLE t FREQUENCY OF PERSON.X",
+       {}},
+  };
+  for (const auto& c : cases) {
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary_.get(), c.program);
+    EXPECT_EQ(listener.wheres(), c.expected) << c.title;
+    EXPECT_EQ(compiler.outputs().empty(), listener.hasErrors()) << c.title;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,8 @@ TEST_F(DefinePass, TheDriverKeepsTheDefinesInProgramOrderAlsoAfterErrors) {
   ASSERT_EQ(compiler_.defines().size(), 2u);
   EXPECT_EQ(compiler_.defines()[0]->fullName(), "HOUSEHOLD.N");
   EXPECT_EQ(compiler_.defines()[1]->fullName(), "PERSON.A");
-  EXPECT_EQ(listener_.wheres(), (std::vector<std::string>{"SE_0306 2:25", "SW_0110 3:51", "SW_0120 3:51"}));
+  EXPECT_EQ(listener_.wheres(),
+            (std::vector<std::string>{"SE_0306 2:25", "SW_0110 3:51", "SW_0120 3:51", "SE_0337 3:30"}));
   // A later compile on the same driver starts from nothing.
   compiler_.compileText(dictionary_.get(), "DEFINE PERSON.B AS 1");
   ASSERT_EQ(compiler_.defines().size(), 1u);
@@ -107,6 +109,75 @@ TEST_F(DefinePass, SaveUnderAnOutputRootStaysInside) {
     EXPECT_EQ(listener.wheres(), std::vector<std::string>{"SE_1022 1:35"}) << name;
     ASSERT_EQ(compiler.defines().size(), 1u);
     EXPECT_FALSE(compiler.defines()[0]->writer) << name;
+  }
+}
+
+// A file of earlier work is replaced only when the program says OVERWRITE.
+TEST_F(DefinePass, SaveRefusesAnExistingFileWithoutOverwrite) {
+  ScratchDir scratch;
+  auto config = std::make_shared<HostConfig>();
+  config->root = scratch.path();
+  vor::installConfig(config);
+  const struct {
+    const char* clause;
+    bool earlier;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"SAVE \"ages.col\"", false, {}},
+      {"SAVE \"ages.col\"", true, {"SE_0338 1:35"}},
+      {"SAVE \"ages.col\" OVERWRITE", true, {}},
+      {"SAVE \"ages.col\" OVERWRITE", false, {}},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = fs::path(scratch.path()) / "ages.col";
+    fs::remove(file);
+    if (c.earlier) std::ofstream(file) << "earlier";
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary_.get(), std::string("DEFINE PERSON.A AS PERSON.AGE ") + c.clause);
+    EXPECT_EQ(listener.wheres(), c.expected) << c.clause << " earlier " << c.earlier;
+    ASSERT_EQ(compiler.defines().size(), 1u);
+    EXPECT_EQ(compiler.defines()[0]->writer != nullptr, c.expected.empty()) << c.clause;
+  }
+}
+
+// TYPE against the expression, and the numbers of the clauses.
+TEST_F(DefinePass, EveryErrorAtItsPlace) {
+  const struct {
+    const char* title;
+    std::string program;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a number stored as a text", "DEFINE PERSON.H AS PERSON.AGE * 1 TYPE STRING SIZE 8", {"SE_0337 1:34"}},
+      {"a text stored as a number", "DEFINE PERSON.H AS UPPER(PERSON.NAME) TYPE INTEGER", {"SE_0337 1:38"}},
+      {"a text stored as a truth value", "DEFINE PERSON.H AS PERSON.NAME TYPE BOOL", {"SE_0337 1:31"}},
+      {"a truth value stored as a text", "DEFINE PERSON.H AS PERSON.AGE > 1 TYPE STRING SIZE 1", {"SE_0337 1:34"}},
+      {"numbers and truth values convert", "DEFINE PERSON.H AS PERSON.AGE > 1 TYPE INTEGER\n"
+       "DEFINE PERSON.I AS PERSON.AGE TYPE REAL\nDEFINE PERSON.J AS PERSON.AGE TYPE BOOL", {}},
+      {"a text stored as a text", "DEFINE PERSON.H AS PERSON.NAME TYPE STRING SIZE 8", {}},
+      {"DECIMALS beyond 15", "DEFINE PERSON.R AS PERSON.AGE / 3 DECIMALS 16", {"SE_0116 1:43"}},
+      {"DECIMALS 15", "DEFINE PERSON.R AS PERSON.AGE / 3 DECIMALS 15", {}},
+      {"RUNDEF DECIMALS beyond 15", "RUNDEF r DECIMALS 2000000000", {"SE_0116 1:18"}},
+      {"SIZE beyond 32 bits", "DEFINE PERSON.H AS PERSON.NAME TYPE STRING SIZE 3000000000", {"SE_0115 1:48"}},
+      {"SAMPLE beyond 32 bits", "DEFINE PERSON.S AS SAMPLE RANDOM 3000000000", {"SE_0115 1:33"}},
+      {"an integer beyond 64 bits", "DEFINE PERSON.X AS PERSON.AGE + 9223372036854775808", {"SE_0115 1:32"}},
+      {"the largest integer", "DEFINE PERSON.X AS PERSON.AGE + 9223372036854775807", {}},
+      {"the smallest integer", "DEFINE PERSON.X AS -9223372036854775808 + PERSON.AGE", {}},
+      {"the smallest integer, its minus an operator", "DEFINE PERSON.X AS PERSON.AGE - 9223372036854775808",
+       {"SE_0115 1:32"}},
+      {"a real beyond a double", std::string("DEFINE PERSON.X AS PERSON.AGE + 1") + std::string(400, '0') + ".5",
+       {"SE_0115 1:32"}},
+      {"a literal of a RANGE beyond 64 bits", "DEFINE PERSON.X AS PERSON.AGE RANGE 0:99999999999999999999",
+       {"SE_0115 1:38"}},
+  };
+  for (const auto& c : cases) {
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary_.get(), c.program);
+    std::vector<std::string> errors;
+    for (const vortest::Message& m : listener.messages)
+      if (!m.warning) errors.push_back(m.where());
+    EXPECT_EQ(errors, c.expected) << c.title << "\n" << c.program;
   }
 }
 

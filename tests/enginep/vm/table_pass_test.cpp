@@ -158,6 +158,54 @@ TEST_F(TablePass, EveryErrorAtItsPlace) {
        "TABLE t FREQ PERSON.SEX OUTFILE HTML \"x.html\"\n",
        {"SW_0300 2:0"}},
       {"accepted: XLS, CSV, SIDRA and none", "TABLE t FREQ PERSON.SEX OUTFILE XLS \"a\" OUTFILE \"b\"", {}},
+      {"unknown operand of an average", "TABLE t AVERAGE OF PERSON.NOPE BY PERSON.SEX", {"SE_0100 1:19"}},
+      {"unknown dimension of an average", "TABLE t AVERAGE OF INCOME BY PERSON.NOPE", {"SE_0100 1:29"}},
+      {"unknown operand of a sum and of a median",
+       "TABLE s SUM OF PERSON.NOPE BY PERSON.SEX\nTABLE m MEDIAN OF NOPE",
+       {"SE_0100 1:15", "SE_0100 2:18"}},
+      {"unknown operand of an area list", "TABLE a AREALIST OF PROV, PERSON.NOPE", {"SE_0104 1:26"}},
+      // A nested table is emptied area by area while its list is made: no other command reads it.
+      {"a nested table read by a second area list",
+       "TABLE t FREQ PERSON.SEX\nTABLE a AREALIST OF PROV, t\nTABLE b AREALIST OF COUNTRY, t",
+       {"SE_0248 3:29"}},
+      {"a nested table read by a table list after it",
+       "TABLE t FREQ PROVCODE\nTABLE a AREALIST OF PROV, t\nTABLE l TABLIST OF PROV, t",
+       {"SE_0248 3:25"}},
+      {"a nested table read by a table operation", "TABLE t FREQ PERSON.SEX\nTABLE a AREALIST OF PROV, t\nTABLE o TABOP OF t * 2",
+       {"SE_0248 3:17"}},
+      {"a nested table in a sum of a table operation",
+       "TABLE t FREQ PERSON.SEX\nTABLE a AREALIST OF PROV, t\nTABLE o TABOP OF TOTAL(t)",
+       {"SE_0248 3:23"}},
+      {"a table read before an area list nests it",
+       "TABLE t FREQ PERSON.SEX\nTABLE l TABLIST OF t\nTABLE a AREALIST OF PROV, t",
+       {"SE_0248 3:26"}},
+      {"one area list nests its own tables",
+       "TABLE t FREQ PERSON.SEX\nTABLE u AVERAGE OF INCOME BY PERSON.AGE\nTABLE a AREALIST OF PROV, PROV.PROVNAME, t, u",
+       {}},
+      {"a table list and a table operation share a table",
+       "TABLE t FREQ PERSON.SEX\nTABLE l TABLIST OF t\nTABLE o TABOP OF t * 2",
+       {}},
+      // A list by areas looks the area codes up in the first dimension of each table.
+      {"a list by areas of a table by another variable",
+       "TABLE a FREQ PERSON.SEX\nTABLE b FREQ PERSON.SCHOOL\nTABLE l TABLIST OF PROV, a, b",
+       {"SE_0249 3:25"}},
+      {"a list by areas of a table without dimensions",
+       "TABLE p FREQ PROV.PROVCODE\nTABLE m AVERAGE OF INCOME\nTABLE l TABLIST OF PROV, p, m",
+       {"SE_0249 3:28"}},
+      {"a list by areas of tables by the area code",
+       "TABLE p FREQ PROV.PROVCODE BY PERSON.SEX\nTABLE m AVERAGE OF INCOME BY PROVCODE\nTABLE l TABLIST OF PROV, p, m",
+       {}},
+      // A virtual entity stands for its parent's records.
+      {"a variable of a virtual child of the viewed entity", "TABLE v VIEW OF HOUSEHOLD, HHINCOME.INCOME", {}},
+      {"a variable of a virtual child below the area", "TABLE a AREALIST OF PROV, HHINCOME.INCOME",
+       {"SE_0206 1:26"}},
+      {"DECIMALS beyond 15", "TABLE t FREQ PERSON.SEX DECIMALS 16\nTABLE u FREQ PERSON.SEX DECIMALS 2000000000",
+       {"SE_0116 1:33", "SE_0116 2:33"}},
+      {"DECIMALS beyond 64 bits, before any pass",
+       "TABLE t FREQ PERSON.SEX DECIMALS 16\nTABLE u FREQ PERSON.SEX DECIMALS 99999999999999999999",
+       {"SE_0115 2:33"}},
+      {"DECIMALS 0 and 15 are accepted", "TABLE t FREQ PERSON.SEX DECIMALS 0\nTABLE u FREQ PERSON.SEX DECIMALS 15", {}},
+      {"QUANTILE classes beyond 32 bits", "TABLE q QUANTILE OF INCOME 3000000000", {"SE_0115 1:27"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wheres(c.program), c.expected) << c.title << "\n" << c.program;
@@ -165,8 +213,7 @@ TEST_F(TablePass, EveryErrorAtItsPlace) {
 }
 
 TEST_F(TablePass, UnknownOperandsOfTheUntestedFormsEndTheCompile) {
-  for (const char* program : {"TABLE a AVERAGE OF NOSUCH", "TABLE t FREQ PERSON.SEX\nTABLE b SUM OF PERSON.*",
-                              "TABLE t FREQ PERSON.SEX BY PERSON.*"}) {
+  for (const char* program : {"TABLE t FREQ PERSON.SEX\nTABLE b SUM OF PERSON.*", "TABLE t FREQ PERSON.SEX BY PERSON.*"}) {
     try {
       compiler_.compileText(dictionary_.get(), program);
       ADD_FAILURE() << program;
@@ -232,7 +279,8 @@ TEST_F(TablePass, AreaListsViewsTablistsAndTabops) {
       wheres("TABLE T1 FREQ PERSON.SEX\nTABLE M AVERAGE OF INCOME BY PERSON.AGE\n"
              "TABLE A AREALIST OF COUNTRY, T1\nTABLE B AREALIST OF PROV, PROV.PROVNAME 1.5, M SORT DESC INCOME 2\n"
              "TABLE V VIEW OF PERSON, PERSON.AGE, PROV.PROVNAME SORT vorcode\n"
-             "TABLE L TABLIST OF PROV, T1, M\nTABLE O TABOP OF T1 + 1\n")
+             "TABLE P FREQ PROV.PROVCODE\nTABLE PM AVERAGE OF INCOME BY PROVCODE\n"
+             "TABLE L TABLIST OF PROV, P, PM\nTABLE O TABOP OF P + 1\n")
           .empty());
   TVorOutputInternal* list = output("B");
   ASSERT_NE(list->arealist(), nullptr);
@@ -255,6 +303,14 @@ TEST_F(TablePass, AreaListsViewsTablistsAndTabops) {
   EXPECT_EQ(tablist->dimension(), 1);
   EXPECT_EQ(tablist->entity(), nullptr);
   EXPECT_EQ(output("O")->tabopCode.type, 5);
+}
+
+TEST_F(TablePass, AVirtualChildOfTheAreaEntityStandsForItsRecords) {
+  dictionary_->findEntity("HOUSEHOLD")->setSelectable(true);
+  EXPECT_TRUE(wheres("TABLE a AREALIST OF HOUSEHOLD, HHINCOME.INCOME, HOUSEHOLD.ROOMS").empty());
+  EXPECT_EQ(output("a")->variables().front()->fullName(), "HHINCOME.INCOME");
+  EXPECT_EQ(wheres("TABLE a AREALIST OF HOUSEHOLD, HHINCOME.INCOME, HHINCOME.INCOME"),
+            (std::vector<std::string>{"SE_0208 1:48"}));
 }
 
 TEST_F(TablePass, TablistLeavesTablesVisibleWhenTheHostAsks) {

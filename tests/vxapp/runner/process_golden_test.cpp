@@ -27,6 +27,7 @@ class VxappProcess : public ::testing::Test {
     folder_.write("errors.spc", "TABLE t AS FREQUENCY OF PERSON.NOSUCH\nTABLE u AS FREQUENCY OF PERSON.NOPE\n");
     folder_.write("invalid.json", "{\"name\": 3}\n");
     folder_.write("count.spc", "DEFINE HOUSEHOLD.N AS COUNT PERSON\n");
+    folder_.write("stray.spc", "TABLE t AS FREQUENCY OF PERSON.SEX ?\n");
   }
 
   void expectCases(const std::vector<Case>& cases) {
@@ -57,6 +58,7 @@ TEST_F(VxappProcess, RunsWithoutTables) {
       {"show_progress", "-l en process -d census.vxdb -p count.spc --show-progress", 0},
       {"warnings", "-l en process -d census.vxdb -p warnings.spc", 0},
       {"compile_errors", "-l en process -d census.vxdb -p errors.spc", 1},
+      {"unknown_character", "-l en process -d census.vxdb -p stray.spc", 1},
       {"missing_dictionary", "-l en process -d nosuch.vxdb -p saved.spc", 1},
       {"missing_program", "-l en process -d census.vxdb -p nosuch.spc", 1},
       {"invalid_dictionary", "-l en process -d invalid.json -p count.spc", 1},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rest_server_fixture.h"
@@ -118,6 +119,28 @@ TEST_F(RestServer, CompileErrorsAnswerTheirCodesAndPositions) {
   EXPECT_EQ(exception["errors"][0]["code"].get<std::string>().rfind("SE_", 0), 0u);
   EXPECT_EQ(exception["errors"][0]["line"], 1);
   EXPECT_TRUE(exception["errors"][0]["column"].is_number_unsigned());
+}
+
+// A stray character and a program nested beyond the limit are syntax errors like any other; the
+// server keeps serving.
+TEST_F(RestServer, StrayCharactersAndDeepNestingAnswerSyntaxErrors) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"TABLE t FREQ PERSON.AGE ?", "SE_0005"},
+      {"DEFINE PERSON.X AS " + std::string(100000, '(') + "PERSON.AGE" + std::string(100000, ')') +
+           "\nTABLE t FREQ PERSON.X",
+       "SE_0006"},
+  };
+  for (const auto& [program, code] : cases) {
+    auto answer = execute(body(program));
+    ASSERT_TRUE(answer) << code;
+    EXPECT_EQ(answer->status, 500) << code;
+    const Json exception = Json::parse(answer->body).at("exception");
+    ASSERT_EQ(exception.at("errors").size(), 1u) << answer->body.substr(0, 300);
+    EXPECT_EQ(exception["errors"][0]["code"], code);
+  }
+  auto fine = execute(body("TABLE t FREQ PERSON.AGE", R"("cache": false)"));
+  ASSERT_TRUE(fine);
+  EXPECT_EQ(fine->status, 200);
 }
 
 TEST_F(RestServer, BadRequestsAnswerTheirCause) {

@@ -1,9 +1,13 @@
-// Area lists, a view of records, a table list and a table operation.
+// Area lists, a view of records, a table list and a table operation. A table nested in an area
+// list belongs to that list alone.
 TABLE t_rooms FREQUENCY OF HOUSEHOLD.ROOMS
 TABLE t_income AVERAGE OF PERSON.INCOME BY HOUSEHOLD.ROOMS
 TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, t_rooms, t_income SORT DESC PROVNAME 5 TITLE "Provinces"
-TABLE country AREALIST OF COUNTRY, t_rooms
+TABLE c_rooms FREQUENCY OF HOUSEHOLD.ROOMS
+TABLE country AREALIST OF COUNTRY, c_rooms
 TABLE persons VIEW OF PERSON, PERSON.AGE, PERSON.SEX, PROVINCE.PROV SORT AGE
-TABLE by_sex FREQUENCY OF PERSON.SEX
-TABLE pair TABLIST OF PROVINCE, t_rooms, by_sex
-TABLE percent TABOP OF t_rooms * 100 / t_rooms DECIMALS 1
+TABLE by_province FREQUENCY OF PROVINCE.PROV TALLY PERSON
+TABLE income_by_province AVERAGE OF PERSON.INCOME BY PROVINCE.PROV
+TABLE pair TABLIST OF PROVINCE, by_province, income_by_province
+TABLE rooms FREQUENCY OF HOUSEHOLD.ROOMS
+TABLE percent TABOP OF rooms * 100 / rooms DECIMALS 1

@@ -1,0 +1,26 @@
+#include "language/depth_guard.h"
+
+#include <utility>
+#include <vector>
+
+void TVorDepthGuard::enterEveryRule(antlr4::ParserRuleContext* ctx) {
+  if (++depth_ > kMaxProgramDepth) throw TooDeep{ctx->getStart()};
+}
+
+void TVorDepthGuard::exitEveryRule(antlr4::ParserRuleContext*) { --depth_; }
+
+std::optional<antlr4::Token*> tooDeepAt(antlr4::tree::ParseTree* tree) {
+  // Walked with a list of its own: this tree is the one that may be too deep for recursion.
+  std::vector<std::pair<antlr4::tree::ParseTree*, std::size_t>> pending{{tree, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (depth > kMaxProgramDepth) {
+      if (auto* terminal = dynamic_cast<antlr4::tree::TerminalNode*>(node)) return terminal->getSymbol();
+      return static_cast<antlr4::ParserRuleContext*>(node)->getStart();
+    }
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+      pending.emplace_back(*child, depth + 1);
+  }
+  return std::nullopt;
+}
