@@ -111,6 +111,31 @@ TEST_F(Creation, WritesTheEntityFilesTheContainerAndTheReport) {
   EXPECT_EQ(textColumn(*reopened, "PERSON", "name"), (std::vector<std::string>{"Ana       ", "Luís      ", "Rosa      ", "Ñandú     ", "Tom       "}));
 }
 
+// The report counts each value by the state the database stores for it: a valid source value that
+// equals a declared code is that code's value once written.
+TEST_F(Creation, TheReportCountsValuesByTheirStoredState) {
+  auto households = vortest::censusHouseholds();
+  households[0].rooms = "99";                // ROOMS' not-applicable code
+  households[0].persons[0].age = " 98";      // AGE's missing code, declared below
+  households[2].persons[0].sex = "9";        // SEX's not-applicable code
+  auto configuration = info();
+  configuration->database.sourceFile = scratch_.write("codes.dat", vortest::censusData(households));
+  auto dictionary = this->dictionary();
+  dictionary->findVariable("PERSON.AGE")->setMissing(98.0);
+
+  auto report = vor::createDictionary(dictionary, configuration, nullptr, nullptr);
+  std::map<std::string, std::string> counts;
+  report->rewind();
+  while (report->next()) {
+    counts[report->field(1)->asString()] = report->field(2)->asString() + "|" + report->field(3)->asString() + "|" +
+                                            report->field(4)->asString();
+  }
+  // total|na|mv
+  EXPECT_EQ(counts["  ROOMS"], "1|2|0");
+  EXPECT_EQ(counts["  AGE"], "3|1|1");
+  EXPECT_EQ(counts["  SEX"], "4|1|0");
+}
+
 TEST_F(Creation, AnEncryptedDatabaseReopensUnderTheContainerKey) {
   ASSERT_NE(std::getenv("VORTAB_CONTAINER_KEY"), nullptr);
   vor::createDictionary(dictionary(), info(true), nullptr, nullptr);
