@@ -209,6 +209,8 @@ void TCreation::bind() {
 
 std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& progress, void* userData) {
   TVorDictionary* dictionary = dictionary_.get();
+  // A password that left the entity files readable would protect nothing.
+  if (!info_->database.password.empty()) work_.database.encrypted = true;
   dictionary->setUserData(info_.get());
   if (auto root = dictionary->root()) root->setActive(true);
   prepareEntities(dictionary, *info_);

@@ -148,6 +148,18 @@ TEST_F(Creation, AnEncryptedDatabaseReopensUnderTheContainerKey) {
   EXPECT_EQ(textColumn(*reopened, "PERSON", "name"), (std::vector<std::string>{"Ana       ", "Luís      ", "Rosa      ", "Ñandú     ", "Tom       "}));
 }
 
+// A host that sets a password but leaves the encryption off still gets encrypted entity files.
+TEST_F(Creation, APasswordEncryptsTheEntityFiles) {
+  auto configuration = info(false);
+  configuration->database.password = "secret";
+  vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+  for (int file = 0; file < 4; ++file) {
+    const std::string bytes = readFixture(fmt::format("{}/census{:03}.vbfx", output_, file));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "PARE") << file;
+  }
+  EXPECT_FALSE(configuration->database.encrypted);
+}
+
 TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
   const auto withEntities = [this](std::function<void(TVorDatabaseCreationInfo&)> change) {
     auto result = info();
