@@ -17,6 +17,8 @@
 
 #include "datasource/create_metadata.h"
 #include "datasource/creation_report.h"
+#include "datasource/cspro_datasource.h"
+#include "datasource/skipped_records.h"
 #include "foundation/messages.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
@@ -273,6 +275,8 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   report->setMetadata("source.type", datasource_->typeName());
   report->setMetadata("database.directory", info_->database.folder);
   report->setMetadata("database.dictionary", info_->database.name);
+  const auto* cspro = dynamic_cast<const TCSProDatasource*>(datasource_.get());
+  vor::addSkippedRecords(*report, cspro != nullptr ? cspro->skipped() : TVorSkippedRecords());
   report->build();
 
   vor::createVxdbFile(dictionary_);

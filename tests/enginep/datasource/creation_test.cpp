@@ -148,6 +148,32 @@ TEST_F(Creation, AnEncryptedDatabaseReopensUnderTheContainerKey) {
   EXPECT_EQ(textColumn(*reopened, "PERSON", "name"), (std::vector<std::string>{"Ana       ", "Luís      ", "Rosa      ", "Ñandú     ", "Tom       "}));
 }
 
+// Records of a type the dictionary does not have are passed over, as before, but counted and
+// warned about in the report; the database holds every other record.
+TEST_F(Creation, SkippedRecordsAreCountedAndWarnedAbout) {
+  std::string data = vortest::censusData(vortest::censusHouseholds());
+  data.insert(0, "301001xx\n");
+  data += "garbage line\n" + std::string(100000, '#') + "\n";
+  auto configuration = info();
+  configuration->database.sourceFile = scratch_.write("skipped.dat", data);
+  auto report = vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+  auto properties = report->metadata();
+  EXPECT_EQ(std::get<std::int64_t>(properties["records.skipped"]), 3);
+  EXPECT_EQ(std::get<std::int64_t>(properties["records.skipped.unknown-type"]), 3);
+  EXPECT_EQ(vor::variant_to_string(properties["warnings"]),
+            "SW_0810 line [1]: the record type [3] is not in the dictionary. Record skipped\n"
+            "SW_0810 line [10]: the record type [g] is not in the dictionary. Record skipped\n"
+            "SW_0810 line [11]: the record type [#] is not in the dictionary. Record skipped\n"
+            "SW_0811 [3] records of a type that is not in the dictionary were skipped");
+  auto reopened = vor::readDictionary(output_ + "/census.vxdb", nullptr, true);
+  EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 5);
+
+  // A clean source: nothing skipped, no warning.
+  auto clean = vor::createDictionary(dictionary(), info(), nullptr, nullptr)->metadata();
+  EXPECT_EQ(std::get<std::int64_t>(clean["records.skipped"]), 0);
+  EXPECT_EQ(vor::variant_to_string(clean["warnings"]), "");
+}
+
 // A host that sets a password but leaves the encryption off still gets encrypted entity files.
 TEST_F(Creation, APasswordEncryptsTheEntityFiles) {
   auto configuration = info(false);

@@ -61,6 +61,22 @@ TEST_F(VxappCreate, MissingOrBrokenInputsEndWithOne) {
   EXPECT_FALSE(fs::exists(folder_.path("census/census_cspro.vxdb")));
 }
 
+// Records the source passes over are warned about on the console, the run still succeeding.
+TEST_F(VxappCreate, SkippedRecordsAreWarnedAbout) {
+  generate(50);
+  const std::string data = vortest::readFile(folder_.path("census/census.dat"));
+  folder_.write("census/census.dat", "9 not a record\n" + data + "\x01\x02 binary noise\n");
+  const vxtest::VxappRun run = folder_.run(kCreate);
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("SW_0810 line [1]: the record type [9] is not in the dictionary. Record skipped\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("SW_0811 [2] records of a type that is not in the dictionary were skipped\n"
+                         "Warnings detected...\n"),
+            std::string::npos)
+      << run.out;
+}
+
 // A password that left the entity files readable would protect nothing: they are encrypted, and
 // read back only under the container key.
 TEST_F(VxappCreate, ADatabaseCreatedWithAPasswordHasEncryptedEntityFiles) {
