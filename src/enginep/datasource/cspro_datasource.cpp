@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -245,8 +245,11 @@ bool TCSProDatasource::openData(const std::string& path) {
   skipped_ = TVorSkippedRecords();
   // A UTF-16 unit of an item takes at most three bytes (a pair of them, four).
   std::int64_t units = static_cast<std::int64_t>(recordTypeStart_) + recordTypeLen_;
-  for (const auto* field : fields_) units = std::max<std::int64_t>(units, static_cast<std::int64_t>(field->start_) + field->length_);
-  lineLimit_ = std::max<std::size_t>(kMinimumLineBytes, static_cast<std::size_t>(std::max<std::int64_t>(units, 0)) * 3 + 8);
+  for (const auto* field : fields_) {
+    units = std::max<std::int64_t>(units, static_cast<std::int64_t>(field->start_) + field->length_);
+  }
+  const auto reach = static_cast<std::size_t>(std::max<std::int64_t>(units, 0));
+  lineLimit_ = std::max<std::size_t>(kMinimumLineBytes, reach * 3 + 8);
   recordTypes_.clear();
   for (const auto* record : records_) {
     try {

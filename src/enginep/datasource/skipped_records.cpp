@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kUnknownType = 38;    // SW_0810 creation.record.unknown-type
-constexpr int kUnknownTypes = 39;   // SW_0811 creation.records.unknown-type
+constexpr int kUnknownType = 38;   // SW_0810 creation.record.unknown-type
+constexpr int kUnknownTypes = 39;  // SW_0811 creation.records.unknown-type
 
 std::string warning(int code, const std::string& text) {
   return fmt::format("{} {}", vor::warningCodeName(static_cast<vor::eSpcWarnings>(code)), text);
@@ -25,6 +25,8 @@ std::vector<std::string> TVorSkippedRecords::warnings() const {
   for (const auto& [line, type] : listed_) {
     lines.push_back(warning(kUnknownType, vor::formatWarningMessage(kUnknownType, line, type)));
   }
-  if (unknownTypes_ > 0) lines.push_back(warning(kUnknownTypes, vor::formatWarningMessage(kUnknownTypes, unknownTypes_)));
+  if (unknownTypes_ > 0) {
+    lines.push_back(warning(kUnknownTypes, vor::formatWarningMessage(kUnknownTypes, unknownTypes_)));
+  }
   return lines;
 }

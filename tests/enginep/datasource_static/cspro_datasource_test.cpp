@@ -285,7 +285,8 @@ TEST_F(CSProSource, OverLongLinesAreReadOnlyAsFarAsTheItemsReach) {
   }
   EXPECT_EQ(rows, (std::vector<std::string>{"01|ABCD|xy", "02|EFGH|zz", "03|IJKL|vw"}));
   const auto first = static_cast<std::int64_t>(longLine.size());
-  EXPECT_EQ(positions, (std::vector<std::int64_t>{first, first + 8, first + 8 + static_cast<std::int64_t>(hugeLine.size())}));
+  const auto huge = static_cast<std::int64_t>(hugeLine.size());
+  EXPECT_EQ(positions, (std::vector<std::int64_t>{first, first + 8, first + 8 + huge}));
 }
 
 TEST_F(CSProSource, RecordTypeWiderThanOne) {

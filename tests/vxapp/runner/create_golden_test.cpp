@@ -96,7 +96,8 @@ TEST_F(VxappCreate, ADatabaseCreatedWithAPasswordHasEncryptedEntityFiles) {
   const vxtest::VxappRun withoutKey = folder_.run("-l en dump -f " + persons + " -o none.csv", noKey);
   EXPECT_EQ(withoutKey.status, 1) << withoutKey.out << withoutKey.err;
   EXPECT_FALSE(fs::exists(folder_.path("none.csv")));
-  const vxtest::VxappRun withKey = folder_.run("-l en dump -f " + persons + " -o persons.csv --key-file test.key", noKey);
+  const vxtest::VxappRun withKey =
+      folder_.run("-l en dump -f " + persons + " -o persons.csv --key-file test.key", noKey);
   ASSERT_EQ(withKey.status, 0) << withKey.out << withKey.err;
   const std::string rows = vortest::readFile(folder_.path("persons.csv"));
   EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 51);
