@@ -42,6 +42,13 @@ void printTimes(const std::shared_ptr<TVorDataset>& report) {
   fmt::print("Duration: {} seconds\n", vor::variant_to_double(reportValue(report, "time.duration")));
 }
 
+// The creation's warnings (records the source passed over), one a line.
+void printWarnings(const std::shared_ptr<TVorDataset>& report) {
+  const std::string warnings = reportText(report, "warnings");
+  if (warnings.empty()) return;
+  fmt::print("\n{}\nWarnings detected...\n", warnings);
+}
+
 }  // namespace
 
 std::string creationProgressLine(int expected, int elapsed, int percent) {
@@ -93,6 +100,7 @@ int runCreate() {
     } else {
       report = vor::createDictionary(dictionary, info, {}, nullptr);
     }
+    printWarnings(report);
     if (options.showReport) {
       printCreationReport(report, options.schema, options.config);
     } else {

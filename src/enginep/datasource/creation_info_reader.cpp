@@ -122,7 +122,8 @@ std::shared_ptr<TVorDatabaseCreationInfo> parseCreationInfo(const std::string& t
   info->database.password = database.value("password", std::string());
   info->database.label.clear();
   info->database.author.clear();
-  info->database.encrypted = false;
+  // A password that left the entity files readable would protect nothing.
+  info->database.encrypted = !info->database.password.empty();
 
   if (document.contains("options")) {
     const Json& options = document.at("options");

@@ -1,6 +1,9 @@
 #include "datasource/creation_report.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "datasource/skipped_records.h"
 
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
@@ -70,6 +73,17 @@ std::shared_ptr<TVorDataset> buildCreationReport(TVorDictionary* dictionary, con
     ++entityNumber;
   });
   return report;
+}
+
+void addSkippedRecords(TVorDataset& report, const TVorSkippedRecords& skipped) {
+  std::string text;
+  for (const auto& line : skipped.warnings()) {
+    spdlog::warn("{}", line);
+    text += (text.empty() ? "" : "\n") + line;
+  }
+  report.setMetadata("records.skipped", skipped.total());
+  report.setMetadata("records.skipped.unknown-type", skipped.unknownTypes());
+  report.setMetadata("warnings", text);
 }
 
 }  // namespace vor

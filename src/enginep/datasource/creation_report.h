@@ -5,6 +5,7 @@
 class TVorDataset;
 class TVorDictionary;
 class TVorDatabaseCreationInfo;
+class TVorSkippedRecords;
 
 namespace vor {
 
@@ -12,5 +13,10 @@ namespace vor {
 // variable ("2_1", "2_2", ...), with the counts of the creation states. The caller adds the named
 // values and builds the dataset.
 std::shared_ptr<TVorDataset> buildCreationReport(TVorDictionary* dictionary, const TVorDatabaseCreationInfo& info);
+
+// The records the source passed over: "records.skipped" (all of them) and
+// "records.skipped.unknown-type" (integers), and "warnings", the warning lines joined by line ends
+// (empty when there are none). Each warning is also logged.
+void addSkippedRecords(TVorDataset& report, const TVorSkippedRecords& skipped);
 
 }  // namespace vor

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -40,6 +42,19 @@ T leadingInteger(const std::string& text, const char* invalid, const char* outOf
 }
 
 int toInt(const std::string& text) { return leadingInteger<int>(text, "invalid stoi argument", "stoi argument out of range"); }
+
+// A line of a data file keeps at least this many bytes whatever its items reach.
+constexpr std::size_t kMinimumLineBytes = 1 << 16;
+
+// The length of text once an incomplete UTF-8 sequence at its end is dropped.
+std::size_t completeUtf8(const char* text, std::size_t length) {
+  std::size_t start = length;
+  while (start > 0 && length - start < 4 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return length;
+  const auto lead = static_cast<unsigned char>(text[start - 1]);
+  const std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return length - (start - 1) < needed ? start - 1 : length;
+}
 
 // One line without its line end; a CR before the LF is not part of it.
 bool getTextLine(std::istream& in, std::string& line) {
@@ -227,6 +242,22 @@ bool TCSProDatasource::openData(const std::string& path) {
   dataPath_ = path;
   rowNo_ = 0;
   atEnd_ = false;
+  skipped_ = TVorSkippedRecords();
+  // A UTF-16 unit of an item takes at most three bytes (a pair of them, four).
+  std::int64_t units = static_cast<std::int64_t>(recordTypeStart_) + recordTypeLen_;
+  for (const auto* field : fields_) {
+    units = std::max<std::int64_t>(units, static_cast<std::int64_t>(field->start_) + field->length_);
+  }
+  const auto reach = static_cast<std::size_t>(std::max<std::int64_t>(units, 0));
+  lineLimit_ = std::max<std::size_t>(kMinimumLineBytes, reach * 3 + 8);
+  recordTypes_.clear();
+  for (const auto* record : records_) {
+    try {
+      recordTypes_.push_back(toInt(record->recordTypeValue));
+    } catch (const std::exception&) {
+      // Creation refuses such a dictionary before it reads a line.
+    }
+  }
   if (data_.is_open()) data_.close();
   data_.clear();
   data_.open(path);
@@ -244,12 +275,34 @@ std::int64_t TCSProDatasource::recCount() { return vor::fileSize(dataPath_); }
 
 bool TCSProDatasource::readDataLine() {
   currentLine_.clear();
-  if (!data_.is_open() || !getTextLine(data_, currentLine_)) {
-    currentLine_.clear();
+  lineBytes_ = 0;
+  if (!data_.is_open()) {
     atEnd_ = true;
     return false;
   }
+  lineBuffer_.resize(lineLimit_ + 1);
+  data_.getline(lineBuffer_.data(), static_cast<std::streamsize>(lineBuffer_.size()));
+  const auto extracted = static_cast<std::size_t>(data_.gcount());
+  if (data_.fail() && extracted == 0) {
+    atEnd_ = true;
+    return false;
+  }
+  // Without failure the line ended at a line end (counted by gcount) or at the end of the file.
+  const bool truncated = data_.fail();
+  std::size_t kept = truncated || data_.eof() ? extracted : extracted - 1;
+  if (truncated) {
+    data_.clear();
+    data_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    lineBytes_ = static_cast<std::int64_t>(data_.gcount()) - (data_.eof() ? 0 : 1);
+    const std::size_t complete = completeUtf8(lineBuffer_.data(), kept);
+    lineBytes_ += static_cast<std::int64_t>(kept - complete);
+    kept = complete;
+  } else if (kept > 0 && lineBuffer_[kept - 1] == '\r') {
+    --kept;
+  }
+  currentLine_.assign(lineBuffer_.data(), kept);
   if (vor::starts_with_bom(currentLine_)) currentLine_.erase(0, 3);
+  lineBytes_ += static_cast<std::int64_t>(currentLine_.size());
   return true;
 }
 
@@ -266,9 +319,10 @@ void TCSProDatasource::cutLine() {
   const TCSProDatasourceField* taken = nullptr;
   try {
     const std::u16string line = vor::utf8to16(currentLine_);
-    bytePos_ += static_cast<std::int64_t>(currentLine_.size());
+    bytePos_ += lineBytes_;
     if (isMultiple()) {
       currentRecordType_ = cut(line, recordTypeStart_, recordTypeLen_);
+      noteUnknownType();
       for (auto* field : fields_) {
         taken = field;
         if (field->record_ && !vor::stricmp(field->record_->recordTypeValue, currentRecordType_)) continue;
@@ -290,6 +344,12 @@ void TCSProDatasource::cutLine() {
                                      : fmt::format("rowno={}, error={}", rowNo_, e.what());
     throw vor::errorException(runtimeError, detail);
   }
+}
+
+void TCSProDatasource::noteUnknownType() {
+  const int type = currentRecordType();
+  if (std::find(recordTypes_.begin(), recordTypes_.end(), type) != recordTypes_.end()) return;
+  skipped_.unknownType(rowNo_, currentRecordType_);
 }
 
 TVorDatasourceField* TCSProDatasource::fieldByName(const std::string& name) {

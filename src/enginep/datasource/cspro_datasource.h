@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "datasource/skipped_records.h"
 #include "vorengine/comparator.h"
 #include "vorengine/datasource.h"
 
@@ -90,6 +91,9 @@ class TCSProDatasource : public TVorDatasource {
   std::tuple<std::string, std::string, std::string> metadataSchema() override { return {}; }
   bool isPush() override { return false; }
 
+  // The records of the data file read so far that creation passes over (a type no record has).
+  const TVorSkippedRecords& skipped() const { return skipped_; }
+
  protected:
   void loadDcf(const std::string& path);
   // 1 dictionary, 2 record, 3 item, 4 value set, 0 anything else.
@@ -99,15 +103,26 @@ class TCSProDatasource : public TVorDatasource {
   void parseField(std::istream& in);
 
  private:
-  // Reads the next non-empty data line; false at the end of the file.
+  // Reads the next data line; false at the end of the file. Only the bytes the items can reach
+  // are kept: the rest of a longer line is passed over unread into memory.
   bool readDataLine();
   void cutLine();
+  // Records of a type no record section has are skipped by creation: noted here.
+  void noteUnknownType();
 
   std::string dataPath_;
   std::ifstream data_;
   std::int64_t rowNo_ = 0;
   std::int64_t bytePos_ = 0;
   std::string currentLine_;
+  // Bytes of the current line, those passed over included, for the position.
+  std::int64_t lineBytes_ = 0;
+  // Longest part of a line kept in memory, and the buffer it is read into.
+  std::size_t lineLimit_ = 0;
+  std::vector<char> lineBuffer_;
+  // The record types as numbers, compared as creation compares them.
+  std::vector<int> recordTypes_;
+  TVorSkippedRecords skipped_;
   int recordTypeStart_ = 0;
   int recordTypeLen_ = 0;
   std::string currentRecordType_;

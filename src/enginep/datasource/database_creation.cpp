@@ -16,6 +16,8 @@
 
 #include "datasource/create_metadata.h"
 #include "datasource/creation_report.h"
+#include "datasource/cspro_datasource.h"
+#include "datasource/skipped_records.h"
 #include "foundation/messages.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
@@ -200,6 +202,8 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   TVorDictionary* dictionary = dictionary_.get();
   // The name makes the file names: without one they would be hidden files (".vxdb").
   if (info_->database.name.empty()) throw vor::errorException(kNoDatabaseName);
+  // A password that left the entity files readable would protect nothing.
+  if (!info_->database.password.empty()) work_.database.encrypted = true;
   dictionary->setUserData(info_.get());
   if (auto root = dictionary->root()) root->setActive(true);
   prepareEntities(dictionary, *info_);
@@ -255,6 +259,8 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   report->setMetadata("source.type", datasource_->typeName());
   report->setMetadata("database.directory", info_->database.folder);
   report->setMetadata("database.dictionary", info_->database.name);
+  const auto* cspro = dynamic_cast<const TCSProDatasource*>(datasource_.get());
+  vor::addSkippedRecords(*report, cspro != nullptr ? cspro->skipped() : TVorSkippedRecords());
   report->build();
 
   vor::createVxdbFile(dictionary_);

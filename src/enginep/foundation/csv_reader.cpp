@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/messages.h"
+
 namespace vor {
 namespace {
 
 constexpr std::size_t bufferSize = 1 << 16;
+constexpr int kFileEmpty = 130;  // SE_1030 file.empty
 
 [[noreturn]] void cannotOpen(const std::string& path) { throw std::runtime_error("Cannot open file " + path); }
 
@@ -24,10 +27,12 @@ CsvReader::CsvReader(const std::string& path, const CsvFormat& format) : format_
   checkFormat(format_);
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) cannotOpen(path);
-  // An empty file, or one that cannot be read at all (a folder), has nothing a reader could map.
+  // An empty file says so; one that cannot be read at all (a folder) cannot be opened.
   if (!fill()) {
+    const bool empty = std::ferror(file_) == 0;
     std::fclose(file_);
     file_ = nullptr;
+    if (empty) throw errorException(kFileEmpty, path);
     cannotOpen(path);
   }
   if (end_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF && static_cast<unsigned char>(buffer_[1]) == 0xBB &&

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "dictionary/json_dictionary.h"
+#include "foundation/random_seed.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
@@ -271,8 +272,7 @@ void TVorDicxConverter::convertPointers(TVorEntity* legacy, TVorEntityInternalVb
 void TVorDicxConverter::writeSdc(TVorEntityInternalVbfx* entity, std::int64_t records) {
   spdlog::debug("Creating SDC variable for entity {}", entity->name());
   report(fmt::format("Creating sdc variable for entity {}", entity->name()));
-  std::random_device seed;
-  std::mt19937 engine(seed());
+  std::mt19937 engine = vor::seededGenerator();
   auto* variable = writable(entity->sdcVariable().get());
   for (std::int64_t i = 0; i < records; ++i) {
     variable->setReal(uniform53(engine));

@@ -74,9 +74,9 @@ void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
   }
 }
 
-void TVorVariableInternalVbfx::countWritten() {
+void TVorVariableInternalVbfx::countWritten(eVarState stored) {
   if (!loadState_) return;
-  switch (state()) {
+  switch (stored) {
     case VAR_STATE_NOTAPPL: ++loadState_->notApplicable; break;
     case VAR_STATE_MISSING: ++loadState_->missing; break;
     default: ++loadState_->total; break;
@@ -244,7 +244,11 @@ void TVorVariableVbfx<T>::write() {
     setState(VAR_STATE_MISSING);
   }
   appendValue(typedWriter_, value);
-  countWritten();
+  // A valid value that equals a declared code reads back as that code's state.
+  const auto code = [this](const std::optional<double>& declared) {
+    return declared ? std::optional<T>(fromDouble(*declared)) : std::nullopt;
+  };
+  countWritten(columnState(value, code(missing()), code(notapp())));
 }
 
 template class TVorVariableVbfx<std::int64_t>;
@@ -325,7 +329,7 @@ void TVorVariableVbfxString::write() {
   const std::string text =
       utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
   appendValue(typedWriter_, pq::ByteArray(text));
-  countWritten();
+  countWritten(state());
 }
 
 TVorVariable* createVariableVbfxString(TVorEntity* entity) {

@@ -35,7 +35,8 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   std::shared_ptr<vor::pq::ColumnReader> findColumn();
   // The file the column comes from, for error texts.
   std::string columnFile();
-  void countWritten();
+  // Counts a written value under the state a reader of the column will find.
+  void countWritten(eVarState stored);
   // One value, no levels; library failures become engine errors naming the variable.
   template <typename Writer, typename V>
   void appendValue(Writer* writer, const V& value);

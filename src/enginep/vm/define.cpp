@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "foundation/random_seed.h"
 #include "output/output_internal.h"
 #include "vm/define_writer.h"
 #include "vorengine/dictionary.h"
@@ -217,7 +218,7 @@ void TVorDefineNumber::computeDefine() {
   setState(VAR_STATE_REGULAR);
 }
 
-TVorDefineSample::TVorDefineSample(TVorEntity* entity) : TVorDefine(entity, 10), generator_(std::random_device{}()) {}
+TVorDefineSample::TVorDefineSample(TVorEntity* entity) : TVorDefine(entity, 10), generator_(vor::seededGenerator()) {}
 
 void TVorDefineSample::inferType() {
   if (!random) setType(VAR_TYPE_BOOLEAN);

@@ -14,6 +14,7 @@
 
 #include "datasource/create_metadata.h"
 #include "foundation/messages.h"
+#include "foundation/random_seed.h"
 #include "storage/load_state.h"
 #include "storage/variable_vbfx.h"
 #include "vm/instructions.h"
@@ -88,10 +89,7 @@ TVorEntityInternal* internalEntity(TVorEntity* entity) {
 }  // namespace
 
 TVorStatCreate::TVorStatCreate(TVorDictionary* dictionary, TVorDatasource* datasource)
-    : dictionary_(dictionary), datasource_(datasource) {
-  std::random_device device;
-  generator_.seed(device());
-}
+    : dictionary_(dictionary), datasource_(datasource), generator_(vor::seededGenerator()) {}
 
 TVorStatCreate::~TVorStatCreate() = default;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <utf8cpp/utf8.h>
 
 #include <filesystem>
 
@@ -130,6 +131,13 @@ void TCsvDatasource::next(TVorPushDatasource*) {
   }
   endOfData = false;
   currentLine_ = reader->lineNumber();
+  // Texts are stored as UTF-8: bytes of another encoding are refused as the CSPro source refuses them.
+  for (std::size_t i = 0; i < currentRow.size(); ++i) {
+    if (utf8::is_valid(currentRow[i].begin(), currentRow[i].end())) continue;
+    const std::string name = i < fieldList.size() ? fieldList[i]->fieldName : std::to_string(i + 1);
+    throw vor::exception(
+        vor::errorText(kRuntimeError, fmt::format("field={}, rowno={}, error=Invalid UTF-8", name, currentLine_)));
+  }
   // Texts that are not numbers usually stand between two quotes in the file.
   for (const auto& text : currentRow) {
     readPosition += static_cast<std::int64_t>(text.size());

@@ -1,6 +1,7 @@
 #include "csv_numbers.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace csvfeed {
 namespace {
@@ -33,7 +34,8 @@ NumberError leadingReal(std::string_view text, double& value) {
   const std::string_view number = skipPlus(skipBlanks(text));
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) return NumberError::outOfRange;
-  if (error != std::errc() || end == number.data()) return NumberError::invalid;
+  // "nan" and "inf" are words, not measurements: taken as values they would spoil every sum.
+  if (error != std::errc() || end == number.data() || !std::isfinite(value)) return NumberError::invalid;
   return NumberError::none;
 }
 
@@ -43,7 +45,7 @@ bool isNumber(std::string_view text) {
   if (number.empty()) return false;
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  return error == std::errc() && end == number.data() + number.size();
+  return error == std::errc() && end == number.data() + number.size() && std::isfinite(value);
 }
 
 bool isBlank(std::string_view text) { return skipBlanks(text).empty(); }

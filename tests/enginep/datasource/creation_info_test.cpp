@@ -71,7 +71,7 @@ TEST_F(CreationInfo, DocumentsReadAsConfigured) {
        R"({"type": "config", "database": {"name": "c", "folder": "f", "sourceFile": "s", "project": "p",
            "password": "cGFzcw=="}, "options": {"createNotAppMissingInRange": false, "createNoRanges": true},
            "entities": []})",
-       "c|f|s|cGFzcw==|||0|01"},
+       "c|f|s|cGFzcw==|||1|01"},
   };
   for (const auto& c : cases) {
     _validation_context context;

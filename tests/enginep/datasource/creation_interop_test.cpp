@@ -49,4 +49,14 @@ TEST_F(CreationInterop, DuckDBReadsEveryEntityFile) {
   }
 }
 
+// A database created with a password cannot be read as plain Parquet.
+TEST_F(CreationInterop, DuckDBCannotReadTheFilesOfADatabaseWithAPassword) {
+  auto configuration = info();
+  configuration->database.password = "secret";
+  vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+  const auto result =
+      vor::pq::testing::RunDuckDB({fmt::format("SELECT count(*) FROM read_parquet('{}/census003.vbfx')", output_)});
+  EXPECT_FALSE(result.ok) << result.json.dump();
+}
+
 }  // namespace

@@ -111,6 +111,31 @@ TEST_F(Creation, WritesTheEntityFilesTheContainerAndTheReport) {
   EXPECT_EQ(textColumn(*reopened, "PERSON", "name"), (std::vector<std::string>{"Ana       ", "Luís      ", "Rosa      ", "Ñandú     ", "Tom       "}));
 }
 
+// The report counts each value by the state the database stores for it: a valid source value that
+// equals a declared code is that code's value once written.
+TEST_F(Creation, TheReportCountsValuesByTheirStoredState) {
+  auto households = vortest::censusHouseholds();
+  households[0].rooms = "99";                // ROOMS' not-applicable code
+  households[0].persons[0].age = " 98";      // AGE's missing code, declared below
+  households[2].persons[0].sex = "9";        // SEX's not-applicable code
+  auto configuration = info();
+  configuration->database.sourceFile = scratch_.write("codes.dat", vortest::censusData(households));
+  auto dictionary = this->dictionary();
+  dictionary->findVariable("PERSON.AGE")->setMissing(98.0);
+
+  auto report = vor::createDictionary(dictionary, configuration, nullptr, nullptr);
+  std::map<std::string, std::string> counts;
+  report->rewind();
+  while (report->next()) {
+    counts[report->field(1)->asString()] = report->field(2)->asString() + "|" + report->field(3)->asString() + "|" +
+                                            report->field(4)->asString();
+  }
+  // total|na|mv
+  EXPECT_EQ(counts["  ROOMS"], "1|2|0");
+  EXPECT_EQ(counts["  AGE"], "3|1|1");
+  EXPECT_EQ(counts["  SEX"], "4|1|0");
+}
+
 TEST_F(Creation, AnEncryptedDatabaseReopensUnderTheContainerKey) {
   ASSERT_NE(std::getenv("VORTAB_CONTAINER_KEY"), nullptr);
   vor::createDictionary(dictionary(), info(true), nullptr, nullptr);
@@ -121,6 +146,44 @@ TEST_F(Creation, AnEncryptedDatabaseReopensUnderTheContainerKey) {
   ASSERT_NE(reopened, nullptr);
   EXPECT_TRUE(reopened->encrypted());
   EXPECT_EQ(textColumn(*reopened, "PERSON", "name"), (std::vector<std::string>{"Ana       ", "Luís      ", "Rosa      ", "Ñandú     ", "Tom       "}));
+}
+
+// Records of a type the dictionary does not have are passed over, as before, but counted and
+// warned about in the report; the database holds every other record.
+TEST_F(Creation, SkippedRecordsAreCountedAndWarnedAbout) {
+  std::string data = vortest::censusData(vortest::censusHouseholds());
+  data.insert(0, "301001xx\n");
+  data += "garbage line\n" + std::string(100000, '#') + "\n";
+  auto configuration = info();
+  configuration->database.sourceFile = scratch_.write("skipped.dat", data);
+  auto report = vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+  auto properties = report->metadata();
+  EXPECT_EQ(std::get<std::int64_t>(properties["records.skipped"]), 3);
+  EXPECT_EQ(std::get<std::int64_t>(properties["records.skipped.unknown-type"]), 3);
+  EXPECT_EQ(vor::variant_to_string(properties["warnings"]),
+            "SW_0810 line [1]: the record type [3] is not in the dictionary. Record skipped\n"
+            "SW_0810 line [10]: the record type [g] is not in the dictionary. Record skipped\n"
+            "SW_0810 line [11]: the record type [#] is not in the dictionary. Record skipped\n"
+            "SW_0811 [3] records of a type that is not in the dictionary were skipped");
+  auto reopened = vor::readDictionary(output_ + "/census.vxdb", nullptr, true);
+  EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 5);
+
+  // A clean source: nothing skipped, no warning.
+  auto clean = vor::createDictionary(dictionary(), info(), nullptr, nullptr)->metadata();
+  EXPECT_EQ(std::get<std::int64_t>(clean["records.skipped"]), 0);
+  EXPECT_EQ(vor::variant_to_string(clean["warnings"]), "");
+}
+
+// A host that sets a password but leaves the encryption off still gets encrypted entity files.
+TEST_F(Creation, APasswordEncryptsTheEntityFiles) {
+  auto configuration = info(false);
+  configuration->database.password = "secret";
+  vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+  for (int file = 0; file < 4; ++file) {
+    const std::string bytes = readFixture(fmt::format("{}/census{:03}.vbfx", output_, file));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "PARE") << file;
+  }
+  EXPECT_FALSE(configuration->database.encrypted);
 }
 
 TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {

@@ -119,7 +119,7 @@ TEST_F(LookupFile, RowsBecomePairs) {
        "(There should be no overlap between the quote character, the set of possible delimiters and the set of "
        "whitespace characters. Offending characters: '\"'.) kept=from before;"},
       {"01;North\n", "", "(Runtime error: Lookup [REGIONS] of file [" + file + "] has no separator) kept=from before;"},
-      {"", ";", "(Cannot open file " + file + ") kept=from before;"},
+      {"", ";", "(the file [" + file + "] is empty) kept=from before;"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.bytes, c.separator), c.result) << c.bytes;
 }

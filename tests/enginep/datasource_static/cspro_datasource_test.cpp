@@ -241,6 +241,52 @@ TEST_F(CSProSource, RecordsLeaveOtherRecordsAloneAndEmptyItemsPastTheLine) {
     EXPECT_EQ(source_->currentRecordType(), c.recordType) << c.line;
     EXPECT_EQ(values({"PROV", "ROOMS", "AGE", "NAME"}), c.values) << c.line;
   }
+  // Creation passes over the records of a type no record has: they are counted and listed.
+  const auto& skipped = dynamic_cast<TCSProDatasource&>(*source_).skipped();
+  EXPECT_EQ(skipped.unknownTypes(), 2);
+  EXPECT_EQ(skipped.warnings(),
+            (std::vector<std::string>{
+                "SW_0810 line [4]: the record type [A] is not in the dictionary. Record skipped",
+                "SW_0810 line [5]: the record type [x] is not in the dictionary. Record skipped",
+                "SW_0811 [2] records of a type that is not in the dictionary were skipped"}));
+}
+
+TEST_F(CSProSource, OnlyTheFirstSkippedRecordsAreListed) {
+  ASSERT_TRUE(source_->open(fixtures + "census.dcf"));
+  std::string data = "110\n";
+  for (int i = 0; i < 1000; ++i) data += "910\n";
+  ASSERT_TRUE(source_->openData(folder_.write("many.dat", data)));
+  for (source_->next(nullptr); !source_->eof(); source_->next(nullptr)) {
+  }
+  const auto& skipped = dynamic_cast<TCSProDatasource&>(*source_).skipped();
+  EXPECT_EQ(skipped.unknownTypes(), 1000);
+  const auto warnings = skipped.warnings();
+  ASSERT_EQ(warnings.size(), TVorSkippedRecords::kListed + 1);
+  EXPECT_EQ(warnings[0], "SW_0810 line [2]: the record type [9] is not in the dictionary. Record skipped");
+  EXPECT_EQ(warnings.back(), "SW_0811 [1000] records of a type that is not in the dictionary were skipped");
+  // Opening the data again starts the count afresh.
+  ASSERT_TRUE(source_->openData(folder_.write("one.dat", "110\n")));
+  EXPECT_EQ(dynamic_cast<TCSProDatasource&>(*source_).skipped().total(), 0);
+}
+
+// A line is read only as far as its items can reach (at least 64 KiB): the rest of a longer line
+// is passed over, a character cut at the limit with it, and its bytes still count for the position.
+TEST_F(CSProSource, OverLongLinesAreReadOnlyAsFarAsTheItemsReach) {
+  ASSERT_TRUE(source_->open(fixtures + "flat.dcf"));
+  const std::string head = "01ABCDxy";
+  const std::string longLine = head + std::string(65535 - head.size(), 'z') + "\xC3\xA9tail";
+  const std::string hugeLine = "03IJKLvw" + std::string(3 << 20, 'q');
+  ASSERT_TRUE(source_->openData(folder_.write("long.dat", longLine + "\n02EFGHzz\r\n" + hugeLine)));
+  std::vector<std::string> rows;
+  std::vector<std::int64_t> positions;
+  for (source_->next(nullptr); !source_->eof(); source_->next(nullptr)) {
+    rows.push_back(values({"ID", "NAME", "TAIL"}));
+    positions.push_back(source_->recPos());
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"01|ABCD|xy", "02|EFGH|zz", "03|IJKL|vw"}));
+  const auto first = static_cast<std::int64_t>(longLine.size());
+  const auto huge = static_cast<std::int64_t>(hugeLine.size());
+  EXPECT_EQ(positions, (std::vector<std::int64_t>{first, first + 8, first + 8 + huge}));
 }
 
 TEST_F(CSProSource, RecordTypeWiderThanOne) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scratch_dir.h"
+#include "vorengine/messages.h"
 
 namespace {
 
@@ -85,13 +86,19 @@ TEST(CsvReader, LongFileAcrossBuffers) {
 TEST(CsvReader, Errors) {
   ScratchDir dir;
   vor::CsvFormat format;
+  vor::init_error_table();
   const std::string empty = dir.write("empty.csv", "");
-  for (const std::string& path : {empty, dir.path() + "/absent.csv", dir.path()}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {empty, "the file [" + empty + "] is empty"},
+      {dir.path() + "/absent.csv", "Cannot open file " + dir.path() + "/absent.csv"},
+      {dir.path(), "Cannot open file " + dir.path()},
+  };
+  for (const auto& [path, error] : cases) {
     try {
       vor::CsvReader reader(path, format);
       ADD_FAILURE() << path;
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+      EXPECT_EQ(std::string(e.what()), error);
     }
   }
   format.delimiter = '"';

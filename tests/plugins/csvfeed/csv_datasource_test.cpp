@@ -149,6 +149,13 @@ TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
       {"1e3", false, false, "1", "1000"},
       {"99999999999999999999", false, false, "error=integer out of range: '99999999999999999999'", "1e+20"},
       {"abc", false, false, "error=not an integer: 'abc'", "error=not a number: 'abc'"},
+      // Words that would read as non-finite doubles are no numbers either.
+      {"nan", false, false, "error=not an integer: 'nan'", "error=not a number: 'nan'"},
+      {"-NaN", false, false, "error=not an integer: '-NaN'", "error=not a number: '-NaN'"},
+      {"inf", false, false, "error=not an integer: 'inf'", "error=not a number: 'inf'"},
+      {"+Infinity", false, false, "error=not an integer: '+Infinity'", "error=not a number: '+Infinity'"},
+      {" -INF ", false, false, "error=not an integer: ' -INF '", "error=not a number: ' -INF '"},
+      {"1e999", false, false, "1", "error=number out of range: '1e999'"},
       {"   ", false, true, "error=not an integer: '   '", "error=not a number: '   '"},
       {"", true, true, "error=not an integer: ''", "error=not a number: ''"},
   };
@@ -181,6 +188,14 @@ TEST_F(CsvSource, RowsOfAnotherWidthStopTheReadNamingTheirLine) {
             "Runtime error: file=" + dir_.path("data.csv") + ", line=4, error=the row has 1 fields, the header 2");
 }
 
+// Texts are stored as UTF-8: other bytes stop the read, naming the field and the line.
+TEST_F(CsvSource, BytesThatAreNotUtf8AreRefused) {
+  auto csv = source("name,age\nAna,34\nJos\xE9,41\n");
+  csv->next(nullptr);
+  EXPECT_EQ(csv->fieldByName("name")->asString(), "Ana");
+  EXPECT_EQ(errorOf([&] { csv->next(nullptr); }), "Runtime error: field=name, rowno=3, error=Invalid UTF-8");
+}
+
 TEST_F(CsvSource, FilesThatHoldNothingOrAreMissing) {
   // A header without rows: the columns, then the end.
   auto csv = source("a,b\n");
@@ -190,7 +205,7 @@ TEST_F(CsvSource, FilesThatHoldNothingOrAreMissing) {
   // Empty and absent files.
   TCsvDatasource other;
   const std::string empty = dir_.write("empty.csv", "");
-  EXPECT_EQ(errorOf([&] { other.open(empty); }), "not a vor::exception: Cannot open file " + empty);
+  EXPECT_EQ(errorOf([&] { other.open(empty); }), "the file [" + empty + "] is empty");
   EXPECT_EQ(errorOf([&] { other.open(dir_.path("none.csv")); }), "not a vor::exception: Cannot open file " + dir_.path("none.csv"));
   EXPECT_EQ(errorOf([&] { other.openData(dir_.path("none.csv")); }),
             "Datasource file no found " + dir_.path("none.csv"));

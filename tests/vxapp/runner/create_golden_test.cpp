@@ -2,6 +2,8 @@
 // over a small census of the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +59,52 @@ TEST_F(VxappCreate, MissingOrBrokenInputsEndWithOne) {
   expectRun("create_config_missing", "-l en create -s census/dictionary-cspro.json -c nosuch-config.json", 1);
   expectRun("create_broken_config", "-l en create -s census/dictionary-cspro.json -c broken.json", 1);
   EXPECT_FALSE(fs::exists(folder_.path("census/census_cspro.vxdb")));
+}
+
+// Records the source passes over are warned about on the console, the run still succeeding.
+TEST_F(VxappCreate, SkippedRecordsAreWarnedAbout) {
+  generate(50);
+  const std::string data = vortest::readFile(folder_.path("census/census.dat"));
+  folder_.write("census/census.dat", "9 not a record\n" + data + "\x01\x02 binary noise\n");
+  const vxtest::VxappRun run = folder_.run(kCreate);
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("SW_0810 line [1]: the record type [9] is not in the dictionary. Record skipped\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("SW_0811 [2] records of a type that is not in the dictionary were skipped\n"
+                         "Warnings detected...\n"),
+            std::string::npos)
+      << run.out;
+}
+
+// A password that left the entity files readable would protect nothing: they are encrypted, and
+// read back only under the container key.
+TEST_F(VxappCreate, ADatabaseCreatedWithAPasswordHasEncryptedEntityFiles) {
+  generate(50);
+  const std::string config = vortest::readFile(folder_.path("census/create-cspro.json"));
+  const std::string opening = "\"database\": {";
+  ASSERT_NE(config.find(opening), std::string::npos);
+  std::string protectedConfig = config;
+  protectedConfig.replace(config.find(opening), opening.size(), opening + "\"password\": \"c2VjcmV0\",");
+  folder_.write("protected.json", protectedConfig);
+  folder_.write("test.key", std::string(std::getenv("VORTAB_CONTAINER_KEY")) + "\n");
+  const vxtest::VxappRun created = folder_.run("-l en create -s census/dictionary-cspro.json -c protected.json");
+  ASSERT_EQ(created.status, 0) << created.out << created.err;
+
+  const char* const noKey = "env -u VORTAB_CONTAINER_KEY XDG_CONFIG_HOME=/nonexistent";
+  const std::string persons = "census/census_cspro004.vbfx";
+  const vxtest::VxappRun withoutKey = folder_.run("-l en dump -f " + persons + " -o none.csv", noKey);
+  EXPECT_EQ(withoutKey.status, 1) << withoutKey.out << withoutKey.err;
+  EXPECT_FALSE(fs::exists(folder_.path("none.csv")));
+  const vxtest::VxappRun withKey =
+      folder_.run("-l en dump -f " + persons + " -o persons.csv --key-file test.key", noKey);
+  ASSERT_EQ(withKey.status, 0) << withKey.out << withKey.err;
+  const std::string rows = vortest::readFile(folder_.path("persons.csv"));
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 51);
+  // Without a password, as before: the entity files are plain.
+  const vxtest::VxappRun plain = folder_.run(kCreate);
+  ASSERT_EQ(plain.status, 0) << plain.out;
+  EXPECT_EQ(folder_.run("-l en dump -f " + persons + " -o plain.csv", noKey).status, 0);
 }
 
 TEST_F(VxappCreate, TheDemonstrationProgramPrintsItsTitledTables) {

@@ -27,7 +27,8 @@ class VOR_API TVorDatabaseCreationInfo_Database {
   std::string author;
   // Held only in memory: creation stores its salted hash, never the text. Empty: no password.
   std::string password;
-  // Entity files written with Parquet encryption; the container records the flag.
+  // Entity files written with Parquet encryption; the container records the flag. A database with
+  // a password is always written encrypted.
   bool encrypted = true;
 };
 
@@ -78,7 +79,8 @@ namespace vor {
 // context, schema violations are added to it ("#/pointer: what is wrong") and the result is empty
 // whenever the context holds an error, including errors it held before; without one, a violation
 // throws vor::exception. Text that is not JSON throws either way. Configurations never carry a
-// label, an author or encryption: those read empty and false.
+// label or an author (those read empty); the entity files are encrypted when, and only when, the
+// configuration holds a password.
 VOR_API std::shared_ptr<TVorDatabaseCreationInfo> parseCreationInfo(const std::string& text,
                                                                     _validation_context* context);
 // Reads a creation configuration file (UTF-8 path) and checks that its source file exists. A file

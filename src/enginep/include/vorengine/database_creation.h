@@ -24,7 +24,10 @@ using TVorCreationProgress = std::function<bool(void*, int, int, int, std::share
 // The report has one row per active entity ("1", "2", ...) and per active variable ("2_1", ...)
 // with the fields "num", "ent_var", "total", "na", "mv", "file", "sdc", "cmpcode", and the values
 // "time.start", "time.end" (seconds since 1970), "time.duration" (seconds of the run),
-// "source.file", "source.type", "database.directory" and "database.dictionary".
+// "source.file", "source.type", "database.directory" and "database.dictionary". Records the source
+// passes over (of a record type the dictionary does not have) are counted in "records.skipped" and
+// "records.skipped.unknown-type", and warned about in "warnings": the first few by line number,
+// then their count, one warning a line ("SW_xxxx text"); empty when none was skipped.
 //
 // Files are written in a private folder inside the database folder and moved into place, the
 // container last, only when everything succeeded. Any failure or a cancel (vor::exception
