@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "dictionary/json_dictionary.h"
+#include "storage/vxdb_container.h"
 #include "storage/vxdb_operations.h"
 #include "tools/combine_columns.h"
 #include "tools/container_seal.h"
 #include "vorengine/exception.h"
-#include "vorengine/hash.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,7 @@ std::shared_ptr<TVorDictionary> saveMergedDatabase(const std::string& outputFold
       entry.set_name(key);
       entry.set_path(info.fileName);
       spdlog::debug("calculating SHA256 for {}=>{}", key, path);
-      entry.set_sha256(SHA256FromFile(path));
+      recordEntityFile(entry, path);
       entry.set_population(info.population);
       entry.set_hassdc(file.find(key + "@sdc") >= 0);
       entry.set_hascmpcode(file.find(key + "@cmpcode") >= 0);
