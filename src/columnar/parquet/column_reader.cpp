@@ -185,6 +185,13 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   void LoadV1(const format::PageHeader& h, const uint8_t* body) {
+    // Headers are outside the page checksum: even the level encodings a flat column never uses
+    // must be ones the format has, so that an altered header is noticed.
+    for (const int enc : {h.data_page_header.repetition_level_encoding, h.data_page_header.definition_level_encoding}) {
+      if (enc != format::Encoding::RLE && enc != format::Encoding::BIT_PACKED) {
+        Fail(fmt::format("invalid level encoding {}", EncodingToString(enc)));
+      }
+    }
     auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
     const uint8_t* end = p + n;
     if (max_def_ > 0) {

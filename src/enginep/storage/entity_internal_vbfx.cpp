@@ -54,6 +54,13 @@ void TVorEntityInternalVbfx::open() {
   current_ = first_ = last_ = 0;
   const std::string path = fullFileName();
   vor::checkEntityFile(path, name(), recordedSize_);
+  // The ancestors' files place this entity's records, even those a run never opens (the root's).
+  for (TVorEntity* ancestor = parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+    auto* stored = asVbfx(ancestor);
+    if (stored != nullptr && !stored->isReading() && !stored->fileName().empty()) {
+      vor::checkEntityFile(stored->fullFileName(), stored->name(), stored->recordedSize_);
+    }
+  }
   spdlog::debug("[{}] opening '{}'", name(), path);
   std::unique_ptr<pq::FileReader> reader;
   try {
