@@ -2,6 +2,8 @@
 // times our reads of any file holding its columns.
 //   parquet_bench write <file> <rows>
 //   parquet_bench read <file>      -> one line per column: name, whole-column ms, batch-loop ms
+//   parquet_bench checksum <file>  -> one line per column: name, whole-column ms, ms of the page
+//                                     checksums alone (CRC-32 of every byte of the column's chunks)
 // With VOR_BENCH_PARQUET_KEY set (16, 24 or 32 characters, taken as the raw key), files are written
 // and read with modular encryption.
 
@@ -12,6 +14,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "columnar/parquet/file_writer.h"
 #include "columnar/parquet/reader.h"
@@ -119,6 +126,29 @@ void Read(const std::string& path) {
   }
 }
 
+// What verifying page checksums adds to a read: the CRC of the column's chunk bytes (headers
+// included, so slightly more than the reader checks) against the whole-column read.
+void Checksum(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto file = ParquetFileReader::OpenFile(path, true, BenchReaderProperties());
+  FileReader whole(ParquetFileReader::OpenFile(path, true, BenchReaderProperties()));
+  const auto metadata = file->metadata();
+  for (int c = 0; c < metadata->schema()->num_columns(); ++c) {
+    const double whole_ms = Time([&] { sink_total += whole.ReadColumn(c)->length(); });
+    const double crc_ms = Time([&] {
+      for (int g = 0; g < metadata->num_row_groups(); ++g) {
+        const auto chunk = metadata->RowGroup(g)->ColumnChunk(c);
+        const int64_t dictionary = chunk->dictionary_page_offset();
+        const int64_t start = dictionary > 0 ? std::min(dictionary, chunk->data_page_offset()) : chunk->data_page_offset();
+        sink_total += static_cast<int64_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data() + start),
+                                                   static_cast<size_t>(chunk->total_compressed_size())));
+      }
+    });
+    std::printf("%s\t%.1f\t%.1f\n", metadata->schema()->Column(c)->name().c_str(), whole_ms, crc_ms);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +162,11 @@ int main(int argc, char** argv) {
       Read(argv[2]);
       return sink_total < 0 ? 1 : 0;
     }
-    std::fprintf(stderr, "usage: parquet_bench write <file> <rows> | read <file>\n");
+    if (mode == "checksum" && argc == 3) {
+      Checksum(argv[2]);
+      return sink_total < 0 ? 1 : 0;
+    }
+    std::fprintf(stderr, "usage: parquet_bench write <file> <rows> | read <file> | checksum <file>\n");
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "parquet_bench: %s\n", e.what());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "duckdb_oracle.h"
@@ -281,6 +282,50 @@ TEST(ParquetInterop, WeReadDuckDBVersion2FilesAndRefuseDeltaColumns) {
     EXPECT_NE(std::string(e.what()).find("'id'"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
   }
+}
+
+// One uncompressed PLAIN page of 0, 1, ..., 99: its body holds value k at bytes 8k .. 8k+7.
+std::string WritePlainFile(const std::string& path) {
+  auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make(
+      "schema", Repetition::REQUIRED, {schema::PrimitiveNode::Make("c", Repetition::REQUIRED, Type::INT64)}));
+  auto props = WriterProperties::Builder().compression(Compression::UNCOMPRESSED)->disable_dictionary()->build();
+  auto writer = ParquetFileWriter::Open(FileOutputStream::Open(path), root, props);
+  auto* column = static_cast<Int64Writer*>(writer->AppendRowGroup()->NextColumn());
+  for (int64_t v = 0; v < 100; ++v) column->WriteBatch(1, nullptr, nullptr, &v);
+  writer->Close();
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The page checksum we write is the one Node's zlib computes (the CRC-32 in a gzip trailer), and
+// DuckDB reads the checksummed file.
+TEST(ParquetInterop, OurPageChecksumIsZlibsAndDuckDBReadsIt) {
+  TempDir dir;
+  const std::string path = dir.path("checked.parquet");
+  const std::string bytes = WritePlainFile(path);
+  EXPECT_EQ(QueryRows("SELECT sum(c) FROM read_parquet('" + path + "')"), (std::vector<std::string>{"4950"}));
+
+  const std::string script =
+      "const z = require('zlib');"
+      "const b = Buffer.alloc(800);"
+      "for (let k = 0; k < 100; k++) b.writeBigInt64LE(BigInt(k), 8 * k);"
+      "const g = z.gzipSync(b);"
+      "console.log(g.readUInt32LE(g.length - 8));";
+  FILE* pipe = popen(("node -e \"" + script + "\" 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  ASSERT_EQ(pclose(pipe), 0) << out;
+  const uint32_t crc = static_cast<uint32_t>(std::stoul(out));
+  // The header's field 4 (i32, after field 3): zigzag varint of the signed value.
+  uint32_t zigzag = (crc << 1) ^ static_cast<uint32_t>(static_cast<int32_t>(crc) >> 31);
+  std::string field = "\x15";
+  for (; zigzag >= 0x80; zigzag >>= 7) field.push_back(static_cast<char>((zigzag & 0x7F) | 0x80));
+  field.push_back(static_cast<char>(zigzag));
+  const size_t body = bytes.find(Le64(0) + Le64(1));
+  ASSERT_NE(body, std::string::npos);
+  EXPECT_NE(bytes.substr(4, body - 4).find(field), std::string::npos) << "checksum " << crc << " not in the header";
 }
 
 TEST(ParquetInterop, AMissingOracleFails) {

@@ -118,6 +118,7 @@ struct CraftPage {
   int64_t v2_def_len = 0;
   int64_t v2_num_nulls = 0;
   bool v2_compressed = false;
+  std::optional<int32_t> crc;   // none: a file written before page checksums
 };
 
 struct CraftColumn {
@@ -139,6 +140,7 @@ inline std::string CraftFile(const CraftColumn& col) {
     h.I32(1, p.type);
     h.I32(2, p.uncompressed >= 0 ? p.uncompressed : static_cast<int64_t>(p.body.size()));
     h.I32(3, static_cast<int64_t>(p.body.size()));
+    if (p.crc) h.I32(4, *p.crc);
     if (p.type == 0) {
       h.BeginStruct(5);
       h.I32(1, p.num_values);

@@ -7,6 +7,7 @@
 #include "columnar/parquet/exception.h"
 #include "parquet/column_chunk_reader.h"
 #include "parquet/compression.h"
+#include "parquet/page_checksum.h"
 #include "parquet/rle.h"
 
 namespace vor::pq {
@@ -93,6 +94,10 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (h.compressed_page_size > chunk_.size - pos_) Fail("page runs past the end of its column chunk");
       const uint8_t* body = chunk_.data + pos_;
       pos_ += h.compressed_page_size;
+      // Files written without checksums still read; a page that has one is never used unchecked.
+      if (h.__isset.crc && h.crc != PageChecksum(body, static_cast<size_t>(h.compressed_page_size))) {
+        Fail("page checksum mismatch: the file is damaged");
+      }
       if (chunk_.decryptor) {
         // Every page is opened, skipped ones too, so that no altered byte goes unnoticed. A dictionary
         // keeps its own plaintext: values of later pages point into it.
@@ -180,6 +185,13 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   void LoadV1(const format::PageHeader& h, const uint8_t* body) {
+    // Headers are outside the page checksum: even the level encodings a flat column never uses
+    // must be ones the format has, so that an altered header is noticed.
+    for (const int enc : {h.data_page_header.repetition_level_encoding, h.data_page_header.definition_level_encoding}) {
+      if (enc != format::Encoding::RLE && enc != format::Encoding::BIT_PACKED) {
+        Fail(fmt::format("invalid level encoding {}", EncodingToString(enc)));
+      }
+    }
     auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
     const uint8_t* end = p + n;
     if (max_def_ > 0) {

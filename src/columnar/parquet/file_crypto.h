@@ -47,8 +47,9 @@ struct WrittenPage {
   int64_t body_size;    // on disk
 };
 
-// Writes a page header and its (compressed) body at the sink's position. With encryption both go as
-// modules and compressed_page_size counts the whole body module.
+// Writes a page header and its (compressed) body at the sink's position. A plain page carries the
+// checksum of its body; with encryption both go as modules (the tag of each already detects any
+// change) and compressed_page_size counts the whole body module.
 WrittenPage WritePage(OutputStream& sink, format::PageHeader& header, const uint8_t* body, size_t size,
                       ChunkEncryption* encryption);
 

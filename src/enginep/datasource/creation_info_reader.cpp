@@ -18,6 +18,7 @@ namespace vor {
 namespace {
 
 constexpr int kFileNotFound = 8;  // SE_0025
+constexpr int kNotJson = 138;     // SE_1038
 
 using Json = nlohmann::ordered_json;
 
@@ -154,7 +155,15 @@ std::shared_ptr<TVorDatabaseCreationInfo> readCreationInfo(const std::string& pa
   text << in.rdbuf();
   if (in.bad()) throw errorException(kFileNotFound, path);
 
-  auto info = parseCreationInfo(text.str(), context);
+  std::shared_ptr<TVorDatabaseCreationInfo> info;
+  try {
+    info = parseCreationInfo(text.str(), context);
+  } catch (const nlohmann::json::parse_error& e) {
+    // Named as the file it is, without the parser's own tag ("[json.exception.parse_error.101] parse error").
+    const std::string what = e.what();
+    const auto at = what.find("parse error ");
+    throw errorException(kNotJson, path, at == std::string::npos ? what : what.substr(at + 12));
+  }
   if (!info) return info;
   // The throwing form: a failure of the test other than "not found" is reported as it is.
   if (!fs::exists(fs::path(info->database.sourceFile))) throw errorException(kFileNotFound, info->database.sourceFile);

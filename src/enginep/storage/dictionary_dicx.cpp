@@ -7,7 +7,9 @@
 #include <libxml/tree.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -142,14 +144,16 @@ void readValueLabels(const xmlNode* labels, TVorVariable& variable) {
 
 TVorVariable* readVariable(const xmlNode* element, TVorEntity* entity) {
   std::unique_ptr<TVorVariable> variable;
+  // Checked before it is narrowed, once the variable has its name.
+  std::int64_t declaredSize = 0;
   forEachElement(element, [&](const xmlNode* choice) {
     if (!is(choice, "varDicChoice")) return;
     std::string type;
-    std::int32_t size = 0;
     forEachElement(choice, [&](const xmlNode* node) {
       if (is(node, "datasetType")) type = text(node);
-      else if (is(node, "datasetSize")) size = static_cast<std::int32_t>(parseInteger(text(node)));
+      else if (is(node, "datasetSize")) declaredSize = parseInteger(text(node));
     });
+    const auto size = static_cast<std::int32_t>(std::clamp<std::int64_t>(declaredSize, 0, INT32_MAX));
     TVorVariableOptions options{{"type", std::int32_t{1}}, {"datasetType", type}, {"datasetSize", size}};
     variable.reset(entity->dictionary()->createVariable(std::move(options), entity));
   });
@@ -166,6 +170,9 @@ TVorVariable* readVariable(const xmlNode* element, TVorEntity* entity) {
     else if (is(node, "tag")) variable->setTag(static_cast<std::int32_t>(parseInteger(text(node))));
     else if (is(node, "valueLabels")) readValueLabels(node, *variable);
   });
+  if (declaredSize < 0 || declaredSize > INT32_MAX) {
+    throw vor::exception(fmt::format("Invalid size {} of variable {}", declaredSize, variable->fullName()));
+  }
   return variable.release();
 }
 

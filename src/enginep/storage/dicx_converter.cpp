@@ -19,13 +19,13 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/variable_vbfx.h"
+#include "storage/vxdb_container.h"
 #include "storage/vxdb_operations.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/dataset.h"
 #include "vorengine/dicx.h"
 #include "vorengine/engine.h"
 #include "vorengine/exception.h"
-#include "vorengine/hash.h"
 #include "vorengine/utils.h"
 #include "vorengine/variable_internal.h"
 
@@ -381,7 +381,7 @@ std::string TVorDicxConverter::writeContainer(TVorDictionary& legacy, const std:
     entity.set_path(entry.file);
     const std::string file = fmt::format("{}/{}", target_, entry.file);
     spdlog::debug("calculating SHA256 for {}=>{}", name, file);
-    entity.set_sha256(vor::SHA256FromFile(file));
+    vor::recordEntityFile(entity, file);
     spdlog::debug("  SHA256 {}", entity.sha256());
     entity.set_population(entry.records);
     // Each flag tells whether that column was written.

@@ -18,7 +18,9 @@ namespace col = vor::col;
 
 namespace {
 
-constexpr int kEntityFileNotFound = 7;  // SE_0020
+constexpr int kEntityFileNotFound = 131;  // SE_1031
+constexpr int kIsFolder = 133;            // SE_1033
+constexpr int kSizeMismatch = 134;        // SE_1034
 
 // Closes what an operation opened, also when it leaves with an exception.
 template <typename F>
@@ -51,7 +53,14 @@ void TVorEntityInternalVbfx::open() {
   if (reader_) return;
   current_ = first_ = last_ = 0;
   const std::string path = fullFileName();
-  if (!std::filesystem::exists(path)) throw vor::errorException(kEntityFileNotFound, name(), path);
+  vor::checkEntityFile(path, name(), recordedSize_);
+  // The ancestors' files place this entity's records, even those a run never opens (the root's).
+  for (TVorEntity* ancestor = parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
+    auto* stored = asVbfx(ancestor);
+    if (stored != nullptr && !stored->isReading() && !stored->fileName().empty()) {
+      vor::checkEntityFile(stored->fullFileName(), stored->name(), stored->recordedSize_);
+    }
+  }
   spdlog::debug("[{}] opening '{}'", name(), path);
   std::unique_ptr<pq::FileReader> reader;
   try {
@@ -304,3 +313,18 @@ std::vector<std::int64_t> TVorEntityInternalVbfx::columnAsInteger(const std::str
 std::vector<double> TVorEntityInternalVbfx::columnAsReal(const std::string&) {
   throw vor::exception("TVorEntityInternalVbfx::columnAsReal not implemented");
 }
+
+namespace vor {
+
+void checkEntityFile(const std::string& path, const std::string& entity, std::int64_t recordedSize) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw errorException(kEntityFileNotFound, entity, path);
+  if (std::filesystem::is_directory(status)) throw errorException(kIsFolder, path);
+  if (recordedSize < 0) return;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", entity, path, error.message()));
+  if (static_cast<std::int64_t>(size) != recordedSize) throw errorException(kSizeMismatch, path, size, recordedSize);
+}
+
+}  // namespace vor

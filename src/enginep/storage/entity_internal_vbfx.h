@@ -56,6 +56,14 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
 
   std::int64_t population() const { return population_; }
   void setPopulation(std::int64_t population) { population_ = population; }
+  // What the container recorded of the entity file as written: its size (-1 when the container
+  // predates sizes) and its SHA-256. open checks the size; consistency checks both.
+  void setRecordedFile(std::int64_t size, std::string sha256) {
+    recordedSize_ = size;
+    recordedSha256_ = std::move(sha256);
+  }
+  std::int64_t recordedSize() const { return recordedSize_; }
+  const std::string& recordedSha256() const { return recordedSha256_; }
   bool isReading() const { return reader_ != nullptr; }
   // The records of the current range not read yet, and a step over k of them as k calls of next
   // would make.
@@ -86,6 +94,8 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter_;
   std::map<std::string, vor::pq::Int32Writer*, vor::CaseInsensitiveComparator> pointerWriters_;
   std::int64_t population_ = 0;
+  std::int64_t recordedSize_ = -1;
+  std::string recordedSha256_;
   std::unique_ptr<TVorCreateEntityState> loadState_;
 };
 
@@ -94,6 +104,10 @@ namespace vor {
 // The required leaf of a variable: lower-cased name, physical type by the variable's type (UTF8
 // for strings). Only the four storage types have a column.
 pq::schema::NodePtr makeParquetColumn(TVorVariable* variable);
+
+// Refuses an entity file that is missing, is a folder, or (with recordedSize >= 0) does not have
+// the size its container recorded: coded errors naming the file.
+void checkEntityFile(const std::string& path, const std::string& entity, std::int64_t recordedSize);
 
 // The root of an entity file: "{child}@ptr" per non-virtual child, then (not for the root)
 // "{entity}@sdc" when the entity has a disclosure-control variable or withSdc asks for it and

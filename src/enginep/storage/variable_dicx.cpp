@@ -10,12 +10,14 @@
 #include "foundation/messages.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/encoding.h"
+#include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
 
 namespace {
 
-constexpr int kFileNotFound = 7;  // SE_0020
+constexpr int kColumnFileNotFound = 132;  // SE_1032
+constexpr int kColumnFileShort = 137;     // SE_1037
 constexpr std::uint32_t kTopBit = 0x80000000u;
 
 template <typename T>
@@ -52,11 +54,24 @@ void TVorVariableInternalDicx::open() {
     stream->open(path, std::ios::in | std::ios::binary);
     if (stream->is_open()) {
       stream_ = std::move(stream);
+      checkLength(path);
       return;
     }
     stream->clear();
   }
-  throw vor::errorException(kFileNotFound, name(), fileName());
+  throw vor::errorException(kColumnFileNotFound, name(), fileName());
+}
+
+// A column holds one value for every record of its entity: a shorter file would leave records
+// with the value of the one before, so it is refused before anything is read.
+void TVorVariableInternalDicx::checkLength(const std::string& path) {
+  if (entity() == nullptr || size() < 1) return;
+  const std::int64_t records = entity()->recordCount(false);
+  const std::int64_t held = valuesIn(vor::fileSize(path));
+  if (held < records) {
+    stream_.reset();
+    throw vor::errorException(kColumnFileShort, path, fullName(), held + 1);
+  }
 }
 
 void TVorVariableInternalDicx::close() { stream_.reset(); }
@@ -100,6 +115,8 @@ void TVorVariablePck::open() {
   // An empty file has no first word: the first next loads (and fails) again.
   if (readWord(&word_) == 0) mask_ = 0;
 }
+
+std::int64_t TVorVariablePck::valuesIn(std::int64_t bytes) const { return bytes * 8 / size(); }
 
 void TVorVariablePck::close() {
   TVorVariableInternalDicx::close();

@@ -40,10 +40,14 @@ class TVorVariableInternalDicx : public TVorVariableInternal {
   std::int64_t readBytes(char* buffer, std::int64_t count);
   // Called on the new stream before its file is opened.
   virtual void prepareStream(std::ifstream&) {}
+  // How many values a column file of that many bytes holds.
+  virtual std::int64_t valuesIn(std::int64_t bytes) const { return bytes / size(); }
 
   std::shared_ptr<std::ifstream> stream_;
 
  private:
+  void checkLength(const std::string& path);
+
   std::int32_t format_ = 0;
   // Integer and real values share their storage; asReal of an integer column reads its bits.
   union {
@@ -71,6 +75,7 @@ class TVorVariablePck : public TVorVariableInternalDicx {
 
  protected:
   void prepareStream(std::ifstream& stream) override;
+  std::int64_t valuesIn(std::int64_t bytes) const override;
 
  private:
   std::unique_ptr<char[]> buffer_;

@@ -4,11 +4,12 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/rand.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
+#include "foundation/messages.h"
 #include "storage/container_key.h"
 #include "vorengine/base64.h"
 #include "vorengine/exception.h"
@@ -38,6 +39,17 @@ class KeyBytes {
  private:
   std::string bytes_;
 };
+
+constexpr int kCannotOpen = 136;  // SE_1036
+
+// A sealed block that does not verify: another installation's key or damage, which no one can tell
+// apart. The library's own text goes to the log only.
+[[noreturn]] void failToOpen(const char* step) {
+  char text[256];
+  ERR_error_string_n(ERR_get_error(), text, sizeof text);
+  spdlog::debug("{}: {}", step, text);
+  throw vor::exception(kCannotOpen, formatErrorMessage(kCannotOpen));
+}
 
 [[noreturn]] void fail(const char* step) {
   char text[256];
@@ -98,10 +110,9 @@ std::string vxdbSealWithKey(const std::string& keyBytes, const std::string& plai
 
 std::string vxdbOpenWithKey(const std::string& keyBytes, const std::string& sealed) {
   const EVP_CIPHER* cipher = selectGcmCipher(keyBytes);
-  if (sealed.size() < kIvField) throw std::out_of_range("invalid string position");
   ERR_clear_error();
-  // A block too short for its tag cannot verify; it fails as a wrong tag does.
-  if (sealed.size() < kIvField + kTag) fail("EVP_EncryptFinal");
+  // A block too short for its nonce and tag cannot verify; it fails as a wrong tag does.
+  if (sealed.size() < kIvField + kTag) failToOpen("short sealed block");
 
   const std::size_t size = sealed.size() - kIvField - kTag;
   const unsigned char* iv = bytesOf(sealed);
@@ -119,7 +130,7 @@ std::string vxdbOpenWithKey(const std::string& keyBytes, const std::string& seal
   if (EVP_DecryptFinal_ex(context.get(), none, &tail) != 1) {
     // Never hand out plaintext that did not verify.
     OPENSSL_cleanse(plaintext.data(), plaintext.size());
-    fail("EVP_EncryptFinal");
+    failToOpen("EVP_DecryptFinal");
   }
   return plaintext;
 }

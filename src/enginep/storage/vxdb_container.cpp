@@ -1,9 +1,11 @@
 #include "storage/vxdb_container.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "storage/vxdb_cipher.h"
 #include "vorengine/exception.h"
+#include "vorengine/hash.h"
 
 namespace vor {
 namespace {
@@ -26,6 +28,11 @@ std::string encodeVxdb(const vxdb::Vxdb& metadata) {
   std::string plaintext;
   if (!metadata.SerializeToString(&plaintext)) throw vor::exception("Error escribiendo diccionario PROTOBUF");
   return std::string(kMagic) + vxdbEncrypt(plaintext);
+}
+
+void recordEntityFile(vxdb::EntityMetadata& entry, const std::string& path) {
+  entry.set_sha256(SHA256FromFile(path));
+  entry.set_size(static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
 bool vxdbEncrypted(const vxdb::Vxdb& metadata) { return !metadata.has_encrypted() || metadata.encrypted(); }

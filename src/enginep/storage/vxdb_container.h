@@ -16,6 +16,9 @@ vxdb::Vxdb decodeVxdb(const std::string& fileBytes);
 // The container bytes of a metadata message.
 std::string encodeVxdb(const vxdb::Vxdb& metadata);
 
+// Records what an entity file is as written, its SHA-256 and its size, in its container entry.
+void recordEntityFile(vxdb::EntityMetadata& entry, const std::string& path);
+
 // The database's entity files are encrypted unless the container says false.
 bool vxdbEncrypted(const vxdb::Vxdb& metadata);
 

@@ -21,7 +21,6 @@
 #include "vorengine/engine.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
-#include "vorengine/hash.h"
 #include "vorengine/utils.h"
 #include "vorengine/variable.h"
 
@@ -31,6 +30,7 @@ namespace vor {
 namespace {
 
 constexpr int kDictionaryFileNotFound = 99;  // SE_1003
+constexpr int kIsFolder = 133;                // SE_1033
 constexpr std::int64_t kFormatVersion = 100;
 const char* const kProtocolError = "Error leyendo diccionario PROTOBUF";
 const char* const kNoProvider = "Protected database, you need to provide a password provider.";
@@ -98,6 +98,7 @@ void bindEntityMetadata(TVorDictionary& dictionary, TVorEntity* entity,
     throw vor::exception(fmt::format("Entity '{}' is not stored in an entity file", entity->name()));
   }
   stored->setPopulation(metadata.population());
+  stored->setRecordedFile(metadata.has_size() ? metadata.size() : -1, metadata.sha256());
   if (metadata.hassdc()) {
     spdlog::debug("Checking SDC for {}", entity->name());
     stored->setSdcVariable(columnVariable(dictionary, entity, "real", fmt::format("{}@sdc", key)));
@@ -121,12 +122,14 @@ void locateEntityFiles(TVorDictionary& dictionary) {
   dictionary.setDirty(true);
 }
 
+// A container that does not open is named in the error, which keeps its code.
 vxdb::Vxdb readContainer(const std::string& file, bool logging) {
+  if (fs::is_directory(file)) throw errorException(kIsFolder, file);
   try {
     return decodeVxdb(readWholeBinFile(file));
-  } catch (const vor::exception& e) {
+  } catch (vor::exception& e) {
     if (logging && std::string_view(e.what()) == kProtocolError) spdlog::debug(kProtocolError);
-    throw;
+    throw vor::exception(e.error_code(), fmt::format("{} [{}]", e.what(), file));
   }
 }
 
@@ -202,7 +205,7 @@ void createVxdbFile(std::shared_ptr<TVorDictionary> dictionary) {
       entry.set_path(fileName);
       const std::string path = database.folder + "/" + fileName;
       spdlog::debug("calculating SHA256 for {}=>{}", name, path);
-      entry.set_sha256(SHA256FromFile(path));
+      recordEntityFile(entry, path);
       spdlog::debug("  SHA256 {}", entry.sha256());
       auto* entity = dynamic_cast<TVorEntityInternal*>(stored->findEntity(name));
       const auto* state = entity ? static_cast<const TVorCreateEntityState*>(entity->loadState()) : nullptr;

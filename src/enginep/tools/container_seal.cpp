@@ -6,7 +6,6 @@
 
 #include "storage/vxdb_container.h"
 #include "storage/vxdb_operations.h"
-#include "vorengine/hash.h"
 #include "vorengine/utils.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +19,7 @@ void sealContainer(const std::string& container, const std::string& folder) {
     entity.set_path(fs::path(entity.path()).filename().string());
     const std::string file = (fs::path(folder) / entity.path()).string();
     spdlog::debug("calculating SHA256 for {}=>{}", name, file);
-    entity.set_sha256(SHA256FromFile(file));
+    recordEntityFile(entity, file);
   }
   saveVxdb(container, metadata);
 }

@@ -7,11 +7,11 @@
 
 #include "dictionary/json_dictionary.h"
 #include "storage/staged_database.h"
+#include "storage/vxdb_container.h"
 #include "storage/vxdb_operations.h"
 #include "tools/combine_columns.h"
 #include "tools/container_seal.h"
 #include "vorengine/exception.h"
-#include "vorengine/hash.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +49,7 @@ std::shared_ptr<TVorDictionary> saveMergedDatabase(TStagedDatabase& stage, const
       entry.set_name(key);
       entry.set_path(info.fileName);
       spdlog::debug("calculating SHA256 for {}=>{}", key, path);
-      entry.set_sha256(SHA256FromFile(path));
+      recordEntityFile(entry, path);
       entry.set_population(info.population);
       entry.set_hassdc(file.find(key + "@sdc") >= 0);
       entry.set_hascmpcode(file.find(key + "@cmpcode") >= 0);

@@ -20,7 +20,7 @@ TEST_F(MessageTables, CodeNamesFollowRunningValues) {
     const char* warning;
   } cases[] = {{0, "SE_0000", "SW_0000"}, {1, "SE_0010", "1"},     {3, "SE_0001", "SW_0020"},
                {16, "SE_0107", "SW_0140"}, {116, "SE_9999", "116"}, {117, "SE_1023", "117"}, {120, "SE_1026", "120"}, {121, "SE_0412", "121"}, {122, "SE_0005", "122"},
-               {129, "SE_0338", "129"}, {1000, "1000", "1000"},
+               {129, "SE_0338", "129"}, {138, "SE_1038", "138"}, {1000, "1000", "1000"},
                {37, "SE_0225", "SW_9999"}, {-3, "-3", "-3"}};
   for (const auto& c : cases) {
     EXPECT_EQ(vor::errorCodeName(vor::eSpcErrors(c.value)), c.error) << c.value;

@@ -197,12 +197,36 @@ TEST_F(DicxColumns, ColumnFilesAreFoundOrNamed) {
     lost->open();
     FAIL() << "opened a missing file";
   } catch (const vor::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "the pointer file for the [" + lost->name() + "] entity not found [nowhere.pck]");
+    EXPECT_EQ(std::string(e.what()), "the column file for the [" + lost->name() + "] variable not found [nowhere.pck]");
   }
-  // An empty column file has no records.
-  auto* empty = column("pck", 3, "");
-  empty->open();
-  EXPECT_FALSE(empty->next());
+}
+
+// A column file holds a value for every record of its entity (the root has one): a shorter file is
+// refused at open, naming the file and the first record it lacks, so no record takes the value of
+// the record before.
+TEST_F(DicxColumns, ColumnFilesShorterThanTheirEntityAreRefused) {
+  struct Case {
+    const char* type;
+    std::int32_t size;
+    std::string bytes;
+  };
+  const Case cases[] = {{"pck", 3, ""}, {"int", 0, std::string("\x03", 1)}, {"lng", 0, ""},
+                        {"dbl", 0, bytes({0, 0, 0, 0})}, {"chr", 4, "abc"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto* short_ = column(c.type, c.size, c.bytes);
+    try {
+      short_->open();
+      ADD_FAILURE() << "opened a column without its value";
+    } catch (const vor::exception& e) {
+      EXPECT_EQ(std::string(e.what()), "the column file [" + dir_.path() + "/" + short_->fileName() + "] of the [" +
+                                           short_->fullName() + "] variable ends before record 1");
+    }
+  }
+  auto* whole = column("int", 0, std::string("\x03\x00", 2));
+  whole->open();
+  ASSERT_TRUE(whole->next());
+  EXPECT_EQ(whole->asInteger(), 3);
 }
 
 }  // namespace

@@ -176,6 +176,9 @@ TEST_F(DicxReader, FailuresNameTheirCause) {
       {entity(variable("A", "<notappl>1e999</notappl>")), "stod argument out of range"},
       {entity(variable("A", "", "lng", "x")), "invalid stoll argument"},
       {entity(variable("A", "", "lng", "99999999999999999999")), "stoll argument out of range"},
+      // Sizes are checked before they are narrowed to 32 bits.
+      {entity(variable("A", "", "pck", "2147483648")), "Invalid size 2147483648 of variable E.A"},
+      {entity(variable("A", "", "chr", "-1")), "Invalid size -1 of variable E.A"},
       {entity(variable("A", "<tag>t</tag>")), "invalid stoll argument"},
       {entity(variable("A", "", "uni")), "Can't create variable with datasetType=uni"},
       {entity(variable("A", "", "")), "Can't create variable with datasetType="},

@@ -195,7 +195,9 @@ TEST_F(EntityPointers, OutOfOrderUseAndBadFilesAreEngineErrors) {
     EXPECT_FALSE(a_->isReading());
   }
   std::filesystem::remove(path("a.vbfx"));
-  EXPECT_THAT(errorOf([&] { a_->open(); }), HasSubstr("the pointer file for the [A] entity not found"));
+  EXPECT_THAT(errorOf([&] { a_->open(); }), HasSubstr("the entity file for the [A] entity not found"));
+  std::filesystem::create_directory(path("a.vbfx"));
+  EXPECT_EQ(errorOf([&] { a_->open(); }), "[" + path("a.vbfx") + "] is a folder, not a file");
 }
 
 }  // namespace

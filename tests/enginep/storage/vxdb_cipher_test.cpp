@@ -6,6 +6,7 @@
 #include "storage/vxdb_cipher.h"
 #include "vorengine/base64.h"
 #include "vorengine/exception.h"
+#include "vorengine/messages.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ std::string failureOf(Action action) {
   return {};
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+// A block that does not verify: no one can tell another installation's key from damage.
+const std::string kCannotOpen =
+    "the database cannot be opened: it was sealed with another installation's key, or the file is damaged";
 
 TEST(VxdbCipher, RoundTripsUnderEveryKeyLength) {
   const std::string plaintexts[] = {"", "x", std::string(1000, '\0') + "metadata", std::string(70000, 'q')};
@@ -61,6 +64,7 @@ TEST(VxdbCipher, EmptyPlaintextGivesIvAndTagWithAFreshIvEachTime) {
 
 // Every byte the tag covers is checked; bytes 12 to 15 of the IV field are filler outside the nonce.
 TEST(VxdbCipher, TamperedBlocksFailExceptInTheIvFiller) {
+  vor::init_error_table();  // the refusal is a coded error
   const std::string key = keyOf(32);
   const std::string plaintext = "the serialized metadata";
   const std::string sealed = vor::vxdbSealWithKey(key, plaintext);
@@ -78,32 +82,24 @@ TEST(VxdbCipher, TamperedBlocksFailExceptInTheIvFiller) {
     if (c.opens) {
       EXPECT_EQ(vor::vxdbOpenWithKey(key, changed), plaintext) << c.position;
     } else {
-      EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(key, changed); }), "EVP_EncryptFinal: "))
-          << c.position;
+      EXPECT_EQ(failureOf([&] { vor::vxdbOpenWithKey(key, changed); }), kCannotOpen) << c.position;
     }
   }
 }
 
 TEST(VxdbCipher, AnotherKeyFailsTheTagCheck) {
+  vor::init_error_table();  // the refusal is a coded error
   std::string other = keyOf(32);
   other[31] = 'z';
   const std::string sealed = vor::vxdbSealWithKey(keyOf(32), "secret");
-  EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(other, sealed); }), "EVP_EncryptFinal: "));
+  EXPECT_EQ(failureOf([&] { vor::vxdbOpenWithKey(other, sealed); }), kCannotOpen);
 }
 
 TEST(VxdbCipher, ShortBlocksFailWithoutReadingOutside) {
+  vor::init_error_table();  // the refusal is a coded error
   const std::string key = keyOf(32);
-  for (std::size_t size : {0u, 10u, 15u}) {
-    try {
-      vor::vxdbOpenWithKey(key, std::string(size, 'a'));
-      ADD_FAILURE() << size;
-    } catch (const std::out_of_range& e) {
-      EXPECT_STREQ(e.what(), "invalid string position");
-    }
-  }
-  for (std::size_t size : {16u, 20u, 31u}) {
-    EXPECT_TRUE(startsWith(failureOf([&] { vor::vxdbOpenWithKey(key, std::string(size, 'a')); }), "EVP_EncryptFinal: "))
-        << size;
+  for (std::size_t size : {0u, 10u, 15u, 16u, 20u, 31u}) {
+    EXPECT_EQ(failureOf([&] { vor::vxdbOpenWithKey(key, std::string(size, 'a')); }), kCannotOpen) << size;
   }
 }
 

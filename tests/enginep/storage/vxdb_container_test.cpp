@@ -6,6 +6,7 @@
 #include "storage/vxdb_cipher.h"
 #include "storage/vxdb_container.h"
 #include "vorengine/exception.h"
+#include "vorengine/messages.h"
 
 namespace {
 
@@ -70,9 +71,11 @@ TEST(VxdbContainer, BytesThatAreNoMessageAreRefused) {
 }
 
 TEST(VxdbContainer, SealedBlockFailuresPassThrough) {
+  vor::init_error_table();  // the refusal is a coded error
   std::string bytes = vor::encodeVxdb(sample());
   bytes[bytes.size() - 1] = static_cast<char>(bytes.back() ^ 0x80);
-  EXPECT_EQ(failureOf(bytes).rfind("EVP_EncryptFinal: ", 0), 0u);
+  EXPECT_EQ(failureOf(bytes),
+            "the database cannot be opened: it was sealed with another installation's key, or the file is damaged");
 }
 
 TEST(VxdbContainer, EncryptedFalseIsWrittenAndToldApartFromAbsence) {

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "command.h"
@@ -50,7 +51,8 @@ TEST(VxdbCreateInterop, NodeAndProtocReadTheContainerOfANewDatabase) {
     EXPECT_EQ(text.find("\npassword: \"pbkdf2-sha256$600000$") != std::string::npos, encrypted) << text;
     EXPECT_EQ(text.find("cHc="), std::string::npos);
 
-    // Whole entries: zero and false are not written, so the root's entry has neither count nor flags.
+    // Whole entries: zero and false are not written, so the root's entry has neither count nor flags;
+    // the size of every entity file is.
     struct Entry {
       const char* name;
       int number;
@@ -59,8 +61,9 @@ TEST(VxdbCreateInterop, NodeAndProtocReadTheContainerOfANewDatabase) {
     for (const Entry& e : {Entry{"db", 0, ""}, Entry{"region", 1, "    population: 3\n    hasCmpcode: true\n"},
                            Entry{"person", 2, "    population: 5\n    hasSdc: true\n"}}) {
       const std::string entry = fmt::format(
-          "  key: \"{0}\"\n  value {{\n    name: \"{0}\"\n    path: \"small{1:03}.vbfx\"\n    sha256: \"{2}\"\n{3}  }}\n",
-          e.name, e.number, sha256sum(database.entityFile(e.number)), e.tail);
+          "  key: \"{0}\"\n  value {{\n    name: \"{0}\"\n    path: \"small{1:03}.vbfx\"\n    sha256: \"{2}\"\n{3}    size: {4}\n  }}\n",
+          e.name, e.number, sha256sum(database.entityFile(e.number)), e.tail,
+          std::filesystem::file_size(database.entityFile(e.number)));
       EXPECT_NE(text.find(entry), std::string::npos) << entry << "\n" << text;
     }
   }

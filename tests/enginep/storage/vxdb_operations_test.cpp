@@ -165,7 +165,12 @@ TEST_F(VxdbOperations, BrokenContainersAreRefused) {
       {"", "", vor::formatErrorMessage(99, dir_.path() + "/missing.vxdb")},
       {"empty.vxdb", "", "Invalid magic bytes!!"},
       {"short.vxdb", "VXD", "Invalid magic bytes!!"},
-      {"garbage.vxdb", sealedGarbage, "EVP_EncryptFinal: "},
+      {"garbage.vxdb", sealedGarbage,
+       "the database cannot be opened: it was sealed with another installation's key, or the file is damaged [" +
+           dir_.path() + "/garbage.vxdb]"},
+      {"cut.vxdb", "VXDB",
+       "the database cannot be opened: it was sealed with another installation's key, or the file is damaged [" +
+           dir_.path() + "/cut.vxdb]"},
       {"noperson.vxdb", vor::encodeVxdb(censusMetadata(noPerson)), "Metadata no found for 'PERSON'"},
       {"negative.vxdb", vor::encodeVxdb(censusMetadata(negative)), "Invalid population -1 for entity 'HOUSEHOLD'"},
   };
@@ -179,7 +184,7 @@ TEST_F(VxdbOperations, BrokenContainersAreRefused) {
   // A sealed message that does not parse is logged before it is raised.
   vortest::LogCapture log;
   const std::string file = dir_.write("proto.vxdb", "VXDB" + vor::vxdbEncrypt(std::string("\x0c", 1)));
-  EXPECT_EQ(failureOf([&] { vor::openVxdb(file, nullptr, true); }), "Error leyendo diccionario PROTOBUF");
+  EXPECT_EQ(failureOf([&] { vor::openVxdb(file, nullptr, true); }), "Error leyendo diccionario PROTOBUF [" + file + "]");
   EXPECT_TRUE(log.has("debug Error leyendo diccionario PROTOBUF"));
 }
 
@@ -447,9 +452,10 @@ TEST_F(VxdbOperations, OnlyContainerDictionariesAreSaved) {
   EXPECT_FALSE(fs::exists(dir_.path() + "/x.vxdb"));
   // A container dictionary that was not opened from a container has no container to rewrite.
   EXPECT_EQ(failureOf([&] { vor::saveDictionary(vor::newDictionaryEx(), dir_.path() + "/x.vxdb"); }),
-            "Invalid magic bytes!!");
-  auto json = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/dict/census.json", nullptr, true);
-  EXPECT_EQ(failureOf([&] { vor::saveDictionary(json, dir_.path() + "/x.vxdb"); }), "Invalid magic bytes!!");
+            "Invalid magic bytes!! []");
+  const std::string census = std::string(VOR_TEST_DATA_DIR) + "/dict/census.json";
+  auto json = vor::readDictionary(census, nullptr, true);
+  EXPECT_EQ(failureOf([&] { vor::saveDictionary(json, dir_.path() + "/x.vxdb"); }), "Invalid magic bytes!! [" + census + "]");
   EXPECT_FALSE(fs::exists(dir_.path() + "/x.vxdb"));
 }
 

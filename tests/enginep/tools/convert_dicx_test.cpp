@@ -201,7 +201,7 @@ TEST(ConvertDicxFailures, CorruptPointerFilesAndShortColumnsAreNamed) {
   const std::vector<std::tuple<const char*, std::string, std::string, std::string>> cases = {
       {"decreasing pointers", "household.ptr", vortest::encodePointers({0, 3, 2, 4}), "decreases"},
       {"too few pointers", "household.ptr", vortest::encodePointers({0, 3}), "fewer than 4 entries"},
-      {"short column", "rooms.int", std::string("\x03\x00", 2), "ends after 1 of 4 records"},
+      {"short column", "rooms.int", std::string("\x03\x00", 2), "rooms.int] of the [HOUSEHOLD.ROOMS] variable ends before record 2"},
   };
   for (const auto& [what, file, bytes, text] : cases) {
     SCOPED_TRACE(what);

@@ -8,6 +8,7 @@
 
 #include "collecting_listener.h"
 #include "command.h"
+#include "dicx_fixture.h"
 #include "foundation/messages.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -117,6 +118,21 @@ TEST_F(VxappProcessFiles, ADamagedDatabaseIsARuntimeError) {
   const vxtest::VxappRun run = folder_.run("-l en process -d damaged.vxdb -p define.spc");
   EXPECT_EQ(run.status, 1);
   vxtest::expectGolden("damaged_database", run);
+}
+
+// A legacy column file shorter than its entity is refused before a record is read: no household
+// takes the rooms of the one before.
+TEST_F(VxappProcessFiles, AShortLegacyColumnIsRefusedByName) {
+  fs::create_directory(folder_.path("legacy"));
+  vortest::DicxDatabase census = vortest::censusDicx();
+  vortest::writeDicxDatabase(folder_.path("legacy"), "census", census);
+  folder_.write("rooms.spc", "TABLE t AS FREQUENCY OF HOUSEHOLD.ROOMS\n");
+  ASSERT_EQ(folder_.run("-l en process -d legacy/census.dicx -p rooms.spc").status, 0);
+  const std::string rooms = folder_.path("legacy/rooms.int");
+  ScratchDir::writeTo(rooms, vortest::readFile(rooms).substr(0, 4));
+  const vxtest::VxappRun run = folder_.run("-l en process -d legacy/census.dicx -p rooms.spc");
+  EXPECT_EQ(run.status, 1);
+  vxtest::expectGolden("short_legacy_column", run);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the files they write and how they end.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -106,6 +107,21 @@ TEST_F(VxappToolCommands, ConsistencyOfAGoodAndOfADamagedDatabase) {
       {"consistency_damaged", "-l en consistency -d damaged/census.vxdb", 1},
       {"consistency_missing", "-l en consistency -d nosuch/census.vxdb", 1},
   });
+}
+
+// Every difference from what the container recorded is listed: a flipped byte in a page (SHA-256
+// and page checksum) and a file cut short (size, SHA-256 and the pages that no longer read).
+TEST_F(VxappToolCommands, ConsistencyListsEveryAlteration) {
+  fs::copy(folder_.path("db"), folder_.path("altered"));
+  const std::string households = entityFile(folder_.path("altered"), "census003");
+  std::string bytes = vortest::readFile(households);
+  std::uint32_t footer = 0;
+  std::memcpy(&footer, bytes.data() + bytes.size() - 8, 4);
+  bytes[bytes.size() - 9 - footer] ^= 0x01;
+  ScratchDir::writeTo(households, bytes);
+  const std::string persons = entityFile(folder_.path("altered"), "census004");
+  ScratchDir::writeTo(persons, vortest::readFile(persons).substr(0, 100));
+  expectCases({{"consistency_altered", "-l en consistency -d altered/census.vxdb", 1}});
 }
 
 TEST_F(VxappToolCommands, ConsolidateRefusesTheDatabasesOwnFolder) {

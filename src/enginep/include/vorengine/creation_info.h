@@ -84,7 +84,8 @@ namespace vor {
 VOR_API std::shared_ptr<TVorDatabaseCreationInfo> parseCreationInfo(const std::string& text,
                                                                     _validation_context* context);
 // Reads a creation configuration file (UTF-8 path) and checks that its source file exists. A file
-// that cannot be read and a missing source file throw vor::exception "**file [...] not found".
+// that cannot be read and a missing source file throw vor::exception "**file [...] not found"; a
+// file that is not JSON throws vor::exception naming it, with the parser's position and reason.
 VOR_API std::shared_ptr<TVorDatabaseCreationInfo> readCreationInfo(const std::string& path,
                                                                    _validation_context* context);
 
