@@ -166,7 +166,10 @@ void QCodeEditor::paintEvent(QPaintEvent* event) {
   QTextEdit::paintEvent(event);
 }
 
-void QCodeEditor::insertFromMimeData(const QMimeData* source) { insertPlainText(source->text()); }
+void QCodeEditor::insertFromMimeData(const QMimeData* source) {
+  removeFrames();
+  insertPlainText(source->text());
+}
 
 void QCodeEditor::focusInEvent(QFocusEvent* event) {
   if (completer != nullptr) completer->setWidget(this);
@@ -250,28 +253,49 @@ void QCodeEditor::addBracketMatch(QList<QTextEdit::ExtraSelection>& selections) 
 }
 
 void QCodeEditor::onSelectionChanged() {
-  const QSignalBlocker blocker(this);
   const QString selected = textCursor().selectedText();
   QTextCursor word = textCursor();
   word.movePosition(QTextCursor::Left);
   word.select(QTextCursor::WordUnderCursor);
 
-  // Frames are a display device: their markers join the last edit step, so undo and redo never
-  // meet them alone, and they leave the document's modified state as it was.
+  removeFrames();
+  if (selected.length() < 2 || word.selectedText() != selected) return;
+  const QSignalBlocker blocker(this);
   QTextDocument* text = document();
-  const bool framing = selected.length() >= 2 && word.selectedText() == selected;
-  if (!framing && !text->toPlainText().contains(QChar::ObjectReplacementCharacter)) return;
   const bool modified = text->isModified();
+  const QTextCursor users = textCursor();
   QTextCursor edit(text);
-  edit.joinPreviousEditBlock();
-  framedAttribute->removeFrames(text);
-  if (framing) {
-    const QTextCursor users = textCursor();
-    for (QTextCursor found = text->find(selected, 0); !found.isNull(); found = text->find(selected, found))
-      framedAttribute->frameSelection(found);
-    setTextCursor(users);
-  }
+  edit.beginEditBlock();
+  for (QTextCursor found = text->find(selected, 0); !found.isNull(); found = text->find(selected, found))
+    framedAttribute->frameSelection(found);
   edit.endEditBlock();
+  setTextCursor(users);
+  framedText = text->toPlainText();
+  framedSteps = text->availableUndoSteps();
+  text->setModified(modified);
+}
+
+void QCodeEditor::removeFrames() {
+  QTextDocument* text = document();
+  if (framedSteps < 0 && !text->toPlainText().contains(QChar::ObjectReplacementCharacter)) return;
+  const QSignalBlocker blocker(this);
+  const bool modified = text->isModified();
+  // Frames are a display device: while they are still the last edit, taking that edit back gives
+  // the text and the undo steps exactly as they were (keys and pastes take them out before they
+  // edit). Otherwise the markers are deleted within the last edit step, so that undo never meets
+  // them alone.
+  if (framedSteps >= 0 && text->isUndoRedoEnabled() && text->availableUndoSteps() == framedSteps &&
+      !text->isRedoAvailable() && text->toPlainText() == framedText) {
+    text->undo();
+    text->clearUndoRedoStacks(QTextDocument::RedoStack);
+  } else {
+    QTextCursor edit(text);
+    edit.joinPreviousEditBlock();
+    framedAttribute->removeFrames(text);
+    edit.endEditBlock();
+  }
+  framedSteps = -1;
+  framedText.clear();
   text->setModified(modified);
 }
 
@@ -342,6 +366,7 @@ int QCodeEditor::leadingBlankCount(const QString& line) const {
 }
 
 void QCodeEditor::keyPressEvent(QKeyEvent* event) {
+  removeFrames();
   // A read-only editor (the schemes' preview) takes no text from keys.
   if (isReadOnly()) {
     QTextEdit::keyPressEvent(event);

@@ -72,6 +72,7 @@ class QCodeEditor : public QTextEdit {
   void connectSignals();
   void loadScheme(const QString& path);
   void placeGutter();
+  void removeFrames();
   void continueCompletion(QKeyEvent* event);
   void countWords();
   void highlightCurrentLine(QList<QTextEdit::ExtraSelection>& selections) const;
@@ -100,4 +101,7 @@ class QCodeEditor : public QTextEdit {
   int currentLine = 1;
   int lineCount = 1;
   int currentColumn = 1;
+  // The text and the undo steps right after the frames went in; framedSteps is -1 without frames.
+  QString framedText;
+  int framedSteps = -1;
 };
