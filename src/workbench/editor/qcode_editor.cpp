@@ -117,11 +117,8 @@ void QCodeEditor::setFilePath(const QString& filePath) { path = filePath; }
 
 QString QCodeEditor::filePath() const { return path; }
 
-QString QCodeEditor::tabTitle() {
-  if (path.isEmpty()) {
-    untitled = true;
-    return tr("Untitled document");
-  }
+QString QCodeEditor::tabTitle() const {
+  if (path.isEmpty()) return tr("Untitled document");
   return QFileInfo(path).fileName();
 }
 

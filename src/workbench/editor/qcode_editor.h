@@ -37,7 +37,7 @@ class QCodeEditor : public QTextEdit {
   void setFilePath(const QString& path);
   QString filePath() const;
   // The file name of the path, or "Untitled document" for a new one.
-  QString tabTitle();
+  QString tabTitle() const;
 
   void setGutterHidden(bool hidden);
   void setLineNumbersHidden(bool hidden);
@@ -83,7 +83,6 @@ class QCodeEditor : public QTextEdit {
   QString wordUnderCursor() const;
 
   QString path;
-  bool untitled = true;
   QStyleSyntaxHighlighter* highlighter = nullptr;
   QSyntaxStyle* syntaxStyle = nullptr;
   QLineNumberArea* lineNumberArea;
