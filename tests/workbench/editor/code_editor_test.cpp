@@ -332,6 +332,27 @@ class CodeEditorTest : public QObject {
     QVERIFY(gutter->isHidden());
   }
 
+  void hiddenNumbersLeaveTheBackground() {
+    QCodeEditor editor;
+    editor.setPlainText("a\nb\nc");
+    editor.resize(300, 120);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* gutter = editor.findChild<QLineNumberArea*>();
+    const QColor background = QSyntaxStyle::builtinDefault()->formatFor("Text").background().color();
+    const auto colours = [gutter] {
+      const QImage image = gutter->grab().toImage();
+      QSet<QRgb> found;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) found.insert(image.pixel(x, y) | 0xff000000u);
+      return found;
+    };
+    QVERIFY(colours().size() > 1);
+    editor.setLineNumbersHidden(true);
+    QCOMPARE(colours(), QSet<QRgb>({background.rgb()}));
+    QVERIFY(gutter->isVisible());
+  }
+
   void pastePlainTextOnly() {
     QCodeEditor editor;
     auto* data = new QMimeData;
