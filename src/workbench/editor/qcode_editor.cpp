@@ -164,7 +164,7 @@ void QCodeEditor::paintEvent(QPaintEvent* event) {
 }
 
 void QCodeEditor::insertFromMimeData(const QMimeData* source) {
-  removeFrames();
+  if (framedSteps >= 0) removeFrames();
   insertPlainText(source->text());
 }
 
@@ -363,7 +363,7 @@ int QCodeEditor::leadingBlankCount(const QString& line) const {
 }
 
 void QCodeEditor::keyPressEvent(QKeyEvent* event) {
-  removeFrames();
+  if (framedSteps >= 0) removeFrames();
   // A read-only editor (the schemes' preview) takes no text from keys.
   if (isReadOnly()) {
     QTextEdit::keyPressEvent(event);
