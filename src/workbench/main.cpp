@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "editor_resources.h"
 #include "startup.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("VorXProcess");
   vorxgui::useCNumbers();
   vorxgui::initResources();
+  vorxeditor::initResources();
   vor::init(std::make_shared<TVorConfigImpl>());
   vor::destroy();
   return 0;

@@ -1,0 +1,5 @@
+# The workbench's libraries, one QtTest program per class.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/editor LINK workbench_editor)
