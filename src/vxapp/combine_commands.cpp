@@ -12,6 +12,7 @@
 #include "options.h"
 #include "tool_commands.h"
 #include "vorengine/dataset.h"
+#include "vorengine/messages.h"
 #include "vorengine/tools.h"
 #include "vorengine/variant.h"
 
@@ -27,7 +28,7 @@ std::shared_ptr<TVorDataset> guarded(const Combine& combine) {
   try {
     return combine();
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return nullptr;
   }
 }
@@ -38,7 +39,7 @@ int appendWith(const Combine& combine) {
     printConsistencyReport(kAppendTitle, report);
     return reportsConsistent(report) ? 0 : 1;
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
 }
@@ -63,7 +64,7 @@ std::optional<TVxappDatabaseList> listOfOption() {
   try {
     return readDatabaseList(vxappOptions().database1);
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return std::nullopt;
   }
 }

@@ -15,6 +15,7 @@
 #include "vorengine/dataset.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exporter.h"
+#include "vorengine/messages.h"
 #include "vorengine/variant.h"
 
 namespace {
@@ -108,7 +109,7 @@ int runCreate() {
       printTimes(report);
     }
   } catch (const std::exception& e) {
-    fmt::print("Internal error: {}\n", e.what());
+    fmt::print("Internal error: {}\n", vor::exceptionText(e));
     std::fflush(stdout);
     return 1;
   }

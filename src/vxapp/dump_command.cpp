@@ -14,6 +14,7 @@
 
 #include "console.h"
 #include "options.h"
+#include "vorengine/messages.h"
 #include "vorengine/tools.h"
 #include "vorengine/utils.h"
 
@@ -80,7 +81,7 @@ int runDump() {
     fmt::print("  columns: [{}]\n", options.columns);
     vor::tools::db_entityToCvs(key, options.file, options.output, options.columns);
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
   return 0;

@@ -12,6 +12,7 @@
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 #include "vorengine/execute.h"
+#include "vorengine/messages.h"
 
 bool printBatchProgress(void*, const TVorExecuteCallbackInfo& info, void*) {
   fmt::print("{}\n",
@@ -39,7 +40,7 @@ int runExec() {
     fmt::print("{}\n", e.what());
     status = 1;
   } catch (const std::exception& e) {
-    fmt::print("Runtime error: {}\n", e.what());
+    fmt::print("Runtime error: {}\n", vor::exceptionText(e));
     std::fflush(stdout);
     return 1;
   }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (options.commandId != 0) status = runCommand(options.commandId);
   } catch (const std::exception& e) {
     // The commands report their own failures; this is the engine failing to start.
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     status = 1;
   }
   vor::destroy();

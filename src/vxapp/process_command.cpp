@@ -18,6 +18,7 @@
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/exporter.h"
+#include "vorengine/messages.h"
 #include "vorengine/output.h"
 #include "vorengine/session.h"
 #include "vorengine/utils.h"
@@ -73,7 +74,7 @@ void compileAndRun(const std::shared_ptr<TVorSession>& session, TVxappCompilerLi
     try {
       writeFileReplacing(fmt::format("{}.json", dictionary->fileName()), dictionary->toJson());
     } catch (const std::exception& e) {
-      printErrorDetected(e.what());
+      printErrorDetected(vor::exceptionText(e));
       status = 1;
     }
   }
@@ -139,7 +140,7 @@ int runProcess() {
     // The listener has printed the errors.
     return 1;
   } catch (const std::exception& e) {
-    fmt::print(fg(fmt::rgb(255, 0, 0)) | fmt::emphasis::bold, "RUNTIME ERROR: {}\n", e.what());
+    fmt::print(fg(fmt::rgb(255, 0, 0)) | fmt::emphasis::bold, "RUNTIME ERROR: {}\n", vor::exceptionText(e));
     std::fflush(stdout);
     return 1;
   }
@@ -147,7 +148,7 @@ int runProcess() {
   try {
     printOutputs(session, options.raw);
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
   return status;

@@ -70,7 +70,7 @@ int runConsistency() {
     printConsistencyReport("\nConsistency report\n\n", report);
     return reportsConsistent(report) ? 0 : 1;
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
 }
@@ -93,7 +93,7 @@ int runConsolidate() {
                      {"Duration     : {} seconds\n", "time.duration", eReportValue::real}},
                     report);
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
   return 0;
@@ -113,7 +113,7 @@ int runConvert() {
                      {"Duration: {} seconds\n", "time.duration", eReportValue::real}},
                     report, eReportRendering::last);
   } catch (const std::exception& e) {
-    printErrorDetected(e.what());
+    printErrorDetected(vor::exceptionText(e));
     return 1;
   }
   return 0;

@@ -37,7 +37,7 @@ void handleException(const httplib::Request&, httplib::Response& response, std::
     } catch (const rest_exception& e) {
       answer["exception"] = nlohmann::ordered_json::parse(e.jsonBody());
     } catch (const std::exception& e) {
-      answer["message"] = e.what();
+      answer["message"] = vor::exceptionText(e);
     } catch (...) {
       answer["message"] = "unknown error";
     }

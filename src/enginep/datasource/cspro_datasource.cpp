@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -120,6 +121,8 @@ double TCSProDatasourceField::asReal() {
   const auto [ptr, ec] = std::from_chars(p, end, value);
   if (ec == std::errc::invalid_argument || ptr == p) throw std::invalid_argument("invalid stod argument");
   if (ec == std::errc::result_out_of_range) throw std::out_of_range("stod argument out of range");
+  // "nan" and "inf" parse, but no census value is one: they would poison every sum.
+  if (!std::isfinite(value)) throw std::invalid_argument("invalid stod argument");
   return value;
 }
 

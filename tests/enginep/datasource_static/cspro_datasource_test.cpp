@@ -326,6 +326,9 @@ TEST_F(CSProSource, FieldConversions) {
       {"Ana", "invalid stoll argument", "invalid stod argument", false},
       {"99999999999999999999", "stoll argument out of range", "1e+20", false},
       {"1e999", "1", "stod argument out of range", false},
+      {"nan", "invalid stoll argument", "invalid stod argument", false},
+      {" -INF", "invalid stoll argument", "invalid stod argument", false},
+      {"Infinity", "invalid stoll argument", "invalid stod argument", false},
   };
   std::string data;
   for (const auto& c : cases) data += c.value + "\n";

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "foundation/messages.h"
+#include "vorengine/exception.h"
+#include "vorengine/messages.h"
 #include "vorengine/reserved_words.h"
 
 namespace {
@@ -20,7 +25,7 @@ TEST_F(MessageTables, CodeNamesFollowRunningValues) {
     const char* warning;
   } cases[] = {{0, "SE_0000", "SW_0000"}, {1, "SE_0010", "1"},     {3, "SE_0001", "SW_0020"},
                {16, "SE_0107", "SW_0140"}, {116, "SE_9999", "116"}, {117, "SE_1023", "117"}, {120, "SE_1026", "120"}, {121, "SE_0412", "121"}, {122, "SE_0005", "122"},
-               {129, "SE_0338", "129"}, {138, "SE_1038", "138"}, {1000, "1000", "1000"},
+               {129, "SE_0338", "129"}, {138, "SE_1038", "138"}, {139, "SE_1039", "139"}, {1000, "1000", "1000"},
                {37, "SE_0225", "SW_9999"}, {-3, "-3", "-3"}};
   for (const auto& c : cases) {
     EXPECT_EQ(vor::errorCodeName(vor::eSpcErrors(c.value)), c.error) << c.value;
@@ -62,6 +67,12 @@ TEST_F(MessageTables, SE0206CarriesTwoAcuteAccents) {
   std::size_t count = 0;
   for (std::size_t pos = tmpl.find("\xC2\xB4"); pos != std::string::npos; pos = tmpl.find("\xC2\xB4", pos + 2)) ++count;
   EXPECT_EQ(count, 2u);
+}
+
+TEST_F(MessageTables, ExceptionTextsSpeakTheSystemsWordsForExhaustedMemory) {
+  EXPECT_EQ(vor::exceptionText(std::bad_alloc()), "there is not enough memory to finish the work");
+  EXPECT_EQ(vor::exceptionText(std::runtime_error("file [x] not found")), "file [x] not found");
+  EXPECT_EQ(vor::exceptionText(vor::exception(7, "abc")), "abc");
 }
 
 TEST(EngineExceptions, CarryTextAndCode) {

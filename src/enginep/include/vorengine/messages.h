@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <tuple>
 
@@ -20,6 +21,9 @@ VOR_API const std::string warningCodeName(eSpcWarnings code);
 // The text of an error-table entry in the current language, its one placeholder filled with the
 // detail; for plug-ins, which raise the engine's errors without reaching its tables.
 VOR_API std::string errorText(int code, const std::string& detail);
+// The text a host shows for an exception: its own, or the system's words where the standard
+// library's would tell a user nothing (memory exhausted).
+VOR_API std::string exceptionText(const std::exception& e);
 
 // Empties the message table and fills it again in the current language.
 VOR_API void init_msgs_table();
