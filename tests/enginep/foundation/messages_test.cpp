@@ -19,7 +19,7 @@ TEST_F(MessageTables, CodeNamesFollowRunningValues) {
     const char* error;
     const char* warning;
   } cases[] = {{0, "SE_0000", "SW_0000"}, {1, "SE_0010", "1"},     {3, "SE_0001", "SW_0020"},
-               {16, "SE_0107", "SW_0140"}, {116, "SE_9999", "116"}, {117, "117", "117"},
+               {16, "SE_0107", "SW_0140"}, {116, "SE_9999", "116"}, {117, "SE_1023", "117"}, {118, "118", "118"},
                {37, "SE_0225", "SW_9999"}, {-3, "-3", "-3"}};
   for (const auto& c : cases) {
     EXPECT_EQ(vor::errorCodeName(vor::eSpcErrors(c.value)), c.error) << c.value;
