@@ -378,8 +378,8 @@ void TMachine::storeVariable(TVorVariableInternal* v) {
   const double x = number(0);
   --top_;
   // A value with no finite answer (a division by zero, a domain error, an overflow) is missing:
-  // it is tallied in the missing row and enters no sum, average or median.
-  // The variable then holds its missing code, the value a saved column reads back as missing.
+  // it is tallied in the missing row and enters no sum, average or median. The variable holds its
+  // missing code, which a saved column reads back as missing.
   if (v->type() == VAR_TYPE_REAL) {
     const bool finite = std::isfinite(x);
     v->setReal(finite ? x : v->missing().value_or(std::numeric_limits<double>::quiet_NaN()));
