@@ -208,6 +208,7 @@ TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
 TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
   auto it = categories_.find(key);
   if (it == categories_.end()) {
+    output_->countCategory(static_cast<std::size_t>(output_->dimension() - remaining_), key);
     TVorTabDimension* child = newChild(remaining_);
     it = categories_.emplace(key, child).first;
   }
@@ -215,6 +216,7 @@ TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
 }
 
 void TVorDistribution::reset() {
+  if (output_ != nullptr && output_->distribution() == this) output_->restartCellCount();
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();
   index_.clear();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "foundation/messages.h"
 #include "foundation/path_check.h"
 #include "output/arealist.h"
 #include "output/cell_counters.h"
@@ -24,6 +25,8 @@
 #include "vorengine/variable_internal.h"
 
 namespace {
+
+constexpr int kTooManyCells = 140;  // SE_1040
 
 std::atomic<std::uint64_t> cloneCounter{0};
 
@@ -82,7 +85,40 @@ void TVorOutputInternal::setDistribution(TVorArealist* arealist) {
   arealist_ = arealist;
 }
 
-void TVorOutputInternal::buildCells() { setDistribution(TVorDistribution::createRoot(this)); }
+void TVorOutputInternal::buildCells() {
+  const auto configuration = vor::config();
+  cellLimit_ = configuration ? configuration->tab_max_cells() : TVorConfigImpl().tab_max_cells();
+  restartCellCount();
+  setDistribution(TVorDistribution::createRoot(this));
+}
+
+void TVorOutputInternal::countCategory(std::size_t depth, const vor::vor_variant& key) {
+  if (depth >= categories_.size()) {
+    categories_.resize(depth + 1, 0);
+    seenKeys_.resize(depth + 1);
+  }
+  // The first level has one node: each of its categories is new there.
+  if (depth > 0 && !seenKeys_[depth].insert(key).second) return;
+  ++categories_[depth];
+  std::int64_t cells = 1;
+  for (const std::int64_t n : categories_) {
+    if (__builtin_mul_overflow(cells, n + 3, &cells) || cells > cellLimit_) {
+      pastCellLimit_ = true;
+      throw vor::exception(kTooManyCells, vor::formatErrorMessage(kTooManyCells, name(), cellLimit_));
+    }
+  }
+}
+
+void TVorOutputInternal::restartCellCount() {
+  categories_.clear();
+  seenKeys_.clear();
+  pastCellLimit_ = false;
+}
+
+void TVorOutputInternal::releaseCellsPastLimit() {
+  if (!pastCellLimit_ || distribution_ == nullptr) return;
+  distribution_->reset();
+}
 
 void TVorOutputInternal::finalizeDataset() {
   if (dataset_ != nullptr) dataset_->build();

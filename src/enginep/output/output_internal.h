@@ -3,14 +3,18 @@
 // The one implementation of TVorOutput: made by the compile passes, tallied by the machine,
 // finished after the run.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "vm/spc_code.h"
 #include "vorengine/output.h"
 #include "vorengine/types.h"
+#include "vorengine/variant.h"
 
 class TVorArealist;
 class TVorCntSum;
@@ -71,6 +75,15 @@ class TVorOutputInternal : public TVorOutput {
   // Hands the tree to the caller; the output no longer refers to it.
   TVorDistribution* releaseDistribution();
   TVorArealist* arealist() const { return arealist_; }
+  // Counts a category new on a level of the cell tree (depth 0 the first dimension). The table's
+  // cells are those of its grid, every dimension's categories with its total, NA and MV rows
+  // crossed: past the configuration's limit, throws the coded error that names the table. Called
+  // only when a category is first seen on a level, never per record.
+  void countCategory(std::size_t depth, const vor::vor_variant& key);
+  // The tree was emptied: its count starts again.
+  void restartCellCount();
+  // After a run that stopped at the limit: the tree that passed it is emptied, its memory freed.
+  void releaseCellsPastLimit();
 
   // The entity's weight variable, else its ancestors'; null at the root.
   static TVorVariableInternal* findWeightVariable(TVorEntity* entity);
@@ -109,6 +122,12 @@ class TVorOutputInternal : public TVorOutput {
   TVorEntity* entity_ = nullptr;
   TVorDistribution* distribution_ = nullptr;
   TVorArealist* arealist_ = nullptr;
+  // Per dimension, the categories seen; below the first also the keys, which recur under every
+  // category of the levels above.
+  std::vector<std::int64_t> categories_;
+  std::vector<std::set<vor::vor_variant>> seenKeys_;
+  bool pastCellLimit_ = false;
+  std::int64_t cellLimit_ = std::numeric_limits<std::int64_t>::max();
   TVorDataset* dataset_ = nullptr;
   // False for a dataset handed in with setDataset: its giver keeps it.
   bool ownsDataset_ = false;

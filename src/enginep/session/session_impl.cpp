@@ -166,20 +166,20 @@ void TVorSessionImpl::run(void* data) {
   currentRunDef_ = compiler_->runDef();
   runDefs_.push_back(currentRunDef_);
 
-  if (TVorEntity* mainEntity = assembler_->programRunEntity(); mainEntity != nullptr) {
-    vor::TVorRunRequest request;
-    request.dictionary = dictionary_;
-    request.session = this;
-    request.mainEntity = mainEntity;
-    request.code = &assembler_->programCode();
-    request.symbols = symbols;
-    request.callback = callback_;
-    request.data = data;
-    request.outputs = &outputs_;
-    request.runDefinition = currentRunDef_;
-    if (currentRunDef_ != nullptr) request.selection = currentRunDef_->selection;
-    vor::runAssembledProgram(request);
-  }
+  // A program without a main entity (table arithmetic of numbers only) has no record loop, but
+  // its tables are still computed and post-processed.
+  vor::TVorRunRequest request;
+  request.dictionary = dictionary_;
+  request.session = this;
+  request.mainEntity = assembler_->programRunEntity();
+  request.code = &assembler_->programCode();
+  request.symbols = symbols;
+  request.callback = callback_;
+  request.data = data;
+  request.outputs = &outputs_;
+  request.runDefinition = currentRunDef_;
+  if (currentRunDef_ != nullptr) request.selection = currentRunDef_->selection;
+  vor::runAssembledProgram(request);
 
   ++runCount_;
   const std::string* runName = currentRunDef_ != nullptr && currentRunDef_->name ? &*currentRunDef_->name : nullptr;

@@ -132,7 +132,9 @@ class TVorDefineExpression : public TVorDefine {
  public:
   explicit TVorDefineExpression(TVorEntity* entity) : TVorDefine(entity, 9) {}
   void inferType() override { setType(static_cast<eVarType>(expression.type)); }
-  void computeDefine() override { setState(VAR_STATE_REGULAR); }
+  // Comes after the store of the value, which has set the state (missing when it has no finite
+  // answer).
+  void computeDefine() override {}
   // The default (valid) or missing with the missing value.
   void resetDefine() override;
 

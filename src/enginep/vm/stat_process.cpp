@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "output/arealist.h"
@@ -57,12 +58,11 @@ struct TStackCell {
   };
 };
 
-// Reals become integers by the language's rule: truncation, NaN or out of range gives INT64_MIN.
-std::int64_t truncateToInteger(double value) {
+// Reals become integers by truncation; NaN, an infinity or a value beyond 64 bits has no integer.
+std::optional<std::int64_t> integerOf(double value) {
   constexpr double limit = 9223372036854775808.0;  // 2^63
-  if (!(value > -limit - 1.0 && value < limit)) return std::numeric_limits<std::int64_t>::min();
   const double t = std::trunc(value);
-  if (t < -limit || t >= limit) return std::numeric_limits<std::int64_t>::min();
+  if (!(t >= -limit && t < limit)) return std::nullopt;
   return static_cast<std::int64_t>(t);
 }
 
@@ -368,22 +368,31 @@ bool TMachine::readNext() {
 
 void TMachine::storeVariable(TVorVariableInternal* v) {
   TStackCell& c = at(0);
-  switch (v->type()) {
-    case VAR_TYPE_STRING:
-      if (c.tag != CELL_TEXT) fault("A text was expected on the stack");
-      v->setString(c.text);
-      break;
-    case VAR_TYPE_REAL:
-      v->setReal(number(0));
-      break;
-    case VAR_TYPE_BOOLEAN:
-      v->setInteger(truncateToInteger(number(0)) != 0 ? 1 : 0);
-      break;
-    default:
-      v->setInteger(truncateToInteger(number(0)));
-      break;
+  if (v->type() == VAR_TYPE_STRING) {
+    if (c.tag != CELL_TEXT) fault("A text was expected on the stack");
+    v->setString(c.text);
+    --top_;
+    v->setState(VAR_STATE_REGULAR);
+    return;
   }
+  const double x = number(0);
   --top_;
+  // A value with no finite answer (a division by zero, a domain error, an overflow) is missing:
+  // it is tallied in the missing row and enters no sum, average or median. The variable holds its
+  // missing code, which a saved column reads back as missing.
+  if (v->type() == VAR_TYPE_REAL) {
+    const bool finite = std::isfinite(x);
+    v->setReal(finite ? x : v->missing().value_or(std::numeric_limits<double>::quiet_NaN()));
+    v->setState(finite ? VAR_STATE_REGULAR : VAR_STATE_MISSING);
+    return;
+  }
+  const std::optional<std::int64_t> integer = integerOf(x);
+  if (!integer.has_value()) {
+    v->setInteger(integerOf(v->missing().value_or(0.0)).value_or(0));
+    v->setState(VAR_STATE_MISSING);
+    return;
+  }
+  v->setInteger(v->type() == VAR_TYPE_BOOLEAN ? (*integer != 0 ? 1 : 0) : *integer);
   v->setState(VAR_STATE_REGULAR);
 }
 
@@ -404,20 +413,19 @@ void TMachine::loadVariable(TVorVariableInternal* v) {
   }
 }
 
-double parseReal(const std::string& value) {
-  // The C locale's reading of a number, whatever the process locale is.
-  const char* begin = value.c_str();
+// The C locale's reading of a number, whatever the process locale is: null when read, else why not.
+const char* parseReal(const char* text, double& result) {
+  const char* begin = text;
   while (*begin != '\0' && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
-  double result = 0;
-  if (*begin == '\0') throw vor::exception("invalid stod argument");
+  if (*begin == '\0') return "invalid stod argument";
   char* end = nullptr;
   errno = 0;
   // strtod would honour the process's LC_NUMERIC; the language always reads a point.
   static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
   result = strtod_l(begin, &end, c);
-  if (end == begin) throw vor::exception("invalid stod argument");
-  if (errno == ERANGE) throw vor::exception("stod argument out of range");
-  return result;
+  if (end == begin) return "invalid stod argument";
+  if (errno == ERANGE) return "stod argument out of range";
+  return nullptr;
 }
 
 // The machine threads its per-record handlers through label addresses, an extension both
@@ -635,11 +643,11 @@ bool TMachine::execute() {
       case EXP: binary([](double a, double b) { return std::pow(a, b); }); break;
       case MOD:
         binary([](double a, double b) {
-          const std::int64_t l = truncateToInteger(a);
-          const std::int64_t r = truncateToInteger(b);
-          constexpr std::int64_t bad = std::numeric_limits<std::int64_t>::min();
-          if (l == bad || r == bad || r == 0) return std::numeric_limits<double>::quiet_NaN();
-          return static_cast<double>(l % r);
+          const std::optional<std::int64_t> l = integerOf(a);
+          const std::optional<std::int64_t> r = integerOf(b);
+          if (!l || !r || *r == 0) return std::numeric_limits<double>::quiet_NaN();
+          // The one quotient beyond 64 bits divides by -1, whose remainder is always 0.
+          return *r == -1 ? 0.0 : static_cast<double>(*l % *r);
         });
         break;
       case LT: binary([](double a, double b) { return a < b ? 1.0 : 0.0; }); break;
@@ -737,7 +745,8 @@ bool TMachine::execute() {
         });
         break;
       case VAL: {
-        const double value = parseReal(text(0));
+        double value = 0;
+        if (const char* failure = parseReal(text(0), value)) fault(failure);
         TStackCell& c = at(0);
         c.tag = CELL_NUMBER;
         c.number = value;
@@ -930,10 +939,18 @@ void TVorStatProcess::run(const std::int64_t* code, std::size_t size, std::vecto
     cancelled_ = machine.execute();
   } catch (...) {
     machine.closeEverything();
+    releaseCellsPastLimit();
     throw;
   }
   if (cancelled_) machine.closeEverything();
   spdlog::debug("STATP end run");
+}
+
+void TVorStatProcess::releaseCellsPastLimit() noexcept {
+  if (outputs == nullptr) return;
+  for (TVorOutput* output : *outputs) {
+    if (auto* internal = dynamic_cast<TVorOutputInternal*>(output)) internal->releaseCellsPastLimit();
+  }
 }
 
 void TVorStatProcess::postProcess() {

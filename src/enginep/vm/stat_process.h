@@ -29,7 +29,8 @@ class VOR_API TVorStatProcess {
   ~TVorStatProcess();
 
   // Runs the program from address 0 until STOPRUN or a cancel. Throws vor::exception on machine
-  // faults; on any exception or a cancel every entity and column the program opened is closed.
+  // faults; on any exception or a cancel every entity and column the program opened is closed,
+  // and a table past its cell limit is emptied.
   void run(const std::int64_t* code, std::size_t size, std::vector<TSymbolData>* symbols);
   void run(const std::vector<std::int64_t>& code, std::vector<TSymbolData>* symbols) {
     run(code.data(), code.size(), symbols);
@@ -51,5 +52,7 @@ class VOR_API TVorStatProcess {
   std::shared_ptr<TVorRunDef> runDefinition;
 
  private:
+  // A table that stopped the run at its cell limit gives its memory back at once.
+  void releaseCellsPastLimit() noexcept;
   bool cancelled_ = false;
 };

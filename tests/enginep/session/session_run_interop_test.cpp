@@ -1,17 +1,21 @@
 // Programs run end to end through a session over a container database written by the fixture
 // writer: tallies reach the outputs, progress reaches the host, a cancelled run is still recorded.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command.h"
 #include "collecting_listener.h"
+#include "duckdb_oracle.h"
 #include "foundation/messages.h"
 #include "scratch_dir.h"
 #include "vbfx_fixture.h"
@@ -141,6 +145,61 @@ TEST_F(SessionRun, ProgramsTallyTheRecordsTheyReach) {
   ASSERT_EQ(history->size(), runs);
   EXPECT_EQ(history->name(runs - 1), "run006");
   EXPECT_EQ(history->outputs(0).front()->name(), "a");
+}
+
+// Values with no finite answer (a division or modulo by zero, a domain error, an overflow) are
+// missing: counted in the MV row, never a category. Ages: Ana 30 and Luz 45 valid, the other
+// three missing or not applicable, so their defines are missing already.
+TEST_F(SessionRun, ValuesWithoutAFiniteAnswerAreMissing) {
+  const CellCase cases[] = {
+      {"modulo by zero", "DEFINE PERSON.X AS PERSON.AGE % 0\nTABLE g FREQUENCY OF PERSON.X", {{"*$mv$", 5}}},
+      {"division by zero", "DEFINE PERSON.X AS 60 / (PERSON.AGE - 30) TYPE INTEGER\nTABLE g FREQUENCY OF PERSON.X",
+       {{"*$mv$", 4}, {"*$tot$", 1}, {"4", 1}}},
+      {"zero by zero", "DEFINE PERSON.X AS (PERSON.AGE - 30) / (PERSON.AGE - 30) TYPE INTEGER\nTABLE g FREQUENCY OF PERSON.X",
+       {{"*$mv$", 4}, {"*$tot$", 1}, {"1", 1}}},
+      {"square root of a negative", "DEFINE PERSON.X AS SQRT(PERSON.AGE - 40) TYPE INTEGER\nTABLE g FREQUENCY OF PERSON.X",
+       {{"*$mv$", 4}, {"*$tot$", 1}, {"2", 1}}},
+      {"logarithm of zero", "DEFINE PERSON.X AS LN(PERSON.AGE - 30) TYPE INTEGER\nTABLE g FREQUENCY OF PERSON.X",
+       {{"*$mv$", 4}, {"*$tot$", 1}, {"2", 1}}},
+      {"integer overflow", "DEFINE PERSON.X AS 9223372036854775807 + PERSON.AGE\nTABLE g FREQUENCY OF PERSON.X",
+       {{"*$mv$", 5}}},
+      {"a power beyond a real", "DEFINE PERSON.X AS 10 ^ 400\nTABLE g FREQUENCY OF PERSON.X", {{"*$mv$", 5}}},
+      {"a real define", "DEFINE PERSON.R AS 1 / (PERSON.AGE - 30)\nTABLE g FREQUENCY OF PERSON.WORKER FILTER MISSING(PERSON.R)",
+       {{"*$tot$", 4}, {"0", 2}, {"1", 2}}},
+  };
+  for (const auto& c : cases) {
+    session_->executeText(c.program, nullptr);
+    ASSERT_FALSE(listener_.hasErrors()) << c.what << ": " << listener_.briefs().front();
+    EXPECT_EQ(filledCells(), c.expected) << c.what;
+  }
+}
+
+// Averages, sums and medians leave the values with no finite answer out, as DuckDB does with them
+// as NULL. Valid incomes: Ana 1500.25 and Eva 10 (workers), Bruno 20: 100 / (INCOME - 20) has no
+// answer for Bruno, so the non-workers have no value at all.
+TEST_F(SessionRun, AggregatesLeaveValuesWithoutAFiniteAnswerOut) {
+  session_->executeText("DEFINE PERSON.R AS 100 / (PERSON.INCOME - 20)\n"
+                        "TABLE a AVERAGE OF PERSON.R BY PERSON.WORKER\n"
+                        "TABLE s SUM OF PERSON.R BY PERSON.WORKER\n"
+                        "TABLE m MEDIAN OF PERSON.R BY PERSON.WORKER\n",
+                        nullptr);
+  ASSERT_FALSE(listener_.hasErrors()) << listener_.briefs().front();
+  const auto oracle = vor::pq::testing::QueryRows(
+      "SELECT worker, avg(r), sum(r), median(r) FROM (SELECT worker, 100 / NULLIF(income - 20, 0) AS r "
+      "FROM (VALUES (1, 1500.25), (0, 20.0), (1, 10.0)) p(worker, income)) GROUP BY worker ORDER BY worker");
+  ASSERT_EQ(oracle.size(), 2u);
+  // Each output's cells of workers 0 and 1 in the oracle's form, nothing for an empty cell.
+  std::map<std::string, std::vector<std::string>> got;
+  for (TVorOutput* output : session_->outputs()) {
+    for (const std::int64_t worker : {0, 1}) {
+      const std::optional<double> value = output->cellValue({vor::vor_variant(worker)});
+      got[output->name()].push_back(!value || std::isnan(*value) ? "null" : fmt::format("{}", *value));
+    }
+  }
+  for (std::size_t worker = 0; worker < 2; ++worker) {
+    EXPECT_EQ(oracle[worker], fmt::format("{}|{}|{}|{}", worker, got["a"][worker], worker == 0 ? "null" : got["s"][worker],
+                                          got["m"][worker]));
+  }
 }
 
 // Text keys that return to an earlier value reach their earlier cell, whether the text comes from

@@ -139,6 +139,20 @@ TEST_F(TableListSession, OperandTablesAreGoneAndUnsavedUnlessShown) {
   }
 }
 
+// Table arithmetic of numbers alone reads no entity: there is no record loop, but the table is
+// still computed, kept, saved and given to the exporters.
+TEST_F(TableListSession, TableArithmeticOfNumbersAloneIsComputed) {
+  start(false);
+  const std::string saved = scratch_.path("o.lst");
+  session_->executeText("TABLE o TABOP OF 10 - 3 SAVE \"" + saved + "\"\n", nullptr);
+  EXPECT_EQ(outputNames(), std::vector<std::string>{"o"});
+  TVorOutput* result = output("o");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->cellValueOrTotal({vor::vor_variant(std::string("$tot$"))}), 7.0);
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(vortest::readFile(saved), "value\n7.000000\n");
+}
+
 // Average incomes by province (José's is out of range, Luz's not applicable), provinces counted,
 // listed by the province codes; the list outlives both tables.
 TEST_F(TableListSession, AListOutlivesTheTablesItListed) {

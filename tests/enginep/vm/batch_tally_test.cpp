@@ -15,6 +15,10 @@
 #include "compile_support.h"
 #include "duckdb_oracle.h"
 #include "foundation/config_internal.h"
+#include "foundation/messages.h"
+#include "output/distribution.h"
+#include "output/output_internal.h"
+#include "vorengine/exception.h"
 #include "vbfx_fixture.h"
 #include "vm/batch_tally.h"
 #include "vm/define.h"
@@ -358,6 +362,44 @@ TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
     EXPECT_EQ(batched.batched > 0, c.batches);
     EXPECT_GT(batched.cells.at("n").size(), 2u);
   }
+}
+
+class CellLimitConfig : public TVorConfigImpl {
+ public:
+  std::int64_t tab_max_cells() override { return 3000; }
+};
+
+// A table passing the configuration's cell limit stops the run with the error naming it, in the
+// same way both ways; the table is emptied then, and a smaller table keeps the counts it reached.
+TEST_F(BatchTally, ATablePastTheCellLimitStopsTheRunBothWays) {
+  vor::init_error_table();
+  vor::installConfig(std::make_shared<CellLimitConfig>());
+  std::map<bool, std::string> errors;
+  for (const bool batches : {false, true}) {
+    SCOPED_TRACE(batches ? "batches" : "record by record");
+    vor::setBatchTally(batches);
+    auto dictionary = vor::readDictionary(path_, nullptr, true);
+    // A has some 100 values; C by A some 100,000 cells.
+    vortest::AssembledProgram assembled(dictionary.get(),
+                                        "TABLE a FREQUENCY OF PERSON.A\nTABLE ca FREQUENCY OF PERSON.C BY PERSON.A\n");
+    TVorStatProcess machine(dictionary.get(), nullptr);
+    machine.mainEntity = assembled.assembler.programRunEntity();
+    machine.outputs = &assembled.compiler.outputs();
+    try {
+      machine.run(assembled.assembler.code, assembled.compiler.symbolTable().get());
+    } catch (vor::exception& e) {
+      errors[batches] = e.what();
+      EXPECT_EQ(e.error_code(), 140);
+    }
+    for (TVorOutput* output : assembled.compiler.outputs()) {
+      auto* tree = dynamic_cast<TVorOutputInternal*>(output)->distribution();
+      if (output->name() == "ca") EXPECT_TRUE(tree->categories().empty());
+      else EXPECT_FALSE(tree->categories().empty());
+    }
+  }
+  vor::releaseConfig();
+  EXPECT_EQ(errors[false], "the table [ca] passes the limit of 3000 cells of the configuration");
+  EXPECT_EQ(errors[true], errors[false]);
 }
 
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {

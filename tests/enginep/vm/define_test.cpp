@@ -284,8 +284,9 @@ TEST(Define, ResetAndComputeStates) {
   expression.resetDefine();
   EXPECT_EQ(expression.state(), VAR_STATE_MISSING);
   EXPECT_DOUBLE_EQ(expression.asReal(), -1.0);
+  // The value's store, before the compute, sets the state: a missing result stays missing.
   expression.computeDefine();
-  EXPECT_EQ(expression.state(), VAR_STATE_REGULAR);
+  EXPECT_EQ(expression.state(), VAR_STATE_MISSING);
   expression.defaultValue = 3;
   expression.resetDefine();
   EXPECT_EQ(expression.state(), VAR_STATE_REGULAR);

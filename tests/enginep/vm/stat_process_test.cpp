@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -162,6 +163,8 @@ TEST(StatProcessInstructions, ComputeAsTheLanguageSays) {
       {"MOD by 0.5", {num(7), num(0.5)}, [](Fixture& f) { return toReal(f, {"LDXCL", I(0), "LDXCL", I(1), "MOD"}); }, kNaN},
       {"MOD beyond 32 bits", {num(1e12 + 5), num(1e12)},
        [](Fixture& f) { return toReal(f, {"LDXCL", I(0), "LDXCL", I(1), "MOD"}); }, 5.0},
+      {"MOD of -2^63 by -1", {num(-9223372036854775808.0), num(-1)},
+       [](Fixture& f) { return toReal(f, {"LDXCL", I(0), "LDXCL", I(1), "MOD"}); }, 0.0},
       {"MOD of infinity", {num(1e308), num(3)},
        [](Fixture& f) { return toReal(f, {"LDXCL", I(0), "LDXCL", I(0), "MULT", "LDXCL", I(1), "MOD"}); }, kNaN},
       {"SQRT negative", {num(-4)}, [](Fixture& f) { return toReal(f, {"LDXCL", I(0), "SQRT"}); }, kNaN},
@@ -226,10 +229,61 @@ TEST(StatProcessInstructions, StoreIntoBooleanTruncatesFirst) {
     EXPECT_EQ(stored, f.boolean.integer) << value;
     EXPECT_EQ(VAR_STATE_REGULAR, f.boolean.state());
   }
-  Fixture f;
-  f.symbols = {num(std::nan(""))};
-  f.run({"LDXCL", I(0), "STORE_VARIABLE", &f.integer, "STOPRUN"});
-  EXPECT_EQ(INT64_MIN, f.integer.integer);
+}
+
+// A value with no finite answer is stored as missing, with the variable's missing code (or 0, or
+// NaN for a real without one), and never as a number: no category, no term of a sum or average.
+TEST(StatProcessInstructions, AValueWithoutAFiniteAnswerIsStoredMissing) {
+  struct StoreCase {
+    const char* name;
+    std::vector<TSymbolData> symbols;
+    std::vector<Token> expression;
+    eVarType type;
+    std::optional<double> missingCode;
+    eVarState state;
+    double stored;  // NaN: a NaN is stored
+  };
+  constexpr double kTwo63 = 9223372036854775808.0;
+  const std::vector<StoreCase> cases = {
+      {"integer of 0 / 0", {num(0)}, {"LDXCL", I(0), "LDXCL", I(0), "DIV"}, VAR_TYPE_INTEGER, -1.0,
+       VAR_STATE_MISSING, -1},
+      {"integer of 7 / 0", {num(7), num(0)}, {"LDXCL", I(0), "LDXCL", I(1), "DIV"}, VAR_TYPE_INTEGER, -1.0,
+       VAR_STATE_MISSING, -1},
+      {"integer of 7 % 0", {num(7), num(0)}, {"LDXCL", I(0), "LDXCL", I(1), "MOD"}, VAR_TYPE_INTEGER, std::nullopt,
+       VAR_STATE_MISSING, 0},
+      {"integer past 2^63", {num(9223372036854775807.0), num(30)}, {"LDXCL", I(0), "LDXCL", I(1), "ADD"},
+       VAR_TYPE_INTEGER, -1.0, VAR_STATE_MISSING, -1},
+      {"integer of 10 ^ 400", {num(10), num(400)}, {"LDXCL", I(0), "LDXCL", I(1), "EXP"}, VAR_TYPE_INTEGER, -1.0,
+       VAR_STATE_MISSING, -1},
+      {"integer of -2^63 fits", {num(-kTwo63)}, {"LDXCL", I(0)}, VAR_TYPE_INTEGER, -1.0, VAR_STATE_REGULAR, -kTwo63},
+      {"integer truncates", {num(-7.9)}, {"LDXCL", I(0)}, VAR_TYPE_INTEGER, -1.0, VAR_STATE_REGULAR, -7},
+      {"real of SQRT(-1)", {num(-1)}, {"LDXCL", I(0), "SQRT"}, VAR_TYPE_REAL, -1.0, VAR_STATE_MISSING, -1},
+      {"real of LN(0)", {num(0)}, {"LDXCL", I(0), "LN"}, VAR_TYPE_REAL, -1.0, VAR_STATE_MISSING, -1},
+      {"real of LOG(-5) without a code", {num(-5)}, {"LDXCL", I(0), "LOG"}, VAR_TYPE_REAL, std::nullopt,
+       VAR_STATE_MISSING, kNaN},
+      {"real of 10 ^ 400", {num(10), num(400)}, {"LDXCL", I(0), "LDXCL", I(1), "EXP"}, VAR_TYPE_REAL, -1.0,
+       VAR_STATE_MISSING, -1},
+      {"real 1e300 is finite", {num(1e300)}, {"LDXCL", I(0)}, VAR_TYPE_REAL, -1.0, VAR_STATE_REGULAR, 1e300},
+      {"boolean of 0 / 0", {num(0)}, {"LDXCL", I(0), "LDXCL", I(0), "DIV"}, VAR_TYPE_BOOLEAN, std::nullopt,
+       VAR_STATE_MISSING, 0},
+  };
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.symbols = c.symbols;
+    FakeVariable v(&f.entity, "V", c.type);
+    v.setMissing(c.missingCode);
+    // A value stored before must not survive.
+    v.integer = 5;
+    v.real = 5;
+    std::vector<Token> program = c.expression;
+    program.insert(program.end(), {"STORE_VARIABLE", &v, "STOPRUN"});
+    f.run(program);
+    EXPECT_EQ(c.state, v.state());
+    const double stored = c.type == VAR_TYPE_REAL ? v.real : static_cast<double>(v.integer);
+    if (std::isnan(c.stored)) EXPECT_TRUE(std::isnan(stored)) << stored;
+    else EXPECT_EQ(c.stored, stored);
+  }
 }
 
 std::string failureOf(Fixture& f, const std::vector<Token>& program) {
@@ -280,21 +334,18 @@ TEST(StatProcessInstructions, FaultsAreExceptionsNamingAddressAndInstruction) {
        "invalid string position at address 2 (SUBSTR)"},
       {"constant index", [](Fixture&) { return std::vector<Token>{"LDXCL", I(9), "STOPRUN"}; },
        "invalid vector subscript at address 0 (LDXCL)"},
+      {"VAL of a word", [](Fixture&) { return std::vector<Token>{"LDXCL", I(1), "VAL", "STOPRUN"}; },
+       "invalid stod argument at address 2 (VAL)"},
+      {"VAL of an empty text", [](Fixture&) { return std::vector<Token>{"LDXCL", I(2), "VAL", "STOPRUN"}; },
+       "invalid stod argument at address 2 (VAL)"},
+      {"VAL beyond a double", [](Fixture&) { return std::vector<Token>{"NOOP", "LDXCL", I(3), "VAL", "STOPRUN"}; },
+       "stod argument out of range at address 3 (VAL)"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    f.symbols = {num(1), str("abc")};
+    f.symbols = {num(1), str("abc"), str(""), str("1e999")};
     EXPECT_EQ(c.expected, failureOf(f, c.program(f)));
-  }
-}
-
-TEST(StatProcessInstructions, ValReadsOnlyNumbers) {
-  for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
-           {"abc", "invalid stod argument"}, {"", "invalid stod argument"}, {"1e999", "stod argument out of range"}}) {
-    Fixture f;
-    f.symbols = {str(text)};
-    EXPECT_EQ(expected, failureOf(f, {"LDXCL", I(0), "VAL", "STORE_VARIABLE", &f.real, "STOPRUN"})) << text;
   }
 }
 

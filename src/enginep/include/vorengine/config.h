@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class VOR_API TVorConfig {
   virtual std::string container_key();
   // When not empty, every path that a program names must stay inside this folder.
   virtual std::string output_root();
+  // The most cells of one table's grid (its dimensions' categories, totals, NA and MV rows
+  // crossed); a run whose table passes it stops with an error.
+  virtual std::int64_t tab_max_cells();
 };
 
 // The engine's default settings.
