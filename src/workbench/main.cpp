@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "maps_resources.h"
 #include "startup.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("VorXProcess");
   vorxgui::useCNumbers();
   vorxgui::initResources();
+  workbench_maps::initResources();
   vor::init(std::make_shared<TVorConfigImpl>());
   vor::destroy();
   return 0;
