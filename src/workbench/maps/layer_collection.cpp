@@ -1,8 +1,5 @@
 #include "layer_collection.h"
 
-#include <QPainter>
-
-#include "mapping_data.h"
 #include "shape_factory.h"
 
 bool LayerCollection::addLayer(const std::string& path) {

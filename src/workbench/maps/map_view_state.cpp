@@ -137,8 +137,7 @@ void MapViewState::clearSelection() {
 }
 
 void MapViewState::reset() {
-  LayerCollection* layers = viewport_.layers_;
-  viewport_ = MapViewport(this, layers);
+  viewport_ = MapViewport(viewport_.layers_);
   zoomLevel_ = 1.0;
   selectedRecord_ = -1;
   selected_ = false;

@@ -8,8 +8,6 @@
 #include "layer_collection.h"
 #include "map_bounds.h"
 
-class MapViewState;
-
 namespace cl::DataManagement {
 class ShapeViewObserver;
 }
@@ -18,7 +16,7 @@ class ShapeViewObserver;
 // every product or quotient with it is computed in double after widening.
 class MapViewport {
  public:
-  MapViewport(MapViewState* state, LayerCollection* layers) : state_(state), layers_(layers) {}
+  explicit MapViewport(LayerCollection* layers) : layers_(layers) {}
 
   QPoint worldToScreen(double wx, double wy) const;
   QPointF screenToWorld(int px, int py) const;
@@ -32,7 +30,6 @@ class MapViewport {
   // margin; a box of no width or height leaves the viewport as it was.
   void fit(const MapBounds& box, double zoom);
 
-  MapViewState* state_;
   LayerCollection* layers_;
   double x0_ = 0;
   double y0_ = 0;
@@ -48,7 +45,7 @@ class MapViewport {
 // The map view's zoom level, selection, class colours, observer and viewport.
 class MapViewState {
  public:
-  explicit MapViewState(LayerCollection* layers) : viewport_(this, layers) {}
+  explicit MapViewState(LayerCollection* layers) : viewport_(layers) {}
   MapViewState(const MapViewState&) = delete;
   MapViewState& operator=(const MapViewState&) = delete;
 

@@ -151,6 +151,13 @@ class ClassificationTest : public QObject {
     }
   }
 
+  // Column 0 of a result holds the area codes; the chosen column gives each area its value text.
+  void labelsFromResultColumns() {
+    MapFieldValues values(QList<int>{4, 9});
+    values.setLabelsFromColumns({{0, "PROV", {"01", "02"}}, {1, "TOTAL", {"4", "9"}}, {2, "MEN", {"1", "5"}}}, 2);
+    QCOMPARE(values.labels(), (QList<QPair<QString, QString>>{{"01", "1"}, {"02", "5"}}));
+  }
+
   void mappingDataGivesEachAreaAClass() {
     auto ranges = std::make_shared<ClassificationRanges>(0, 20, 2);
     ranges->setMethod(0);

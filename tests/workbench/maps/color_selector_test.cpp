@@ -26,14 +26,24 @@ class ColorSelectorTest : public QObject {
       QCOMPARE(palette.size(), 10);
       for (const QColor& colour : palette) QCOMPARE(colour.alpha(), 255);
     }
-    const struct {
-      int palette;
-      int index;
-      QColor colour;
-    } spots[] = {{0, 0, QColor(0, 66, 157)},   {0, 9, QColor(147, 0, 58)}, {1, 4, QColor(252, 235, 161)},
-                 {2, 9, QColor(102, 36, 6)},   {3, 0, QColor(255, 247, 251)}, {4, 8, QColor(0, 99, 51)},
-                 {5, 9, QColor(252, 227, 37)}, {5, 0, QColor(65, 1, 81)}};
-    for (const auto& spot : spots) QCOMPARE(selector.palettes()[spot.palette][spot.index], spot.colour);
+    // The palettes as published: one row per colour index, one column per palette P0 to P5.
+    const int table[10][6][3] = {
+        {{0, 66, 157}, {163, 0, 38}, {255, 255, 229}, {255, 247, 251}, {255, 255, 229}, {65, 1, 81}},
+        {{66, 108, 176}, {216, 54, 43}, {255, 247, 193}, {237, 232, 242}, {246, 249, 189}, {71, 35, 114}},
+        {{106, 151, 194}, {244, 123, 75}, {252, 230, 156}, {213, 213, 232}, {224, 242, 169}, {64, 66, 132}},
+        {{149, 196, 210}, {252, 188, 111}, {252, 204, 100}, {179, 195, 221}, {189, 226, 149}, {54, 93, 140}},
+        {{216, 236, 221}, {252, 235, 161}, {252, 168, 58}, {139, 179, 211}, {144, 206, 130}, {44, 119, 142}},
+        {{255, 255, 202}, {233, 244, 161}, {244, 132, 34}, {87, 158, 198}, {95, 183, 107}, {35, 142, 139}},
+        {{252, 166, 159}, {183, 221, 117}, {224, 99, 15}, {39, 134, 186}, {54, 155, 81}, {56, 170, 119}},
+        {{236, 106, 118}, {116, 193, 100}, {191, 69, 3}, {4, 106, 165}, {27, 124, 63}, {126, 209, 81}},
+        {{200, 50, 85}, {34, 155, 80}, {145, 49, 4}, {3, 85, 132}, {0, 99, 51}, {191, 221, 42}},
+        {{147, 0, 58}, {0, 102, 52}, {102, 36, 6}, {2, 55, 86}, {0, 68, 40}, {252, 227, 37}},
+    };
+    for (int index = 0; index < 10; ++index)
+      for (int palette = 0; palette < 6; ++palette) {
+        const int* rgb = table[index][palette];
+        QCOMPARE(selector.palettes()[palette][index], QColor(rgb[0], rgb[1], rgb[2]));
+      }
   }
 
   // Each icon shows its palette's ten colours as equal bands, the first at the left.
