@@ -40,20 +40,30 @@ bool drawIcon(const QString& file, int size, const QString& caption) {
   return image.save(file, "PNG");
 }
 
-bool drawBands(const QString& file, int width, int height, const QStringList& colours) {
+bool drawBands(const QString& file, int width, int height, const QList<QColor>& colours) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   const int count = colours.size();
   for (int i = 0; i < count; ++i) {
-    const QStringList rgb = colours[i].split(',');
-    if (rgb.size() != 3) return false;
     const int left = i * width / count;
     const int right = (i + 1) * width / count;
-    painter.fillRect(left, 0, right - left, height, QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()));
+    painter.fillRect(left, 0, right - left, height, colours[i]);
   }
   painter.end();
   return image.save(file, "PNG");
+}
+
+// "R,G,B" texts as colours; false when one is not.
+bool parseColours(const QStringList& texts, QList<QColor>* colours) {
+  for (const QString& text : texts) {
+    const QStringList rgb = text.split(',');
+    QColor colour;
+    if (rgb.size() == 3) colour = QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
+    if (!colour.isValid()) return false;
+    colours->append(colour);
+  }
+  return true;
 }
 
 // "48" gives 48 x 48, "438x39" gives 438 x 39; false when the text is neither.
@@ -94,15 +104,16 @@ int main(int argc, char** argv) {
     const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
     int width = 0;
     int height = 0;
-    if (fields.size() < 2 || !parseSize(fields[1], &width, &height)) {
-      std::fprintf(stderr, "iconmaker: %s:%d: expected NAME SIZE CAPTION\n", argv[1], lineNo);
+    const bool bands = fields.size() > 3 && fields[2] == "bands";
+    QList<QColor> colours;
+    if (fields.size() < 2 || !parseSize(fields[1], &width, &height) ||
+        (bands ? !parseColours(fields.mid(3), &colours) : width != height)) {
+      std::fprintf(stderr, "iconmaker: %s:%d: expected NAME SIZE CAPTION or NAME WxH bands R,G,B ...\n", argv[1], lineNo);
       return 1;
     }
-    const bool bands = fields.size() > 3 && fields[2] == "bands";
     const QString path = outDir + "/" + fields[0];
-    if (bands ? !drawBands(path, width, height, fields.mid(3))
-              : width != height || !drawIcon(path, width, fields.mid(2).join(' '))) {
-      std::fprintf(stderr, "iconmaker: cannot write %s\n", qPrintable(outDir + "/" + fields[0]));
+    if (bands ? !drawBands(path, width, height, colours) : !drawIcon(path, width, fields.mid(2).join(' '))) {
+      std::fprintf(stderr, "iconmaker: cannot write %s\n", qPrintable(path));
       return 1;
     }
     qrc += "  <file alias=\"" + prefix + "/" + fields[0] + "\">" + fields[0] + "</file>\n";
