@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editor_resources.h"
+#include "maps_resources.h"
 #include "startup.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   vorxgui::useCNumbers();
   vorxgui::initResources();
   vorxeditor::initResources();
+  workbench_maps::initResources();
   vor::init(std::make_shared<TVorConfigImpl>());
   vor::destroy();
   return 0;
