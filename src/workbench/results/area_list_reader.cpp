@@ -6,6 +6,7 @@
 #include <vorengine/output.h>
 #include <vorengine/variable.h>
 
+#include "dataset_texts.h"
 #include "reader_texts.h"
 
 namespace {
@@ -71,13 +72,5 @@ std::vector<std::string> AreaListReader::header() {
 }
 
 std::vector<std::vector<std::string>> AreaListReader::cells() const {
-  std::vector<std::vector<std::string>> rows;
-  TVorDataset* dataset = output->dataset();
-  const auto fields = static_cast<int>(dataset->fieldCount());
-  for (std::int64_t r = 0; r < dataset->rowCount(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < fields; ++c) row.push_back(dataset->stringAt(static_cast<int>(r), c));
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return vor::results::datasetTexts(*output->dataset());
 }

@@ -10,6 +10,7 @@
 #include <vorengine/output.h>
 #include <vorengine/variable.h>
 
+#include "dataset_texts.h"
 #include "reader_texts.h"
 
 namespace {
@@ -22,8 +23,8 @@ bool isSpecialKey(const std::string& key) {
   return key == kTotalKey || key == kNotApplicableKey || key == kMissingKey;
 }
 
-std::string keyAt(TVorDataset* dataset, int row, int dimension) {
-  return dataset->stringAt(row, 3 * dimension) + " " + dataset->stringAt(row, 3 * dimension + 1);
+std::string keyAt(const std::vector<std::string>& row, int dimension) {
+  return row.at(static_cast<std::size_t>(3 * dimension)) + " " + row.at(static_cast<std::size_t>(3 * dimension + 1));
 }
 
 // The keys of one dimension: total first, the categories in order of first appearance, then not
@@ -80,10 +81,9 @@ std::vector<std::string> CrossTableReader::header() const {
   if (n < 2) return titles;
   for (int j = 0; j + 1 < n; ++j)
     titles.push_back(static_cast<std::size_t>(j) < variables.size() ? vor::results::variableKey(variables[j]) : "");
-  TVorDataset* dataset = output->dataset();
   std::vector<std::string> columnKeys;
-  for (std::int64_t r = 0; r < dataset->rowCount(); ++r) {
-    const std::string key = keyAt(dataset, static_cast<int>(r), n - 1);
+  for (const std::vector<std::string>& row : vor::results::datasetTexts(*output->dataset())) {
+    const std::string key = keyAt(row, n - 1);
     if (!isSpecialKey(key) && std::find(columnKeys.begin(), columnKeys.end(), key) == columnKeys.end())
       columnKeys.push_back(key);
   }
@@ -101,14 +101,13 @@ std::vector<std::vector<std::string>> CrossTableReader::cells() const {
   const int n = dimensionCount();
   std::vector<std::vector<std::string>> body;
   if (n < 2) return body;
-  TVorDataset* dataset = output->dataset();
-  const auto rowCount = static_cast<int>(dataset->rowCount());
-  const int valueColumn = 3 * n;
+  const std::vector<std::vector<std::string>> table = vor::results::datasetTexts(*output->dataset());
+  const auto valueColumn = static_cast<std::size_t>(3 * n);
 
   std::vector<DimensionKeys> keys(static_cast<std::size_t>(n));
-  for (int r = 0; r < rowCount; ++r) {
+  for (const std::vector<std::string>& row : table) {
     for (int k = 0; k < n; ++k) {
-      const std::string key = keyAt(dataset, r, k);
+      const std::string key = keyAt(row, k);
       DimensionKeys& dimension = keys[static_cast<std::size_t>(k)];
       if (dimension.index.emplace(key, 0).second) dimension.keys.push_back(key);
     }
@@ -136,11 +135,11 @@ std::vector<std::vector<std::string>> CrossTableReader::cells() const {
   columnOf[kMissingKey] = 2 + categories.size();
   std::vector<std::vector<std::string>> values(gridRows, std::vector<std::string>(3 + categories.size()));
 
-  for (int r = 0; r < rowCount; ++r) {
+  for (const std::vector<std::string>& row : table) {
     std::size_t gridRow = 0;
     for (std::size_t j = 0; j < rowVariables; ++j)
-      gridRow += keys[j].index.at(keyAt(dataset, r, static_cast<int>(j))) * stride[j];
-    values.at(gridRow).at(columnOf.at(keyAt(dataset, r, n - 1))) = dataset->stringAt(r, valueColumn);
+      gridRow += keys[j].index.at(keyAt(row, static_cast<int>(j))) * stride[j];
+    values.at(gridRow).at(columnOf.at(keyAt(row, n - 1))) = row.at(valueColumn);
   }
 
   for (std::size_t g = 0; g < gridRows; ++g) {

@@ -3,6 +3,7 @@
 #include <vorengine/dataset.h>
 #include <vorengine/output.h>
 
+#include "dataset_texts.h"
 #include "reader_texts.h"
 
 std::vector<std::string> OutputReader::scalarHeader(const std::string& method) const {
@@ -31,13 +32,10 @@ std::vector<std::string> OutputReader::tableListHeader() const {
 
 std::vector<std::vector<std::string>> OutputReader::tableListCells() const {
   std::vector<std::vector<std::string>> rows;
-  TVorDataset* dataset = output->dataset();
-  const int columns = static_cast<int>(dataset->fieldCount());
-  if (columns < 2) return rows;
-  for (std::int64_t r = 0; r < dataset->rowCount(); ++r) {
-    const int row = static_cast<int>(r);
-    std::vector<std::string> cells{dataset->stringAt(row, 0) + ". " + dataset->stringAt(row, 1)};
-    for (int c = 2; c < columns; ++c) cells.push_back(dataset->stringAt(row, c));
+  for (std::vector<std::string>& fields : vor::results::datasetTexts(*output->dataset())) {
+    if (fields.size() < 2) continue;
+    std::vector<std::string> cells{fields[0] + ". " + fields[1]};
+    cells.insert(cells.end(), fields.begin() + 2, fields.end());
     rows.push_back(std::move(cells));
   }
   return rows;
