@@ -13,6 +13,9 @@
 #include "frequency_reader.h"
 #include "gui_test_main.h"
 #include "output_result_builder.h"
+#include "result_dump.h"
+#include "result_grid.h"
+#include "result_table_builder.h"
 
 using namespace vortest::results;
 using Rows = std::vector<std::vector<std::string>>;
@@ -319,14 +322,24 @@ class ResultReadersTest : public QObject {
     QCOMPARE(builder.errorText(), std::string("BAD: no dataset"));
   }
 
-  // The texts do not depend on the numeric locale.
+  // The records and their display tables do not depend on the numeric locale.
   void sameTextsUnderASpanishLocale() {
+    auto build = [] {
+      SexCount table({10, 30, 60});
+      table.output.options().title = "Sex";
+      OutputResultBuilder builder;
+      std::unique_ptr<OutputResult> result(builder.buildOutputResult(&table.output, nullptr, {0, 1, 2, 3}, 1));
+      std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(result.get()));
+      const ResultTable shown = buildResultTable(2, 2, result.get(), grid->getHeaderRows(), false, false);
+      return dumpRecord(*result) + dumpTable(shown);
+    };
+    const std::string classic = build();
+    QVERIFY(classic.find("30.000000") != std::string::npos);
     const std::string before = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "es_ES.UTF-8") == nullptr) QSKIP("es_ES.UTF-8 is not generated here");
-    SexCount table({10, 30, 60});
-    const Rows rows = FrequencyReader(&table.output, false).cells(1);
+    const std::string spanish = build();
     std::setlocale(LC_ALL, before.c_str());
-    QCOMPARE(rows.at(1).at(3), std::string("40.000000"));
+    QCOMPARE(spanish, classic);
   }
 };
 
