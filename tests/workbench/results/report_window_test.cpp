@@ -92,6 +92,16 @@ class ReportWindowTest : public QObject {
     QCOMPARE(window.copiedText(), QString("\t2"));
   }
 
+  void anAreaListOfThreeGroupsIsNeverLayered() {
+    WriterTables tables;
+    QCOMPARE(tables.area.dimensionCount, 3);
+    ReportWindow window(nullptr, "provinces", tables.area, false, true);
+    QCOMPARE(window.table()->columnCount(), 8 + 2);
+    // Title, database, area, entity and key: the header from row 11.
+    QCOMPARE(window.table()->item(11, 3)->text(), QString("HOUSEHOLD.ROOMS"));
+    QCOMPARE(window.table()->columnSpan(11, 3), 3);
+  }
+
   void layeredLayoutPutsLayersSideBySide() {
     OutputResult result;
     const ResultTable table = threeDimensions(result);

@@ -24,6 +24,7 @@ const char* const kProgram = R"(
 TABLE sexes FREQUENCY OF PERSON.SEX
 TABLE educ FREQUENCY OF PERSON.EDUCATION
 TABLE literate FREQUENCY OF PERSON.LITERATE
+TABLE by_sex FREQUENCY OF PERSON.SEX
 TABLE educ_share TABOP OF educ * 100 / educ DECIMALS 1
 TABLE prov_sex FREQUENCY OF PROVINCE.PROV BY PERSON.SEX
 TABLE three FREQUENCY OF PERSON.SEX BY PERSON.LITERATE BY PERSON.EDUCATION
@@ -58,7 +59,7 @@ class ResultCensusTest : public QObject {
       QFAIL(messages.c_str());
     }
     // Tables listed by an area list or a table list are intermediate: the run drops them.
-    QCOMPARE(session->outputs().size(), std::size_t{10});
+    QCOMPARE(session->outputs().size(), std::size_t{11});
 
     std::string records;
     std::string tables;

@@ -56,7 +56,8 @@ ReportWindow::ReportWindow(QWidget* parent, const QString& name, const ResultTab
   setAccessibleName(name);
 
   tableWidget->setItemDelegate(new ResTableDelegate(this));
-  if (defaultReport || table.dimensionCount != 3)
+  // Only a table of three dimensions has layers; an area list of three groups has none.
+  if (defaultReport || table.dimensionCount != 3 || table.isAreaList)
     showDefault(table);
   else
     showLayered(table);
