@@ -1,0 +1,214 @@
+// Result grids and display tables: number texts, regrouped keys, header layout and removed
+// columns.
+#include <QtTest/QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui_test_main.h"
+#include "output_result.h"
+#include "result_grid.h"
+#include "result_table_builder.h"
+
+namespace {
+
+OutputResult crossResult(const std::vector<std::string>& columns, const std::vector<std::string>& keys,
+                         const TextRows& cells, std::int32_t type = 0) {
+  OutputResult result;
+  result.setType(type);
+  result.setDimensionNames(columns);
+  result.setRowKeys(keys);
+  result.setVariableLabels(keys);
+  result.setDimensionSizes(std::vector<std::int32_t>(keys.size(), 2));
+  result.setCells(cells);
+  return result;
+}
+
+QString headerLine(const ResultTable& table, std::size_t row) {
+  QStringList cells;
+  for (std::size_t c = 0; c < table.headerTexts[row].size(); ++c)
+    cells << QString("%1@%2:%3x%4")
+                 .arg(table.headerTexts[row][c])
+                 .arg(table.headerPositions[row][c].first)
+                 .arg(table.headerSpans[row][c].first)
+                 .arg(table.headerSpans[row][c].second);
+  return cells.join(" ");
+}
+
+}  // namespace
+
+class ResultTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void formatNumberText_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("total");
+    QTest::newRow("space") << "1234567.891" << 2 << 0 << "1 234 567.89" << false << false;
+    QTest::newRow("comma") << "1234567.891" << 2 << 2 << "1,234,567.89" << false << false;
+    QTest::newRow("apostrophe") << "1234567.891" << 2 << 1 << "1'234'567.89" << false << false;
+    QTest::newRow("negative, no zero appended") << "-1234.5" << 2 << 0 << "- 1 234.5" << false << false;
+    QTest::newRow("zero fraction") << "12.000" << 2 << 0 << "12" << false << false;
+    QTest::newRow("raised") << "0.05" << 1 << 0 << "0.1" << false << false;
+    QTest::newRow("carry into integer") << "1.96" << 1 << 0 << "2" << false << false;
+    QTest::newRow("carry past nine") << "0.96" << 0 << 0 << "1" << false << false;
+    QTest::newRow("carry adds a digit") << "9.96" << 1 << 0 << "10" << false << false;
+    QTest::newRow("carry adds a group") << "999999.5" << 0 << 2 << "1,000,000" << false << false;
+    QTest::newRow("carry inside fraction") << "1.195" << 2 << 0 << "1.20" << false << false;
+    QTest::newRow("no decimals up") << "12.7" << 0 << 0 << "13" << false << false;
+    QTest::newRow("no decimals down") << "12.3" << 0 << 0 << "12" << false << false;
+    QTest::newRow("engine real") << "2184.560818" << 2 << 0 << "2 184.56" << false << false;
+    QTest::newRow("three digits") << "123" << 2 << 0 << "123" << false << false;
+    QTest::newRow("four digits") << "1234" << 2 << 0 << "1 234" << false << false;
+    QTest::newRow("six digits") << "123456" << 2 << 0 << "123 456" << false << false;
+    QTest::newRow("empty") << "" << 2 << 0 << "" << false << false;
+    QTest::newRow("total") << "__tot__" << 2 << 0 << "__tot__" << true << true;
+    QTest::newRow("negative label") << "-abc" << 2 << 0 << "-abc" << true << false;
+    QTest::newRow("two points") << "1.2.3" << 2 << 0 << "1.2.3" << false << false;
+    QTest::newRow("label with code") << "1. Male" << 2 << 0 << "1. Male" << true << false;
+  }
+  void formatNumberText() {
+    QFETCH(QString, value);
+    QFETCH(int, decimals);
+    QFETCH(int, separator);
+    QFETCH(QString, shown);
+    QFETCH(bool, text);
+    QFETCH(bool, total);
+    const QChar separators[] = {' ', '\'', ','};
+    bool isText = false;
+    bool isTotal = false;
+    QCOMPARE(::formatNumberText(value.toStdString(), decimals, separators[separator], isText, isTotal), shown);
+    QCOMPARE(isText, text);
+    QCOMPARE(isTotal, total);
+  }
+
+  void groupKeyRowsInsertsHeadingRows() {
+    const TextRows rows{{"A", "x", "p", "1"}, {"A", "y", "q", "2"}, {"B", "x", "p", "3"}};
+    const TextRows expected{{"A", "", "", ""}, {"", "x", "", ""}, {"", "", "p", "1"},
+                            {"", "y", "", ""}, {"", "", "q", "2"}, {"", "", "", ""},
+                            {"B", "", "", ""}, {"", "x", "", ""}, {"", "", "p", "3"}};
+    QVERIFY(groupKeyRows(rows, 4) == expected);
+    QVERIFY(groupKeyRows(rows, 2) == rows);
+  }
+
+  void rowsWithoutValuesLeaveOnlyTheSecondBody() {
+    const OutputResult result = crossResult({"PERSON.SEX", "__tot__", "1 Young", "2 Old"}, {"PERSON.SEX", "PERSON.AGE"},
+                                            {{"__tot__", "5", "2", "3"}, {"1 Male", "", "", ""}, {"2 Female", "5", "22", "3"}});
+    std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&result));
+    const ResultTable table = buildResultTable(2, 0, &result, grid->getHeaderRows(), false, false);
+    QCOMPARE(table.cells.size(), std::size_t{3});
+    QCOMPARE(table.cellsNoZeros.size(), std::size_t{2});
+    QCOMPARE(table.totalRows, (std::vector<bool>{true, false, false}));
+    QCOMPARE(table.totalRowsNoZeros, (std::vector<bool>{true, false}));
+    QVERIFY(table.isCrosstab && !table.isAreaList);
+    QCOMPARE(table.byVariables, QStringList{"PERSON.AGE"});
+    // Longest texts: "2 Female" in column 0, then the first row reaching the widest width.
+    QCOMPARE(table.widestCellRows, (std::vector<std::int32_t>{2, 0, 2, 0}));
+    QCOMPARE(table.stringCells[2], (std::vector<bool>{true, false, false, false}));
+  }
+
+  void notApplicableColumnIsRemovedWithItsHeaderSpanShrinking_data() {
+    QTest::addColumn<bool>("omit");
+    QTest::newRow("kept") << false;
+    QTest::newRow("omitted") << true;
+  }
+  void notApplicableColumnIsRemovedWithItsHeaderSpanShrinking() {
+    QFETCH(bool, omit);
+    const OutputResult result = crossResult({"PERSON.SEX", "__tot__", "1 Young", "__na__", "__mv__"},
+                                            {"PERSON.SEX", "PERSON.AGE"}, {{"1 Male", "5", "3", "2", ""}});
+    std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&result));
+    const ResultTable table = buildResultTable(2, 0, &result, grid->getHeaderRows(), omit, false);
+    if (!omit) {
+      QCOMPARE(headerLine(table, 0), QString("PERSON.SEX@0:1x2 PERSON.AGE@1:4x1"));
+      QCOMPARE(table.columnNames.size(), 5);
+      return;
+    }
+    QCOMPARE(headerLine(table, 0), QString("PERSON.SEX@0:1x2 PERSON.AGE@1:3x1"));
+    QCOMPARE(headerLine(table, 1), QString("__tot__@1:1x1 1 Young@2:1x1 __mv__@3:1x1"));
+    QCOMPARE(table.columnNames, QStringList({"PERSON.SEX", "__tot__", "1 Young", "__mv__"}));
+    QCOMPARE(table.cells, TextRows({{"1 Male", "5", "3", ""}}));
+    QCOMPARE(table.cellTexts[0].size(), std::size_t{4});
+    QCOMPARE(table.widestCellRows.size(), std::size_t{4});
+  }
+
+  // A row-spanning cell reserves its columns in the rows below.
+  void headerPositionsFollowRowSpans() {
+    const std::vector<std::vector<QString>> texts{{"a", "b", "G"}, {"1", "2", "3"}};
+    const SpanRows spans{{{1, 2}, {1, 2}, {3, 1}}, {{1, 1}, {1, 1}, {1, 1}}};
+    const SpanRows positions = headerCellPositions(texts, spans);
+    QVERIFY(positions == SpanRows({{{0, 0}, {1, 0}, {2, 0}}, {{2, 1}, {3, 1}, {4, 1}}}));
+  }
+
+  void gridHeadersOfEachKind() {
+    auto header = [](const OutputResult& result) {
+      std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&result));
+      QStringList rows;
+      for (const auto& row : grid->getHeaderRows()) {
+        QStringList cells;
+        for (const ResultCell& cell : row)
+          cells << QString("%1:%2x%3").arg(QString::fromStdString(cell.getText())).arg(cell.getSpan().first).arg(cell.getSpan().second);
+        rows << cells.join(" ");
+      }
+      return rows;
+    };
+    QCOMPARE(header(crossResult({"PERSON.SEX", "count", "%", "Cumul%"}, {"PERSON.SEX"}, {})),
+             QStringList{"PERSON.SEX:1x1 count:1x1 %:1x1 Cumul%:1x1"});
+    QCOMPARE(header(crossResult({"r", "1", "2", "__na__"}, {"A", "B"}, {})), QStringList({"r:1x2 B:3x1", "1:1x1 2:1x1 __na__:1x1"}));
+    OutputResult area = crossResult({"code", "name", "a", "b", "c"}, {"x", "G"}, {}, 5);
+    area.setDimensionSizes({1, 3});
+    QCOMPARE(header(area), QStringList({"code:1x2 name:1x2 G:3x1", "a:1x1 b:1x1 c:1x1"}));
+    // The measured variable of an average has no column: one row key, one spanning variable.
+    OutputResult average = crossResult({"PERSON.SEX", "__tot__", "1 Young"}, {"PERSON.INCOME", "PERSON.SEX", "PERSON.AGE"}, {}, 1);
+    QCOMPARE(header(average), QStringList({"PERSON.SEX:1x2 PERSON.AGE:2x1", "__tot__:1x1 1 Young:1x1"}));
+  }
+
+  void totalRowsTurnGreyFromTheirTotalCell() {
+    auto colours = [](const OutputResult& result) {
+      std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&result));
+      QStringList rows;
+      for (const auto& row : grid->getBodyRows()) {
+        QString marks;
+        for (const ResultCell& cell : row) marks += cell.getColour() == "#C0C0C0" ? 'g' : 'w';
+        rows << marks;
+      }
+      return rows;
+    };
+    QCOMPARE(colours(crossResult({"A", "t", "1"}, {"A", "B"}, {{"__tot__", "3", "1"}, {"1", "2", "1"}})),
+             QStringList({"ggg", "www"}));
+    QCOMPARE(colours(crossResult({"A", "B", "t"}, {"A", "B", "C"}, {{"__tot__", "1", "3"}, {"1", "__tot__", "2"}})),
+             QStringList({"www", "wgg"}));
+  }
+
+  void valueKindsAndAlignments() {
+    const std::pair<const char*, int> kinds[] = {{"", 1},    {"12", 1},    {"12.0", 1},  {"12.5", 2},
+                                                 {"-3", 3},  {"1.2.3", 3}, {"true", 4},  {"Total", 3}};
+    for (const auto& [text, kind] : kinds) QCOMPARE(ResultGridBuilder::valueKind(text), kind);
+    QCOMPARE(ResultGridBuilder::makeCell("12", "#FFFFFF", 1, false, false).getAlignment(), 2);
+    QCOMPARE(ResultGridBuilder::makeCell("abc", "#FFFFFF", 1, false, false).getAlignment(), 1);
+    QCOMPARE(ResultGridBuilder::makeCell("12", "#808080", 0, true, true).getAlignment(), 0);
+  }
+
+  void typeNames() {
+    const char* names[] = {"Frecuency", "Average", "Maximum", "Minimum", "Mediam", "Arealist", "Tabop", "Tablist"};
+    for (int type = 0; type < 8; ++type) QCOMPARE(resultTypeName(type), QString(names[type]));
+    QCOMPARE(resultTypeName(-1), QString("No type"));
+    QCOMPARE(resultTypeName(8), QString("No type"));
+  }
+
+  void copiesAreIndependent() {
+    const OutputResult result = crossResult({"A", "count"}, {"A"}, {{"1", "2"}});
+    ResultTable first = buildResultTable(2, 0, &result, {}, false, false);
+    ResultTable second = first;
+    second.cells[0] = {"1", "9"};
+    QCOMPARE(first.cells[0][1], std::string("2"));
+    QCOMPARE(second.source, first.source);
+  }
+};
+
+VORX_GUI_TEST_MAIN(ResultTableTest)
+#include "result_table_test.moc"
