@@ -3,8 +3,18 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The frame address, not a local's: sanitizers may keep locals on a heap stack of their own.
+std::uintptr_t stackPosition() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
+
+}  // namespace
+
+TVorDepthGuard::TVorDepthGuard() : stackBase_(stackPosition()) {}
+
 void TVorDepthGuard::enterEveryRule(antlr4::ParserRuleContext* ctx) {
-  if (++depth_ > kMaxProgramDepth) throw TooDeep{ctx->getStart()};
+  // The stack grows downwards on every machine the engine is built for.
+  if (++depth_ > kMaxProgramDepth || stackBase_ - stackPosition() > kMaxParseStack) throw TooDeep{ctx->getStart()};
 }
 
 void TVorDepthGuard::exitEveryRule(antlr4::ParserRuleContext*) { --depth_; }
