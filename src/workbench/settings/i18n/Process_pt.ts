@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Selecione o idioma</translation></message></context>
+<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Idioma</translation></message></context>
+<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Pesquisar..</translation></message></context>
+</TS>

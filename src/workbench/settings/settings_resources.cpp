@@ -1,0 +1,17 @@
+#include "settings_resources.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+static void registerTranslations() { Q_INIT_RESOURCE(workbench_i18n); }
+
+namespace vorxsettings {
+
+// Registering twice would list every resource twice, so only the first call registers.
+void initResources() {
+  static std::once_flag once;
+  std::call_once(once, registerTranslations);
+}
+
+}  // namespace vorxsettings
