@@ -4,14 +4,17 @@
 
 #include <mutex>
 
-static void registerTranslations() { Q_INIT_RESOURCE(workbench_i18n); }
+static void registerResources() {
+  Q_INIT_RESOURCE(workbench_i18n);
+  Q_INIT_RESOURCE(workbench_settings_icons);
+}
 
 namespace vorxsettings {
 
 // Registering twice would list every resource twice, so only the first call registers.
 void initResources() {
   static std::once_flag once;
-  std::call_once(once, registerTranslations);
+  std::call_once(once, registerResources);
 }
 
 }  // namespace vorxsettings
