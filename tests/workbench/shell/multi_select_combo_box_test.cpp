@@ -64,6 +64,8 @@ class MultiSelectComboBoxTest : public QObject {
              QList<bool>({false, false, false, true}));
     search->clear();
     QVERIFY(!list->isRowHidden(3));
+    // The clear button fades in and out; its animations free themselves only once they have run.
+    QTest::qWait(500);
   }
 
   void clearKeepsTheSearchRowAndTheDisplay() {
