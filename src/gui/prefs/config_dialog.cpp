@@ -1,0 +1,71 @@
+#include "prefs/config_dialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ConfigDialog::ConfigDialog(const QList<Page>& pages)
+    : pages_(pages), contentsWidget_(new QListWidget), pagesWidget_(new QStackedWidget) {
+  contentsWidget_->setViewMode(QListView::IconMode);
+  contentsWidget_->setIconSize(QSize(64, 64));
+  contentsWidget_->setMovement(QListView::Static);
+  contentsWidget_->setMaximumWidth(128);
+  contentsWidget_->setSpacing(12);
+  for (const Page& page : pages_) pagesWidget_->addWidget(page.widget);
+  const int height = (pages_.size() + 3) * 64;
+  contentsWidget_->setMinimumHeight(height);
+  pagesWidget_->setMinimumHeight(height);
+  buildPageList();
+  contentsWidget_->setCurrentRow(0);
+
+  auto* horizontal = new QHBoxLayout;
+  horizontal->addWidget(contentsWidget_);
+  horizontal->addWidget(pagesWidget_, 1);
+  auto* main = new QVBoxLayout(this);
+  main->addLayout(horizontal);
+  main->addStretch(1);
+  main->addSpacing(1);
+  setWindowTitle(tr("Vorx Preferences"));
+}
+
+void ConfigDialog::buildPageList() {
+  for (const Page& page : pages_) {
+    auto* item = new QListWidgetItem(contentsWidget_);
+    item->setSizeHint(QSize(100, 75));
+    item->setIcon(QIcon(page.icon));
+    item->setText(QCoreApplication::translate("ConfigDialog", page.text));
+    item->setTextAlignment(Qt::AlignHCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  connect(contentsWidget_, &QListWidget::currentItemChanged, this, &ConfigDialog::changePage);
+}
+
+void ConfigDialog::changePage(QListWidgetItem* current, QListWidgetItem* previous) {
+  QListWidgetItem* item = current ? current : previous;
+  if (item) pagesWidget_->setCurrentIndex(contentsWidget_->row(item));
+}
+
+void ConfigDialog::on_decimalValueChanged(int value) { emit signalDecimalValueChanged(value); }
+
+void ConfigDialog::retranslateUi() {
+  for (int row = 0; row < pages_.size(); ++row)
+    contentsWidget_->item(row)->setText(QCoreApplication::translate("ConfigDialog", pages_[row].text));
+  setWindowTitle(tr("Vorx Preferences"));
+}
+
+void ConfigDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateUi();
+    for (int row = 1; row < pages_.size(); ++row) pages_[row].widget->retranslateUi();
+    emit busy(tr("Language changed!"), false);
+  }
+  QDialog::changeEvent(event);
+}
+
+void ConfigDialog::closeEvent(QCloseEvent* event) {
+  emit busy(tr("Closing preferences"), true);
+  emit closing();
+  emit busy(tr("Closed preferences"), false);
+  event->accept();
+}

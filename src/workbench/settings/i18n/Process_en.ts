@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Select Language</translation></message></context>
+<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Language</translation></message></context>
+<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Search..</translation></message></context>
+<context><name>ConfigDialog</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Process</source><translation>Process</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Tables</source><translation>Tables</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Editor</source><translation>Editor</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Graphs</source><translation>Graphs</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Advanced</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Vorx Preferences</source><translation>Vorx Preferences</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Language changed!</source><translation>Language changed!</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closing preferences</source><translation>Closing preferences</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closed preferences</source><translation>Closed preferences</translation></message></context>
+<context><name>GeneralPage</name><message><source>Start</source><translation>Start</translation></message></context>
+<context><name>GeneralPage</name><message><source>Changing language to </source><translation>Changing language to </translation></message></context>
+<context><name>ProcessPage</name><message><source>Decimals:</source><translation>Decimals:</translation></message></context>
+<context><name>TablesPage</name><message><source>Separator:</source><translation>Separator:</translation></message></context>
+<context><name>EditorPage</name><message><source>Show Gutter</source><translation>Show Gutter</translation></message></context>
+<context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Show Automatic</translation></message></context>
+<context><name>AdvancedPage</name><message><source>Default Size</source><translation>Default Size</translation></message></context>
+</TS>

@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Seleccione el idioma</translation></message></context>
+<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Idioma</translation></message></context>
+<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Buscar..</translation></message></context>
+<context><name>ConfigDialog</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Process</source><translation>Proceso</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Tables</source><translation>Tablas</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Editor</source><translation>Editor</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Graphs</source><translation>Gráficos</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avanzado</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Vorx Preferences</source><translation>Preferencias de Vorx</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Language changed!</source><translation>¡Idioma cambiado!</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closing preferences</source><translation>Cerrando preferencias</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closed preferences</source><translation>Preferencias cerradas</translation></message></context>
+<context><name>GeneralPage</name><message><source>Start</source><translation>Inicio</translation></message></context>
+<context><name>GeneralPage</name><message><source>Changing language to </source><translation>Cambiando el idioma a </translation></message></context>
+<context><name>ProcessPage</name><message><source>Decimals:</source><translation>Decimales:</translation></message></context>
+<context><name>TablesPage</name><message><source>Separator:</source><translation>Separador:</translation></message></context>
+<context><name>EditorPage</name><message><source>Show Gutter</source><translation>Mostrar margen</translation></message></context>
+<context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Mostrar automáticamente</translation></message></context>
+<context><name>AdvancedPage</name><message><source>Default Size</source><translation>Tamaño por defecto</translation></message></context>
+</TS>

@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Choisissez la langue</translation></message></context>
+<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Langue</translation></message></context>
+<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Rechercher..</translation></message></context>
+<context><name>ConfigDialog</name><message><source>General</source><translation>Général</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Process</source><translation>Traitement</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Tables</source><translation>Tableaux</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Editor</source><translation>Éditeur</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Graphs</source><translation>Graphiques</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avancé</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Vorx Preferences</source><translation>Préférences de Vorx</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Language changed!</source><translation>Langue changée !</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closing preferences</source><translation>Fermeture des préférences</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closed preferences</source><translation>Préférences fermées</translation></message></context>
+<context><name>GeneralPage</name><message><source>Start</source><translation>Démarrage</translation></message></context>
+<context><name>GeneralPage</name><message><source>Changing language to </source><translation>Changement de langue vers </translation></message></context>
+<context><name>ProcessPage</name><message><source>Decimals:</source><translation>Décimales :</translation></message></context>
+<context><name>TablesPage</name><message><source>Separator:</source><translation>Séparateur :</translation></message></context>
+<context><name>EditorPage</name><message><source>Show Gutter</source><translation>Afficher la marge</translation></message></context>
+<context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Afficher automatiquement</translation></message></context>
+<context><name>AdvancedPage</name><message><source>Default Size</source><translation>Taille par défaut</translation></message></context>
+</TS>

@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Selecione o idioma</translation></message></context>
+<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Idioma</translation></message></context>
+<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Pesquisar..</translation></message></context>
+<context><name>ConfigDialog</name><message><source>General</source><translation>Geral</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Process</source><translation>Processo</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Tables</source><translation>Tabelas</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Editor</source><translation>Editor</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Graphs</source><translation>Gráficos</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avançado</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Vorx Preferences</source><translation>Preferências do Vorx</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Language changed!</source><translation>Idioma alterado!</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closing preferences</source><translation>Fechando preferências</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Closed preferences</source><translation>Preferências fechadas</translation></message></context>
+<context><name>GeneralPage</name><message><source>Start</source><translation>Início</translation></message></context>
+<context><name>GeneralPage</name><message><source>Changing language to </source><translation>Mudando o idioma para </translation></message></context>
+<context><name>ProcessPage</name><message><source>Decimals:</source><translation>Decimais:</translation></message></context>
+<context><name>TablesPage</name><message><source>Separator:</source><translation>Separador:</translation></message></context>
+<context><name>EditorPage</name><message><source>Show Gutter</source><translation>Mostrar margem</translation></message></context>
+<context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Mostrar automaticamente</translation></message></context>
+<context><name>AdvancedPage</name><message><source>Default Size</source><translation>Tamanho padrão</translation></message></context>
+</TS>

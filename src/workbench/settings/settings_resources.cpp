@@ -1,0 +1,20 @@
+#include "settings_resources.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+static void registerResources() {
+  Q_INIT_RESOURCE(workbench_i18n);
+  Q_INIT_RESOURCE(workbench_settings_icons);
+}
+
+namespace vorxsettings {
+
+// Registering twice would list every resource twice, so only the first call registers.
+void initResources() {
+  static std::once_flag once;
+  std::call_once(once, registerResources);
+}
+
+}  // namespace vorxsettings
