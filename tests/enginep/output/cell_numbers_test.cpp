@@ -40,17 +40,8 @@ TEST(CellNumber, CountsRoundToTheNearestAndNonFiniteValuesHaveNoNumber) {
   for (const auto& c : cases) EXPECT_EQ(vor::cellNumber(c.value, c.integer), c.expected) << c.value << " " << c.integer;
 }
 
-class CellNumbers : public ::testing::Test {
+class CellNumbers : public vortest::ExporterTest {
  protected:
-  void SetUp() override {
-    vor::init_error_table();
-    vor::init_msgs_table();
-    vor::registerCsvExporter();
-    vor::registerJsonExporter();
-    vor::registerSidraExporter();
-    vor::registerTextExporter();
-  }
-  void TearDown() override { vor::exporterRegisterClear(); }
 
   std::string form(TVorOutput* output, const std::string& type, bool raw) {
     testing::internal::CaptureStdout();

@@ -38,17 +38,8 @@ std::string failure(const std::function<void()>& call) {
   return "no exception";
 }
 
-class Exporters : public ::testing::Test {
+class Exporters : public vortest::ExporterTest {
  protected:
-  void SetUp() override {
-    vor::init_error_table();
-    vor::init_msgs_table();
-    vor::registerCsvExporter();
-    vor::registerJsonExporter();
-    vor::registerSidraExporter();
-    vor::registerTextExporter();
-  }
-  void TearDown() override { vor::exporterRegisterClear(); }
 
   static std::vector<std::string> names() {
     std::vector<std::string> result;

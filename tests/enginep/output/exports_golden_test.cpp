@@ -38,15 +38,10 @@ std::string masked(const std::string& json) {
   return std::regex_replace(json, date, R"("date": "<date>")");
 }
 
-class ExportsGolden : public ::testing::Test {
+class ExportsGolden : public vortest::ExporterTest {
  protected:
   void SetUp() override {
-    vor::init_error_table();
-    vor::init_msgs_table();
-    vor::registerCsvExporter();
-    vor::registerJsonExporter();
-    vor::registerSidraExporter();
-    vor::registerTextExporter();
+    ExporterTest::SetUp();
 
     // The census of the storage tests, with household weights summing to 1234567 and labels
     // that need quoting.
@@ -74,7 +69,7 @@ class ExportsGolden : public ::testing::Test {
   }
   void TearDown() override {
     session_.reset();
-    vor::exporterRegisterClear();
+    ExporterTest::TearDown();
   }
 
   TVorOutput* output(const std::string& name) {

@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "foundation/messages.h"
 #include "memory_dictionary.h"
 #include "output/distribution.h"
+#include "output/exporters.h"
 #include "output/output_internal.h"
 #include "vorengine/arealist_metadata.h"
 #include "vorengine/dataset.h"
+#include "vorengine/exporter.h"
 #include "vorengine/variable_internal.h"
 
 namespace vortest {
@@ -162,5 +167,19 @@ inline TVorDataset* listDataset(const std::vector<FieldSpec>& fields, const std:
   dataset->build();
   return dataset;
 }
+
+// Tests that export: the message tables filled and the four exporters registered, cleared after.
+class ExporterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vor::init_error_table();
+    vor::init_msgs_table();
+    vor::registerCsvExporter();
+    vor::registerJsonExporter();
+    vor::registerSidraExporter();
+    vor::registerTextExporter();
+  }
+  void TearDown() override { vor::exporterRegisterClear(); }
+};
 
 }  // namespace vortest
