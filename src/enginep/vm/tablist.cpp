@@ -151,6 +151,26 @@ AreaRows readArea(TVorEntity* entity) {
   return rows;
 }
 
+// The key fields of an area entity's list: its codes in file order and, when it has a label
+// variable, their labels. Answers whether there is a label column.
+bool areaKeyFields(TVorEntity* area, TVorDataset* dataset, AreaRows& rows, std::vector<vor::vor_variant>& keys) {
+  rows = readArea(area);
+  for (const std::string& code : rows.codes) keys.emplace_back(code);
+  TVorVariable* code = area->codeVar();
+  addField(dataset, "VORCODE", code != nullptr ? code->label() : "", "VORGEO", VAR_TYPE_STRING, FIELD_AREA_CODE);
+  // Without a label variable there is no label column to read.
+  if (area->labelVar() == nullptr) return false;
+  addField(dataset, "VORLABEL", area->labelVar()->label(), "VORGEO", VAR_TYPE_STRING, FIELD_AREA_LABEL);
+  return true;
+}
+
+// Sets an area row's key and, by position, its label; a label column shorter than the codes leaves
+// the rest without labels.
+void setAreaKey(TVorDataset* dataset, const AreaRows& rows, std::size_t r, bool labelled) {
+  dataset->field(0)->setString(rows.codes[r]);
+  if (labelled && r < rows.labels.size()) dataset->field(1)->setString(rows.labels[r]);
+}
+
 void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs,
                       TVorDataset* dataset) {
   TVorEntity* area = output->listEntity;
@@ -159,15 +179,7 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   TVorVariableInternal* keyVariable = nullptr;
   bool labelled = false;
   if (area != nullptr) {
-    rows = readArea(area);
-    for (const std::string& code : rows.codes) keys.emplace_back(code);
-    TVorVariable* code = area->codeVar();
-    addField(dataset, "VORCODE", code != nullptr ? code->label() : "", "VORGEO", VAR_TYPE_STRING, FIELD_AREA_CODE);
-    // Without a label variable there is no label column to read.
-    if (area->labelVar() != nullptr) {
-      addField(dataset, "VORLABEL", area->labelVar()->label(), "VORGEO", VAR_TYPE_STRING, FIELD_AREA_LABEL);
-      labelled = true;
-    }
+    labelled = areaKeyFields(area, dataset, rows, keys);
   } else {
     TVorDistribution* tree = inputs.front()->distribution();
     keyVariable = levelVariable(tree);
@@ -200,14 +212,11 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   dataset->prepare();
   for (std::size_t r = 0; r < keys.size(); ++r) {
     dataset->newRow();
-    const std::string text = setKey(*dataset->field(0), keys[r]);
-    if (labelled) {
-      if (area != nullptr) {
-        // A label column shorter than the codes leaves the rest without labels.
-        if (r < rows.labels.size()) dataset->field(1)->setString(rows.labels[r]);
-      } else {
-        dataset->field(1)->setString(keyVariable->valueLabel(text));
-      }
+    if (area != nullptr) {
+      setAreaKey(dataset, rows, r, labelled);
+    } else {
+      const std::string text = setKey(*dataset->field(0), keys[r]);
+      if (labelled) dataset->field(1)->setString(keyVariable->valueLabel(text));
     }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const std::optional<double> value = cellOf(childOf(inputs[i]->distribution(), keys[r]));
@@ -217,14 +226,33 @@ void oneDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
   }
 }
 
+// The value columns of a two-dimension list are the categories of each table's second variable:
+// like an area list's table columns they are categories labelled by their value labels and grouped
+// by the variable's full name, so readers can tell one table's columns from the next. With an area
+// entity the rows are its areas, keyed and labelled as in the one-dimension form.
 void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputInternal*>& inputs,
                       TVorDataset* dataset) {
+  TVorEntity* area = output->listEntity;
   TVorDistribution* rowsTree = inputs.front()->distribution();
   TVorVariableInternal* rowVariable = levelVariable(rowsTree);
   if (rowVariable == nullptr)
     throw vor::exception(
         fmt::format("TABLIST {}: {} has no dimension variable", output->name(), inputs.front()->name()));
-  const bool labelled = !rowVariable->valueLabels().empty();
+  AreaRows rows;
+  std::vector<vor::vor_variant> keys;
+  bool labelled = false;
+  if (area != nullptr) {
+    labelled = areaKeyFields(area, dataset, rows, keys);
+  } else {
+    labelled = !rowVariable->valueLabels().empty();
+    if (rowsTree != nullptr)
+      for (const auto& [key, node] : rowsTree->categories()) keys.push_back(key);
+    addField(dataset, rowVariable->name(), fmt::format("{} value", rowVariable->name()), kGroup, rowVariable->type(),
+             FIELD_REGULAR);
+    if (labelled)
+      addField(dataset, fmt::format("{}_label", rowVariable->name()), rowVariable->label(), kGroup, VAR_TYPE_STRING,
+               FIELD_REGULAR);
+  }
   // One column counter for all tables, after the key field and its label field.
   int column = labelled ? 2 : 1;
   std::vector<std::map<vor::vor_variant, int>> columns(inputs.size());
@@ -243,28 +271,29 @@ void twoDimensionForm(TVorOutputInternal* output, const std::vector<TVorOutputIn
     for (auto& [key, number] : columns[i]) number = column++;
     output->addVariable(input->dimensions[1]);
   }
-  addField(dataset, rowVariable->name(), fmt::format("{} value", rowVariable->name()), kGroup, rowVariable->type(),
-           FIELD_REGULAR);
-  if (labelled)
-    addField(dataset, fmt::format("{}_label", rowVariable->name()), rowVariable->label(), kGroup, VAR_TYPE_STRING,
-             FIELD_REGULAR);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const eVarType type = inputs[i]->valueType();
-    const std::string& name = inputs[i]->dimensions[1]->name();
+    TVorVariableInternal* variable = inputs[i]->dimensions[1];
     int n = 0;
-    for (std::size_t k = 0; k < columns[i].size(); ++k, ++n) {
-      const std::string fieldName = fmt::format("{}_{}", name, n);
-      addValueField(dataset, inputs[i], fieldName, fieldName, kGroup, type, FIELD_REGULAR);
+    for (const auto& [key, number] : columns[i]) {
+      const std::string text = vor::variant_to_string(key);
+      std::string label = variable->valueLabel(text);
+      if (label.empty()) label = text;
+      addValueField(dataset, inputs[i], fmt::format("{}_{}", variable->name(), n++), label, variable->fullName(), type,
+                    FIELD_CATEGORY);
     }
   }
   dataset->prepare();
-  if (rowsTree == nullptr) return;
-  for (const auto& [key, node] : rowsTree->categories()) {
+  for (std::size_t r = 0; r < keys.size(); ++r) {
     dataset->newRow();
-    const std::string text = setKey(*dataset->field(0), key);
-    if (labelled) dataset->field(1)->setString(rowVariable->valueLabel(text));
+    if (area != nullptr) {
+      setAreaKey(dataset, rows, r, labelled);
+    } else {
+      const std::string text = setKey(*dataset->field(0), keys[r]);
+      if (labelled) dataset->field(1)->setString(rowVariable->valueLabel(text));
+    }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      TVorTabDimension* row = childOf(inputs[i]->distribution(), key);
+      TVorTabDimension* row = childOf(inputs[i]->distribution(), keys[r]);
       if (row == nullptr || row->isCell()) continue;
       const auto& cells = static_cast<TVorDistribution*>(row)->categories();
       for (const auto& [inner, number] : columns[i]) {

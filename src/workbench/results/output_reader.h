@@ -2,6 +2,7 @@
 
 // Reads the two small kinds of output: tables without dimensions and table lists.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,15 @@ class OutputReader {
   std::vector<std::string> scalarHeader(const std::string& method) const;
   // One row ("Value", value) per dataset row.
   std::vector<std::vector<std::string>> scalarCells() const;
-  // The labels of the fields after the first.
+  // The label of the last key field, then those of the value fields; all labels without a key.
   std::vector<std::string> tableListHeader() const;
-  // "code. label", then the value cells.
+  // "code. label" (the code alone without a label field), then the value cells.
   std::vector<std::vector<std::string>> tableListCells() const;
+  // One group per listed table's columns after the key; none for a list without a key.
+  std::vector<std::int32_t> tableListGroups() const;
 
  private:
+  int tableListKeys() const;
+
   TVorOutput* output;
 };

@@ -56,6 +56,8 @@ void OutputResultBuilder::build(const std::shared_ptr<TVorSession>& session) {
     const OutputReader reader(output);
     result->setDimensionNames(reader.tableListHeader());
     result->setCells(reader.tableListCells());
+    if (std::vector<std::int32_t> groups = reader.tableListGroups(); !groups.empty())
+      result->setDimensionSizes(groups);
     return;
   }
   switch (output->method()) {

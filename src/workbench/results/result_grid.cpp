@@ -70,7 +70,8 @@ ResultCellRows ResultGridBuilder::headerRows(const OutputResult& result, std::in
   const std::vector<std::string> titles = result.getDimensionNames();
   const std::vector<std::string> dimensions = result.getRowKeys();
   ResultCellRows rows;
-  if (result.getType() == 5) {
+  // A table list with column groups is laid out as an area list: its key, then one group per table.
+  if (result.getType() == 5 || (result.getType() == 7 && !result.getDimensionSizes().empty())) {
     rows.resize(2);
     ResultCell code = headerCell(titleAt(titles, 0));
     code.setSpan(2, 1);

@@ -169,12 +169,14 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
   const std::int32_t keys = vor::results::keyCount(*result);
   const QString typeName = resultTypeName(result->getType());
   const bool areaList = typeName == "Arealist";
+  // Lists are neither regrouped nor read as a variable by others.
+  const bool list = areaList || typeName == "Tablist";
 
   ResultTable table;
   table.cells = result->getCells();
-  if (!areaList) table.cells = groupKeyRows(table.cells, keys);
+  if (!list) table.cells = groupKeyRows(table.cells, keys);
   table.cellsNoZeros = keepRowsWithValues(result->getCells(), keys);
-  if (!areaList) table.cellsNoZeros = groupKeyRows(table.cellsNoZeros, keys);
+  if (!list) table.cellsNoZeros = groupKeyRows(table.cellsNoZeros, keys);
 
   for (const std::vector<ResultCell>& row : headerRows) {
     std::vector<QString> texts;
@@ -217,7 +219,8 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
   table.hasSort = sort.has_value();
   table.isAreaList = areaList;
   table.isCrosstab = !areaList && keys > 1 && result->getType() == 0;
-  table.dimensionCount = keys;
+  table.dimensionCount =
+      typeName == "Tablist" ? static_cast<std::int32_t>(result->getDimensionSizes().size()) : keys;
   if (table.hasTally) table.tally = QString::fromStdString(*result->getTally());
   if (table.hasWeight) table.weight = QString::fromStdString(*result->getWeight());
   if (table.hasFilter) table.filter = QString::fromStdString(*result->getFilter());
@@ -232,12 +235,12 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
   }
   table.resultType = typeName;
   const std::vector<std::string> labels = result->getVariableLabels();
-  if (!areaList && !labels.empty()) table.ofVariable = QString::fromStdString(labels.front());
+  if (!list && !labels.empty()) table.ofVariable = QString::fromStdString(labels.front());
   table.title = QString::fromStdString(result->getTitle());
   table.database = QString::fromStdString(result->getDatabase());
   table.geographicArea = QString::fromStdString(result->getUniverse());
   const std::size_t dimensions = result->getRowKeys().size();
-  if (!areaList)
+  if (!list)
     for (std::size_t i = 1; i < dimensions && i < labels.size(); ++i) table.byVariables << QString::fromStdString(labels[i]);
   table.source = result;
   table.dimensionSizes = result->getDimensionSizes();

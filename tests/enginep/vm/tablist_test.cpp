@@ -219,7 +219,14 @@ TEST(Tablist, TwoDimensionFormSharesOneColumnCounter) {
   EXPECT_EQ(dataset->field(0)->label(), "D value");
   EXPECT_EQ(dataset->field(1)->type(), VAR_TYPE_REAL);
   EXPECT_EQ(dataset->field(2)->type(), VAR_TYPE_INTEGER);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(dataset->field(i)->description(), "group");
+  EXPECT_EQ(dataset->field(0)->description(), "group");
+  // Each table's columns are categories of its second variable, grouped by its full name.
+  EXPECT_EQ(dataset->field(1)->description(), v.q.fullName());
+  EXPECT_EQ(dataset->field(2)->description(), v.r.fullName());
+  EXPECT_EQ(dataset->field(3)->description(), v.r.fullName());
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(dataset->field(i)->fieldType(), 3);
+  EXPECT_EQ(dataset->field(1)->label(), "5");
+  EXPECT_EQ(dataset->field(3)->label(), "20");
   EXPECT_TRUE(hasKey(*dataset->field(1), vor::kArealistDecimalsKey));
   EXPECT_FALSE(hasKey(*dataset->field(2), vor::kArealistDecimalsKey));
   EXPECT_EQ(vortest::rowsOf(dataset), (vortest::Rows{row({1.0, 1.75, 1.0, 2.0}), row({3.0, 4.0, N{}, N{}})}));
@@ -231,6 +238,29 @@ TEST(Tablist, TwoDimensionFormSharesOneColumnCounter) {
   EXPECT_EQ(vortest::fieldNames(labelled.dataset()), (std::vector<std::string>{"D", "D_label", "R_0", "R_1"}));
   EXPECT_EQ(vortest::rowsOf(labelled.dataset()),
             (vortest::Rows{row({1.0, "one", 1.0, 2.0}), row({2.0, "", 1.0, N{}})}));
+
+  v.r.setValueLabels({{"20", "twenty"}});
+  TestVariable code("CODE", VAR_TYPE_STRING);
+  TestVariable name("NAME", VAR_TYPE_STRING);
+  code.setLabel("Area code");
+  name.setLabel("Area name");
+  AreaEntity area;
+  area.setCodeVar(&code);
+  area.setLabelVar(&name);
+  area.codes = {"2", "3", "1"};
+  area.labels = {"Second", "Third", "First"};
+  TVorOutputInternal byArea(nullptr);
+  tablist(byArea, {freq.get(), avg.get()}, &area);
+  // An area entity's list keys its rows by the area codes in file order, labelled as the
+  // one-dimension form does.
+  EXPECT_EQ(vortest::fieldNames(byArea.dataset()),
+            (std::vector<std::string>{"VORCODE", "VORLABEL", "R_0", "R_1", "Q_0"}));
+  EXPECT_EQ(byArea.dataset()->field(0)->fieldType(), 0);
+  EXPECT_EQ(byArea.dataset()->field(1)->fieldType(), 1);
+  EXPECT_EQ(byArea.dataset()->field(3)->label(), "twenty");
+  EXPECT_EQ(vortest::rowsOf(byArea.dataset()),
+            (vortest::Rows{row({"2", "Second", 1.0, N{}, N{}}), row({"3", "Third", N{}, N{}, 4.0}),
+                           row({"1", "First", 1.0, 2.0, 1.75})}));
 }
 
 TEST(Tablist, ListsItCannotBuild) {

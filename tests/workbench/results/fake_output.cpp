@@ -55,7 +55,8 @@ void fillTable(TVorDataset& dataset, const std::vector<std::string>& names, cons
 void fillColumns(TVorDataset& dataset, const std::vector<Column>& columns, eVarType type) {
   std::size_t rows = 0;
   for (const Column& column : columns) {
-    const eVarType fieldType = column.fieldType == 0 ? VAR_TYPE_STRING : type;
+    const bool text = column.fieldType == 0 || column.fieldType == 1;
+    const eVarType fieldType = text ? VAR_TYPE_STRING : type;
     dataset.addField(dataset.createField(column.name, column.label, column.description, fieldType, column.fieldType));
     rows = std::max(rows, column.values.size());
   }
@@ -65,7 +66,7 @@ void fillColumns(TVorDataset& dataset, const std::vector<Column>& columns, eVarT
       const std::string& text = columns[c].values.at(r);
       auto field = dataset.field(static_cast<int>(c));
       if (text == "null") continue;
-      if (columns[c].fieldType == 0)
+      if (columns[c].fieldType == 0 || columns[c].fieldType == 1)
         field->setString(text);
       else if (type == VAR_TYPE_REAL)
         field->setReal(std::stod(text));

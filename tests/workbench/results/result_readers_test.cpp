@@ -299,9 +299,9 @@ class ResultReadersTest : public QObject {
     QCOMPARE(result->getOutputFile()->overwrite, 2);
     QCOMPARE(*result->getSavePath(), std::string("saved.csv"));
 
-    FakeOutput list("L1", OUTPUT_TYPE_TABLIST, TABLE_METHOD_TABLIST, 0);
+    FakeOutput list("L1", OUTPUT_TYPE_TABLIST, TABLE_METHOD_TABLIST, 1);
     fillColumns(*list.data, {{"code", "Code", "", 0, {"01", "02"}},
-                             {"label", "Label", "", 0, {"North", "South"}},
+                             {"label", "Label", "", 1, {"North", "South"}},
                              {"a", "First", "", 2, {"1", "4"}},
                              {"b", "Second", "", 2, {"2", "5"}},
                              {"c", "Third", "", 2, {"3", "6"}}});
@@ -310,6 +310,63 @@ class ResultReadersTest : public QObject {
     QCOMPARE(result->getType(), 7);
     QVERIFY(sameTexts(result->getDimensionNames(), {"Label", "First", "Second", "Third"}));
     QVERIFY(sameRows(result->getCells(), {{"01. North", "1", "2", "3"}, {"02. South", "4", "5", "6"}}));
+  }
+
+  // A list of two-dimension tables by the area code: the area column first, then one header group
+  // per listed table over its categories; a list without a label field shows the code alone.
+  void aTableListOfTwoTablesByTheAreaCode() {
+    auto household = namedEntity("HOUSEHOLD");
+    auto person = namedEntity("PERSON");
+    FakeVariable rooms(household.get(), "ROOMS", "Rooms");
+    FakeVariable sex(person.get(), "SEX", "Sex");
+    FakeOutput list("L2", OUTPUT_TYPE_TABLIST, TABLE_METHOD_TABLIST, 2);
+    list.vars = {&rooms, &sex};
+    fillColumns(*list.data, {{"VORCODE", "Code", "VORGEO", 0, {"01", "02"}},
+                             {"VORLABEL", "Province", "VORGEO", 1, {"North", "South"}},
+                             {"ROOMS_0", "1", "HOUSEHOLD.ROOMS", 3, {"3", "5"}},
+                             {"ROOMS_1", "2", "HOUSEHOLD.ROOMS", 3, {"4", "null"}},
+                             {"ROOMS_2", "3", "HOUSEHOLD.ROOMS", 3, {"6", "1"}},
+                             {"SEX_0", "Male", "PERSON.SEX", 3, {"47", "67"}},
+                             {"SEX_1", "Female", "PERSON.SEX", 3, {"47", "56"}}});
+    OutputResultBuilder builder;
+    std::unique_ptr<OutputResult> result(builder.buildOutputResult(&list, nullptr, {0, 1, 2, 3}, 0));
+    QVERIFY2(result != nullptr, builder.errorText().c_str());
+    QVERIFY(sameTexts(result->getDimensionNames(), {"Province", "1", "2", "3", "Male", "Female"}));
+    QVERIFY(sameRows(result->getCells(),
+                     {{"01. North", "3", "4", "6", "47", "47"}, {"02. South", "5", "0", "1", "67", "56"}}));
+    QCOMPARE(result->getDimensionSizes(), (std::vector<std::int32_t>{3, 2}));
+    QVERIFY(sameTexts(result->getRowKeys(), {"HOUSEHOLD.ROOMS", "PERSON.SEX"}));
+
+    std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(result.get()));
+    const ResultCellRows header = grid->getHeaderRows();
+    QCOMPARE(header.size(), std::size_t{2});
+    std::vector<std::string> top;
+    std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+    for (const ResultCell& cell : header[0]) {
+      top.push_back(cell.getText());
+      spans.push_back(cell.getSpan());
+    }
+    QVERIFY(sameTexts(top, {"Province", "HOUSEHOLD.ROOMS", "PERSON.SEX"}));
+    QCOMPARE(spans, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 2}, {3, 1}, {2, 1}}));
+    QCOMPARE(header[1].size(), std::size_t{5});
+
+    const ResultTable table = buildResultTable(2, 0, result.get(), grid->getHeaderRows(), false, false);
+    QCOMPARE(table.dimensionCount, 2);
+    QVERIFY(table.ofVariable.isEmpty());
+    QVERIFY(table.byVariables.isEmpty());
+    QCOMPARE(table.cells.size(), std::size_t{2});
+    QCOMPARE(table.cellsNoZeros.size(), std::size_t{2});
+
+    FakeOutput bare("L3", OUTPUT_TYPE_TABLIST, TABLE_METHOD_TABLIST, 2);
+    bare.vars = {&sex};
+    fillColumns(*bare.data, {{"PROV", "PROV value", "group", 2, {"1"}},
+                             {"SEX_0", "Male", "PERSON.SEX", 3, {"47"}},
+                             {"SEX_1", "Female", "PERSON.SEX", 3, {"46"}}});
+    result.reset(builder.buildOutputResult(&bare, nullptr, {0, 1, 2, 3}, 0));
+    QVERIFY2(result != nullptr, builder.errorText().c_str());
+    QVERIFY(sameTexts(result->getDimensionNames(), {"PROV value", "Male", "Female"}));
+    QVERIFY(sameRows(result->getCells(), {{"1", "47", "46"}}));
+    QCOMPARE(result->getDimensionSizes(), (std::vector<std::int32_t>{2}));
   }
 
   void aResultThatCannotBeBuiltIsReportedByName() {
