@@ -136,7 +136,7 @@ const fmt = (x) => (x === null ? '-' : x >= 100 ? x.toFixed(0) : x.toFixed(2));
 const optional = (file) => { try { return byItem(lines(file)); } catch { return {}; } };
 const paths = optional('paths.jsonl');
 const duckPeaks = optional('duckdb-peak.jsonl');
-const console_ = optional('vxapp.jsonl');
+const consoleRuns = optional('vxapp.jsonl');
 const items = Object.keys(ours[0]);
 for (const item of items) {
   const o = median(ours.map((round) => median(round[item].ms)));
@@ -156,8 +156,8 @@ for (const item of items) {
               path: path ? (path.batched > 0 ? `batch ${path.batched}` : 'records') : '-',
               bothWays: path ? (path.agree ? 'agree' : 'DIFFER') : '-',
               oursPeakMB: path ? path.peakKiB / 1024 : null, duckdbPeakMB: duckPeaks[item] ? duckPeaks[item].peakKiB / 1024 : null,
-              processMs: console_[item] ? console_[item].ms : null,
-              overheadMs: console_[item] ? console_[item].ms - o : null });
+              processMs: consoleRuns[item] ? consoleRuns[item].ms : null,
+              overheadMs: consoleRuns[item] ? consoleRuns[item].ms - o : null });
   if (problems.length) {
     different = true;
     console.error(`${item}: answers differ\n  ${problems.slice(0, 10).join('\n  ')}`);
