@@ -7,7 +7,7 @@
 //     opens the dictionary once; per program one warm-up and <runs> timed runs, each a fresh
 //     session's compileText and run to finished outputs, and prints
 //     {"item":<program stem>,"ms":[..],"cells":{<output>:[[key..,value],..]}} with the cells of
-//     the last run (totals left out).
+//     the last run (totals left out; a list as its rows, see cells.h).
 //
 // Single-threaded, as the engine is. Compile messages go to standard error and fail the program.
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cells.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
@@ -64,22 +65,6 @@ int create(const std::string& dictionaryPath, const std::string& configPath) {
   while (report->next()) row[report->field("ent_var")->asString()] = report->field("total")->asInteger();
   std::printf("%s\n", row.dump().c_str());
   return 0;
-}
-
-Json cellsOf(TVorSession& session) {
-  Json cells = Json::object();
-  for (auto* output : session.outputs()) {
-    Json rows = Json::array();
-    output->forEachCell([&rows](const TVorCellKey& key, double value, bool total) {
-      if (total) return;
-      Json row = Json::array();
-      for (const auto& part : key) row.push_back(vor::variant_to_string(part));
-      row.push_back(value);
-      rows.push_back(std::move(row));
-    });
-    cells[output->name()] = std::move(rows);
-  }
-  return cells;
 }
 
 int run(const std::string& databasePath, int runs, const std::vector<std::string>& programs) {

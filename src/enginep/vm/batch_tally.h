@@ -5,16 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "vorengine/export.h"
+
 namespace vor {
 
 class TBatchLoop;
 
-// Whether the machine may run record loops a batch at a time (on by default). Only tests turn it
-// off, to compare both ways of running the same program.
-void setBatchTally(bool enabled);
+// Whether the machine may run record loops a batch at a time (on by default). Only tests and the peer
+// comparison's path check turn it off, to compare both ways of running the same program.
+VOR_API void setBatchTally(bool enabled);
 bool batchTally();
-// Records run by the batch path in this process so far, for tests to see that it ran.
-std::int64_t batchedRecords();
+// Records run by the batch path in this process so far, for tests and the peer comparison to see
+// that it ran (both exported for the comparison's path check).
+VOR_API std::int64_t batchedRecords();
 
 // The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
 // the JMP back to it, only reads typed numeric columns (READ_VAR), computes integer RECODEs of

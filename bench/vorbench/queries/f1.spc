@@ -1,0 +1,2 @@
+// One dimension at the household level.
+TABLE f1 AS FREQUENCY OF HOUSEHOLD.TYPE

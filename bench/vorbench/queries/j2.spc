@@ -1,0 +1,2 @@
+// Descriptive statistics of age.
+TABLE j2 AS STATS OF PERSON.AGE

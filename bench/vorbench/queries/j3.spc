@@ -1,0 +1,2 @@
+// The Gini coefficient of income.
+TABLE j3 AS GINI OF PERSON.INCOME

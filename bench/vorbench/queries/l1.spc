@@ -1,0 +1,4 @@
+// A count of persons per household, its average and its frequency by household variables.
+DEFINE HOUSEHOLD.NPERS AS COUNT PERSON
+TABLE l1_avg AS AVERAGE OF HOUSEHOLD.NPERS BY HOUSEHOLD.TYPE
+TABLE l1_freq AS FREQUENCY OF HOUSEHOLD.NPERS BY HOUSEHOLD.URBAN

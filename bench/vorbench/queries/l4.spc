@@ -1,0 +1,3 @@
+// An expression of household variables, its frequency.
+DEFINE HOUSEHOLD.KIND AS HOUSEHOLD.TYPE * 10 + HOUSEHOLD.URBAN
+TABLE l4 AS FREQUENCY OF HOUSEHOLD.KIND
