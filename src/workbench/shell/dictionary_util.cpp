@@ -3,11 +3,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "forms/util_forms.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/variable.h"
@@ -264,4 +266,79 @@ QStringList DictionaryUtil::getVariableNamesOfEntity(TVorEntity* root, const QSt
     names.append(lowerCase ? name.toLower() : name);
   }
   return names;
+}
+
+QString DictionaryUtil::getEntityName(const TVorEntity* entity) { return fromUtf8(entity->name()); }
+
+DictionaryUtil::AreaInfo DictionaryUtil::getInfoTreeEntity(TVorEntity* entity, const QString& code) {
+  AreaInfo info;
+  try {
+    for (const auto& [name, count] : entity->childRecordCounts(code.toStdString()))
+      info.append({fromUtf8(name), count});
+  } catch (const std::exception& error) {
+    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    return AreaInfo();
+  }
+  return info;
+}
+
+DictionaryUtil::AreaInfo DictionaryUtil::getElementsList(const AreaInfo& pairs) {
+  AreaInfo merged;
+  for (const auto& [name, count] : pairs) {
+    auto found = std::find_if(merged.begin(), merged.end(), [&name](const auto& pair) { return pair.first == name; });
+    if (found == merged.end())
+      merged.append({name, count});
+    else
+      found->second += count;
+  }
+  return merged;
+}
+
+bool DictionaryUtil::walkAreas(TVorEntity* entity, const QString& unitCode, const QList<Area>& unitChildAreas,
+                               AreaWalk& walk) {
+  areaInfo_ = AreaInfo();
+  try {
+    for (TVorEntity* child : entity->children()) {
+      if (entity->parent() == nullptr) {
+        QList<Area> areas;
+        for (const auto& [code, label] : entity->childRecords(std::string(), child->name()))
+          areas.append({fromUtf8(code), fromUtf8(label)});
+        walk.rootFilled = true;
+        walk.lastChild = fromUtf8(child->name());
+        walk.lastChildAreas = areas;
+        for (const Area& area : areas) recorridorecursivo(area, child, QString());
+      } else {
+        for (const Area& area : unitChildAreas) recorridorecursivo(area, child, unitCode);
+      }
+    }
+  } catch (const std::exception& error) {
+    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    return false;
+  }
+  return true;
+}
+
+void DictionaryUtil::recorridorecursivo(const Area& area, TVorEntity* entity, const QString& prefix) {
+  noteEntity(entity);
+  QString code = QString(prefix).remove('.').trimmed();
+  code = (code.isEmpty() ? area.first : code + area.first).trimmed();
+  if (!entity->selectable()) return;
+  const auto& children = entity->children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    TVorEntity* child = children[i];
+    if (child->selectable()) {
+      for (const auto& [childCode, label] : entity->childRecords(code.toStdString(), child->name()))
+        recorridorecursivo({fromUtf8(childCode), fromUtf8(label)}, child, code);
+    } else if (i + 1 == children.size()) {
+      // A last child that cannot be chosen still counts, with its own stored children.
+      noteEntity(child);
+      for (TVorEntity* grandchild : child->children())
+        if (!grandchild->isVirtual()) noteEntity(grandchild);
+    }
+  }
+}
+
+void DictionaryUtil::noteEntity(TVorEntity* entity) {
+  const QPair<QString, int> pair(fromUtf8(entity->name()), static_cast<int>(entity->recordCount(false)));
+  if (!areaInfo_.contains(pair)) areaInfo_.append(pair);
 }

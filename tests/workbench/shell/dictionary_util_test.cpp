@@ -51,12 +51,41 @@ QStringList dumpRecords(const TVpEntity* entity) {
   return lines;
 }
 
+// The members of the selection tree's unit that the area walk fills.
+struct RecordingUnit {
+  QString code;
+  TVorEntity* child = nullptr;
+  int level = 0;
+  QString codeEntity;
+  DictionaryUtil::Area area;
+  QList<DictionaryUtil::Area> childAreas;
+  DictionaryUtil::AreaInfo info{{"stale", 1}};
+
+  QString getCode() const { return code; }
+  void setCode(const QString& value) { code = value; }
+  void setChild(TVorEntity* value) { child = value; }
+  void setLevel(int value) { level = value; }
+  void setCodeEntity(const QString& value) { codeEntity = value; }
+  void setArea(const DictionaryUtil::Area& value) { area = value; }
+  void setChildAreas(const QList<DictionaryUtil::Area>& value) { childAreas = value; }
+  QList<DictionaryUtil::Area> getChildAreas() const { return childAreas; }
+  void setInfoProperties(const DictionaryUtil::AreaInfo& value) { info = value; }
+};
+
+QString infoText(const DictionaryUtil::AreaInfo& info) {
+  QStringList parts;
+  for (const auto& [name, count] : info) parts << QString("%1 %2").arg(name).arg(count);
+  return parts.join(", ");
+}
+
 }  // namespace
 
 class DictionaryUtilTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { prompter().reset(); }
+
   void loadsTheRecordsOfADictionary_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("expected");
@@ -283,6 +312,62 @@ class DictionaryUtilTest : public QObject {
     QCOMPARE(descendants, (QStringList{"HHINCOME", "PERSON"}));
     QCOMPARE(util.getVariableNamesOfEntity(root, "person", true), (QStringList{"age", "sex", "school", "name"}));
     QCOMPARE(util.getVariableNamesOfEntity(root, "Province", false), (QStringList{"PROV", "PROVNAME"}));
+  }
+
+  void mergesAreaInformation() {
+    QCOMPARE(infoText(DictionaryUtil::getElementsList({{"PERSON", 5}, {"HOUSEHOLD", 2}, {"PERSON", 3}})),
+             QString("PERSON 8, HOUSEHOLD 2"));
+    QCOMPARE(infoText(DictionaryUtil::getElementsList({})), QString());
+  }
+
+  void countsTheRecordsBelowAnArea_data() {
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("province 11") << "PROVINCE" << "11" << "HOUSEHOLD 3, PERSON 3";
+    QTest::newRow("province 12") << "PROVINCE" << "12" << "HOUSEHOLD 1, PERSON 2";
+    QTest::newRow("province 13 without households") << "PROVINCE" << "13" << "HOUSEHOLD 0, PERSON 0";
+    QTest::newRow("household 2 of province 11") << "HOUSEHOLD" << "112" << "PERSON 0";
+    QTest::newRow("household 1 of province 11") << "HOUSEHOLD" << "111" << "PERSON 2";
+  }
+  void countsTheRecordsBelowAnArea() {
+    QFETCH(QString, entity);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    auto dictionary = readEngine(guiFixtureFolder() + "/census.vxdb");
+    DictionaryUtil util;
+    QCOMPARE(infoText(util.getInfoTreeEntity(util.getEngineEntityByName(entity, dictionary->root().get()), code)),
+             expected);
+    QVERIFY(prompter().prompts().isEmpty());
+  }
+
+  void walksTheAreasOfTheDatabase() {
+    auto dictionary = readEngine(guiFixtureFolder() + "/census.vxdb");
+    TVorEntity* root = dictionary->root().get();
+    DictionaryUtil util;
+    RecordingUnit unit;
+    unit.code = "old";
+    QCOMPARE(util.recorrido(root, &unit), &unit);
+    QCOMPARE(infoText(unit.info), QString("PROVINCE 3, HOUSEHOLD 4, PERSON 5"));
+    QCOMPARE(unit.code, QString());
+    QCOMPARE(unit.child, root);
+    QCOMPARE(unit.level, 1);
+    QCOMPARE(unit.codeEntity, QString("PROVINCE"));
+    QCOMPARE(unit.area, DictionaryUtil::Area("", "CENSUS"));
+    QCOMPARE(unit.childAreas.size(), 3);
+    QCOMPARE(unit.childAreas[2].first, QString("13"));
+    QVERIFY(prompter().prompts().isEmpty());
+  }
+
+  void anEntityThatCannotBeChosenAnswersEmpty() {
+    const QString path = guiFixtureFolder() + "/legacy/census.dicx";
+    auto dictionary = readEngine(path);
+    TVorEntity* root = dictionary->root().get();
+    DictionaryUtil util;
+    prompter().answer(QMessageBox::Ok);
+    QCOMPARE(util.getInfoTreeEntity(util.getEngineEntityByName("BLOCK", root), "111"), DictionaryUtil::AreaInfo());
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts()[0].text, QString("Entity 'BLOCK' not selectable"));
   }
 };
 
