@@ -24,8 +24,8 @@ bool insertAtFront(QStringList& list, const QString& path) {
 
 void removeMatching(QStringList& list, const QString& path) {
   const QString upper = path.toUpper();
-  list.erase(std::remove_if(list.begin(), list.end(), [&upper](const QString& entry) { return entry.toUpper() == upper; }),
-             list.end());
+  const auto matching = [&upper](const QString& entry) { return entry.toUpper() == upper; };
+  list.erase(std::remove_if(list.begin(), list.end(), matching), list.end());
 }
 
 }  // namespace

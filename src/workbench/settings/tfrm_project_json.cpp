@@ -26,7 +26,8 @@ void appendLocations(QJsonArray& section, const QStringList& list, const QString
 }
 
 void readLocations(const QJsonObject& object, const QString& key, QStringList& list) {
-  for (const QJsonValue& entry : object.value(key).toArray()) list.append(entry.toObject().value("location").toString());
+  for (const QJsonValue& entry : object.value(key).toArray())
+    list.append(entry.toObject().value("location").toString());
 }
 
 void readElementDirs(const QJsonObject& object, QStringList& labels, QStringList& locations) {

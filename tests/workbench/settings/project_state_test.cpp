@@ -24,7 +24,8 @@ QStringList dumpState() {
           "workDir=" + TfrmProject::workDir(),
           "resultDir=" + TfrmProject::resultDir(),
           "dictionary=" + TfrmProject::dictionaryLabel() + "|" + TfrmProject::dictionaryPath(),
-          "programDirs=" + TfrmProject::programDirLabels().join(",") + "|" + TfrmProject::programDirLocations().join(","),
+          "programDirs=" + TfrmProject::programDirLabels().join(",") + "|" +
+              TfrmProject::programDirLocations().join(","),
           "selectionDirs=" + TfrmProject::selectionDirLabels().join(",") + "|" +
               TfrmProject::selectionDirLocations().join(","),
           "mapDirs=" + TfrmProject::mapDirLabels().join(",") + "|" + TfrmProject::mapDirLocations().join(","),
@@ -241,7 +242,8 @@ class ProjectStateTest : public QObject {
                                          "created=20260105", "updated=20260301", "workDir=work",
                                          "resultDir=/data/results", "dictionary=Census dictionary|../dict/census.vxdb",
                                          "programDirs=Main,Extra|programs,C:\\extra", "selectionDirs=Areas|sel",
-                                         "mapDirs=Maps|maps", "lastPrograms=C:\\data\\a.spc,programs/b.spc,programs/b.spc",
+                                         "mapDirs=Maps|maps",
+                                         "lastPrograms=C:\\data\\a.spc,programs/b.spc,programs/b.spc",
                                          "lastExecuters=run/all.exe.json", "lastSelections=sel/area.json,",
                                          "lastMaps=maps/provinces.json",
                                          "defaultSelection=sel/area.json use=1 loadLast=1", "only=0"};
