@@ -21,4 +21,9 @@
 <context><name>EditorPage</name><message><source>Show Gutter</source><translation>Show Gutter</translation></message></context>
 <context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Show Automatic</translation></message></context>
 <context><name>AdvancedPage</name><message><source>Default Size</source><translation>Default Size</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected project file does not exist.</source><translation>The selected project file does not exist.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is an empty json file.</source><translation>The selected file is an empty json file.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>The selected file is not defined as project.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>The file structure is wrong and it does not define a project.</translation></message></context>
+<context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Please, verify the json file structure.</translation></message></context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>EditorPage</name><message><source>Show Gutter</source><translation>Mostrar margen</translation></message></context>
 <context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Mostrar automáticamente</translation></message></context>
 <context><name>AdvancedPage</name><message><source>Default Size</source><translation>Tamaño por defecto</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected project file does not exist.</source><translation>El archivo de proyecto seleccionado no existe.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is an empty json file.</source><translation>El archivo seleccionado es un archivo json vacío.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>El archivo seleccionado no está definido como proyecto.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La estructura del archivo es incorrecta y no define un proyecto.</translation></message></context>
+<context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique la estructura del archivo json.</translation></message></context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>EditorPage</name><message><source>Show Gutter</source><translation>Afficher la marge</translation></message></context>
 <context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Afficher automatiquement</translation></message></context>
 <context><name>AdvancedPage</name><message><source>Default Size</source><translation>Taille par défaut</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected project file does not exist.</source><translation>Le fichier de projet sélectionné n'existe pas.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is an empty json file.</source><translation>Le fichier sélectionné est un fichier json vide.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>Le fichier sélectionné n'est pas défini comme projet.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La structure du fichier est incorrecte et ne définit pas de projet.</translation></message></context>
+<context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Veuillez vérifier la structure du fichier json.</translation></message></context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>EditorPage</name><message><source>Show Gutter</source><translation>Mostrar margem</translation></message></context>
 <context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Mostrar automaticamente</translation></message></context>
 <context><name>AdvancedPage</name><message><source>Default Size</source><translation>Tamanho padrão</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected project file does not exist.</source><translation>O arquivo de projeto selecionado não existe.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is an empty json file.</source><translation>O arquivo selecionado é um arquivo json vazio.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>O arquivo selecionado não está definido como projeto.</translation></message></context>
+<context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>A estrutura do arquivo está errada e não define um projeto.</translation></message></context>
+<context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique a estrutura do arquivo json.</translation></message></context>
 </TS>

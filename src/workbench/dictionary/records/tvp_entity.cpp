@@ -1,0 +1,3 @@
+#include "tvp_entity.h"
+
+std::string TVpEntity::toString() const { return name_.toStdString(); }
