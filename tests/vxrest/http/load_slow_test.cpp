@@ -271,11 +271,13 @@ std::string readAnswer(int sock) {
   return answer;
 }
 
+#if !defined(__SANITIZE_THREAD__)
 long residentKb(pid_t pid) {
   const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
   const auto at = status.find("VmRSS:");
   return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
 }
+#endif
 
 }  // namespace
 
@@ -292,7 +294,9 @@ TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   // So small a limit that every run is stopped at its first progress report.
   ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "0.000001"});
   ASSERT_TRUE(server.waitRunning()) << server.console();
+#if !defined(__SANITIZE_THREAD__)
   const long residentAtStart = residentKb(server.pid());
+#endif
   const std::string head = "POST /v1/execute HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
 
   // A gzip body that decodes to 64 MiB, and one of a few bytes: the coding itself is refused.
@@ -477,7 +481,9 @@ TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWa
     client.set_read_timeout(120, 0);
     for (const Case& c : cases) EXPECT_EQ(fault(client, c), "");
   }
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
   const long residentAtStart = residentKb(server.pid());
+#endif
 
   std::atomic<bool> running{true};
   std::atomic<int> reads{0};
