@@ -46,6 +46,8 @@ int parseCommandLine(int argc, char** argv, TRestCommandLine& values) {
   addOption(app, values.address, "--server.address", "VXREST_SERVER_ADDRESS", "Http server listen address");
   addOption(app, values.runLimit, "--server.limits.run", "VXREST_SERVER_LIMITS_RUN",
             "Seconds a program may run (default 300)");
+  addOption(app, values.cellLimit, "--server.limits.cells", "VXREST_SERVER_LIMITS_CELLS",
+            "Cells one table may hold (default 10000000)");
   addOption(app, values.folderAge, "--server.housekeeping.age", "VXREST_SERVER_HOUSEKEEPING_AGE",
             "Seconds request folders are kept (default 86400)");
   addOption(app, values.logDays, "--server.housekeeping.logs", "VXREST_SERVER_HOUSEKEEPING_LOGS",

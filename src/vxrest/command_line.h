@@ -15,6 +15,7 @@ struct TRestCommandLine {
   std::optional<std::string> cacheDirectory;
   std::optional<std::string> address;
   std::optional<double> runLimit;
+  std::optional<std::int64_t> cellLimit;
   std::optional<std::int64_t> folderAge;
   std::optional<int> logDays;
 };

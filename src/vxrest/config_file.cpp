@@ -118,7 +118,10 @@ void TVorRestServer::readConfigFile(const std::string& path) {
     reader.read(server, "address", "server:address", host_);
     if (host_.empty()) configFault(path, "server:address", server["address"].Mark(), "an address is expected");
     const YAML::Node limits = reader.map(server, "limits", "server:limits");
-    if (limits.IsDefined()) reader.readPositive(limits, "run", "server:limits:run", runLimit_);
+    if (limits.IsDefined()) {
+      reader.readPositive(limits, "run", "server:limits:run", runLimit_);
+      reader.readPositive(limits, "cells", "server:limits:cells", config_->tableCellLimit);
+    }
     const YAML::Node housekeeping = reader.map(server, "housekeeping", "server:housekeeping");
     if (housekeeping.IsDefined()) {
       reader.readPositive(housekeeping, "age", "server:housekeeping:age", folderAge_);

@@ -17,6 +17,7 @@ std::size_t TRestConfigImpl::view_max_rows() { return static_cast<std::size_t>(v
 bool TRestConfigImpl::tab_mn_as_values() { return tableMissingAsValues; }
 bool TRestConfigImpl::tab_show_intermediate() { return showIntermediate; }
 bool TRestConfigImpl::arealist_mn_as_values() { return arealistMissingAsValues; }
+std::int64_t TRestConfigImpl::tab_max_cells() { return tableCellLimit; }
 
 std::shared_ptr<TVorUIProvider> TRestConfigImpl::ui_provider() { throw vor::exception("REST UI is forbidden."); }
 

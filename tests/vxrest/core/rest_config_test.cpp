@@ -89,6 +89,7 @@ TEST(RestConfigFile, MapsEveryKey) {
   address: 127.0.0.1
   limits:
     run: 2.5
+    cells: 5000
   housekeeping:
     age: 3600
     logs: 7
@@ -120,6 +121,7 @@ vortab:
   EXPECT_EQ(server->cacheFolder(), "/data/cache");
   EXPECT_EQ(server->host(), "127.0.0.1");
   EXPECT_EQ(server->runLimit(), 2.5);
+  EXPECT_EQ(server->config()->tab_max_cells(), 5000);
   EXPECT_EQ(server->folderAge(), 3600);
   EXPECT_EQ(server->logDays(), 7);
   const TRestDatabase db = server->database("census");
@@ -153,6 +155,7 @@ TEST(RestConfigFile, AbsentKeysKeepTheirValues) {
   EXPECT_EQ(server->tempFolder(), "tmp");
   EXPECT_EQ(server->host(), "0.0.0.0");
   EXPECT_EQ(server->runLimit(), 300);
+  EXPECT_EQ(server->config()->tab_max_cells(), TVorConfigImpl().tab_max_cells());
   EXPECT_EQ(server->folderAge(), 24 * 60 * 60);
   EXPECT_EQ(server->logDays(), 30);
   EXPECT_EQ(server->restConfig()->sdc_method(), "RR4");
@@ -215,6 +218,8 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       {"- a\n- b\n", ", line 1, column 1: a map is expected"},
       {"server:\n  limits:\n    run: 0\n", ", key [server:limits:run], line 3, column 10: a value greater than 0"},
       {"server:\n  limits:\n    run: soon\n", ", key [server:limits:run], line 3, column 10: a number is expected"},
+      {"server:\n  limits:\n    cells: 0\n", ", key [server:limits:cells], line 3, column 12: a value greater than 0"},
+      {"server:\n  limits:\n    cells: 1e9\n", ", key [server:limits:cells], line 3, column 12: an integer is expected"},
       {"server:\n  housekeeping:\n    age: -5\n", ", key [server:housekeeping:age], line 3, column 10: a value greater"},
       {"server:\n  housekeeping:\n    logs: 1.5\n", ", key [server:housekeeping:logs], line 3, column 11: an integer"},
       {"server:\n  address: ''\n", ", key [server:address], line 2, column 12: an address is expected"},
@@ -247,17 +252,18 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
   const std::vector<Case> cases = {
       {"none", {}, {}, {}},
       {"options",
-       {"--server.address", "127.0.0.1", "--server.limits.run", "0.5", "--server.housekeeping.age", "60",
-        "--SERVER.HOUSEKEEPING.LOGS", "3"},
+       {"--server.address", "127.0.0.1", "--server.limits.run", "0.5", "--server.limits.cells", "500",
+        "--server.housekeeping.age", "60", "--SERVER.HOUSEKEEPING.LOGS", "3"},
        {},
-       {.address = "127.0.0.1", .runLimit = 0.5, .folderAge = 60, .logDays = 3}},
+       {.address = "127.0.0.1", .runLimit = 0.5, .cellLimit = 500, .folderAge = 60, .logDays = 3}},
       {"environment",
        {},
        {{"VXREST_SERVER_ADDRESS", "::1"},
         {"VXREST_SERVER_LIMITS_RUN", "10"},
+        {"VXREST_SERVER_LIMITS_CELLS", "2000"},
         {"VXREST_SERVER_HOUSEKEEPING_AGE", "120"},
         {"VXREST_SERVER_HOUSEKEEPING_LOGS", "2"}},
-       {.address = "::1", .runLimit = 10, .folderAge = 120, .logDays = 2}},
+       {.address = "::1", .runLimit = 10, .cellLimit = 2000, .folderAge = 120, .logDays = 2}},
       {"option over environment",
        {"--server.limits.run", "4"},
        {{"VXREST_SERVER_LIMITS_RUN", "10"}},
@@ -275,6 +281,7 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
     for (const auto& [name, value] : c.env) ::unsetenv(name.c_str());
     EXPECT_EQ(values.address, c.expected.address);
     EXPECT_EQ(values.runLimit, c.expected.runLimit);
+    EXPECT_EQ(values.cellLimit, c.expected.cellLimit);
     EXPECT_EQ(values.folderAge, c.expected.folderAge);
     EXPECT_EQ(values.logDays, c.expected.logDays);
   }

@@ -3,7 +3,8 @@
 // and every answer must equal the recorded one. Afterwards the server still answers, holds no more
 // descriptors than at the start (give or take a few), and SIGINT ends it with status 0. A second
 // server meets hostile clients: coded and oversized bodies, trickled headers and runs over the
-// time limit.
+// time limit. A third is sent programs nested past what the parser accepts and tables past the
+// configured cell limit.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -270,11 +271,13 @@ std::string readAnswer(int sock) {
   return answer;
 }
 
+#if !defined(__SANITIZE_THREAD__)
 long residentKb(pid_t pid) {
   const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
   const auto at = status.find("VmRSS:");
   return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
 }
+#endif
 
 }  // namespace
 
@@ -291,7 +294,9 @@ TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   // So small a limit that every run is stopped at its first progress report.
   ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "0.000001"});
   ASSERT_TRUE(server.waitRunning()) << server.console();
+#if !defined(__SANITIZE_THREAD__)
   const long residentAtStart = residentKb(server.pid());
+#endif
   const std::string head = "POST /v1/execute HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
 
   // A gzip body that decodes to 64 MiB, and one of a few bytes: the coding itself is refused.
@@ -403,6 +408,119 @@ TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   EXPECT_EQ(about->status, 200);
 #if !defined(__SANITIZE_THREAD__)
   // Under ThreadSanitizer the figure is the sanitizer's shadow of every thread, not the server's.
+  EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
+#endif
+  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
+}
+
+namespace {
+
+std::string repeat(const std::string& text, int times) {
+  std::string all;
+  all.reserve(text.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+}  // namespace
+
+// Programs nested far past what the parser accepts and tables past the configured cell limit:
+// several clients send them at once, each is answered with its coded error, a small program and
+// the reads are answered all along, and the server's memory comes back to where it was.
+TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWas) {
+  ::signal(SIGPIPE, SIG_IGN);
+  TempFolder home;
+  fs::create_directories(home.path() / "db" / "census");
+  vortest::CensusFixture((home.path() / "db" / "census").string(), "census", false).writeDatabase();
+  writeFile(home.path() / "application.yml",
+            "server:\n  autoscan: off\ndatabases:\n  - {alias: census, path: db/census/census.vxdb}\n");
+  const int port = freePort();
+  // So small a limit that a cross of two person variables passes it, and a table of one does not.
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.cells", "20"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+
+  struct Case {
+    std::string name;
+    std::string program;
+    int status;
+    nlohmann::json answer;  // null: an answer with the table "small"
+  };
+  const std::string define = "DEFINE PERSON.X AS ";
+  const auto tooDeep = [](int column) {
+    return nlohmann::json{
+        {"exception",
+         {{"message", "compiler syntax error"},
+          {"errors",
+           {{{"code", "SE_0006"},
+             {"line", 1},
+             {"column", column},
+             {"text", "the program nests or chains more than [1000] levels here"}}}}}}};
+  };
+  const std::vector<Case> cases = {
+      {"parentheses 60,000 deep", define + repeat("(", 60000) + "PERSON.AGE" + repeat(")", 60000), 500, tooDeep(1014)},
+      {"a chain of 100,000 sums", define + "PERSON.AGE" + repeat(" + 1", 100000), 500, tooDeep(19)},
+      {"100,000 NOT", define + repeat("NOT ", 100000) + "PERSON.AGE > 1", 500, tooDeep(3999)},
+      {"a table past the cell limit", "TABLE big FREQ PERSON.AGE BY PERSON.NAME", 500,
+       {{"message", "the table [big] passes the limit of 20 cells of the configuration"}}},
+      {"a table within it", "TABLE small FREQ PERSON.WORKER", 200, nullptr},
+  };
+  // Empty when the answer is the expected one.
+  const auto fault = [](httplib::Client& client, const Case& c) -> std::string {
+    const auto answer =
+        client.Post("/v1/execute", executeBody("census", c.program, "\"cache\": false"), "application/json");
+    if (!answer) return c.name + ": " + httplib::to_string(answer.error());
+    const bool right = c.answer.is_null() ? answer->body.find("\"small\"") != std::string::npos
+                                          : nlohmann::json::parse(answer->body, nullptr, false) == c.answer;
+    if (answer->status == c.status && right) return "";
+    return c.name + ": " + std::to_string(answer->status) + " " + answer->body.substr(0, 600);
+  };
+
+  // One of each first: the parser's shared tables grow once to their size, and that is the start.
+  {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(120, 0);
+    for (const Case& c : cases) EXPECT_EQ(fault(client, c), "");
+  }
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+  const long residentAtStart = residentKb(server.pid());
+#endif
+
+  std::atomic<bool> running{true};
+  std::atomic<int> reads{0};
+  std::thread reader([&] {
+    httplib::Client client("127.0.0.1", port);
+    while (running) {
+      const auto answer = client.Get("/v1/dictionary/census");
+      if (answer && answer->status == 200) ++reads;
+    }
+  });
+  constexpr int kClients = 4;
+  std::mutex mutex;
+  std::vector<std::string> faults;
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.emplace_back([&, i] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_read_timeout(120, 0);
+      for (std::size_t k = 0; k < 2 * cases.size(); ++k) {
+        const std::string wrong = fault(client, cases[(k + static_cast<std::size_t>(i)) % cases.size()]);
+        if (wrong.empty()) continue;
+        std::lock_guard<std::mutex> lock(mutex);
+        faults.push_back(wrong);
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  running = false;
+  reader.join();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " answers are wrong; the first: " << faults.front();
+  EXPECT_GT(reads.load(), 0);
+
+  auto about = httplib::Client("127.0.0.1", port).Get("/v1/about");
+  ASSERT_TRUE(about) << consoleReport(server.console());
+  EXPECT_EQ(about->status, 200);
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers the figure is their shadow and their quarantine of freed memory, not the server's.
   EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
 #endif
   EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
