@@ -271,6 +271,14 @@ std::string readAnswer(int sock) {
   return answer;
 }
 
+// A server home holding one small census registered as "census".
+void writeCensusHome(const fs::path& home) {
+  fs::create_directories(home / "db" / "census");
+  vortest::CensusFixture((home / "db" / "census").string(), "census", false).writeDatabase();
+  writeFile(home / "application.yml",
+            "server:\n  autoscan: off\ndatabases:\n  - {alias: census, path: db/census/census.vxdb}\n");
+}
+
 #if !defined(__SANITIZE_THREAD__)
 long residentKb(pid_t pid) {
   const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
@@ -286,10 +294,7 @@ long residentKb(pid_t pid) {
 TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   ::signal(SIGPIPE, SIG_IGN);
   TempFolder home;
-  fs::create_directories(home.path() / "db" / "census");
-  vortest::CensusFixture((home.path() / "db" / "census").string(), "census", false).writeDatabase();
-  writeFile(home.path() / "application.yml",
-            "server:\n  autoscan: off\ndatabases:\n  - {alias: census, path: db/census/census.vxdb}\n");
+  writeCensusHome(home.path());
   const int port = freePort();
   // So small a limit that every run is stopped at its first progress report.
   ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "0.000001"});
@@ -430,10 +435,7 @@ std::string repeat(const std::string& text, int times) {
 TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWas) {
   ::signal(SIGPIPE, SIG_IGN);
   TempFolder home;
-  fs::create_directories(home.path() / "db" / "census");
-  vortest::CensusFixture((home.path() / "db" / "census").string(), "census", false).writeDatabase();
-  writeFile(home.path() / "application.yml",
-            "server:\n  autoscan: off\ndatabases:\n  - {alias: census, path: db/census/census.vxdb}\n");
+  writeCensusHome(home.path());
   const int port = freePort();
   // So small a limit that a cross of two person variables passes it, and a table of one does not.
   ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.cells", "20"});
