@@ -19,33 +19,33 @@ FormPage::FormPage(const char* context, const QList<FormTab>& tabs, QWidget* par
   for (const FormTab& tab : tabs_) {
     auto* page = new QWidget(tabWidget_);
     auto* form = new QFormLayout(page);
-    for (const FormControl& spec : tab.controls) {
+    for (const FormControl& entry : tab.controls) {
       QWidget* widget = nullptr;
-      switch (spec.kind) {
+      switch (entry.kind) {
         case FormControl::Check: {
           auto* box = new QCheckBox(page);
-          box->setChecked(spec.value != 0);
+          box->setChecked(entry.value != 0);
           widget = box;
           break;
         }
         case FormControl::Radio: {
           auto* button = new QRadioButton(page);
           button->setAutoExclusive(false);
-          button->setChecked(spec.value != 0);
+          button->setChecked(entry.value != 0);
           widget = button;
           break;
         }
         case FormControl::Spin: {
           auto* spin = new QSpinBox(page);
-          spin->setRange(spec.minimum, spec.maximum);
-          spin->setValue(spec.value);
+          spin->setRange(entry.minimum, entry.maximum);
+          spin->setValue(entry.value);
           widget = spin;
           break;
         }
         case FormControl::Combo: {
           auto* combo = new QComboBox(page);
-          for (int i = 0; i < spec.choices.size(); ++i) combo->addItem(QString());
-          combo->setCurrentIndex(spec.value);
+          for (int i = 0; i < entry.choices.size(); ++i) combo->addItem(QString());
+          combo->setCurrentIndex(entry.value);
           widget = combo;
           break;
         }
@@ -56,10 +56,10 @@ FormPage::FormPage(const char* context, const QList<FormTab>& tabs, QWidget* par
           widget = new QLineEdit(page);
           break;
       }
-      widget->setObjectName(QString::fromLatin1(spec.objectName));
-      if (spec.kind == FormControl::Spin || spec.kind == FormControl::Combo || spec.kind == FormControl::Line) {
+      widget->setObjectName(QString::fromLatin1(entry.objectName));
+      if (entry.kind == FormControl::Spin || entry.kind == FormControl::Combo || entry.kind == FormControl::Line) {
         auto* label = new QLabel(page);
-        label->setObjectName(QString::fromLatin1(spec.objectName) + "_label");
+        label->setObjectName(QString::fromLatin1(entry.objectName) + "_label");
         form->addRow(label, widget);
       } else {
         form->addRow(widget);
@@ -76,15 +76,15 @@ QString FormPage::translated(const char* text) const { return QCoreApplication::
 void FormPage::retranslateUi() {
   for (int t = 0; t < tabs_.size(); ++t) {
     tabWidget_->setTabText(t, translated(tabs_[t].title));
-    for (const FormControl& spec : tabs_[t].controls) {
-      QWidget* widget = control<QWidget>(spec.objectName);
-      widget->setToolTip(*spec.toolTip ? translated(spec.toolTip) : QString());
-      if (auto* label = findChild<QLabel*>(QString::fromLatin1(spec.objectName) + "_label"))
-        label->setText(translated(spec.text));
+    for (const FormControl& entry : tabs_[t].controls) {
+      QWidget* widget = control<QWidget>(entry.objectName);
+      widget->setToolTip(*entry.toolTip ? translated(entry.toolTip) : QString());
+      if (auto* label = findChild<QLabel*>(QString::fromLatin1(entry.objectName) + "_label"))
+        label->setText(translated(entry.text));
       else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(translated(spec.text));
+        button->setText(translated(entry.text));
       if (auto* combo = qobject_cast<QComboBox*>(widget))
-        for (int i = 0; i < spec.choices.size(); ++i) combo->setItemText(i, translated(spec.choices[i]));
+        for (int i = 0; i < entry.choices.size(); ++i) combo->setItemText(i, translated(entry.choices[i]));
     }
   }
 }
