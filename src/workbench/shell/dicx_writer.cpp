@@ -103,7 +103,8 @@ void setValueLabels(DicxSource& source, const DicxElement& variable, const QList
   if (storedLabels(valueLabels) == wanted) return;
   if (valueLabels == nullptr && wanted.isEmpty()) return;
   // Each pair on a line of its own when the document is laid out in lines.
-  QString outer = valueLabels != nullptr ? source.indentOf(*valueLabels) : source.indentOf(*variable.children.first());
+  const DicxElement* placed = valueLabels != nullptr ? valueLabels : variable.children.value(0);
+  const QString outer = placed != nullptr ? source.indentOf(*placed) : QString();
   QString inner = outer.isEmpty() ? QString() : outer + "  ";
   if (valueLabels != nullptr && !valueLabels->children.isEmpty()) inner = source.indentOf(*valueLabels->children.first());
   QString content;
