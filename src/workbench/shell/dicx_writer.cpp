@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 
 #include "dicx_source.h"
@@ -15,13 +16,13 @@
 
 namespace {
 
-const QStringList kEntityOrder{"name",      "alias",     "label",         "selectable", "refCode", "refLabel",
-                               "cmpCode",   "filename",  "weightVar",     "isVirtual",  "documentation",
-                               "tag",       "hidden",    "sensitive",     "variable",   "entity"};
-const QStringList kVariableOrder{"name",     "alias",         "label",     "group",     "varType",    "fieldSize",
-                                 "range",    "notappl",       "missing",   "decimals",  "documentation",
-                                 "tag",      "sensitive",     "valueLabels", "datasetID", "filename",
-                                 "varDicChoice", "varWipChoice"};
+// The children of an entity and of a variable, in the format's order.
+const QStringList kEntityOrder{"name", "alias", "label", "selectable", "refCode", "refLabel",
+                               "cmpCode", "filename", "weightVar", "isVirtual", "documentation", "tag",
+                               "hidden", "sensitive", "variable", "entity"};
+const QStringList kVariableOrder{"name", "alias", "label", "group", "varType", "fieldSize",
+                                 "range", "notappl", "missing", "decimals", "documentation", "tag",
+                                 "sensitive", "valueLabels", "datasetID", "filename", "varDicChoice", "varWipChoice"};
 
 // Line breaks and tabs are stored as "#\#n" and "#\#t".
 QString storedText(const QString& text) {
