@@ -6,10 +6,14 @@
 #include <clocale>
 
 static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
+static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
 
 namespace vorxgui {
 
-void initResources() { initIconResources(); }
+void initResources() {
+  initIconResources();
+  initSchemaResources();
+}
 
 void useCNumbers() {
   std::setlocale(LC_NUMERIC, "C");

@@ -103,6 +103,8 @@ TVpEntity* DictionaryUtil::loadTreeViewNewStructure(TVorEntity* engine, TVpEntit
     entity->getChildren()->append(record);
     loadTreeViewNewStructure(child, record, dictionaryFile, level + 1);
   }
+  if (level == 1 && QFileInfo(dictionaryFile).suffix().compare("dicx", Qt::CaseInsensitive) == 0)
+    readDicxEntityFacts(dictionaryFile, entity);
   return entity;
 }
 

@@ -8,11 +8,16 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "tvp_entity.h"
 #include "tvp_variable.h"
 
+class DicxSource;
+struct DicxElement;
+class TVorDictionary;
 class TVorEntity;
+class VortabFileDialog;
 
 class DictionaryUtil : public QObject {
   Q_OBJECT
@@ -25,7 +30,9 @@ class DictionaryUtil : public QObject {
 
   DictionaryUtil() = default;
 
-  // Fills `entity` from `engine` and builds the records of its whole subtree.
+  // Fills `entity` from `engine` and builds the records of its whole subtree. Called for the root
+  // (level 1) of a .dicx dictionary, it also takes each entity's tag and sensitive flag, which the
+  // engine does not keep, from the file.
   TVpEntity* loadTreeViewNewStructure(TVorEntity* engine, TVpEntity* entity, const QString& dictionaryFile,
                                       int level);
   // Copies the editable properties of the records back into the engine tree, paired by position.
@@ -49,6 +56,19 @@ class DictionaryUtil : public QObject {
 
   // The record counts of the entities below the record `code` of `entity`; empty, after a
   // message, when the engine refuses (an entity that is not selectable).
+  // Writes the records' editable fields into the dictionary's .dicx document and saves it at
+  // `path` (replaced only once the whole document is written). False, after a message, for a
+  // dictionary not read from a .dicx file; false, the old file kept, when writing fails.
+  bool saveDicxFile(const QString& path, std::shared_ptr<TVorDictionary> dictionary, TVpEntity* root);
+  bool writeDicxXml(const QString& path, std::shared_ptr<TVorDictionary> dictionary, TVpEntity* root);
+  void writeEntityTree(DicxSource& source, const DicxElement& element, TVpEntity* entity);
+  void writeEntity(DicxSource& source, const DicxElement& element, TVpEntity* entity);
+  void writeVariable(DicxSource& source, const DicxElement& element, TVpVariable* variable);
+  // Save choosers started in the folder remembered for `kind`; the caller reads the path (empty
+  // after a cancel) and deletes the dialog.
+  VortabFileDialog* saveDicxDialog(const QString& kind);
+  VortabFileDialog* saveVxdbDialog(const QString& kind);
+
   AreaInfo getInfoTreeEntity(TVorEntity* entity, const QString& code);
   // One pair per name, in the order of first appearance, with the numbers added up.
   static AreaInfo getElementsList(const AreaInfo& pairs);
@@ -76,6 +96,7 @@ class DictionaryUtil : public QObject {
   bool walkAreas(TVorEntity* entity, const QString& unitCode, const QList<Area>& unitChildAreas, AreaWalk& walk);
   void recorridorecursivo(const Area& area, TVorEntity* entity, const QString& prefix);
   void noteEntity(TVorEntity* entity);
+  static void readDicxEntityFacts(const QString& dictionaryFile, TVpEntity* root);
 
   AreaInfo areaInfo_;
 };

@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>The selected file is not defined as project.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>The file structure is wrong and it does not define a project.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Please, verify the json file structure.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Save file</source><translation>Save file</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.dicx)</source><translation>Files (*.dicx)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.vxdb)</source><translation>Files (*.vxdb)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source><translation>Only a dictionary opened from a .dicx file can be saved as .dicx.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>The dictionary file [%1] cannot be read.</source><translation>The dictionary file [%1] cannot be read.</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error by opening the dictionary file</source><translation>Error by opening the dictionary file</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error opening dictionary [%1]</source><translation>Error opening dictionary [%1]</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>The files relocation for *.dicx files is not yet supported in VorX</source><translation>The files relocation for *.dicx files is not yet supported in VorX</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>File [%2] not found</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Do you want to located?</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirm</translation></message></context>
 </TS>

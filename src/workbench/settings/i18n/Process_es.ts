@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>El archivo seleccionado no está definido como proyecto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La estructura del archivo es incorrecta y no define un proyecto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique la estructura del archivo json.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Save file</source><translation>Guardar archivo</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.dicx)</source><translation>Archivos (*.dicx)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.vxdb)</source><translation>Archivos (*.vxdb)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source><translation>Solo un diccionario abierto desde un archivo .dicx puede guardarse como .dicx.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>The dictionary file [%1] cannot be read.</source><translation>No se puede leer el archivo de diccionario [%1].</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error by opening the dictionary file</source><translation>Error al abrir el archivo de diccionario</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error opening dictionary [%1]</source><translation>Error al abrir el diccionario [%1]</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>The files relocation for *.dicx files is not yet supported in VorX</source><translation>La reubicación de archivos de los archivos *.dicx aún no está disponible en VorX</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Archivo [%2] no encontrado</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>¿Desea ubicarlo?</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
 </TS>

@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>Le fichier sélectionné n'est pas défini comme projet.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La structure du fichier est incorrecte et ne définit pas de projet.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Veuillez vérifier la structure du fichier json.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Save file</source><translation>Enregistrer le fichier</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.dicx)</source><translation>Fichiers (*.dicx)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.vxdb)</source><translation>Fichiers (*.vxdb)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source><translation>Seul un dictionnaire ouvert depuis un fichier .dicx peut être enregistré en .dicx.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>The dictionary file [%1] cannot be read.</source><translation>Le fichier de dictionnaire [%1] ne peut pas être lu.</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error by opening the dictionary file</source><translation>Erreur à l'ouverture du fichier de dictionnaire</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error opening dictionary [%1]</source><translation>Erreur à l'ouverture du dictionnaire [%1]</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>The files relocation for *.dicx files is not yet supported in VorX</source><translation>Le déplacement des fichiers des fichiers *.dicx n'est pas encore pris en charge dans VorX</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Fichier [%2] introuvable</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Voulez-vous le localiser ?</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmer</translation></message></context>
 </TS>

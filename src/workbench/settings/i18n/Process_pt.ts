@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>O arquivo selecionado não está definido como projeto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>A estrutura do arquivo está errada e não define um projeto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique a estrutura do arquivo json.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Save file</source><translation>Salvar arquivo</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.dicx)</source><translation>Arquivos (*.dicx)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Files (*.vxdb)</source><translation>Arquivos (*.vxdb)</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source><translation>Somente um dicionário aberto de um arquivo .dicx pode ser salvo como .dicx.</translation></message></context>
+<context><name>DictionaryUtil</name><message><source>The dictionary file [%1] cannot be read.</source><translation>Não é possível ler o arquivo de dicionário [%1].</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error by opening the dictionary file</source><translation>Erro ao abrir o arquivo de dicionário</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>Error opening dictionary [%1]</source><translation>Erro ao abrir o dicionário [%1]</translation></message></context>
+<context><name>XmlDicxDictionary</name><message><source>The files relocation for *.dicx files is not yet supported in VorX</source><translation>A realocação de arquivos de arquivos *.dicx ainda não é suportada no VorX</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Arquivo [%2] não encontrado</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Deseja localizá-lo?</translation></message></context>
+<context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
 </TS>
