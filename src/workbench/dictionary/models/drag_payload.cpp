@@ -55,13 +55,15 @@ void readCategories(const QJsonValue& value, TVpVariable& record) {
   }
 }
 
-// The label of the debug line written after a key is read, by the readers that log.
-QString debugLabel(const QString& key) {
-  static const QList<QPair<QString, QString>> labels{
-      {"entity", "ENTITY"}, {"name", "NAME"},         {"label", "LABEL"}, {"group", "GROUP"},
-      {"alias", "ALIAS"},   {"tag", "TAG"},           {"fullName", "FullName"},
-      {"type", "Type"},     {"size", "Size"},         {"path", "Path"},   {"level", "Level"}};
-  for (const auto& [name, label] : labels)
+// The label of the debug line written after `key` is read; empty for a key not logged.
+QString debugLabel(DragPayloadReader::Debug debug, const QString& key) {
+  static const QList<QPair<QString, QString>> firstTen{
+      {"entity", "ENTITY"}, {"name", "NAME"}, {"label", "LABEL"},       {"group", "GROUP"}, {"alias", "ALIAS"},
+      {"tag", "TAG"},       {"fullName", "FullName"}, {"type", "Type"}, {"size", "Size"},   {"path", "Path"}};
+  static const QList<QPair<QString, QString>> entityKeys{
+      {"entity", "ENTITY"}, {"fullName", "FullName"}, {"level", "Level"}, {"label", "Label"}};
+  if (debug == DragPayloadReader::Debug::None) return {};
+  for (const auto& [name, label] : debug == DragPayloadReader::Debug::FirstTen ? firstTen : entityKeys)
     if (name == key) return label;
   return {};
 }
@@ -174,9 +176,8 @@ TVpVariable* DragPayloadReader::read(const QString& text) const {
     else if (key == "documentation") record->setDocumentation(::text(value).trimmed());
     else if (key == "level") record->setLevel(integer(value));
     else continue;
-    const QString label = debugLabel(key);
-    const bool logged = debug_ == Debug::Read || (debug_ == Debug::FirstTen && key != "level");
-    if (logged && !label.isEmpty()) qDebug().noquote() << label << ::text(value).trimmed();
+    const QString label = debugLabel(debug_, key);
+    if (!label.isEmpty()) qDebug().noquote() << label << ::text(value).trimmed();
   }
   return record.release();
 }

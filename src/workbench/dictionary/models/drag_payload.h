@@ -55,7 +55,7 @@ class DragPayloadReader {
   enum class Debug {
     None,
     FirstTen,  // a line for each of "entity" ... "path" read
-    Read,      // a line for each key read
+    Entities,  // a line for each of the entity keys read
   };
 
   DragPayloadReader(Keys keys, Debug debug) : keys_(keys), debug_(debug) {}

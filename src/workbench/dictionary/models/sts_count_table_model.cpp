@@ -32,7 +32,7 @@ QVariant StsCountTableModel::headerData(int section, Qt::Orientation orientation
 QMimeData* StsCountTableModel::mimeData(const QModelIndexList&) const { return nullptr; }
 
 TVpVariable* StsCountTableModel::loadJsonDrop(const QString& text) const {
-  return DragPayloadReader(DragPayloadReader::Keys::Entities, DragPayloadReader::Debug::Read).read(text);
+  return DragPayloadReader(DragPayloadReader::Keys::Entities, DragPayloadReader::Debug::Entities).read(text);
 }
 
 StsCountTableModel::Verdict StsCountTableModel::judge(const TVpVariable& record) {
