@@ -113,11 +113,13 @@ bool VariableDiccionaryModel::acceptsName(const TVpVariable* variable, int colum
   for (const TVpEntity* entity : entities)
     for (TVpVariable* other : *entity->getVariables())
       if (other && other != variable) others << other;
+  // A variable may share its own name with a variable of another entity.
+  const bool ownName = column == NameColumn && sameName(text, variable->getName());
   const struct {
     int kind;
     NameCheckResult found;
   } checks[] = {{2, validate_.checkDuplicateNameAll(others, text, Validate::Group)},
-                {5, validate_.checkDuplicateNameAll(others, text, Validate::Name)},
+                {5, ownName ? NameCheckResult() : validate_.checkDuplicateNameAll(others, text, Validate::Name)},
                 {6, validate_.checkDuplicateNameAll(others, text, Validate::Alias)},
                 {3, validate_.checkDuplicateName(entities, text, Validate::Name)},
                 {4, validate_.checkDuplicateName(entities, text, Validate::Alias)}};
