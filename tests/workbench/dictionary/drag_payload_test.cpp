@@ -198,7 +198,8 @@ class DragPayloadTest : public QObject {
     QTest::newRow("categoria as one object") << R"({"categoria": {"codeCategoria": 3, "labelCategoria": "Three"}})"
                                              << QStringList{"categoria=3=Three"};
     QTest::newRow("categoria array with other elements")
-        << R"({"categoria": [{"codeCategoria": "A", "labelCategoria": "x", "other": 1}, "text", {}, {"labelCategoria": "y"}]})"
+        << R"({"categoria": [{"codeCategoria": "A", "labelCategoria": "x", "other": 1}, "text", {},)"
+           R"( {"labelCategoria": "y"}]})"
         << QStringList{"categoria=A=x;=;=;=y"};
     QTest::newRow("numbers and texts converted") << R"({"tag": "12", "size": "abc", "name": 3, "missing": 9.0})"
                                                  << QStringList{"tag=12", "size=0", "name=3", "missing=9"};
@@ -242,7 +243,8 @@ class DragPayloadTest : public QObject {
     std::unique_ptr<QMimeData> data(table.mimeData({table.index(0, 0)}));
     const QString text = payloadTexts(data.get()).value(0);
     std::unique_ptr<FlatVariableListModel> model;
-    if (reader == "assistant") model = std::make_unique<AssistantTableListModel>(nullptr, nullptr, nullptr, true, true, nullptr);
+    if (reader == "assistant")
+      model = std::make_unique<AssistantTableListModel>(nullptr, nullptr, nullptr, true, true, nullptr);
     if (reader == "stsAreaList") model = std::make_unique<StsAreaListTableModel>(nullptr, nullptr);
     if (reader == "easySpec") model = std::make_unique<VariablesEasySpecModel>(nullptr, nullptr, true);
     if (reader == "stsCount") model = std::make_unique<StsCountTableModel>(nullptr, nullptr);

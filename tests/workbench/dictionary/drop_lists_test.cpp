@@ -155,7 +155,8 @@ class DropListsTest : public QObject {
 
     StsAreaListTableModel stsArea(nullptr, &items);
     StsCountTableModel stsCount(nullptr, &items);
-    for (const QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&stsArea), static_cast<QAbstractItemModel*>(&stsCount)}) {
+    for (const FlatVariableListModel* model : {static_cast<FlatVariableListModel*>(&stsArea),
+                                               static_cast<FlatVariableListModel*>(&stsCount)}) {
       QCOMPARE(model->columnCount(), 2);
       QCOMPARE(shown(*model, 0, Qt::EditRole), (QStringList{"PERSON.AGE", "HOUSEHOLD", "LOOSE"}));
       QCOMPARE(shown(*model, 1), (QStringList{"Age", "Household", ""}));
@@ -339,7 +340,8 @@ class DropListsTest : public QObject {
     QCOMPARE(firstWindow.records[0]->getLevel(), 4);
     QCOMPARE(firstWindow.records[1]->getLevel(), 3);
 
-    for (const FlatVariableListModel* source : {static_cast<FlatVariableListModel*>(&first), static_cast<FlatVariableListModel*>(&easy)}) {
+    for (const FlatVariableListModel* source :
+         {static_cast<FlatVariableListModel*>(&first), static_cast<FlatVariableListModel*>(&easy)}) {
       std::unique_ptr<QMimeData> data(source->mimeData({source->index(0, 0), source->index(1, 0)}));
       QVERIFY(!data->hasText());
       const QStringList texts = payloadTexts(data.get());

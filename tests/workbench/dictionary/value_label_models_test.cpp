@@ -113,8 +113,8 @@ class ValueLabelModelsTest : public QObject {
     withCategories(variable, {{"1", "One"}, {" 2", "Two "}, {"2", "Other"}});
     const QList<ValueLabelElement*>& list = *variable.getValueLabelElementList();
     const auto find = [&](const QString& code, const QString& label) {
-      return VarValueLabelDiccionaryModel::findEqualValueLabel(list.begin(), list.end(), ValueLabelElement(code, label)) -
-             list.begin();
+      const ValueLabelElement wanted(code, label);
+      return VarValueLabelDiccionaryModel::findEqualValueLabel(list.begin(), list.end(), wanted) - list.begin();
     };
     QCOMPARE(find("2", "Two"), 1);
     QCOMPARE(find("2 ", " Other"), 2);

@@ -49,7 +49,8 @@ AssistantTableListModel::Verdict AssistantTableListModel::judge(const TVpVariabl
   const bool entity = DragPayloadReader::isEntityRecord(record);
   if (entity && !acceptEntities_) return Verdict::Skip;
   if (!viewLevel_.accepts(entity ? record.getFullName() : record.getEntityName())) {
-    UtilForms::showErrorMessage(tr("Please, only variables belonging to the view level entity or above could be viewed"));
+    UtilForms::showErrorMessage(
+        tr("Please, only variables belonging to the view level entity or above could be viewed"));
     return Verdict::RefuseDrop;
   }
   return Verdict::Keep;

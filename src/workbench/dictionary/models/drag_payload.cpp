@@ -80,7 +80,8 @@ QByteArray encode(const QList<QJsonObject>& items) {
   QByteArray bytes;
   QDataStream stream(&bytes, QIODevice::WriteOnly);
   stream.setVersion(kStreamVersion);
-  for (const QJsonObject& item : items) stream << QString::fromUtf8(QJsonDocument(item).toJson(QJsonDocument::Indented));
+  for (const QJsonObject& item : items)
+    stream << QString::fromUtf8(QJsonDocument(item).toJson(QJsonDocument::Indented));
   return bytes;
 }
 
@@ -135,7 +136,8 @@ QJsonObject DragPayloadWriter::variableItem(const TVpVariable& variable, const Q
     for (const ValueLabelElement* element : *variable.getValueLabelElementList()) {
       QJsonObject entry;
       if (!element->getLabel().isEmpty()) entry.insert("labelCategoria", element->getLabel());
-      if (!element->getCode().isEmpty()) entry.insert("codeCategoria", categoryCode(element->getCode(), variable.getType()));
+      if (!element->getCode().isEmpty())
+        entry.insert("codeCategoria", categoryCode(element->getCode(), variable.getType()));
       categories.append(entry);
     }
     item.insert("categoria", categories);
