@@ -72,6 +72,8 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const {
 }
 
 Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const {
+  // The invalid index stands for the space outside the rows, which has nothing to drag.
+  if (!index.isValid()) return QAbstractItemModel::flags(index);
   return QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
 }
 
