@@ -95,7 +95,9 @@ void Editor::replaceAll(QString what, QString with, bool caseSensitive, bool who
   edit.beginEditBlock();
   // Each search starts after the text just put in, so a replacement holding `what` is not met again.
   while (QPlainTextEdit::find(what, flags)) {
-    textCursor().insertText(with);
+    QTextCursor match = textCursor();
+    match.insertText(with);
+    setTextCursor(match);
     ++count;
   }
   edit.endEditBlock();

@@ -155,6 +155,15 @@ class ProgramEditorCompletionTest : public QObject {
     QVERIFY(!popupShown());
   }
 
+  void ctrlSpaceInsertsNothingAndOpensThePopup() {
+    QTest::keyClicks(editor.get(), "TA");
+    completer()->popup()->hide();
+    QTest::keyClick(editor.get(), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(editor->toPlainText(), QString("TA"));
+    QVERIFY(popupShown());
+    QVERIFY(offered().contains("table"));
+  }
+
   void deleteAndModifiersAloneNeverOpenThePopup() {
     QTest::keyClicks(editor.get(), "TAB");
     completer()->popup()->hide();

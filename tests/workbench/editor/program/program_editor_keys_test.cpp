@@ -157,6 +157,28 @@ class ProgramEditorKeysTest : public QObject {
     QCOMPARE(leftMargin(editor), expected);
   }
 
+  void numbersArePaintedOnlyInAGutterThatShowsThem() {
+    // Whether the gutter shows more than its background colour.
+    auto paintsNumbers = [](bool gutter, bool numbers) {
+      appSettings().setSetting("gutter", gutter);
+      appSettings().setSetting("lineNumbers", numbers);
+      Editor editor;
+      editor.setPlainText("a\nb\nc");
+      editor.resize(300, 200);
+      editor.show();
+      if (!QTest::qWaitForWindowExposed(&editor)) return false;
+      const QImage image = editor.findChild<LineNumberArea*>()->grab().toImage();
+      const QColor background = editor.colorScheme()->formatFor("Text").background().color();
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixelColor(x, y) != background) return true;
+      return false;
+    };
+    QVERIFY(paintsNumbers(true, true));
+    QVERIFY(!paintsNumbers(true, false));
+    QVERIFY(!paintsNumbers(false, true));
+  }
+
   void countersFollowTyping() {
     Editor editor;
     QSignalSpy contents(&editor, &Editor::fileContentsChanged);
