@@ -1,0 +1,31 @@
+#pragma once
+
+// The status bar's counters of the current editor: words, characters, line of lines and column.
+
+#include <QFrame>
+
+class QLabel;
+
+class MetricReporter : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit MetricReporter(QWidget* parent = nullptr);
+
+  QString wordText() const;
+  QString charText() const;
+  QString lineText() const;
+  QString columnText() const;
+
+ public slots:
+  void updateWordCount(int wordCount);
+  void updateCharCount(int charCount);
+  void updateLineCount(int current, int total);
+  void updateColumnCount(int columnCount);
+
+ private:
+  QLabel* wordValue;
+  QLabel* charValue;
+  QLabel* lineValue;
+  QLabel* columnValue;
+};

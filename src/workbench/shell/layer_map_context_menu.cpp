@@ -1,0 +1,49 @@
+#include "layer_map_context_menu.h"
+
+#include <QAction>
+
+#include "forms/util_forms.h"
+#include "layer_map_viewer.h"
+
+LayerMapContextMenu::LayerMapContextMenu(LayerMapViewer* viewer, QWidget* parent)
+    : QMenu(parent), viewer(viewer), selectionMenu(new QMenu(tr("Selection"), this)) {
+  // One menu per right-click: it goes away when it closes.
+  setAttribute(Qt::WA_DeleteOnClose);
+  QAction* add = entry(tr("Add Layer"), SLOT(onAdd()));
+  add->setIcon(UtilForms::setIcon(QStringLiteral(":/icons/res/icons/48px-Project-new.png")));
+  addAction(add);
+  addAction(entry(tr("Remove Layer"), SLOT(onRemove())));
+  addSeparator();
+  addAction(entry(tr("Extend map to full"), SLOT(onZoomActive())));
+  addAction(entry(tr("Open Attribute Table"), SLOT(onOpenFeatureTable())));
+  addAction(entry(tr("Export Image"), SLOT(onExportImage())));
+  addSeparator();
+  selectionMenu->addAction(entry(tr("Unselection"), SLOT(onUnselection())));
+  addMenu(selectionMenu);
+  addSeparator();
+  addAction(entry(tr("Vortab Config"), SLOT(onConfig())));
+  addAction(entry(tr("Vortab Analysis"), SLOT(onAnalysis())));
+  addSeparator();
+  addAction(entry(tr("Layer Properties"), SLOT(onProperties())));
+  addSeparator();
+  addAction(entry(tr("Export to MapServer Definition"), SLOT(onExportToServer())));
+  addAction(entry(tr("Map Properties"), SLOT(onMapProperties())));
+}
+
+QAction* LayerMapContextMenu::entry(const QString& text, const char* slot) {
+  auto* action = new QAction(text, this);
+  connect(action, SIGNAL(triggered()), this, slot);
+  return action;
+}
+
+void LayerMapContextMenu::onAdd() { viewer->addLayer(); }
+void LayerMapContextMenu::onRemove() { viewer->removeLayer(); }
+void LayerMapContextMenu::onZoomActive() { viewer->zoomToFullExtent(); }
+void LayerMapContextMenu::onOpenFeatureTable() { viewer->openFeatureTable(); }
+void LayerMapContextMenu::onExportImage() { viewer->exportImage(); }
+void LayerMapContextMenu::onConfig() { viewer->openMapConfig(); }
+void LayerMapContextMenu::onAnalysis() { viewer->openMapAnalysis(); }
+void LayerMapContextMenu::onProperties() { viewer->openLayerProperties(); }
+void LayerMapContextMenu::onExportToServer() { viewer->exportToServer(); }
+void LayerMapContextMenu::onMapProperties() { viewer->showMapProperties(); }
+void LayerMapContextMenu::onUnselection() { viewer->clearSelection(); }
