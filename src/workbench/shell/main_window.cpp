@@ -23,7 +23,6 @@
 #include "ribbon/tab_toolbar.h"
 #include "settings/languages_dialog.h"
 #include "tfrm_project.h"
-#include "tvp_entity.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
 #include "workbench_config_dialog.h"
