@@ -7,7 +7,7 @@
 #include "gui_test_main.h"
 #include "recent_projects.h"
 #include "scratch_dir.h"
-#include "shell_fixture.h"
+#include "opening_fixture.h"
 #include "tfrm_project.h"
 
 using namespace vortest::gui;

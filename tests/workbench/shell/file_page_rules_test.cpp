@@ -4,7 +4,7 @@
 #include "file_page_rules.h"
 #include "gui_test_main.h"
 #include "scratch_dir.h"
-#include "shell_fixture.h"
+#include "opening_fixture.h"
 
 using namespace vortest::gui;
 

@@ -11,7 +11,7 @@
 #include "app_settings.h"
 #include "gui_test_main.h"
 #include "scratch_dir.h"
-#include "shell_fixture.h"
+#include "opening_fixture.h"
 #include "tfrm_project.h"
 #include "vortabx_selector_file.h"
 

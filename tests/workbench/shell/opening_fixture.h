@@ -1,6 +1,6 @@
 #pragma once
 
-// What the shell's tests share: the workbench's settings start-up, files written into a scratch
+// What the opening tests share: the workbench's settings start-up, files written into a scratch
 // folder, and message boxes expected from the scripted prompter.
 
 #include <QCoreApplication>
