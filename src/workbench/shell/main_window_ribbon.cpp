@@ -5,8 +5,6 @@
 #include "button_menus.h"
 #include "dictionary_tool_bar.h"
 #include "file_tool_bar.h"
-#include "filedialog/vortab_file_dialog.h"
-#include "files/util_file.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
 #include "project_tool_bar.h"
@@ -21,6 +19,7 @@ void MainWindow::buildRibbon() {
   ribbon_->setStyleName("Kool");
   recentProjectsMenu_ = new ToolTipButtonMenu(ribbon_, recentFilesLimit());
   recentProjectsMenu_->setToolTipsVisible(true);
+  buildRecentProjectsMenu();
 
   const bool projectLoaded = TfrmProject::isProjectLoaded();
   const bool enabled = projectLoaded || TfrmProject::isDictionaryLoaded();
@@ -75,12 +74,4 @@ void MainWindow::rebuildRibbon() {
     ribbon_->deleteLater();
   }
   buildRibbon();
-}
-
-void MainWindow::openProjectDialog() {
-  const QString filter = tr("Project") + "(*.json);;" + tr("Project") + "(*.prjx)";
-  VortabFileDialog dialog(tr("Open Project"), "default_project_directory");
-  dialog.setFilter(fileFilter(filter));
-  dialog.selectOpenFile(true);
-  if (!dialog.getFilePath().isEmpty()) openFile(dialog.getFilePath());
 }
