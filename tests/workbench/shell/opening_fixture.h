@@ -33,6 +33,11 @@ inline QString writeFile(const QString& path, const QByteArray& bytes) {
   return path;
 }
 
+inline QString readFileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 inline QString writeJson(const QString& path, const QJsonObject& object) {
   return writeFile(path, QJsonDocument(object).toJson());
 }
