@@ -4,6 +4,7 @@
 
 #include "button_menus.h"
 #include "dictionary_tool_bar.h"
+#include "file_page_actions.h"
 #include "file_tool_bar.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
@@ -43,7 +44,8 @@ void MainWindow::buildRibbon() {
   auto* file = new FileToolBar(ribbon_->addPage(tr(" File ")), mdiArea_, TfrmProject::lastPrograms(),
                                TfrmProject::lastExecuters(), TfrmProject::lastSelections(), TfrmProject::lastMaps(),
                                enabled);
-  connect(file, &FileToolBar::openedFile, this, &MainWindow::on_openedFile);
+  connect(FilePageActions::of(mdiArea_), &FilePageActions::openedFile, this, &MainWindow::on_openedFile,
+          Qt::UniqueConnection);
   graphicsButton_ = file->graphicsButton();
 
   new StatisticalToolBar(ribbon_->addPage(tr("   Basic Statistics   ")), enabled, this);
