@@ -137,7 +137,7 @@ void MainWindow::addRightDockWidget(QDockWidget* dock) {
     return;
   }
   for (QDockWidget* other : docks) {
-    if (other != dock && dockWidgetArea(other) == Qt::RightDockWidgetArea && !other->isHidden()) {
+    if (other != dock && dockWidgetArea(other) == Qt::RightDockWidgetArea) {
       tabifyDockWidget(other, dock);
       return;
     }

@@ -301,6 +301,27 @@ class MainWindowTest : public QObject {
     closeEverything(window);
   }
 
+  void closingTheWorkspaceForgetsWhatWasOpen() {
+    MainWindow window;
+    window.show();
+    openFixtureProject(window);
+    window.statusLabel()->setText(TfrmProject::projectFile());
+    window.statusLabel()->setFrameStyle(int(QFrame::Panel) | int(QFrame::Sunken));
+    QDockWidget* dictionary = namedDock("Dictionary");
+    window.addLeftDockWidget(dictionary);
+    window.mdiArea()->addSubWindow(new QWidget())->show();
+    window.closeWorkspace();
+    QVERIFY(dictionary->isHidden());
+    QVERIFY(window.mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!TfrmProject::isProjectLoaded());
+    QVERIFY(!TfrmProject::isDictionaryLoaded());
+    QVERIFY(window.statusLabel()->text().isEmpty());
+    QCOMPARE(window.statusLabel()->frameStyle(), int(QFrame::NoFrame));
+    QVERIFY(!ribbonButton(window, 1, "Show")->defaultAction()->isEnabled());
+    QVERIFY(ribbonButton(window, 1, "New")->defaultAction()->isEnabled());
+    closeEverything(window);
+  }
+
   void closingAsksEverySubWindowFirst() {
     MainWindow window;
     window.show();
@@ -339,6 +360,22 @@ class MainWindowTest : public QObject {
     prompter().answer(QMessageBox::No);
     QVERIFY(window.close());
     QVERIFY(TfrmProject::dictionary()->dirty());
+    ensureEngine();
+    closeEverything(window);
+  }
+
+  void savedDatabaseDictionaryLetsTheWindowClose() {
+    ScratchDir scratch;
+    const QString copy = QString::fromStdString(scratch.path() + "/census.vxdb");
+    QVERIFY(QFile::copy(guiFixtureFolder() + "/census.vxdb", copy));
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openFile(copy));
+    QCOMPARE(TfrmProject::openedFileKind(), 2);
+    TfrmProject::dictionary()->setDirty(true);
+    prompter().answer(QMessageBox::Yes);
+    QVERIFY(window.close());
+    QVERIFY(!TfrmProject::dictionary()->dirty());
     ensureEngine();
     closeEverything(window);
   }

@@ -185,7 +185,9 @@ class RibbonPagesTest : public QObject {
     QCoreApplication::sendEvent(&window, &change);
     QCOMPARE(window.interfaceLanguage(), QString("Process_es"));
     QCOMPARE(window.ribbon()->currentTab(), 4);
-    QCOMPARE(ribbonTitles(window).size(), 8);
+    QCOMPARE(window.windowTitle(), QString("Ventana principal"));
+    QCOMPARE(window.ribbon()->pageTitle(1), QString(" Proyecto "));
+    QCOMPARE(pageButtons(window, 7).size(), 2);
     manager.loadLanguage("Process_en");
     manager.setLanguage("Process_en");
   }

@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>The selected file is not defined as project.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>The file structure is wrong and it does not define a project.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Please, verify the json file structure.</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>MainWindow</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Home </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Project </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dictionary  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> File </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Basic Statistics   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Easy Indicators   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Window</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Help</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Window </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Help </translation></message></context>
 </TS>

@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>El archivo seleccionado no está definido como proyecto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La estructura del archivo es incorrecta y no define un proyecto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique la estructura del archivo json.</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Ventana principal</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Inicio </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Proyecto </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Diccionario  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Archivo </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Estadísticas básicas   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicadores fáciles   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Ventana</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Ventana </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Ayuda </translation></message></context>
 </TS>

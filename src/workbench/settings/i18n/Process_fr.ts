@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>Le fichier sélectionné n'est pas défini comme projet.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La structure du fichier est incorrecte et ne définit pas de projet.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Veuillez vérifier la structure du fichier json.</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Fenêtre principale</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Accueil </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Projet </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dictionnaire  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Fichier </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Statistiques de base   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicateurs faciles   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Fenêtre</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Aide</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Fenêtre </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Aide </translation></message></context>
 </TS>

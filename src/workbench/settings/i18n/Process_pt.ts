@@ -26,4 +26,15 @@
 <context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>O arquivo selecionado não está definido como projeto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>A estrutura do arquivo está errada e não define um projeto.</translation></message></context>
 <context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique a estrutura do arquivo json.</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Janela principal</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Início </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Projeto </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dicionário  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Arquivo </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Estatísticas básicas   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicadores fáceis   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Janela</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Ajuda</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Janela </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Ajuda </translation></message></context>
 </TS>
