@@ -1,4 +1,5 @@
 // Opening a project or a dictionary into the project state, and the recent-project list's rules.
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include <stdexcept>
@@ -118,6 +119,16 @@ class FileOpenerTest : public QObject {
     QCOMPARE(dictionary.asked, asked.isEmpty() ? QStringList{} : QStringList{path(asked)});
     QCOMPARE(flags(), state);
     if (state.startsWith("kind=3 project=1")) QCOMPARE(TfrmProject::projectFile(), path(file));
+  }
+
+  void messagesFollowTheInterfaceLanguage() {
+    QTranslator spanish;
+    QVERIFY(spanish.load(":/i18n/Process_es.qm"));
+    QCoreApplication::installTranslator(&spanish);
+    expectError(QString::fromUtf8("El archivo de proyecto seleccionado no existe."));
+    expectError(QString::fromUtf8("El archivo de proyecto no existe en la ruta seleccionada"));
+    DictionaryStub().opener().open(path("gone.json"), "json");
+    QCoreApplication::removeTranslator(&spanish);
   }
 
   // A dictionary that is not read leaves its kind but nothing loaded.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
@@ -255,6 +256,17 @@ class VortabxSelectorFileTest : public QObject {
     });
     chooser.window.locateSelectionFiles();
     QCOMPARE(chooser.chosen.size(), 1);
+  }
+
+  void textsFollowTheInterfaceLanguage() {
+    QTranslator spanish;
+    QVERIFY(spanish.load(":/i18n/Process_es.qm"));
+    QCoreApplication::installTranslator(&spanish);
+    Chooser chooser;
+    QCOMPARE(chooser.window.windowTitle(), QString::fromUtf8("Selección de archivos VorX"));
+    expectError(QString::fromUtf8("El campo del nombre de archivo no debe estar vacío para guardar un archivo"));
+    chooser.click("btnOk");
+    QCoreApplication::removeTranslator(&spanish);
   }
 
   void cancelClosesWithoutAChoice() {
