@@ -129,6 +129,22 @@ class MainWindowOpeningTest : public QObject {
     if (state.endsWith("dictionary=1") || state.contains("project=1")) QVERIFY(TfrmProject::dictionary() != nullptr);
   }
 
+  // The Open Project dialog offers both project kinds and remembers the chosen project's folder.
+  void theOpenProjectDialog() {
+    MainWindow window;
+    prompter().answer(path("project.json"), [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QStringLiteral("openFileName"));
+      QCOMPARE(prompt.title, QStringLiteral("Open Project"));
+      QCOMPARE(prompt.filters, QStringLiteral("Project(*.json *.JSON);;Project(*.prjx *.PRJX)"));
+    });
+    window.openProjectDialog();
+    QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+    QCOMPARE(appSettings().getSetting("default_project_directory").toString(), root_);
+    prompter().answer(QString());
+    window.openProjectDialog();
+    QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+  }
+
   // A broken project leaves the stored list and the menu after the rebuild; the others stay.
   void aBrokenProjectLeavesTheRecentMenu() {
     RecentProjects::store({path("project.json"), path("broken.json")});
