@@ -9,6 +9,7 @@
 
 #include "app_settings.h"
 #include "builders/tool_tip_button_menu.h"
+#include "command.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "main_window.h"
@@ -143,6 +144,33 @@ class MainWindowOpeningTest : public QObject {
     prompter().answer(QString());
     window.openProjectDialog();
     QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+  }
+
+  // No password is asked for: a database under one fails with the engine's own text and nothing
+  // is opened.
+  void aDatabaseUnderAPasswordIsNotOpened() {
+    const QString census = guiGeneratedCensus(20);
+    QVERIFY(!census.isEmpty());
+    const QString folder = QFileInfo(census).absolutePath();
+    QJsonObject config = QJsonDocument::fromJson(readFileText(folder + "/create-cspro.json").toUtf8()).object();
+    QJsonObject database = config.value("database").toObject();
+    database.insert("name", "census_locked");
+    database.insert("password", QString::fromLatin1(QByteArray("secret").toBase64()));
+    config.insert("database", database);
+    writeJson(folder + "/create-locked.json", config);
+    const vortest::CommandRun created = vortest::runCommand(
+        "'" VOR_BUILD_DIR "/bin/vxapp' -l en create -s '" + (folder + "/dictionary-cspro.json").toStdString() +
+        "' -c '" + (folder + "/create-locked.json").toStdString() + "' 2>&1");
+    QVERIFY2(created.status == 0, created.out.c_str());
+    MainWindow window;
+    QString shown;
+    prompter().answer(QMessageBox::Ok, [&shown](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QStringLiteral("Error"));
+      shown = prompt.text;
+    });
+    QVERIFY(!window.openFile(folder + "/census_locked.vxdb"));
+    QVERIFY2(shown.contains("password", Qt::CaseInsensitive), qPrintable(shown));
+    QCOMPARE(flags(), QStringLiteral("kind=2 project=0 dictionary=0"));
   }
 
   // A broken project leaves the stored list and the menu after the rebuild; the others stay.
