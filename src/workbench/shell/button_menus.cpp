@@ -67,7 +67,6 @@ void OpenDictionaryButtonMenu::on_optionClick(int i) {
 
 RecentFileMenu::RecentFileMenu(QWidget* parent, const QStringList& paths)
     : ToolTipButtonMenu(parent, recentFilesLimit()), mapper_(new QSignalMapper(this)) {
-  clear();
   for (int i = 0; i < paths.size() && i < entryLimit(); ++i) {
     const QString path = QDir::toNativeSeparators(paths[i]);
     QAction* entry = addPathEntry(path);

@@ -23,7 +23,6 @@
 #include "ribbon/tab_toolbar.h"
 #include "settings/languages_dialog.h"
 #include "tfrm_project.h"
-#include "tvp_entity.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
 #include "workbench_config_dialog.h"
@@ -154,8 +153,13 @@ bool MainWindow::hasDockWidget(const QString& objectName) const {
 }
 
 void MainWindow::removeDockWidgets(const QString& objectName) {
-  for (QDockWidget* dock : findChildren<QDockWidget*>())
-    if (dock->objectName() == objectName) delete dock;
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+    if (dock->objectName() != objectName) continue;
+    // The information panel is kept as a member: a destroyed one is replaced at once.
+    const bool current = dock == infoPanel_;
+    delete dock;
+    if (current) makeInformationPanel();
+  }
 }
 
 QMdiSubWindow* MainWindow::subWindowOf(const QWidget* widget) const {

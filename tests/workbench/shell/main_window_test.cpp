@@ -120,6 +120,12 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.hasDockWidget("VarProperties"));
     QMetaObject::invokeMethod(&window, "onQuickViewVariable", Q_ARG(TVpVariable*, &sex));
     QCOMPARE(window.infoPanel()->windowTitle(), QString("PERSON.SEX"));
+
+    // Removing the docked panel leaves a fresh one to dock.
+    window.removeDockWidgets("VarProperties");
+    QVERIFY(!window.hasDockWidget("VarProperties"));
+    QMetaObject::invokeMethod(&window, "onQuickViewVariable", Q_ARG(TVpVariable*, &age));
+    QCOMPARE(window.infoPanel()->windowTitle(), QString("PERSON.AGE"));
   }
 
   void busyDisplayPairsTheCursor() {
