@@ -18,6 +18,8 @@ class VortabFileDialog : public QFileDialog {
 
   // The name filter of the next selection, as "Files (*.dicx)".
   void setFilter(const QString& filter);
+  // Where the next selection starts, for callers that start in a folder of their own.
+  void setStartFolder(const QString& folder) { startFolder_ = folder; }
   // The start folder itself when `inStartFolder`, else its parent.
   void selectOpenFile(bool inStartFolder);
   void selectSaveFile(const QString& proposedName);

@@ -1,15 +1,19 @@
 #include "dictionary_controller.h"
 
+#include <QDockWidget>
+#include <QMdiArea>
 #include <QString>
 
+#include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
+#include "settings/languages_dialog.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 
-DictionaryController::DictionaryController(MainWindow* mainWindow) : QObject(mainWindow) {
+DictionaryController::DictionaryController(MainWindow* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
   connect(mainWindow, &MainWindow::saveClick, this, &DictionaryController::on_saveDictionary);
 }
 
@@ -52,3 +56,36 @@ bool DictionaryController::saveDictionary() {
 }
 
 void DictionaryController::on_saveDictionary() { saveDictionary(); }
+
+bool DictionaryController::closeDictionary() {
+  const int kind = TfrmProject::openedFileKind();
+  if (isDirty()) {
+    const int answer = UtilForms::displayYesNoCancelMessageBox(
+        mainWindow_, tr("Save Dictionary"), tr("Dictionary has been modified. Save modifications?"));
+    if (answer == 2 || (answer == 0 && !saveDictionary())) return false;
+  } else if (TfrmProject::isProjectLoaded() && (kind == 0 || kind == 3)) {
+    if (!mainWindow_->mdiArea()->subWindowList().isEmpty()) {
+      UtilForms::showErrorMessage(
+          tr("Please, close all the windows from the application work area before exiting from the project"));
+      return false;
+    }
+    if (kind == 3 && TfrmProject::isProjectChanged()) {
+      QJsonObject header = TfrmProject::projectHeader();
+      QJsonArray program = TfrmProject::programSection();
+      QJsonArray executer = TfrmProject::executerSection();
+      QJsonArray selection = TfrmProject::selectionSection();
+      QJsonArray map = TfrmProject::mapSection();
+      const QJsonObject* document = UtilFile::buildJsonFile(&header, &program, &executer, &selection, &map);
+      if (!UtilFile::saveJsonFile(TfrmProject::projectFile(), document)) return false;
+    }
+  }
+  TfrmProject::clear();
+  mainWindow_->mdiArea()->closeAllSubWindows();
+  for (const QDockWidget* dock : mainWindow_->findChildren<QDockWidget*>()) {
+    if (dock->objectName() != "Dictionary") continue;
+    LanguagesDialog().setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), "dictionaryWidget");
+    break;
+  }
+  mainWindow_->closeWorkspace();
+  return true;
+}

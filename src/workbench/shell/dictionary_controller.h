@@ -26,6 +26,10 @@ class DictionaryController : public QObject {
   virtual bool isDirty() const;
   // Saves the open dictionary to its location; false, after showing the error, when it failed.
   virtual bool saveDictionary();
+  // Closes the open project or dictionary: unsaved dictionary changes are asked about first
+  // (Cancel keeps everything open); otherwise a project waits until the work area is empty and a
+  // changed JSON project is written back. Then the workspace is closed. False when it stays open.
+  virtual bool closeDictionary();
 
  signals:
   void signalDictIsDirty(bool dirty);
@@ -35,4 +39,6 @@ class DictionaryController : public QObject {
 
  private:
   static QPointer<DictionaryController>& currentController();
+
+  MainWindow* mainWindow_;
 };

@@ -2,6 +2,7 @@
 
 // The File page: new and existing programs, execute sets, selections and map compositions, the
 // open project's recent ones under their buttons, table and graph styles, and the chart button.
+// What its buttons and menus do is the work area's FilePageActions, which outlive the page.
 
 #include <QStringList>
 #include <QWidget>
@@ -28,9 +29,6 @@ class FileToolBar : public QWidget {
               QStringList selections, QStringList maps, bool enabled);
 
   QAction* graphicsButton() const { return graphics_; }
-
- signals:
-  void openedFile();
 
  private:
   QMdiArea* area_;

@@ -227,38 +227,13 @@ void MainWindow::setLanguageManager(LanguageManager* manager) {
   language_ = manager->currentLanguage();
 }
 
-bool MainWindow::openFile(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != "vxdb" && suffix != "dicx") return false;
-  TfrmProject::openDictionaryOnly(path);
-  TfrmProject::setOpenedFileKind(suffix == "dicx" ? 1 : 2);
-  DictionaryController* controller =
-      workbenchWindows().dictionaryController ? workbenchWindows().dictionaryController(this) : nullptr;
-  if (controller == nullptr) controller = new DictionaryController(this);
-  DictionaryController* previous = DictionaryController::current();
-  DictionaryController::setCurrent(controller);
-  if (previous != nullptr) previous->deleteLater();
-  connect(controller, &DictionaryController::signalDictIsDirty, this, &MainWindow::on_dictIsDirtyReceived);
-  const bool opened = controller->openDictionaryFile();
-  TfrmProject::setDictionaryLoaded(opened);
-  rebuildRibbon();
-  return opened;
-}
-
 void MainWindow::on_dictIsDirtyReceived(bool dirty) { emit signalDictIsDirty(dirty); }
 
 void MainWindow::on_projectIsDirtyReceived(bool dirty) { emit signalProjecIsDirty(dirty); }
 
-void MainWindow::readingDictionary(const QString& path, const QString& extension) {
-  Q_UNUSED(extension);
-  openFile(path);
-}
-
 void MainWindow::saveOpenDictionary() { emit saveClick(); }
 
 void MainWindow::saveAsOpenDictionary() { emit saveAsClick(); }
-
-void MainWindow::on_openRecentDictionary(const QString& path) { openFile(path); }
 
 void MainWindow::handle_window_title_change(const QString& title) {
   Q_UNUSED(title);

@@ -62,11 +62,12 @@ class MainWindow : public QMainWindow {
   void setPreferencesWindow(ConfigDialog* window);
   void setLanguageManager(LanguageManager* manager);
 
-  // Opens a dictionary on its own (".vxdb" or ".dicx", without regard to case); false when it
-  // is not opened.
+  // Opens a project or a dictionary as readingDictionary does; true when it is loaded.
   bool openFile(const QString& path);
-  // The Open Project dialog; the chosen file goes to openFile.
+  // The Open Project dialog; the chosen file goes to readingDictionary.
   void openProjectDialog();
+  // A new dictionary controller reads the dictionary the project state names; true when it did.
+  bool openProjectDictionary();
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   InformationPanel* infoPanel() const { return infoPanel_; }
@@ -91,7 +92,9 @@ class MainWindow : public QMainWindow {
   void readingDictionary(const QString& path, const QString& extension);
   void saveOpenDictionary();
   void saveAsOpenDictionary();
+  void openRecentProcessFile(const QString& pathFile);
   void on_openRecentDictionary(const QString& path);
+  void openRecentProject(int id);
   void handle_window_title_change(const QString& title);
   void onQuickViewVariable(TVpVariable* variable);
   void onCloseInfoAppProperties();
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildRibbon();
+  // Fills the recent-project menu from the stored list, pruned of files that are gone.
+  void buildRecentProjectsMenu();
   void makeInformationPanel();
   // Every work-area sub-window asked to close; true when none is left.
   bool closeSubWindows();
@@ -126,6 +131,7 @@ class MainWindow : public QMainWindow {
   QAction* viewModeAction_ = nullptr;
   QAction* preferencesAction_ = nullptr;
   ToolTipButtonMenu* recentProjectsMenu_ = nullptr;
+  QStringList recentProjects_;
   QProgressBar* busyIndicator_;
   QLabel* statusLabel_;
   QPointer<QWidget> dictionaryReport_;

@@ -4,9 +4,8 @@
 
 #include "button_menus.h"
 #include "dictionary_tool_bar.h"
+#include "file_page_actions.h"
 #include "file_tool_bar.h"
-#include "filedialog/vortab_file_dialog.h"
-#include "files/util_file.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
 #include "project_tool_bar.h"
@@ -21,6 +20,7 @@ void MainWindow::buildRibbon() {
   ribbon_->setStyleName("Kool");
   recentProjectsMenu_ = new ToolTipButtonMenu(ribbon_, recentFilesLimit());
   recentProjectsMenu_->setToolTipsVisible(true);
+  buildRecentProjectsMenu();
 
   const bool projectLoaded = TfrmProject::isProjectLoaded();
   const bool enabled = projectLoaded || TfrmProject::isDictionaryLoaded();
@@ -44,7 +44,8 @@ void MainWindow::buildRibbon() {
   auto* file = new FileToolBar(ribbon_->addPage(tr(" File ")), mdiArea_, TfrmProject::lastPrograms(),
                                TfrmProject::lastExecuters(), TfrmProject::lastSelections(), TfrmProject::lastMaps(),
                                enabled);
-  connect(file, &FileToolBar::openedFile, this, &MainWindow::on_openedFile);
+  connect(FilePageActions::of(mdiArea_), &FilePageActions::openedFile, this, &MainWindow::on_openedFile,
+          Qt::UniqueConnection);
   graphicsButton_ = file->graphicsButton();
 
   new StatisticalToolBar(ribbon_->addPage(tr("   Basic Statistics   ")), enabled, this);
@@ -75,12 +76,4 @@ void MainWindow::rebuildRibbon() {
     ribbon_->deleteLater();
   }
   buildRibbon();
-}
-
-void MainWindow::openProjectDialog() {
-  const QString filter = tr("Project") + "(*.json);;" + tr("Project") + "(*.prjx)";
-  VortabFileDialog dialog(tr("Open Project"), "default_project_directory");
-  dialog.setFilter(fileFilter(filter));
-  dialog.selectOpenFile(true);
-  if (!dialog.getFilePath().isEmpty()) openFile(dialog.getFilePath());
 }

@@ -80,6 +80,45 @@ class ResultWindowFrame : public QWidget {
   void closeWindow();
 };
 
+// A program editor or an execute-set window: announces the file of each tab it closes.
+class ProgramWindowFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+ signals:
+  void savedTabToClose(QString path);
+};
+
+// The area-selection window: announces its file when it closes.
+class SelectionWindowFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+  // True when the open dictionary could not be made a selection tree: the window is not shown.
+  virtual bool hasDictionaryError() const { return false; }
+
+ signals:
+  void savedWinToClose(QString path);
+};
+
+// The map-composition viewer, object name "ShapeFileViewer".
+class MapViewerFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+  // Empties the layers of the map data the viewers share.
+  virtual void clearSharedLayers() {}
+
+ signals:
+  void newmap();
+};
+
 struct WorkbenchWindows {
   // The controller of an opened dictionary, parented to the main window.
   std::function<DictionaryController*(MainWindow* mainWindow)> dictionaryController;
@@ -100,6 +139,12 @@ struct WorkbenchWindows {
   // the wizard emits closeWizard(bool, QString, bool) and viewAsTabs(VorProjectModel*).
   std::function<QWidget*(int mode, MainWindow* mainWindow, VorProjectModel* model, bool isNewProject)> projectTabs;
   std::function<QWidget*(MainWindow* mainWindow, VorProjectModel* model, bool isNewProject)> projectWizard;
+  // The File page's windows over a file; an empty path makes a new program, execute set,
+  // selection (its path in native separators) or map composition.
+  std::function<ProgramWindowFrame*(const QString& path)> programEditor;
+  std::function<ProgramWindowFrame*(const QString& path)> executeSet;
+  std::function<SelectionWindowFrame*(const QString& path)> selectionBuilder;
+  std::function<MapViewerFrame*(const QString& path)> mapViewer;
 };
 
 // The process-wide factories. A factory left empty makes nothing, except the information panel and

@@ -48,4 +48,15 @@
 <context><name>MainWindow</name><message><source>Help</source><translation>Help</translation></message></context>
 <context><name>MainWindow</name><message><source> Window </source><translation> Window </translation></message></context>
 <context><name>MainWindow</name><message><source> Help </source><translation> Help </translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>VorX File Selection</source><translation>VorX File Selection</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to save a file</source><translation>Filename field must not be blank in order to save a file</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The File Name field must contain a file</source><translation>The File Name field must contain a file</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to be preview</source><translation>Filename field must not be blank in order to be preview</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The file is corrupt and can not be read</source><translation>The file is corrupt and can not be read</translation></message></context>
+<context><name>MainWindow</name><message><source>The project file does not exists in the selected path</source><translation>The project file does not exists in the selected path</translation></message></context>
+<context><name>MainWindow</name><message><source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source><translation>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file does not contain the typefile: %1</source><translation>The selected file does not contain the typefile: %1</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>The selected file %1 is not found.</translation></message></context>
+<context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Dictionary has been modified. Save modifications?</translation></message></context>
+<context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Please, close all the windows from the application work area before exiting from the project</translation></message></context>
 </TS>

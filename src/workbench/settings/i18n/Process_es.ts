@@ -48,4 +48,15 @@
 <context><name>MainWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
 <context><name>MainWindow</name><message><source> Window </source><translation> Ventana </translation></message></context>
 <context><name>MainWindow</name><message><source> Help </source><translation> Ayuda </translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>VorX File Selection</source><translation>Selección de archivos VorX</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to save a file</source><translation>El campo del nombre de archivo no debe estar vacío para guardar un archivo</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The File Name field must contain a file</source><translation>El campo del nombre de archivo debe contener un archivo</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to be preview</source><translation>El campo del nombre de archivo no debe estar vacío para la vista previa</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The file is corrupt and can not be read</source><translation>El archivo está dañado y no se puede leer</translation></message></context>
+<context><name>MainWindow</name><message><source>The project file does not exists in the selected path</source><translation>El archivo de proyecto no existe en la ruta seleccionada</translation></message></context>
+<context><name>MainWindow</name><message><source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source><translation>La extensión de proyecto prjx se admite solo en modo lectura; si quiere hacer cambios debe guardar el proyecto en el nuevo formato JSON.</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file does not contain the typefile: %1</source><translation>El archivo seleccionado no contiene el tipo de archivo: %1</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>No se encuentra el archivo seleccionado %1.</translation></message></context>
+<context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
+<context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
 </TS>

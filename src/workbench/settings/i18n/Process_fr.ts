@@ -48,4 +48,15 @@
 <context><name>MainWindow</name><message><source>Help</source><translation>Aide</translation></message></context>
 <context><name>MainWindow</name><message><source> Window </source><translation> Fenêtre </translation></message></context>
 <context><name>MainWindow</name><message><source> Help </source><translation> Aide </translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>VorX File Selection</source><translation>Sélection de fichiers VorX</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to save a file</source><translation>Le champ du nom de fichier ne doit pas être vide pour enregistrer un fichier</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The File Name field must contain a file</source><translation>Le champ du nom de fichier doit contenir un fichier</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to be preview</source><translation>Le champ du nom de fichier ne doit pas être vide pour l'aperçu</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The file is corrupt and can not be read</source><translation>Le fichier est endommagé et ne peut pas être lu</translation></message></context>
+<context><name>MainWindow</name><message><source>The project file does not exists in the selected path</source><translation>Le fichier de projet n'existe pas dans le chemin sélectionné</translation></message></context>
+<context><name>MainWindow</name><message><source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source><translation>L'extension de projet prjx est prise en charge en lecture seule ; pour faire des modifications, enregistrez le projet dans le nouveau format JSON.</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file does not contain the typefile: %1</source><translation>Le fichier sélectionné ne contient pas le type de fichier : %1</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>Le fichier sélectionné %1 est introuvable.</translation></message></context>
+<context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Le dictionnaire a été modifié. Enregistrer les modifications ?</translation></message></context>
+<context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Veuillez fermer toutes les fenêtres de l'espace de travail de l'application avant de quitter le projet</translation></message></context>
 </TS>

@@ -48,4 +48,15 @@
 <context><name>MainWindow</name><message><source>Help</source><translation>Ajuda</translation></message></context>
 <context><name>MainWindow</name><message><source> Window </source><translation> Janela </translation></message></context>
 <context><name>MainWindow</name><message><source> Help </source><translation> Ajuda </translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>VorX File Selection</source><translation>Seleção de arquivos VorX</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to save a file</source><translation>O campo do nome do arquivo não deve estar vazio para salvar um arquivo</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The File Name field must contain a file</source><translation>O campo do nome do arquivo deve conter um arquivo</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to be preview</source><translation>O campo do nome do arquivo não deve estar vazio para a pré-visualização</translation></message></context>
+<context><name>VortabxSelectorFile</name><message><source>The file is corrupt and can not be read</source><translation>O arquivo está corrompido e não pode ser lido</translation></message></context>
+<context><name>MainWindow</name><message><source>The project file does not exists in the selected path</source><translation>O arquivo de projeto não existe no caminho selecionado</translation></message></context>
+<context><name>MainWindow</name><message><source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source><translation>A extensão de projeto prjx é suportada apenas em modo de leitura; se quiser fazer alterações deve salvar o projeto no novo formato JSON.</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file does not contain the typefile: %1</source><translation>O arquivo selecionado não contém o tipo de arquivo: %1</translation></message></context>
+<context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>O arquivo selecionado %1 não foi encontrado.</translation></message></context>
+<context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>O dicionário foi modificado. Salvar as modificações?</translation></message></context>
+<context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation></message></context>
 </TS>

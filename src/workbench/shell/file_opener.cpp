@@ -1,0 +1,75 @@
+#include "file_opener.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+#include "forms/util_forms.h"
+#include "recent_projects.h"
+#include "tfrm_project.h"
+
+namespace {
+
+// The opening is the main window's, and so are its texts.
+QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+
+}  // namespace
+
+OpenedFileKind openedFileKindOf(const QString& extension) {
+  const QString last = extension.section('.', -1).toLower();
+  if (last == "prjx") return OpenedFileKind::LegacyProject;
+  if (last == "dicx") return OpenedFileKind::Dicx;
+  if (last == "vxdb") return OpenedFileKind::Vxdb;
+  if (last == "json") return OpenedFileKind::JsonProject;
+  return OpenedFileKind::Unsupported;
+}
+
+FileOpener::FileOpener(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+void FileOpener::open(const QString& path, const QString& extension) {
+  try {
+    TfrmProject::clear();
+    const OpenedFileKind kind = openedFileKindOf(extension);
+    switch (kind) {
+      case OpenedFileKind::LegacyProject:
+      case OpenedFileKind::JsonProject:
+        openProject(path, kind);
+        break;
+      case OpenedFileKind::Dicx:
+      case OpenedFileKind::Vxdb:
+        TfrmProject::openDictionaryOnly(path);
+        TfrmProject::setOpenedFileKind(static_cast<int>(kind));
+        TfrmProject::setDictionaryLoaded(hooks_.openDictionary());
+        break;
+      case OpenedFileKind::Unsupported:
+        UtilForms::showErrorMessage(QString::fromUtf8("Archivo no válido"));
+        break;
+    }
+  } catch (const std::exception& error) {
+    UtilForms::displayExceptionError(tr("Error %s sending event"), error.what());
+  }
+}
+
+void FileOpener::openProject(const QString& path, OpenedFileKind kind) {
+  // The check only gates: the reader is chosen by the suffix, so a ".json" file starting with "<"
+  // still goes to the JSON reader.
+  if (TfrmProject::checkProjectFile(path).isEmpty()) {
+    UtilForms::showErrorMessage(tr("The project file does not exists in the selected path"));
+    return;
+  }
+  if (kind == OpenedFileKind::LegacyProject) {
+    UtilForms::showWarningMessage(
+        tr("The prjx project extension is supported in read-only mode, if you want to make changes you must save "
+           "the project in the new JSON format."));
+    hooks_.readLegacyProject(path);
+    TfrmProject::setOpenedFileKind(static_cast<int>(kind));
+    TfrmProject::setProjectLoaded(hooks_.openDictionary());
+    return;
+  }
+  if (!TfrmProject::openJsonProject(path)) {
+    RecentProjects::remove(path);
+    return;
+  }
+  TfrmProject::setOpenedFileKind(static_cast<int>(kind));
+  TfrmProject::setProjectLoaded(hooks_.openDictionary());
+}
