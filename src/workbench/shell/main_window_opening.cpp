@@ -28,8 +28,7 @@ void MainWindow::readingDictionary(const QString& path, const QString& extension
   statusLabel_->setFrameStyle(QFrame::NoFrame);
   FileOpener::Hooks hooks;
   hooks.openDictionary = [this] { return openProjectDictionary(); };
-  // No reader of legacy projects is linked yet: such a project reads as empty and does not load.
-  hooks.readLegacyProject = [](const QString&) {};
+  hooks.readLegacyProject = &TfrmProject::openLegacyProject;
   FileOpener(std::move(hooks)).open(path, extension);
   if (TfrmProject::isProjectLoaded()) {
     statusLabel_->setText(TfrmProject::projectFile());

@@ -69,6 +69,9 @@ class MainWindowOpeningTest : public QObject {
     QVERIFY(QFile::copy(path("census.vxdb"), path("census.old.vxdb")));
     writeProject(path("project.json"), path("census.vxdb"), root_);
     writeFile(path("legacy.prjx"), "<project/>");
+    writeFile(path("conforming.prjx"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vorProject id=\"P7\"><namePrj>Old</namePrj><label>Old project</label>"
+              "<dictionary><label>Census</label><location>census.vxdb</location></dictionary></vorProject>\n");
     writeFile(path("broken.json"), "{");
     writeFile(path("angle.json"), "<project/>");
     writeFile(path("notes.txt"), "notes");
@@ -99,7 +102,12 @@ class MainWindowOpeningTest : public QObject {
                                        << "kind=1 project=0 dictionary=1" << false;
     QTest::newRow("JSON project") << "project.json" << "json" << QStringList{} << "kind=3 project=1 dictionary=0"
                                   << true;
-    // Read only, after the warning; the legacy reader fills the state where it is linked.
+    // Read only, after the warning; a file that does not conform to the project schema loads nothing.
+    QTest::newRow("conforming legacy project")
+        << "conforming.prjx" << "prjx"
+        << QStringList{"Warning: The prjx project extension is supported in read-only mode, if you want to make "
+                       "changes you must save the project in the new JSON format."}
+        << "kind=0 project=1 dictionary=0" << true;
     QTest::newRow("legacy project")
         << "legacy.prjx" << "prjx"
         << QStringList{"Warning: The prjx project extension is supported in read-only mode, if you want to make "
