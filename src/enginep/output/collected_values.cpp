@@ -2,9 +2,9 @@
 
 #include "output/value_order.h"
 
-std::vector<TVorCollectedValues::Value> TVorCollectedValues::ascending() const {
-  std::vector<std::pair<double, double>> sorted = pairs_;
-  vor::stableSortByValue(sorted);
+std::vector<TVorCollectedValues::Value> TVorCollectedValues::ascending() {
+  vor::stableSortByValue(pairs_);
+  const std::vector<std::pair<double, double>>& sorted = pairs_;
   std::vector<Value> values;
   for (std::size_t i = 0; i < sorted.size();) {
     Value merged{sorted[i].first, 0.0, 0.0};

@@ -21,8 +21,9 @@ class TVorCollectedValues {
     double records = 0;
   };
   // Each value once, ascending, as a level's ordered children hold them: equal values (0 and -0
-  // too) merged into the first one tallied.
-  std::vector<Value> ascending() const;
+  // too) merged into the first one tallied. The pairs are sorted where they are, stably, so that
+  // values added later still join theirs in record order.
+  std::vector<Value> ascending();
 
  private:
   std::vector<std::pair<double, double>> pairs_;

@@ -74,7 +74,7 @@ class TVorDistribution : public TVorTabDimension {
     return categories_;
   }
   // The values this level keeps instead of its children, while it keeps them; null otherwise.
-  const TVorCollectedValues* collectedValues() const { return collecting_ ? &collected_ : nullptr; }
+  TVorCollectedValues* collectedValues() { return collecting_ ? &collected_ : nullptr; }
   const SpecialCategories& specialCategories() const { return special_; }
 
  private:

@@ -29,7 +29,7 @@ TVorValueDistribution valueDistribution(TVorOutputInternal* output) {
   }
   // The map orders integers, then reals, then texts: one variable's keys are of one kind, so this
   // is the ascending order of the values.
-  if (const TVorCollectedValues* collected = tree->collectedValues()) {
+  if (TVorCollectedValues* collected = tree->collectedValues()) {
     // The values its cells would hold, without building them.
     for (const TVorCollectedValues::Value& kept : collected->ascending())
       distribution.values.emplace_back(kept.value, kept.weight);
