@@ -5,9 +5,10 @@
 
 namespace {
 
-// The window never needs more slots than this, nor more than two per value added: its memory stays
-// within that of the (value, weight) list it replaces.
-constexpr std::size_t kSmallestLimit = 1024;
+// The window holds at most two slots per value added (or this many): its memory stays within that
+// of the (value, weight) list it replaces, however many cells a table has and however few values
+// each holds.
+constexpr std::size_t kSmallestLimit = 16;
 // Whole values beyond this are not all exact as doubles: they stay listed.
 constexpr double kLargestWhole = 9007199254740992.0;  // 2^53
 
