@@ -46,6 +46,7 @@ double reported(TVorOperationState& state, TVorCntSum* cell) {
 }
 
 void clearOperation(TVorOperationState& state) {
+  state.counts.clear();
   state.values.clear();
   state.merged = 0;
   state.unitValues.clear();
@@ -105,8 +106,11 @@ void TVorCntSumOperation::add() {
   std::optional<double> x = averagedValue(state_.averaged);
   if (!x) return;
   sum_ = combined(state_.combine, sum_, *x);
-  // A NaN key would break the ordering of the values map.
-  if (state_.keepValues && *x == *x) state_.unitValues.push(*x);
+  // A NaN has no place among ordered values.
+  if (state_.keepValues && *x == *x) {
+    if (state_.integerCoded) state_.counts.add(*x, 1.0);
+    else state_.unitValues.push(*x);
+  }
   count_ += 1;
 }
 
@@ -139,7 +143,10 @@ void TVorCntSumOperationTally::add() {
   sum_ = combined(state_.combine, sum_, value);
   count_ += terms.weight;
   sdcKeySum_ += terms.sdcKey;
-  if (state_.keepValues && *x == *x) state_.values.push_back({x.value(), terms.weight});
+  if (state_.keepValues && *x == *x) {
+    if (state_.integerCoded) state_.counts.add(*x, terms.weight);
+    else state_.values.push_back({*x, terms.weight});
+  }
 }
 
 void TVorCntSumOperationTally::reset() {
@@ -174,6 +181,7 @@ const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState
 }
 
 double keptMedian(TVorOperationState& state) {
+  if (!state.counts.empty()) return medianValue(state.counts.ascending(), state.integerCoded);
   if (state.unitValues.empty()) return medianValue(ascendingValues(state), state.integerCoded);
   const std::size_t n = state.unitValues.size();
   if (state.medianOf != n) {

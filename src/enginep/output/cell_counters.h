@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "output/unit_values.h"
+#include "output/value_counts.h"
 #include "vorengine/output.h"
 
 class TVorOutputInternal;
@@ -76,13 +77,15 @@ struct TVorOperationState {
   bool keepValues = false;
   // Whether the averaged variable is integer-coded (integer or boolean): the median is grouped.
   bool integerCoded = false;
-  // (value, weight) as tallied by a weighted counter, in record order; ascendingValues sorts and
-  // merges them once.
+  // The values of an integer-coded variable, weighted or not: a weight sum per value.
+  TVorValueCounts counts;
+  // (value, weight) as tallied by a weighted counter over a real variable, in record order;
+  // ascendingValues sorts and merges them once.
   std::vector<std::pair<double, double>> values;
   // How many leading pairs of values are already sorted and merged.
   std::size_t merged = 0;
-  // The values tallied by a counter without weights, each of weight 1, and the median of the
-  // first `medianOf` of them once read.
+  // The values of a real variable tallied by a counter without weights, each of weight 1, and
+  // the median of the first `medianOf` of them once read.
   TVorUnitValues unitValues;
   std::size_t medianOf = 0;
   double median = 0;

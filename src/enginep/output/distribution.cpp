@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <typeinfo>
 
 #include "dataset/dataset_creator.h"
 #include "output/output_internal.h"
@@ -20,6 +22,14 @@ Path pathOf(TVorVariableInternal* variable) {
     case VAR_TYPE_STRING: return Path::String;
     default: return Path::Integer;
   }
+}
+
+// A statistics table over one real variable, its counters plain or weighted, no disclosure key
+// summed per cell: its level can keep the values and build its children from them.
+bool collectsValues(TVorOutputInternal* output, TVorVariableInternal* first, int dimensions) {
+  const eTableMethod method = output->method();
+  if (method != TABLE_METHOD_GINI && method != TABLE_METHOD_QUANTILE && method != TABLE_METHOD_STATS) return false;
+  return dimensions == 1 && first != nullptr && first->type() == VAR_TYPE_REAL && output->sdcKeyVariable == nullptr;
 }
 
 bool configuredMnAsValues() {
@@ -50,6 +60,12 @@ TVorDistribution* TVorDistribution::createRoot(TVorOutputInternal* output) {
   auto* root = new TVorDistribution(output, first, d);
   try {
     root->makeSpecialChildren();
+    if (collectsValues(output, first, d)) {
+      const std::unique_ptr<TVorTabDimension> counter(output->newCounter());
+      const std::type_info& kind = typeid(*counter);
+      root->collects_ = root->collecting_ = kind == typeid(TVorCntSum) || kind == typeid(TVorCntSumTally);
+      root->collectedWeighted_ = kind == typeid(TVorCntSumTally);
+    }
   } catch (...) {
     delete root;
     throw;
@@ -131,6 +147,7 @@ void TVorDistribution::tallyHere(int pathNumber) {
       // NaN has no place in the ordered map of keys: it counts as missing.
       if (std::isnan(x)) return tally(mv_);
       tally(tot_);
+      if (collecting_ && collect(x)) return;
       tally(childFor(vor::vor_variant(x)));
       return;
     }
@@ -205,7 +222,30 @@ TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
   return lastTextChild_;
 }
 
+bool TVorDistribution::collect(double x) {
+  // Kept values cannot pass the cell limit while their records with the special cells stay within
+  // it; past that the children are built, and the limit is met on the record it always was.
+  if (static_cast<std::int64_t>(collected_.size()) + 4 > output_->cellLimit()) {
+    settle();
+    return false;
+  }
+  collected_.add(x, collectedWeighted_ ? recordTerms(output_).weight : 1.0);
+  return true;
+}
+
+void TVorDistribution::settle() {
+  if (!collecting_) return;
+  collecting_ = false;
+  for (const TVorCollectedValues::Value& kept : collected_.ascending()) {
+    auto* cell = static_cast<TVorCntSum*>(childFor(vor::vor_variant(kept.value)));
+    cell->addCount(kept.records);
+    if (collectedWeighted_) cell->setValue(kept.weight);
+  }
+  collected_.clear();
+}
+
 TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
+  settle();
   auto it = categories_.find(key);
   if (it == categories_.end()) {
     output_->countCategory(static_cast<std::size_t>(output_->dimension() - remaining_), key);
@@ -219,6 +259,8 @@ void TVorDistribution::reset() {
   if (output_ != nullptr && output_->distribution() == this) output_->restartCellCount();
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();
+  collected_.clear();
+  collecting_ = collects_;
   index_.clear();
   path_ = -1;
   lastTextChild_ = nullptr;
@@ -227,6 +269,7 @@ void TVorDistribution::reset() {
 }
 
 TVorTabDimension* TVorDistribution::clone() {
+  settle();
   auto* copy = new TVorDistribution(output_, variable_, remaining_);
   try {
     copy->mnAsValues_ = mnAsValues_;
@@ -245,6 +288,7 @@ TVorTabDimension* TVorDistribution::clone() {
 }
 
 TVorCntSum* TVorDistribution::findCell(const TVorCellKey& keys) {
+  settle();
   const auto it = categories_.find(keys.at(0));
   if (it == categories_.end()) return nullptr;
   if (it->second->isCell()) return static_cast<TVorCntSum*>(it->second);
@@ -259,6 +303,7 @@ TVorTabDimension* TVorDistribution::findNode(const TVorCellKey& keys) {
     const auto special = special_.find(*text);
     child = special != special_.end() ? special->second : nullptr;
   } else {
+    settle();
     const auto it = categories_.find(keys[0]);
     child = it != categories_.end() ? it->second : nullptr;
   }
@@ -267,6 +312,7 @@ TVorTabDimension* TVorDistribution::findNode(const TVorCellKey& keys) {
 }
 
 void TVorDistribution::forEachCell(const CellFunction& fn) {
+  settle();
   TVorCellKey keys(static_cast<size_t>(std::max(remaining_, 1)), vor::vor_variant(std::int64_t{0}));
   walk(this, keys, 0, false, fn);
 }
@@ -289,6 +335,7 @@ void TVorDistribution::walk(TVorTabDimension* node, TVorCellKey& keys, size_t de
 }
 
 void TVorDistribution::toDataset() {
+  settle();
   TDatasetCreator creator(this, output_->dataset());
   creator.create();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output/cell_counters.h"
+#include "output/collected_values.h"
 #include "vorengine/output.h"
 #include "vorengine/types.h"
 
@@ -68,7 +69,12 @@ class TVorDistribution : public TVorTabDimension {
 
   TVorOutputInternal* output() const { return output_; }
   TVorVariableInternal* variable() const { return variable_; }
-  const Categories& categories() const { return categories_; }
+  const Categories& categories() {
+    settle();
+    return categories_;
+  }
+  // The values this level keeps instead of its children, while it keeps them; null otherwise.
+  TVorCollectedValues* collectedValues() { return collecting_ ? &collected_ : nullptr; }
   const SpecialCategories& specialCategories() const { return special_; }
 
  private:
@@ -83,6 +89,10 @@ class TVorDistribution : public TVorTabDimension {
   // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.
   TVorTabDimension* integerChild(std::int64_t value);
   TVorTabDimension* textChild(std::string_view value);
+  // Keeps a real value instead of tallying its child; false when the child is to be tallied.
+  bool collect(double x);
+  // Builds the children from the values kept, and tallies into them from then on.
+  void settle();
   void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);
 
   TVorOutputInternal* output_;
@@ -104,4 +114,12 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* na_ = nullptr;
   TVorTabDimension* mv_ = nullptr;
   SpecialCategories special_;
+  // A statistics table's one level over a real variable keeps (value, weight) in record order and
+  // builds its children only when something reads them: the table reads its values once, and
+  // most real variables have nearly as many distinct values as records.
+  bool collects_ = false;
+  bool collecting_ = false;
+  // Whether the level's counters are weighted (their value the sum of the records' weights).
+  bool collectedWeighted_ = false;
+  TVorCollectedValues collected_;
 };

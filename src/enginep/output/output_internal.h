@@ -80,6 +80,7 @@ class TVorOutputInternal : public TVorOutput {
   // crossed: past the configuration's limit, throws the coded error that names the table. Called
   // only when a category is first seen on a level, never per record.
   void countCategory(std::size_t depth, const vor::vor_variant& key);
+  std::int64_t cellLimit() const { return cellLimit_; }
   // The tree was emptied: its count starts again.
   void restartCellCount();
   // After a run that stopped at the limit: the tree that passed it is emptied, its memory freed.

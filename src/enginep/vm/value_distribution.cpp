@@ -29,9 +29,15 @@ TVorValueDistribution valueDistribution(TVorOutputInternal* output) {
   }
   // The map orders integers, then reals, then texts: one variable's keys are of one kind, so this
   // is the ascending order of the values.
-  tree->forEachCell([&distribution](const TVorCellKey& key, TVorCntSum* cell, bool inTotal) {
-    if (!inTotal) distribution.values.emplace_back(vor::variant_to_double(key.at(0)), cell->value());
-  });
+  if (TVorCollectedValues* collected = tree->collectedValues()) {
+    // The values its cells would hold, without building them.
+    for (const TVorCollectedValues::Value& kept : collected->ascending())
+      distribution.values.emplace_back(kept.value, kept.weight);
+  } else {
+    tree->forEachCell([&distribution](const TVorCellKey& key, TVorCntSum* cell, bool inTotal) {
+      if (!inTotal) distribution.values.emplace_back(vor::variant_to_double(key.at(0)), cell->value());
+    });
+  }
   if (const std::optional<double> total = output->cellValueOrTotal({std::string(TVorDistribution::kTot)})) {
     distribution.total = *total;
   }
