@@ -17,9 +17,9 @@ const QString kWhole = QStringLiteral("#0");
 
 // Column widths as multiples of the width of "#" in the workbook's default font.
 constexpr int kWidthFactors[kColumns] = {1, 5, 10, 2, 2, 3, 3, 3, 2, 2, 4, 2, 2};
-// Label (C) and Group (E) are fitted to their longest text instead.
+// Label (C) and Alias (E) are fitted to their longest text instead.
 constexpr int kLabelColumn = 2;
-constexpr int kGroupColumn = 4;
+constexpr int kAliasColumn = 4;
 
 bool isWhole(double value) { return value == static_cast<double>(static_cast<long long>(value)); }
 
@@ -47,11 +47,11 @@ class SheetWriter {
     // The unit the widths are counted in: "#" in the default font of a workbook cell.
     const double unit = QFontMetricsF(QFont(QStringLiteral("Calibri"))).horizontalAdvance('#');
     for (int c = 0; c < content.headers.size(); ++c) {
-      if (c < kColumns && c != kLabelColumn && c != kGroupColumn) book.setColumnWidth(c, c, unit * kWidthFactors[c]);
+      if (c < kColumns && c != kLabelColumn && c != kAliasColumn) book.setColumnWidth(c, c, unit * kWidthFactors[c]);
       ok = book.writeText(titleRow, c, content.headers[c], boldFormat) && ok;
     }
     book.fitColumn(kLabelColumn);
-    book.fitColumn(kGroupColumn);
+    book.fitColumn(kAliasColumn);
     int sheetRow = titleRow + 2;
     for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r, ++sheetRow)
       ok = writeRow(content.rows[r], sheetRow) && ok;

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <QtTest/QtTest>
 
+#include <map>
 #include <regex>
 
 #include "command.h"
@@ -187,6 +188,22 @@ class ReportExporterTest : public QObject {
     for (const char* grey : {"A7", "B7", "C7", "M7", "C16"}) QVERIFY2(filled(grey), grey);
     for (const char* plain : {"A8", "C8", "C10"}) QVERIFY2(!filled(plain), plain);
     QVERIFY(strings.find("SKIPPED") == std::string::npos);
+
+    // Widths are multiples of one measured unit; Label (C) and Alias (E) fit their longest text.
+    std::map<int, double> widths;
+    const std::regex column("<col min=\"([0-9]+)\" max=\"([0-9]+)\" width=\"([0-9.]+)\"");
+    for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), column); it != std::sregex_iterator(); ++it)
+      widths[std::stoi((*it)[1])] = std::stod((*it)[3]);
+    const std::pair<int, double> factors[] = {{2, 5}, {4, 2}, {6, 3}, {11, 4}, {13, 2}};
+    for (const auto& [at, factor] : factors) {
+      QVERIFY2(widths.count(at) == 1 && widths.count(1) == 1, qPrintable(QString("column %1").arg(at)));
+      QVERIFY2(qAbs(widths[at] / widths[1] - factor) < 0.05 * factor, qPrintable(QString("column %1").arg(at)));
+    }
+    const double labelFit = widths[3];
+    QVERIFY(labelFit > std::string("Año de nacimiento, aprox").size() - 2.0);
+    QVERIFY(labelFit < widths[1] * 10);
+    QVERIFY(widths[5] >= std::string("Alias").size());
+    QVERIFY(widths[5] < widths[1] * 2);
   }
 
   void theWorkbookWithoutInformationStartsHigher() {
