@@ -2,6 +2,7 @@
 // closing it stops the engine and ends the event loop.
 #include <QApplication>
 
+#include "dictionary_report_window.h"
 #include "editor_resources.h"
 #include "language_manager.h"
 #include "main_window.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   vorxshell::initResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
+  installDictionaryReportWindow();
 
   WorkbenchSession session;
   startWorkbench(session);

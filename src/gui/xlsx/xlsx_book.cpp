@@ -8,7 +8,7 @@ namespace {
 
 bool sameFormat(const XlsxFormat& a, const XlsxFormat& b) {
   return a.bold == b.bold && a.fontName == b.fontName && a.fontSize == b.fontSize && a.fill == b.fill &&
-         a.border == b.border;
+         a.border == b.border && a.numberFormat == b.numberFormat && a.leftCentred == b.leftCentred;
 }
 
 constexpr int kMaxSheetName = 31;
@@ -72,6 +72,7 @@ bool XlsxBook::addSheet(const QString& wantedName) {
   widths.clear();
   fixedWidths.clear();
   autofit = false;
+  fitted.clear();
   return true;
 }
 
@@ -90,6 +91,11 @@ lxw_format* XlsxBook::formatFor(const XlsxFormat& format) {
   if (format.border) {
     format_set_border(handle, LXW_BORDER_THIN);
     format_set_border_color(handle, LXW_COLOR_BLACK);
+  }
+  if (!format.numberFormat.isEmpty()) format_set_num_format(handle, format.numberFormat.toUtf8().constData());
+  if (format.leftCentred) {
+    format_set_align(handle, LXW_ALIGN_LEFT);
+    format_set_align(handle, LXW_ALIGN_VERTICAL_CENTER);
   }
   formats.emplace_back(format, handle);
   return handle;
@@ -139,8 +145,13 @@ void XlsxBook::setColumnWidth(int firstColumn, int lastColumn, double width) {
 bool XlsxBook::finishSheet() {
   if (sheet == nullptr) return true;
   std::map<int, double> applied = fixedWidths;
-  if (autofit)
-    for (const auto& [column, characters] : widths) applied.emplace(column, characters * 1.1 + 1);
+  for (const auto& [column, characters] : widths) {
+    const double fit = characters * 1.1 + 1;
+    if (fitted.count(column) != 0)
+      applied[column] = fit;
+    else if (autofit)
+      applied.emplace(column, fit);
+  }
   for (const auto& [column, width] : applied) {
     const auto at = static_cast<lxw_col_t>(column);
     if (!check(worksheet_set_column(sheet, at, at, width, nullptr), "Setting a column width")) return false;

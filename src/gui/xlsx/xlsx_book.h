@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 #include <vector>
 
 struct lxw_workbook;
@@ -24,6 +25,10 @@ struct XlsxFormat {
   QColor fill;
   // A thin black border on every side.
   bool border = false;
+  // Empty: the workbook's "General".
+  QString numberFormat;
+  // Left aligned and vertically centred.
+  bool leftCentred = false;
 };
 
 class XlsxBook {
@@ -46,6 +51,8 @@ class XlsxBook {
                   const XlsxFormat& format = {});
   // Every column of the current sheet as wide as its widest text or number, unless given a width.
   void autofitColumns() { autofit = true; }
+  // One column of the current sheet as wide as its widest text or number, whatever width it was given.
+  void fitColumn(int column) { fitted.insert(column); }
   // Applied when the sheet is finished.
   void setColumnWidth(int firstColumn, int lastColumn, double width);
 
@@ -74,6 +81,7 @@ class XlsxBook {
   std::map<int, double> widths;
   std::map<int, double> fixedWidths;
   bool autofit = false;
+  std::set<int> fitted;
   QString failure;
   bool closed = false;
 };

@@ -1,0 +1,49 @@
+#include "report_file_exporter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTextDocument>
+
+ReportExportStatus ReportFileExporter::exportReport(int kind, const QString& fileName, const ReportContent& content) {
+  return kind == Xlsx ? exportWorkbook(fileName, content) : exportDocument(kind, fileName, content);
+}
+
+QString ReportFileExporter::repeatedLine(int count, QChar separator, const QString& token) {
+  QString line;
+  for (int i = 0; i < count; ++i) line += token + separator;
+  const int last = line.lastIndexOf(separator);
+  if (last >= 0) line.truncate(last);
+  return line + "\n";
+}
+
+QString ReportFileExporter::tabs(int count) { return QString(qMax(0, count), QChar('\t')); }
+
+QString ReportFileExporter::columnTabs(int column, int count) {
+  static const int kFactors[] = {1, 5, 9, 1, 1, 2, 2, 2, 1, 1, 3, 1, 1};
+  const int factor = column >= 1 && column <= 13 ? kFactors[column - 1] : 2;
+  return tabs(count * factor);
+}
+
+ReportExportStatus ReportFileExporter::printToPdf(const QString& fileName, QTextDocument* document,
+                                                  QPageLayout::Orientation orientation) {
+  // The printer says nothing when it cannot write, so the file is tried first.
+  QFile probe(fileName);
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(fileName, probe.errorString()));
+  probe.close();
+  QPrinter printer(QPrinter::PrinterResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(orientation);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(fileName);
+  printer.setPageMargins(QMarginsF(5, 10, 5, 10), QPageLayout::Millimeter);
+  document->print(&printer);
+  if (QFileInfo(fileName).size() == 0) {
+    QFile::remove(fileName);
+    return ReportExportStatus::failure(tr("Cannot write %1").arg(fileName));
+  }
+  return {};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The base of the report file exporters: their look, the dispatch by export kind and the text and
+// PDF services the forms share.
+
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+
+#include "report_content.h"
+
+class QTextDocument;
+
+class ReportFileExporter : public QObject {
+  Q_OBJECT
+
+ public:
+  // The export kinds; a report window maps file suffixes onto them.
+  enum Kind { Xlsx = 0, Text = 1, Csv = 2, Html = 3, Pdf = 4 };
+
+  ReportFileExporter() = default;
+
+  // Kind 0 writes the workbook, every other kind a document.
+  ReportExportStatus exportReport(int kind, const QString& fileName, const ReportContent& content);
+
+  virtual ReportExportStatus exportWorkbook(const QString& path, const ReportContent& content) = 0;
+  virtual ReportExportStatus exportDocument(int kind, const QString& path, const ReportContent& content) = 0;
+
+  // `count` tokens, each followed by the separator, the last separator cut, then "\n".
+  static QString repeatedLine(int count, QChar separator, const QString& token);
+  static QString tabs(int count);
+  // The tabs after a cell of a text report's 1-based column, `count` times the column's factor.
+  static QString columnTabs(int column, int count);
+  // Prints the document to an A4 PDF file; fails, leaving no file, when the file cannot be written.
+  static ReportExportStatus printToPdf(const QString& fileName, QTextDocument* document,
+                                       QPageLayout::Orientation orientation);
+
+  const QString headerColour = QStringLiteral("#C0C0C0");
+  const QString fontFamily = QStringLiteral("Tahoma");
+};
