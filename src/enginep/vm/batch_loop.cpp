@@ -7,6 +7,7 @@
 #include "storage/variable_vbfx.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/batch_descent.h"
 
 namespace vor {
 
@@ -37,18 +38,42 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
 
 TBatchLoop::~TBatchLoop() = default;
 
-std::int64_t TBatchLoop::step(std::int64_t limit) {
-  std::int64_t n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
-  if (n <= 0) return 0;
-  // Every column's window first: the batch ends where the shortest buffer does.
-  for (const TBatchColumn& column : columns_) {
-    if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
-    else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
-    else n = std::min(n, column.real->window().count);
+bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
+  levels.push_back({entity_, columns_});
+  auto descent = std::make_unique<TBatchDescent>(std::move(levels));
+  auto tableKeys = tableKeys_;
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    for (std::size_t d = 0; d < tables_[t].dimensions.size(); ++d) {
+      const TVorVariableInternal* fixed = tables_[t].dimensions[d].fixed;
+      if (fixed == nullptr || !descent->encloses(fixed->entity())) continue;
+      tableKeys[t][d].keys = descent->keysOf(fixed);
+      if (tableKeys[t][d].keys == nullptr) return false;
+    }
   }
+  tableKeys_ = std::move(tableKeys);
+  descent_ = std::move(descent);
+  return true;
+}
+
+std::int64_t TBatchLoop::step(std::int64_t limit) {
   // A recode holding a value of another type goes on record by record until it holds its own.
   for (const TBatchRecode& recode : recodes_) {
     if (!recode.ready()) return 0;
+  }
+  std::int64_t n = 0;
+  if (descent_) {
+    n = descent_->span(limit);
+    if (n < 0) return 0;
+    if (n == 0) return descent_->finish();
+  } else {
+    n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
+    if (n <= 0) return 0;
+    // Every column's window first: the batch ends where the shortest buffer does.
+    for (const TBatchColumn& column : columns_) {
+      if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
+      else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
+      else n = std::min(n, column.real->window().count);
+    }
   }
   for (std::size_t r = 0; r < recodes_.size(); ++r) {
     TBatchRecode& recode = recodes_[r];
@@ -72,7 +97,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     const auto& dimensions = tables_[t].dimensions;
     for (std::size_t d = 0; d < dimensions.size(); ++d) {
       TVorVariableInternal* fixed = dimensions[d].fixed;
-      if (fixed == nullptr) continue;
+      if (fixed == nullptr || tableKeys_[t][d].keys != nullptr) continue;
       TVorDistribution::IntegerKey& key = tableKeys_[t][d].fixed;
       if (dimensions[d].text) {
         const char* text = fixed->asString();
@@ -99,6 +124,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     else if (column.boolean != nullptr) column.boolean->advance(n);
     else column.real->advance(n);
   }
+  if (descent_) return descent_->finish();
   entity_->advance(n);
   return n;
 }

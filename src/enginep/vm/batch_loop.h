@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@
 class TVorDefineCountImpl;
 class TVorDistribution;
 class TVorEntityInternalVbfx;
+class TVorVariable;
 class TVorVariableInternal;
 template <typename T>
 class TVorVariableVbfx;
 
 namespace vor {
+
+class TBatchDescent;
 
 // A typed column read once per record in a loop body; exactly one of the three is set.
 struct TBatchColumn {
@@ -23,6 +27,15 @@ struct TBatchColumn {
   TVorVariableVbfx<std::int64_t>* integer = nullptr;
   TVorVariableVbfx<bool>* boolean = nullptr;
   TVorVariableVbfx<double>* real = nullptr;
+};
+
+// The column of a variable when it is a typed column of the container storage.
+std::optional<TBatchColumn> batchColumnOf(TVorVariable* v);
+
+// An entity and the columns its loop reads per record.
+struct TBatchLevel {
+  TVorEntityInternalVbfx* entity = nullptr;
+  std::vector<TBatchColumn> columns;
 };
 
 // A table tallied in a loop body: its cell tree and, per dimension, where its keys come from.
@@ -55,6 +68,10 @@ class TBatchLoop {
   // Runs at most `limit` records (fewer when the range or a column's buffer ends first) and
   // answers how many; the entity and every column then stand on the last of them.
   std::int64_t step(std::int64_t limit);
+  // Runs from the loops of the enclosing levels given (outermost first), a span of their records
+  // at a time; step then answers the records of every level. False, and the loop unchanged, when
+  // a table keys on one of their variables that is no column of theirs.
+  bool descend(std::vector<TBatchLevel> levels);
 
  private:
   TVorEntityInternalVbfx* entity_;
@@ -69,6 +86,7 @@ class TBatchLoop {
   // The texts of fixed dimensions read as text, per table and dimension.
   std::vector<std::vector<std::string>> texts_;
   std::vector<std::uint32_t> cells_;
+  std::unique_ptr<TBatchDescent> descent_;
 };
 
 }  // namespace vor

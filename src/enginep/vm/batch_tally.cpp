@@ -12,6 +12,7 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/batch_descent.h"
 #include "vm/batch_loop.h"
 #include "vm/instructions.h"
 #include "vm/recode_kind.h"
@@ -28,8 +29,9 @@ T* object(std::int64_t word) {
   return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
 }
 
-// The column of a READ_VAR operand when it is a typed column of the container storage.
-std::optional<TBatchColumn> columnOf(TVorVariable* v) {
+}  // namespace
+
+std::optional<TBatchColumn> batchColumnOf(TVorVariable* v) {
   if (v == nullptr) return std::nullopt;
   TBatchColumn column;
   column.variable = dynamic_cast<TVorVariableInternal*>(v);
@@ -46,6 +48,8 @@ std::optional<TBatchColumn> columnOf(TVorVariable* v) {
   }
   return column;
 }
+
+namespace {
 
 // Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
 // it, so its value and state hold for the whole loop.
@@ -141,7 +145,10 @@ TBatchLoop* TBatchTally::loopAt(std::size_t pc) {
   if (pc >= size_) return nullptr;
   if (checked_[pc] == kUnchecked) {
     // The switch is read once per loop head and run, so a run never mixes both ways.
-    if (batchTally()) loops_[pc] = plan(pc);
+    if (batchTally()) {
+      loops_[pc] = plan(pc);
+      if (!loops_[pc]) loops_[pc] = planDescent(code_, size_, pc, [this](std::size_t head) { return plan(head); });
+    }
     checked_[pc] = loops_[pc] ? kBatched : kPlain;
   }
   return loops_[pc].get();
@@ -229,7 +236,7 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       continue;
     }
     if (op == READ_VAR) {
-      auto column = columnOf(object<TVorVariable>(operand));
+      auto column = batchColumnOf(object<TVorVariable>(operand));
       if (!column) return nullptr;
       // A column read twice per record would need its values twice.
       for (const TBatchColumn& c : columns) {

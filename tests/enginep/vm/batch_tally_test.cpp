@@ -29,6 +29,7 @@
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
+#include "vorengine/entity_internal.h"
 #include "vorengine/output.h"
 #include "vorengine/variable_internal.h"
 
@@ -175,6 +176,14 @@ class BatchTally : public ::testing::Test {
     for (const char* name : {"A", "B", "C", "F"}) {
       auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("PERSON")->findVariable(name, false));
       result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
+    }
+    for (const char* name : {"S", "K"}) {
+      auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("HOUSEHOLD")->findVariable(name, false));
+      result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
+    }
+    // And the record each entity stands on.
+    for (const char* name : {"HOUSEHOLD", "PERSON"}) {
+      result.columns.emplace_back(dynamic_cast<TVorEntityInternal*>(dictionary->findEntity(name))->currentRecord(), -1);
     }
     for (TVorDefine* define : compiler.defines()) {
       if (define->type() == VAR_TYPE_INTEGER) result.columns.emplace_back(define->asInteger(), static_cast<int>(define->state()));
@@ -325,6 +334,28 @@ TEST_F(BatchTally, RecodesAndVariablesOfEnclosingEntitiesCountAsRecordByRecord) 
   }
 }
 
+TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"an integer code with specials and values outside the slots, crossed with a column",
+                "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE kc FREQUENCY OF HOUSEHOLD.K BY PERSON.C\n"},
+           Case{"a recode by two enclosing columns",
+                kGroups + "TABLE gks FREQUENCY OF PERSON.G BY HOUSEHOLD.K BY HOUSEHOLD.S\n"},
+           Case{"an enclosing column read but not tallied",
+                "TABLE sb FREQUENCY OF HOUSEHOLD.S BY PERSON.B\nTABLE f FREQUENCY OF PERSON.F\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    // The households (some without persons) went through the batch path with their persons, all
+    // but the few whose records report progress.
+    EXPECT_GT(bothWays(c.program).batched, (kHouseholds + persons) * 99 / 100);
+  }
+}
+
 TEST_F(BatchTally, RecodeKeysAreTheDefinesOwn) {
   const Run batched = bothWays(kGroups + "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n"
                                          "DEFINE PERSON.H AS RECODE OF PERSON.C (1 -> 500) (2:7 -> 3)\n"
@@ -403,28 +434,33 @@ TEST_F(BatchTally, ATablePastTheCellLimitStopsTheRunBothWays) {
 }
 
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
-  const std::string program = kGroups + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n" +
-                              "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
-  const auto never = [](int) { return false; };
-  const Run single = run(program, false, never);
-  const Run batched = run(program, true, never);
-  EXPECT_GT(batched.batched, 0);
-  EXPECT_EQ(single.percents, batched.percents);
-  EXPECT_GE(batched.percents.size(), 90u);
+  const std::string plain = kGroups + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n" +
+                            "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
+  // The households' loop run with the persons' reports and stops as well.
+  const std::string nested = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE c FREQUENCY OF PERSON.C\n";
+  for (const std::string& program : {plain, nested}) {
+    SCOPED_TRACE(program);
+    const auto never = [](int) { return false; };
+    const Run single = run(program, false, never);
+    const Run batched = run(program, true, never);
+    EXPECT_GT(batched.batched, 0);
+    EXPECT_EQ(single.percents, batched.percents);
+    EXPECT_GE(batched.percents.size(), 90u);
 
-  // Cancelled at the 37th report: the same records are counted.
-  int calls = 0;
-  const auto cancelLate = [&calls](int) { return ++calls == 37; };
-  const Run singleCancel = run(program, false, cancelLate);
-  calls = 0;
-  const Run batchedCancel = run(program, true, cancelLate);
-  EXPECT_TRUE(singleCancel.cancelled);
-  EXPECT_TRUE(batchedCancel.cancelled);
-  EXPECT_EQ(singleCancel.percents, batchedCancel.percents);
-  EXPECT_EQ(singleCancel.cells, batchedCancel.cells);
-  EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
-  EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
-  EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+    // Cancelled at the 37th report: the same records are counted.
+    int calls = 0;
+    const auto cancelLate = [&calls](int) { return ++calls == 37; };
+    const Run singleCancel = run(program, false, cancelLate);
+    calls = 0;
+    const Run batchedCancel = run(program, true, cancelLate);
+    EXPECT_TRUE(singleCancel.cancelled);
+    EXPECT_TRUE(batchedCancel.cancelled);
+    EXPECT_EQ(singleCancel.percents, batchedCancel.percents);
+    EXPECT_EQ(singleCancel.cells, batchedCancel.cells);
+    EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
+    EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
+    EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+  }
 }
 
 }  // namespace
