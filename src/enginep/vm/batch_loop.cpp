@@ -13,12 +13,13 @@ namespace vor {
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
-                       std::vector<TBatchRecode> recodes)
+                       std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
       counts_(std::move(counts)),
       recodes_(std::move(recodes)),
+      sums_(std::move(sums)),
       keys_(columns_.size() + recodes_.size()) {
   for (const TBatchTable& table : tables_) {
     std::vector<TBatchDimension> keys;
@@ -115,6 +116,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (TVorDefineCountImpl* count : counts_) {
     for (std::int64_t k = 0; k < n; ++k) count->TVorDefineCountImpl::computeDefine();
   }
+  for (TBatchSum& sum : sums_) sum.add(columns_[sum.column()], n);
   for (auto& keys : keys_) {
     if (keys) keys->forget();
   }

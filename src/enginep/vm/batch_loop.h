@@ -8,6 +8,7 @@
 
 #include "vm/batch_keys.h"
 #include "vm/batch_recode.h"
+#include "vm/batch_sum.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
@@ -55,12 +56,13 @@ struct TBatchTable {
 
 // A record loop run a batch at a time over the decoded buffers of its columns: the values of its
 // recodes and the keys of each keyed column or recode once per batch, the keys of enclosing
-// entities' variables once per batch, then each table's batch and each COUNT define's records,
-// then every recode, column and the entity stepped past the batch.
+// entities' variables once per batch, then each table's batch and each COUNT and SUM define's
+// records, then every recode, column and the entity stepped past the batch.
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
-             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {});
+             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
+             std::vector<TBatchSum> sums = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -80,6 +82,8 @@ class TBatchLoop {
   // COUNT defines of a parent computed once per record; they read nothing of the record.
   std::vector<TVorDefineCountImpl*> counts_;
   std::vector<TBatchRecode> recodes_;
+  // SUM defines of a parent over columns of the loop.
+  std::vector<TBatchSum> sums_;
   // Per column, then per recode; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;
   std::vector<std::vector<TBatchDimension>> tableKeys_;

@@ -164,6 +164,22 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
   std::vector<TBatchTable> tables;
   std::vector<TVorDefineCountImpl*> counts;
   std::vector<TBatchRecode> recodes;
+  std::vector<TBatchSum> sums;
+  // A SUM of a column read in this loop, weighted by nothing or a constant: it reads nothing else
+  // of the record.
+  const auto sumOf = [&columns, &sums](TVorVariable* define) -> std::optional<TBatchSum> {
+    if (define == nullptr || typeid(*define) != typeid(TVorDefineSumImpl)) return std::nullopt;
+    auto* sum = dynamic_cast<TVorDefineSumImpl*>(define);
+    if (sum->weight.has_value() && !std::holds_alternative<double>(*sum->weight)) return std::nullopt;
+    if (std::any_of(sums.begin(), sums.end(), [sum](const TBatchSum& s) { return s.define() == sum; })) {
+      return std::nullopt;
+    }
+    const auto column = std::find_if(columns.begin(), columns.end(), [sum](const TBatchColumn& c) {
+      return static_cast<TVorVariable*>(c.variable) == sum->source;
+    });
+    if (column == columns.end() || column->boolean != nullptr) return std::nullopt;
+    return TBatchSum(sum, static_cast<std::size_t>(column - columns.begin()));
+  };
   // Recodes reset and not yet computed, and computed and not yet finalized.
   std::vector<TVorDefineRecodeImpl*> pending;
   std::vector<TBatchRecode> computed;
@@ -171,20 +187,23 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
     const std::int64_t op = code_[p];
     const std::int64_t operand = code_[p + 1];
     if (op == JMP) {
-      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty()) || !pending.empty() ||
-          !computed.empty()) {
+      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty() && sums.empty()) ||
+          !pending.empty() || !computed.empty()) {
         return nullptr;
       }
-      // A parent's COUNT changes in the body: no table may hold it still.
+      // A parent's COUNT or SUM changes in the body: no table may hold it still.
       for (const TBatchTable& table : tables) {
         for (const TBatchTable::Dimension& dimension : table.dimensions) {
           for (TVorDefineCountImpl* count : counts) {
             if (dimension.fixed == static_cast<TVorVariableInternal*>(count)) return nullptr;
           }
+          for (const TBatchSum& sum : sums) {
+            if (dimension.fixed == static_cast<TVorVariableInternal*>(sum.define())) return nullptr;
+          }
         }
       }
       return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
-                                          std::move(recodes));
+                                          std::move(recodes), std::move(sums));
     }
     if (op == RESET_DEFINE) {
       // A recode reset here is computed further on, once its source column is read.
@@ -201,6 +220,12 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       // JMP_ON_INVALID v past the next instruction, COMPUTE_DEFINE d: a recode d of v reset above.
       if (p + 5 > size_ || code_[p + 3] != COMPUTE_DEFINE || code_[p + 2] != static_cast<std::int64_t>(p + 5)) {
         return nullptr;
+      }
+      // The guard of a SUM skips what the sum skips itself.
+      if (auto sum = sumOf(object<TVorVariable>(code_[p + 4])); sum && sum->define()->source == object<TVorVariable>(operand)) {
+        sums.push_back(*sum);
+        p += 3;
+        continue;
       }
       const auto it = std::find(pending.begin(), pending.end(), object<TVorVariable>(code_[p + 4]));
       TVorVariable* source = object<TVorVariable>(operand);
@@ -229,6 +254,10 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       // A COUNT of this entity's records for a parent reads nothing of the record; one weighted
       // by a variable reads that variable's value in each record, so it runs record by record.
       auto* define = object<TVorVariable>(operand);
+      if (auto sum = sumOf(define)) {
+        sums.push_back(*sum);
+        continue;
+      }
       if (define == nullptr || typeid(*define) != typeid(TVorDefineCountImpl)) return nullptr;
       auto* count = dynamic_cast<TVorDefineCountImpl*>(define);
       if (count->weight.has_value() && !std::holds_alternative<double>(*count->weight)) return nullptr;

@@ -395,6 +395,32 @@ TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   }
 }
 
+TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  // Each household's sum is a key of its own, so every sum is compared, not only their total.
+  const std::string table = "TABLE x FREQUENCY OF HOUSEHOLD.X\n";
+  for (const Case& c :
+       {Case{"values outside the slots, huge and negative, with special codes",
+             "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C\n" + table, true},
+        Case{"a sum weighted by a constant", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.B WEIGHT 2.5\n" + table, true},
+        Case{"two sums and a count beside a table of the children",
+             "DEFINE HOUSEHOLD.X AS SUM OF PERSON.A\nDEFINE HOUSEHOLD.Y AS SUM OF PERSON.B\n"
+             "DEFINE HOUSEHOLD.N AS COUNT PERSON\n" + table +
+                 "TABLE yn FREQUENCY OF HOUSEHOLD.Y BY HOUSEHOLD.N\nTABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n",
+             true},
+        Case{"a sum weighted by a column", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.A WEIGHT PERSON.W\n" + table, false},
+        Case{"a filtered sum", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C FILTER PERSON.A > 40\n" + table, false}}) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_EQ(batched.batched > 0, c.batches);
+    EXPECT_GT(batched.cells.at("x").size(), 20u);
+  }
+}
+
 class CellLimitConfig : public TVorConfigImpl {
  public:
   std::int64_t tab_max_cells() override { return 3000; }
