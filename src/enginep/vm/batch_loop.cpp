@@ -13,20 +13,24 @@ namespace vor {
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
-                       std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums)
+                       std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums,
+                       std::vector<TBatchExpression> expressions)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
       counts_(std::move(counts)),
       recodes_(std::move(recodes)),
       sums_(std::move(sums)),
-      keys_(columns_.size() + recodes_.size()) {
+      expressions_(std::move(expressions)),
+      keys_(columns_.size() + recodes_.size() + expressions_.size()) {
   for (const TBatchTable& table : tables_) {
     std::vector<TBatchDimension> keys;
     for (const TBatchTable::Dimension& dimension : table.dimensions) {
       TBatchDimension key;
       if (dimension.fixed == nullptr) {
-        const std::size_t source = dimension.recode ? columns_.size() + dimension.source : dimension.source;
+        const std::size_t source = dimension.recode       ? columns_.size() + dimension.source
+                                   : dimension.expression ? columns_.size() + recodes_.size() + dimension.source
+                                                          : dimension.source;
         if (!keys_.at(source)) keys_[source] = std::make_unique<TBatchKeys>();
         key.keys = keys_[source].get();
       }
@@ -42,6 +46,12 @@ TBatchLoop::~TBatchLoop() = default;
 bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
   levels.push_back({entity_, columns_});
   auto descent = std::make_unique<TBatchDescent>(std::move(levels));
+  // An expression reads its enclosing inputs once per batch, which a span would change under it.
+  for (const TBatchExpression& expression : expressions_) {
+    for (const TVorVariableInternal* input : expression.enclosingInputs()) {
+      if (descent->encloses(input->entity())) return false;
+    }
+  }
   auto tableKeys = tableKeys_;
   for (std::size_t t = 0; t < tables_.size(); ++t) {
     for (std::size_t d = 0; d < tables_[t].dimensions.size(); ++d) {
@@ -60,6 +70,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   // A recode holding a value of another type goes on record by record until it holds its own.
   for (const TBatchRecode& recode : recodes_) {
     if (!recode.ready()) return 0;
+  }
+  for (const TBatchExpression& expression : expressions_) {
+    if (!expression.ready()) return 0;
   }
   std::int64_t n = 0;
   if (descent_) {
@@ -81,6 +94,13 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     const auto w = columns_[recode.column()].integer->window();
     recode.compute(w.values, w.missing, w.notapp, n);
     if (TBatchKeys* keys = keys_[columns_.size() + r].get()) keys->fillStated(recode.values(), recode.states(), n);
+  }
+  for (std::size_t e = 0; e < expressions_.size(); ++e) {
+    TBatchExpression& expression = expressions_[e];
+    expression.compute(columns_, n);
+    if (TBatchKeys* keys = keys_[columns_.size() + recodes_.size() + e].get()) {
+      keys->fillStated(expression.values(), expression.states(), n);
+    }
   }
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     TBatchKeys* keys = keys_[c].get();
@@ -121,6 +141,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     if (keys) keys->forget();
   }
   for (TBatchRecode& recode : recodes_) recode.finish();
+  for (TBatchExpression& expression : expressions_) expression.finish();
   for (const TBatchColumn& column : columns_) {
     if (column.integer != nullptr) column.integer->advance(n);
     else if (column.boolean != nullptr) column.boolean->advance(n);

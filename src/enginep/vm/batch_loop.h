@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "vm/batch_expression.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_recode.h"
 #include "vm/batch_sum.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
+class TVorEntity;
 class TVorEntityInternalVbfx;
 class TVorVariable;
 class TVorVariableInternal;
@@ -32,6 +34,9 @@ struct TBatchColumn {
 
 // The column of a variable when it is a typed column of the container storage.
 std::optional<TBatchColumn> batchColumnOf(TVorVariable* v);
+// Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
+// it, so its value and state hold for the whole loop.
+bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* entity);
 
 // An entity and the columns its loop reads per record.
 struct TBatchLevel {
@@ -48,7 +53,8 @@ struct TBatchTable {
     // level reads it as text.
     TVorVariableInternal* fixed = nullptr;
     bool text = false;
-    bool recode = false;  // source counts among the recodes
+    bool recode = false;      // source counts among the recodes
+    bool expression = false;  // source counts among the expressions
   };
   TVorDistribution* tree = nullptr;
   std::vector<Dimension> dimensions;
@@ -62,7 +68,7 @@ class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
              std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
-             std::vector<TBatchSum> sums = {});
+             std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -84,7 +90,8 @@ class TBatchLoop {
   std::vector<TBatchRecode> recodes_;
   // SUM defines of a parent over columns of the loop.
   std::vector<TBatchSum> sums_;
-  // Per column, then per recode; null where no table keys on it.
+  std::vector<TBatchExpression> expressions_;
+  // Per column, then per recode, then per expression; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;
   std::vector<std::vector<TBatchDimension>> tableKeys_;
   // The texts of fixed dimensions read as text, per table and dimension.

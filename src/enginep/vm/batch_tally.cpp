@@ -12,7 +12,9 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/define.h"
 #include "vm/batch_descent.h"
+#include "vm/batch_expression.h"
 #include "vm/batch_loop.h"
 #include "vm/instructions.h"
 #include "vm/recode_kind.h"
@@ -49,11 +51,7 @@ std::optional<TBatchColumn> batchColumnOf(TVorVariable* v) {
   return column;
 }
 
-namespace {
-
-// Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
-// it, so its value and state hold for the whole loop.
-bool enclosing(const TVorVariableInternal* variable, const TVorEntity* entity) {
+bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* entity) {
   const TVorEntity* owner = variable->entity();
   for (const TVorEntity* e = entity->parent(); e != nullptr; e = e->parent()) {
     if (e == owner) return true;
@@ -61,11 +59,14 @@ bool enclosing(const TVorVariableInternal* variable, const TVorEntity* entity) {
   return false;
 }
 
+namespace {
+
 // The table of a TAB_EXTENDED operand when every record adds one to a plain counter along keys
-// read as integers from columns already read or recodes already computed in this record, or from
-// variables of enclosing entities (integers, or text on levels below the first).
+// read as integers from columns already read or recodes and expressions already computed in this
+// record, or from variables of enclosing entities (integers, or text on levels below the first).
 std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBatchColumn>& columns,
-                                   const std::vector<TBatchRecode>& recodes, const TVorEntity* entity) {
+                                   const std::vector<TBatchRecode>& recodes,
+                                   const std::vector<TBatchExpression>& expressions, const TVorEntity* entity) {
   if (tree == nullptr) return std::nullopt;
   TVorOutputInternal* output = tree->output();
   if (output == nullptr || output->distribution() != tree) return std::nullopt;
@@ -87,13 +88,19 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
     const auto recode = std::find_if(recodes.begin(), recodes.end(), [variable](const TBatchRecode& r) {
       return static_cast<TVorVariableInternal*>(r.define()) == variable;
     });
+    const auto expression = std::find_if(expressions.begin(), expressions.end(), [variable](const TBatchExpression& e) {
+      return static_cast<TVorVariableInternal*>(e.define()) == variable;
+    });
     if (column != columns.end()) {
       if (column->real != nullptr) return std::nullopt;
       dimension.source = static_cast<std::size_t>(column - columns.begin());
     } else if (recode != recodes.end()) {
       dimension.source = static_cast<std::size_t>(recode - recodes.begin());
       dimension.recode = true;
-    } else if (enclosing(variable, entity)) {
+    } else if (expression != expressions.end()) {
+      dimension.source = static_cast<std::size_t>(expression - expressions.begin());
+      dimension.expression = true;
+    } else if (batchEnclosing(variable, entity)) {
       dimension.fixed = variable;
       dimension.text = variable->type() == VAR_TYPE_STRING;
     } else {
@@ -124,8 +131,8 @@ void setBatchTally(bool enabled) { batchTallyOn.store(enabled, std::memory_order
 bool batchTally() { return batchTallyOn.load(std::memory_order_relaxed); }
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
 
-TBatchTally::TBatchTally(const std::int64_t* code, std::size_t size)
-    : code_(code), size_(size), loops_(size), checked_(size, 0) {}
+TBatchTally::TBatchTally(const std::int64_t* code, std::size_t size, const std::vector<TSymbolData>* symbols)
+    : code_(code), size_(size), symbols_(symbols), loops_(size), checked_(size, 0) {}
 
 TBatchTally::~TBatchTally() = default;
 
@@ -165,6 +172,9 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
   std::vector<TVorDefineCountImpl*> counts;
   std::vector<TBatchRecode> recodes;
   std::vector<TBatchSum> sums;
+  std::vector<TBatchExpression> expressions;
+  // Expression defines reset and not yet computed.
+  std::vector<TVorDefineExpression*> pendingExpressions;
   // A SUM of a column read in this loop, weighted by nothing or a constant: it reads nothing else
   // of the record.
   const auto sumOf = [&columns, &sums](TVorVariable* define) -> std::optional<TBatchSum> {
@@ -188,7 +198,7 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
     const std::int64_t operand = code_[p + 1];
     if (op == JMP) {
       if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty() && sums.empty()) ||
-          !pending.empty() || !computed.empty()) {
+          !pending.empty() || !computed.empty() || !pendingExpressions.empty()) {
         return nullptr;
       }
       // A parent's COUNT or SUM changes in the body: no table may hold it still.
@@ -203,9 +213,17 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
         }
       }
       return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
-                                          std::move(recodes), std::move(sums));
+                                          std::move(recodes), std::move(sums), std::move(expressions));
     }
     if (op == RESET_DEFINE) {
+      auto* expression = dynamic_cast<TVorDefineExpression*>(object<TVorVariable>(operand));
+      if (TBatchExpression::fits(expression)) {
+        if (std::find(pendingExpressions.begin(), pendingExpressions.end(), expression) != pendingExpressions.end()) {
+          return nullptr;
+        }
+        pendingExpressions.push_back(expression);
+        continue;
+      }
       // A recode reset here is computed further on, once its source column is read.
       TVorDefineRecodeImpl* recode = recodeOf(object<TVorVariable>(operand));
       if (recode == nullptr || std::find(pending.begin(), pending.end(), recode) != pending.end()) return nullptr;
@@ -215,6 +233,21 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       }
       pending.push_back(recode);
       continue;
+    }
+    if (!pendingExpressions.empty() &&
+        (op == JMP_ON_INVALID || op == JMP_ON_MISSING || op == JMP_ON_NOTAPP || op == CALL_SUBROUTINE)) {
+      // The block of an expression reset above: its guards, its arithmetic, store and finalize.
+      bool parsed = false;
+      for (auto it = pendingExpressions.begin(); it != pendingExpressions.end() && !parsed; ++it) {
+        std::size_t at = p;
+        auto expression = TBatchExpression::parse(code_, size_, at, *it, columns, entity, symbols_);
+        if (!expression) continue;
+        expressions.push_back(std::move(*expression));
+        pendingExpressions.erase(it);
+        p = at - 2;
+        parsed = true;
+      }
+      if (parsed) continue;
     }
     if (op == JMP_ON_INVALID) {
       // JMP_ON_INVALID v past the next instruction, COMPUTE_DEFINE d: a recode d of v reset above.
@@ -273,7 +306,7 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       }
       columns.push_back(*column);
     } else if (op == TAB_EXTENDED) {
-      auto table = tableOf(object<TVorDistribution>(operand), columns, recodes, entity);
+      auto table = tableOf(object<TVorDistribution>(operand), columns, recodes, expressions, entity);
       if (!table) return nullptr;
       tables.push_back(std::move(*table));
     } else {

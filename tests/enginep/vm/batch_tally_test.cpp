@@ -279,7 +279,7 @@ TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
   for (const Case& c : {Case{"weighted by a constant", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT 2.5\n"},
                         Case{"weighted by a column", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"},
                         Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n"},
-                        Case{"a define", "DEFINE PERSON.X AS PERSON.A + 1\n" + plain +
+                        Case{"a define", "DEFINE PERSON.X AS PERSON.A / 2\n" + plain +
                                              "TABLE x FREQUENCY OF PERSON.X\n"},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n"}}) {
     SCOPED_TRACE(c.what);
@@ -419,6 +419,40 @@ TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
     EXPECT_EQ(batched.batched > 0, c.batches);
     EXPECT_GT(batched.cells.at("x").size(), 20u);
   }
+}
+
+TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  for (const Case& c : {
+           // K: missing and not applicable codes skip the computation, 5000 and -2 leave the slots.
+           Case{"columns of the loop, guarded", "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\n"
+                                                "TABLE x FREQUENCY OF HOUSEHOLD.X\n",
+                true},
+           Case{"an enclosing variable, subtraction and negation",
+                "DEFINE PERSON.Y AS -(PERSON.A - HOUSEHOLD.K * 2)\nTABLE yb FREQUENCY OF PERSON.Y BY PERSON.B\n", true},
+           Case{"results beyond 64 bits are missing",
+                "DEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * PERSON.C\nTABLE z FREQUENCY OF PERSON.Z\n", true},
+           Case{"a boolean column and two defines in one loop",
+                "DEFINE PERSON.U AS PERSON.F + PERSON.B\nDEFINE PERSON.V AS PERSON.U * 3\n"
+                "TABLE uv FREQUENCY OF PERSON.U BY PERSON.V\n",
+                false},
+           Case{"a division", "DEFINE PERSON.Y AS PERSON.A / 3\nTABLE y FREQUENCY OF PERSON.Y\n", false},
+           Case{"a real constant", "DEFINE PERSON.Y AS PERSON.A * 1.5\nTABLE y FREQUENCY OF PERSON.Y\n", false},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
+  }
+  // Missing results count by their code when the configuration says so.
+  vor::installConfig(std::make_shared<MnAsValuesConfig>());
+  const Run batched = bothWays("DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n");
+  vor::releaseConfig();
+  EXPECT_GT(batched.batched, 0);
+  EXPECT_GT(std::stod(batched.cells.at("x").at("-1")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("x").at("50004")), 0);
 }
 
 class CellLimitConfig : public TVorConfigImpl {
