@@ -160,9 +160,18 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
       continue;
     }
     const TBatchColumn& column = columns[*guard.column];
+    // columnState's rule per opcode without branches: not applicable wins over missing.
     const auto mark = [&](const auto& w) {
+      const bool hasMissing = w.missing.has_value();
+      const bool hasNotapp = w.notapp.has_value();
+      const auto missingCode = w.missing.value_or(0);
+      const auto notappCode = w.notapp.value_or(0);
+      const std::int64_t opcode = guard.opcode;
       for (std::size_t i = 0; i < count; ++i) {
-        if (jumps(guard.opcode, columnState(w.values[i], w.missing, w.notapp))) skipped_[i] = 1;
+        const bool notapp = hasNotapp & (w.values[i] == notappCode);
+        const bool missing = !notapp & hasMissing & (w.values[i] == missingCode);
+        const bool jump = opcode == JMP_ON_INVALID ? (notapp | missing) : opcode == JMP_ON_MISSING ? missing : notapp;
+        skipped_[i] |= static_cast<std::uint8_t>(jump);
       }
     };
     if (column.integer != nullptr) mark(column.integer->window());
@@ -218,6 +227,18 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
   const std::int64_t failed = missing ? storedInteger(*missing).value_or(0) : 0;
   std::int64_t carry = missing ? static_cast<std::int64_t>(*missing) : std::get<std::int64_t>(define_->currentValue);
   const double* result = stack_[0].data();
+  if (missing) {
+    // Every record stands on its own.
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    for (std::size_t i = 0; i < count; ++i) {
+      const double t = std::trunc(result[i]);
+      const bool stored = (t >= -limit) & (t < limit);
+      const bool skipped = skipped_[i] != 0;
+      values_[i] = skipped ? carry : stored ? static_cast<std::int64_t>(stored ? t : 0.0) : failed;
+      states_[i] = static_cast<std::uint8_t>(skipped | !stored);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     if (skipped_[i] != 0) {
       values_[i] = carry;
@@ -227,7 +248,7 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
     const std::optional<std::int64_t> stored = storedInteger(result[i]);
     values_[i] = stored.value_or(failed);
     states_[i] = stored ? 0 : 1;
-    if (!missing) carry = values_[i];
+    carry = values_[i];
   }
 }
 

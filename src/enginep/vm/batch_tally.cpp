@@ -212,6 +212,16 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
           }
         }
       }
+      // Nor may an expression read it once per batch.
+      for (const TBatchExpression& expression : expressions) {
+        for (const TVorVariableInternal* input : expression.enclosingInputs()) {
+          const auto changes = [input](const TVorVariable* define) { return static_cast<const TVorVariable*>(input) == define; };
+          if (std::any_of(counts.begin(), counts.end(), changes) ||
+              std::any_of(sums.begin(), sums.end(), [&changes](const TBatchSum& sum) { return changes(sum.define()); })) {
+            return nullptr;
+          }
+        }
+      }
       return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
                                           std::move(recodes), std::move(sums), std::move(expressions));
     }

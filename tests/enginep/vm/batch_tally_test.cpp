@@ -440,6 +440,10 @@ TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
                 "DEFINE PERSON.U AS PERSON.F + PERSON.B\nDEFINE PERSON.V AS PERSON.U * 3\n"
                 "TABLE uv FREQUENCY OF PERSON.U BY PERSON.V\n",
                 false},
+           Case{"a parent's count computed in the loop",
+                "DEFINE HOUSEHOLD.N AS COUNT PERSON\nDEFINE PERSON.Y AS PERSON.A + HOUSEHOLD.N\n"
+                "TABLE y FREQUENCY OF PERSON.Y\n",
+                false},
            Case{"a division", "DEFINE PERSON.Y AS PERSON.A / 3\nTABLE y FREQUENCY OF PERSON.Y\n", false},
            Case{"a real constant", "DEFINE PERSON.Y AS PERSON.A * 1.5\nTABLE y FREQUENCY OF PERSON.Y\n", false},
        }) {
