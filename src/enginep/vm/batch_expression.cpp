@@ -77,7 +77,9 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
     targets.push_back(static_cast<std::size_t>(code[q + 2]));
     q += 3;
   }
-  const auto isDefine = [define](std::int64_t word) { return object<TVorVariable>(word) == static_cast<TVorVariable*>(define); };
+  const auto isDefine = [define](std::int64_t word) {
+    return object<TVorVariable>(word) == static_cast<TVorVariable*>(define);
+  };
   if (q + 7 >= size || code[q] != CALL_SUBROUTINE || code[q + 2] != STORE_VARIABLE || !isDefine(code[q + 3]) ||
       code[q + 4] != COMPUTE_DEFINE || !isDefine(code[q + 5]) || code[q + 6] != FINALIZE_DEFINE ||
       !isDefine(code[q + 7])) {
@@ -156,7 +158,9 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
   std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{0});
   for (const Guard& guard : guards_) {
     if (guard.fixed != nullptr) {
-      if (jumps(guard.opcode, guard.fixed->state())) std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{1});
+      if (jumps(guard.opcode, guard.fixed->state())) {
+        std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{1});
+      }
       continue;
     }
     const TBatchColumn& column = columns[*guard.column];

@@ -12,10 +12,10 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vm/aggregate_kinds.h"
-#include "vm/define.h"
 #include "vm/batch_descent.h"
 #include "vm/batch_expression.h"
 #include "vm/batch_loop.h"
+#include "vm/define.h"
 #include "vm/instructions.h"
 #include "vm/recode_kind.h"
 
@@ -215,9 +215,12 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       // Nor may an expression read it once per batch.
       for (const TBatchExpression& expression : expressions) {
         for (const TVorVariableInternal* input : expression.enclosingInputs()) {
-          const auto changes = [input](const TVorVariable* define) { return static_cast<const TVorVariable*>(input) == define; };
+          const auto changes = [input](const TVorVariable* define) {
+            return static_cast<const TVorVariable*>(input) == define;
+          };
           if (std::any_of(counts.begin(), counts.end(), changes) ||
-              std::any_of(sums.begin(), sums.end(), [&changes](const TBatchSum& sum) { return changes(sum.define()); })) {
+              std::any_of(sums.begin(), sums.end(),
+                          [&changes](const TBatchSum& sum) { return changes(sum.define()); })) {
             return nullptr;
           }
         }
@@ -265,7 +268,8 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
         return nullptr;
       }
       // The guard of a SUM skips what the sum skips itself.
-      if (auto sum = sumOf(object<TVorVariable>(code_[p + 4])); sum && sum->define()->source == object<TVorVariable>(operand)) {
+      auto sum = sumOf(object<TVorVariable>(code_[p + 4]));
+      if (sum && sum->define()->source == object<TVorVariable>(operand)) {
         sums.push_back(*sum);
         p += 3;
         continue;

@@ -452,7 +452,8 @@ TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
   }
   // Missing results count by their code when the configuration says so.
   vor::installConfig(std::make_shared<MnAsValuesConfig>());
-  const Run batched = bothWays("DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n");
+  const Run batched =
+      bothWays("DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n");
   vor::releaseConfig();
   EXPECT_GT(batched.batched, 0);
   EXPECT_GT(std::stod(batched.cells.at("x").at("-1")), 0);
