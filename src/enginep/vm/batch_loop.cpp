@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
@@ -66,16 +67,22 @@ bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
   return true;
 }
 
-std::int64_t TBatchLoop::step(std::int64_t limit) {
-  // A recode holding a value of another type goes on record by record until it holds its own.
+bool TBatchLoop::ready() const {
+  // A recode or expression holding a value of another type goes on record by record until it
+  // holds its own.
   for (const TBatchRecode& recode : recodes_) {
-    if (!recode.ready()) return 0;
+    if (!recode.ready()) return false;
   }
   for (const TBatchExpression& expression : expressions_) {
-    if (!expression.ready()) return 0;
+    if (!expression.ready()) return false;
   }
+  return true;
+}
+
+std::int64_t TBatchLoop::step(std::int64_t limit) {
   std::int64_t n = 0;
   if (descent_) {
+    if (!ready()) return 0;
     n = descent_->span(limit);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
@@ -88,6 +95,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
       else n = std::min(n, column.real->window().count);
     }
+    if (!ready()) return 0;
   }
   for (std::size_t r = 0; r < recodes_.size(); ++r) {
     TBatchRecode& recode = recodes_[r];
@@ -132,9 +140,15 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
     tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }
-  // Once per record as the machine would, without its dispatch: the sum stays the same sum.
+  // The weight once per record as the machine adds it, without a call each: the sum stays the same
+  // sum. The weight is a constant.
   for (TVorDefineCountImpl* count : counts_) {
-    for (std::int64_t k = 0; k < n; ++k) count->TVorDefineCountImpl::computeDefine();
+    const double w = count->weightValue();
+    if (w == 0 || n == 0) continue;
+    double& total = std::get<double>(count->currentValue);
+    for (std::int64_t k = 0; k < n; ++k) total += w;
+    count->setState(VAR_STATE_REGULAR);
+    count->counted = true;
   }
   for (TBatchSum& sum : sums_) sum.add(columns_[sum.column()], n);
   for (auto& keys : keys_) {

@@ -82,6 +82,8 @@ class TBatchLoop {
   bool descend(std::vector<TBatchLevel> levels);
 
  private:
+  bool ready() const;
+
   TVorEntityInternalVbfx* entity_;
   std::vector<TBatchColumn> columns_;
   std::vector<TBatchTable> tables_;
