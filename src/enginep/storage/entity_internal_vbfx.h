@@ -77,11 +77,11 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // A fresh reader of the column in row group 0 of the open file; empty when the name is not a
   // column. vor::exception when the file is not open.
   std::shared_ptr<vor::pq::ColumnReader> entityColumnReader(const std::string& name);
-
- private:
   // P(k) of this entity's pointer array, checked: vor::exception naming entity and file when
   // there is no pointer array or k lies beyond it.
   std::int64_t pointerStart(std::int64_t k) const;
+
+ private:
   void loadPointers(TVorEntityInternalVbfx* parent);
   std::string pointerSource() const;
 

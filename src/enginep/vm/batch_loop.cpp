@@ -2,29 +2,36 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/batch_descent.h"
 
 namespace vor {
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
-                       std::vector<TBatchRecode> recodes)
+                       std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums,
+                       std::vector<TBatchExpression> expressions)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
       counts_(std::move(counts)),
       recodes_(std::move(recodes)),
-      keys_(columns_.size() + recodes_.size()) {
+      sums_(std::move(sums)),
+      expressions_(std::move(expressions)),
+      keys_(columns_.size() + recodes_.size() + expressions_.size()) {
   for (const TBatchTable& table : tables_) {
     std::vector<TBatchDimension> keys;
     for (const TBatchTable::Dimension& dimension : table.dimensions) {
       TBatchDimension key;
       if (dimension.fixed == nullptr) {
-        const std::size_t source = dimension.recode ? columns_.size() + dimension.source : dimension.source;
+        const std::size_t source = dimension.recode       ? columns_.size() + dimension.source
+                                   : dimension.expression ? columns_.size() + recodes_.size() + dimension.source
+                                                          : dimension.source;
         if (!keys_.at(source)) keys_[source] = std::make_unique<TBatchKeys>();
         key.keys = keys_[source].get();
       }
@@ -37,24 +44,71 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
 
 TBatchLoop::~TBatchLoop() = default;
 
-std::int64_t TBatchLoop::step(std::int64_t limit) {
-  std::int64_t n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
-  if (n <= 0) return 0;
-  // Every column's window first: the batch ends where the shortest buffer does.
-  for (const TBatchColumn& column : columns_) {
-    if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
-    else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
-    else n = std::min(n, column.real->window().count);
+bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
+  levels.push_back({entity_, columns_});
+  auto descent = std::make_unique<TBatchDescent>(std::move(levels));
+  // An expression reads its enclosing inputs once per batch, which a span would change under it.
+  for (const TBatchExpression& expression : expressions_) {
+    for (const TVorVariableInternal* input : expression.enclosingInputs()) {
+      if (descent->encloses(input->entity())) return false;
+    }
   }
-  // A recode holding a value of another type goes on record by record until it holds its own.
+  auto tableKeys = tableKeys_;
+  for (std::size_t t = 0; t < tables_.size(); ++t) {
+    for (std::size_t d = 0; d < tables_[t].dimensions.size(); ++d) {
+      const TVorVariableInternal* fixed = tables_[t].dimensions[d].fixed;
+      if (fixed == nullptr || !descent->encloses(fixed->entity())) continue;
+      tableKeys[t][d].keys = descent->keysOf(fixed);
+      if (tableKeys[t][d].keys == nullptr) return false;
+    }
+  }
+  tableKeys_ = std::move(tableKeys);
+  descent_ = std::move(descent);
+  return true;
+}
+
+bool TBatchLoop::ready() const {
+  // A recode or expression holding a value of another type goes on record by record until it
+  // holds its own.
   for (const TBatchRecode& recode : recodes_) {
-    if (!recode.ready()) return 0;
+    if (!recode.ready()) return false;
+  }
+  for (const TBatchExpression& expression : expressions_) {
+    if (!expression.ready()) return false;
+  }
+  return true;
+}
+
+std::int64_t TBatchLoop::step(std::int64_t limit) {
+  std::int64_t n = 0;
+  if (descent_) {
+    if (!ready()) return 0;
+    n = descent_->span(limit);
+    if (n < 0) return 0;
+    if (n == 0) return descent_->finish();
+  } else {
+    n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
+    if (n <= 0) return 0;
+    // Every column's window first: the batch ends where the shortest buffer does.
+    for (const TBatchColumn& column : columns_) {
+      if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
+      else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
+      else n = std::min(n, column.real->window().count);
+    }
+    if (!ready()) return 0;
   }
   for (std::size_t r = 0; r < recodes_.size(); ++r) {
     TBatchRecode& recode = recodes_[r];
     const auto w = columns_[recode.column()].integer->window();
     recode.compute(w.values, w.missing, w.notapp, n);
     if (TBatchKeys* keys = keys_[columns_.size() + r].get()) keys->fillStated(recode.values(), recode.states(), n);
+  }
+  for (std::size_t e = 0; e < expressions_.size(); ++e) {
+    TBatchExpression& expression = expressions_[e];
+    expression.compute(columns_, n);
+    if (TBatchKeys* keys = keys_[columns_.size() + recodes_.size() + e].get()) {
+      keys->fillStated(expression.values(), expression.states(), n);
+    }
   }
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     TBatchKeys* keys = keys_[c].get();
@@ -72,7 +126,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     const auto& dimensions = tables_[t].dimensions;
     for (std::size_t d = 0; d < dimensions.size(); ++d) {
       TVorVariableInternal* fixed = dimensions[d].fixed;
-      if (fixed == nullptr) continue;
+      if (fixed == nullptr || tableKeys_[t][d].keys != nullptr) continue;
       TVorDistribution::IntegerKey& key = tableKeys_[t][d].fixed;
       if (dimensions[d].text) {
         const char* text = fixed->asString();
@@ -86,19 +140,28 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
     tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }
-  // Once per record as the machine would, without its dispatch: the sum stays the same sum.
+  // The weight once per record as the machine adds it, without a call each: the sum stays the same
+  // sum. The weight is a constant.
   for (TVorDefineCountImpl* count : counts_) {
-    for (std::int64_t k = 0; k < n; ++k) count->TVorDefineCountImpl::computeDefine();
+    const double w = count->weightValue();
+    if (w == 0 || n == 0) continue;
+    double& total = std::get<double>(count->currentValue);
+    for (std::int64_t k = 0; k < n; ++k) total += w;
+    count->setState(VAR_STATE_REGULAR);
+    count->counted = true;
   }
+  for (TBatchSum& sum : sums_) sum.add(columns_[sum.column()], n);
   for (auto& keys : keys_) {
     if (keys) keys->forget();
   }
   for (TBatchRecode& recode : recodes_) recode.finish();
+  for (TBatchExpression& expression : expressions_) expression.finish();
   for (const TBatchColumn& column : columns_) {
     if (column.integer != nullptr) column.integer->advance(n);
     else if (column.boolean != nullptr) column.boolean->advance(n);
     else column.real->advance(n);
   }
+  if (descent_) return descent_->finish();
   entity_->advance(n);
   return n;
 }

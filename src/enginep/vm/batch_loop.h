@@ -2,20 +2,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "vm/batch_expression.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_recode.h"
+#include "vm/batch_sum.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
+class TVorEntity;
 class TVorEntityInternalVbfx;
+class TVorVariable;
 class TVorVariableInternal;
 template <typename T>
 class TVorVariableVbfx;
 
 namespace vor {
+
+class TBatchDescent;
 
 // A typed column read once per record in a loop body; exactly one of the three is set.
 struct TBatchColumn {
@@ -23,6 +30,18 @@ struct TBatchColumn {
   TVorVariableVbfx<std::int64_t>* integer = nullptr;
   TVorVariableVbfx<bool>* boolean = nullptr;
   TVorVariableVbfx<double>* real = nullptr;
+};
+
+// The column of a variable when it is a typed column of the container storage.
+std::optional<TBatchColumn> batchColumnOf(TVorVariable* v);
+// Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
+// it, so its value and state hold for the whole loop.
+bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* entity);
+
+// An entity and the columns its loop reads per record.
+struct TBatchLevel {
+  TVorEntityInternalVbfx* entity = nullptr;
+  std::vector<TBatchColumn> columns;
 };
 
 // A table tallied in a loop body: its cell tree and, per dimension, where its keys come from.
@@ -34,7 +53,8 @@ struct TBatchTable {
     // level reads it as text.
     TVorVariableInternal* fixed = nullptr;
     bool text = false;
-    bool recode = false;  // source counts among the recodes
+    bool recode = false;      // source counts among the recodes
+    bool expression = false;  // source counts among the expressions
   };
   TVorDistribution* tree = nullptr;
   std::vector<Dimension> dimensions;
@@ -42,12 +62,13 @@ struct TBatchTable {
 
 // A record loop run a batch at a time over the decoded buffers of its columns: the values of its
 // recodes and the keys of each keyed column or recode once per batch, the keys of enclosing
-// entities' variables once per batch, then each table's batch and each COUNT define's records,
-// then every recode, column and the entity stepped past the batch.
+// entities' variables once per batch, then each table's batch and each COUNT and SUM define's
+// records, then every recode, column and the entity stepped past the batch.
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
-             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {});
+             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
+             std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -55,20 +76,30 @@ class TBatchLoop {
   // Runs at most `limit` records (fewer when the range or a column's buffer ends first) and
   // answers how many; the entity and every column then stand on the last of them.
   std::int64_t step(std::int64_t limit);
+  // Runs from the loops of the enclosing levels given (outermost first), a span of their records
+  // at a time; step then answers the records of every level. False, and the loop unchanged, when
+  // a table keys on one of their variables that is no column of theirs.
+  bool descend(std::vector<TBatchLevel> levels);
 
  private:
+  bool ready() const;
+
   TVorEntityInternalVbfx* entity_;
   std::vector<TBatchColumn> columns_;
   std::vector<TBatchTable> tables_;
   // COUNT defines of a parent computed once per record; they read nothing of the record.
   std::vector<TVorDefineCountImpl*> counts_;
   std::vector<TBatchRecode> recodes_;
-  // Per column, then per recode; null where no table keys on it.
+  // SUM defines of a parent over columns of the loop.
+  std::vector<TBatchSum> sums_;
+  std::vector<TBatchExpression> expressions_;
+  // Per column, then per recode, then per expression; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;
   std::vector<std::vector<TBatchDimension>> tableKeys_;
   // The texts of fixed dimensions read as text, per table and dimension.
   std::vector<std::vector<std::string>> texts_;
   std::vector<std::uint32_t> cells_;
+  std::unique_ptr<TBatchDescent> descent_;
 };
 
 }  // namespace vor

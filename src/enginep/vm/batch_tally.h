@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "vm/symbol_data.h"
 #include "vorengine/export.h"
 
 namespace vor {
@@ -21,13 +22,16 @@ VOR_API std::int64_t batchedRecords();
 
 // The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
 // the JMP back to it, only reads typed numeric columns (READ_VAR), computes integer RECODEs of
-// integer columns among them, counts its records for a parent's COUNT defines and tallies tables
-// of plain counts (TAB_EXTENDED) keyed by integers among those columns and recodes or by
-// variables of enclosing entities is run a batch of records at a time; any other loop runs as
-// before. Which loops qualify is decided once per loop head.
+// integer columns among them and integer arithmetic defines of them, counts its records for a
+// parent's COUNT defines, adds a column up for a parent's SUM defines and tallies tables of plain
+// counts (TAB_EXTENDED) keyed by integers among those columns, recodes and defines or by
+// variables of enclosing entities is run a batch of records at a time; so is the nest of loops of
+// its enclosing entities when each of them only reads columns and steps into the next. Any other
+// loop runs as before. Which loops qualify is decided once per loop head.
 class TBatchTally {
  public:
-  TBatchTally(const std::int64_t* code, std::size_t size);
+  // symbols: the program's constants, which expressions read.
+  TBatchTally(const std::int64_t* code, std::size_t size, const std::vector<TSymbolData>* symbols);
   ~TBatchTally();
   TBatchTally(const TBatchTally&) = delete;
   TBatchTally& operator=(const TBatchTally&) = delete;
@@ -52,6 +56,7 @@ class TBatchTally {
 
   const std::int64_t* code_;
   std::size_t size_;
+  const std::vector<TSymbolData>* symbols_;
   std::vector<std::unique_ptr<TBatchLoop>> loops_;
   std::vector<std::uint8_t> checked_;
 };

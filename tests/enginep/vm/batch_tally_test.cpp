@@ -29,6 +29,7 @@
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
+#include "vorengine/entity_internal.h"
 #include "vorengine/output.h"
 #include "vorengine/variable_internal.h"
 
@@ -176,6 +177,14 @@ class BatchTally : public ::testing::Test {
       auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("PERSON")->findVariable(name, false));
       result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
     }
+    for (const char* name : {"S", "K"}) {
+      auto* v = dynamic_cast<TVorVariableInternal*>(dictionary->findEntity("HOUSEHOLD")->findVariable(name, false));
+      result.columns.emplace_back(v->asInteger(), static_cast<int>(v->state()));
+    }
+    // And the record each entity stands on.
+    for (const char* name : {"HOUSEHOLD", "PERSON"}) {
+      result.columns.emplace_back(dynamic_cast<TVorEntityInternal*>(dictionary->findEntity(name))->currentRecord(), -1);
+    }
     for (TVorDefine* define : compiler.defines()) {
       if (define->type() == VAR_TYPE_INTEGER) result.columns.emplace_back(define->asInteger(), static_cast<int>(define->state()));
     }
@@ -270,7 +279,7 @@ TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
   for (const Case& c : {Case{"weighted by a constant", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT 2.5\n"},
                         Case{"weighted by a column", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"},
                         Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n"},
-                        Case{"a define", "DEFINE PERSON.X AS PERSON.A + 1\n" + plain +
+                        Case{"a define", "DEFINE PERSON.X AS PERSON.A / 2\n" + plain +
                                              "TABLE x FREQUENCY OF PERSON.X\n"},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n"}}) {
     SCOPED_TRACE(c.what);
@@ -325,6 +334,28 @@ TEST_F(BatchTally, RecodesAndVariablesOfEnclosingEntitiesCountAsRecordByRecord) 
   }
 }
 
+TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"an integer code with specials and values outside the slots, crossed with a column",
+                "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE kc FREQUENCY OF HOUSEHOLD.K BY PERSON.C\n"},
+           Case{"a recode by two enclosing columns",
+                kGroups + "TABLE gks FREQUENCY OF PERSON.G BY HOUSEHOLD.K BY HOUSEHOLD.S\n"},
+           Case{"an enclosing column read but not tallied",
+                "TABLE sb FREQUENCY OF HOUSEHOLD.S BY PERSON.B\nTABLE f FREQUENCY OF PERSON.F\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    // The households (some without persons) went through the batch path with their persons, all
+    // but the few whose records report progress.
+    EXPECT_GT(bothWays(c.program).batched, (kHouseholds + persons) * 99 / 100);
+  }
+}
+
 TEST_F(BatchTally, RecodeKeysAreTheDefinesOwn) {
   const Run batched = bothWays(kGroups + "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n"
                                          "DEFINE PERSON.H AS RECODE OF PERSON.C (1 -> 500) (2:7 -> 3)\n"
@@ -362,6 +393,71 @@ TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
     EXPECT_EQ(batched.batched > 0, c.batches);
     EXPECT_GT(batched.cells.at("n").size(), 2u);
   }
+}
+
+TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  // Each household's sum is a key of its own, so every sum is compared, not only their total.
+  const std::string table = "TABLE x FREQUENCY OF HOUSEHOLD.X\n";
+  for (const Case& c :
+       {Case{"values outside the slots, huge and negative, with special codes",
+             "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C\n" + table, true},
+        Case{"a sum weighted by a constant", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.B WEIGHT 2.5\n" + table, true},
+        Case{"two sums and a count beside a table of the children",
+             "DEFINE HOUSEHOLD.X AS SUM OF PERSON.A\nDEFINE HOUSEHOLD.Y AS SUM OF PERSON.B\n"
+             "DEFINE HOUSEHOLD.N AS COUNT PERSON\n" + table +
+                 "TABLE yn FREQUENCY OF HOUSEHOLD.Y BY HOUSEHOLD.N\nTABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n",
+             true},
+        Case{"a sum weighted by a column", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.A WEIGHT PERSON.W\n" + table, false},
+        Case{"a filtered sum", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C FILTER PERSON.A > 40\n" + table, false}}) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_EQ(batched.batched > 0, c.batches);
+    EXPECT_GT(batched.cells.at("x").size(), 20u);
+  }
+}
+
+TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  for (const Case& c : {
+           // K: missing and not applicable codes skip the computation, 5000 and -2 leave the slots.
+           Case{"columns of the loop, guarded", "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\n"
+                                                "TABLE x FREQUENCY OF HOUSEHOLD.X\n",
+                true},
+           Case{"an enclosing variable, subtraction and negation",
+                "DEFINE PERSON.Y AS -(PERSON.A - HOUSEHOLD.K * 2)\nTABLE yb FREQUENCY OF PERSON.Y BY PERSON.B\n", true},
+           Case{"results beyond 64 bits are missing",
+                "DEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * PERSON.C\nTABLE z FREQUENCY OF PERSON.Z\n", true},
+           Case{"a boolean column and two defines in one loop",
+                "DEFINE PERSON.U AS PERSON.F + PERSON.B\nDEFINE PERSON.V AS PERSON.U * 3\n"
+                "TABLE uv FREQUENCY OF PERSON.U BY PERSON.V\n",
+                false},
+           Case{"a parent's count computed in the loop",
+                "DEFINE HOUSEHOLD.N AS COUNT PERSON\nDEFINE PERSON.Y AS PERSON.A + HOUSEHOLD.N\n"
+                "TABLE y FREQUENCY OF PERSON.Y\n",
+                false},
+           Case{"a division", "DEFINE PERSON.Y AS PERSON.A / 3\nTABLE y FREQUENCY OF PERSON.Y\n", false},
+           Case{"a real constant", "DEFINE PERSON.Y AS PERSON.A * 1.5\nTABLE y FREQUENCY OF PERSON.Y\n", false},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
+  }
+  // Missing results count by their code when the configuration says so.
+  vor::installConfig(std::make_shared<MnAsValuesConfig>());
+  const Run batched =
+      bothWays("DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n");
+  vor::releaseConfig();
+  EXPECT_GT(batched.batched, 0);
+  EXPECT_GT(std::stod(batched.cells.at("x").at("-1")), 0);
+  EXPECT_GT(std::stod(batched.cells.at("x").at("50004")), 0);
 }
 
 class CellLimitConfig : public TVorConfigImpl {
@@ -403,28 +499,33 @@ TEST_F(BatchTally, ATablePastTheCellLimitStopsTheRunBothWays) {
 }
 
 TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
-  const std::string program = kGroups + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n" +
-                              "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
-  const auto never = [](int) { return false; };
-  const Run single = run(program, false, never);
-  const Run batched = run(program, true, never);
-  EXPECT_GT(batched.batched, 0);
-  EXPECT_EQ(single.percents, batched.percents);
-  EXPECT_GE(batched.percents.size(), 90u);
+  const std::string plain = kGroups + "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n" +
+                            "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
+  // The households' loop run with the persons' reports and stops as well.
+  const std::string nested = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE c FREQUENCY OF PERSON.C\n";
+  for (const std::string& program : {plain, nested}) {
+    SCOPED_TRACE(program);
+    const auto never = [](int) { return false; };
+    const Run single = run(program, false, never);
+    const Run batched = run(program, true, never);
+    EXPECT_GT(batched.batched, 0);
+    EXPECT_EQ(single.percents, batched.percents);
+    EXPECT_GE(batched.percents.size(), 90u);
 
-  // Cancelled at the 37th report: the same records are counted.
-  int calls = 0;
-  const auto cancelLate = [&calls](int) { return ++calls == 37; };
-  const Run singleCancel = run(program, false, cancelLate);
-  calls = 0;
-  const Run batchedCancel = run(program, true, cancelLate);
-  EXPECT_TRUE(singleCancel.cancelled);
-  EXPECT_TRUE(batchedCancel.cancelled);
-  EXPECT_EQ(singleCancel.percents, batchedCancel.percents);
-  EXPECT_EQ(singleCancel.cells, batchedCancel.cells);
-  EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
-  EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
-  EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+    // Cancelled at the 37th report: the same records are counted.
+    int calls = 0;
+    const auto cancelLate = [&calls](int) { return ++calls == 37; };
+    const Run singleCancel = run(program, false, cancelLate);
+    calls = 0;
+    const Run batchedCancel = run(program, true, cancelLate);
+    EXPECT_TRUE(singleCancel.cancelled);
+    EXPECT_TRUE(batchedCancel.cancelled);
+    EXPECT_EQ(singleCancel.percents, batchedCancel.percents);
+    EXPECT_EQ(singleCancel.cells, batchedCancel.cells);
+    EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
+    EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
+    EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+  }
 }
 
 }  // namespace

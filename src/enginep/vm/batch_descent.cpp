@@ -1,0 +1,218 @@
+#include "vm/batch_descent.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <typeinfo>
+
+#include "storage/entity_internal_vbfx.h"
+#include "storage/variable_vbfx.h"
+#include "vm/instructions.h"
+#include "vorengine/variable_internal.h"
+
+namespace vor {
+
+namespace {
+
+// The records a level's columns hold decoded from where they stand.
+std::int64_t roomOf(const std::vector<TBatchColumn>& columns) {
+  std::int64_t room = std::numeric_limits<std::int64_t>::max();
+  for (const TBatchColumn& column : columns) {
+    if (column.integer != nullptr) room = std::min(room, column.integer->window().count);
+    else if (column.boolean != nullptr) room = std::min(room, column.boolean->window().count);
+    else room = std::min(room, column.real->window().count);
+  }
+  return room;
+}
+
+void advanceColumns(const std::vector<TBatchColumn>& columns, std::int64_t k) {
+  for (const TBatchColumn& column : columns) {
+    if (column.integer != nullptr) column.integer->advance(k);
+    else if (column.boolean != nullptr) column.boolean->advance(k);
+    else column.real->advance(k);
+  }
+}
+
+TVorEntityInternalVbfx* containerEntity(std::int64_t word) {
+  auto* entity = reinterpret_cast<TVorEntity*>(static_cast<std::intptr_t>(word));
+  // Only the container entity steps through its records by a plain count.
+  if (entity == nullptr || typeid(*entity) != typeid(TVorEntityInternalVbfx)) return nullptr;
+  return dynamic_cast<TVorEntityInternalVbfx*>(entity);
+}
+
+}  // namespace
+
+TBatchDescent::TBatchDescent(std::vector<TBatchLevel> levels)
+    : levels_(std::move(levels)),
+      start_(levels_.size()),
+      count_(levels_.size()),
+      parent_(levels_.size()),
+      owner_(static_cast<std::size_t>(TBatchKeys::kChunk)) {}
+
+TBatchDescent::~TBatchDescent() = default;
+
+bool TBatchDescent::encloses(const TVorEntity* entity) const {
+  for (std::size_t j = 0; j + 1 < levels_.size(); ++j) {
+    if (levels_[j].entity == entity) return true;
+  }
+  return false;
+}
+
+TBatchKeys* TBatchDescent::keysOf(const TVorVariableInternal* variable) {
+  for (const Gathered& g : gathered_) {
+    if (levels_[g.level].columns[g.column].variable == variable) return g.keys.get();
+  }
+  for (std::size_t j = 0; j + 1 < levels_.size(); ++j) {
+    const auto& columns = levels_[j].columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (columns[c].variable != variable || columns[c].real != nullptr) continue;
+      Gathered g;
+      g.level = j;
+      g.column = c;
+      g.keys = std::make_unique<TBatchKeys>();
+      if (columns[c].integer != nullptr) g.integers.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+      else g.booleans = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
+      gathered_.push_back(std::move(g));
+      return gathered_.back().keys.get();
+    }
+  }
+  return nullptr;
+}
+
+std::int64_t TBatchDescent::span(std::int64_t limit) {
+  const std::size_t levels = levels_.size();
+  const std::int64_t available = levels_.front().entity->recordsLeft();
+  if (available <= 0 || limit <= 0) return -1;
+  start_[0] = levels_.front().entity->currentRecord();
+  for (std::size_t j = 1; j < levels; ++j) start_[j] = levels_[j].entity->pointerStart(start_[j - 1]);
+  // The room of a level is asked for once it has records in the span: past the end of a file
+  // there is no buffer to ask.
+  std::vector<std::int64_t> room(levels, -1);
+  std::vector<std::int64_t> end = start_;
+  std::vector<std::int64_t> next(levels);
+  std::int64_t taken = 0;
+  while (taken < available) {
+    std::int64_t total = 0;
+    bool fits = true;
+    for (std::size_t j = 0; j < levels && fits; ++j) {
+      next[j] = j == 0 ? start_[0] + taken + 1 : levels_[j].entity->pointerStart(next[j - 1]);
+      const std::int64_t records = next[j] - start_[j];
+      if (records > 0 && room[j] < 0) {
+        room[j] = roomOf(levels_[j].columns);
+        if (j + 1 == levels) room[j] = std::min(room[j], TBatchKeys::kChunk);
+      }
+      fits = records <= 0 || records <= room[j];
+      total += records;
+    }
+    if (!fits || total > limit) break;
+    end = next;
+    ++taken;
+  }
+  if (taken == 0) return -1;
+  for (std::size_t j = 0; j < levels; ++j) count_[j] = end[j] - start_[j];
+  if (count_.back() > 0) gather();
+  return count_.back();
+}
+
+void TBatchDescent::gather() {
+  if (gathered_.empty()) return;
+  const std::size_t levels = levels_.size();
+  std::size_t highest = levels;
+  for (const Gathered& g : gathered_) highest = std::min(highest, g.level);
+  for (std::size_t j = highest + 1; j < levels; ++j) {
+    auto& parent = parent_[j];
+    parent.resize(static_cast<std::size_t>(count_[j]));
+    TVorEntityInternalVbfx* entity = levels_[j].entity;
+    std::int64_t from = 0;
+    for (std::int64_t r = 0; r < count_[j - 1]; ++r) {
+      const std::int64_t to = entity->pointerStart(start_[j - 1] + r + 1) - start_[j];
+      std::fill(parent.begin() + from, parent.begin() + to, static_cast<std::uint32_t>(r));
+      from = to;
+    }
+  }
+  const auto n = static_cast<std::size_t>(count_.back());
+  std::iota(owner_.begin(), owner_.begin() + static_cast<std::ptrdiff_t>(n), 0U);
+  for (std::size_t j = levels - 1; j-- > highest;) {
+    // owner_ goes from each record's ancestor on level j + 1 to the one on level j.
+    const auto& parent = parent_[j + 1];
+    for (std::size_t i = 0; i < n; ++i) owner_[i] = parent[owner_[i]];
+    for (Gathered& g : gathered_) {
+      if (g.level != j) continue;
+      const TBatchColumn& column = levels_[j].columns[g.column];
+      if (column.integer != nullptr) {
+        const auto w = column.integer->window();
+        for (std::size_t i = 0; i < n; ++i) g.integers[i] = w.values[owner_[i]];
+        g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
+      } else {
+        const auto w = column.boolean->window();
+        for (std::size_t i = 0; i < n; ++i) g.booleans[i] = w.values[owner_[i]];
+        g.keys->fill(g.booleans.get(), w.missing, w.notapp, count_.back());
+      }
+    }
+  }
+}
+
+std::int64_t TBatchDescent::finish() {
+  const std::size_t levels = levels_.size();
+  const std::int64_t total = std::accumulate(count_.begin(), count_.end(), std::int64_t{0});
+  advanceColumns(levels_.front().columns, count_[0]);
+  levels_.front().entity->advance(count_[0]);
+  // Each level below is placed under the last record of its parent in the span, read to its
+  // end and, as the loop's failing read leaves it, one past.
+  std::size_t placed = 0;
+  for (std::size_t j = 1; j < levels && count_[j - 1] > 0; ++j) {
+    TVorEntityInternalVbfx* entity = levels_[j].entity;
+    entity->positionOnParent(levels_[j - 1].entity);
+    entity->advance(entity->recordsLeft());
+    if (j + 1 < levels) advanceColumns(levels_[j].columns, count_[j]);
+    placed = j;
+  }
+  for (std::size_t j = 1; j <= placed; ++j) levels_[j].entity->advance(1);
+  for (Gathered& g : gathered_) g.keys->forget();
+  return total;
+}
+
+std::unique_ptr<TBatchLoop> planDescent(const std::int64_t* code, std::size_t size, std::size_t pc,
+                                        const std::function<std::unique_ptr<TBatchLoop>(std::size_t)>& planLoop) {
+  std::vector<TBatchLevel> levels;
+  std::vector<std::size_t> heads;
+  std::int64_t child = 0;
+  std::size_t p = pc;
+  for (;;) {
+    if (p + 2 >= size || code[p] != READ_NEXT_ENTALL) return nullptr;
+    if (!levels.empty() && code[p + 1] != child) return nullptr;
+    TVorEntityInternalVbfx* entity = containerEntity(code[p + 1]);
+    if (entity == nullptr) return nullptr;
+    std::size_t q = p + 3;
+    std::vector<TBatchColumn> columns;
+    while (q + 1 < size && code[q] == READ_VAR) {
+      auto column = batchColumnOf(reinterpret_cast<TVorVariable*>(static_cast<std::intptr_t>(code[q + 1])));
+      if (!column) return nullptr;
+      for (const TBatchColumn& c : columns) {
+        if (c.variable == column->variable) return nullptr;
+      }
+      columns.push_back(*column);
+      q += 2;
+    }
+    if (q + 2 >= size || code[q] != INIT_ENT_LOOP || code[q + 1] != code[p + 1]) break;
+    levels.push_back({entity, std::move(columns)});
+    heads.push_back(p);
+    child = code[q + 2];
+    p = q + 3;
+  }
+  if (levels.empty()) return nullptr;
+  // Each loop ends by jumping back to the head of the one around it, and nothing else.
+  auto exit = static_cast<std::size_t>(code[p + 2]);
+  for (std::size_t j = heads.size(); j-- > 0;) {
+    if (exit + 1 >= size || code[exit] != JMP || code[exit + 1] != static_cast<std::int64_t>(heads[j]) ||
+        code[heads[j] + 2] != static_cast<std::int64_t>(exit + 2)) {
+      return nullptr;
+    }
+    exit += 2;
+  }
+  std::unique_ptr<TBatchLoop> loop = planLoop(p);
+  if (!loop || !loop->descend(std::move(levels))) return nullptr;
+  return loop;
+}
+
+}  // namespace vor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vm/batch_keys.h"
+#include "vm/batch_loop.h"
+
+class TVorEntity;
+class TVorEntityInternalVbfx;
+class TVorVariableInternal;
+
+namespace vor {
+
+// A record loop nested in the loops of its enclosing entities, run together from the outermost of
+// them when each of those only reads columns and steps into the next: whole records of the
+// outermost entity at a time, with every record below them, so that a batch spans many parents
+// instead of the few children of one. Each enclosing level's columns become keys per record of the
+// inner loop through the record pointers.
+class TBatchDescent {
+ public:
+  // From the outermost entity down to the loop's own, whose columns are the loop's.
+  explicit TBatchDescent(std::vector<TBatchLevel> levels);
+  ~TBatchDescent();
+  TBatchDescent(const TBatchDescent&) = delete;
+  TBatchDescent& operator=(const TBatchDescent&) = delete;
+
+  // Whether the entity is one of the levels above the loop.
+  bool encloses(const TVorEntity* entity) const;
+  // The keys, per record of the loop, of a column of a level above it, filled by every span;
+  // null when the variable is no such column.
+  TBatchKeys* keysOf(const TVorVariableInternal* variable);
+
+  // Takes as many whole records of the outermost entity as fit in a batch of the loop's records,
+  // in every level's buffers and, counting the records of every level, in limit. Answers the
+  // loop's records in the span, or -1 when not even one outermost record fits.
+  std::int64_t span(std::int64_t limit);
+  // Steps every level past the span (the loop's own columns excepted, which the loop steps) and
+  // leaves each entity as reading the span record by record would; answers the records read at
+  // every level.
+  std::int64_t finish();
+
+ private:
+  struct Gathered {
+    std::size_t level = 0;
+    std::size_t column = 0;
+    std::unique_ptr<TBatchKeys> keys;
+    std::vector<std::int64_t> integers;
+    std::unique_ptr<bool[]> booleans;
+  };
+  void gather();
+
+  std::vector<TBatchLevel> levels_;
+  std::vector<Gathered> gathered_;
+  // Per level, the first record of the span and how many it holds.
+  std::vector<std::int64_t> start_;
+  std::vector<std::int64_t> count_;
+  // Per level below the outermost, the index of each record's parent within the span.
+  std::vector<std::vector<std::uint32_t>> parent_;
+  std::vector<std::uint32_t> owner_;
+};
+
+// The loop at pc when it is the outermost of such a nest: planLoop plans the innermost loop, which
+// then runs from pc; null otherwise.
+std::unique_ptr<TBatchLoop> planDescent(const std::int64_t* code, std::size_t size, std::size_t pc,
+                                        const std::function<std::unique_ptr<TBatchLoop>(std::size_t)>& planLoop);
+
+}  // namespace vor

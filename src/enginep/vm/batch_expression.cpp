@@ -1,0 +1,268 @@
+#include "vm/batch_expression.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <variant>
+
+#include "storage/variable_vbfx.h"
+#include "vm/batch_keys.h"
+#include "vm/batch_loop.h"
+#include "vm/define.h"
+#include "vm/instructions.h"
+
+namespace vor {
+
+namespace {
+
+template <typename T>
+T* object(std::int64_t word) {
+  return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
+}
+
+// The integer a store keeps of a real: truncated, none beyond the 64-bit range or for NaN.
+std::optional<std::int64_t> storedInteger(double value) {
+  constexpr double limit = 9223372036854775808.0;  // 2^63
+  const double t = std::trunc(value);
+  if (!(t >= -limit && t < limit)) return std::nullopt;
+  return static_cast<std::int64_t>(t);
+}
+
+bool jumps(std::int64_t opcode, eVarState state) {
+  return opcode == JMP_ON_INVALID   ? state != VAR_STATE_REGULAR
+         : opcode == JMP_ON_MISSING ? state == VAR_STATE_MISSING
+                                    : state == VAR_STATE_NOTAPPL;
+}
+
+bool integerTyped(const TVorVariableInternal* v) {
+  return v->type() == VAR_TYPE_INTEGER || v->type() == VAR_TYPE_BOOLEAN;
+}
+
+}  // namespace
+
+bool TBatchExpression::fits(const TVorDefineExpression* define) {
+  return define != nullptr && typeid(*define) == typeid(TVorDefineExpression) &&
+         const_cast<TVorDefineExpression*>(define)->type() == VAR_TYPE_INTEGER && !define->defaultValue.has_value();
+}
+
+std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code, std::size_t size, std::size_t& p,
+                                                        TVorDefineExpression* define,
+                                                        const std::vector<TBatchColumn>& columns,
+                                                        const TVorEntity* entity,
+                                                        const std::vector<TSymbolData>* symbols) {
+  TBatchExpression expression(define);
+  // An input is an integer column read in this loop or an integer variable of an enclosing entity.
+  const auto input = [&columns, entity](std::int64_t word, std::optional<std::size_t>& column,
+                                        TVorVariableInternal*& fixed) {
+    auto* variable = dynamic_cast<TVorVariableInternal*>(object<TVorVariable>(word));
+    if (variable == nullptr || !integerTyped(variable)) return false;
+    const auto it = std::find_if(columns.begin(), columns.end(),
+                                 [variable](const TBatchColumn& c) { return c.variable == variable; });
+    if (it != columns.end()) {
+      if (it->real != nullptr) return false;
+      column = static_cast<std::size_t>(it - columns.begin());
+      return true;
+    }
+    if (!batchEnclosing(variable, entity)) return false;
+    fixed = variable;
+    return true;
+  };
+  std::size_t q = p;
+  std::vector<std::size_t> targets;
+  while (q + 2 < size && (code[q] == JMP_ON_INVALID || code[q] == JMP_ON_MISSING || code[q] == JMP_ON_NOTAPP)) {
+    Guard guard;
+    guard.opcode = code[q];
+    if (!input(code[q + 1], guard.column, guard.fixed)) return std::nullopt;
+    expression.guards_.push_back(guard);
+    targets.push_back(static_cast<std::size_t>(code[q + 2]));
+    q += 3;
+  }
+  const auto isDefine = [define](std::int64_t word) {
+    return object<TVorVariable>(word) == static_cast<TVorVariable*>(define);
+  };
+  if (q + 7 >= size || code[q] != CALL_SUBROUTINE || code[q + 2] != STORE_VARIABLE || !isDefine(code[q + 3]) ||
+      code[q + 4] != COMPUTE_DEFINE || !isDefine(code[q + 5]) || code[q + 6] != FINALIZE_DEFINE ||
+      !isDefine(code[q + 7])) {
+    return std::nullopt;
+  }
+  // Every guard jumps to the finalize, past the store.
+  for (const std::size_t target : targets) {
+    if (target != q + 6) return std::nullopt;
+  }
+  std::size_t depth = 0;
+  for (auto s = static_cast<std::size_t>(code[q + 1]); s < size && code[s] != RETURN;) {
+    Step step;
+    const std::int64_t op = code[s];
+    if (op == LOAD_VARIABLE || op == LDXCL) {
+      if (s + 1 >= size) return std::nullopt;
+      if (op == LOAD_VARIABLE) {
+        std::optional<std::size_t> column;
+        if (!input(code[s + 1], column, step.fixed)) return std::nullopt;
+        step.op = column ? Op::Column : Op::Fixed;
+        step.column = column.value_or(0);
+      } else {
+        const std::int64_t index = code[s + 1];
+        if (symbols == nullptr || index < 0 || static_cast<std::size_t>(index) >= symbols->size()) return std::nullopt;
+        const auto& value = (*symbols)[static_cast<std::size_t>(index)].value;
+        if (const auto* i = std::get_if<std::int64_t>(&value)) step.constant = static_cast<double>(*i);
+        else if (const auto* d = std::get_if<double>(&value)) step.constant = *d;
+        else return std::nullopt;
+        step.op = Op::Constant;
+      }
+      ++depth;
+      s += 2;
+    } else if (op == ADD || op == SUBS || op == MULT) {
+      if (depth < 2) return std::nullopt;
+      step.op = op == ADD ? Op::Add : op == SUBS ? Op::Subtract : Op::Multiply;
+      --depth;
+      s += 1;
+    } else if (op == SUBS1) {
+      if (depth < 1) return std::nullopt;
+      step.op = Op::Negate;
+      s += 1;
+    } else {
+      return std::nullopt;
+    }
+    expression.steps_.push_back(step);
+    expression.depth_ = std::max(expression.depth_, depth);
+    if (s >= size) return std::nullopt;
+  }
+  if (depth != 1) return std::nullopt;
+  const auto chunk = static_cast<std::size_t>(TBatchKeys::kChunk);
+  expression.stack_.assign(expression.depth_, std::vector<double>(chunk));
+  expression.skipped_.resize(chunk);
+  expression.values_.resize(chunk);
+  expression.states_.resize(chunk);
+  p = q + 8;
+  return expression;
+}
+
+bool TBatchExpression::ready() const {
+  return define_->missing().has_value() || std::holds_alternative<std::int64_t>(define_->currentValue);
+}
+
+std::vector<const TVorVariableInternal*> TBatchExpression::enclosingInputs() const {
+  std::vector<const TVorVariableInternal*> out;
+  for (const Step& step : steps_) {
+    if (step.fixed != nullptr) out.push_back(step.fixed);
+  }
+  for (const Guard& guard : guards_) {
+    if (guard.fixed != nullptr) out.push_back(guard.fixed);
+  }
+  return out;
+}
+
+void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::int64_t n) {
+  count_ = std::clamp<std::int64_t>(n, 0, TBatchKeys::kChunk);
+  const auto count = static_cast<std::size_t>(count_);
+  std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{0});
+  for (const Guard& guard : guards_) {
+    if (guard.fixed != nullptr) {
+      if (jumps(guard.opcode, guard.fixed->state())) {
+        std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{1});
+      }
+      continue;
+    }
+    const TBatchColumn& column = columns[*guard.column];
+    // columnState's rule per opcode without branches: not applicable wins over missing.
+    const auto mark = [&](const auto& w) {
+      const bool hasMissing = w.missing.has_value();
+      const bool hasNotapp = w.notapp.has_value();
+      const auto missingCode = w.missing.value_or(0);
+      const auto notappCode = w.notapp.value_or(0);
+      const std::int64_t opcode = guard.opcode;
+      for (std::size_t i = 0; i < count; ++i) {
+        const bool notapp = hasNotapp & (w.values[i] == notappCode);
+        const bool missing = !notapp & hasMissing & (w.values[i] == missingCode);
+        const bool jump = opcode == JMP_ON_INVALID ? (notapp | missing) : opcode == JMP_ON_MISSING ? missing : notapp;
+        skipped_[i] |= static_cast<std::uint8_t>(jump);
+      }
+    };
+    if (column.integer != nullptr) mark(column.integer->window());
+    else mark(column.boolean->window());
+  }
+  std::size_t top = 0;
+  for (const Step& step : steps_) {
+    switch (step.op) {
+      case Op::Column: {
+        double* out = stack_[top++].data();
+        const TBatchColumn& column = columns[step.column];
+        if (column.integer != nullptr) {
+          const std::int64_t* in = column.integer->window().values;
+          for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<double>(in[i]);
+        } else {
+          const bool* in = column.boolean->window().values;
+          for (std::size_t i = 0; i < count; ++i) out[i] = in[i] ? 1.0 : 0.0;
+        }
+        break;
+      }
+      case Op::Fixed:
+        std::fill(stack_[top].begin(), stack_[top].begin() + static_cast<std::ptrdiff_t>(count),
+                  static_cast<double>(step.fixed->asInteger()));
+        ++top;
+        break;
+      case Op::Constant:
+        std::fill(stack_[top].begin(), stack_[top].begin() + static_cast<std::ptrdiff_t>(count), step.constant);
+        ++top;
+        break;
+      case Op::Negate: {
+        double* a = stack_[top - 1].data();
+        for (std::size_t i = 0; i < count; ++i) a[i] = -a[i];
+        break;
+      }
+      default: {
+        --top;
+        double* a = stack_[top - 1].data();
+        const double* b = stack_[top].data();
+        if (step.op == Op::Add) {
+          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] + b[i];
+        } else if (step.op == Op::Subtract) {
+          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] - b[i];
+        } else {
+          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] * b[i];
+        }
+        break;
+      }
+    }
+  }
+  // A skipped record holds the missing code the reset gave it or, without one, keeps the value
+  // before it; a result with no integer is stored as the missing code's integer (or 0), missing.
+  const std::optional<double>& missing = define_->missing();
+  const std::int64_t failed = missing ? storedInteger(*missing).value_or(0) : 0;
+  std::int64_t carry = missing ? static_cast<std::int64_t>(*missing) : std::get<std::int64_t>(define_->currentValue);
+  const double* result = stack_[0].data();
+  if (missing) {
+    // Every record stands on its own.
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    for (std::size_t i = 0; i < count; ++i) {
+      const double t = std::trunc(result[i]);
+      const bool stored = (t >= -limit) & (t < limit);
+      const bool skipped = skipped_[i] != 0;
+      values_[i] = skipped ? carry : stored ? static_cast<std::int64_t>(stored ? t : 0.0) : failed;
+      states_[i] = static_cast<std::uint8_t>(skipped | !stored);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped_[i] != 0) {
+      values_[i] = carry;
+      states_[i] = 1;
+      continue;
+    }
+    const std::optional<std::int64_t> stored = storedInteger(result[i]);
+    values_[i] = stored.value_or(failed);
+    states_[i] = stored ? 0 : 1;
+    carry = values_[i];
+  }
+}
+
+void TBatchExpression::finish() {
+  if (count_ <= 0) return;
+  const auto last = static_cast<std::size_t>(count_ - 1);
+  // The reset leaves the missing code as a real.
+  if (skipped_[last] != 0 && define_->missing()) define_->currentValue = *define_->missing();
+  else define_->currentValue = values_[last];
+  define_->setState(states_[last] == 0 ? VAR_STATE_REGULAR : VAR_STATE_MISSING);
+}
+
+}  // namespace vor
