@@ -6,6 +6,7 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
+#include "project_windows.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
 #include "startup.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   vorxshell::initResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
+  installProjectWindows();
 
   WorkbenchSession session;
   startWorkbench(session);
