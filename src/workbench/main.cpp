@@ -6,6 +6,7 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
+#include "project_resources.h"
 #include "project_windows.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   workbench_maps::initResources();
   vorxsettings::initResources();
   vorxshell::initResources();
+  vorxproject::initResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
   installProjectWindows();

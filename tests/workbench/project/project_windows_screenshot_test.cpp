@@ -4,8 +4,10 @@
 #include "gui_test_main.h"
 #include "project_creation_wizard.h"
 #include "project_fixture.h"
+#include "project_resources.h"
 #include "project_wizard_tabs.h"
 #include "screenshot.h"
+#include "shell_resources.h"
 
 using namespace vortest::gui;
 using namespace projecttest;
@@ -14,10 +16,16 @@ class ProjectWindowsScreenshotTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    vorxshell::initResources();
+    vorxproject::initResources();
+  }
+
   void tabsWindow() {
     ProjectWizardTabs tabs(0, nullptr, nullptr, true);
     tabs.setAttribute(Qt::WA_DeleteOnClose, false);
     tabs.resize(820, 560);
+    tabs.show();
     typeInto(tabs.panels().general, "txtName", "census");
     typeInto(tabs.panels().general, "txtAuthor", "Statistics Office");
     typeInto(tabs.panels().general, "txtWorkDir", "/srv/statistics/census/2010/provinces/northern/working");
@@ -29,6 +37,7 @@ class ProjectWindowsScreenshotTest : public QObject {
   void wizard() {
     ProjectCreationWizard wizard(nullptr, nullptr, true);
     wizard.resize(820, 600);
+    wizard.restart();
     QVERIFY(saveScreenshot(&wizard, "project_wizard_general"));
   }
 };
