@@ -314,6 +314,17 @@ class ProjectPanelsTest : public QObject {
     QCOMPARE(selections.data()->useDefault, use);
     QCOMPARE(selections.data()->defaultValue, selection);
   }
+
+  void locatingTheDefaultSelection() {
+    SelectionsTab selections;
+    prompter().answer(QString("/data/sels/adults.json"), [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Locate Selection Files"));
+      QCOMPARE(prompt.filters, QString("VorX Selection files (*.json *.JSON)"));
+    });
+    press(&selections, "btnDefault");
+    QCOMPARE(selections.data()->defaultValue, QString("/data/sels/adults.json"));
+    QVERIFY(selections.data()->modified);
+  }
 };
 
 VORX_GUI_TEST_MAIN(ProjectPanelsTest)

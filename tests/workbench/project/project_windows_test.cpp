@@ -39,6 +39,11 @@ class ProjectWindowsTest : public QObject {
     table(tabs.panels().maps)->item(0, 0)->setText("m");
     QCOMPARE(tabs.windowTitle(), QString("New Custom Project*"));
     QCOMPARE(changes.count(), 3);
+    // A language change sets the texts again and keeps the title.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&tabs, &change);
+    QCOMPARE(tabs.windowTitle(), QString("New Custom Project*"));
+    QCOMPARE(tabs.findChild<QPushButton*>("btnOk")->text(), QString("Enable Wizard"));
   }
 
   // The new window is made from the signal, before the old one closes; both show the same records.

@@ -28,7 +28,11 @@ void fillCensus(ProjectWizardTabs& tabs, const ProjectFolder& folder) {
   press(p.general, "btnWorkDir");
   prompter().answer(folder.path("results"));
   press(p.general, "btnResDir");
-  prompter().answer(folder.path("census.vxdb"));
+  prompter().answer(folder.path("census.vxdb"), [](const RecordedPrompt& prompt) {
+    QCOMPARE(prompt.kind, QString("openFileName"));
+    QCOMPARE(prompt.title, QString("Select Dictionary"));
+    QCOMPARE(prompt.filters, QString("VorX Dictionary (*.vxdb *.VXDB);;Vor7 Dictionary (*.dicx *.DICX)"));
+  });
   press(p.general, "btnDictLocation");
   tabs.onTabClicked(1);
   table(p.programs)->item(0, 0)->setText("main programs");
