@@ -9,8 +9,8 @@
 
 #include "forms/util_forms.h"
 
-ProjectCreationWizard::ProjectCreationWizard(QWidget* parent, VorProjectModel* model, bool isNewProject)
-    : QWizard(parent), panels_(this), isNewProject_(isNewProject) {
+ProjectCreationWizard::ProjectCreationWizard(QWidget* parent, VorProjectModel* model, bool /*isNewProject*/)
+    : QWizard(parent), panels_(this) {
   setObjectName("ProjectCreationWizard");
   setWizardStyle(QWizard::ClassicStyle);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -12,6 +12,7 @@ class ProjectCreationWizard : public QWizard {
   Q_OBJECT
 
  public:
+  // Whether the project is new changes nothing in the wizard; the ribbon keeps that flag.
   ProjectCreationWizard(QWidget* parent, VorProjectModel* model, bool isNewProject);
 
   VorProjectModel* model() const { return panels_.model.get(); }
@@ -39,7 +40,6 @@ class ProjectCreationWizard : public QWizard {
   QString dictionaryLocation() const { return panels_.general->data()->dictionaryLocation; }
 
   ProjectPanels panels_;
-  bool isNewProject_;
   bool switchingToTabs = false;
   bool saved = false;
   QString errorText_;
