@@ -7,6 +7,8 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
+#include "project_resources.h"
+#include "project_windows.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
 #include "startup.h"
@@ -23,9 +25,11 @@ int main(int argc, char** argv) {
   workbench_maps::initResources();
   vorxsettings::initResources();
   vorxshell::initResources();
+  vorxproject::initResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
   installDictionaryReportWindow();
+  installProjectWindows();
 
   WorkbenchSession session;
   startWorkbench(session);
