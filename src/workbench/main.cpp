@@ -1,30 +1,34 @@
-// VorX Process: starts the engine under the workbench's names and settles the interface language;
-// its windows are added here.
+// VorX Process: the workbench's process. Shows the main window and runs until it is closed;
+// closing it stops the engine and ends the event loop.
 #include <QApplication>
 
-#include <memory>
-
 #include "editor_resources.h"
+#include "language_manager.h"
+#include "main_window.h"
 #include "maps_resources.h"
-#include "preferences.h"
 #include "settings_resources.h"
+#include "shell_resources.h"
 #include "startup.h"
-#include "vorengine/config.h"
-#include "vorengine/engine.h"
+#include "update/qupdater.h"
 #include "workbench_settings.h"
+#include "workbench_start.h"
 
 int main(int argc, char** argv) {
+  QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Ostrel");
-  QApplication::setApplicationName("VorXProcess");
   vorxgui::useCNumbers();
   vorxgui::initResources();
   vorxeditor::initResources();
   workbench_maps::initResources();
   vorxsettings::initResources();
+  vorxshell::initResources();
+  setWorkbenchIdentity();
   installWorkbenchSettings();
-  vor::init(std::make_shared<TVorConfigImpl>());
-  settleInterfaceLanguage();
-  vor::destroy();
-  return 0;
+
+  WorkbenchSession session;
+  startWorkbench(session);
+  // Kept until the process ends: its answer arrives while the user works.
+  auto* updater = new QUpdater();
+  updater->checkForUpdates();
+  return QApplication::exec();
 }

@@ -37,4 +37,15 @@
 <context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>File [%2] not found</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Do you want to located?</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirm</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>MainWindow</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Home </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Project </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dictionary  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> File </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Basic Statistics   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Easy Indicators   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Window</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Help</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Window </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Help </translation></message></context>
 </TS>

@@ -37,4 +37,15 @@
 <context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Archivo [%2] no encontrado</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>¿Desea ubicarlo?</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Ventana principal</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Inicio </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Proyecto </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Diccionario  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Archivo </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Estadísticas básicas   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicadores fáciles   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Ventana</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Ventana </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Ayuda </translation></message></context>
 </TS>

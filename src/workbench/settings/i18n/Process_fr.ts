@@ -37,4 +37,15 @@
 <context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Fichier [%2] introuvable</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Voulez-vous le localiser ?</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmer</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Fenêtre principale</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Accueil </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Projet </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dictionnaire  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Fichier </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Statistiques de base   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicateurs faciles   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Fenêtre</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Aide</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Fenêtre </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Aide </translation></message></context>
 </TS>

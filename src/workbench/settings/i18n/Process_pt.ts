@@ -37,4 +37,15 @@
 <context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Arquivo [%2] não encontrado</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>Deseja localizá-lo?</translation></message></context>
 <context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
+<context><name>MainWindow</name><message><source>MainWindow</source><translation>Janela principal</translation></message></context>
+<context><name>MainWindow</name><message><source> Home </source><translation> Início </translation></message></context>
+<context><name>MainWindow</name><message><source> Project </source><translation> Projeto </translation></message></context>
+<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Dicionário  </translation></message></context>
+<context><name>MainWindow</name><message><source> File </source><translation> Arquivo </translation></message></context>
+<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Estatísticas básicas   </translation></message></context>
+<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicadores fáceis   </translation></message></context>
+<context><name>MainWindow</name><message><source>Window</source><translation>Janela</translation></message></context>
+<context><name>MainWindow</name><message><source>Help</source><translation>Ajuda</translation></message></context>
+<context><name>MainWindow</name><message><source> Window </source><translation> Janela </translation></message></context>
+<context><name>MainWindow</name><message><source> Help </source><translation> Ajuda </translation></message></context>
 </TS>

@@ -1,0 +1,376 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "app_settings.h"
+#include "dictionary_controller.h"
+#include "forms/util_forms.h"
+#include "language_manager.h"
+#include "preferences.h"
+#include "prefs/config_dialog.h"
+#include "ribbon/tab_toolbar.h"
+#include "settings/languages_dialog.h"
+#include "tfrm_project.h"
+#include "tvp_variable.h"
+#include "vorengine/engine.h"
+#include "workbench_config_dialog.h"
+#include "workbench_windows.h"
+
+namespace {
+
+MainWindow*& registeredWindow() {
+  static MainWindow* window = nullptr;
+  return window;
+}
+
+// The docks whose sizes outlive the window: the group their "h*w" is kept under, and the
+// preference from which the json snapshot writes their size.
+struct RememberedDock {
+  const char* name;
+  const char* group;
+  void (Preferences::*keep)(const QPair<int, int>&);
+};
+const RememberedDock kRememberedDocks[] = {
+    {"Dictionary", "dictionaryWidget", &Preferences::setDictionarySize},
+    {"Variables", "propertyWidget", &Preferences::setDatasetPropertiesSize},
+    {"Entity Properties", "entityPropertiesWidget", &Preferences::setEntityPropertiesSize},
+    {"Variable Properties", "variablePropertiesWidget", &Preferences::setVariablePropertiesSize}};
+
+void setTabbedView(QMdiArea* area) {
+  area->setViewMode(QMdiArea::TabbedView);
+  area->setTabsClosable(true);
+  area->setTabsMovable(true);
+  area->setTabShape(QTabWidget::Rounded);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea) {
+  resize(800, 600);
+  setMinimumSize(0, 0);
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("menubar");
+  menu->setGeometry(0, 0, 800, 21);
+  setMenuBar(menu);
+  statusBar()->setObjectName("statusbar");
+
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setTabbedView(mdiArea_);
+  setCentralWidget(mdiArea_);
+
+  setObjectName("Vortab X");
+  setWindowTitle("VorProcess");
+
+  settingsAccessor_ = new LanguagesDialog();
+  language_ = settingsAccessor_->getValue("language", "Preferences", "Process_en").toString();
+  if (appSettings().getSetting("default_directory").toString().isEmpty())
+    appSettings().setSetting("default_directory", Preferences::documentsFolder());
+
+  buildRibbon();
+  makeInformationPanel();
+
+  statusLabel_ = new QLabel(this);
+  statusBar()->addPermanentWidget(statusLabel_);
+  busyIndicator_ = new QProgressBar(this);
+  busyIndicator_->setRange(0, 100);
+  busyIndicator_->setTextVisible(false);
+  busyIndicator_->setMaximumWidth(160);
+  statusBar()->addPermanentWidget(busyIndicator_);
+}
+
+MainWindow::~MainWindow() {
+  delete settingsAccessor_;
+  // A panel that was never docked has no parent.
+  if (infoPanel_->parent() == nullptr) delete infoPanel_;
+  if (registeredWindow() == this) registeredWindow() = nullptr;
+}
+
+MainWindow* MainWindow::instance(QWidget* parent) {
+  if (registeredWindow() == nullptr) registeredWindow() = new MainWindow(parent);
+  return registeredWindow();
+}
+
+void MainWindow::registerInstance(MainWindow* window) { registeredWindow() = window; }
+
+void MainWindow::setBusy(const QString& message, bool busy) {
+  statusBar()->clearMessage();
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busyIndicator_->setRange(0, 0);
+    statusBar()->showMessage(message);
+  } else {
+    setCursor(Qt::ArrowCursor);
+    QApplication::restoreOverrideCursor();
+    busyIndicator_->setRange(0, 100);
+    statusBar()->showMessage(message, 2000);
+  }
+}
+
+void MainWindow::addLeftDockWidget(QDockWidget* dock) {
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  if (!hasDockWidget("Dictionary")) return;
+  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  if (docks.size() == 1)
+    resizeDocks(docks, {1}, Qt::Vertical);
+  else
+    resizeDocks(docks, {1, 1}, Qt::Vertical);
+}
+
+void MainWindow::addRightDockWidget(QDockWidget* dock) {
+  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  if (docks.size() < 2) {
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    return;
+  }
+  for (QDockWidget* other : docks) {
+    if (other != dock && dockWidgetArea(other) == Qt::RightDockWidgetArea) {
+      tabifyDockWidget(other, dock);
+      return;
+    }
+  }
+  addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+void MainWindow::placeLeftDockWidget(QDockWidget* dock) { addDockWidget(Qt::LeftDockWidgetArea, dock); }
+
+bool MainWindow::hasDockWidget(const QString& objectName) const {
+  for (const QDockWidget* dock : findChildren<QDockWidget*>())
+    if (dock->objectName() == objectName) return true;
+  return false;
+}
+
+void MainWindow::removeDockWidgets(const QString& objectName) {
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+    if (dock->objectName() != objectName) continue;
+    // The information panel is kept as a member: a destroyed one is replaced at once.
+    const bool current = dock == infoPanel_;
+    delete dock;
+    if (current) makeInformationPanel();
+  }
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const QWidget* widget) const {
+  if (widget == nullptr) return nullptr;
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+    if (sub->widget() == widget) return sub;
+  return nullptr;
+}
+
+void MainWindow::showResultTable(const std::vector<TVorOutput*>& outputs, const QString& programText) {
+  if (QMdiSubWindow* old = subWindowOf(resultWindow_)) {
+    resultWindow_->close();
+    old->close();
+    delete old;
+  }
+  resultWindow_ = nullptr;
+  if (!workbenchWindows().resultTable) return;
+  ResultWindowFrame* table = workbenchWindows().resultTable(registeredWindow(), outputs, programText);
+  if (table == nullptr) return;
+  resultWindow_ = table;
+  mdiArea_->addSubWindow(table)->setAttribute(Qt::WA_DeleteOnClose);
+  table->show();
+}
+
+void MainWindow::showPreferences() {
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+    if (sub->objectName() == "Preferences") {
+      sub->raise();
+      mdiArea_->setActiveSubWindow(sub);
+      return;
+    }
+  }
+  ConfigDialog* dialog = newWorkbenchConfigDialog();
+  setPreferencesWindow(dialog);
+  connect(dialog, &ConfigDialog::busy, this, &MainWindow::setBusy);
+  connect(dialog, &ConfigDialog::closing, this, &MainWindow::rebuildRibbon);
+  QMdiSubWindow* sub = mdiArea_->addSubWindow(dialog, Qt::Dialog);
+  sub->setObjectName("Preferences");
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
+  dialog->show();
+}
+
+void MainWindow::toggleViewMode() {
+  if (mdiArea_->viewMode() == QMdiArea::TabbedView)
+    mdiArea_->setViewMode(QMdiArea::SubWindowView);
+  else
+    setTabbedView(mdiArea_);
+}
+
+void MainWindow::closeWorkspace() {
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->close();
+  mdiArea_->closeAllSubWindows();
+  TfrmProject::setProjectLoaded(false);
+  TfrmProject::setDictionaryLoaded(false);
+  rebuildRibbon();
+  statusLabel_->clear();
+  statusLabel_->setFrameStyle(QFrame::NoFrame);
+}
+
+void MainWindow::setPreferencesWindow(ConfigDialog* window) { preferencesWindow_ = window; }
+
+void MainWindow::setLanguageManager(LanguageManager* manager) {
+  languageManager_ = manager;
+  language_ = manager->currentLanguage();
+}
+
+bool MainWindow::openFile(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != "vxdb" && suffix != "dicx") return false;
+  TfrmProject::openDictionaryOnly(path);
+  TfrmProject::setOpenedFileKind(suffix == "dicx" ? 1 : 2);
+  DictionaryController* controller =
+      workbenchWindows().dictionaryController ? workbenchWindows().dictionaryController(this) : nullptr;
+  if (controller == nullptr) controller = new DictionaryController(this);
+  DictionaryController* previous = DictionaryController::current();
+  DictionaryController::setCurrent(controller);
+  if (previous != nullptr) previous->deleteLater();
+  connect(controller, &DictionaryController::signalDictIsDirty, this, &MainWindow::on_dictIsDirtyReceived);
+  const bool opened = controller->openDictionaryFile();
+  TfrmProject::setDictionaryLoaded(opened);
+  rebuildRibbon();
+  return opened;
+}
+
+void MainWindow::on_dictIsDirtyReceived(bool dirty) { emit signalDictIsDirty(dirty); }
+
+void MainWindow::on_projectIsDirtyReceived(bool dirty) { emit signalProjecIsDirty(dirty); }
+
+void MainWindow::readingDictionary(const QString& path, const QString& extension) {
+  Q_UNUSED(extension);
+  openFile(path);
+}
+
+void MainWindow::saveOpenDictionary() { emit saveClick(); }
+
+void MainWindow::saveAsOpenDictionary() { emit saveAsClick(); }
+
+void MainWindow::on_openRecentDictionary(const QString& path) { openFile(path); }
+
+void MainWindow::handle_window_title_change(const QString& title) {
+  Q_UNUSED(title);
+  if (ribbon_ == nullptr) return;
+  const char* const titles[] = {" Home ", " Project ", "  Dictionary  ", " File ", "   Basic Statistics   ",
+                                "   Easy Indicators   ", " Window ", " Help "};
+  for (int i = 0; i < 8 && i < ribbon_->pageCount(); ++i) ribbon_->setPageTitle(i, tr(titles[i]));
+}
+
+void MainWindow::onQuickViewVariable(TVpVariable* variable) {
+  if (variable == nullptr) return;
+  const QString title = variable->getEntityName() + "." + variable->getName();
+  if (hasDockWidget(infoPanel_->objectName())) return;
+  infoPanel_->setTitleText(title);
+  infoPanel_->setVariable(variable);
+  infoPanel_->setKind("Variable");
+  addRightDockWidget(infoPanel_);
+}
+
+void MainWindow::makeInformationPanel() {
+  infoPanel_ = workbenchWindows().informationPanel ? workbenchWindows().informationPanel(QString())
+                                                   : new InformationPanel(QString());
+  connect(infoPanel_, &InformationPanel::closeAppProperties, this, &MainWindow::onCloseInfoAppProperties);
+}
+
+void MainWindow::onCloseInfoAppProperties() {
+  // The panel announcing its close is still inside its own handler: it goes once control is back.
+  InformationPanel* old = infoPanel_;
+  removeDockWidget(old);
+  old->setObjectName(QString());
+  old->deleteLater();
+  removeDockWidgets("VarProperties");
+  makeInformationPanel();
+}
+
+void MainWindow::onClickInPreferences() { showPreferences(); }
+
+void MainWindow::on_printDictionary() {
+  if (QMdiSubWindow* sub = subWindowOf(dictionaryReport_)) {
+    mdiArea_->setActiveSubWindow(sub);
+    return;
+  }
+  if (!workbenchWindows().dictionaryReport) return;
+  QWidget* report = workbenchWindows().dictionaryReport(this);
+  if (report == nullptr) return;
+  dictionaryReport_ = report;
+  mdiArea_->addSubWindow(report)->setAttribute(Qt::WA_DeleteOnClose);
+  report->show();
+}
+
+void MainWindow::on_openedFile() {
+  rebuildRibbon();
+  TfrmProject::setProjectChanged(true);
+}
+
+bool MainWindow::closeSubWindows() {
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder)) sub->close();
+  return mdiArea_->subWindowList().isEmpty();
+}
+
+bool MainWindow::askSaveDictionary() {
+  DictionaryController* controller = DictionaryController::current();
+  if (controller == nullptr || !(TfrmProject::isProjectLoaded() || TfrmProject::isDictionaryLoaded()) ||
+      !controller->isDirty())
+    return true;
+  if (!UtilForms::displayYesNoMessageBox(this, tr("Save Dictionary"),
+                                         tr("Do you want to save the changes in the dictionary?"))) {
+    qDebug() << "Yes was *not* clicked";
+    return true;
+  }
+  qDebug() << "Yes was clicked";
+  return controller->saveDictionary();
+}
+
+void MainWindow::storeDockSizes() {
+  for (const RememberedDock& remembered : kRememberedDocks) {
+    for (const QDockWidget* dock : findChildren<QDockWidget*>()) {
+      if (dock->objectName() != remembered.name) continue;
+      (Preferences::instance()->*remembered.keep)({dock->height(), dock->width()});
+      settingsAccessor_->setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), remembered.group);
+      break;
+    }
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (!closeSubWindows() || !askSaveDictionary()) {
+    event->ignore();
+    return;
+  }
+  storeDockSizes();
+  QMainWindow::closeEvent(event);
+  closed_ = true;
+  vor::destroy();
+  QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || languageManager_ == nullptr) return;
+  const QString language = languageManager_->currentLanguage();
+  if (language == language_) return;
+  qDebug() << "Interface language now" << language;
+  language_ = language;
+  if (languageManager_->loadLanguage(language)) languageManager_->setLanguage(language);
+  setUpdatesEnabled(false);
+  setWindowTitle(tr("MainWindow"));
+  rebuildRibbon();
+  setUpdatesEnabled(true);
+  ribbon_->repaint();
+}

@@ -1,0 +1,31 @@
+#include "workbench_start.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "language_manager.h"
+#include "main_window.h"
+#include "preferences.h"
+#include "vorengine/config.h"
+#include "vorengine/engine.h"
+#include "workbench_revision.h"
+
+void setWorkbenchIdentity() {
+  QApplication::setWindowIcon(QIcon(":/icons/res/icons/190px-VorProcessIcon.png"));
+  QApplication::setApplicationName("VorXProcess");
+  QApplication::setOrganizationName("Ostrel");
+  QApplication::setOrganizationDomain("ostrel.example");
+  QApplication::setApplicationVersion(kWorkbenchRevision);
+}
+
+void startWorkbench(WorkbenchSession& session) {
+  vor::init(std::make_shared<TVorConfigImpl>());
+  settleInterfaceLanguage();
+  session.languageManager.reset(Preferences::instance()->newLanguageManager());
+  session.window = std::make_unique<MainWindow>();
+  session.window->setLanguageManager(session.languageManager.get());
+  session.window->setWindowState(Qt::WindowMaximized);
+  MainWindow::registerInstance(session.window.get());
+  session.window->setWindowTitle(QString("VorXProcess ") + kWorkbenchRevision);
+  session.window->show();
+}

@@ -1,0 +1,93 @@
+// The first start with empty settings: the language question, the window as main shows it, the
+// settings files it leaves, About and Help; then closing stops the engine.
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest/QtTest>
+
+#include "app_settings.h"
+#include "gui_test_main.h"
+#include "language_manager.h"
+#include "main_window.h"
+#include "help_tool_bar.h"
+#include "preferences.h"
+#include "ribbon/tab_toolbar.h"
+#include "settings/json_settings_store.h"
+#include "settings_resources.h"
+#include "shell_fixture.h"
+#include "shell_resources.h"
+#include "vorengine/config.h"
+#include "vorengine/engine.h"
+#include "workbench_settings.h"
+#include "workbench_start.h"
+
+using namespace vortest::gui;
+
+class WorkbenchStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    vorxsettings::initResources();
+    vorxshell::initResources();
+    setWorkbenchIdentity();
+    installWorkbenchSettings();
+  }
+
+  void firstStartShowsTheMaximisedWindow() {
+    QVERIFY(!QFile::exists(JsonSettingsStore::fileName()));
+    QVERIFY(vor::config() == nullptr);
+    prompter().answer(QString("English"), [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("item"));
+      QCOMPARE(prompt.title, QString("Select Language"));
+    });
+    WorkbenchSession session;
+    startWorkbench(session);
+    QCOMPARE(prompter().answersLeft(), 0);
+    MainWindow* window = session.window.get();
+    QVERIFY(vor::config() != nullptr);
+    QCOMPARE(MainWindow::instance(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QVERIFY(QRegularExpression("^VorXProcess [0-9a-f]{8}$").match(window->windowTitle()).hasMatch());
+    QCOMPARE(window->interfaceLanguage(), QString("Process_en"));
+    // The title set by the start gives the last two pages their spaced titles.
+    QCOMPARE(window->ribbon()->pageTitle(6), QString(" Window "));
+    QCOMPARE(window->ribbon()->pageTitle(7), QString(" Help "));
+
+    QVERIFY(QFile::exists(JsonSettingsStore::fileName()));
+    QString xmlFile = JsonSettingsStore::fileName();
+    xmlFile.replace(QRegularExpression("json$"), "xml");
+    QVERIFY(QFile::exists(xmlFile));
+    QVERIFY(QFile::exists(QSettings().fileName()));
+    QCOMPARE(appSettings().getSetting("default_directory").toString(), Preferences::documentsFolder());
+    QVERIFY(!Preferences::instance()->isFirstTimeUse());
+
+    prompter().reset();
+    prompter().answer(QMessageBox::Ok, [window](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Information"));
+      QCOMPARE(prompt.text, QString::fromStdString(vor::version()) + "\n\nVorXProcess version: " +
+                                window->windowTitle().mid(QString("VorXProcess ").size()));
+    });
+    ribbonButton(*window, 7, "About")->defaultAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+
+    // Help follows the interface language: Spanish has its own page, every other one the English.
+    QVERIFY(HelpToolBar::helpAddress("Process_es") != HelpToolBar::helpAddress("Process_en"));
+    const QStringList languages = {"Process_es", "Process_fr", "Process_pt", "Process_en"};
+    for (const QString& language : languages) {
+      session.languageManager->setLanguage(language);
+      prompter().answer(true);
+      ribbonButton(*window, 7, "Help")->defaultAction()->trigger();
+      const QString expected = HelpToolBar::helpAddress(language == "Process_es" ? "Process_es" : "Process_en");
+      QCOMPARE(prompter().prompts().last().kind, QString("openUrl"));
+      QCOMPARE(prompter().prompts().last().url.toString(), expected);
+    }
+
+    QVERIFY(window->close());
+    QVERIFY(vor::config() == nullptr);
+  }
+};
+
+VORX_GUI_TEST_MAIN(WorkbenchStartTest)
+#include "workbench_start_test.moc"
