@@ -80,6 +80,17 @@ class ResultWindowFrame : public QWidget {
   void closeWindow();
 };
 
+// A program editor or an execute-set window: announces the file of each tab it closes.
+class ProgramWindowFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+ signals:
+  void savedTabToClose(QString path);
+};
+
 struct WorkbenchWindows {
   // The controller of an opened dictionary, parented to the main window.
   std::function<DictionaryController*(MainWindow* mainWindow)> dictionaryController;
@@ -100,6 +111,9 @@ struct WorkbenchWindows {
   // the wizard emits closeWizard(bool, QString, bool) and viewAsTabs(VorProjectModel*).
   std::function<QWidget*(int mode, MainWindow* mainWindow, VorProjectModel* model, bool isNewProject)> projectTabs;
   std::function<QWidget*(MainWindow* mainWindow, VorProjectModel* model, bool isNewProject)> projectWizard;
+  // The windows over a program file or an execute set; an empty path makes a new one.
+  std::function<ProgramWindowFrame*(const QString& path)> programEditor;
+  std::function<ProgramWindowFrame*(const QString& path)> executeSet;
 };
 
 // The process-wide factories. A factory left empty makes nothing, except the information panel and

@@ -1,0 +1,11 @@
+#include "program_windows.h"
+
+#include "execute_program_spc.h"
+#include "process_program_spc.h"
+#include "workbench_windows.h"
+
+void registerProgramWindows() {
+  WorkbenchWindows& windows = workbenchWindows();
+  windows.programEditor = [](const QString& path) { return new ProcessProgramSPC(nullptr, path); };
+  windows.executeSet = [](const QString& path) { return new ExecuteProgramSPC(nullptr, path); };
+}
