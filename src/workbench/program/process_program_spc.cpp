@@ -32,6 +32,7 @@
 #include "prompt/ui_prompter.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
+#include "vortab_completer.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/messages.h"
@@ -44,7 +45,8 @@ QString programFilter() { return ProcessProgramSPC::tr("Vorx Command Set (*.spc)
 
 }  // namespace
 
-ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath) : ProgramWindowFrame(parent) {
+ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath)
+    : ProgramWindowFrame(parent), mainWindow(parent) {
   setObjectName(QStringLiteral("ProcessProgramSPC"));
   buildForm();
   runProgress = new QProgressDialog(tr("Compilando..."), tr("Cancelar"), 0, 100, this);
@@ -57,6 +59,14 @@ ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath) :
   connect(errorListWidget, &QListWidget::customContextMenuRequested, this,
           &ProcessProgramSPC::slotListViewCustomMenuRequested);
   connect(errorListWidget, &QListWidget::itemClicked, this, &ProcessProgramSPC::on_errorListWidget_itemClicked);
+  completer = new VortabCompleter(this);
+  completer->setWidget(this);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  // The entry is completed in the text before the selection is looked at.
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &ProcessProgramSPC::insertCompletion);
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+          &ProcessProgramSPC::onCompleterSelection, Qt::QueuedConnection);
   auto* closeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
   connect(closeShortcut, &QShortcut::activated, this, &ProcessProgramSPC::closeTabShortcut);
   if (!filePath.isEmpty()) {
@@ -129,6 +139,10 @@ void ProcessProgramSPC::buildForm() {
   connect(actionCompile, &QAction::triggered, this, &ProcessProgramSPC::on_actionCompile_triggered);
   actionRun = add(QStringLiteral("actionRun"), tr("Run"), QStringLiteral("F9"), tr("Run Program"));
   connect(actionRun, &QAction::triggered, this, &ProcessProgramSPC::on_actionRun_triggered);
+  mainToolBar->addSeparator();
+  connect(add(QStringLiteral("actionSyntaxClue"), tr("SyntaxClue"), QStringLiteral("F8"),
+              tr("Show the available commands syntax (F8)")),
+          &QAction::triggered, this, &ProcessProgramSPC::on_syntaxClue);
 
   metricReporter = new MetricReporter(this);
   statusBar()->addPermanentWidget(metricReporter);
@@ -153,6 +167,10 @@ TVorEntity* ProcessProgramSPC::rootEntity() const {
 void ProcessProgramSPC::connectEditor(Editor* editor) {
   connect(editor, &Editor::executeRun, this, &ProcessProgramSPC::runByBlock, Qt::UniqueConnection);
   connect(editor, &Editor::compileRun, this, &ProcessProgramSPC::compileByBlock, Qt::UniqueConnection);
+  connect(editor, &Editor::defineOpen, this, &ProcessProgramSPC::onDefineAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::executeOpen, this, &ProcessProgramSPC::onExecuteAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::tableOpen, this, &ProcessProgramSPC::onTableAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::rundefOpen, this, &ProcessProgramSPC::onRundefAssistantOpen, Qt::UniqueConnection);
   connect(editor, &Editor::fileContentsChanged, this, &ProcessProgramSPC::updateTabAndWindowTitle,
           Qt::UniqueConnection);
   connect(editor, &Editor::wordCountChanged, metricReporter, &MetricReporter::updateWordCount, Qt::UniqueConnection);

@@ -27,6 +27,7 @@ class QTabWidget;
 class QTextCursor;
 class QToolBar;
 class TabbedEditor;
+class VortabCompleter;
 
 class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   Q_OBJECT
@@ -68,6 +69,11 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   static QString selectionProgramText(const QTextCursor& cursor);
   // "Time Expected:12 s - Time Elapsed:6 s" for 12345 and 6789 ms.
   static QString progressLabel(int expectedMs, int elapsedMs);
+  // The RUNDEF command with every option the grammar takes, each with a comment, to fill in.
+  static QString rundefTemplate();
+  // An empty text, or the keyword followed by more; otherwise false after an error box.
+  static bool isAssistantTextComplete(const QString& keyword, const QString& text);
+  VortabCompleter* commandCompleter() const { return completer; }
 
   // EditorOwner.
   bool isToolBarVisible() const override;
@@ -108,6 +114,13 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   void on_actionRun_triggered();
   void on_actionExit_triggered();
   void on_currentTabChanged(int index);
+  void on_syntaxClue();
+  void onCompleterSelection(const QString& s);
+  void onDefineAssistantOpen(const QString& text);
+  void onExecuteAssistantOpen(const QString& text);
+  void onTableAssistantOpen(const QString& text);
+  void onRundefAssistantOpen(const QString& text);
+  void onSaveAssistant(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -124,6 +137,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // Every modified tab asked about in tab order; false when one stayed.
   bool closeModifiedTabs();
   void closeEmptyWindow();
+  void insertCompletion(const QString& text);
+  void openAssistant(AssistantKind kind, const QString& keyword, const QString& text);
 
   TabbedEditor* editorTabs = nullptr;
   QTabWidget* tabConsole = nullptr;
@@ -141,6 +156,9 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // Each window has its own: a run in one window never reports to another's dialog.
   QProgressDialog* runProgress = nullptr;
   bool runCancelled = false;
+  VortabCompleter* completer = nullptr;
+  // The parent given at construction; a window made without one opens no assistants.
+  QWidget* mainWindow = nullptr;
   // While the window itself closes, removing the last tab does not close it again.
   bool closing = false;
 };

@@ -91,6 +91,23 @@ class ProgramWindowFrame : public QMainWindow {
   void savedTabToClose(QString path);
 };
 
+// The command assistants the program window opens on text its editor hands over.
+enum class AssistantKind { Define, Execute, Rundef, Table };
+
+class AssistantWindowFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+  // False when the text it was opened with could not be read.
+  virtual bool isValid() const { return true; }
+
+ signals:
+  // The command text the assistant made.
+  void saveAssistant(QString text);
+};
+
 struct WorkbenchWindows {
   // The controller of an opened dictionary, parented to the main window.
   std::function<DictionaryController*(MainWindow* mainWindow)> dictionaryController;
@@ -114,6 +131,8 @@ struct WorkbenchWindows {
   // The windows over a program file or an execute set; an empty path makes a new one.
   std::function<ProgramWindowFrame*(const QString& path)> programEditor;
   std::function<ProgramWindowFrame*(const QString& path)> executeSet;
+  // An assistant over the command text (may be empty), parented to the program window.
+  std::function<AssistantWindowFrame*(AssistantKind kind, const QString& text, QWidget* parent)> assistant;
 };
 
 // The process-wide factories. A factory left empty makes nothing, except the information panel and
