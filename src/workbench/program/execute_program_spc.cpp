@@ -10,6 +10,7 @@
 #include "editor.h"
 #include "main_window.h"
 #include "process_executer.h"
+#include "run_guard.h"
 #include "prompt/ui_prompter.h"
 #include "tfrm_project.h"
 #include "vorengine/execute.h"
@@ -28,6 +29,7 @@ ExecuteProgramSPC::ExecuteProgramSPC(QWidget* parent, const QString& filePath) :
 }
 
 void ExecuteProgramSPC::run() {
+  if (RunGuard::busy()) return;
   if (editor()->textCursor().hasSelection()) {
     runExecuteByBlock();
   } else {
@@ -52,6 +54,7 @@ void ExecuteProgramSPC::runProgram(const QString& text) {
 }
 
 void ExecuteProgramSPC::runExecuteByBlock() {
+  if (RunGuard::busy()) return;
   clearBatchMessages();
   const QTextCursor cursor = editor()->textCursor();
   if (!cursor.hasSelection()) return;
@@ -61,6 +64,8 @@ void ExecuteProgramSPC::runExecuteByBlock() {
 }
 
 void ExecuteProgramSPC::executeText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const RunGuard guard;
+  if (!guard.acquired()) return;
   MainWindow* main = MainWindow::instance();
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {

@@ -8,6 +8,7 @@
 #include "forms/util_forms.h"
 #include "main_window.h"
 #include "prompt/ui_prompter.h"
+#include "run_guard.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
@@ -74,6 +75,8 @@ bool ProcessExecuter::compileProgram(const QString& program) {
 }
 
 bool ProcessExecuter::compileOnly(const QString& program, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const RunGuard guard;
+  if (!guard.acquired()) return false;
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {
     noDictionaryBox(MainWindow::instance());
@@ -109,6 +112,8 @@ void ProcessExecuter::execute(const QString& program) {
 }
 
 void ProcessExecuter::runProgram(const QString& program, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const RunGuard guard;
+  if (!guard.acquired()) return;
   MainWindow* main = MainWindow::instance();
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {
@@ -134,7 +139,7 @@ void ProcessExecuter::runProgram(const QString& program, const std::shared_ptr<T
     if (!cancelRequested) {
       if (dialog->value() < 100) dialog->setValue(100);
       std::cout << "\n\nTime running spc program: " << seconds << "s\n";
-      storeSessionOutputs();
+      storeSessionOutputs(session);
       main->setBusy(tr("Execution Finished"), false);
       main->setBusy(tr("Creating Table"), true);
       main->showResultTable(TfrmProject::outputs(), QString::fromStdString(utf8));
@@ -185,8 +190,7 @@ QString ProcessExecuter::warningLine(const SpcMessageRecord& record, int firstLi
          positionedLine(vor::warningCodeName(static_cast<vor::eSpcWarnings>(record.code)), record, firstLine);
 }
 
-void ProcessExecuter::storeSessionOutputs() {
-  const std::shared_ptr<TVorSession> session = TfrmProject::session();
+void ProcessExecuter::storeSessionOutputs(const std::shared_ptr<TVorSession>& session) {
   TfrmProject::setOutputs(session ? session->outputs() : std::vector<TVorOutput*>{});
 }
 

@@ -18,6 +18,7 @@
 #include "spc_errors_listener.h"
 
 class TVorEntity;
+class TVorSession;
 
 class ProcessExecuter : public QObject, public ProgramRunner {
   Q_OBJECT
@@ -44,8 +45,8 @@ class ProcessExecuter : public QObject, public ProgramRunner {
   // "SE_0100 line 6:4 text", or with "WARNING: " first; `firstLine` shifts the line.
   static QString errorLine(const SpcMessageRecord& record, int firstLine = 0);
   static QString warningLine(const SpcMessageRecord& record, int firstLine = 0);
-  // The project session's outputs become the project's outputs.
-  static void storeSessionOutputs();
+  // The session's outputs become the project's outputs.
+  static void storeSessionOutputs(const std::shared_ptr<TVorSession>& session);
 
  private slots:
   void on_cancelProcess();

@@ -29,6 +29,7 @@
 #include "main_window.h"
 #include "metric_reporter.h"
 #include "process_executer.h"
+#include "run_guard.h"
 #include "prompt/ui_prompter.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
@@ -373,8 +374,9 @@ bool ProcessProgramSPC::closeModifiedTabs() {
 }
 
 void ProcessProgramSPC::closeEvent(QCloseEvent* event) {
-  // A cancelled question or a failed save keeps the window and its documents.
-  if (closeModifiedTabs()) {
+  // A cancelled question or a failed save keeps the window and its documents; so does a run in
+  // progress, whose progress reports come back to this window.
+  if (!RunGuard::busy() && closeModifiedTabs()) {
     event->accept();
   } else {
     event->ignore();
@@ -399,6 +401,7 @@ void ProcessProgramSPC::toggleConsole(bool visibleNow) { tabConsole->setVisible(
 // ---- compiling and running
 
 void ProcessProgramSPC::run() {
+  if (RunGuard::busy()) return;
   if (currentEditor->textCursor().hasSelection()) {
     runByBlock();
   } else {
@@ -409,6 +412,7 @@ void ProcessProgramSPC::run() {
 void ProcessProgramSPC::on_actionRun_triggered() { run(); }
 
 void ProcessProgramSPC::on_actionCompile_triggered() {
+  if (RunGuard::busy()) return;
   if (currentEditor->textCursor().hasSelection()) {
     compileByBlock();
   } else {
@@ -443,6 +447,7 @@ void ProcessProgramSPC::compileProgram(const QString& text) {
 }
 
 void ProcessProgramSPC::runByBlock() {
+  if (RunGuard::busy()) return;
   clearErrorList();
   const QTextCursor cursor = currentEditor->textCursor();
   if (!cursor.hasSelection()) return;
@@ -455,6 +460,7 @@ void ProcessProgramSPC::runByBlock() {
 }
 
 void ProcessProgramSPC::compileByBlock() {
+  if (RunGuard::busy()) return;
   clearErrorList();
   const QTextCursor cursor = currentEditor->textCursor();
   if (!cursor.hasSelection()) return;
@@ -474,6 +480,8 @@ void ProcessProgramSPC::enterWorkingFolder() {
 }
 
 void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const RunGuard guard;
+  if (!guard.acquired()) return;
   MainWindow* main = MainWindow::instance();
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {
@@ -502,7 +510,7 @@ void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorS
     if (!runCancelled) {
       if (runProgress->value() < 100) runProgress->setValue(100);
       std::cout << "\n\nTime running spc program: " << seconds << "s\n";
-      ProcessExecuter::storeSessionOutputs();
+      ProcessExecuter::storeSessionOutputs(session);
       main->setBusy(tr("Execution Finished"), false);
       if (!TfrmProject::outputs().empty()) {
         main->setBusy(tr("Creating Table"), true);
@@ -521,6 +529,8 @@ void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorS
 }
 
 void ProcessProgramSPC::compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const RunGuard guard;
+  if (!guard.acquired()) return;
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {
     uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));

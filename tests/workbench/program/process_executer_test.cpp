@@ -142,7 +142,8 @@ class ProcessExecuterTest : public QObject {
     const QString warning = QString::fromStdString(vor::warningCodeName(static_cast<vor::eSpcWarnings>(1)));
     // Errors first, whatever the order of arrival; no success line once there is a message.
     QCOMPARE(ProcessExecuter::compileMessages(listener, true),
-             QStringList({error + " line 2:7 twice", error + " line 2:7 twice", "WARNING: " + warning + " line 3:0 late"}));
+             QStringList({error + " line 2:7 twice", error + " line 2:7 twice",
+                          "WARNING: " + warning + " line 3:0 late"}));
     QCOMPARE(ProcessExecuter::blockCompileMessages(listener, 4, true).last(), "WARNING: " + warning + " line 7:0 late");
     listener.reset();
     QVERIFY(!listener.hasErrors() && !listener.hasWarnings());

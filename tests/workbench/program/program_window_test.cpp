@@ -161,6 +161,34 @@ class ProgramWindowTest : public QObject {
     QCOMPARE(resultLog(), QStringList());
   }
 
+  void whileARunIsOnNoOtherStartsAndItsWindowStays() {
+    auto* running = new ProcessProgramSPC(nullptr, QString());
+    ProcessProgramSPC other(nullptr, QString());
+    running->show();
+    running->setProgramText("FREQ PERSON.WORKER");
+    other.setProgramText("FREQ PERSON.AGE");
+    other.appendMessages({"kept"});
+    bool closed = true;
+    // What the progress dialog's event processing could deliver in the middle of the run.
+    QMetaObject::Connection during =
+        connect(MainWindow::instance()->statusBar(), &QStatusBar::messageChanged, &other, [&](const QString& m) {
+          if (m != "Processing") return;
+          other.run();
+          other.on_actionCompile_triggered();
+          closed = running->close();
+        });
+    running->run();
+    disconnect(during);
+    QVERIFY(!closed);
+    QVERIFY(running->isVisible());
+    QCOMPARE(listed(other), QStringList({"kept"}));
+    QCOMPARE(statusLog(), QStringList({"Processing", "Execution Finished", "Creating Table", "Table Created"}));
+    QVERIFY(resultLog().first().endsWith(": FREQ PERSON.WORKER"));
+    running->editor()->document()->setModified(false);
+    QVERIFY(running->close());
+    delete running;
+  }
+
   void theProgressLabelShowsWholeSeconds() {
     ProcessProgramSPC window(nullptr, QString());
     QVERIFY(!window.reportProgress(12345, 6789, 40));
