@@ -23,8 +23,6 @@ ExecuteProgramSPC::ExecuteProgramSPC(QWidget* parent, const QString& filePath) :
   batchProgress = new QProgressDialog(tr("Compiling..."), tr("Cancel"), 0, 100, this);
   batchProgress->cancel();
   connect(batchProgress, &QProgressDialog::canceled, this, &ExecuteProgramSPC::cancelExecuteProcess);
-  disconnect(runAction(), nullptr, this, nullptr);
-  connect(runAction(), &QAction::triggered, this, &ExecuteProgramSPC::run);
   if (!filePath.isEmpty()) openFile(filePath);
 }
 

@@ -128,7 +128,6 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // program's own folder.
   void enterWorkingFolder();
   QAction* compileAction() const { return actionCompile; }
-  QAction* runAction() const { return actionRun; }
 
  private:
   void buildForm();
