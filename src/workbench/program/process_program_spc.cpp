@@ -26,6 +26,7 @@
 #include "editor.h"
 #include "files/util_file.h"
 #include "find_dialog.h"
+#include "goto_dialog.h"
 #include "main_window.h"
 #include "metric_reporter.h"
 #include "process_executer.h"
@@ -53,6 +54,7 @@ ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath)
   runProgress = new QProgressDialog(tr("Compilando..."), tr("Cancelar"), 0, 100, this);
   runProgress->cancel();
   connect(runProgress, &QProgressDialog::canceled, this, &ProcessProgramSPC::cancelProcess);
+  loadSettings();
   collectNames();
   on_currentTabChanged(0);
   connect(editorTabs, &QTabWidget::currentChanged, this, &ProcessProgramSPC::on_currentTabChanged);
@@ -89,7 +91,7 @@ void ProcessProgramSPC::buildForm() {
   auto* layout = new QVBoxLayout(central);
   layout->setSpacing(6);
   layout->setContentsMargins(11, 11, 11, 11);
-  auto* splitter = new QSplitter(Qt::Vertical, central);
+  splitter = new QSplitter(Qt::Vertical, central);
   editorTabs = new TabbedEditor(splitter);
   editorTabs->setObjectName(QStringLiteral("tabWidget"));
   editorTabs->setMinimumHeight(100);
@@ -102,6 +104,8 @@ void ProcessProgramSPC::buildForm() {
   errorListWidget->setDragDropMode(QAbstractItemView::DragOnly);
   errorListWidget->setContextMenuPolicy(Qt::CustomContextMenu);
   findDialog = new FindDialog(this);
+  gotoDialog = new GotoDialog(this);
+  gotoDialog->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
   tabConsole->addTab(errorListWidget, tr("Output"));
   tabConsole->addTab(findDialog, findDialog->windowTitle());
   splitter->setStretchFactor(0, 7);
@@ -109,41 +113,7 @@ void ProcessProgramSPC::buildForm() {
   layout->addWidget(splitter);
   setCentralWidget(central);
 
-  mainToolBar = addToolBar(QStringLiteral("mainToolBar"));
-  mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
-  auto add = [this](const QString& name, const QString& text, const QString& shortcut, const QString& tip) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-    const QString base = tip.isEmpty() ? text : tip;
-    action->setToolTip(shortcut.isEmpty() ? base : base + QStringLiteral(" (") + shortcut + QLatin1Char(')'));
-    mainToolBar->addAction(action);
-    return action;
-  };
-  connect(add(QStringLiteral("actionNew"), tr("New"), QStringLiteral("Ctrl+N"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_newCommandSet);
-  connect(add(QStringLiteral("actionOpen"), tr("Open"), QStringLiteral("Ctrl+O"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_openCommandSet);
-  connect(add(QStringLiteral("actionSave"), tr("Save"), QStringLiteral("Ctrl+S"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_save);
-  connect(add(QStringLiteral("actionSave_As"), tr("Save As"), QStringLiteral("Ctrl+Shift+S"), {}),
-          &QAction::triggered, this, &ProcessProgramSPC::on_saveAs);
-  mainToolBar->addSeparator();
-  connect(add(QStringLiteral("actionCopy"), tr("Copy"), QStringLiteral("Ctrl+C"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_copy);
-  connect(add(QStringLiteral("actionCut"), tr("Cut"), QStringLiteral("Ctrl+X"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_cut);
-  connect(add(QStringLiteral("actionPaste"), tr("Paste"), QStringLiteral("Ctrl+V"), {}), &QAction::triggered, this,
-          &ProcessProgramSPC::on_paste);
-  mainToolBar->addSeparator();
-  actionCompile = add(QStringLiteral("actionCompile"), tr("Compile"), QStringLiteral("F5"), tr("Compile the program"));
-  connect(actionCompile, &QAction::triggered, this, &ProcessProgramSPC::on_actionCompile_triggered);
-  actionRun = add(QStringLiteral("actionRun"), tr("Run"), QStringLiteral("F9"), tr("Run Program"));
-  connect(actionRun, &QAction::triggered, this, &ProcessProgramSPC::on_actionRun_triggered);
-  mainToolBar->addSeparator();
-  connect(add(QStringLiteral("actionSyntaxClue"), tr("SyntaxClue"), QStringLiteral("F8"),
-              tr("Show the available commands syntax (F8)")),
-          &QAction::triggered, this, &ProcessProgramSPC::on_syntaxClue);
+  buildActions();
 
   metricReporter = new MetricReporter(this);
   statusBar()->addPermanentWidget(metricReporter);
@@ -184,6 +154,13 @@ void ProcessProgramSPC::connectEditor(Editor* editor) {
   connect(findDialog, &FindDialog::startAllFinding, editor, &Editor::findAll, Qt::UniqueConnection);
   connect(findDialog, &FindDialog::startReplacing, editor, &Editor::replace, Qt::UniqueConnection);
   connect(findDialog, &FindDialog::startReplacingAll, editor, &Editor::replaceAll, Qt::UniqueConnection);
+  connect(gotoDialog, &GotoDialog::gotoLine, editor, &Editor::goTo, Qt::UniqueConnection);
+  connect(editor, &Editor::gotoResultReady, gotoDialog, &GotoDialog::onGotoResultReady, Qt::UniqueConnection);
+  connect(editor, &Editor::gotoClose, gotoDialog, &QDialog::accept, Qt::UniqueConnection);
+  connect(editor, &Editor::findAllResult, this, &ProcessProgramSPC::onFindAllResult, Qt::UniqueConnection);
+  connect(editor, &QPlainTextEdit::undoAvailable, this, &ProcessProgramSPC::toggleUndo, Qt::UniqueConnection);
+  connect(editor, &QPlainTextEdit::redoAvailable, this, &ProcessProgramSPC::toggleRedo, Qt::UniqueConnection);
+  connect(editor, &QPlainTextEdit::copyAvailable, this, &ProcessProgramSPC::toggleCopyAndCut, Qt::UniqueConnection);
   connect(editor, &Editor::findResultReady, findDialog, &FindDialog::onFindResultReady, Qt::UniqueConnection);
 }
 
@@ -196,12 +173,21 @@ void ProcessProgramSPC::on_currentTabChanged(int index) {
     disconnect(currentEditor, nullptr, metricReporter, nullptr);
     disconnect(findDialog, nullptr, currentEditor, nullptr);
     disconnect(currentEditor, nullptr, findDialog, nullptr);
+    disconnect(gotoDialog, nullptr, currentEditor, nullptr);
+    disconnect(currentEditor, nullptr, gotoDialog, nullptr);
   }
   currentEditor = next;
   currentEditor->setEntityNames(entityNames);
   currentEditor->setVariableNames(variableNames);
   currentEditor->setLowerCaseNames(true);
   connectEditor(currentEditor);
+  toggleUndo(currentEditor->isUndoAvailable());
+  toggleRedo(currentEditor->isRedoAvailable());
+  toggleCopyAndCut(currentEditor->textCursor().hasSelection());
+  metricReporter->updateWordCount(currentEditor->words());
+  metricReporter->updateCharCount(currentEditor->chars());
+  metricReporter->updateLineCount(currentEditor->line(), currentEditor->lines());
+  metricReporter->updateColumnCount(currentEditor->column());
   updateTabAndWindowTitle();
 }
 
@@ -335,6 +321,7 @@ bool ProcessProgramSPC::closeTab(Editor* tabToClose) {
   disconnect(tabToClose, nullptr, this, nullptr);
   disconnect(tabToClose, nullptr, metricReporter, nullptr);
   disconnect(findDialog, nullptr, tabToClose, nullptr);
+  disconnect(gotoDialog, nullptr, tabToClose, nullptr);
   editorTabs->removeTab(editorTabs->indexOf(tabToClose));
   tabToClose->deleteLater();
   if (editorTabs->count() == 0) {
@@ -377,6 +364,7 @@ void ProcessProgramSPC::closeEvent(QCloseEvent* event) {
   // A cancelled question or a failed save keeps the window and its documents; so does a run in
   // progress, whose progress reports come back to this window.
   if (!RunGuard::busy() && closeModifiedTabs()) {
+    saveSettings();
     event->accept();
   } else {
     event->ignore();
@@ -391,11 +379,11 @@ void ProcessProgramSPC::on_cut() { currentEditor->cut(); }
 void ProcessProgramSPC::on_copy() { currentEditor->copy(); }
 void ProcessProgramSPC::on_paste() { currentEditor->paste(); }
 void ProcessProgramSPC::on_selectAll() { currentEditor->selectAll(); }
-bool ProcessProgramSPC::isToolBarVisible() const { return mainToolBar->isVisible(); }
+bool ProcessProgramSPC::isToolBarVisible() const { return mainToolBar->isVisibleTo(this); }
 void ProcessProgramSPC::setToolBarVisible(bool visible) { mainToolBar->setVisible(visible); }
-bool ProcessProgramSPC::isStatusBarVisible() const { return statusBar()->isVisible(); }
+bool ProcessProgramSPC::isStatusBarVisible() const { return statusBar()->isVisibleTo(this); }
 void ProcessProgramSPC::setStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
-bool ProcessProgramSPC::isConsoleVisible() const { return tabConsole->isVisible(); }
+bool ProcessProgramSPC::isConsoleVisible() const { return tabConsole->isVisibleTo(this); }
 void ProcessProgramSPC::toggleConsole(bool visibleNow) { tabConsole->setVisible(!visibleNow); }
 
 // ---- compiling and running

@@ -17,12 +17,15 @@
 
 class Editor;
 class FindDialog;
+class GotoDialog;
 class MetricReporter;
 class QAction;
 class QCloseEvent;
+class QResizeEvent;
 class QListWidget;
 class QListWidgetItem;
 class QProgressDialog;
+class QSplitter;
 class QTabWidget;
 class QTextCursor;
 class QToolBar;
@@ -114,6 +117,21 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   void on_actionRun_triggered();
   void on_actionExit_triggered();
   void on_currentTabChanged(int index);
+  void toggleUndo(bool undoAvailable);
+  void toggleRedo(bool redoAvailable);
+  void toggleCopyAndCut(bool copyCutAvailable);
+  void on_actionUndo_triggered();
+  void on_actionRedo_triggered();
+  void on_actionTime_Date_triggered();
+  void on_actionFont_triggered();
+  void on_actionAuto_Indent_triggered();
+  void on_actionWord_Wrap_triggered();
+  void on_actionStatus_Bar();
+  void on_actionTool_Bar_triggered();
+  void on_actionFind_triggered();
+  void on_actionGo_To_triggered();
+  void on_actionPrint_triggered();
+  void onFindAllResult(const QString& message);
   void on_syntaxClue();
   void onCompleterSelection(const QString& s);
   void onDefineAssistantOpen(const QString& text);
@@ -124,6 +142,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // The working folder programs resolve relative paths against: the project's, else the
   // program's own folder.
   void enterWorkingFolder();
@@ -131,6 +150,11 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
 
  private:
   void buildForm();
+  void buildActions();
+  void loadSettings();
+  void saveSettings();
+  // Editors above, console below, 70 : 30.
+  void divideSplitter();
   void collectNames();
   void connectEditor(Editor* editor);
   // Every modified tab asked about in tab order; false when one stayed.
@@ -143,8 +167,18 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QTabWidget* tabConsole = nullptr;
   QListWidget* errorListWidget = nullptr;
   QToolBar* mainToolBar = nullptr;
+  QSplitter* splitter = nullptr;
   QAction* actionCompile = nullptr;
   QAction* actionRun = nullptr;
+  QAction* actionUndo = nullptr;
+  QAction* actionRedo = nullptr;
+  QAction* actionCopy = nullptr;
+  QAction* actionCut = nullptr;
+  QAction* actionAutoIndent = nullptr;
+  QAction* actionWordWrap = nullptr;
+  QAction* actionStatusBar = nullptr;
+  QAction* actionToolBar = nullptr;
+  GotoDialog* gotoDialog = nullptr;
   MetricReporter* metricReporter = nullptr;
   FindDialog* findDialog = nullptr;
   Editor* currentEditor = nullptr;
