@@ -18,6 +18,7 @@
 #include "program_fixture.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 
 using namespace vortest::gui;
@@ -77,6 +78,30 @@ class ProgramWindowTest : public QObject {
     QVERIFY2(!resultLog().first().startsWith("0 outputs"), qPrintable(resultLog().first()));
     QVERIFY(resultLog().first().endsWith(": FREQ PERSON.WORKER"));
     QCOMPARE(TfrmProject::outputs().size(), std::size_t(1));
+  }
+
+  void aRunsSessionGoesBeforeItsDictionary_data() {
+    QTest::addColumn<bool>("anotherDictionary");
+    QTest::newRow("another dictionary opened") << true;
+    QTest::newRow("the workspace cleared") << false;
+  }
+  void aRunsSessionGoesBeforeItsDictionary() {
+    QFETCH(bool, anotherDictionary);
+    {
+      ProcessProgramSPC window(nullptr, QString());
+      window.setProgramText("FREQ PERSON.WORKER");
+      window.run();
+    }
+    QVERIFY(TfrmProject::session() != nullptr);
+    QCOMPARE(TfrmProject::outputs().size(), std::size_t(1));
+    // The session reads the dictionary's entities while it is destroyed (checked under ASan).
+    if (anotherDictionary) {
+      TfrmProject::setDictionary(vor::readDictionary(censusDatabase().toStdString(), nullptr, true));
+    } else {
+      TfrmProject::clear();
+    }
+    QVERIFY(TfrmProject::session() == nullptr);
+    QVERIFY(TfrmProject::outputs().empty());
   }
 
   void aRunWithoutOutputsOpensNoTable() {
