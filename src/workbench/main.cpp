@@ -7,6 +7,7 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
+#include "program_windows.h"
 #include "project_resources.h"
 #include "project_windows.h"
 #include "settings_resources.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   installWorkbenchSettings();
   installDictionaryReportWindow();
   installProjectWindows();
+  registerProgramWindows();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -68,7 +68,20 @@ bool TfrmProject::isDictionaryLoaded() { return state().dictionaryLoaded; }
 bool TfrmProject::isDictionaryOnly() { return state().dictionaryOnly; }
 bool TfrmProject::isProjectChanged() { return state().projectChanged; }
 
+namespace {
+
+// The last run's session, batch and outputs point into the dictionary they ran over: they go
+// before it does.
+void releaseRuns(ProjectState& s) {
+  s.outputs.clear();
+  s.execute.reset();
+  s.session.reset();
+}
+
+}  // namespace
+
 void TfrmProject::setDictionary(std::shared_ptr<TVorDictionary> dictionary) {
+  if (dictionary != state().dictionary) releaseRuns(state());
   state().dictionary = std::move(dictionary);
   if (state().dictionary) state().dictionary->setDirty(false);
 }
@@ -109,6 +122,7 @@ void TfrmProject::clear() {
   const int kind = s.openedFileKind;
   const bool dictionaryOnly = s.dictionaryOnly;
   TVpEntity* root = s.rootEntity;
+  releaseRuns(s);
   s = ProjectState();
   s.openedFileKind = kind;
   s.dictionaryOnly = dictionaryOnly;
