@@ -5,6 +5,7 @@
 #include "editor_resources.h"
 #include "language_manager.h"
 #include "main_window.h"
+#include "program_windows.h"
 #include "maps_resources.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   vorxshell::initResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
+  registerProgramWindows();
 
   WorkbenchSession session;
   startWorkbench(session);
