@@ -20,10 +20,14 @@ QString unitTitle(const SelectionTreeUnit& unit) {
   return label.isEmpty() ? code : code + ' ' + label;
 }
 
-// Enabled and checked as the builder's action, disabled when it has none.
-void mirror(QAction* entry, const QAction* action) {
-  entry->setEnabled(action != nullptr && action->isEnabled());
-  if (entry->isCheckable()) entry->setChecked(action != nullptr && action->isChecked());
+// Enabled as the builder's action, disabled when it has none.
+void mirror(QAction* entry, const QAction* action) { entry->setEnabled(action != nullptr && action->isEnabled()); }
+
+// Checked as the builder's action; without one the toggle is disabled.
+void mirrorToggle(QAction* entry, const QAction* action) {
+  entry->setCheckable(true);
+  entry->setEnabled(action != nullptr);
+  entry->setChecked(action != nullptr && action->isChecked());
 }
 
 }  // namespace
@@ -64,14 +68,12 @@ SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tr
   const bool codeHidden = codeAction != nullptr && codeAction->isChecked();
   completeCodeEntry = entry(codeHidden ? tr("Show Complete Code") : tr("Hide Complete Code"), "48px-Code-Name.png",
                             SLOT(onCompleteCode()));
-  completeCodeEntry->setCheckable(true);
-  mirror(completeCodeEntry, codeAction);
+  mirrorToggle(completeCodeEntry, codeAction);
   const QAction* nameAction = toolBarAction("actionEntityName");
   const bool namesShown = nameAction != nullptr && nameAction->isChecked();
   entityNameEntry = entry(namesShown ? tr("Hide Entity Name") : tr("Show Entity Name"), "48px-Entity-Name.png",
                           SLOT(onEntityName()));
-  entityNameEntry->setCheckable(true);
-  mirror(entityNameEntry, nameAction);
+  mirrorToggle(entityNameEntry, nameAction);
 
   QAction* group = entry(tr("Define Group"), "48px-Summatory.png", SLOT(onDefGroup()));
   toolBarEntry = entry(tr("ToolBar"), QString(), SLOT(onToolBar()));

@@ -215,6 +215,20 @@ class SelectionTreeViewContextMenuTest : public QObject {
     QCOMPARE(names.first().first().toBool(), !checked);
   }
 
+  void withoutTheDisplayActionsTheTogglesAreDisabled() {
+    Builder builder;
+    // A disabled action still gives its state.
+    builder.action("actionCompleteCode")->setEnabled(false);
+    builder.action("actionCompleteCode")->setChecked(true);
+    delete builder.action("actionEntityName");
+    SelectionTreeUnit unit = unitIn(0);
+    auto menu = builder.menu(&unit);
+    QVERIFY(entry(menu.get(), "Show Complete Code")->isEnabled());
+    QVERIFY(entry(menu.get(), "Show Complete Code")->isChecked());
+    QVERIFY(!entry(menu.get(), "Show Entity Name")->isEnabled());
+    QVERIFY(!entry(menu.get(), "Show Entity Name")->isChecked());
+  }
+
   void barsAreShownAndHiddenFromTheMenu() {
     Builder builder;
     builder.statusBar.hide();
