@@ -13,9 +13,10 @@
 #include <functional>
 #include <memory>
 
+#include "process_graphics.h"
+
 class GraphicBuilder;
 class OutputResult;
-class ProcessGraphics;
 class QMdiArea;
 class QMenu;
 

@@ -7,6 +7,26 @@
 
 using namespace QtCharts;
 
+namespace {
+
+// An axis shared by several line series keeps the range of the first one attached; widened to
+// every point, no line runs off the chart.
+void fitToPoints(QValueAxis* axis, const QList<QAbstractSeries*>& series) {
+  bool any = false;
+  qreal low = 0;
+  qreal high = 0;
+  for (QAbstractSeries* one : series) {
+    for (const QPointF& point : static_cast<QXYSeries*>(one)->points()) {
+      low = any ? qMin(low, point.y()) : point.y();
+      high = any ? qMax(high, point.y()) : point.y();
+      any = true;
+    }
+  }
+  if (any) axis->setRange(low, high);
+}
+
+}  // namespace
+
 void LineGraphicBuilder::buildChart() {
   const auto addLines = [this](const QList<int>& columns) {
     for (int c : columns) {
@@ -32,15 +52,14 @@ void LineGraphicBuilder::buildChart() {
       break;
     }
     case GraphicsType::Crosstab:
+    case GraphicsType::Arealist: {
       clearChart();
-      addAxes(createLineCategoryAxis(), Qt::AlignBottom, createValueAxis(), Qt::AlignLeft);
-      addLines(keptValueColumns());
+      QValueAxis* values = createValueAxis();
+      addAxes(createLineCategoryAxis(), Qt::AlignBottom, values, Qt::AlignLeft);
+      addLines(graphicType() == GraphicsType::Crosstab ? keptValueColumns() : areaListColumns());
+      fitToPoints(values, chart()->series());
       break;
-    case GraphicsType::Arealist:
-      clearChart();
-      addAxes(createLineCategoryAxis(), Qt::AlignBottom, createValueAxis(), Qt::AlignLeft);
-      addLines(areaListColumns());
-      break;
+    }
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
+#include <QtCharts/QValueAxis>
 
 #include <functional>
 #include <memory>
@@ -166,6 +167,33 @@ class ChartBuildersTest : public QObject {
     QFETCH(QString, chart);
     const auto built = build(make, census(result.toStdString()));
     QCOMPARE(describeChart(built->chart.get()), chart);
+  }
+
+  // Several lines share one value axis: it spans every point, not just the first line's.
+  void lineValueAxisSpansEveryLine_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("variable");
+    QTest::newRow("two variables") << "prov_sex" << 0;
+    QTest::newRow("area list") << "areas" << 1;
+  }
+  void lineValueAxisSpansEveryLine() {
+    QFETCH(QString, result);
+    QFETCH(int, variable);
+    const auto built = build(kLine, census(result.toStdString()), variable);
+    qreal low = 1e300;
+    qreal high = -1e300;
+    for (QAbstractSeries* series : built->chart->series()) {
+      for (const QPointF& point : qobject_cast<QLineSeries*>(series)->points()) {
+        low = qMin(low, point.y());
+        high = qMax(high, point.y());
+      }
+    }
+    QVERIFY(high > 0);
+    const QList<QAbstractAxis*> left = built->chart->axes(Qt::Vertical);
+    QCOMPARE(left.size(), 1);
+    auto* values = qobject_cast<QValueAxis*>(left.at(0));
+    QVERIFY2(values->min() <= low && values->max() >= high,
+             qPrintable(QString("%1..%2 for %3..%4").arg(values->min()).arg(values->max()).arg(low).arg(high)));
   }
 
   void titles() {
