@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include <cstdio>
+#include <functional>
 
 #include "chart_kinds.h"
 #include "graphics_director.h"

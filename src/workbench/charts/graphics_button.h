@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "process_graphics.h"
