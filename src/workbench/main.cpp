@@ -4,6 +4,7 @@
 
 #include "dictionary_report_window.h"
 #include "editor_resources.h"
+#include "graphics_button.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   installDictionaryReportWindow();
   installProjectWindows();
   registerProgramWindows();
+  installGraphicsButton();
 
   WorkbenchSession session;
   startWorkbench(session);
