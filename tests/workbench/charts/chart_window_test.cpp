@@ -22,6 +22,7 @@
 #include "graphics_viewer.h"
 #include "gui_test_main.h"
 #include "process_graphics.h"
+#include "shell_resources.h"
 #include "scratch_dir.h"
 #include "workbench_windows.h"
 
@@ -61,6 +62,7 @@ class ChartWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { vorxshell::initResources(); }
   void init() {
     area_ = std::make_unique<QMdiArea>();
     button_ = std::make_unique<GraphicsButton>(area_.get());
@@ -77,6 +79,8 @@ class ChartWindowTest : public QObject {
     for (QAction* action : button_->menu()->actions()) texts << action->text();
     QCOMPARE(texts, (QStringList{"Line", "Bar", "Horizontal Bar", "Pie", "Pyramid", "Stacked Bar"}));
     QCOMPARE(enabledKinds(*button_), (QList<bool>{false, false, false, false, false, false}));
+    QVERIFY(!button_->icon().isNull());
+    for (QAction* action : button_->menu()->actions()) QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
   }
 
   void enabledKindsPerResult_data() {
