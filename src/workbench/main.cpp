@@ -8,6 +8,7 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
+#include "program_windows.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
 #include "startup.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   installWorkbenchSettings();
   installDictionaryReportWindow();
   installInformationPanel();
+  registerProgramWindows();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -4,7 +4,7 @@ if(NOT VOR_BUILD_GUI)
 endif()
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/editor LINK workbench_editor)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/settings LINK workbench_settings)
-vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/shell LINK workbench_shell)
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/shell LINK workbench_shell workbench_program)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary LINK workbench_dictionary_models)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/views LINK workbench_dictionary_views)
 # The opening test makes a database under a password from a generated census.

@@ -1,5 +1,7 @@
 #include "names/command_names.h"
 
+#include <QCoreApplication>
+
 #include "vorengine/reserved_words.h"
 
 namespace {
@@ -14,6 +16,10 @@ bool CommandNames::isPlainName(const QString& name) {
   for (const QChar c : name)
     if (!isNamePart(c)) return false;
   return !vor::isReserved(name.toStdString());
+}
+
+QString CommandNames::refusedName(const QString& name) {
+  return QCoreApplication::translate("CommandNames", "The name \"%1\" cannot be used in a command.").arg(name);
 }
 
 std::optional<QString> CommandNames::stringLiteral(const QString& text) {

@@ -119,6 +119,23 @@ class MapViewerFrame : public QMainWindow {
   void newmap();
 };
 
+// The command assistants the program window opens on text its editor hands over.
+enum class AssistantKind { Define, Execute, Rundef, Table };
+
+class AssistantWindowFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  using QMainWindow::QMainWindow;
+
+  // False when the text it was opened with could not be read.
+  virtual bool isValid() const { return true; }
+
+ signals:
+  // The command text the assistant made.
+  void saveAssistant(QString text);
+};
+
 struct WorkbenchWindows {
   // The controller of an opened dictionary, parented to the main window.
   std::function<DictionaryController*(MainWindow* mainWindow)> dictionaryController;
@@ -145,6 +162,8 @@ struct WorkbenchWindows {
   std::function<ProgramWindowFrame*(const QString& path)> executeSet;
   std::function<SelectionWindowFrame*(const QString& path)> selectionBuilder;
   std::function<MapViewerFrame*(const QString& path)> mapViewer;
+  // An assistant over the command text (may be empty), parented to the program window.
+  std::function<AssistantWindowFrame*(AssistantKind kind, const QString& text, QWidget* parent)> assistant;
 };
 
 // The process-wide factories. A factory left empty makes nothing, except the information panel and

@@ -1,0 +1,140 @@
+#include "builders/selection_tree_view_context_menu.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QtDebug>
+
+#include "builders/selection_tree_unit.h"
+#include "forms/util_forms.h"
+
+namespace {
+
+const QString kIcons = QStringLiteral(":/icons/res/icons/");
+
+// The title: code and label trimmed, the code alone when the label is blank.
+QString unitTitle(const SelectionTreeUnit& unit) {
+  const QString code = unit.getCode().trimmed();
+  const QString label = QString::fromStdString(unit.getArea().second).trimmed();
+  return label.isEmpty() ? code : code + ' ' + label;
+}
+
+// Enabled and checked as the builder's action, disabled when it has none.
+void mirror(QAction* entry, const QAction* action) {
+  entry->setEnabled(action != nullptr && action->isEnabled());
+  if (entry->isCheckable()) entry->setChecked(action != nullptr && action->isChecked());
+}
+
+}  // namespace
+
+SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tree, SelectionTreeUnit* unit,
+                                                           QWidget* toolBar, QWidget* statusBar, QWidget* parent)
+    : QMenu(parent), unit(unit), toolBar(toolBar), statusBar(statusBar) {
+  Q_ASSERT(unit != nullptr);
+  // One menu per right-click: it goes away when it closes.
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (tree->selectionModel() != nullptr) currentIndex = tree->selectionModel()->currentIndex();
+
+  QAction* title = entry(currentIndex.row() >= 0 ? unitTitle(*unit) : QString(), QString(), SLOT(onItemClick()));
+  QAction* quick = entry(tr("Quick View"), "48px-Node-Information.png", SLOT(onQuickView()));
+  quick->setShortcut(QKeySequence(Qt::Key_F8));
+
+  clearArea = unit->getUnitState() == 1;
+  QAction* select = clearArea ? entry(tr("Clear Area"), "48px-Gray-Square.png", SLOT(onSelectArea()))
+                              : entry(tr("Select Area"), "48px-Yellow-Square.png", SLOT(onSelectArea()));
+  select->setEnabled(unit->getUnitState() != 2);
+  QAction* expand = unit->getExpanded() ? entry(tr("Contract"), "48px-Contract.png", SLOT(onExpandSelection()))
+                                        : entry(tr("Expand"), "48px-Expand.png", SLOT(onExpandSelection()));
+  mirror(expand, toolBarAction("actionExpand"));
+
+  QAction* clearAll = entry(tr("Clear All"), "48px-Delete.png", SLOT(onClearAll()));
+  mirror(clearAll, toolBarAction("actionClearSelection"));
+  QAction* save = entry(tr("Save"), "48px-Project-save.png", SLOT(onSave()));
+  mirror(save, toolBarAction("actionSave"));
+  const QAction* saveInFile = toolBarAction("actionSaveInFile");
+  QAction* saveAs = entry(tr("Save as"), "48px-Project-save_as.png", SLOT(onSaveAs()));
+  mirror(saveAs, saveInFile);
+  if (saveInFile != nullptr)
+    qDebug() << "selection menu:" << saveInFile->objectName() << "checked" << saveInFile->isChecked();
+
+  // The builder's action 8 is checked while the complete code is hidden, action 9 while entity
+  // names are shown.
+  const QAction* codeAction = toolBarAction("actionCompleteCode");
+  const bool codeHidden = codeAction != nullptr && codeAction->isChecked();
+  completeCodeEntry = entry(codeHidden ? tr("Show Complete Code") : tr("Hide Complete Code"), "48px-Code-Name.png",
+                            SLOT(onCompleteCode()));
+  completeCodeEntry->setCheckable(true);
+  mirror(completeCodeEntry, codeAction);
+  const QAction* nameAction = toolBarAction("actionEntityName");
+  const bool namesShown = nameAction != nullptr && nameAction->isChecked();
+  entityNameEntry = entry(namesShown ? tr("Hide Entity Name") : tr("Show Entity Name"), "48px-Entity-Name.png",
+                          SLOT(onEntityName()));
+  entityNameEntry->setCheckable(true);
+  mirror(entityNameEntry, nameAction);
+
+  QAction* group = entry(tr("Define Group"), "48px-Summatory.png", SLOT(onDefGroup()));
+  toolBarEntry = entry(tr("ToolBar"), QString(), SLOT(onToolBar()));
+  toolBarEntry->setCheckable(true);
+  toolBarEntry->setChecked(toolBar != nullptr && toolBar->isVisible());
+  statusBarEntry = entry(tr("StatusBar"), QString(), SLOT(onStatusBar()));
+  statusBarEntry->setCheckable(true);
+  statusBarEntry->setChecked(statusBar != nullptr && statusBar->isVisible());
+
+  addAction(title);
+  addSeparator();
+  addAction(quick);
+  addSeparator();
+  addActions({select, expand});
+  addSeparator();
+  addActions({clearAll, save, saveAs});
+  addSeparator();
+  addActions({completeCodeEntry, entityNameEntry});
+  addSeparator();
+  addAction(group);
+  addSeparator();
+  addActions({toolBarEntry, statusBarEntry});
+}
+
+QAction* SelectionTreeViewContextMenu::entry(const QString& text, const QString& icon, const char* slot) {
+  QAction* action = UtilForms::defineQAction(text, icon.isEmpty() ? QString() : kIcons + icon);
+  action->setParent(this);
+  connect(action, SIGNAL(triggered()), this, slot);
+  return action;
+}
+
+QAction* SelectionTreeViewContextMenu::toolBarAction(const char* objectName) const {
+  if (toolBar == nullptr) return nullptr;
+  for (QAction* action : toolBar->actions())
+    if (action->objectName() == QLatin1String(objectName)) return action;
+  return nullptr;
+}
+
+void SelectionTreeViewContextMenu::onItemClick() {}
+void SelectionTreeViewContextMenu::onQuickView() { emit quickView(currentIndex); }
+void SelectionTreeViewContextMenu::onSelectArea() { emit markState(!clearArea); }
+
+void SelectionTreeViewContextMenu::onExpandSelection() {
+  if (unit->getUnitState() == 2) return;
+  emit expandSelection(unit->getExpanded(), currentIndex);
+}
+
+void SelectionTreeViewContextMenu::onClearAll() { emit clearSelection(); }
+void SelectionTreeViewContextMenu::onSave() { emit saveSelection(); }
+void SelectionTreeViewContextMenu::onSaveAs() { emit saveAsSelection(); }
+void SelectionTreeViewContextMenu::onCompleteCode() { emit completeCode(completeCodeEntry->isChecked()); }
+void SelectionTreeViewContextMenu::onEntityName() { emit entityName(entityNameEntry->isChecked()); }
+void SelectionTreeViewContextMenu::onDefGroup() { emit groupDefinition(); }
+
+void SelectionTreeViewContextMenu::onToolBar() {
+  if (toolBar == nullptr) return;
+  toolBar->setVisible(!toolBar->isVisible());
+  toolBarEntry->setChecked(toolBar->isVisible());
+}
+
+void SelectionTreeViewContextMenu::onStatusBar() {
+  if (statusBar == nullptr) return;
+  statusBar->setVisible(!statusBar->isVisible());
+  statusBarEntry->setChecked(statusBar->isVisible());
+  emit statusBarState(statusBar->isVisible());
+}

@@ -1,0 +1,614 @@
+#include "process_program_spc.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextStream>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+#include "editor.h"
+#include "files/util_file.h"
+#include "find_dialog.h"
+#include "main_window.h"
+#include "metric_reporter.h"
+#include "process_executer.h"
+#include "prompt/ui_prompter.h"
+#include "tabbed_editor.h"
+#include "tfrm_project.h"
+#include "vortab_completer.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/entity.h"
+#include "vorengine/messages.h"
+#include "vorengine/session.h"
+#include "vorengine/utils.h"
+
+namespace {
+
+QString programFilter() { return ProcessProgramSPC::tr("Vorx Command Set (*.spc)"); }
+
+}  // namespace
+
+ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath)
+    : ProgramWindowFrame(parent), mainWindow(parent) {
+  setObjectName(QStringLiteral("ProcessProgramSPC"));
+  buildForm();
+  runProgress = new QProgressDialog(tr("Compilando..."), tr("Cancelar"), 0, 100, this);
+  runProgress->cancel();
+  connect(runProgress, &QProgressDialog::canceled, this, &ProcessProgramSPC::cancelProcess);
+  collectNames();
+  on_currentTabChanged(0);
+  connect(editorTabs, &QTabWidget::currentChanged, this, &ProcessProgramSPC::on_currentTabChanged);
+  connect(editorTabs, &QTabWidget::tabCloseRequested, this, qOverload<int>(&ProcessProgramSPC::closeTab));
+  connect(errorListWidget, &QListWidget::customContextMenuRequested, this,
+          &ProcessProgramSPC::slotListViewCustomMenuRequested);
+  connect(errorListWidget, &QListWidget::itemClicked, this, &ProcessProgramSPC::on_errorListWidget_itemClicked);
+  completer = new VortabCompleter(this);
+  completer->setWidget(this);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  // The entry is completed in the text before the selection is looked at.
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &ProcessProgramSPC::insertCompletion);
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+          &ProcessProgramSPC::onCompleterSelection, Qt::QueuedConnection);
+  auto* closeShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+W")), this);
+  connect(closeShortcut, &QShortcut::activated, this, &ProcessProgramSPC::closeTabShortcut);
+  if (!filePath.isEmpty()) {
+    openFile(filePath);
+  } else {
+    currentEditor->setDefaultTitle(tr("Untitled document"));
+    ++untitledCount;
+  }
+  currentEditor->setOwnerWindow(this);
+  updateTabAndWindowTitle();
+}
+
+ProcessProgramSPC::~ProcessProgramSPC() = default;
+
+void ProcessProgramSPC::buildForm() {
+  resize(870, 420);
+  setMinimumSize(530, 230);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setSpacing(6);
+  layout->setContentsMargins(11, 11, 11, 11);
+  auto* splitter = new QSplitter(Qt::Vertical, central);
+  editorTabs = new TabbedEditor(splitter);
+  editorTabs->setObjectName(QStringLiteral("tabWidget"));
+  editorTabs->setMinimumHeight(100);
+  editorTabs->setTabsClosable(true);
+  tabConsole = new QTabWidget(splitter);
+  tabConsole->setObjectName(QStringLiteral("tabConsole"));
+  errorListWidget = new QListWidget(tabConsole);
+  errorListWidget->setObjectName(QStringLiteral("errorListWidget"));
+  errorListWidget->setMinimumHeight(50);
+  errorListWidget->setDragDropMode(QAbstractItemView::DragOnly);
+  errorListWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+  findDialog = new FindDialog(this);
+  tabConsole->addTab(errorListWidget, tr("Output"));
+  tabConsole->addTab(findDialog, findDialog->windowTitle());
+  splitter->setStretchFactor(0, 7);
+  splitter->setStretchFactor(1, 3);
+  layout->addWidget(splitter);
+  setCentralWidget(central);
+
+  mainToolBar = addToolBar(QStringLiteral("mainToolBar"));
+  mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+  auto add = [this](const QString& name, const QString& text, const QString& shortcut, const QString& tip) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
+    const QString base = tip.isEmpty() ? text : tip;
+    action->setToolTip(shortcut.isEmpty() ? base : base + QStringLiteral(" (") + shortcut + QLatin1Char(')'));
+    mainToolBar->addAction(action);
+    return action;
+  };
+  connect(add(QStringLiteral("actionNew"), tr("New"), QStringLiteral("Ctrl+N"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_newCommandSet);
+  connect(add(QStringLiteral("actionOpen"), tr("Open"), QStringLiteral("Ctrl+O"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_openCommandSet);
+  connect(add(QStringLiteral("actionSave"), tr("Save"), QStringLiteral("Ctrl+S"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_save);
+  connect(add(QStringLiteral("actionSave_As"), tr("Save As"), QStringLiteral("Ctrl+Shift+S"), {}),
+          &QAction::triggered, this, &ProcessProgramSPC::on_saveAs);
+  mainToolBar->addSeparator();
+  connect(add(QStringLiteral("actionCopy"), tr("Copy"), QStringLiteral("Ctrl+C"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_copy);
+  connect(add(QStringLiteral("actionCut"), tr("Cut"), QStringLiteral("Ctrl+X"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_cut);
+  connect(add(QStringLiteral("actionPaste"), tr("Paste"), QStringLiteral("Ctrl+V"), {}), &QAction::triggered, this,
+          &ProcessProgramSPC::on_paste);
+  mainToolBar->addSeparator();
+  actionCompile = add(QStringLiteral("actionCompile"), tr("Compile"), QStringLiteral("F5"), tr("Compile the program"));
+  connect(actionCompile, &QAction::triggered, this, &ProcessProgramSPC::on_actionCompile_triggered);
+  actionRun = add(QStringLiteral("actionRun"), tr("Run"), QStringLiteral("F9"), tr("Run Program"));
+  connect(actionRun, &QAction::triggered, this, &ProcessProgramSPC::on_actionRun_triggered);
+  mainToolBar->addSeparator();
+  connect(add(QStringLiteral("actionSyntaxClue"), tr("SyntaxClue"), QStringLiteral("F8"),
+              tr("Show the available commands syntax (F8)")),
+          &QAction::triggered, this, &ProcessProgramSPC::on_syntaxClue);
+
+  metricReporter = new MetricReporter(this);
+  statusBar()->addPermanentWidget(metricReporter);
+}
+
+void ProcessProgramSPC::collectNames() {
+  // A window opened while no dictionary is open has no names to offer.
+  TVorEntity* root = rootEntity();
+  if (root == nullptr) return;
+  dictionaryUtilObject.getNamesEngineDescendants(root, entityNames, true);
+  for (const QString& entity : entityNames)
+    variableNames << dictionaryUtilObject.getVariableNamesOfEntity(root, entity, true);
+  variableNames.sort();
+  variableNames.removeDuplicates();
+}
+
+TVorEntity* ProcessProgramSPC::rootEntity() const {
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  return dictionary ? dictionary->root().get() : nullptr;
+}
+
+void ProcessProgramSPC::connectEditor(Editor* editor) {
+  connect(editor, &Editor::executeRun, this, &ProcessProgramSPC::runByBlock, Qt::UniqueConnection);
+  connect(editor, &Editor::compileRun, this, &ProcessProgramSPC::compileByBlock, Qt::UniqueConnection);
+  connect(editor, &Editor::defineOpen, this, &ProcessProgramSPC::onDefineAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::executeOpen, this, &ProcessProgramSPC::onExecuteAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::tableOpen, this, &ProcessProgramSPC::onTableAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::rundefOpen, this, &ProcessProgramSPC::onRundefAssistantOpen, Qt::UniqueConnection);
+  connect(editor, &Editor::fileContentsChanged, this, &ProcessProgramSPC::updateTabAndWindowTitle,
+          Qt::UniqueConnection);
+  connect(editor, &Editor::wordCountChanged, metricReporter, &MetricReporter::updateWordCount, Qt::UniqueConnection);
+  connect(editor, &Editor::charCountChanged, metricReporter, &MetricReporter::updateCharCount, Qt::UniqueConnection);
+  connect(editor, &Editor::lineCountChanged, metricReporter, &MetricReporter::updateLineCount, Qt::UniqueConnection);
+  connect(editor, &Editor::columnCountChanged, metricReporter, &MetricReporter::updateColumnCount,
+          Qt::UniqueConnection);
+  connect(findDialog, &FindDialog::startFinding, editor, qOverload<QString, bool, bool>(&Editor::find),
+          Qt::UniqueConnection);
+  connect(findDialog, &FindDialog::startAllFinding, editor, &Editor::findAll, Qt::UniqueConnection);
+  connect(findDialog, &FindDialog::startReplacing, editor, &Editor::replace, Qt::UniqueConnection);
+  connect(findDialog, &FindDialog::startReplacingAll, editor, &Editor::replaceAll, Qt::UniqueConnection);
+  connect(editor, &Editor::findResultReady, findDialog, &FindDialog::onFindResultReady, Qt::UniqueConnection);
+}
+
+void ProcessProgramSPC::on_currentTabChanged(int index) {
+  Editor* next = editorTabs->editorAt(index);
+  if (next == nullptr) next = editorTabs->currentEditor();
+  if (next == nullptr) return;
+  if (currentEditor != nullptr && currentEditor != next) {
+    disconnect(currentEditor, nullptr, this, nullptr);
+    disconnect(currentEditor, nullptr, metricReporter, nullptr);
+    disconnect(findDialog, nullptr, currentEditor, nullptr);
+    disconnect(currentEditor, nullptr, findDialog, nullptr);
+  }
+  currentEditor = next;
+  currentEditor->setEntityNames(entityNames);
+  currentEditor->setVariableNames(variableNames);
+  currentEditor->setLowerCaseNames(true);
+  connectEditor(currentEditor);
+  updateTabAndWindowTitle();
+}
+
+void ProcessProgramSPC::setProgramText(const QString& text) {
+  currentEditor->clear();
+  currentEditor->insertPlainText(text);
+}
+
+void ProcessProgramSPC::updateTabAndWindowTitle() {
+  if (currentEditor == nullptr) return;
+  const bool modified = currentEditor->document()->isModified();
+  const int index = editorTabs->indexOf(currentEditor);
+  const QString title = currentEditor->tabTitle();
+  if (index >= 0) {
+    editorTabs->setTabText(index, modified ? title + QStringLiteral(" *") : title);
+    editorTabs->setTabToolTip(index, currentEditor->isUntitled()
+                                         ? title
+                                         : QDir::toNativeSeparators(currentEditor->filePathName()));
+  }
+  const QString path = currentEditor->filePathName();
+  QString window = path.isEmpty() ? title : QDir::toNativeSeparators(path);
+  if (modified) window += tr(" [Unsaved]");
+  setWindowTitle(window + QStringLiteral(" - VorX"));
+}
+
+// ---- documents
+
+void ProcessProgramSPC::on_newCommandSet() {
+  auto* editor = new Editor(this);
+  editor->setDefaultTitle(untitledCount == 0 ? tr("Untitled document")
+                                             : tr("Untitled document") + QStringLiteral(" %1").arg(untitledCount));
+  ++untitledCount;
+  editor->setOwnerWindow(this);
+  editorTabs->addEditor(editor);
+}
+
+void ProcessProgramSPC::on_openCommandSet() {
+  const bool reuse = currentEditor->isUntitled() && !currentEditor->document()->isModified();
+  PromptFile request;
+  request.parent = this;
+  request.caption = tr("Open");
+  request.folder = TfrmProject::workDir();
+  request.filters = fileFilter(programFilter());
+  const QString path = uiPrompter().openFileName(request);
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    uiPrompter().message({QMessageBox::Warning, tr("Warning"),
+                          tr("Cannot open file %1:\n%2.").arg(path, file.errorString()), {}, Qt::AutoText,
+                          QMessageBox::Ok, QMessageBox::NoButton, this, {}});
+    return;
+  }
+  if (!reuse) {
+    auto* editor = new Editor(this);
+    editor->setOwnerWindow(this);
+    editorTabs->addEditor(editor);
+  }
+  QTextStream in(&file);
+  in.setCodec("UTF-8");
+  currentEditor->setFilePath(QFileInfo(path).absoluteFilePath());
+  currentEditor->setPlainText(in.readAll());
+  currentEditor->document()->setModified(false);
+  updateTabAndWindowTitle();
+}
+
+bool ProcessProgramSPC::openFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    uiPrompter().message({QMessageBox::Warning, tr("Warning"),
+                          tr("Cannot open file %1:\n%2.").arg(path, file.errorString()), {}, Qt::AutoText,
+                          QMessageBox::Ok, QMessageBox::NoButton, this, {}});
+    return false;
+  }
+  QTextStream in(&file);
+  in.setCodec("UTF-8");
+  currentEditor->setFilePath(QFileInfo(path).absoluteFilePath());
+  currentEditor->setPlainText(in.readAll());
+  currentEditor->document()->setModified(false);
+  updateTabAndWindowTitle();
+  return true;
+}
+
+bool ProcessProgramSPC::saveDocument(bool askForPath) {
+  QString path = currentEditor->filePathName();
+  if (askForPath || path.isEmpty()) {
+    PromptFile request;
+    request.parent = this;
+    request.caption = askForPath ? tr("Save As") : tr("Save");
+    request.folder = TfrmProject::workDir();
+    request.filters = fileFilter(programFilter());
+    path = uiPrompter().saveFileName(request);
+    if (path.isEmpty()) return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    uiPrompter().message({QMessageBox::Warning, tr("Warning"), tr("Cannot save file: ") + file.errorString(), {},
+                          Qt::AutoText, QMessageBox::Ok, QMessageBox::NoButton, this, {}});
+    return false;
+  }
+  currentEditor->setFilePath(path);
+  const int index = editorTabs->indexOf(currentEditor);
+  if (index >= 0) editorTabs->setTabToolTip(index, QDir::toNativeSeparators(path));
+  statusBar()->showMessage(tr("Document saved"), 2000);
+  QTextStream out(&file);
+  out.setCodec("UTF-8");
+  out << currentEditor->toPlainText();
+  out.flush();
+  file.close();
+  currentEditor->document()->setModified(false);
+  updateTabAndWindowTitle();
+  return true;
+}
+
+bool ProcessProgramSPC::closeTab(Editor* tabToClose) {
+  if (tabToClose == nullptr) return false;
+  Editor* remembered = currentEditor;
+  if (tabToClose != currentEditor) editorTabs->setCurrentWidget(tabToClose);
+  if (tabToClose->document()->isModified()) {
+    const QMessageBox::StandardButton answer = TabbedEditor::askQuestion(
+        this, tr("Unsaved changes"),
+        tr("Do you want to save the changes to ") + tabToClose->tabTitle() + tr("?"));
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::Yes) {
+      if (!saveDocument(false)) return false;
+      emit savedTabToClose(tabToClose->filePathName());
+    }
+  } else {
+    emit savedTabToClose(tabToClose->filePathName());
+  }
+  if (currentEditor == tabToClose) currentEditor = nullptr;
+  disconnect(tabToClose, nullptr, this, nullptr);
+  disconnect(tabToClose, nullptr, metricReporter, nullptr);
+  disconnect(findDialog, nullptr, tabToClose, nullptr);
+  editorTabs->removeTab(editorTabs->indexOf(tabToClose));
+  tabToClose->deleteLater();
+  if (editorTabs->count() == 0) {
+    closeEmptyWindow();
+    return true;
+  }
+  if (remembered != tabToClose) editorTabs->setCurrentWidget(remembered);
+  on_currentTabChanged(editorTabs->currentIndex());
+  return true;
+}
+
+bool ProcessProgramSPC::closeTab(int index) { return closeTab(editorTabs->editorAt(index)); }
+
+void ProcessProgramSPC::closeTabShortcut() { closeTab(currentEditor); }
+
+void ProcessProgramSPC::closeEmptyWindow() {
+  if (closing) return;
+  // A window shown in the work area goes with its sub-window; one opened on its own closes itself.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+bool ProcessProgramSPC::closeModifiedTabs() {
+  closing = true;
+  bool allClosed = true;
+  for (Editor* editor : editorTabs->modifiedEditors()) {
+    if (!closeTab(editor)) {
+      allClosed = false;
+      break;
+    }
+  }
+  closing = false;
+  return allClosed;
+}
+
+void ProcessProgramSPC::closeEvent(QCloseEvent* event) {
+  // A cancelled question or a failed save keeps the window and its documents.
+  if (closeModifiedTabs()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void ProcessProgramSPC::on_actionExit_triggered() { close(); }
+
+// ---- edit commands and panels
+
+void ProcessProgramSPC::on_cut() { currentEditor->cut(); }
+void ProcessProgramSPC::on_copy() { currentEditor->copy(); }
+void ProcessProgramSPC::on_paste() { currentEditor->paste(); }
+void ProcessProgramSPC::on_selectAll() { currentEditor->selectAll(); }
+bool ProcessProgramSPC::isToolBarVisible() const { return mainToolBar->isVisible(); }
+void ProcessProgramSPC::setToolBarVisible(bool visible) { mainToolBar->setVisible(visible); }
+bool ProcessProgramSPC::isStatusBarVisible() const { return statusBar()->isVisible(); }
+void ProcessProgramSPC::setStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+bool ProcessProgramSPC::isConsoleVisible() const { return tabConsole->isVisible(); }
+void ProcessProgramSPC::toggleConsole(bool visibleNow) { tabConsole->setVisible(!visibleNow); }
+
+// ---- compiling and running
+
+void ProcessProgramSPC::run() {
+  if (currentEditor->textCursor().hasSelection()) {
+    runByBlock();
+  } else {
+    runProgram(currentEditor->toPlainText());
+  }
+}
+
+void ProcessProgramSPC::on_actionRun_triggered() { run(); }
+
+void ProcessProgramSPC::on_actionCompile_triggered() {
+  if (currentEditor->textCursor().hasSelection()) {
+    compileByBlock();
+  } else {
+    compileProgram(currentEditor->toPlainText());
+  }
+}
+
+void ProcessProgramSPC::runProgram(const QString& text) {
+  if (text.isEmpty()) {
+    uiPrompter().about(this, tr("Run"), tr("Please <b>open </b>a program file or <b>write</b> a command "));
+    return;
+  }
+  clearErrorList();
+  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
+  QStringList hints;
+  runText(replaceDeprecatedSyntax(text, hints), listener);
+  appendMessages(ProcessExecuter::compileMessages(*listener, false));
+  appendMessages(hints);
+}
+
+void ProcessProgramSPC::compileProgram(const QString& text) {
+  if (text.isEmpty()) {
+    uiPrompter().about(this, tr("Compile"), tr("Please <b>open </b>a program file or <b>write</b> a command "));
+    return;
+  }
+  clearErrorList();
+  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
+  QStringList hints;
+  compileOnly(replaceDeprecatedSyntax(text, hints), listener);
+  appendMessages(ProcessExecuter::compileMessages(*listener, true));
+  appendMessages(hints);
+}
+
+void ProcessProgramSPC::runByBlock() {
+  clearErrorList();
+  const QTextCursor cursor = currentEditor->textCursor();
+  if (!cursor.hasSelection()) return;
+  QStringList hints;
+  const QString text = replaceDeprecatedSyntax(selectionProgramText(cursor), hints);
+  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
+  runText(text, listener);
+  appendMessages(ProcessExecuter::blockCompileMessages(*listener, selectionLineOffset(cursor), false));
+  appendMessages(hints);
+}
+
+void ProcessProgramSPC::compileByBlock() {
+  clearErrorList();
+  const QTextCursor cursor = currentEditor->textCursor();
+  if (!cursor.hasSelection()) return;
+  QStringList hints;
+  const QString text = replaceDeprecatedSyntax(selectionProgramText(cursor), hints);
+  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
+  compileOnly(text, listener);
+  appendMessages(ProcessExecuter::blockCompileMessages(*listener, selectionLineOffset(cursor), true));
+  appendMessages(hints);
+}
+
+void ProcessProgramSPC::enterWorkingFolder() {
+  QString folder = TfrmProject::workDir();
+  if (folder.isEmpty() && currentEditor != nullptr && !currentEditor->filePathName().isEmpty())
+    folder = QFileInfo(currentEditor->filePathName()).absolutePath();
+  if (!folder.isEmpty() && !QDir::setCurrent(folder)) qWarning().noquote() << "Cannot enter the folder" << folder;
+}
+
+void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  MainWindow* main = MainWindow::instance();
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  if (!dictionary) {
+    main->setBusy(tr("Execution Canceled"), false);
+    uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));
+    return;
+  }
+  enterWorkingFolder();
+  try {
+    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
+    const std::shared_ptr<TVorSession> session = TfrmProject::session();
+    const std::string utf8 = text.toStdString();
+    session->setErrorsListener(listener.get());
+    runProgress->setWindowModality(Qt::WindowModal);
+    runProgress->reset();
+    runCancelled = false;
+    // The window outlives the run: the callback is called only inside executeText below.
+    session->setCallback([this](void*, int expected, int elapsed, int percent, void*) {
+      return reportProgress(expected, elapsed, percent);
+    });
+    qDebug() << "Before execute ";
+    main->setBusy(tr("Processing"), true);
+    const double seconds = vor::measureTime([&] { session->executeText(utf8, nullptr); });
+    qDebug() << "After execute ProcessProgramSPC::runText";
+    session->setCallback(nullptr);
+    if (!runCancelled) {
+      if (runProgress->value() < 100) runProgress->setValue(100);
+      std::cout << "\n\nTime running spc program: " << seconds << "s\n";
+      ProcessExecuter::storeSessionOutputs();
+      main->setBusy(tr("Execution Finished"), false);
+      if (!TfrmProject::outputs().empty()) {
+        main->setBusy(tr("Creating Table"), true);
+        main->showResultTable(TfrmProject::outputs(), QString::fromStdString(utf8));
+        main->setBusy(tr("Table Created"), false);
+      }
+    }
+  } catch (const std::exception& e) {
+    if (TfrmProject::session()) TfrmProject::session()->setCallback(nullptr);
+    main->setBusy(tr("Execution Failed"), false);
+    std::cout << "Error: " << e.what() << std::endl;
+    appendMessages({QString::fromStdString(vor::exceptionText(e))});
+  }
+  // The listener goes with this run; the stored session must not keep pointing at it.
+  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
+}
+
+void ProcessProgramSPC::compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  if (!dictionary) {
+    uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));
+    return;
+  }
+  enterWorkingFolder();
+  try {
+    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
+    const std::shared_ptr<TVorSession> session = TfrmProject::session();
+    session->setErrorsListener(listener.get());
+    session->setCallback(nullptr);
+    session->compileText(text.toStdString());
+  } catch (const std::exception& e) {
+    std::cout << "Error: " << e.what() << std::endl;
+    appendMessages({QString::fromStdString(vor::exceptionText(e))});
+  }
+  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
+}
+
+bool ProcessProgramSPC::reportProgress(int expectedMs, int elapsedMs, int percent) {
+  runProgress->setValue(percent);
+  runProgress->setLabelText(progressLabel(expectedMs, elapsedMs));
+  return runCancelled;
+}
+
+void ProcessProgramSPC::cancelProcess() {
+  MainWindow::instance()->setBusy(tr("Execution Canceled"), false);
+  runCancelled = true;
+}
+
+QString ProcessProgramSPC::progressLabel(int expectedMs, int elapsedMs) {
+  return QStringLiteral("Time Expected:%1 s - Time Elapsed:%2 s").arg(expectedMs / 1000).arg(elapsedMs / 1000);
+}
+
+QString ProcessProgramSPC::replaceDeprecatedSyntax(const QString& text, QStringList& hints) {
+  static const QRegularExpression deprecated(QStringLiteral("\\boutfile\\sjson\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  QString rewritten = text;
+  rewritten.replace(deprecated, QStringLiteral("save"));
+  if (rewritten != text)
+    hints << tr("SUGGESTION") + QStringLiteral(": outfile json ") + tr("DEPRECATED") + QStringLiteral(", ") +
+                 tr("USE") + QStringLiteral(": save");
+  return rewritten;
+}
+
+int ProcessProgramSPC::selectionLineOffset(const QTextCursor& cursor) {
+  return cursor.document()->findBlock(cursor.selectionStart()).blockNumber();
+}
+
+QString ProcessProgramSPC::selectionProgramText(const QTextCursor& cursor) {
+  QString text = cursor.selectedText();
+  text.replace(QChar(0x2029), QLatin1Char('\n'));
+  text.replace(QChar(0x2028), QLatin1Char('\n'));
+  return text;
+}
+
+// ---- the message list
+
+void ProcessProgramSPC::appendMessages(const QStringList& lines) {
+  for (const QString& line : lines) errorListWidget->addItem(line);
+}
+
+void ProcessProgramSPC::copyErrorList() {
+  QStringList lines;
+  for (int i = 0; i < errorListWidget->count(); ++i) lines << errorListWidget->item(i)->text();
+  QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ProcessProgramSPC::clearErrorList() { errorListWidget->clear(); }
+
+void ProcessProgramSPC::slotListViewCustomMenuRequested(const QPoint& pos) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy = menu->addAction(tr("Copy error list"), this, &ProcessProgramSPC::copyErrorList);
+  copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  menu->addAction(tr("Clear error list"), this, &ProcessProgramSPC::clearErrorList);
+  menu->popup(errorListWidget->viewport()->mapToGlobal(pos));
+}
+
+void ProcessProgramSPC::on_errorListWidget_itemClicked(QListWidgetItem* item) {
+  if (item == nullptr || currentEditor == nullptr) return;
+  const int line = currentEditor->errorLineFromMessage(item->text());
+  if (line == -1) {
+    uiPrompter().about(this, tr("Error de formato"),
+                       tr("<b>Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con "
+                          "el formato definido inicialmente, por lo que no es posible navegar a la línea del código "
+                          "donde se produce el error</b> "));
+    return;
+  }
+  currentEditor->highlightErrorLine(line);
+}
