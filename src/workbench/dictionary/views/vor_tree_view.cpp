@@ -6,6 +6,8 @@
 #include "forms/util_forms.h"
 #include "info_properties.h"
 #include "main_window.h"
+#include "program_runner.h"
+#include "tree_view_context_menu.h"
 #include "tvp_entity.h"
 
 namespace {
@@ -29,6 +31,7 @@ VorTreeView::VorTreeView(MainWindow* mainWindow, QWidget* parent)
   setContextMenuPolicy(Qt::CustomContextMenu);
   // Hovering emits entered().
   setAttribute(Qt::WA_MouseTracking);
+  connect(this, &QWidget::customContextMenuRequested, this, &VorTreeView::on_ContextMenuRequested);
   connect(this, &QAbstractItemView::clicked, this, &VorTreeView::on_Click);
   connect(this, &QAbstractItemView::doubleClicked, this, &VorTreeView::on_DoubleClick);
   connect(this, &DictionaryExtendTreeView::f8_PressEntityTreeView, this, &VorTreeView::on_f8Pressed);
@@ -102,3 +105,20 @@ void VorTreeView::on_printViewEntity(TVpEntity* entity) {
 }
 
 void VorTreeView::on_Entered(QModelIndex) { emit treeViewEntered(); }
+
+void VorTreeView::on_executeProgram(QString program) {
+  ProgramRunner& runner = programRunner();
+  if (runner.compileProgram(program)) runner.execute(program);
+}
+
+void VorTreeView::on_ContextMenuRequested(QPoint pos) {
+  if (selectionModel() == nullptr || !selectionModel()->hasSelection()) return;
+  TVpEntity* entity = entityOf(indexAt(pos));
+  if (entity == nullptr) return;
+  auto* menu = new TreeViewContextMenu(selectionModel()->currentIndex().row(), entity);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  connect(menu, &TreeViewContextMenu::quickView, this, &VorTreeView::on_quickViewEntity);
+  connect(menu, &TreeViewContextMenu::printView, this, &VorTreeView::on_printViewEntity);
+  connect(menu, &TreeViewContextMenu::executeProgram, this, &VorTreeView::on_executeProgram);
+  menu->popup(viewport()->mapToGlobal(pos + QPoint(0, 30)));
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 // The entity tree of the "Dictionary" dock. It tells the dictionary document which entity was
-// clicked, and shows entities in the main window's information panel.
+// clicked, shows entities in the main window's information panel and runs the
+// frequency program of an entity.
 
 #include <QItemSelection>
 #include <QPoint>
@@ -30,6 +31,7 @@ class VorTreeView : public DictionaryExtendTreeView {
   void treeViewEntered();
 
  private slots:
+  void on_ContextMenuRequested(QPoint pos);
   void on_Click(QModelIndex index);
   void on_DoubleClick(QModelIndex index);
   void on_f8Pressed(QModelIndex index);
@@ -37,6 +39,7 @@ class VorTreeView : public DictionaryExtendTreeView {
   void on_selectionChanged(QItemSelection selected, QItemSelection deselected);
   void on_quickViewEntity(TVpEntity* entity);
   void on_printViewEntity(TVpEntity* entity);
+  void on_executeProgram(QString program);
   void on_Entered(QModelIndex index);
 
  private:

@@ -4,9 +4,12 @@
 #include <QtTest/QtTest>
 
 #include "dictionary_tree_model.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "info_properties.h"
 #include "main_window.h"
+#include "program_runner.h"
+#include "tree_view_context_menu.h"
 #include "views_fixture.h"
 #include "vor_tree_view.h"
 
@@ -34,6 +37,33 @@ int panelDocks(MainWindow& window) {
   for (QDockWidget* dock : window.findChildren<QDockWidget*>("VarProperties"))
     if (window.dockWidgetArea(dock) == Qt::RightDockWidgetArea) ++count;
   return count;
+}
+
+// Keeps the programs it is handed instead of running them.
+class CapturingRunner : public ProgramRunner {
+ public:
+  bool compileProgram(const QString& program) override {
+    compiled << program;
+    return true;
+  }
+  void execute(const QString& program) override { executed << program; }
+  QStringList compiled;
+  QStringList executed;
+};
+
+// The menu a right click on `index` pops up, or null when none did.
+TreeViewContextMenu* menuAt(VorTreeView* view, const QModelIndex& index) {
+  const QPoint point = index.isValid() ? textPoint(view, index) : QPoint(5, view->viewport()->height() - 5);
+  emit view->customContextMenuRequested(point);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<TreeViewContextMenu*>(widget); menu && menu->isVisible()) return menu;
+  return nullptr;
+}
+
+void choose(TreeViewContextMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions())
+    if (action->text() == text) action->trigger();
+  menu->close();
 }
 
 InfoProperties* panel(MainWindow& window) { return qobject_cast<InfoProperties*>(window.infoPanel()); }
@@ -163,6 +193,51 @@ class VorTreeViewTest : public QObject {
     QCOMPARE(f8.size() + f3.size(), 0);
     QCOMPARE(panelDocks(*tree.window), 0);
     QCOMPARE(prompter().prompts().size(), 0);
+  }
+
+  void theFrequencyEntryRunsTheEntityProgramOnlyForPlainNames() {
+    TreeWindow tree([](TreeWindow& t) {
+      addChild(*t.b1, "PERSON");
+      addChild(*t.b1, "HOUSE\nFREQ ROOT.*");
+    });
+    CapturingRunner runner;
+    installProgramRunner(&runner);
+    tree.view->setCurrentIndex(tree.at({0, 1, 0, 0}));
+    TreeViewContextMenu* menu = menuAt(tree.view, tree.at({0, 1, 0, 0}));
+    QVERIFY(menu != nullptr);
+    choose(menu, "Frequency");
+    QCOMPARE(runner.compiled, QStringList{"FREQ PERSON.*"});
+    QCOMPARE(runner.executed, QStringList{"FREQ PERSON.*"});
+
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) { QCOMPARE(prompt.icon, QMessageBox::Critical); });
+    menu = menuAt(tree.view, tree.at({0, 1, 0, 1}));
+    QVERIFY(menu != nullptr);
+    choose(menu, "Frequency");
+    installProgramRunner(nullptr);
+    QCOMPARE(runner.compiled.size(), 1);
+    QCOMPARE(runner.executed.size(), 1);
+
+    ensureEngine();
+    QCOMPARE(compileWithEngine(runner.executed.first(), VOR_TEST_DATA_DIR "/language/census.json"), QStringList());
+  }
+
+  void theMenuQuickViewsAndPrintsTheEntityUnderThePointer() {
+    TreeWindow tree;
+    tree.view->setCurrentIndex(tree.at({0}));
+    choose(menuAt(tree.view, tree.at({0, 0, 0})), "Quick View");
+    QCOMPARE(panelDocks(*tree.window), 1);
+    QCOMPARE(panel(*tree.window)->entity(), tree.a1);
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("CONSTRUIR LA PANTALLA DE IMPRESION DE ENTIDAD PARA B"));
+    });
+    choose(menuAt(tree.view, tree.at({0, 1})), "Print");
+  }
+
+  void noMenuWithoutSelectionOrBelowTheItems() {
+    TreeWindow tree;
+    QCOMPARE(menuAt(tree.view, tree.at({0, 1})), nullptr);
+    tree.view->setCurrentIndex(tree.at({0, 1}));
+    QCOMPARE(menuAt(tree.view, QModelIndex()), nullptr);
   }
 };
 
