@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
 
+#include "entity_properties_frm.h"
 #include "forms/util_forms.h"
 #include "info_properties.h"
 #include "main_window.h"
@@ -34,6 +35,7 @@ VorTreeView::VorTreeView(MainWindow* mainWindow, QWidget* parent)
   connect(this, &QWidget::customContextMenuRequested, this, &VorTreeView::on_ContextMenuRequested);
   connect(this, &QAbstractItemView::clicked, this, &VorTreeView::on_Click);
   connect(this, &QAbstractItemView::doubleClicked, this, &VorTreeView::on_DoubleClick);
+  connect(this, &DictionaryExtendTreeView::f3_PressEntityTreeView, this, &VorTreeView::on_f3Pressed);
   connect(this, &DictionaryExtendTreeView::f8_PressEntityTreeView, this, &VorTreeView::on_f8Pressed);
   connect(this, &DictionaryExtendTreeView::ctrlP_PressEntityTreeView, this, &VorTreeView::on_ctrlPPressed);
   connect(this, &QAbstractItemView::entered, this, &VorTreeView::on_Entered);
@@ -91,6 +93,16 @@ void VorTreeView::on_DoubleClick(QModelIndex index) {
 
 void VorTreeView::on_f8Pressed(QModelIndex index) { on_quickViewEntity(entityOf(index)); }
 
+void VorTreeView::on_f3Pressed(QModelIndex index) { on_propertiesViewEntity(entityOf(index)); }
+
+void VorTreeView::on_propertiesViewEntity(TVpEntity* entity) {
+  if (entity == nullptr) return;
+  // Each request gets a dialog of its own, kept by the main window.
+  auto* dialog = new EntityPropertiesFrm(mainWindow_, entity, rootEntity());
+  connect(dialog, &EntityPropertiesFrm::entityChanged, this, &VorTreeView::entityChanged);
+  dialog->show();
+}
+
 void VorTreeView::on_ctrlPPressed(QModelIndex index) { on_printViewEntity(entityOf(index)); }
 
 void VorTreeView::on_quickViewEntity(TVpEntity* entity) {
@@ -118,6 +130,7 @@ void VorTreeView::on_ContextMenuRequested(QPoint pos) {
   auto* menu = new TreeViewContextMenu(selectionModel()->currentIndex().row(), entity);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   connect(menu, &TreeViewContextMenu::quickView, this, &VorTreeView::on_quickViewEntity);
+  connect(menu, &TreeViewContextMenu::propertiesView, this, &VorTreeView::on_propertiesViewEntity);
   connect(menu, &TreeViewContextMenu::printView, this, &VorTreeView::on_printViewEntity);
   connect(menu, &TreeViewContextMenu::executeProgram, this, &VorTreeView::on_executeProgram);
   menu->popup(viewport()->mapToGlobal(pos + QPoint(0, 30)));

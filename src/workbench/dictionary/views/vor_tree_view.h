@@ -1,8 +1,8 @@
 #pragma once
 
 // The entity tree of the "Dictionary" dock. It tells the dictionary document which entity was
-// clicked, shows entities in the main window's information panel and runs the
-// frequency program of an entity.
+// clicked, shows entities in the main window's information panel, opens the entity
+// dialog and runs the frequency program of an entity.
 
 #include <QItemSelection>
 #include <QPoint>
@@ -29,10 +29,14 @@ class VorTreeView : public DictionaryExtendTreeView {
  signals:
   void selectedEntity(TVpEntity* entity);
   void treeViewEntered();
+  // An entity dialog opened here stored its edits.
+  void entityChanged(TVpEntity* entity);
 
  private slots:
   void on_ContextMenuRequested(QPoint pos);
   void on_Click(QModelIndex index);
+  void on_f3Pressed(QModelIndex index);
+  void on_propertiesViewEntity(TVpEntity* entity);
   void on_DoubleClick(QModelIndex index);
   void on_f8Pressed(QModelIndex index);
   void on_ctrlPPressed(QModelIndex index);

@@ -1,9 +1,11 @@
 // The entity tree: which entity its clicks, keys and searches reach, and when it opens the
 // information panel.
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
 #include "dictionary_tree_model.h"
+#include "entity_properties_frm.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "info_properties.h"
@@ -238,6 +240,22 @@ class VorTreeViewTest : public QObject {
     QCOMPARE(menuAt(tree.view, tree.at({0, 1})), nullptr);
     tree.view->setCurrentIndex(tree.at({0, 1}));
     QCOMPARE(menuAt(tree.view, QModelIndex()), nullptr);
+  }
+
+  void propertiesOpenADialogPerRequestAndPassOnItsStores() {
+    TreeWindow tree;
+    QSignalSpy changed(tree.view, &VorTreeView::entityChanged);
+    tree.view->setCurrentIndex(tree.at({0, 1}));
+    QTest::keyClick(tree.view, Qt::Key_F3);
+    QTest::keyClick(tree.view, Qt::Key_F3);
+    choose(menuAt(tree.view, tree.at({0, 1})), "Properties");
+    const QList<EntityPropertiesFrm*> dialogs = tree.window->findChildren<EntityPropertiesFrm*>();
+    QCOMPARE(dialogs.size(), 3);
+    for (EntityPropertiesFrm* dialog : dialogs) QCOMPARE(dialog->windowTitle(), QString("Properties of B"));
+    dialogs.first()->labelEdit()->setText("Bee");
+    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+    QCOMPARE(tree.b->getLabel(), QString("Bee"));
+    QCOMPARE(changed.size(), 1);
   }
 };
 
