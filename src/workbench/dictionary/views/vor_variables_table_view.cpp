@@ -57,7 +57,7 @@ VorVariablesTableView::VorVariablesTableView(MainWindow* mainWindow, QWidget* pa
 
 // The filter box has no parent until the document places it.
 VorVariablesTableView::~VorVariablesTableView() {
-  if (filter_->parent() == nullptr) delete filter_;
+  if (filter_ && filter_->parent() == nullptr) delete filter_.data();
 }
 
 void VorVariablesTableView::collectVariables(TVpEntity* entity, QList<TVpVariable*>& list) {

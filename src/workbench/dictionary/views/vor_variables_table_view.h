@@ -5,8 +5,10 @@
 // document when an in-place edit changed a variable.
 
 #include <QAbstractItemDelegate>
+#include <QLineEdit>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -14,7 +16,6 @@
 #include "variables_extend_table_view.h"
 
 class MainWindow;
-class QLineEdit;
 class TVpEntity;
 class TVpVariable;
 class VariableDiccionaryModel;
@@ -75,7 +76,8 @@ class VorVariablesTableView : public VariablesExtendTableView {
   std::unique_ptr<TVpVariable> snapshot_;
   VariablesDictionaryProxyModel* proxy_ = nullptr;
   VariableDiccionaryModel* source_ = nullptr;
-  QLineEdit* filter_;
+  // Placed by the document into the dock, which may delete it before the table.
+  QPointer<QLineEdit> filter_;
   bool multiSelect_ = false;
   TVpEntity* entity_ = nullptr;
   bool modified_ = false;

@@ -10,6 +10,7 @@
 #include "info_properties.h"
 #include "main_window.h"
 #include "tvp_entity.h"
+#include "variables_context_menu.h"
 #include "tvp_variable.h"
 #include "views_fixture.h"
 #include "vor_variables_table_view.h"
@@ -209,6 +210,39 @@ class VorVariablesTableViewTest : public QObject {
     QTest::mouseDClick(table.view->viewport(), Qt::LeftButton, Qt::NoModifier, tag);
     QCOMPARE(properties.size(), 2);
     QVERIFY(table.view->indexWidget(table.cell(1, 4)) != nullptr);
+  }
+
+  void controlClicksAddRowsAndAPlainClickKeepsOneRow() {
+    TableWindow table;
+    QSignalSpy selected(table.view, &VorVariablesTableView::selectedItem);
+    auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(table.view->viewport(), Qt::LeftButton, modifiers,
+                        table.view->visualRect(table.cell(row, 1)).center());
+    };
+    click(0, Qt::NoModifier);
+    click(2, Qt::ControlModifier);
+    QCOMPARE(table.view->selectionModel()->selectedRows().size(), 2);
+    click(1, Qt::NoModifier);
+    QCOMPARE(table.view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(selected.size(), 3);
+    QCOMPARE(selected.last().at(0).value<TVpVariable*>(), table.name);
+  }
+
+  void theMenuReachesThePanelAndThePropertyDockThroughTheView() {
+    TableWindow table;
+    QSignalSpy properties(table.view, &VorVariablesTableView::signalShowVariablesProperties);
+    table.view->setCurrentIndex(table.cell(0, 1));
+    emit table.view->customContextMenuRequested(table.view->visualRect(table.cell(0, 1)).center());
+    VariablesContextMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<VariablesContextMenu*>(widget); found && found->isVisible()) menu = found;
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+      if (action->text() == "Quick View" || action->text() == "Properties") action->trigger();
+    menu->close();
+    QVERIFY(table.panelDocked());
+    QCOMPARE(table.panel()->windowTitle(), QString("PERSON.AGE"));
+    QCOMPARE(properties.size(), 1);
   }
 };
 
