@@ -5,6 +5,7 @@
 #include "dictionary_report_window.h"
 #include "editor_resources.h"
 #include "graphics_button.h"
+#include "info_properties.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   installProjectWindows();
   registerProgramWindows();
   installGraphicsButton();
+  installInformationPanel();
 
   WorkbenchSession session;
   startWorkbench(session);
