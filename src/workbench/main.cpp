@@ -4,6 +4,7 @@
 
 #include "dictionary_report_window.h"
 #include "editor_resources.h"
+#include "install_result_window.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   setWorkbenchIdentity();
   installWorkbenchSettings();
   installDictionaryReportWindow();
+  installResultWindow();
 
   WorkbenchSession session;
   startWorkbench(session);
