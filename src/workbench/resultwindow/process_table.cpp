@@ -70,7 +70,7 @@ void emptyLayout(QLayout* layout) {
 }  // namespace
 
 ProcessTable::ProcessTable(MainWindow* mainWindow, std::vector<TVorOutput*> outputs, QWidget* parent)
-    : ResultWindowFrame(parent), mainWindow_(mainWindow), session_(TfrmProject::session()) {
+    : ResultWindowFrame(parent), mainWindow_(mainWindow), outputs_(outputs), session_(TfrmProject::session()) {
   buildForm();
   outputsOfLastWindow() = outputs;
   decimals_ = appSettings().getSetting("decimals", 2).toInt();
@@ -214,6 +214,7 @@ void ProcessTable::fillResultTree(const std::vector<std::string>& names) {
 void ProcessTable::fillResultTables(const std::vector<std::string>& names, bool omitNotApplicable, bool omitMissing) {
   ResultRegistry& registry = TfrmProject::resultRegistry();
   const std::vector<std::string> display = displayNames(names);
+  displayNames_ = display;
   tables_.clear();
   tableNames_.clear();
   records_.clear();
@@ -399,6 +400,12 @@ void ProcessTable::on_ContextMenuRequested(const QPoint& point) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   connect(menu, SIGNAL(selecTodo()), this, SLOT(on_selecTodo()));
   connect(menu, SIGNAL(deselecTodo()), this, SLOT(on_deselecTodo()));
+  connect(menu, SIGNAL(copy()), this, SLOT(on_copy()));
+  connect(menu, SIGNAL(expCSV()), this, SLOT(on_actionCSV_triggered()));
+  connect(menu, SIGNAL(expExcel()), this, SLOT(on_actionExcel_triggered()));
+  connect(menu, SIGNAL(expXML()), this, SLOT(on_actionXML_triggered()));
+  connect(menu, SIGNAL(expPDF()), this, SLOT(on_actionPDF_triggered()));
+  connect(menu, SIGNAL(expJSON()), this, SLOT(on_actionJSON_triggered()));
   menu->popup(mapToGlobal(point + QPoint(0, 30)));
 }
 

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "export_outcome.h"
 #include "result_grid.h"
 #include "result_table.h"
 #include "workbench_windows.h"
@@ -58,6 +60,13 @@ class ProcessTable : public ResultWindowFrame {
   void on_selecTodo();
   void on_deselecTodo();
   void on_tableWidget_itemSelectionChanged();
+  void on_actionCSV_triggered();
+  void on_actionCSVName_triggered();
+  void on_actionExcel_triggered();
+  void on_actionXML_triggered();
+  void on_actionPDF_triggered();
+  void on_actionJSON_triggered();
+  void on_copy();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,8 +85,17 @@ class ProcessTable : public ResultWindowFrame {
   void clearTableTab();
   void removeHeaderRows();
   QModelIndex lastTreeIndex() const;
+  // The display names of the tree's selected rows, in selection order.
+  QStringList selectedNames() const;
+  QString askSavePath(const QString& filter);
+  // One file for the result shown, or one file per selected table into a chosen folder.
+  void exportTables(const QString& filter, const QString& extension,
+                    const std::function<ExportOutcome(const ResultTable&, const QString&)>& writer);
 
   MainWindow* mainWindow_;
+  std::vector<TVorOutput*> outputs_;
+  // Every output's display name, in output order.
+  std::vector<std::string> displayNames_;
   // The session of the run shown: a later compile replaces the project's one.
   std::shared_ptr<TVorSession> session_;
   std::int32_t decimals_ = 2;
