@@ -21,11 +21,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 #include "app_settings.h"
 #include "chart_entry.h"
 #include "display_names.h"
+#include "output_file_writing.h"
 #include "output_result.h"
 #include "report/report_window.h"
 #include "result_table_builder.h"
@@ -246,6 +248,8 @@ void ProcessTable::fillResultTables(const std::vector<std::string>& names, bool 
     tableNames_.push_back(display[i]);
   }
   currentName_ = tableNames_.empty() ? QString() : QString::fromStdString(tableNames_.back());
+  for (const std::string& name : tableNames_)
+    if (ResultRegistry::hasOutfile(tables_.value(QString::fromStdString(name)).source)) showResult(name);
 }
 
 void ProcessTable::showResult(const std::string& name) {
@@ -266,6 +270,10 @@ void ProcessTable::showResult(const std::string& name) {
     showNotice(tr("Table result was exported directly on: ") + QString::fromStdString(*savePath));
     return;
   }
+  if (ResultRegistry::hasOutfile(table.source)) {
+    showOutputFileNotice(key);
+    return;
+  }
   if (table.cells.empty()) return;
   tabWidget_->setTabEnabled(0, true);
   tableWidget_->setColumnCount(table.columnNames.size());
@@ -278,6 +286,18 @@ void ProcessTable::showResult(const std::string& name) {
   showHeaderRows(table);
   currentName_ = key;
   showReport(key);
+}
+
+void ProcessTable::showOutputFileNotice(const QString& name) {
+  tabWidget_->setTabEnabled(0, false);
+  auto notice = outputFileNotices_.find(name);
+  if (notice == outputFileNotices_.end()) {
+    const auto position = std::find(displayNames_.begin(), displayNames_.end(), name.toStdString());
+    const auto index = static_cast<std::size_t>(position - displayNames_.begin());
+    if (index >= outputs_.size()) return;
+    notice = outputFileNotices_.emplace(name, writeOutputFile(outputs_[index], tables_, name)).first;
+  }
+  showNotice(notice->second);
 }
 
 void ProcessTable::fitColumnTitles(const QStringList& titles) {

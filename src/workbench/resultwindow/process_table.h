@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,7 @@ class ProcessTable : public ResultWindowFrame {
   void clearTableTab();
   void removeHeaderRows();
   QModelIndex lastTreeIndex() const;
+  void showOutputFileNotice(const QString& name);
   // The display names of the tree's selected rows, in selection order.
   QStringList selectedNames() const;
   QString askSavePath(const QString& filter);
@@ -105,6 +107,9 @@ class ProcessTable : public ResultWindowFrame {
   // The records and grids the tables point into, kept while the registry may forget them.
   std::vector<std::shared_ptr<OutputResult>> records_;
   std::vector<std::shared_ptr<ResultGrid>> grids_;
+  // The notice of each result written to its program's file: written once per run, not on every
+  // showing or refresh.
+  std::map<QString, QString> outputFileNotices_;
   QString currentName_;
   QString copyText_;
   bool defaultReportEnabled_ = true;
