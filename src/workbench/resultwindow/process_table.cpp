@@ -32,6 +32,8 @@
 #include "report/report_window.h"
 #include "result_table_builder.h"
 #include "result_tree_view_context_menu.h"
+#include "sort_order_form.h"
+#include "table_style_form.h"
 #include "tfrm_project.h"
 #include "tree_model.h"
 
@@ -77,6 +79,10 @@ ProcessTable::ProcessTable(MainWindow* mainWindow, std::vector<TVorOutput*> outp
   outputsOfLastWindow() = outputs;
   decimals_ = appSettings().getSetting("decimals", 2).toInt();
   separator_ = appSettings().getSetting("separator", 0).toInt();
+  styleForm_ = new tableStyleForm(this);
+  sortForm_ = new sortOrderForm(this);
+  connect(styleForm_, &tableStyleForm::refreshSelectedTable, this, &ProcessTable::applyTableStyle);
+  connect(sortForm_, &sortOrderForm::refreshSelectedTable, this, &ProcessTable::applySortOrder);
   resultTree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(resultTree_, &QTreeView::customContextMenuRequested, this, &ProcessTable::on_ContextMenuRequested);
 
@@ -474,4 +480,42 @@ void ProcessTable::closeEvent(QCloseEvent* event) {
   clearResultView();
   event->accept();
   emit closeWindow();
+}
+
+void ProcessTable::on_actionOrder_triggered() {
+  // The form fits the result on screen.
+  if (!tables_.contains(currentName_)) return;
+  const OutputResult* record = tables_.value(currentName_).source;
+  const std::size_t keys = record->getRowKeys().size();
+  if (record->getType() == 5) return;
+  if ((record->getType() == 0 && keys == 1) || (record->getType() != 0 && keys == 2))
+    sortForm_->show();
+  else
+    styleForm_->show();
+}
+
+void ProcessTable::applyTableStyle(int flag, std::vector<std::int32_t> keyVars, std::vector<bool> showedVars,
+                                   bool defaultReportEnabled, bool zerosEnabled) {
+  defaultReportEnabled_ = defaultReportEnabled;
+  zerosEnabled_ = zerosEnabled;
+  std::size_t notApplicable = 0;
+  std::size_t missing = 0;
+  for (std::size_t k = 0; k < keyVars.size(); ++k) {
+    qDebug() << "column group" << keyVars[k] << "at" << k;
+    if (keyVars[k] == 2) notApplicable = k;
+    if (keyVars[k] == 3) missing = k;
+  }
+  const auto shown = [&](std::size_t k) { return k < showedVars.size() && showedVars[k]; };
+  rebuildTables(flag != 0, !shown(notApplicable), !shown(missing));
+}
+
+void ProcessTable::applySortOrder(bool flag) { rebuildTables(flag, false, false); }
+
+void ProcessTable::rebuildTables(bool orderChanged, bool omitNotApplicable, bool omitMissing) {
+  ResultRegistry& registry = TfrmProject::resultRegistry();
+  if (orderChanged) registry.setOutputOrder(keyOrder());
+  clearResultView();
+  const std::vector<std::string> names = registry.registerOutputs(outputs_, session_, keyOrder());
+  fillResultTables(names, omitNotApplicable, omitMissing);
+  if (!currentName_.isEmpty()) showResult(currentName_.toStdString());
 }

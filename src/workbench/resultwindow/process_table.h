@@ -29,6 +29,8 @@ class QTreeView;
 class ReportWindow;
 class TVorOutput;
 class TVorSession;
+class sortOrderForm;
+class tableStyleForm;
 
 class ProcessTable : public ResultWindowFrame {
   Q_OBJECT
@@ -53,6 +55,8 @@ class ProcessTable : public ResultWindowFrame {
   std::vector<std::string> tableNames() const { return tableNames_; }
   const ResultTableMap& tables() const { return tables_; }
   QString copiedText() const { return copyText_; }
+  tableStyleForm* styleForm() const { return styleForm_; }
+  sortOrderForm* sortForm() const { return sortForm_; }
   ReportWindow* report() const { return report_; }
 
  public slots:
@@ -68,6 +72,10 @@ class ProcessTable : public ResultWindowFrame {
   void on_actionPDF_triggered();
   void on_actionJSON_triggered();
   void on_copy();
+  void on_actionOrder_triggered();
+  void applyTableStyle(int flag, std::vector<std::int32_t> keyVars, std::vector<bool> showedVars,
+                       bool defaultReportEnabled, bool zerosEnabled);
+  void applySortOrder(bool flag);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +95,8 @@ class ProcessTable : public ResultWindowFrame {
   void removeHeaderRows();
   QModelIndex lastTreeIndex() const;
   void showOutputFileNotice(const QString& name);
+  // Builds every table again from a new registration of the run.
+  void rebuildTables(bool orderChanged, bool omitNotApplicable, bool omitMissing);
   // The display names of the tree's selected rows, in selection order.
   QStringList selectedNames() const;
   QString askSavePath(const QString& filter);
@@ -124,4 +134,6 @@ class ProcessTable : public ResultWindowFrame {
   QTableWidget* tableWidget_ = nullptr;
   QAction* actionOrder_ = nullptr;
   ReportWindow* report_ = nullptr;
+  tableStyleForm* styleForm_ = nullptr;
+  sortOrderForm* sortForm_ = nullptr;
 };
