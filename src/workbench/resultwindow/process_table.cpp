@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "app_settings.h"
 #include "chart_entry.h"
@@ -36,6 +37,9 @@
 #include "table_style_form.h"
 #include "tfrm_project.h"
 #include "tree_model.h"
+
+// Outside any namespace, as the resource macro needs.
+static void registerResultWindowIcons() { Q_INIT_RESOURCE(workbench_resultwindow_icons); }
 
 namespace {
 
@@ -121,6 +125,9 @@ QAction* ProcessTable::addExportAction(const QString& name, const QString& text,
 }
 
 void ProcessTable::buildForm() {
+  // Registering twice would list every icon twice.
+  static std::once_flag icons;
+  std::call_once(icons, registerResultWindowIcons);
   setObjectName("ProcessTable");
   setWindowTitle(tr("Results"));
   resize(866, 673);

@@ -1,5 +1,6 @@
 // The result table window over runs of the generated census: names, tree, List and Table tabs,
 // notices, the copy of List cells and the window the main window opens.
+#include <QAction>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -224,6 +225,8 @@ class ProcessTableTest : public QObject {
     QVERIFY(window != nullptr);
     QCOMPARE(window->objectName(), QString("ProcessTable"));
     QCOMPARE(window->windowTitle(), QString("Results"));
+    for (const char* name : {"actionCSV", "actionCSVName", "actionJSON", "actionExcel", "actionXML", "actionPDF"})
+      QVERIFY2(!window->findChild<QAction*>(name)->icon().isNull(), name);
     QSignalSpy closed(window, &ResultWindowFrame::closeWindow);
     window->show();
     window->close();
