@@ -6,6 +6,7 @@
 #include "editor_resources.h"
 #include "graphics_button.h"
 #include "info_properties.h"
+#include "install_result_window.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   registerProgramWindows();
   installGraphicsButton();
   installInformationPanel();
+  installResultWindow();
 
   WorkbenchSession session;
   startWorkbench(session);

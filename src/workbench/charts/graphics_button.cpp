@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "chart_entry.h"
 #include "chart_kinds.h"
 #include "graphics_director.h"
 #include "graphics_type.h"
+#include "main_window.h"
 #include "output_result.h"
 #include "process_graphics.h"
 #include "workbench_windows.h"
@@ -104,5 +106,9 @@ void GraphicsButton::openGraphic(GraphicBuilder* builder) {
 void installGraphicsButton() {
   workbenchWindows().graphicsButton = [](QMdiArea* area, QObject* owner) -> QAction* {
     return new GraphicsButton(area, owner);
+  };
+  // The result on screen decides which chart kinds the main window's button offers.
+  chartResultHandler() = [](MainWindow* mainWindow, const OutputResult& result) {
+    if (auto* button = dynamic_cast<GraphicsButton*>(mainWindow->graphicsButton())) button->setResult(&result);
   };
 }

@@ -70,11 +70,11 @@ class StatisticsWindowFrame : public QMainWindow {
 };
 
 // The one result table window.
-class ResultWindowFrame : public QWidget {
+class ResultWindowFrame : public QMainWindow {
   Q_OBJECT
 
  public:
-  using QWidget::QWidget;
+  using QMainWindow::QMainWindow;
 
  signals:
   void closeWindow();

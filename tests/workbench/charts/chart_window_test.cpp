@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "chart_description.h"
+#include "chart_entry.h"
 #include "chart_fixtures.h"
 #include "graphic_options.h"
 #include "graphics_button.h"
@@ -106,7 +107,10 @@ class ChartWindowTest : public QObject {
     QAction* action = workbenchWindows().graphicsButton(area_.get(), &owner);
     QVERIFY(dynamic_cast<GraphicsButton*>(action) != nullptr);
     QCOMPARE(action->parent(), &owner);
+    // The result window hands the result it shows to the button through this entry.
+    QVERIFY(static_cast<bool>(chartResultHandler()));
     workbenchWindows().graphicsButton = nullptr;
+    chartResultHandler() = nullptr;
   }
 
   // Sizes 1, 10 and 5: the name column is not offered, and the rooms come first.

@@ -1,0 +1,6 @@
+#include "chart_entry.h"
+
+ChartResultHandler& chartResultHandler() {
+  static ChartResultHandler handler;
+  return handler;
+}

@@ -1,0 +1,257 @@
+// The result window's exports through the prompter into a scratch folder: one file or a folder
+// of files per writer, JSON as the engine writes it, the whole-result copy and writer failures.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "collecting_listener.h"
+#include "gui_engine.h"
+#include "gui_test_main.h"
+#include "output_result.h"
+#include "process_table.h"
+#include "result_writers.h"
+#include "scratch_dir.h"
+#include "tfrm_project.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+std::shared_ptr<TVorSession> runProgram(const std::string& program) {
+  const QString path = guiGeneratedCensus(300);
+  if (path.isEmpty()) return nullptr;
+  ensureEngine();
+  static const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
+  vortest::CollectingListener listener;
+  std::shared_ptr<TVorSession> session = vor::makeDefaultSession(dictionary);
+  session->setErrorsListener(&listener);
+  try {
+    session->executeText(program, nullptr);
+  } catch (const std::exception& e) {
+    QTest::qFail(e.what(), __FILE__, __LINE__);
+    return nullptr;
+  }
+  session->setErrorsListener(nullptr);
+  TfrmProject::setDictionary(dictionary);
+  TfrmProject::setSession(session);
+  TfrmProject::setDictionaryLocation(path.toStdString());
+  return session;
+}
+
+// Two runs shown together, so that the name A is repeated.
+struct Runs {
+  std::shared_ptr<TVorSession> first;
+  std::shared_ptr<TVorSession> second;
+  std::vector<TVorOutput*> outputs;
+};
+
+Runs runRepeated() {
+  Runs runs;
+  runs.first = runProgram("TABLE A FREQUENCY OF PERSON.SEX\n");
+  runs.second = runProgram("TABLE A FREQUENCY OF PERSON.LITERATE\nTABLE B FREQUENCY OF PROVINCE.PROV BY PERSON.SEX\n");
+  if (!runs.first || !runs.second) return runs;
+  runs.outputs = runs.first->outputs();
+  for (TVorOutput* output : runs.second->outputs()) runs.outputs.push_back(output);
+  return runs;
+}
+
+QModelIndex treeIndex(ProcessTable& window, const QString& name) {
+  QAbstractItemModel* model = window.findChild<QTreeView*>("resultTree")->model();
+  const QModelIndexList found =
+      model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.value(0);
+}
+
+void selectRows(ProcessTable& window, const QStringList& names) {
+  QTreeView* tree = window.findChild<QTreeView*>("resultTree");
+  tree->clearSelection();
+  for (const QString& name : names)
+    tree->selectionModel()->select(treeIndex(window, name), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Runs `action` with the given answers and tells each prompt as "kind: text" (the file prompts
+// by their caption).
+QStringList promptsOf(const std::function<void()>& action, const QVariantList& answers) {
+  prompter().reset();
+  for (const QVariant& answer : answers) prompter().answer(answer);
+  action();
+  QStringList seen;
+  for (const RecordedPrompt& prompt : prompter().prompts())
+    seen << prompt.kind + ": " + (prompt.kind == "message" ? prompt.text : prompt.title);
+  return seen;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray writerBytes(const std::function<ExportOutcome(const QString&)>& writer, const ScratchDir& scratch) {
+  const QString path = QString::fromStdString(scratch.path()) + "/oracle.out";
+  if (!writer(path).success) return {};
+  return fileBytes(path);
+}
+
+const QVariant kOk = int(QMessageBox::Ok);
+
+}  // namespace
+
+class ProcessTableExportsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void oneFileForTheShownResult_data() {
+    QTest::addColumn<QString>("slotName");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("csv") << "on_actionCSV_triggered" << ".csv";
+    QTest::newRow("csv with names") << "on_actionCSVName_triggered" << ".csv";
+    QTest::newRow("xml") << "on_actionXML_triggered" << ".xml";
+    QTest::newRow("pdf") << "on_actionPDF_triggered" << ".pdf";
+  }
+  void oneFileForTheShownResult() {
+    QFETCH(QString, slotName);
+    QFETCH(QString, suffix);
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    ScratchDir scratch;
+    const QString target = QString::fromStdString(scratch.path()) + "/B" + suffix;
+    const QStringList prompts = promptsOf(
+        [&] { QMetaObject::invokeMethod(&window, slotName.toLatin1().constData()); }, {target, kOk});
+    QCOMPARE(prompts, (QStringList{"saveFileName: Save File", "message: Export completed"}));
+    const ResultTable table = window.tables().value("B");
+    QVERIFY(QFile::exists(target));
+    if (suffix == ".pdf") return;  // a PDF carries its time of making
+    const QByteArray expected = writerBytes(
+        [&](const QString& path) {
+          if (slotName == "on_actionXML_triggered") return exportResultXml(table, path);
+          return exportResultCsv(table, path, slotName == "on_actionCSVName_triggered");
+        },
+        scratch);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(fileBytes(target), expected);
+  }
+
+  void folderModeWritesOneFilePerSelectedTable() {
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path());
+    selectRows(window, {"A_2", "A", "B"});
+    QCOMPARE(promptsOf([&] { window.on_actionCSV_triggered(); }, {folder, kOk}),
+             (QStringList{"existingDirectory: Select Folder", "message: Exportación finalizada"}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"A_2.csv", "B.csv"}));
+    const ResultTable table = window.tables().value("A_2");
+    QCOMPARE(fileBytes(folder + "/A_2.csv"),
+             writerBytes([&](const QString& path) { return exportResultCsv(table, path, false); }, scratch));
+    // A cancelled folder dialog writes nothing and says nothing.
+    QCOMPARE(promptsOf([&] { window.on_actionXML_triggered(); }, {QString()}),
+             QStringList{"existingDirectory: Select Folder"});
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);  // the oracle's file beside them
+  }
+
+  void failuresShowTheErrorAndNoCompletion() {
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    ScratchDir scratch;
+    const QString missing = QString::fromStdString(scratch.path()) + "/missing/t.csv";
+    const QStringList prompts = promptsOf([&] { window.on_actionCSV_triggered(); }, {missing, kOk});
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY2(prompts[1].startsWith("message: " + missing + " could not be written: "), qPrintable(prompts[1]));
+    QCOMPARE(prompter().prompts()[1].icon, QMessageBox::Critical);
+    QVERIFY(!QFile::exists(missing));
+    const QString missingJson = QString::fromStdString(scratch.path()) + "/missing/t.json";
+    selectRows(window, {"B"});
+    const QStringList jsonPrompts = promptsOf([&] { window.on_actionJSON_triggered(); }, {missingJson, kOk});
+    QCOMPARE(jsonPrompts.size(), 2);
+    QVERIFY(jsonPrompts[1].startsWith("message: " + missingJson + " could not be written: "));
+    // Without a shown result the per-table exports ask for nothing.
+    window.on_resultTree_clicked(treeIndex(window, "A"));
+    QCOMPARE(window.currentName(), QString());
+    window.findChild<QTreeView*>("resultTree")->clearSelection();
+    for (const char* slot : {"on_actionCSV_triggered", "on_actionPDF_triggered", "on_actionXML_triggered",
+                             "on_actionExcel_triggered"})
+      QCOMPARE(promptsOf([&] { QMetaObject::invokeMethod(&window, slot); }, {kOk}),
+               QStringList{"message: Select a table"});
+    QCOMPARE(promptsOf([&] { window.on_actionJSON_triggered(); }, {kOk}),
+             QStringList{"message: Seleccione al menos una tabla para exportar"});
+  }
+
+  void excelFollowsTheTabAndTheSelection() {
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    ScratchDir scratch;
+    const QString plain = QString::fromStdString(scratch.path()) + "/plain.xlsx";
+    const QString formatted = QString::fromStdString(scratch.path()) + "/formatted.xlsx";
+    selectRows(window, {"B", "A_1"});
+    QCOMPARE(promptsOf([&] { window.on_actionExcel_triggered(); }, {plain, kOk}),
+             (QStringList{"saveFileName: Save File", "message: Export completed"}));
+    window.findChild<QTabWidget*>("tabWidget")->setCurrentIndex(1);
+    QCOMPARE(promptsOf([&] { window.on_actionExcel_triggered(); }, {formatted, kOk}),
+             (QStringList{"saveFileName: Save File", "message: Export completed"}));
+    QVERIFY(QFile::exists(plain));
+    QVERIFY(QFile::exists(formatted));
+    QVERIFY(fileBytes(plain) != fileBytes(formatted));
+    // Only prefix rows selected: no table to write.
+    selectRows(window, {"A"});
+    QCOMPARE(promptsOf([&] { window.on_actionExcel_triggered(); }, {plain, kOk}),
+             (QStringList{"saveFileName: Save File", "message: Select a table"}));
+  }
+
+  void jsonIsTheEngineTextOfEachSelectedOutput() {
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path());
+    selectRows(window, {"A_1", "A_2", "B"});
+    QCOMPARE(promptsOf([&] { window.on_actionJSON_triggered(); },
+                       {folder + "/a1.json", QString(), folder + "/b.json", kOk}),
+             (QStringList{"saveFileName: Save File", "saveFileName: Save File", "saveFileName: Save File",
+                          "message: Exportación finalizada"}));
+    QCOMPARE(fileBytes(folder + "/a1.json"), QByteArray::fromStdString(runs.outputs[0]->toJson()));
+    QCOMPARE(fileBytes(folder + "/b.json"), QByteArray::fromStdString(runs.outputs[2]->toJson()));
+    QVERIFY(!QFile::exists(folder + "/a2.json"));
+    // A repeated name keeps its own output.
+    selectRows(window, {"A_2"});
+    promptsOf([&] { window.on_actionJSON_triggered(); }, {folder + "/a2.json", kOk});
+    QCOMPARE(fileBytes(folder + "/a2.json"), QByteArray::fromStdString(runs.outputs[1]->toJson()));
+  }
+
+  void copyPutsTheShownResultWithTrailingTabs() {
+    const Runs runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    window.on_resultTree_clicked(treeIndex(window, "A_1"));
+    window.on_copy();
+    const OutputResult* record = window.tables().value("A_1").source;
+    std::string expected;
+    for (const std::string& name : record->getDimensionNames()) expected += name + "\t";
+    expected += "\n";
+    QVERIFY(!record->getCells().empty());
+    for (const auto& row : record->getCells()) {
+      for (const std::string& cell : row) expected += cell + "\t";
+      expected += "\n";
+    }
+    expected += "\n";
+    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), QByteArray::fromStdString(expected));
+    QVERIFY(expected.find("PERSON.SEX") != std::string::npos);
+  }
+};
+
+VORX_GUI_TEST_MAIN(ProcessTableExportsTest)
+#include "process_table_exports_test.moc"

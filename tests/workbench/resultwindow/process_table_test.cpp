@@ -1,0 +1,240 @@
+// The result table window over runs of the generated census: names, tree, List and Table tabs,
+// notices, the copy of List cells and the window the main window opens.
+#include <QAction>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QtTest/QtTest>
+
+#include <memory>
+#include <string>
+
+#include "collecting_listener.h"
+#include "gui_engine.h"
+#include "gui_test_main.h"
+#include "install_result_window.h"
+#include "output_result.h"
+#include "process_table.h"
+#include "report/report_window.h"
+#include "scratch_dir.h"
+#include "tfrm_project.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
+#include "workbench_windows.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+// A program may not name two tables alike: repeated names come from the runs of an execute set,
+// here two runs whose outputs are shown together.
+const char* const kFirstRun = "TABLE A FREQUENCY OF PERSON.SEX\n";
+const char* const kSecondRun = R"(
+TABLE A FREQUENCY OF PERSON.LITERATE
+TABLE B FREQUENCY OF PROVINCE.PROV BY PERSON.SEX
+)";
+
+// Runs `program` over the census as the project's session; empty on failure, with the test failed.
+std::shared_ptr<TVorSession> runProgram(const std::string& program) {
+  const QString path = guiGeneratedCensus(300);
+  if (path.isEmpty()) return nullptr;
+  ensureEngine();
+  vortest::CollectingListener listener;
+  // Sessions do not keep their dictionary alive: the project does.
+  static const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
+  std::shared_ptr<TVorSession> session = vor::makeDefaultSession(dictionary);
+  session->setErrorsListener(&listener);
+  try {
+    session->executeText(program, nullptr);
+  } catch (const std::exception& e) {
+    std::string messages = e.what();
+    for (const std::string& brief : listener.briefs()) messages += "\n" + brief;
+    QTest::qFail(messages.c_str(), __FILE__, __LINE__);
+    return nullptr;
+  }
+  session->setErrorsListener(nullptr);
+  TfrmProject::setDictionary(dictionary);
+  TfrmProject::setSession(session);
+  TfrmProject::setDictionaryLocation(path.toStdString());
+  return session;
+}
+
+QStringList treeTexts(QTreeView* tree, const QModelIndex& parent = QModelIndex(), const QString& indent = "") {
+  QStringList texts;
+  QAbstractItemModel* model = tree->model();
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    texts << indent + index.data().toString();
+    texts << treeTexts(tree, index, indent + " ");
+  }
+  return texts;
+}
+
+QStringList headerFormTexts(QFormLayout* form) {
+  QStringList texts;
+  for (int row = 2; row < form->rowCount(); ++row) {
+    QString line;
+    if (auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget()))
+      line += label->text();
+    QLayout* field = form->itemAt(row, QFormLayout::FieldRole)->layout();
+    if (field != nullptr)
+      if (auto* value = qobject_cast<QLabel*>(field->itemAt(0)->widget())) line += "|" + value->text();
+    texts << line;
+  }
+  return texts;
+}
+
+QString bold(const QString& text) {
+  return "<span style=\" font-size:10pt; font-weight:600;\">" + text + "</span>";
+}
+
+struct RepeatedRuns {
+  std::shared_ptr<TVorSession> first;
+  std::shared_ptr<TVorSession> second;
+  std::vector<TVorOutput*> outputs;
+};
+
+RepeatedRuns runRepeated() {
+  RepeatedRuns runs;
+  runs.first = runProgram(kFirstRun);
+  runs.second = runProgram(kSecondRun);
+  if (!runs.first || !runs.second) return runs;
+  runs.outputs = runs.first->outputs();
+  for (TVorOutput* output : runs.second->outputs()) runs.outputs.push_back(output);
+  return runs;
+}
+
+}  // namespace
+
+class ProcessTableTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void repeatedNamesGetDisplayNamesAndTree() {
+    const RepeatedRuns runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    QCOMPARE(ProcessTable::runOutputs(), runs.outputs);
+    auto* tree = window.findChild<QTreeView*>("resultTree");
+    QCOMPARE(treeTexts(tree), (QStringList{"A", " A_1", " A_2", "B"}));
+    QCOMPARE(tree->model()->headerData(0, Qt::Horizontal).toString(), QString("Results"));
+    QCOMPARE(window.tableNames(), (std::vector<std::string>{"A_1", "A_2", "B"}));
+    // The deepest last item is current and shown.
+    QCOMPARE(tree->currentIndex().data().toString(), QString("B"));
+    QCOMPARE(window.currentName(), QString("B"));
+    // The registry's records carry the display names and titles.
+    ResultRegistry& registry = TfrmProject::resultRegistry();
+    QCOMPARE(registry.resultAt(0)->getName(), std::string("A_1"));
+    QCOMPARE(registry.resultAt(1)->getName(), std::string("A_2"));
+    QVERIFY(QString::fromStdString(registry.resultAt(0)->getTitle()).endsWith("_1"));
+    QVERIFY(QString::fromStdString(registry.resultAt(1)->getTitle()).endsWith("_2"));
+    // Each repeated output shows its own table: sex and literacy differ.
+    QVERIFY(window.tables()["A_1"].cells != window.tables()["A_2"].cells);
+    QCOMPARE(window.tables()["A_1"].database, QString("census_cspro.vxdb"));
+
+    // The prefix line names no table: the List tab goes off and nothing is current.
+    auto* tabs = window.findChild<QTabWidget*>("tabWidget");
+    window.on_resultTree_clicked(tree->model()->index(0, 0));
+    QVERIFY(!tabs->isTabEnabled(0));
+    QCOMPARE(window.currentName(), QString());
+    const QModelIndex second = tree->model()->index(1, 0, tree->model()->index(0, 0));
+    window.on_resultTree_clicked(second);
+    QVERIFY(tabs->isTabEnabled(0));
+    QCOMPARE(window.currentName(), QString("A_2"));
+    QVERIFY(window.report() != nullptr);
+  }
+
+  void listTabShowsCellsHeaderRowsAndAlignment() {
+    const RepeatedRuns runs = runRepeated();
+    QVERIFY(runs.second);
+    ProcessTable window(nullptr, runs.outputs);
+    const ResultTable table = window.tables().value("B");
+    auto* list = window.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(list->rowCount(), static_cast<int>(table.cellTexts.size()));
+    QCOMPARE(list->columnCount(), table.columnNames.size());
+    for (int column = 0; column < list->columnCount(); ++column)
+      QCOMPARE(list->horizontalHeaderItem(column)->text(), table.columnNames[column]);
+    for (std::size_t row = 0; row < table.cellTexts.size(); ++row) {
+      for (std::size_t column = 0; column < table.cellTexts[row].size(); ++column) {
+        QTableWidgetItem* item = list->item(static_cast<int>(row), static_cast<int>(column));
+        QCOMPARE(item->text(), table.cellTexts[row][column]);
+        const Qt::Alignment side = table.stringCells[row][column] ? Qt::AlignLeft : Qt::AlignRight;
+        QCOMPARE(Qt::Alignment(item->textAlignment()), side | Qt::AlignVCenter);
+      }
+    }
+    QVERIFY(table.stringCells[0][0]);
+    QVERIFY(!table.stringCells[0][1]);
+    QCOMPARE(window.findChild<QLabel*>("lblTitleText")->text(), table.title);
+    QCOMPARE(window.findChild<QLabel*>("lblDatabaseText")->text(), QString("census_cspro.vxdb"));
+    QCOMPARE(headerFormTexts(window.findChild<QFormLayout*>("formLayout")),
+             (QStringList{bold(table.resultType) + "|   of " + table.ofVariable,
+                          bold(QString()) + "|   by " + table.byVariables.value(0)}));
+    QCOMPARE(table.byVariables.size(), 1);
+    // The Table tab holds the report of the shown result.
+    auto* visual = window.findChild<QWidget*>("tabVisual");
+    QVERIFY(visual->layout() != nullptr);
+    QCOMPARE(visual->layout()->itemAt(0)->widget(), static_cast<QWidget*>(window.report()));
+
+    // Cells of rows 1-2 and columns 1-2 copy as their raw texts, tab-separated, no final feed.
+    list->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+    const auto& cells = table.cells;
+    const QString expected = QString::fromStdString(cells[1][1] + "\t" + cells[1][2] + "\n" + cells[2][1] + "\t" +
+                                                    cells[2][2]);
+    QCOMPARE(window.copiedText(), expected);
+    QTest::keySequence(&window, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+    list->clearSelection();
+    QCOMPARE(window.copiedText(), QString());
+  }
+
+  void savedResultShowsOnlyTheNotice() {
+    ScratchDir scratch;
+    const std::string saved = scratch.path() + "/s.csv";
+    std::shared_ptr<TVorSession> session =
+        runProgram("TABLE s FREQUENCY OF PERSON.SEX SAVE \"" + saved + "\"\n");
+    QVERIFY(session);
+    ProcessTable window(nullptr, session->outputs());
+    QCOMPARE(window.tableNames(), std::vector<std::string>{"s"});
+    QCOMPARE(window.currentName(), QString("s"));
+    QVERIFY(!window.findChild<QTabWidget*>("tabWidget")->isTabEnabled(0));
+    auto* notice = window.findChild<QLabel*>("notice");
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->text(), "Table result was exported directly on: " + QString::fromStdString(saved));
+    QVERIFY(window.report() == nullptr);
+  }
+
+  void emptyRunShowsNothing() {
+    QVERIFY(runProgram(kFirstRun));
+    ProcessTable window(nullptr, {});
+    QVERIFY(window.tableNames().empty());
+    QCOMPARE(window.currentName(), QString());
+    QCOMPARE(window.findChild<QTreeView*>("resultTree")->model()->rowCount(), 0);
+  }
+
+  void installedFactoryMakesTheWindowAndClosingSignals() {
+    std::shared_ptr<TVorSession> session = runProgram(kSecondRun);
+    QVERIFY(session);
+    installResultWindow();
+    std::unique_ptr<ResultWindowFrame> frame(workbenchWindows().resultTable(nullptr, session->outputs(), "program"));
+    auto* window = qobject_cast<ProcessTable*>(frame.get());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->objectName(), QString("ProcessTable"));
+    QCOMPARE(window->windowTitle(), QString("Results"));
+    for (const char* name : {"actionCSV", "actionCSVName", "actionJSON", "actionExcel", "actionXML", "actionPDF"})
+      QVERIFY2(!window->findChild<QAction*>(name)->icon().isNull(), name);
+    QSignalSpy closed(window, &ResultWindowFrame::closeWindow);
+    window->show();
+    window->close();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(window->findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget")->rowCount(), 0);
+    QVERIFY(window->findChild<QWidget*>("tabVisual")->layout() == nullptr);
+  }
+};
+
+VORX_GUI_TEST_MAIN(ProcessTableTest)
+#include "process_table_test.moc"
