@@ -59,6 +59,9 @@ class TVorDistribution : public TVorTabDimension {
   // count calls of add would when every level reads integers (or, below the first, text where
   // the key says so) into plain counters.
   void addCounted(const IntegerKey* keys, double count);
+  // Appends to cells the counters that add would reach for a record with these keys (as
+  // addCounted takes them), in the order add reaches them, creating the categories it would.
+  void collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
 
   void forEachCell(const CellFunction& fn);
   // Fills the output's dataset from this tree.
@@ -78,6 +81,7 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* newChild(int remaining);
   void tally(TVorTabDimension* node);
   void countInto(TVorTabDimension* node, const IntegerKey* keys, double count);
+  void collectInto(TVorTabDimension* node, const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
   void tallyHere(int path);
   TVorTabDimension* childFor(const vor::vor_variant& key);
   // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.

@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "vm/batch_cells.h"
+#include "vm/batch_filter.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_recode.h"
+#include "vm/batch_values.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
@@ -23,6 +27,9 @@ struct TBatchColumn {
   TVorVariableVbfx<std::int64_t>* integer = nullptr;
   TVorVariableVbfx<bool>* boolean = nullptr;
   TVorVariableVbfx<double>* real = nullptr;
+  // Read under a selection: placed on the entity's record before the batch, as the loop's
+  // INIT_BIN_LOOP places it before reading.
+  bool seeks = false;
 };
 
 // A table tallied in a loop body: its cell tree and, per dimension, where its keys come from.
@@ -40,14 +47,24 @@ struct TBatchTable {
   std::vector<Dimension> dimensions;
 };
 
+// A table of the loop folded cell by cell: its tree and dimensions, how its counters take a
+// record and the index of its filter among the loop's, if any.
+struct TBatchCellTable {
+  TBatchTable table;
+  TBatchFold fold;
+  std::optional<std::size_t> filter;
+};
+
 // A record loop run a batch at a time over the decoded buffers of its columns: the values of its
 // recodes and the keys of each keyed column or recode once per batch, the keys of enclosing
-// entities' variables once per batch, then each table's batch and each COUNT define's records,
-// then every recode, column and the entity stepped past the batch.
+// entities' variables once per batch, then each table's batch, each filter over the batch and
+// each table folded cell by cell, and each COUNT define's records, then every recode, column and
+// the entity stepped past the batch.
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
-             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {});
+             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
+             std::vector<TBatchFilter> filters = {}, std::vector<TBatchCellTable> cellTables = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -57,6 +74,18 @@ class TBatchLoop {
   std::int64_t step(std::int64_t limit);
 
  private:
+  // What a fixed dimension last read: its text and the variable's text change count then.
+  struct FixedText {
+    std::string text;
+    std::uint64_t changes = 0;
+    bool known = false;
+  };
+  // The keys of a table's dimensions, a column's or recode's made on first use.
+  std::vector<TBatchDimension> keysOf(const std::vector<TBatchTable::Dimension>& dimensions);
+  // Reads the fixed dimensions' keys for the batch; answers whether any differs from the last.
+  static bool readFixed(const std::vector<TBatchTable::Dimension>& dimensions, std::vector<TBatchDimension>& keys,
+                        std::vector<FixedText>& texts);
+
   TVorEntityInternalVbfx* entity_;
   std::vector<TBatchColumn> columns_;
   std::vector<TBatchTable> tables_;
@@ -66,9 +95,18 @@ class TBatchLoop {
   // Per column, then per recode; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;
   std::vector<std::vector<TBatchDimension>> tableKeys_;
-  // The texts of fixed dimensions read as text, per table and dimension.
-  std::vector<std::vector<std::string>> texts_;
+  // What the fixed dimensions last read, per table and dimension.
+  std::vector<std::vector<FixedText>> texts_;
   std::vector<std::uint32_t> cells_;
+  std::vector<TBatchFilter> filters_;
+  std::vector<std::vector<std::uint8_t>> passes_;
+  std::vector<TBatchCells> cellTables_;
+  // Per cell table its dimensions as described, and the texts of its fixed text dimensions.
+  std::vector<std::vector<TBatchTable::Dimension>> cellDimensions_;
+  std::vector<std::vector<FixedText>> cellTexts_;
+  // Per column its batch as numbers and states, decoded where a filter or a counter reads it.
+  std::vector<TBatchValues> values_;
+  std::vector<std::uint8_t> decoded_;
 };
 
 }  // namespace vor

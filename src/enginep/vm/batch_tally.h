@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "vm/symbol_data.h"
 #include "vorengine/export.h"
 
 namespace vor {
@@ -20,14 +21,18 @@ bool batchTally();
 VOR_API std::int64_t batchedRecords();
 
 // The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
-// the JMP back to it, only reads typed numeric columns (READ_VAR), computes integer RECODEs of
-// integer columns among them, counts its records for a parent's COUNT defines and tallies tables
-// of plain counts (TAB_EXTENDED) keyed by integers among those columns and recodes or by
-// variables of enclosing entities is run a batch of records at a time; any other loop runs as
-// before. Which loops qualify is decided once per loop head.
+// the JMP back to it, only reads typed numeric columns (READ_VAR, placed first by INIT_BIN_LOOP
+// under a selection), computes integer RECODEs of integer columns among them, counts its records
+// for a parent's COUNT defines and tallies tables (TAB_EXTENDED) keyed by integers among those
+// columns and recodes or by variables of enclosing entities is run a batch of records at a time;
+// any other loop runs as before. A table may count records, weigh them or fold a variable into
+// its cells (sum, average, minimum, maximum, median), reading its variables from those columns or
+// enclosing entities, and may have a filter of comparisons joined by AND, OR and NOT over them.
+// Which loops qualify is decided once per loop head.
 class TBatchTally {
  public:
-  TBatchTally(const std::int64_t* code, std::size_t size);
+  // symbols: the program's constants, which filters compare with.
+  TBatchTally(const std::int64_t* code, std::size_t size, const std::vector<TSymbolData>* symbols);
   ~TBatchTally();
   TBatchTally(const TBatchTally&) = delete;
   TBatchTally& operator=(const TBatchTally&) = delete;
@@ -52,6 +57,7 @@ class TBatchTally {
 
   const std::int64_t* code_;
   std::size_t size_;
+  const std::vector<TSymbolData>* symbols_;
   std::vector<std::unique_ptr<TBatchLoop>> loops_;
   std::vector<std::uint8_t> checked_;
 };

@@ -122,7 +122,7 @@ class TMachine {
         cells_(new TStackCell[kStackCells]),
         casts_(size, nullptr),
         defineCasts_(size, nullptr),
-        batches_(code, size) {
+        batches_(code, size, symbols) {
     std::memset(static_cast<void*>(cells_.get()), 0, sizeof(TStackCell) * kStackCells);
   }
 

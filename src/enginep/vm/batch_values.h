@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "vorengine/types.h"
+
+class TVorVariableInternal;
+
+namespace vor {
+
+struct TBatchColumn;
+
+// Where a filter or a counter of a batched loop reads a variable: a column of the loop, decoded
+// once per batch, or (fixed set) a numeric variable of an enclosing entity, which stands still
+// through the loop.
+struct TBatchOperand {
+  std::size_t column = 0;
+  TVorVariableInternal* fixed = nullptr;
+};
+
+// One column's batch as the machine reads it per record: each value as a number (what
+// LOAD_VARIABLE pushes and asDouble answers) and its state, with the typed values themselves.
+class TBatchValues {
+ public:
+  void decode(const TBatchColumn& column, std::int64_t n);
+  const double* numbers() const { return numbers_.data(); }
+  const eVarState* states() const { return states_.data(); }
+  // Sets the column's variable to record i's value and state, as reading it would.
+  void place(std::int64_t i) const;
+
+ private:
+  const TBatchColumn* column_ = nullptr;
+  const std::int64_t* integers_ = nullptr;
+  const bool* booleans_ = nullptr;
+  const double* reals_ = nullptr;
+  std::vector<double> numbers_;
+  std::vector<eVarState> states_;
+};
+
+// An operand's numbers and states for a batch of n records: a column's decoded values, or the
+// fixed variable's value and state repeated.
+class TBatchOperandValues {
+ public:
+  void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns, std::int64_t n);
+  const double* numbers() const { return numbers_; }
+  const eVarState* states() const { return states_; }
+
+ private:
+  const double* numbers_ = nullptr;
+  const eVarState* states_ = nullptr;
+  std::vector<double> fixedNumbers_;
+  std::vector<eVarState> fixedStates_;
+};
+
+}  // namespace vor
