@@ -244,6 +244,7 @@ TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
 }
 
 void TVorDistribution::reset() {
+  ++resets_;
   if (output_ != nullptr && output_->distribution() == this) output_->restartCellCount();
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();

@@ -69,6 +69,8 @@ class TVorDistribution : public TVorTabDimension {
   // Makes every level and weighted counter of this tree refer to another output (a clone's).
   void rebind(TVorOutputInternal* output);
 
+  // How many times this level was reset: counters found in it before then are gone.
+  std::uint64_t resets() const { return resets_; }
   TVorOutputInternal* output() const { return output_; }
   TVorVariableInternal* variable() const { return variable_; }
   const Categories& categories() const { return categories_; }
@@ -108,4 +110,5 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* na_ = nullptr;
   TVorTabDimension* mv_ = nullptr;
   SpecialCategories special_;
+  std::uint64_t resets_ = 0;
 };

@@ -32,8 +32,8 @@ void withCombine(TVorCombine combine, F f) {
 // A weight or a tally term as the counters take it: an invalid value weighs 0.
 double term(const TBatchOperandValues& values, bool variable, double constant, std::int64_t i) {
   if (!variable) return constant;
-  const eVarState state = values.states()[i];
-  return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : values.numbers()[i];
+  const eVarState state = values.state(i);
+  return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : values.number(i);
 }
 
 }  // namespace
@@ -59,6 +59,8 @@ void TBatchCells::collect(std::int64_t i, std::vector<TVorCntSum*>& out) {
 }
 
 std::pair<TVorCntSum* const*, std::size_t> TBatchCells::cellsOf(std::int64_t i) {
+  // Without varying keys every record of a generation reaches the same counters.
+  if (varying_.empty() && sharedGeneration_ == generation_) return {cells_.data(), cells_.size()};
   std::uint64_t packed = 0;
   for (const TBatchKeys* keys : varying_) {
     const std::uint16_t slot = keys->slots()[i];
@@ -75,6 +77,7 @@ std::pair<TVorCntSum* const*, std::size_t> TBatchCells::cellsOf(std::int64_t i) 
     const std::size_t start = cells_.size();
     collect(i, cells_);
     entry = {packed, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(cells_.size() - start), generation_};
+    if (varying_.empty()) sharedGeneration_ = generation_;
   }
   return {cells_.data() + entry.start, entry.length};
 }
@@ -112,22 +115,24 @@ void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) 
 
 void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass,
                        bool fixedChanged) {
-  if (fixedChanged || cells_.size() >= kMaxKept) {
+  // A reset tree (an area list's row taken, for one) has freed the counters kept.
+  if (fixedChanged || cells_.size() >= kMaxKept || tree_->resets() != resets_) {
+    resets_ = tree_->resets();
     ++generation_;
     cells_.clear();
   }
-  if (fold_.averaged) averaged_.read(*fold_.averaged, columns, n);
-  if (fold_.weight) weight_.read(*fold_.weight, columns, n);
-  if (fold_.tally) tally_.read(*fold_.tally, columns, n);
+  if (fold_.averaged) averaged_.read(*fold_.averaged, columns);
+  if (fold_.weight) weight_.read(*fold_.weight, columns);
+  if (fold_.tally) tally_.read(*fold_.tally, columns);
   const bool weightVariable = fold_.weight.has_value();
   const bool tallyVariable = fold_.tally.has_value();
   const auto weightOf = [&](std::int64_t i) {
     return term(weight_, weightVariable, fold_.weightConstant, i) * term(tally_, tallyVariable, fold_.tallyConstant, i);
   };
-  const eVarState* states = fold_.averaged ? averaged_.states() : nullptr;
-  const double* numbers = fold_.averaged ? averaged_.numbers() : nullptr;
-  const auto valid = [states](std::int64_t i) {
-    return states[i] != VAR_STATE_MISSING && states[i] != VAR_STATE_NOTAPPL;
+  const TBatchOperandValues& averaged = averaged_;
+  const auto valid = [&averaged](std::int64_t i) {
+    const eVarState state = averaged.state(i);
+    return state != VAR_STATE_MISSING && state != VAR_STATE_NOTAPPL;
   };
   // Each kind as its counter's add folds a record: the same operations in the same order.
   const TVorCombine combine = fold_.combine;
@@ -145,7 +150,7 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       withCombine(combine, [&](auto fold) {
         foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
           if (!valid(i)) return;
-          sum = fold(sum, numbers[i]);
+          sum = fold(sum, averaged.number(i));
           count += 1;
         });
       });
@@ -156,20 +161,24 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
         foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
           if (!valid(i)) return;
           const double w = weightOf(i);
-          sum = fold(sum, plain ? numbers[i] : w * numbers[i]);
+          const double x = averaged.number(i);
+          sum = fold(sum, plain ? x : w * x);
           count += w;
         });
       });
       break;
     }
-    case TBatchFold::Kind::Add:
+    case TBatchFold::Kind::Add: {
+      // The counters of the batch's first record serve all when every key is fixed.
+      std::pair<TVorCntSum* const*, std::size_t> shared{nullptr, 0};
       for (std::int64_t i = 0; i < n; ++i) {
         if (pass != nullptr && pass[i] == 0) continue;
         for (const std::size_t column : fold_.placed) columns[column].place(i);
-        const auto [cells, length] = cellsOf(i);
-        for (std::size_t c = 0; c < length; ++c) cells[c]->add();
+        if (shared.first == nullptr || !varying_.empty()) shared = cellsOf(i);
+        for (std::size_t c = 0; c < shared.second; ++c) shared.first[c]->add();
       }
       break;
+    }
   }
 }
 

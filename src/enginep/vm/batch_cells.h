@@ -35,8 +35,8 @@ struct TBatchFold {
 
 // A table whose batch goes cell by cell: each record that passes the table's filter (if any) is
 // folded into the counters that the tree's add would reach for it, in record order. The counters
-// of a combination of keys are looked up once and kept while the fixed keys stay the same: loops
-// of a few records per parent record make batches of a few records.
+// of a combination of keys are looked up once and kept while the fixed keys stay the same and the
+// tree is not reset: loops of a few records per parent record make batches of a few records.
 class TBatchCells {
  public:
   // dimensions[d] as the loop's plain tables take them; filter indexes the loop's filters.
@@ -73,6 +73,10 @@ class TBatchCells {
   std::optional<std::size_t> filter_;
   // Kept counters hold for the fixed keys of their generation.
   std::uint64_t generation_ = 1;
+  // The tree's reset count when the kept counters were found.
+  std::uint64_t resets_ = 0;
+  // The generation whose counters cells_ holds alone, when no key varies.
+  std::uint64_t sharedGeneration_ = 0;
   std::vector<Entry> entries_;
   std::vector<TVorCntSum*> cells_;
   std::vector<TVorCntSum*> alone_;

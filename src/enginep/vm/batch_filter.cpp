@@ -1,6 +1,10 @@
 #include "vm/batch_filter.h"
 
+#include <algorithm>
+#include <array>
 #include <variant>
+
+#include "vorengine/variable_internal.h"
 
 #include "vm/instructions.h"
 
@@ -28,9 +32,31 @@ bool binaryOperator(std::int64_t op) {
   }
 }
 
+// Applies f elementwise; either side may be one number for the whole batch.
 template <typename F>
-void combine(double* left, const double* right, std::size_t n, F f) {
-  for (std::size_t i = 0; i < n; ++i) left[i] = f(left[i], right[i]);
+void apply(double* out, const double* left, double leftScalar, const double* right, double rightScalar,
+           std::size_t n, F f) {
+  if (left != nullptr && right != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], right[i]);
+  } else if (left != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], rightScalar);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(leftScalar, right[i]);
+  }
+}
+
+template <typename F>
+void withOperator(std::int64_t op, F f) {
+  switch (op) {
+    case LT: return f([](double a, double b) { return a < b ? 1.0 : 0.0; });
+    case GT: return f([](double a, double b) { return a > b ? 1.0 : 0.0; });
+    case LE: return f([](double a, double b) { return a <= b ? 1.0 : 0.0; });
+    case GE: return f([](double a, double b) { return a >= b ? 1.0 : 0.0; });
+    case EQ: return f([](double a, double b) { return a == b ? 1.0 : 0.0; });
+    case NE: return f([](double a, double b) { return a != b ? 1.0 : 0.0; });
+    case AND: return f([](double a, double b) { return a != 0.0 && b != 0.0 ? 1.0 : 0.0; });
+    default: return f([](double a, double b) { return a != 0.0 || b != 0.0 ? 1.0 : 0.0; });
+  }
 }
 
 }  // namespace
@@ -70,7 +96,7 @@ std::optional<TBatchFilter> TBatchFilter::compile(const std::int64_t* code, std:
         if (!constant) return std::nullopt;
         step.constant = *constant;
       }
-      ++depth;
+      if (++depth > kMaxDepth) return std::nullopt;
       ++q;
     } else if (binaryOperator(op)) {
       if (depth < 2) return std::nullopt;
@@ -89,7 +115,6 @@ std::optional<TBatchFilter> TBatchFilter::compile(const std::int64_t* code, std:
     if (!fallback) return std::nullopt;
     filter.fallback_ = *fallback;
   }
-  filter.reads_.resize(filter.operands_.size());
   return filter;
 }
 
@@ -101,50 +126,69 @@ void TBatchFilter::markColumns(std::vector<std::uint8_t>& used) const {
 
 void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64_t n, std::vector<std::uint8_t>& pass) {
   const auto count = static_cast<std::size_t>(n);
-  for (std::size_t k = 0; k < operands_.size(); ++k) reads_[k].read(operands_[k], columns, n);
+  // A stack entry is a batch of numbers (data) or one number for the whole batch (data null).
+  struct Entry {
+    const double* data = nullptr;
+    double scalar = 0;
+  };
+  std::array<Entry, kMaxDepth> stack{};
   std::size_t depth = 0;
   for (const Step& step : steps_) {
     if (step.op == LOAD_VARIABLE || step.op == LDXCL) {
-      if (stack_.size() <= depth) stack_.emplace_back();
-      std::vector<double>& top = stack_[depth++];
+      Entry& top = stack[depth++];
       if (step.op == LDXCL) {
-        top.assign(count, step.constant);
+        top = {nullptr, step.constant};
+      } else if (const TBatchOperand& operand = operands_[step.operand]; operand.fixed != nullptr) {
+        top = {nullptr, operand.fixed->asDouble()};
       } else {
-        const double* numbers = reads_[step.operand].numbers();
-        top.assign(numbers, numbers + count);
+        top = {columns[operand.column].numbers(), 0};
       }
       continue;
     }
+    if (scratch_.size() < depth) scratch_.resize(depth);
     if (step.op == NOT) {
-      double* top = stack_[depth - 1].data();
-      for (std::size_t i = 0; i < count; ++i) top[i] = top[i] == 0.0 ? 1.0 : 0.0;
+      Entry& top = stack[depth - 1];
+      const auto negate = [](double a) { return a == 0.0 ? 1.0 : 0.0; };
+      if (top.data == nullptr) {
+        top.scalar = negate(top.scalar);
+        continue;
+      }
+      std::vector<double>& out = scratch_[depth - 1];
+      out.resize(count);
+      for (std::size_t i = 0; i < count; ++i) out[i] = negate(top.data[i]);
+      top.data = out.data();
       continue;
     }
-    double* left = stack_[depth - 2].data();
-    const double* right = stack_[depth - 1].data();
+    Entry& left = stack[depth - 2];
+    const Entry right = stack[depth - 1];
     --depth;
-    switch (step.op) {
-      case LT: combine(left, right, count, [](double a, double b) { return a < b ? 1.0 : 0.0; }); break;
-      case GT: combine(left, right, count, [](double a, double b) { return a > b ? 1.0 : 0.0; }); break;
-      case LE: combine(left, right, count, [](double a, double b) { return a <= b ? 1.0 : 0.0; }); break;
-      case GE: combine(left, right, count, [](double a, double b) { return a >= b ? 1.0 : 0.0; }); break;
-      case EQ: combine(left, right, count, [](double a, double b) { return a == b ? 1.0 : 0.0; }); break;
-      case NE: combine(left, right, count, [](double a, double b) { return a != b ? 1.0 : 0.0; }); break;
-      case AND:
-        combine(left, right, count, [](double a, double b) { return a != 0.0 && b != 0.0 ? 1.0 : 0.0; });
-        break;
-      default:
-        combine(left, right, count, [](double a, double b) { return a != 0.0 || b != 0.0 ? 1.0 : 0.0; });
-        break;
-    }
+    withOperator(step.op, [&](auto f) {
+      if (left.data == nullptr && right.data == nullptr) {
+        left.scalar = f(left.scalar, right.scalar);
+        return;
+      }
+      std::vector<double>& out = scratch_[depth - 1];
+      out.resize(count);
+      apply(out.data(), left.data, left.scalar, right.data, right.scalar, count, f);
+      left.data = out.data();
+    });
   }
-  const double* result = stack_[0].data();
+  const Entry result = stack[0];
   pass.resize(count);
-  for (std::size_t i = 0; i < count; ++i) pass[i] = result[i] != 0.0;
+  if (result.data == nullptr) {
+    std::fill(pass.begin(), pass.end(), static_cast<std::uint8_t>(result.scalar != 0.0));
+  } else {
+    for (std::size_t i = 0; i < count; ++i) pass[i] = result.data[i] != 0.0;
+  }
   // An invalid guarded input answers the fallback whatever the expression gave.
   const std::uint8_t fallback = fallback_ != 0.0;
   for (const std::size_t g : guards_) {
-    const eVarState* states = reads_[g].states();
+    const TBatchOperand& operand = operands_[g];
+    if (operand.fixed != nullptr) {
+      if (operand.fixed->state() != VAR_STATE_REGULAR) std::fill(pass.begin(), pass.end(), fallback);
+      continue;
+    }
+    const eVarState* states = columns[operand.column].states();
     for (std::size_t i = 0; i < count; ++i) {
       if (states[i] != VAR_STATE_REGULAR) pass[i] = fallback;
     }

@@ -41,8 +41,10 @@ class TBatchFilter {
   std::vector<std::size_t> guards_;  // indexes into operands_
   double fallback_ = 0;
   std::vector<Step> steps_;
-  std::vector<TBatchOperandValues> reads_;
-  std::vector<std::vector<double>> stack_;
+  // The deepest stack of an expression evaluated over the batch.
+  static constexpr std::size_t kMaxDepth = 16;
+  // Per stack depth, the numbers an operator computed there.
+  std::vector<std::vector<double>> scratch_;
 };
 
 }  // namespace vor

@@ -1,8 +1,10 @@
 #include "vm/batch_values.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "storage/variable_vbfx.h"
+#include "vm/batch_keys.h"
 #include "vm/batch_loop.h"
 #include "vorengine/variable_internal.h"
 
@@ -10,14 +12,11 @@ namespace vor {
 
 namespace {
 
+// The states of a batch's values, and their numbers unless they are numbers already.
 template <typename T>
-void decodeWindow(const typename TVorVariableVbfx<T>::Window& w, std::int64_t n, std::vector<double>& numbers,
-                  std::vector<eVarState>& states) {
-  const auto count = static_cast<std::size_t>(n);
-  numbers.resize(count);
-  states.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    numbers[i] = static_cast<double>(w.values[i]);
+void decodeWindow(const typename TVorVariableVbfx<T>::Window& w, std::size_t n, double* numbers, eVarState* states) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if constexpr (!std::is_same_v<T, double>) numbers[i] = static_cast<double>(w.values[i]);
     states[i] = columnState(w.values[i], w.missing, w.notapp);
   }
 }
@@ -25,6 +24,12 @@ void decodeWindow(const typename TVorVariableVbfx<T>::Window& w, std::int64_t n,
 }  // namespace
 
 void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
+  // Sized once for the largest batch: a batch of a few records costs no allocation.
+  if (states_.empty()) {
+    states_.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+    if (column.real == nullptr) converted_.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+  }
+  const auto count = static_cast<std::size_t>(n);
   column_ = &column;
   integers_ = nullptr;
   booleans_ = nullptr;
@@ -32,15 +37,18 @@ void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
   if (column.integer != nullptr) {
     const auto w = column.integer->window();
     integers_ = w.values;
-    decodeWindow<std::int64_t>(w, n, numbers_, states_);
+    view_ = converted_.data();
+    decodeWindow<std::int64_t>(w, count, converted_.data(), states_.data());
   } else if (column.boolean != nullptr) {
     const auto w = column.boolean->window();
     booleans_ = w.values;
-    decodeWindow<bool>(w, n, numbers_, states_);
+    view_ = converted_.data();
+    decodeWindow<bool>(w, count, converted_.data(), states_.data());
   } else {
     const auto w = column.real->window();
     reals_ = w.values;
-    decodeWindow<double>(w, n, numbers_, states_);
+    view_ = w.values;
+    decodeWindow<double>(w, count, nullptr, states_.data());
   }
 }
 
@@ -52,18 +60,16 @@ void TBatchValues::place(std::int64_t i) const {
   column_->variable->setState(states_[k]);
 }
 
-void TBatchOperandValues::read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns,
-                               std::int64_t n) {
+void TBatchOperandValues::read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns) {
   if (operand.fixed == nullptr) {
     numbers_ = columns[operand.column].numbers();
     states_ = columns[operand.column].states();
     return;
   }
-  const auto count = static_cast<std::size_t>(n);
-  fixedNumbers_.assign(count, operand.fixed->asDouble());
-  fixedStates_.assign(count, operand.fixed->state());
-  numbers_ = fixedNumbers_.data();
-  states_ = fixedStates_.data();
+  numbers_ = nullptr;
+  states_ = nullptr;
+  number_ = operand.fixed->asDouble();
+  state_ = operand.fixed->state();
 }
 
 }  // namespace vor

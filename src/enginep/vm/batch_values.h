@@ -24,7 +24,7 @@ struct TBatchOperand {
 class TBatchValues {
  public:
   void decode(const TBatchColumn& column, std::int64_t n);
-  const double* numbers() const { return numbers_.data(); }
+  const double* numbers() const { return view_; }
   const eVarState* states() const { return states_.data(); }
   // Sets the column's variable to record i's value and state, as reading it would.
   void place(std::int64_t i) const;
@@ -34,23 +34,25 @@ class TBatchValues {
   const std::int64_t* integers_ = nullptr;
   const bool* booleans_ = nullptr;
   const double* reals_ = nullptr;
-  std::vector<double> numbers_;
+  // The numbers: the column's own values when they are numbers already, else converted_.
+  const double* view_ = nullptr;
+  std::vector<double> converted_;
   std::vector<eVarState> states_;
 };
 
-// An operand's numbers and states for a batch of n records: a column's decoded values, or the
-// fixed variable's value and state repeated.
+// An operand's numbers and states for a batch: a column's decoded values, or the fixed
+// variable's value and state for every record.
 class TBatchOperandValues {
  public:
-  void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns, std::int64_t n);
-  const double* numbers() const { return numbers_; }
-  const eVarState* states() const { return states_; }
+  void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns);
+  double number(std::int64_t i) const { return numbers_ != nullptr ? numbers_[i] : number_; }
+  eVarState state(std::int64_t i) const { return states_ != nullptr ? states_[i] : state_; }
 
  private:
   const double* numbers_ = nullptr;
   const eVarState* states_ = nullptr;
-  std::vector<double> fixedNumbers_;
-  std::vector<eVarState> fixedStates_;
+  double number_ = 0;
+  eVarState state_ = VAR_STATE_REGULAR;
 };
 
 }  // namespace vor

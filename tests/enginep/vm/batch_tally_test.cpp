@@ -28,6 +28,7 @@
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vm/stat_process.h"
+#include "vorengine/dataset.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
@@ -203,6 +204,17 @@ class BatchTally : public ::testing::Test {
         for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
         cells[text] = fmt::format("{}", value);
       });
+      // An area list has no cells of its own: its rows, each area's code joined to a column's name.
+      if (!cells.empty() || output->dataset() == nullptr) continue;
+      TVorDataset& rows = *output->dataset();
+      rows.rewind();
+      while (rows.next()) {
+        for (std::size_t f = 1; f < rows.fieldCount(); ++f) {
+          auto field = rows.field(static_cast<int>(f));
+          if (field->isNull() || field->type() == VAR_TYPE_STRING) continue;
+          cells[rows.field(0)->asString() + "|" + field->name()] = fmt::format("{}", field->asReal());
+        }
+      }
     }
     return result;
   }
@@ -478,6 +490,17 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
     const Run batched = bothWays(c.program);
     EXPECT_GT(batched.batched, 0);
   }
+}
+
+// An area list takes each household's row and resets its tables: the counters a batch found
+// before are gone, and the next household's batches find them anew.
+TEST_F(BatchTally, TablesOfAnAreaListStartAfreshForEachArea) {
+  const Run batched = bothWays(
+      "TABLE tb FREQUENCY OF PERSON.B\n"
+      "TABLE tr AVERAGE OF PERSON.R BY PERSON.F\n"
+      "TABLE ts SUM OF PERSON.R BY HOUSEHOLD.T\n"
+      "TABLE al AREALIST OF HOUSEHOLD, HOUSEHOLD.S, tb, tr, ts\n");
+  EXPECT_GT(batched.batched, 0);
 }
 
 TEST_F(BatchTally, MeasuresSkipMissingValuesAndWeighInvalidWeightsAsZero) {
