@@ -121,6 +121,18 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
     ++generation_;
     cells_.clear();
   }
+  if (fold_.kind == TBatchFold::Kind::Add) {
+    // The counter reads its variables itself: the record's values are placed in them first. The
+    // counters of the batch's first record serve all when every key is fixed.
+    std::pair<TVorCntSum* const*, std::size_t> shared{nullptr, 0};
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (pass != nullptr && pass[i] == 0) continue;
+      for (const std::size_t column : fold_.placed) columns[column].place(i);
+      if (shared.first == nullptr || !varying_.empty()) shared = cellsOf(i);
+      for (std::size_t c = 0; c < shared.second; ++c) shared.first[c]->add();
+    }
+    return;
+  }
   if (fold_.averaged) averaged_.read(*fold_.averaged, columns);
   if (fold_.weight) weight_.read(*fold_.weight, columns);
   if (fold_.tally) tally_.read(*fold_.tally, columns);
@@ -168,17 +180,8 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       });
       break;
     }
-    case TBatchFold::Kind::Add: {
-      // The counters of the batch's first record serve all when every key is fixed.
-      std::pair<TVorCntSum* const*, std::size_t> shared{nullptr, 0};
-      for (std::int64_t i = 0; i < n; ++i) {
-        if (pass != nullptr && pass[i] == 0) continue;
-        for (const std::size_t column : fold_.placed) columns[column].place(i);
-        if (shared.first == nullptr || !varying_.empty()) shared = cellsOf(i);
-        for (std::size_t c = 0; c < shared.second; ++c) shared.first[c]->add();
-      }
+    case TBatchFold::Kind::Add:  // folded above
       break;
-    }
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,7 +43,6 @@ class TBatchCells {
               std::optional<std::size_t> filter);
 
   std::optional<std::size_t> filter() const { return filter_; }
-  const TBatchFold& foldKind() const { return fold_; }
   std::vector<TBatchDimension>& dimensions() { return dimensions_; }
 
   // Folds the batch's n records; pass (null when unfiltered) says which count. The fixed keys of

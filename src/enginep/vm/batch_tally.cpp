@@ -255,6 +255,13 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
           !pending.empty() || !computed.empty()) {
         return nullptr;
       }
+      // Counters that only take records through their own add, unfiltered, gain nothing from a
+      // batch of a few records: such a loop alone stays record by record.
+      const bool gains = !tables.empty() || !counts.empty() ||
+                         std::any_of(cellTables.begin(), cellTables.end(), [](const TBatchCellTable& t) {
+                           return t.fold.kind != TBatchFold::Kind::Add || t.filter.has_value();
+                         });
+      if (!gains) return nullptr;
       // A parent's COUNT changes in the body: no table, filter or counter may hold it still.
       for (const TBatchTable& table : tables) {
         for (const TBatchTable::Dimension& dimension : table.dimensions) fixedReads.push_back(dimension.fixed);

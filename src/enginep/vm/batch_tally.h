@@ -27,8 +27,9 @@ VOR_API std::int64_t batchedRecords();
 // columns and recodes or by variables of enclosing entities is run a batch of records at a time;
 // any other loop runs as before. A table may count records, weigh them or fold a variable into
 // its cells (sum, average, minimum, maximum, median), reading its variables from those columns or
-// enclosing entities, and may have a filter of comparisons joined by AND, OR and NOT over them.
-// Which loops qualify is decided once per loop head.
+// enclosing entities, and may have a filter of comparisons joined by AND, OR and NOT over them. A
+// loop whose only tables are unfiltered counters taking records through their own add (medians)
+// gains nothing and stays record by record. Which loops qualify is decided once per loop head.
 class TBatchTally {
  public:
   // symbols: the program's constants, which filters compare with.

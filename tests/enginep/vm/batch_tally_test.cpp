@@ -302,7 +302,10 @@ TEST_F(BatchTally, WeightedFilteredAndMeasureTablesRunInBatchesAndExpressionDefi
                         Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n", true},
                         Case{"a define", "DEFINE PERSON.X AS PERSON.A + 1\n" + plain +
                                              "TABLE x FREQUENCY OF PERSON.X\n", false},
-                        Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true}}) {
+                        Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true},
+                        Case{"a median alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", false},
+                        Case{"a median filtered", "TABLE m MEDIAN OF PERSON.C BY PERSON.B FILTER PERSON.A > 40\n",
+                             true}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
   }
@@ -482,9 +485,10 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
                 "TABLE tsum SUM OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
                 "TABLE tavg AVERAGE OF PERSON.R BY PERSON.B WEIGHT PERSON.W\n"
                 "TABLE tmax MAXIMUM OF PERSON.R BY PERSON.F WEIGHT HOUSEHOLD.K\n"},
-           Case{"medians through the counters' own add",
+           Case{"medians through the counters' own add, beside an average",
                 "TABLE m MEDIAN OF PERSON.A BY PERSON.B\n"
-                "TABLE r MEDIAN OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"},
+                "TABLE r MEDIAN OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
+                "TABLE tavg AVERAGE OF PERSON.R BY HOUSEHOLD.T\n"},
        }) {
     SCOPED_TRACE(c.what);
     const Run batched = bothWays(c.program);
