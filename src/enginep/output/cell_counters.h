@@ -32,6 +32,12 @@ class TVorCntSum : public TVorTabDimension {
   double count() const { return count_; }
   // n records at once; counts are whole numbers, so this equals n calls of this class's add.
   void addCount(double n) { count_ += n; }
+  // The running sum and count as add leaves them, for a batch of records folded in at once.
+  double heldSum() const { return sum_; }
+  void hold(double sum, double count) {
+    sum_ = sum;
+    count_ = count;
+  }
 
  protected:
   double count_ = 0;

@@ -201,6 +201,34 @@ void TVorDistribution::countInto(TVorTabDimension* node, const IntegerKey* keys,
   static_cast<TVorDistribution*>(node)->addCounted(keys, count);
 }
 
+void TVorDistribution::collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells) {
+  if (remaining_ <= 0 || variable_ == nullptr) {
+    cells.push_back(static_cast<TVorCntSum*>(tot_));
+    return;
+  }
+  if (keys->text != nullptr) {
+    TVorTabDimension* child = textChild(*keys->text);
+    textChangesKnown_ = false;
+    collectInto(tot_, keys + 1, cells);
+    collectInto(child, keys + 1, cells);
+    return;
+  }
+  if (!mnAsValues_) {
+    if (keys->state == VAR_STATE_MISSING) return collectInto(mv_, keys + 1, cells);
+    if (keys->state == VAR_STATE_NOTAPPL) return collectInto(na_, keys + 1, cells);
+  }
+  collectInto(tot_, keys + 1, cells);
+  collectInto(integerChild(keys->value), keys + 1, cells);
+}
+
+void TVorDistribution::collectInto(TVorTabDimension* node, const IntegerKey* keys, std::vector<TVorCntSum*>& cells) {
+  if (remaining_ <= 1) {
+    cells.push_back(static_cast<TVorCntSum*>(node));
+    return;
+  }
+  static_cast<TVorDistribution*>(node)->collectCells(keys, cells);
+}
+
 TVorTabDimension* TVorDistribution::integerChild(std::int64_t value) {
   const bool indexed = value >= 0 && value < kIndexed;
   const auto slot = static_cast<std::size_t>(value);
@@ -256,6 +284,7 @@ TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
 }
 
 void TVorDistribution::reset() {
+  ++resets_;
   if (output_ != nullptr && output_->distribution() == this) output_->restartCellCount();
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();

@@ -60,6 +60,9 @@ class TVorDistribution : public TVorTabDimension {
   // count calls of add would when every level reads integers (or, below the first, text where
   // the key says so) into plain counters.
   void addCounted(const IntegerKey* keys, double count);
+  // Appends to cells the counters that add would reach for a record with these keys (as
+  // addCounted takes them), in the order add reaches them, creating the categories it would.
+  void collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
 
   void forEachCell(const CellFunction& fn);
   // Fills the output's dataset from this tree.
@@ -67,6 +70,8 @@ class TVorDistribution : public TVorTabDimension {
   // Makes every level and weighted counter of this tree refer to another output (a clone's).
   void rebind(TVorOutputInternal* output);
 
+  // How many times this level was reset: counters found in it before then are gone.
+  std::uint64_t resets() const { return resets_; }
   TVorOutputInternal* output() const { return output_; }
   TVorVariableInternal* variable() const { return variable_; }
   const Categories& categories() {
@@ -84,6 +89,7 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* newChild(int remaining);
   void tally(TVorTabDimension* node);
   void countInto(TVorTabDimension* node, const IntegerKey* keys, double count);
+  void collectInto(TVorTabDimension* node, const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
   void tallyHere(int path);
   TVorTabDimension* childFor(const vor::vor_variant& key);
   // Integer keys 0 to kIndexed - 1 reach their child through index_ after the first time.
@@ -122,4 +128,5 @@ class TVorDistribution : public TVorTabDimension {
   // Whether the level's counters are weighted (their value the sum of the records' weights).
   bool collectedWeighted_ = false;
   TVorCollectedValues collected_;
+  std::uint64_t resets_ = 0;
 };

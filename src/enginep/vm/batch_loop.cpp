@@ -15,7 +15,8 @@ namespace vor {
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
                        std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums,
-                       std::vector<TBatchExpression> expressions)
+                       std::vector<TBatchExpression> expressions, std::vector<TBatchFilter> filters,
+                       std::vector<TBatchCellTable> cellTables)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
@@ -23,28 +24,89 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
       recodes_(std::move(recodes)),
       sums_(std::move(sums)),
       expressions_(std::move(expressions)),
-      keys_(columns_.size() + recodes_.size() + expressions_.size()) {
+      keys_(columns_.size() + recodes_.size() + expressions_.size()),
+      filters_(std::move(filters)),
+      passes_(filters_.size()) {
   for (const TBatchTable& table : tables_) {
-    std::vector<TBatchDimension> keys;
-    for (const TBatchTable::Dimension& dimension : table.dimensions) {
-      TBatchDimension key;
-      if (dimension.fixed == nullptr) {
-        const std::size_t source = dimension.recode       ? columns_.size() + dimension.source
-                                   : dimension.expression ? columns_.size() + recodes_.size() + dimension.source
-                                                          : dimension.source;
-        if (!keys_.at(source)) keys_[source] = std::make_unique<TBatchKeys>();
-        key.keys = keys_[source].get();
-      }
-      keys.push_back(key);
-    }
-    tableKeys_.push_back(std::move(keys));
+    tableKeys_.push_back(keysOf(table.dimensions));
     texts_.emplace_back(table.dimensions.size());
   }
+  // Only the columns that filters and counters read are decoded per batch.
+  decoded_.assign(columns_.size(), 0);
+  for (const TBatchFilter& filter : filters_) filter.markColumns(decoded_);
+  for (TBatchCellTable& cellTable : cellTables) {
+    const TBatchFold& fold = cellTable.fold;
+    for (const auto* operand : {&fold.averaged, &fold.weight, &fold.tally}) {
+      if (operand->has_value() && (*operand)->fixed == nullptr) decoded_[(*operand)->column] = 1;
+    }
+    for (const std::size_t column : fold.placed) decoded_[column] = 1;
+    cellTables_.emplace_back(cellTable.table.tree, keysOf(cellTable.table.dimensions), std::move(cellTable.fold),
+                             cellTable.filter);
+    cellDimensions_.push_back(cellTable.table.dimensions);
+    cellTexts_.emplace_back(cellTable.table.dimensions.size());
+  }
+  values_.resize(columns_.size());
+}
+
+std::vector<TBatchDimension> TBatchLoop::keysOf(const std::vector<TBatchTable::Dimension>& dimensions) {
+  std::vector<TBatchDimension> keys;
+  for (const TBatchTable::Dimension& dimension : dimensions) {
+    TBatchDimension key;
+    if (dimension.fixed == nullptr) {
+      const std::size_t source = dimension.recode       ? columns_.size() + dimension.source
+                                 : dimension.expression ? columns_.size() + recodes_.size() + dimension.source
+                                                        : dimension.source;
+      if (!keys_.at(source)) keys_[source] = std::make_unique<TBatchKeys>();
+      key.keys = keys_[source].get();
+    }
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+bool TBatchLoop::readFixed(const std::vector<TBatchTable::Dimension>& dimensions, std::vector<TBatchDimension>& keys,
+                           std::vector<FixedText>& texts) {
+  // An enclosing entity's variable is read as a level reads it per record, once for the batch;
+  // one of a level the loop descends from has keys per record instead.
+  bool changed = false;
+  for (std::size_t d = 0; d < dimensions.size(); ++d) {
+    TVorVariableInternal* fixed = dimensions[d].fixed;
+    if (fixed == nullptr || keys[d].keys != nullptr) continue;
+    TVorDistribution::IntegerKey& key = keys[d].fixed;
+    if (dimensions[d].text) {
+      FixedText& held = texts[d];
+      // A variable that counts its text changes tells that its text holds without a comparison.
+      if (held.known && fixed->countsTextChanges() && fixed->textChanges() == held.changes) continue;
+      const char* text = fixed->asString();
+      const std::string_view value(text != nullptr ? text : "");
+      if (!held.known || held.text != value) {
+        held.text.assign(value);
+        changed = true;
+      }
+      held.known = true;
+      held.changes = fixed->textChanges();
+      key.text = &held.text;
+    } else {
+      const std::int64_t value = fixed->asInteger();
+      const eVarState state = fixed->state();
+      changed = changed || !texts[d].known || key.value != value || key.state != state;
+      texts[d].known = true;
+      key.value = value;
+      key.state = state;
+    }
+  }
+  return changed;
 }
 
 TBatchLoop::~TBatchLoop() = default;
 
 bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
+  // Filters and folded tables read enclosing variables once per batch, and a selection places
+  // the loop's columns per parent record: such a loop runs a parent at a time.
+  if (!filters_.empty() || !cellTables_.empty() ||
+      std::any_of(columns_.begin(), columns_.end(), [](const TBatchColumn& c) { return c.seeks; })) {
+    return false;
+  }
   levels.push_back({entity_, columns_});
   auto descent = std::make_unique<TBatchDescent>(std::move(levels));
   // An expression reads its enclosing inputs once per batch, which a span would change under it.
@@ -89,6 +151,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   } else {
     n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
     if (n <= 0) return 0;
+    for (const TBatchColumn& column : columns_) {
+      if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
+    }
     // Every column's window first: the batch ends where the shortest buffer does.
     for (const TBatchColumn& column : columns_) {
       if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
@@ -122,23 +187,18 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
   }
   for (std::size_t t = 0; t < tables_.size(); ++t) {
-    // An enclosing entity's variable is read as a level reads it per record, once for the batch.
-    const auto& dimensions = tables_[t].dimensions;
-    for (std::size_t d = 0; d < dimensions.size(); ++d) {
-      TVorVariableInternal* fixed = dimensions[d].fixed;
-      if (fixed == nullptr || tableKeys_[t][d].keys != nullptr) continue;
-      TVorDistribution::IntegerKey& key = tableKeys_[t][d].fixed;
-      if (dimensions[d].text) {
-        const char* text = fixed->asString();
-        const std::string_view value(text != nullptr ? text : "");
-        if (texts_[t][d] != value) texts_[t][d].assign(value);
-        key.text = &texts_[t][d];
-      } else {
-        key.value = fixed->asInteger();
-        key.state = fixed->state();
-      }
-    }
+    readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
     tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
+  }
+  for (std::size_t c = 0; c < values_.size(); ++c) {
+    if (decoded_[c] != 0) values_[c].decode(columns_[c], n);
+  }
+  for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
+  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
+    TBatchCells& table = cellTables_[t];
+    const bool changed = readFixed(cellDimensions_[t], table.dimensions(), cellTexts_[t]);
+    const std::optional<std::size_t> filter = table.filter();
+    table.fold(values_, n, filter ? passes_[*filter].data() : nullptr, changed);
   }
   // The weight once per record as the machine adds it, without a call each: the sum stays the same
   // sum. The weight is a constant.

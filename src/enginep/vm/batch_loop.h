@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "vm/batch_cells.h"
 #include "vm/batch_expression.h"
+#include "vm/batch_filter.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_recode.h"
 #include "vm/batch_sum.h"
+#include "vm/batch_values.h"
 
 class TVorDefineCountImpl;
 class TVorDistribution;
@@ -30,6 +33,9 @@ struct TBatchColumn {
   TVorVariableVbfx<std::int64_t>* integer = nullptr;
   TVorVariableVbfx<bool>* boolean = nullptr;
   TVorVariableVbfx<double>* real = nullptr;
+  // Read under a selection: placed on the entity's record before the batch, as the loop's
+  // INIT_BIN_LOOP places it before reading.
+  bool seeks = false;
 };
 
 // The column of a variable when it is a typed column of the container storage.
@@ -60,15 +66,25 @@ struct TBatchTable {
   std::vector<Dimension> dimensions;
 };
 
+// A table of the loop folded cell by cell: its tree and dimensions, how its counters take a
+// record and the index of its filter among the loop's, if any.
+struct TBatchCellTable {
+  TBatchTable table;
+  TBatchFold fold;
+  std::optional<std::size_t> filter;
+};
+
 // A record loop run a batch at a time over the decoded buffers of its columns: the values of its
 // recodes and the keys of each keyed column or recode once per batch, the keys of enclosing
-// entities' variables once per batch, then each table's batch and each COUNT and SUM define's
-// records, then every recode, column and the entity stepped past the batch.
+// entities' variables once per batch, then each table's batch, each filter over the batch and
+// each table folded cell by cell, each COUNT and SUM define's records, then every recode, column
+// and the entity stepped past the batch.
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
              std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
-             std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {});
+             std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {},
+             std::vector<TBatchFilter> filters = {}, std::vector<TBatchCellTable> cellTables = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -78,11 +94,23 @@ class TBatchLoop {
   std::int64_t step(std::int64_t limit);
   // Runs from the loops of the enclosing levels given (outermost first), a span of their records
   // at a time; step then answers the records of every level. False, and the loop unchanged, when
-  // a table keys on one of their variables that is no column of theirs.
+  // a table keys on one of their variables that is no column of theirs, or when the loop has
+  // filters, tables folded cell by cell or columns placed under a selection.
   bool descend(std::vector<TBatchLevel> levels);
 
  private:
   bool ready() const;
+  // What a fixed dimension last read: its text and the variable's text change count then.
+  struct FixedText {
+    std::string text;
+    std::uint64_t changes = 0;
+    bool known = false;
+  };
+  // The keys of a table's dimensions, a column's, recode's or expression's made on first use.
+  std::vector<TBatchDimension> keysOf(const std::vector<TBatchTable::Dimension>& dimensions);
+  // Reads the fixed dimensions' keys for the batch; answers whether any differs from the last.
+  static bool readFixed(const std::vector<TBatchTable::Dimension>& dimensions, std::vector<TBatchDimension>& keys,
+                        std::vector<FixedText>& texts);
 
   TVorEntityInternalVbfx* entity_;
   std::vector<TBatchColumn> columns_;
@@ -96,10 +124,19 @@ class TBatchLoop {
   // Per column, then per recode, then per expression; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;
   std::vector<std::vector<TBatchDimension>> tableKeys_;
-  // The texts of fixed dimensions read as text, per table and dimension.
-  std::vector<std::vector<std::string>> texts_;
+  // What the fixed dimensions last read, per table and dimension.
+  std::vector<std::vector<FixedText>> texts_;
   std::vector<std::uint32_t> cells_;
   std::unique_ptr<TBatchDescent> descent_;
+  std::vector<TBatchFilter> filters_;
+  std::vector<std::vector<std::uint8_t>> passes_;
+  std::vector<TBatchCells> cellTables_;
+  // Per cell table its dimensions as described, and the texts of its fixed text dimensions.
+  std::vector<std::vector<TBatchTable::Dimension>> cellDimensions_;
+  std::vector<std::vector<FixedText>> cellTexts_;
+  // Per column its batch as numbers and states, decoded where a filter or a counter reads it.
+  std::vector<TBatchValues> values_;
+  std::vector<std::uint8_t> decoded_;
 };
 
 }  // namespace vor

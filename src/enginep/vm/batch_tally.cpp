@@ -14,6 +14,7 @@
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_descent.h"
 #include "vm/batch_expression.h"
+#include "vm/batch_filter.h"
 #include "vm/batch_loop.h"
 #include "vm/define.h"
 #include "vm/instructions.h"
@@ -61,12 +62,14 @@ bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* enti
 
 namespace {
 
-// The table of a TAB_EXTENDED operand when every record adds one to a plain counter along keys
-// read as integers from columns already read or recodes and expressions already computed in this
-// record, or from variables of enclosing entities (integers, or text on levels below the first).
+// The table of a TAB_EXTENDED operand when its keys are read as integers from columns already
+// read or recodes and expressions already computed in this record, or from variables of enclosing
+// entities (integers, or text; the first level reads text only through TAB_EXTENDED_STRING,
+// textFirst).
 std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBatchColumn>& columns,
                                    const std::vector<TBatchRecode>& recodes,
-                                   const std::vector<TBatchExpression>& expressions, const TVorEntity* entity) {
+                                   const std::vector<TBatchExpression>& expressions, const TVorEntity* entity,
+                                   bool textFirst) {
   if (tree == nullptr) return std::nullopt;
   TVorOutputInternal* output = tree->output();
   if (output == nullptr || output->distribution() != tree) return std::nullopt;
@@ -75,9 +78,6 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
       output->dimension() != static_cast<int>(dimensions.size()) || tree->variable() != dimensions.front()) {
     return std::nullopt;
   }
-  // Weights, tallies and the counters of statistics and quantiles count otherwise.
-  const std::unique_ptr<TVorTabDimension> probe(output->newCounter());
-  if (!probe || typeid(*probe) != typeid(TVorCntSum)) return std::nullopt;
   TBatchTable table;
   table.tree = tree;
   for (TVorVariableInternal* variable : dimensions) {
@@ -106,12 +106,66 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
     } else {
       return std::nullopt;
     }
-    // Levels below the first read by their variable's type; the first reads integers, which
-    // text is not.
-    if (variable->type() == VAR_TYPE_STRING && (!dimension.text || table.dimensions.empty())) return std::nullopt;
+    // Levels below the first read by their variable's type; the first as its instruction says.
+    const bool text = variable->type() == VAR_TYPE_STRING;
+    if (text && !dimension.text) return std::nullopt;
+    if (table.dimensions.empty() && text != textFirst) return std::nullopt;
     table.dimensions.push_back(dimension);
   }
   return table;
+}
+
+// Whether every record of the table adds one to a plain counter: tallied by counting the batch's
+// keys.
+bool plainCounts(TVorDistribution* tree) {
+  const std::unique_ptr<TVorTabDimension> probe(tree->output()->newCounter());
+  return probe && typeid(*probe) == typeid(TVorCntSum);
+}
+
+// How a table's counters take a record in a batch, when the variables they read are columns
+// already read in this record or variables of enclosing entities.
+std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter::Resolve& resolve) {
+  const std::unique_ptr<TVorCntSum> probe(output->newCounter());
+  if (!probe) return std::nullopt;
+  const std::type_info& type = typeid(*probe);
+  TBatchFold fold;
+  if (type == typeid(TVorCntSum)) return fold;
+  const auto operand = [&resolve](TVorVariableInternal* variable, std::optional<TBatchOperand>& out) {
+    if (variable == nullptr) return true;
+    out = resolve(variable);
+    return out.has_value();
+  };
+  fold.weightConstant = output->weightConstant.value_or(1);
+  fold.tallyConstant = output->tallyConstant.value_or(1);
+  std::optional<TBatchOperand> sdcKey;
+  if (!operand(output->weightVariable, fold.weight) || !operand(output->tallyVariable, fold.tally) ||
+      !operand(output->sdcKeyVariable, sdcKey)) {
+    return std::nullopt;
+  }
+  const bool keyed = output->sdcKeyVariable != nullptr;
+  if (type == typeid(TVorCntSumTally)) {
+    fold.kind = keyed ? TBatchFold::Kind::Add : TBatchFold::Kind::Weighted;
+  } else if (type == typeid(TVorCntSumOperation) || type == typeid(TVorCntSumOperationTally)) {
+    const TVorOperationState* state = operationState(probe.get());
+    if (state == nullptr || !operand(state->averaged, fold.averaged)) return std::nullopt;
+    fold.combine = state->combine;
+    fold.combinePlain = state->combinePlain;
+    const bool weighted = type == typeid(TVorCntSumOperationTally);
+    // Kept values and disclosure keys go through the counter's own add.
+    if (state->keepValues || keyed) fold.kind = TBatchFold::Kind::Add;
+    else fold.kind = weighted ? TBatchFold::Kind::WeightedOperation : TBatchFold::Kind::Operation;
+  } else {
+    return std::nullopt;
+  }
+  if (fold.kind == TBatchFold::Kind::Add) {
+    for (const std::optional<TBatchOperand>* o : {&fold.averaged, &fold.weight, &fold.tally, &sdcKey}) {
+      if (!o->has_value() || (*o)->fixed != nullptr) continue;
+      if (std::find(fold.placed.begin(), fold.placed.end(), (*o)->column) == fold.placed.end()) {
+        fold.placed.push_back((*o)->column);
+      }
+    }
+  }
+  return fold;
 }
 
 // A RECODE define the batch path computes: integer results of a numeric source, so that the
@@ -190,6 +244,41 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
     if (column == columns.end() || column->boolean != nullptr) return std::nullopt;
     return TBatchSum(sum, static_cast<std::size_t>(column - columns.begin()));
   };
+  std::vector<TBatchFilter> filters;
+  std::vector<TBatchCellTable> cellTables;
+  // Variables of enclosing entities that filters and counters read: none may change in the body.
+  std::vector<const TVorVariableInternal*> fixedReads;
+  const TBatchFilter::Resolve resolve = [&columns, &fixedReads,
+                                         entity](TVorVariable* v) -> std::optional<TBatchOperand> {
+    auto* variable = dynamic_cast<TVorVariableInternal*>(v);
+    if (variable == nullptr || variable->type() == VAR_TYPE_STRING) return std::nullopt;
+    const auto column = std::find_if(columns.begin(), columns.end(),
+                                     [variable](const TBatchColumn& c) { return c.variable == variable; });
+    TBatchOperand operand;
+    if (column != columns.end()) {
+      operand.column = static_cast<std::size_t>(column - columns.begin());
+    } else if (batchEnclosing(variable, entity)) {
+      operand.fixed = variable;
+      fixedReads.push_back(variable);
+    } else {
+      return std::nullopt;
+    }
+    return operand;
+  };
+  // A table: counted by its keys, or folded cell by cell (under its filter, if any).
+  const auto addTable = [&](std::int64_t op, std::int64_t word, std::optional<std::size_t> filter) {
+    auto table = tableOf(object<TVorDistribution>(word), columns, recodes, expressions, entity,
+                         op == TAB_EXTENDED_STRING);
+    if (!table) return false;
+    if (!filter && plainCounts(table->tree)) {
+      tables.push_back(std::move(*table));
+      return true;
+    }
+    auto fold = foldOf(table->tree->output(), resolve);
+    if (!fold) return false;
+    cellTables.push_back({std::move(*table), std::move(*fold), filter});
+    return true;
+  };
   // Recodes reset and not yet computed, and computed and not yet finalized.
   std::vector<TVorDefineRecodeImpl*> pending;
   std::vector<TBatchRecode> computed;
@@ -197,36 +286,45 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
     const std::int64_t op = code_[p];
     const std::int64_t operand = code_[p + 1];
     if (op == JMP) {
-      if (operand != static_cast<std::int64_t>(pc) || (tables.empty() && counts.empty() && sums.empty()) ||
-          !pending.empty() || !computed.empty() || !pendingExpressions.empty()) {
+      if (operand != static_cast<std::int64_t>(pc) ||
+          (tables.empty() && counts.empty() && sums.empty() && cellTables.empty()) || !pending.empty() ||
+          !computed.empty() || !pendingExpressions.empty()) {
         return nullptr;
       }
-      // A parent's COUNT or SUM changes in the body: no table may hold it still.
+      // Counters that only take records through their own add, unfiltered, gain nothing from a
+      // batch of a few records: such a loop alone stays record by record.
+      const bool gains = !tables.empty() || !counts.empty() || !sums.empty() ||
+                         std::any_of(cellTables.begin(), cellTables.end(), [](const TBatchCellTable& t) {
+                           return t.fold.kind != TBatchFold::Kind::Add || t.filter.has_value();
+                         });
+      if (!gains) return nullptr;
+      // A parent's COUNT or SUM changes in the body: no table, filter, counter or expression may
+      // hold it still.
       for (const TBatchTable& table : tables) {
-        for (const TBatchTable::Dimension& dimension : table.dimensions) {
-          for (TVorDefineCountImpl* count : counts) {
-            if (dimension.fixed == static_cast<TVorVariableInternal*>(count)) return nullptr;
-          }
-          for (const TBatchSum& sum : sums) {
-            if (dimension.fixed == static_cast<TVorVariableInternal*>(sum.define())) return nullptr;
-          }
+        for (const TBatchTable::Dimension& dimension : table.dimensions) fixedReads.push_back(dimension.fixed);
+      }
+      for (const TBatchCellTable& cellTable : cellTables) {
+        for (const TBatchTable::Dimension& dimension : cellTable.table.dimensions) {
+          fixedReads.push_back(dimension.fixed);
         }
       }
-      // Nor may an expression read it once per batch.
       for (const TBatchExpression& expression : expressions) {
         for (const TVorVariableInternal* input : expression.enclosingInputs()) {
-          const auto changes = [input](const TVorVariable* define) {
-            return static_cast<const TVorVariable*>(input) == define;
-          };
-          if (std::any_of(counts.begin(), counts.end(), changes) ||
-              std::any_of(sums.begin(), sums.end(),
-                          [&changes](const TBatchSum& sum) { return changes(sum.define()); })) {
-            return nullptr;
-          }
+          fixedReads.push_back(input);
+        }
+      }
+      for (const TVorVariableInternal* fixed : fixedReads) {
+        const auto changes = [fixed](const TVorVariable* define) {
+          return static_cast<const TVorVariable*>(fixed) == define;
+        };
+        if (std::any_of(counts.begin(), counts.end(), changes) ||
+            std::any_of(sums.begin(), sums.end(), [&changes](const TBatchSum& sum) { return changes(sum.define()); })) {
+          return nullptr;
         }
       }
       return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
-                                          std::move(recodes), std::move(sums), std::move(expressions));
+                                          std::move(recodes), std::move(sums), std::move(expressions),
+                                          std::move(filters), std::move(cellTables));
     }
     if (op == RESET_DEFINE) {
       auto* expression = dynamic_cast<TVorDefineExpression*>(object<TVorVariable>(operand));
@@ -311,18 +409,38 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
       counts.push_back(count);
       continue;
     }
-    if (op == READ_VAR) {
-      auto column = batchColumnOf(object<TVorVariable>(operand));
+    // Under a selection each column is placed on the entity's record before it is read.
+    const bool seeks = op == INIT_BIN_LOOP;
+    if (seeks) {
+      if (p + 4 >= size_ || object<TVorEntity>(operand) != entity || code_[p + 3] != READ_VAR ||
+          code_[p + 4] != code_[p + 2]) {
+        return nullptr;
+      }
+      p += 3;
+    }
+    if (seeks || op == READ_VAR) {
+      auto column = batchColumnOf(object<TVorVariable>(code_[p + 1]));
       if (!column) return nullptr;
       // A column read twice per record would need its values twice.
       for (const TBatchColumn& c : columns) {
         if (c.variable == column->variable) return nullptr;
       }
+      column->seeks = seeks;
       columns.push_back(*column);
-    } else if (op == TAB_EXTENDED) {
-      auto table = tableOf(object<TVorDistribution>(operand), columns, recodes, expressions, entity);
-      if (!table) return nullptr;
-      tables.push_back(std::move(*table));
+    } else if (op == TAB_EXTENDED || op == TAB_EXTENDED_STRING) {
+      if (!addTable(op, operand, std::nullopt)) return nullptr;
+    } else if (op == CALL_SUBROUTINE) {
+      // A table's filter: CALL_SUBROUTINE filter, JMP_ON_FALSE past the table, the table.
+      if (p + 5 >= size_ || code_[p + 2] != JMP_ON_FALSE || code_[p + 3] != static_cast<std::int64_t>(p + 6) ||
+          (code_[p + 4] != TAB_EXTENDED && code_[p + 4] != TAB_EXTENDED_STRING) || operand < 0 ||
+          static_cast<std::size_t>(operand) >= size_) {
+        return nullptr;
+      }
+      auto filter = TBatchFilter::compile(code_, size_, static_cast<std::size_t>(operand), symbols_, resolve);
+      if (!filter) return nullptr;
+      filters.push_back(std::move(*filter));
+      if (!addTable(code_[p + 4], code_[p + 5], filters.size() - 1)) return nullptr;
+      p += 4;
     } else {
       return nullptr;
     }

@@ -21,16 +21,21 @@ bool batchTally();
 VOR_API std::int64_t batchedRecords();
 
 // The machine's batch path for record loops. A loop whose body, between its READ_NEXT_ENTALL and
-// the JMP back to it, only reads typed numeric columns (READ_VAR), computes integer RECODEs of
-// integer columns among them and integer arithmetic defines of them, counts its records for a
-// parent's COUNT defines, adds a column up for a parent's SUM defines and tallies tables of plain
-// counts (TAB_EXTENDED) keyed by integers among those columns, recodes and defines or by
-// variables of enclosing entities is run a batch of records at a time; so is the nest of loops of
-// its enclosing entities when each of them only reads columns and steps into the next. Any other
-// loop runs as before. Which loops qualify is decided once per loop head.
+// the JMP back to it, only reads typed numeric columns (READ_VAR, placed first by INIT_BIN_LOOP
+// under a selection), computes integer RECODEs of integer columns among them and integer
+// arithmetic defines of them, counts its records for a parent's COUNT defines, adds a column up
+// for a parent's SUM defines and tallies tables (TAB_EXTENDED) keyed by integers among those
+// columns, recodes and defines or by variables of enclosing entities is run a batch of records at
+// a time; so is the nest of loops of its enclosing entities when each of them only reads columns
+// and steps into the next, and its loop has no filters, folded tables or selection. Any other
+// loop runs as before. A table may count records, weigh them or fold a variable into its cells
+// (sum, average, minimum, maximum, median), reading its variables from those columns or enclosing
+// entities, and may have a filter of comparisons joined by AND, OR and NOT over them. A loop whose
+// only tables are unfiltered counters taking records through their own add (medians) gains
+// nothing and stays record by record. Which loops qualify is decided once per loop head.
 class TBatchTally {
  public:
-  // symbols: the program's constants, which expressions read.
+  // symbols: the program's constants, which expressions read and filters compare with.
   TBatchTally(const std::int64_t* code, std::size_t size, const std::vector<TSymbolData>* symbols);
   ~TBatchTally();
   TBatchTally(const TBatchTally&) = delete;

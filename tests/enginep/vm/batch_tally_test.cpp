@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "vm/spc_assembler.h"
 #include "vm/spc_compiler.h"
 #include "vm/stat_process.h"
+#include "vorengine/dataset.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
@@ -42,9 +45,10 @@ constexpr int kHouseholds = 70000;
 
 // CENSUS -> HOUSEHOLD (HHNO, S the household's size) -> PERSON (PNUM; A 0-97 with missing 98 and
 // not applicable 99; B 1-6 with 7 both missing and not applicable; C mostly 0-1023 but also
-// negative, 1024 and above, and huge, with missing -5 and not applicable 4096; F boolean; W 1-3).
-// About 280,000 persons: more than two of a column's decode buffers and many data pages; some
-// households have no persons.
+// negative, 1024 and above, and huge, with missing -5 and not applicable 4096; F boolean; W 1-3;
+// R real, sevenths from -50 to about 2800 whose sums depend on the order of addition, with
+// missing -1 and not applicable -2). About 280,000 persons: more than two of a column's decode
+// buffers and many data pages; some households have no persons.
 struct BatchCensus {
   std::shared_ptr<TVorDictionaryVbfx> dictionary = std::make_shared<TVorDictionaryVbfx>();
   TVorDatabaseCreationInfo info;
@@ -80,6 +84,9 @@ struct BatchCensus {
     c->setNotapp(4096);
     vortest::fixtureVariable(d, person, "F", "boolean");
     vortest::fixtureVariable(d, person, "W", "integer");
+    auto* real = vortest::fixtureVariable(d, person, "R", "real");
+    real->setMissing(-1.0);
+    real->setNotapp(-2.0);
 
     using V = vor::vor_variant;
     std::vector<vortest::FixtureRecord> households;
@@ -115,6 +122,10 @@ struct BatchCensus {
         if (!quiet && next(20) == 0) r.states["A"] = VAR_STATE_NOTAPPL;
         if (!quiet && next(15) == 0) r.states["B"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
         if (next(30) == 0) r.states["C"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
+        // R from the serial alone, so that the other columns keep their values.
+        r.values["R"] = V(static_cast<double>((serial * 7919) % 20011) / 7.0 - 50.0);
+        if (serial % 41 == 0) r.states["R"] = VAR_STATE_MISSING;
+        if (serial % 53 == 0) r.states["R"] = VAR_STATE_NOTAPPL;
         persons.push_back(std::move(r));
       }
       household.children = {{"PERSON", std::move(persons)}};
@@ -155,14 +166,21 @@ class BatchTally : public ::testing::Test {
   static Run run(const std::string& program, bool batches, std::function<bool(int)> progress = {}) {
     vor::setBatchTally(batches);
     auto dictionary = vor::readDictionary(path_, nullptr, true);
-    vortest::AssembledProgram assembled(dictionary.get(), program);
-    TVorSpcCompiler& compiler = assembled.compiler;
-    TVorSpcAssembler& assembler = assembled.assembler;
+    // As a session runs a program: a run's selection is active before the program is laid out.
+    vortest::CollectingListener listener;
+    TVorSpcCompiler compiler(&listener);
+    compiler.compileText(dictionary.get(), program);
+    EXPECT_FALSE(listener.hasErrors()) << program;
+    const auto runDefinition = compiler.runDef();
+    if (runDefinition != nullptr && runDefinition->selection != nullptr) runDefinition->selection->activate();
+    TVorSpcAssembler assembler(dictionary.get());
+    assembler.assemble(runDefinition.get(), compiler.defines(), compiler.outputs());
     Run result;
     TVorStatProcess machine(dictionary.get(), nullptr);
     machine.mainEntity = assembler.programRunEntity();
     machine.outputs = &compiler.outputs();
-    machine.runDefinition = compiler.runDef();
+    machine.runDefinition = runDefinition;
+    if (runDefinition != nullptr) machine.selection = runDefinition->selection;
     if (progress) {
       machine.callback = [&result, &progress](void*, int, int, int percent, void*) {
         result.percents.push_back(percent);
@@ -195,6 +213,17 @@ class BatchTally : public ::testing::Test {
         for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
         cells[text] = fmt::format("{}", value);
       });
+      // An area list has no cells of its own: its rows, each area's code joined to a column's name.
+      if (!cells.empty() || output->dataset() == nullptr) continue;
+      TVorDataset& rows = *output->dataset();
+      rows.rewind();
+      while (rows.next()) {
+        for (std::size_t f = 1; f < rows.fieldCount(); ++f) {
+          auto field = rows.field(static_cast<int>(f));
+          if (field->isNull() || field->type() == VAR_TYPE_STRING) continue;
+          cells[rows.field(0)->asString() + "|" + field->name()] = fmt::format("{}", field->asReal());
+        }
+      }
     }
     return result;
   }
@@ -270,20 +299,24 @@ TEST_F(BatchTally, MissingRecodesAndCodesAsValuesCountAsRecordByRecord) {
   EXPECT_EQ(batched.cells.at("gk").at("$tot$|$mv$"), "0");
 }
 
-TEST_F(BatchTally, ALoopWithAnyOtherTableRunsRecordByRecord) {
+TEST_F(BatchTally, WeightedFilteredAndMeasureTablesRunInBatchesAndExpressionDefinesRecordByRecord) {
   struct Case {
     const char* what;
     std::string program;
+    bool batches;
   };
   const std::string plain = "TABLE a FREQUENCY OF PERSON.A BY PERSON.B\n";
-  for (const Case& c : {Case{"weighted by a constant", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT 2.5\n"},
-                        Case{"weighted by a column", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"},
-                        Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n"},
+  for (const Case& c : {Case{"weighted by a constant", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT 2.5\n", true},
+                        Case{"weighted by a column", plain + "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n", true},
+                        Case{"filtered", plain + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40\n", true},
                         Case{"a define", "DEFINE PERSON.X AS PERSON.A / 2\n" + plain +
-                                             "TABLE x FREQUENCY OF PERSON.X\n"},
-                        Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n"}}) {
+                                             "TABLE x FREQUENCY OF PERSON.X\n", false},
+                        Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true},
+                        Case{"a median alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", false},
+                        Case{"a median filtered", "TABLE m MEDIAN OF PERSON.C BY PERSON.B FILTER PERSON.A > 40\n",
+                             true}}) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(bothWays(c.program).batched, 0);
+    EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
   }
 }
 
@@ -325,7 +358,7 @@ TEST_F(BatchTally, RecodesAndVariablesOfEnclosingEntitiesCountAsRecordByRecord) 
                 true},
            Case{"a recode of a boolean column",
                 "DEFINE PERSON.X AS RECODE OF PERSON.F (1 -> 5)\nTABLE x FREQUENCY OF PERSON.X BY HOUSEHOLD.T\n", false},
-           Case{"a text code first", "TABLE ta FREQUENCY OF HOUSEHOLD.T BY PERSON.A\n", false},
+           Case{"a text code first", "TABLE ta FREQUENCY OF HOUSEHOLD.T BY PERSON.A\n", true},
            Case{"a parent's count computed in the loop",
                 "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE an FREQUENCY OF PERSON.A BY HOUSEHOLD.N\n", false},
        }) {
@@ -353,6 +386,22 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
     // The households (some without persons) went through the batch path with their persons, all
     // but the few whose records report progress.
     EXPECT_GT(bothWays(c.program).batched, (kHouseholds + persons) * 99 / 100);
+  }
+}
+
+// A loop with filters or tables folded cell by cell reads its enclosing variables once per batch:
+// under loops that only read columns it still runs a parent record at a time.
+TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunPerParentRecord) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  const std::string keyed = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\n";
+  for (const std::string& program : {keyed + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40 AND HOUSEHOLD.S > 2\n",
+                                     keyed + "TABLE w FREQUENCY OF PERSON.B WEIGHT HOUSEHOLD.K\n",
+                                     keyed + "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.K\n"}) {
+    SCOPED_TRACE(program);
+    const std::int64_t batched = bothWays(program).batched;
+    EXPECT_GT(batched, 0);
+    EXPECT_LE(batched, persons);
   }
 }
 
@@ -526,6 +575,120 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
     EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
     EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
   }
+}
+
+// Weighted counts and the sum, average, minimum, maximum and median of a variable fold each
+// record into its cells as the counters' own add does, to the last bit of each sum.
+TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"weights of a column, of an enclosing variable with specials and of a column with specials",
+                "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"
+                "TABLE k FREQUENCY OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.K\n"
+                "TABLE a FREQUENCY OF PERSON.F WEIGHT PERSON.A\n"},
+           Case{"measures of a real column by a column, by a text code first and by both",
+                "TABLE tavg AVERAGE OF PERSON.R BY PERSON.B\n"
+                "TABLE tsum SUM OF PERSON.R BY HOUSEHOLD.T\n"
+                "TABLE tmin MINIMUM OF PERSON.R BY HOUSEHOLD.T BY PERSON.F\n"
+                "TABLE tmax MAXIMUM OF PERSON.R BY PERSON.B BY HOUSEHOLD.K\n"},
+           Case{"measures of integer columns with specials, by keys outside the slots and by a recode",
+                kGroups + "TABLE tavg AVERAGE OF PERSON.A BY PERSON.C\n"
+                          "TABLE tsum SUM OF PERSON.C BY PERSON.G\n"
+                          "TABLE tmin MINIMUM OF PERSON.C BY PERSON.G BY HOUSEHOLD.S\n"},
+           Case{"weighted measures",
+                "TABLE tsum SUM OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
+                "TABLE tavg AVERAGE OF PERSON.R BY PERSON.B WEIGHT PERSON.W\n"
+                "TABLE tmax MAXIMUM OF PERSON.R BY PERSON.F WEIGHT HOUSEHOLD.K\n"},
+           Case{"medians through the counters' own add, beside an average",
+                "TABLE m MEDIAN OF PERSON.A BY PERSON.B\n"
+                "TABLE r MEDIAN OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
+                "TABLE tavg AVERAGE OF PERSON.R BY HOUSEHOLD.T\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_GT(batched.batched, 0);
+  }
+}
+
+// An area list takes each household's row and resets its tables: the counters a batch found
+// before are gone, and the next household's batches find them anew.
+TEST_F(BatchTally, TablesOfAnAreaListStartAfreshForEachArea) {
+  const Run batched = bothWays(
+      "TABLE tb FREQUENCY OF PERSON.B\n"
+      "TABLE tr AVERAGE OF PERSON.R BY PERSON.F\n"
+      "TABLE ts SUM OF PERSON.R BY HOUSEHOLD.T\n"
+      "TABLE al AREALIST OF HOUSEHOLD, HOUSEHOLD.S, tb, tr, ts\n");
+  EXPECT_GT(batched.batched, 0);
+}
+
+TEST_F(BatchTally, MeasuresSkipMissingValuesAndWeighInvalidWeightsAsZero) {
+  const Run batched = bothWays(
+      "TABLE tsum SUM OF PERSON.R BY PERSON.F\n"
+      "TABLE k FREQUENCY OF PERSON.F WEIGHT HOUSEHOLD.K\n"
+      "TABLE every FREQUENCY OF PERSON.F\n");
+  EXPECT_GT(batched.batched, 0);
+  // R's specials enter no sum: the total is finite and the missing rows hold no cells of R.
+  EXPECT_TRUE(std::isfinite(std::stod(batched.cells.at("tsum").at("$tot$"))));
+  // K's codes 8 and 9 weigh nothing, 5000 and 3 count at their value, -2 subtracts.
+  const double weighted = std::stod(batched.cells.at("k").at("$tot$"));
+  const double persons = std::stod(batched.cells.at("every").at("$tot$"));
+  EXPECT_GT(weighted, persons);
+}
+
+// A table's filter runs over the batch: comparisons joined by AND, OR and NOT over columns of
+// the loop and variables of enclosing entities, an invalid input failing the record; any other
+// filter keeps its loop record by record.
+TEST_F(BatchTally, FiltersRunOverTheBatchAsRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string program;
+    bool batches;
+  };
+  for (const Case& c : {
+           Case{"comparisons of integer columns with specials",
+                "TABLE a FREQUENCY OF PERSON.A FILTER PERSON.A >= 18\n"
+                "TABLE b FREQUENCY OF PERSON.B BY PERSON.F FILTER PERSON.A > 40 AND PERSON.B < 3\n"
+                "TABLE c FREQUENCY OF PERSON.B FILTER PERSON.A < 10 OR PERSON.C >= 1000\n"
+                "TABLE d FREQUENCY OF PERSON.B FILTER NOT (PERSON.A == 5) AND PERSON.F != 0\n",
+                true},
+           Case{"an enclosing variable, a real column and a measure under a filter",
+                "TABLE s FREQUENCY OF PERSON.B BY HOUSEHOLD.T FILTER HOUSEHOLD.S > 3 AND HOUSEHOLD.K <= 5\n"
+                "TABLE r AVERAGE OF PERSON.R BY PERSON.B FILTER PERSON.R <= 20.5 OR PERSON.A = 7\n",
+                true},
+           Case{"a run filter joined to a table's own",
+                "RUNDEF adults FILTER PERSON.A >= 18\n"
+                "TABLE b FREQUENCY OF PERSON.B FILTER PERSON.F = 1\n"
+                "TABLE m SUM OF PERSON.R BY PERSON.B\n",
+                true},
+           Case{"a text comparison", "TABLE t FREQUENCY OF PERSON.B FILTER HOUSEHOLD.T = \"N\"\n", false},
+           Case{"a test of missing values", "TABLE m FREQUENCY OF PERSON.B FILTER MISSING(PERSON.A)\n", false},
+           Case{"arithmetic", "TABLE x FREQUENCY OF PERSON.B FILTER PERSON.A + 1 > 3\n", false},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bothWays(c.program).batched > 0, c.batches);
+  }
+  // The keys themselves: no record whose A is missing or not applicable passes A >= 18.
+  const Run batched = bothWays("TABLE a FREQUENCY OF PERSON.A FILTER PERSON.A >= 18\n");
+  EXPECT_EQ(batched.cells.at("a").at("$mv$"), "0");
+  EXPECT_EQ(batched.cells.at("a").at("$na$"), "0");
+  EXPECT_EQ(batched.cells.at("a").count("17"), 0u);
+  EXPECT_GT(std::stod(batched.cells.at("a").at("18")), 0);
+}
+
+TEST_F(BatchTally, ARunOnASelectionPlacesItsColumnsAsRecordByRecord) {
+  const std::string file = dir_->path("households.json");
+  std::ofstream(file) << R"({"label": "Some households", "selections": [{"entity": "HOUSEHOLD", "codes": )"
+                         R"(["000003", "000004", "000009", "000500", "000501", "069998"]}]})";
+  const Run batched = bothWays("RUNDEF part SELECTION \"" + file + "\"\n" +
+                               "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+                               "TABLE f FREQUENCY OF PERSON.F\n"
+                               "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.T\n");
+  EXPECT_GT(batched.batched, 0);
+  // Households 3, 4, 9, 500, 501 and 69998 have 3, 1, 0, 8, 6 and 8 persons.
+  EXPECT_EQ(batched.cells.at("f").at("$tot$"), "26");
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "vm/batch_cells.h"
+
+#include <array>
+#include <cmath>
+
+#include "output/cell_counters.h"
+
+namespace vor {
+
+namespace {
+
+// Kept combinations of keys: a direct-mapped table, a collision only costs a lookup again.
+constexpr std::size_t kEntryBits = 12;
+// Counters kept at most before all are forgotten.
+constexpr std::size_t kMaxKept = 1 << 20;
+// A slot takes 12 bits of a packed key (slots go to 3 * 1024).
+constexpr unsigned kSlotBits = 12;
+constexpr std::uint16_t kOutsideSlot = 3 * 1024;
+
+// Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
+// until the first value).
+template <typename F>
+void withCombine(TVorCombine combine, F f) {
+  switch (combine) {
+    case TVorCombine::Maximum: return f([](double sum, double x) { return std::isnan(sum) || sum < x ? x : sum; });
+    case TVorCombine::Minimum: return f([](double sum, double x) { return std::isnan(sum) || sum > x ? x : sum; });
+    case TVorCombine::Addition: break;
+  }
+  f([](double sum, double x) { return std::isnan(sum) ? x : sum + x; });
+}
+
+// A weight or a tally term as the counters take it: an invalid value weighs 0.
+double term(const TBatchOperandValues& values, bool variable, double constant, std::int64_t i) {
+  if (!variable) return constant;
+  const eVarState state = values.state(i);
+  return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : values.number(i);
+}
+
+}  // namespace
+
+TBatchCells::TBatchCells(TVorDistribution* tree, std::vector<TBatchDimension> dimensions, TBatchFold fold,
+                         std::optional<std::size_t> filter)
+    : tree_(tree),
+      dimensions_(std::move(dimensions)),
+      fold_(std::move(fold)),
+      filter_(filter),
+      entries_(std::size_t{1} << kEntryBits) {
+  for (const TBatchDimension& d : dimensions_) {
+    if (d.keys != nullptr) varying_.push_back(d.keys);
+  }
+}
+
+void TBatchCells::collect(std::int64_t i, std::vector<TVorCntSum*>& out) {
+  std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> key{};
+  for (std::size_t d = 0; d < dimensions_.size(); ++d) {
+    key[d] = dimensions_[d].keys != nullptr ? dimensions_[d].keys->key(i) : dimensions_[d].fixed;
+  }
+  tree_->collectCells(key.data(), out);
+}
+
+std::pair<TVorCntSum* const*, std::size_t> TBatchCells::cellsOf(std::int64_t i) {
+  // Without varying keys every record of a generation reaches the same counters.
+  if (varying_.empty() && sharedGeneration_ == generation_) return {cells_.data(), cells_.size()};
+  std::uint64_t packed = 0;
+  for (const TBatchKeys* keys : varying_) {
+    const std::uint16_t slot = keys->slots()[i];
+    if (slot == kOutsideSlot) {
+      // A value outside the slots keeps its own key: looked up alone.
+      alone_.clear();
+      collect(i, alone_);
+      return {alone_.data(), alone_.size()};
+    }
+    packed = (packed << kSlotBits) | slot;
+  }
+  Entry& entry = entries_[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - kEntryBits)];
+  if (entry.generation != generation_ || entry.key != packed) {
+    const std::size_t start = cells_.size();
+    collect(i, cells_);
+    entry = {packed, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(cells_.size() - start), generation_};
+    if (varying_.empty()) sharedGeneration_ = generation_;
+  }
+  return {cells_.data() + entry.start, entry.length};
+}
+
+template <typename Step>
+void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) {
+  // A counter's fields held in registers while its records fold in, in record order.
+  const auto run = [&step](TVorCntSum* cell, auto&& records) {
+    double sum = cell->heldSum();
+    double count = cell->count();
+    records([&](std::int64_t i) { step(sum, count, i); });
+    cell->hold(sum, count);
+  };
+  if (varying_.empty()) {
+    // Every record reaches the same counters: each counter takes the whole batch at once.
+    std::int64_t first = 0;
+    while (first < n && pass != nullptr && pass[first] == 0) ++first;
+    if (first == n) return;
+    const auto [cells, length] = cellsOf(first);
+    for (std::size_t c = 0; c < length; ++c) {
+      run(cells[c], [&](auto&& one) {
+        for (std::int64_t i = first; i < n; ++i) {
+          if (pass == nullptr || pass[i] != 0) one(i);
+        }
+      });
+    }
+    return;
+  }
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (pass != nullptr && pass[i] == 0) continue;
+    const auto [cells, length] = cellsOf(i);
+    for (std::size_t c = 0; c < length; ++c) run(cells[c], [i](auto&& one) { one(i); });
+  }
+}
+
+void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass,
+                       bool fixedChanged) {
+  // A reset tree (an area list's row taken, for one) has freed the counters kept.
+  if (fixedChanged || cells_.size() >= kMaxKept || tree_->resets() != resets_) {
+    resets_ = tree_->resets();
+    ++generation_;
+    cells_.clear();
+  }
+  if (fold_.kind == TBatchFold::Kind::Add) {
+    // The counter reads its variables itself: the record's values are placed in them first. The
+    // counters of the batch's first record serve all when every key is fixed.
+    std::pair<TVorCntSum* const*, std::size_t> shared{nullptr, 0};
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (pass != nullptr && pass[i] == 0) continue;
+      for (const std::size_t column : fold_.placed) columns[column].place(i);
+      if (shared.first == nullptr || !varying_.empty()) shared = cellsOf(i);
+      for (std::size_t c = 0; c < shared.second; ++c) shared.first[c]->add();
+    }
+    return;
+  }
+  if (fold_.averaged) averaged_.read(*fold_.averaged, columns);
+  if (fold_.weight) weight_.read(*fold_.weight, columns);
+  if (fold_.tally) tally_.read(*fold_.tally, columns);
+  const bool weightVariable = fold_.weight.has_value();
+  const bool tallyVariable = fold_.tally.has_value();
+  const auto weightOf = [&](std::int64_t i) {
+    return term(weight_, weightVariable, fold_.weightConstant, i) * term(tally_, tallyVariable, fold_.tallyConstant, i);
+  };
+  const TBatchOperandValues& averaged = averaged_;
+  const auto valid = [&averaged](std::int64_t i) {
+    const eVarState state = averaged.state(i);
+    return state != VAR_STATE_MISSING && state != VAR_STATE_NOTAPPL;
+  };
+  // Each kind as its counter's add folds a record: the same operations in the same order.
+  const TVorCombine combine = fold_.combine;
+  switch (fold_.kind) {
+    case TBatchFold::Kind::Count:
+      foldWith(n, pass, [](double&, double& count, std::int64_t) { count += 1; });
+      break;
+    case TBatchFold::Kind::Weighted:
+      foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
+        count += 1;
+        sum += weightOf(i);
+      });
+      break;
+    case TBatchFold::Kind::Operation:
+      withCombine(combine, [&](auto fold) {
+        foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
+          if (!valid(i)) return;
+          sum = fold(sum, averaged.number(i));
+          count += 1;
+        });
+      });
+      break;
+    case TBatchFold::Kind::WeightedOperation: {
+      const bool plain = fold_.combinePlain;
+      withCombine(combine, [&](auto fold) {
+        foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
+          if (!valid(i)) return;
+          const double w = weightOf(i);
+          const double x = averaged.number(i);
+          sum = fold(sum, plain ? x : w * x);
+          count += w;
+        });
+      });
+      break;
+    }
+    case TBatchFold::Kind::Add:  // folded above
+      break;
+  }
+}
+
+}  // namespace vor

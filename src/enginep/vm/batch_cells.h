@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "output/distribution.h"
+#include "vm/batch_keys.h"
+#include "vm/batch_values.h"
+
+class TVorCntSum;
+
+namespace vor {
+
+// How the records of a batch go into a table's counters: plain counts; a weighted count; the
+// sum, minimum or maximum of a variable, unweighted or weighted; or, for any other counter of
+// those kinds (one keeping values for a median, one with a disclosure key), the counter's own
+// add, the record's values placed in the variables it reads.
+struct TBatchFold {
+  enum class Kind { Count, Weighted, Operation, WeightedOperation, Add };
+  Kind kind = Kind::Count;
+  std::optional<TBatchOperand> averaged;
+  // The weight and the tally: a variable, or a constant when the operand is empty.
+  std::optional<TBatchOperand> weight;
+  std::optional<TBatchOperand> tally;
+  double weightConstant = 1;
+  double tallyConstant = 1;
+  TVorCombine combine = TVorCombine::Addition;
+  bool combinePlain = false;
+  // For Add: the loop's columns that the counter reads, placed record by record.
+  std::vector<std::size_t> placed;
+};
+
+// A table whose batch goes cell by cell: each record that passes the table's filter (if any) is
+// folded into the counters that the tree's add would reach for it, in record order. The counters
+// of a combination of keys are looked up once and kept while the fixed keys stay the same and the
+// tree is not reset: loops of a few records per parent record make batches of a few records.
+class TBatchCells {
+ public:
+  // dimensions[d] as the loop's plain tables take them; filter indexes the loop's filters.
+  TBatchCells(TVorDistribution* tree, std::vector<TBatchDimension> dimensions, TBatchFold fold,
+              std::optional<std::size_t> filter);
+
+  std::optional<std::size_t> filter() const { return filter_; }
+  std::vector<TBatchDimension>& dimensions() { return dimensions_; }
+
+  // Folds the batch's n records; pass (null when unfiltered) says which count. The fixed keys of
+  // dimensions() are the batch's, fixedChanged when they differ from the last batch's.
+  void fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass, bool fixedChanged);
+
+ private:
+  struct Entry {
+    std::uint64_t key = 0;
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+    std::uint64_t generation = 0;
+  };
+  // Appends the counters of record i to out.
+  void collect(std::int64_t i, std::vector<TVorCntSum*>& out);
+  // The counters of record i: kept ones, or looked up (and kept when its key packs).
+  std::pair<TVorCntSum* const*, std::size_t> cellsOf(std::int64_t i);
+  // step(sum, count, i) folds record i into a counter's sum and count.
+  template <typename Step>
+  void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
+
+  TVorDistribution* tree_;
+  std::vector<TBatchDimension> dimensions_;
+  std::vector<TBatchKeys*> varying_;
+  TBatchFold fold_;
+  std::optional<std::size_t> filter_;
+  // Kept counters hold for the fixed keys of their generation.
+  std::uint64_t generation_ = 1;
+  // The tree's reset count when the kept counters were found.
+  std::uint64_t resets_ = 0;
+  // The generation whose counters cells_ holds alone, when no key varies.
+  std::uint64_t sharedGeneration_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<TVorCntSum*> cells_;
+  std::vector<TVorCntSum*> alone_;
+  TBatchOperandValues averaged_, weight_, tally_;
+};
+
+}  // namespace vor

@@ -1,0 +1,198 @@
+#include "vm/batch_filter.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include "vorengine/variable_internal.h"
+
+#include "vm/instructions.h"
+
+namespace vor {
+
+namespace {
+
+template <typename T>
+T* object(std::int64_t word) {
+  return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
+}
+
+std::optional<double> numericConstant(const std::vector<TSymbolData>* symbols, std::int64_t index) {
+  if (symbols == nullptr || index < 0 || static_cast<std::size_t>(index) >= symbols->size()) return std::nullopt;
+  const auto& value = (*symbols)[static_cast<std::size_t>(index)].value;
+  if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<double>(*i);
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  return std::nullopt;
+}
+
+bool binaryOperator(std::int64_t op) {
+  switch (op) {
+    case LT: case GT: case LE: case GE: case EQ: case NE: case AND: case OR: return true;
+    default: return false;
+  }
+}
+
+// Applies f elementwise; either side may be one number for the whole batch.
+template <typename F>
+void apply(double* out, const double* left, double leftScalar, const double* right, double rightScalar,
+           std::size_t n, F f) {
+  if (left != nullptr && right != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], right[i]);
+  } else if (left != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], rightScalar);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = f(leftScalar, right[i]);
+  }
+}
+
+template <typename F>
+void withOperator(std::int64_t op, F f) {
+  switch (op) {
+    case LT: return f([](double a, double b) { return a < b ? 1.0 : 0.0; });
+    case GT: return f([](double a, double b) { return a > b ? 1.0 : 0.0; });
+    case LE: return f([](double a, double b) { return a <= b ? 1.0 : 0.0; });
+    case GE: return f([](double a, double b) { return a >= b ? 1.0 : 0.0; });
+    case EQ: return f([](double a, double b) { return a == b ? 1.0 : 0.0; });
+    case NE: return f([](double a, double b) { return a != b ? 1.0 : 0.0; });
+    case AND: return f([](double a, double b) { return a != 0.0 && b != 0.0 ? 1.0 : 0.0; });
+    default: return f([](double a, double b) { return a != 0.0 || b != 0.0 ? 1.0 : 0.0; });
+  }
+}
+
+}  // namespace
+
+std::optional<TBatchFilter> TBatchFilter::compile(const std::int64_t* code, std::size_t size, std::size_t start,
+                                                  const std::vector<TSymbolData>* symbols, const Resolve& resolve) {
+  TBatchFilter filter;
+  const auto operandOf = [&filter, &resolve](std::int64_t word) -> std::optional<std::size_t> {
+    auto operand = resolve(object<TVorVariable>(word));
+    if (!operand) return std::nullopt;
+    filter.operands_.push_back(*operand);
+    return filter.operands_.size() - 1;
+  };
+  std::size_t q = start;
+  std::optional<std::int64_t> fallbackAt;
+  while (q + 2 < size && code[q] == JMP_ON_INVALID) {
+    if (fallbackAt && *fallbackAt != code[q + 2]) return std::nullopt;
+    fallbackAt = code[q + 2];
+    const auto guard = operandOf(code[q + 1]);
+    if (!guard) return std::nullopt;
+    filter.guards_.push_back(*guard);
+    q += 3;
+  }
+  std::size_t depth = 0;
+  for (; q < size && code[q] != RETURN; ++q) {
+    const std::int64_t op = code[q];
+    Step step;
+    step.op = op;
+    if (op == LOAD_VARIABLE || op == LDXCL) {
+      if (q + 1 >= size) return std::nullopt;
+      if (op == LOAD_VARIABLE) {
+        const auto operand = operandOf(code[q + 1]);
+        if (!operand) return std::nullopt;
+        step.operand = *operand;
+      } else {
+        const auto constant = numericConstant(symbols, code[q + 1]);
+        if (!constant) return std::nullopt;
+        step.constant = *constant;
+      }
+      if (++depth > kMaxDepth) return std::nullopt;
+      ++q;
+    } else if (binaryOperator(op)) {
+      if (depth < 2) return std::nullopt;
+      --depth;
+    } else if (op != NOT || depth < 1) {
+      return std::nullopt;
+    }
+    filter.steps_.push_back(step);
+  }
+  if (q >= size || depth != 1) return std::nullopt;
+  // Guards jump past the RETURN to the fallback: LDXCL constant, RETURN.
+  if (fallbackAt) {
+    const auto at = static_cast<std::size_t>(*fallbackAt);
+    if (at != q + 1 || at + 2 >= size || code[at] != LDXCL || code[at + 2] != RETURN) return std::nullopt;
+    const auto fallback = numericConstant(symbols, code[at + 1]);
+    if (!fallback) return std::nullopt;
+    filter.fallback_ = *fallback;
+  }
+  return filter;
+}
+
+void TBatchFilter::markColumns(std::vector<std::uint8_t>& used) const {
+  for (const TBatchOperand& operand : operands_) {
+    if (operand.fixed == nullptr) used[operand.column] = 1;
+  }
+}
+
+void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64_t n, std::vector<std::uint8_t>& pass) {
+  const auto count = static_cast<std::size_t>(n);
+  // A stack entry is a batch of numbers (data) or one number for the whole batch (data null).
+  struct Entry {
+    const double* data = nullptr;
+    double scalar = 0;
+  };
+  std::array<Entry, kMaxDepth> stack{};
+  std::size_t depth = 0;
+  for (const Step& step : steps_) {
+    if (step.op == LOAD_VARIABLE || step.op == LDXCL) {
+      Entry& top = stack[depth++];
+      if (step.op == LDXCL) {
+        top = {nullptr, step.constant};
+      } else if (const TBatchOperand& operand = operands_[step.operand]; operand.fixed != nullptr) {
+        top = {nullptr, operand.fixed->asDouble()};
+      } else {
+        top = {columns[operand.column].numbers(), 0};
+      }
+      continue;
+    }
+    if (scratch_.size() < depth) scratch_.resize(depth);
+    if (step.op == NOT) {
+      Entry& top = stack[depth - 1];
+      const auto negate = [](double a) { return a == 0.0 ? 1.0 : 0.0; };
+      if (top.data == nullptr) {
+        top.scalar = negate(top.scalar);
+        continue;
+      }
+      std::vector<double>& out = scratch_[depth - 1];
+      out.resize(count);
+      for (std::size_t i = 0; i < count; ++i) out[i] = negate(top.data[i]);
+      top.data = out.data();
+      continue;
+    }
+    Entry& left = stack[depth - 2];
+    const Entry right = stack[depth - 1];
+    --depth;
+    withOperator(step.op, [&](auto f) {
+      if (left.data == nullptr && right.data == nullptr) {
+        left.scalar = f(left.scalar, right.scalar);
+        return;
+      }
+      std::vector<double>& out = scratch_[depth - 1];
+      out.resize(count);
+      apply(out.data(), left.data, left.scalar, right.data, right.scalar, count, f);
+      left.data = out.data();
+    });
+  }
+  const Entry result = stack[0];
+  pass.resize(count);
+  if (result.data == nullptr) {
+    std::fill(pass.begin(), pass.end(), static_cast<std::uint8_t>(result.scalar != 0.0));
+  } else {
+    for (std::size_t i = 0; i < count; ++i) pass[i] = result.data[i] != 0.0;
+  }
+  // An invalid guarded input answers the fallback whatever the expression gave.
+  const std::uint8_t fallback = fallback_ != 0.0;
+  for (const std::size_t g : guards_) {
+    const TBatchOperand& operand = operands_[g];
+    if (operand.fixed != nullptr) {
+      if (operand.fixed->state() != VAR_STATE_REGULAR) std::fill(pass.begin(), pass.end(), fallback);
+      continue;
+    }
+    const eVarState* states = columns[operand.column].states();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (states[i] != VAR_STATE_REGULAR) pass[i] = fallback;
+    }
+  }
+}
+
+}  // namespace vor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "vorengine/types.h"
+
+class TVorVariableInternal;
+
+namespace vor {
+
+struct TBatchColumn;
+
+// Where a filter or a counter of a batched loop reads a variable: a column of the loop, decoded
+// once per batch, or (fixed set) a numeric variable of an enclosing entity, which stands still
+// through the loop.
+struct TBatchOperand {
+  std::size_t column = 0;
+  TVorVariableInternal* fixed = nullptr;
+};
+
+// One column's batch as the machine reads it per record: each value as a number (what
+// LOAD_VARIABLE pushes and asDouble answers) and its state, with the typed values themselves.
+class TBatchValues {
+ public:
+  void decode(const TBatchColumn& column, std::int64_t n);
+  const double* numbers() const { return view_; }
+  const eVarState* states() const { return states_.data(); }
+  // Sets the column's variable to record i's value and state, as reading it would.
+  void place(std::int64_t i) const;
+
+ private:
+  const TBatchColumn* column_ = nullptr;
+  const std::int64_t* integers_ = nullptr;
+  const bool* booleans_ = nullptr;
+  const double* reals_ = nullptr;
+  // The numbers: the column's own values when they are numbers already, else converted_.
+  const double* view_ = nullptr;
+  std::vector<double> converted_;
+  std::vector<eVarState> states_;
+};
+
+// An operand's numbers and states for a batch: a column's decoded values, or the fixed
+// variable's value and state for every record.
+class TBatchOperandValues {
+ public:
+  void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns);
+  double number(std::int64_t i) const { return numbers_ != nullptr ? numbers_[i] : number_; }
+  eVarState state(std::int64_t i) const { return states_ != nullptr ? states_[i] : state_; }
+
+ private:
+  const double* numbers_ = nullptr;
+  const eVarState* states_ = nullptr;
+  double number_ = 0;
+  eVarState state_ = VAR_STATE_REGULAR;
+};
+
+}  // namespace vor
