@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <iostream>
+#include "app_settings.h"
 
 #include "editor.h"
 #include "files/util_file.h"
@@ -42,6 +43,8 @@
 #include "vorengine/utils.h"
 
 namespace {
+
+const QString kDefaultProgramDirectory = QStringLiteral("default_program_directory");
 
 QString programFilter() { return ProcessProgramSPC::tr("Vorx Command Set (*.spc)"); }
 
@@ -226,13 +229,16 @@ void ProcessProgramSPC::on_newCommandSet() {
 
 void ProcessProgramSPC::on_openCommandSet() {
   const bool reuse = currentEditor->isUntitled() && !currentEditor->document()->isModified();
+  AppSettings& settings = appSettings();
   PromptFile request;
   request.parent = this;
   request.caption = tr("Open");
-  request.folder = TfrmProject::workDir();
+  request.folder = settings.getSetting(kDefaultProgramDirectory).toString();
+  if (request.folder.isEmpty()) request.folder = settings.documentsLocation();
   request.filters = fileFilter(programFilter());
   const QString path = uiPrompter().openFileName(request);
   if (path.isEmpty()) return;
+  settings.setSetting(kDefaultProgramDirectory, QFileInfo(path).absoluteFilePath());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     uiPrompter().message({QMessageBox::Warning, tr("Warning"),
@@ -254,6 +260,7 @@ void ProcessProgramSPC::on_openCommandSet() {
 }
 
 bool ProcessProgramSPC::openFile(const QString& path) {
+  appSettings().setSetting(kDefaultProgramDirectory, QFileInfo(path).absolutePath());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     uiPrompter().message({QMessageBox::Warning, tr("Warning"),

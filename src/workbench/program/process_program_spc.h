@@ -31,6 +31,8 @@ class QTextCursor;
 class QToolBar;
 class TabbedEditor;
 class VortabCompleter;
+class VortabFileDialog;
+class VortabxSelectorFile;
 
 class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   Q_OBJECT
@@ -39,6 +41,13 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // An empty path gives an untitled document.
   ProcessProgramSPC(QWidget* parent, const QString& filePath);
   ~ProcessProgramSPC() override;
+
+  // The main window's program chooser outside a project: already run; the caller reads the
+  // chosen path (null after a cancel). Starts in `folder` itself, or in its parent when
+  // `inFolder` is false.
+  static std::unique_ptr<VortabFileDialog> openProgramDialog(const QString& folder, bool inFolder);
+  // The chooser among the project's program folders, shown; it deletes itself when closed.
+  static VortabxSelectorFile* programSelectorDialog(const QString& text);
 
   // Replaces the current document's text; the document counts as modified.
   void setProgramText(const QString& text);

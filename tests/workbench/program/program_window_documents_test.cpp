@@ -1,9 +1,13 @@
 // The program window's documents, titles, actions and remembered settings: new, open, save and
 // save as through the prompter, the tool bar's order and tool tips, shortcuts that each fire,
-// action states after a tab change, and the window's size and bars kept across windows.
+// action states after a tab change, the window's size and bars kept across windows, the
+// remembered program folder and the main window's two program choosers.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -13,10 +17,14 @@
 
 #include "app_settings.h"
 #include "editor.h"
+#include "filedialog/vortab_file_dialog.h"
+#include "files/util_file.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
 #include "program_fixture.h"
 #include "tabbed_editor.h"
+#include "tfrm_project.h"
+#include "vortabx_selector_file.h"
 
 using namespace vortest::gui;
 
@@ -156,6 +164,85 @@ class ProgramWindowDocumentsTest : public QObject {
     QVERIFY(!next.isToolBarVisible());
     QVERIFY(!next.findChild<QAction*>("actionTool_Bar")->isChecked());
     QVERIFY(next.isStatusBarVisible());
+  }
+
+  // Open starts where the last chosen program was (the Documents folder at first) and remembers
+  // the chosen file, even one it cannot read; opening a given file remembers its folder.
+  void openRemembersTheProgramFolder() {
+    const QString path = work.filePath("remembered.spc");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("FREQ PERSON.AGE\n");
+    file.close();
+    appSettings().setSetting("default_program_directory", QString());
+    ProcessProgramSPC window(nullptr, QString());
+    prompter().answer(path, [](const RecordedPrompt& p) {
+      QCOMPARE(p.folder, appSettings().documentsLocation());
+      QVERIFY(p.filters.contains("*.spc"));
+    });
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), path);
+    const QString missing = work.filePath("missing.spc");
+    prompter().answer(missing, [path](const RecordedPrompt& p) { QCOMPARE(p.folder, path); });
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) { QCOMPARE(p.title, QString("Warning")); });
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), missing);
+    // A cancelled choice leaves the remembered path alone.
+    prompter().answer(QString());
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), missing);
+    QDir(work.path()).mkpath("sub");
+    const QString inSub = work.filePath("sub/given.spc");
+    QVERIFY(QFile::copy(path, inSub));
+    QVERIFY(window.openFile(inSub));
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), work.filePath("sub"));
+  }
+
+  void theProgramDialogStartsInTheFolderOrItsParent() {
+    const QString folder = work.filePath("programs");
+    const struct {
+      bool inFolder;
+      QString answer;
+      QString start;
+    } cases[] = {{true, work.filePath("programs/a.spc"), folder},
+                 {false, work.filePath("b.spc"), work.path()},
+                 {true, QString(), folder}};
+    for (const auto& c : cases) {
+      prompter().answer(c.answer, [&c](const RecordedPrompt& p) {
+        QCOMPARE(p.kind, QString("openFileName"));
+        QCOMPARE(p.title, QString("Open Program "));
+        QCOMPARE(p.folder, c.start);
+        QCOMPARE(p.filters, fileFilter("VorX Command Set (*.spc)"));
+      });
+      const auto dialog = ProcessProgramSPC::openProgramDialog(folder, c.inFolder);
+      QCOMPARE(dialog->getFilePath(), c.answer);
+      QCOMPARE(dialog->getFilePath().isNull(), c.answer.isNull());
+    }
+  }
+
+  // Only a project narrows the chooser's outside look-up to programs.
+  void theSelectorFiltersProgramsOnlyInAProject() {
+    const int opened = TfrmProject::openedFileKind();
+    const struct {
+      int kind;
+      QString filter;
+    } cases[] = {{0, "VorX Command Set (*.spc);;All Files (*.*)"},
+                 {3, "VorX Command Set (*.spc);;All Files (*.*)"},
+                 {1, "VorX Selection Files (*.json);;All Files (*.*)"},
+                 {2, "VorX Selection Files (*.json);;All Files (*.*)"}};
+    for (const auto& c : cases) {
+      TfrmProject::setOpenedFileKind(c.kind);
+      QPointer<VortabxSelectorFile> chooser = ProcessProgramSPC::programSelectorDialog("Programs");
+      QVERIFY(chooser->isVisible());
+      prompter().answer(QString(), [&c](const RecordedPrompt& p) {
+        QCOMPARE(p.filters, fileFilter(c.filter));
+      });
+      chooser->findChild<QPushButton*>("btnOutside")->click();
+      chooser->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(chooser.isNull());
+    }
+    TfrmProject::setOpenedFileKind(opened);
   }
 };
 
