@@ -33,6 +33,8 @@
 #include "process_executer.h"
 #include "run_guard.h"
 #include "prompt/ui_prompter.h"
+#include "qcode_editor.h"
+#include "qtabbed_editor.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
 #include "vortab_completer.h"
@@ -109,6 +111,10 @@ void ProcessProgramSPC::buildForm() {
   findDialog = new FindDialog(this);
   gotoDialog = new GotoDialog(this);
   gotoDialog->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+  codeTabs = new QTabbedEditor(this);
+  codeTabs->setObjectName(QStringLiteral("qtabWidget"));
+  codeTabs->hide();
+  styleSchemes = codeTabs->currentEditor()->schemeList();
   tabConsole->addTab(errorListWidget, tr("Output"));
   tabConsole->addTab(findDialog, findDialog->windowTitle());
   splitter->setStretchFactor(0, 7);

@@ -5,6 +5,8 @@
 // current tab's text, all of it or the selection, through an engine session under a progress
 // dialog of its own, lists the compile messages and hands a run's outputs to the main window.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +27,13 @@ class QResizeEvent;
 class QListWidget;
 class QListWidgetItem;
 class QProgressDialog;
+class QShowEvent;
+class QSyntaxStyle;
 class QSplitter;
 class QTabWidget;
 class QTextCursor;
 class QToolBar;
+class QTabbedEditor;
 class TabbedEditor;
 class VortabCompleter;
 class VortabFileDialog;
@@ -152,6 +157,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The colour scheme and gutter the preferences may have changed since the window was last shown.
+  void showEvent(QShowEvent* event) override;
   // The working folder programs resolve relative paths against: the project's, else the
   // program's own folder.
   void enterWorkingFolder();
@@ -173,6 +180,10 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   void openAssistant(AssistantKind kind, const QString& keyword, const QString& text);
 
   TabbedEditor* editorTabs = nullptr;
+  // Never shown: it holds the colour schemes the preferences index.
+  QTabbedEditor* codeTabs = nullptr;
+  QList<QPair<QString, QSyntaxStyle*>> styleSchemes;
+  int schemeIndex = 0;
   QTabWidget* tabConsole = nullptr;
   QListWidget* errorListWidget = nullptr;
   QToolBar* mainToolBar = nullptr;

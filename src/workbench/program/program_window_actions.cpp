@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QListWidget>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,7 +18,9 @@
 #include "editor.h"
 #include "goto_dialog.h"
 #include "process_program_spc.h"
+#include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "settings/json_settings_store.h"
 #include "tabbed_editor.h"
 
 namespace {
@@ -174,6 +178,25 @@ void ProcessProgramSPC::saveSettings() {
   settings.setSetting(kWindowPosition, pos());
   settings.setSetting(kWindowStatusBar, isStatusBarVisible());
   settings.setSetting(kWindowToolBar, isToolBarVisible());
+  Preferences* preferences = Preferences::instance();
+  preferences->setEditorSize({height(), width()});
+  preferences->setEditorPosition(pos());
+  preferences->setEditorStatusbar(isStatusBarVisible());
+  preferences->setEditorToolbar(isToolBarVisible());
+  JsonSettingsStore json;
+  json.setValue(QStringLiteral("toolbar"), QVariant(preferences->editorToolbar()), QStringLiteral("cmdEditor"));
+  json.setValue(QStringLiteral("statusbar"), QVariant(preferences->editorStatusbar()), QStringLiteral("cmdEditor"));
+}
+
+void ProcessProgramSPC::showEvent(QShowEvent* event) {
+  ProgramWindowFrame::showEvent(event);
+  schemeIndex = appSettings().getSetting(QStringLiteral("editorColorScheme")).toInt();
+  // A stored index outside the list (a scheme file gone) falls back to the first scheme.
+  if (schemeIndex < 0 || schemeIndex >= styleSchemes.size()) schemeIndex = 0;
+  currentEditor->applyColorScheme(styleSchemes.at(schemeIndex).second);
+  currentEditor->updateLineNumberAreaWidth();
+  errorListWidget->setPalette(currentEditor->palette());
+  currentEditor->viewport()->update();
 }
 
 void ProcessProgramSPC::divideSplitter() {

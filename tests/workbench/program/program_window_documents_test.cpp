@@ -1,11 +1,13 @@
 // The program window's documents, titles, actions and remembered settings: new, open, save and
 // save as through the prompter, the tool bar's order and tool tips, shortcuts that each fire,
 // action states after a tab change, the window's size and bars kept across windows, the
-// remembered program folder and the main window's two program choosers.
+// remembered program folder, the main window's two program choosers, the display settings taken
+// at show time and the editor preferences written at close.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -21,7 +23,12 @@
 #include "files/util_file.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
+#include "preferences.h"
 #include "program_fixture.h"
+#include "qcode_editor.h"
+#include "qsyntax_style.h"
+#include "qtabbed_editor.h"
+#include "settings/json_settings_store.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
 #include "vortabx_selector_file.h"
@@ -164,6 +171,56 @@ class ProgramWindowDocumentsTest : public QObject {
     QVERIFY(!next.isToolBarVisible());
     QVERIFY(!next.findChild<QAction*>("actionTool_Bar")->isChecked());
     QVERIFY(next.isStatusBarVisible());
+  }
+
+  // Preferences changed while a window is hidden reach its editor when it is shown again; an index
+  // past the scheme list falls back to the first scheme.
+  void showingTheWindowAppliesTheSchemeAndGutter() {
+    appSettings().setSetting("editorColorScheme", 0);
+    appSettings().setSetting("gutter", false);
+    ProcessProgramSPC window(nullptr, QString());
+    QCodeEditor* schemes = window.findChild<QTabbedEditor*>("qtabWidget")->currentEditor();
+    QVERIFY(!window.findChild<QTabbedEditor*>("qtabWidget")->isVisibleTo(&window));
+    QVERIFY(schemes->schemeList().size() > 1);
+    const int plainMargin = window.editor()->viewport()->geometry().left();
+    const struct {
+      int stored;
+      int applied;
+      bool gutter;
+    } cases[] = {{1, 1, true}, {999, 0, false}, {-2, 0, true}};
+    for (const auto& c : cases) {
+      appSettings().setSetting("editorColorScheme", c.stored);
+      appSettings().setSetting("gutter", c.gutter);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QCOMPARE(window.editor()->colorScheme()->schemeName(), schemes->schemeAt(c.applied)->schemeName());
+      QCOMPARE(window.messageList()->palette().color(QPalette::Base),
+               window.editor()->palette().color(QPalette::Base));
+      QCOMPARE(window.editor()->viewport()->geometry().left() > plainMargin, c.gutter);
+      window.hide();
+    }
+    appSettings().setSetting("editorColorScheme", 0);
+    appSettings().setSetting("gutter", false);
+  }
+
+  void closingWritesTheEditorPreferences() {
+    {
+      ProcessProgramSPC window(nullptr, QString());
+      window.setToolBarVisible(true);
+      window.setStatusBarVisible(false);
+      window.resize(700, 300);
+      QVERIFY(window.close());
+    }
+    Preferences* preferences = Preferences::instance();
+    QCOMPARE(preferences->getEditorSize(), qMakePair(300, 700));
+    QVERIFY(preferences->editorToolbar());
+    QVERIFY(!preferences->editorStatusbar());
+    JsonSettingsStore json;
+    QCOMPARE(json.objectValue("toolbar", "cmdEditor", false).toBool(), true);
+    QCOMPARE(json.objectValue("statusbar", "cmdEditor", true).toBool(), false);
+    ProcessProgramSPC next(nullptr, QString());
+    next.setStatusBarVisible(true);
+    QVERIFY(next.close());
   }
 
   // Open starts where the last chosen program was (the Documents folder at first) and remembers
