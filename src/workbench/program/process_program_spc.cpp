@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -126,6 +129,12 @@ void ProcessProgramSPC::buildForm() {
 
   metricReporter = new MetricReporter(this);
   statusBar()->addPermanentWidget(metricReporter);
+  auto* languageFrame = new QFrame(statusBar());
+  auto* languageLayout = new QHBoxLayout(languageFrame);
+  languageLayout->setContentsMargins(0, 0, 0, 0);
+  languageLabel = new QLabel(tr("Language:") + QStringLiteral(" Vorx"), languageFrame);
+  languageLayout->addWidget(languageLabel);
+  statusBar()->addWidget(languageFrame);
 }
 
 void ProcessProgramSPC::collectNames() {

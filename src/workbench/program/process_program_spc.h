@@ -24,6 +24,7 @@ class MetricReporter;
 class QAction;
 class QCloseEvent;
 class QResizeEvent;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QProgressDialog;
@@ -62,6 +63,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QListWidget* messageList() const { return errorListWidget; }
   QProgressDialog* progressDialog() const { return runProgress; }
   QToolBar* toolBar() const { return mainToolBar; }
+  QLabel* languageStatus() const { return languageLabel; }
   const QStringList& dictionaryEntityNames() const { return entityNames; }
   const QStringList& dictionaryVariableNames() const { return variableNames; }
 
@@ -75,6 +77,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // The compile step: no progress dialog, no busy state.
   void compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener);
   bool reportProgress(int expectedMs, int elapsedMs, int percent);
+  // An information box over the find panel.
+  void informUser(const QString& title, const QString& message);
   void appendMessages(const QStringList& lines);
 
   // "outfile json" with one white-space character between the words, in any case, becomes
@@ -167,6 +171,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
  private:
   void buildForm();
   void buildActions();
+  // Built for completeness and hidden at once.
+  void buildMenus();
   void loadSettings();
   void saveSettings();
   // Editors above, console below, 70 : 30.
@@ -200,6 +206,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QAction* actionToolBar = nullptr;
   GotoDialog* gotoDialog = nullptr;
   MetricReporter* metricReporter = nullptr;
+  QLabel* languageLabel = nullptr;
   FindDialog* findDialog = nullptr;
   Editor* currentEditor = nullptr;
   int untitledCount = 0;

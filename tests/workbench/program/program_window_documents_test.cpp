@@ -2,12 +2,16 @@
 // save as through the prompter, the tool bar's order and tool tips, shortcuts that each fire,
 // action states after a tab change, the window's size and bars kept across windows, the
 // remembered program folder, the main window's two program choosers, the display settings taken
-// at show time and the editor preferences written at close.
+// at show time, the editor preferences written at close, the hidden menus, the action icons and
+// the language label.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -116,6 +120,81 @@ class ProgramWindowDocumentsTest : public QObject {
     QCOMPARE(window.findChild<QAction*>("actionNew")->toolTip(), QString("New (Ctrl+N)"));
     QCOMPARE(window.findChild<QAction*>("actionSyntaxClue")->toolTip(),
              QString("Show the available commands syntax (F8)"));
+  }
+
+  // Both icon states of every tool-bar action are drawn into the resources.
+  void theToolBarActionsHaveTheirIcons() {
+    ProcessProgramSPC window(nullptr, QString());
+    const struct {
+      const char* action;
+      QString off;
+      QString on;
+    } cases[] = {{"actionNew", "new.png", "new.bmp"},
+                 {"actionOpen", "folder.png", "folder.bmp"},
+                 {"actionSave", "48px-Project-save.png", "save.bmp"},
+                 {"actionSave_As", "48px-Project-save_as.png", "save-as.bmp"},
+                 {"actionPrint", "printer.png", "printer.bmp"},
+                 {"actionUndo", "48px-Undo.png", "undo.bmp"},
+                 {"actionRedo", "48px-Redo.png", "redo.bmp"},
+                 {"actionCut", "48px-Cut.png", "cut.bmp"},
+                 {"actionCopy", "48px-Copy.png", "copy.bmp"},
+                 {"actionPaste", "48px-Paste.png", "paste.bmp"},
+                 {"actionFind", "48px-Node-Information.png", "search.bmp"},
+                 {"actionSyntaxClue", "48px-ShowCmds.png", {}},
+                 {"actionGoTo", "48px-InclinedArrow.png", {}},
+                 {"actionCompile", "compile.png", {}},
+                 {"actionRun", "run.png", {}}};
+    for (const auto& c : cases) {
+      const QIcon icon = window.findChild<QAction*>(c.action)->icon();
+      QVERIFY2(QFile::exists(":/icons/res/icons/" + c.off), qPrintable(c.off));
+      QVERIFY2(!icon.pixmap(16, QIcon::Normal, QIcon::Off).isNull(), c.action);
+      if (!c.on.isEmpty()) {
+        QVERIFY2(QFile::exists(":/icons/res/icons/" + c.on), qPrintable(c.on));
+        QVERIFY2(!icon.availableSizes(QIcon::Normal, QIcon::On).isEmpty(), c.action);
+      }
+    }
+    for (QAction* action : window.toolBar()->actions())
+      QVERIFY2(action->isSeparator() || !action->icon().isNull(), qPrintable(action->objectName()));
+  }
+
+  void theMenusAreBuiltAndHidden() {
+    ProcessProgramSPC window(nullptr, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.menuBar()->isVisible());
+    auto entries = [&window](const char* menu) {
+      QStringList names;
+      for (QAction* action : window.findChild<QMenu*>(menu)->actions())
+        names << (action->isSeparator() ? QString("|") : action->menu() ? action->menu()->objectName()
+                                                                           : action->objectName());
+      return names;
+    };
+    QCOMPARE(entries("menuFile"), QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_As", "|",
+                                               "actionPrint", "|", "actionExit"}));
+    QCOMPARE(entries("menuEdit"),
+             QStringList({"actionUndo", "actionRedo", "|", "actionCut", "actionCopy", "actionPaste", "|",
+                          "actionFind", "actionReplace", "actionGo_To", "|", "actionSelect_All",
+                          "actionTime_Date"}));
+    QCOMPARE(entries("menuFormat"),
+             QStringList({"actionFont", "menuLanguage", "actionAuto_Indent", "actionWord_Wrap"}));
+    QCOMPARE(entries("menuView"), QStringList({"actionStatus_Bar", "actionTool_Bar"}));
+    QStringList bar;
+    for (QAction* action : window.menuBar()->actions()) bar << action->text();
+    QCOMPARE(bar, QStringList({"File", "Edit", "Format", "View"}));
+    QCOMPARE(window.languageStatus()->text(), QString("Language: Vorx"));
+    QVERIFY(window.languageStatus()->isVisible());
+    window.close();
+  }
+
+  void informUserShowsAnInformationBox() {
+    ProcessProgramSPC window(nullptr, QString());
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) {
+      QCOMPARE(p.kind, QString("message"));
+      QCOMPARE(p.icon, QMessageBox::Information);
+      QCOMPARE(p.title, QString("Find"));
+      QCOMPARE(p.text, QString("No more matches"));
+    });
+    window.informUser("Find", "No more matches");
   }
 
   void everyShortcutBelongsToOneAction() {
