@@ -3,7 +3,7 @@
 // action states after a tab change, the window's size and bars kept across windows, the
 // remembered program folder, the main window's two program choosers, the display settings taken
 // at show time, the editor preferences written at close, the hidden menus, the action icons and
-// the language label.
+// the language label, and the window's texts in the shipped translations.
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
@@ -195,6 +196,27 @@ class ProgramWindowDocumentsTest : public QObject {
       QCOMPARE(p.text, QString("No more matches"));
     });
     window.informUser("Find", "No more matches");
+  }
+
+  // The catalogues carry the three windows' contexts; the Spanish sources read in English.
+  void theWindowsTextsAreTranslated() {
+    const struct {
+      const char* language;
+      const char* context;
+      const char* source;
+      QString translation;
+    } cases[] = {{"Process_es", "ProcessProgramSPC", "Untitled document", "Documento sin título"},
+                 {"Process_es", "ProcessProgramSPC", "Cannot open file %1:\n%2.", "No se puede abrir el archivo %1:\n%2."},
+                 {"Process_es", "ExecuteProgramSPC", "Execution Finished", "Ejecución terminada"},
+                 {"Process_es", "ProcessExecuter", "Program code is empty", "El código del programa está vacío"},
+                 {"Process_en", "ProcessProgramSPC", "Cancelar", "Cancel"},
+                 {"Process_fr", "ProcessProgramSPC", "Save As", "Enregistrer sous"},
+                 {"Process_pt", "ProcessExecuter", "Processing", "Processando"}};
+    for (const auto& c : cases) {
+      QTranslator translator;
+      QVERIFY2(translator.load(QString(":/i18n/") + c.language), c.language);
+      QCOMPARE(translator.translate(c.context, c.source), c.translation);
+    }
   }
 
   void everyShortcutBelongsToOneAction() {
