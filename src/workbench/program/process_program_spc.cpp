@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <iostream>
+#include "app_settings.h"
 
 #include "editor.h"
 #include "files/util_file.h"
@@ -32,6 +36,8 @@
 #include "process_executer.h"
 #include "run_guard.h"
 #include "prompt/ui_prompter.h"
+#include "qcode_editor.h"
+#include "qtabbed_editor.h"
 #include "tabbed_editor.h"
 #include "tfrm_project.h"
 #include "vortab_completer.h"
@@ -42,6 +48,8 @@
 #include "vorengine/utils.h"
 
 namespace {
+
+const QString kDefaultProgramDirectory = QStringLiteral("default_program_directory");
 
 QString programFilter() { return ProcessProgramSPC::tr("Vorx Command Set (*.spc)"); }
 
@@ -106,6 +114,10 @@ void ProcessProgramSPC::buildForm() {
   findDialog = new FindDialog(this);
   gotoDialog = new GotoDialog(this);
   gotoDialog->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+  codeTabs = new QTabbedEditor(this);
+  codeTabs->setObjectName(QStringLiteral("qtabWidget"));
+  codeTabs->hide();
+  styleSchemes = codeTabs->currentEditor()->schemeList();
   tabConsole->addTab(errorListWidget, tr("Output"));
   tabConsole->addTab(findDialog, findDialog->windowTitle());
   splitter->setStretchFactor(0, 7);
@@ -117,6 +129,12 @@ void ProcessProgramSPC::buildForm() {
 
   metricReporter = new MetricReporter(this);
   statusBar()->addPermanentWidget(metricReporter);
+  auto* languageFrame = new QFrame(statusBar());
+  auto* languageLayout = new QHBoxLayout(languageFrame);
+  languageLayout->setContentsMargins(0, 0, 0, 0);
+  languageLabel = new QLabel(tr("Language:") + QStringLiteral(" Vorx"), languageFrame);
+  languageLayout->addWidget(languageLabel);
+  statusBar()->addWidget(languageFrame);
 }
 
 void ProcessProgramSPC::collectNames() {
@@ -226,13 +244,16 @@ void ProcessProgramSPC::on_newCommandSet() {
 
 void ProcessProgramSPC::on_openCommandSet() {
   const bool reuse = currentEditor->isUntitled() && !currentEditor->document()->isModified();
+  AppSettings& settings = appSettings();
   PromptFile request;
   request.parent = this;
   request.caption = tr("Open");
-  request.folder = TfrmProject::workDir();
+  request.folder = settings.getSetting(kDefaultProgramDirectory).toString();
+  if (request.folder.isEmpty()) request.folder = settings.documentsLocation();
   request.filters = fileFilter(programFilter());
   const QString path = uiPrompter().openFileName(request);
   if (path.isEmpty()) return;
+  settings.setSetting(kDefaultProgramDirectory, QFileInfo(path).absoluteFilePath());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     uiPrompter().message({QMessageBox::Warning, tr("Warning"),
@@ -254,6 +275,7 @@ void ProcessProgramSPC::on_openCommandSet() {
 }
 
 bool ProcessProgramSPC::openFile(const QString& path) {
+  appSettings().setSetting(kDefaultProgramDirectory, QFileInfo(path).absolutePath());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     uiPrompter().message({QMessageBox::Warning, tr("Warning"),

@@ -5,6 +5,8 @@
 // current tab's text, all of it or the selection, through an engine session under a progress
 // dialog of its own, lists the compile messages and hands a run's outputs to the main window.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -22,15 +24,21 @@ class MetricReporter;
 class QAction;
 class QCloseEvent;
 class QResizeEvent;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QProgressDialog;
+class QShowEvent;
+class QSyntaxStyle;
 class QSplitter;
 class QTabWidget;
 class QTextCursor;
 class QToolBar;
+class QTabbedEditor;
 class TabbedEditor;
 class VortabCompleter;
+class VortabFileDialog;
+class VortabxSelectorFile;
 
 class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   Q_OBJECT
@@ -40,6 +48,13 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   ProcessProgramSPC(QWidget* parent, const QString& filePath);
   ~ProcessProgramSPC() override;
 
+  // The main window's program chooser outside a project: already run; the caller reads the
+  // chosen path (null after a cancel). Starts in `folder` itself, or in its parent when
+  // `inFolder` is false.
+  static std::unique_ptr<VortabFileDialog> openProgramDialog(const QString& folder, bool inFolder);
+  // The chooser among the project's program folders, shown; it deletes itself when closed.
+  static VortabxSelectorFile* programSelectorDialog(const QString& text);
+
   // Replaces the current document's text; the document counts as modified.
   void setProgramText(const QString& text);
 
@@ -48,6 +63,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QListWidget* messageList() const { return errorListWidget; }
   QProgressDialog* progressDialog() const { return runProgress; }
   QToolBar* toolBar() const { return mainToolBar; }
+  QLabel* languageStatus() const { return languageLabel; }
   const QStringList& dictionaryEntityNames() const { return entityNames; }
   const QStringList& dictionaryVariableNames() const { return variableNames; }
 
@@ -61,6 +77,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   // The compile step: no progress dialog, no busy state.
   void compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener);
   bool reportProgress(int expectedMs, int elapsedMs, int percent);
+  // An information box over the find panel.
+  void informUser(const QString& title, const QString& message);
   void appendMessages(const QStringList& lines);
 
   // "outfile json" with one white-space character between the words, in any case, becomes
@@ -143,6 +161,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The colour scheme and gutter the preferences may have changed since the window was last shown.
+  void showEvent(QShowEvent* event) override;
   // The working folder programs resolve relative paths against: the project's, else the
   // program's own folder.
   void enterWorkingFolder();
@@ -151,6 +171,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
  private:
   void buildForm();
   void buildActions();
+  // Built for completeness and hidden at once.
+  void buildMenus();
   void loadSettings();
   void saveSettings();
   // Editors above, console below, 70 : 30.
@@ -164,6 +186,10 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   void openAssistant(AssistantKind kind, const QString& keyword, const QString& text);
 
   TabbedEditor* editorTabs = nullptr;
+  // Never shown: it holds the colour schemes the preferences index.
+  QTabbedEditor* codeTabs = nullptr;
+  QList<QPair<QString, QSyntaxStyle*>> styleSchemes;
+  int schemeIndex = 0;
   QTabWidget* tabConsole = nullptr;
   QListWidget* errorListWidget = nullptr;
   QToolBar* mainToolBar = nullptr;
@@ -180,6 +206,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QAction* actionToolBar = nullptr;
   GotoDialog* gotoDialog = nullptr;
   MetricReporter* metricReporter = nullptr;
+  QLabel* languageLabel = nullptr;
   FindDialog* findDialog = nullptr;
   Editor* currentEditor = nullptr;
   int untitledCount = 0;

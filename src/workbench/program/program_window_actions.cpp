@@ -6,7 +6,13 @@
 #include <QDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QIcon>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -14,13 +20,18 @@
 
 #include "app_settings.h"
 #include "editor.h"
+#include "find_dialog.h"
 #include "goto_dialog.h"
 #include "process_program_spc.h"
+#include "program_resources.h"
+#include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "settings/json_settings_store.h"
 #include "tabbed_editor.h"
 
 namespace {
 
+const QString kIconFolder = QStringLiteral(":/icons/res/icons/");
 const QString kWindowSize = QStringLiteral("window_size");
 const QString kWindowPosition = QStringLiteral("window_position");
 const QString kWindowStatusBar = QStringLiteral("window_status_bar");
@@ -29,6 +40,7 @@ const QString kWindowToolBar = QStringLiteral("window_tool_bar");
 }  // namespace
 
 void ProcessProgramSPC::buildActions() {
+  vorxprogram::initResources();
   mainToolBar = addToolBar(QStringLiteral("mainToolBar"));
   mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
   // Every action belongs to the window, so that its shortcut works with the menu bar hidden.
@@ -99,6 +111,70 @@ void ProcessProgramSPC::buildActions() {
   mainToolBar->addActions({actionCompile, actionRun});
   mainToolBar->addSeparator();
   mainToolBar->addActions({actionGoTo, actionSyntaxClue});
+
+  // Off state first, on state second.
+  auto withIcon = [](QAction* action, const char* off, const char* on = nullptr) {
+    QIcon icon;
+    icon.addFile(kIconFolder + QLatin1String(off), QSize(), QIcon::Normal, QIcon::Off);
+    if (on != nullptr) icon.addFile(kIconFolder + QLatin1String(on), QSize(), QIcon::Normal, QIcon::On);
+    action->setIcon(icon);
+  };
+  withIcon(actionNew, "new.png", "new.bmp");
+  withIcon(actionOpen, "folder.png", "folder.bmp");
+  withIcon(actionSave, "48px-Project-save.png", "save.bmp");
+  withIcon(actionSaveAs, "48px-Project-save_as.png", "save-as.bmp");
+  withIcon(actionPrint, "printer.png", "printer.bmp");
+  withIcon(actionUndo, "48px-Undo.png", "undo.bmp");
+  withIcon(actionCut, "48px-Cut.png", "cut.bmp");
+  withIcon(actionCopy, "48px-Copy.png", "copy.bmp");
+  withIcon(actionPaste, "48px-Paste.png", "paste.bmp");
+  withIcon(actionFind, "48px-Node-Information.png", "search.bmp");
+  withIcon(actionRedo, "48px-Redo.png", "redo.bmp");
+  withIcon(actionSyntaxClue, "48px-ShowCmds.png");
+  withIcon(actionGoTo, "48px-InclinedArrow.png");
+  withIcon(actionCompile, "compile.png");
+  withIcon(actionRun, "run.png");
+
+  buildMenus();
+}
+
+void ProcessProgramSPC::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("menuBar"));
+  auto menu = [bar](const char* name, const QString& title) {
+    QMenu* added = bar->addMenu(title);
+    added->setObjectName(QLatin1String(name));
+    return added;
+  };
+  auto action = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+  QMenu* file = menu("menuFile", tr("File"));
+  file->addActions({action("actionNew"), action("actionOpen"), action("actionSave"), action("actionSave_As")});
+  file->addSeparator();
+  file->addAction(action("actionPrint"));
+  file->addSeparator();
+  file->addAction(action("actionExit"));
+  QMenu* edit = menu("menuEdit", tr("Edit"));
+  edit->addActions({actionUndo, actionRedo});
+  edit->addSeparator();
+  edit->addActions({actionCut, actionCopy, action("actionPaste")});
+  edit->addSeparator();
+  edit->addActions({action("actionFind"), action("actionReplace"), action("actionGo_To")});
+  edit->addSeparator();
+  edit->addActions({action("actionSelect_All"), action("actionTime_Date")});
+  QMenu* format = menu("menuFormat", tr("Format"));
+  format->addAction(action("actionFont"));
+  QMenu* language = format->addMenu(tr("Language"));
+  language->setObjectName(QStringLiteral("menuLanguage"));
+  format->addActions({actionAutoIndent, actionWordWrap});
+  QMenu* view = menu("menuView", tr("View"));
+  view->addActions({actionStatusBar, actionToolBar});
+  // The tool bar, the shortcuts and the editor's own menu are the ways in.
+  bar->hide();
+}
+
+void ProcessProgramSPC::informUser(const QString& title, const QString& message) {
+  uiPrompter().message({QMessageBox::Information, title, message, {}, Qt::AutoText, QMessageBox::Ok,
+                        QMessageBox::NoButton, findDialog, {}});
 }
 
 void ProcessProgramSPC::toggleUndo(bool undoAvailable) { actionUndo->setEnabled(undoAvailable); }
@@ -174,6 +250,25 @@ void ProcessProgramSPC::saveSettings() {
   settings.setSetting(kWindowPosition, pos());
   settings.setSetting(kWindowStatusBar, isStatusBarVisible());
   settings.setSetting(kWindowToolBar, isToolBarVisible());
+  Preferences* preferences = Preferences::instance();
+  preferences->setEditorSize({height(), width()});
+  preferences->setEditorPosition(pos());
+  preferences->setEditorStatusbar(isStatusBarVisible());
+  preferences->setEditorToolbar(isToolBarVisible());
+  JsonSettingsStore json;
+  json.setValue(QStringLiteral("toolbar"), QVariant(preferences->editorToolbar()), QStringLiteral("cmdEditor"));
+  json.setValue(QStringLiteral("statusbar"), QVariant(preferences->editorStatusbar()), QStringLiteral("cmdEditor"));
+}
+
+void ProcessProgramSPC::showEvent(QShowEvent* event) {
+  ProgramWindowFrame::showEvent(event);
+  schemeIndex = appSettings().getSetting(QStringLiteral("editorColorScheme")).toInt();
+  // A stored index outside the list (a scheme file gone) falls back to the first scheme.
+  if (schemeIndex < 0 || schemeIndex >= styleSchemes.size()) schemeIndex = 0;
+  currentEditor->applyColorScheme(styleSchemes.at(schemeIndex).second);
+  currentEditor->updateLineNumberAreaWidth();
+  errorListWidget->setPalette(currentEditor->palette());
+  currentEditor->viewport()->update();
 }
 
 void ProcessProgramSPC::divideSplitter() {

@@ -1,22 +1,42 @@
 // The program window's documents, titles, actions and remembered settings: new, open, save and
 // save as through the prompter, the tool bar's order and tool tips, shortcuts that each fire,
-// action states after a tab change, and the window's size and bars kept across windows.
+// action states after a tab change, the window's size and bars kept across windows, the
+// remembered program folder, the main window's two program choosers, the display settings taken
+// at show time, the editor preferences written at close, the hidden menus, the action icons and
+// the language label, and the window's texts in the shipped translations.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
 #include "editor.h"
+#include "filedialog/vortab_file_dialog.h"
+#include "files/util_file.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
+#include "preferences.h"
 #include "program_fixture.h"
+#include "qcode_editor.h"
+#include "qsyntax_style.h"
+#include "qtabbed_editor.h"
+#include "settings/json_settings_store.h"
 #include "tabbed_editor.h"
+#include "tfrm_project.h"
+#include "vortabx_selector_file.h"
 
 using namespace vortest::gui;
 
@@ -103,6 +123,102 @@ class ProgramWindowDocumentsTest : public QObject {
              QString("Show the available commands syntax (F8)"));
   }
 
+  // Both icon states of every tool-bar action are drawn into the resources.
+  void theToolBarActionsHaveTheirIcons() {
+    ProcessProgramSPC window(nullptr, QString());
+    const struct {
+      const char* action;
+      QString off;
+      QString on;
+    } cases[] = {{"actionNew", "new.png", "new.bmp"},
+                 {"actionOpen", "folder.png", "folder.bmp"},
+                 {"actionSave", "48px-Project-save.png", "save.bmp"},
+                 {"actionSave_As", "48px-Project-save_as.png", "save-as.bmp"},
+                 {"actionPrint", "printer.png", "printer.bmp"},
+                 {"actionUndo", "48px-Undo.png", "undo.bmp"},
+                 {"actionRedo", "48px-Redo.png", "redo.bmp"},
+                 {"actionCut", "48px-Cut.png", "cut.bmp"},
+                 {"actionCopy", "48px-Copy.png", "copy.bmp"},
+                 {"actionPaste", "48px-Paste.png", "paste.bmp"},
+                 {"actionFind", "48px-Node-Information.png", "search.bmp"},
+                 {"actionSyntaxClue", "48px-ShowCmds.png", {}},
+                 {"actionGoTo", "48px-InclinedArrow.png", {}},
+                 {"actionCompile", "compile.png", {}},
+                 {"actionRun", "run.png", {}}};
+    for (const auto& c : cases) {
+      const QIcon icon = window.findChild<QAction*>(c.action)->icon();
+      QVERIFY2(QFile::exists(":/icons/res/icons/" + c.off), qPrintable(c.off));
+      QVERIFY2(!icon.pixmap(16, QIcon::Normal, QIcon::Off).isNull(), c.action);
+      if (!c.on.isEmpty()) {
+        QVERIFY2(QFile::exists(":/icons/res/icons/" + c.on), qPrintable(c.on));
+        QVERIFY2(!icon.availableSizes(QIcon::Normal, QIcon::On).isEmpty(), c.action);
+      }
+    }
+    for (QAction* action : window.toolBar()->actions())
+      QVERIFY2(action->isSeparator() || !action->icon().isNull(), qPrintable(action->objectName()));
+  }
+
+  void theMenusAreBuiltAndHidden() {
+    ProcessProgramSPC window(nullptr, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.menuBar()->isVisible());
+    auto entries = [&window](const char* menu) {
+      QStringList names;
+      for (QAction* action : window.findChild<QMenu*>(menu)->actions())
+        names << (action->isSeparator() ? QString("|") : action->menu() ? action->menu()->objectName()
+                                                                           : action->objectName());
+      return names;
+    };
+    QCOMPARE(entries("menuFile"), QStringList({"actionNew", "actionOpen", "actionSave", "actionSave_As", "|",
+                                               "actionPrint", "|", "actionExit"}));
+    QCOMPARE(entries("menuEdit"),
+             QStringList({"actionUndo", "actionRedo", "|", "actionCut", "actionCopy", "actionPaste", "|",
+                          "actionFind", "actionReplace", "actionGo_To", "|", "actionSelect_All",
+                          "actionTime_Date"}));
+    QCOMPARE(entries("menuFormat"),
+             QStringList({"actionFont", "menuLanguage", "actionAuto_Indent", "actionWord_Wrap"}));
+    QCOMPARE(entries("menuView"), QStringList({"actionStatus_Bar", "actionTool_Bar"}));
+    QStringList bar;
+    for (QAction* action : window.menuBar()->actions()) bar << action->text();
+    QCOMPARE(bar, QStringList({"File", "Edit", "Format", "View"}));
+    QCOMPARE(window.languageStatus()->text(), QString("Language: Vorx"));
+    QVERIFY(window.languageStatus()->isVisible());
+    window.close();
+  }
+
+  void informUserShowsAnInformationBox() {
+    ProcessProgramSPC window(nullptr, QString());
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) {
+      QCOMPARE(p.kind, QString("message"));
+      QCOMPARE(p.icon, QMessageBox::Information);
+      QCOMPARE(p.title, QString("Find"));
+      QCOMPARE(p.text, QString("No more matches"));
+    });
+    window.informUser("Find", "No more matches");
+  }
+
+  // The catalogues carry the three windows' contexts; the Spanish sources read in English.
+  void theWindowsTextsAreTranslated() {
+    const struct {
+      const char* language;
+      const char* context;
+      const char* source;
+      QString translation;
+    } cases[] = {{"Process_es", "ProcessProgramSPC", "Untitled document", "Documento sin título"},
+                 {"Process_es", "ProcessProgramSPC", "Cannot open file %1:\n%2.", "No se puede abrir el archivo %1:\n%2."},
+                 {"Process_es", "ExecuteProgramSPC", "Execution Finished", "Ejecución terminada"},
+                 {"Process_es", "ProcessExecuter", "Program code is empty", "El código del programa está vacío"},
+                 {"Process_en", "ProcessProgramSPC", "Cancelar", "Cancel"},
+                 {"Process_fr", "ProcessProgramSPC", "Save As", "Enregistrer sous"},
+                 {"Process_pt", "ProcessExecuter", "Processing", "Processando"}};
+    for (const auto& c : cases) {
+      QTranslator translator;
+      QVERIFY2(translator.load(QString(":/i18n/") + c.language), c.language);
+      QCOMPARE(translator.translate(c.context, c.source), c.translation);
+    }
+  }
+
   void everyShortcutBelongsToOneAction() {
     ProcessProgramSPC window(nullptr, QString());
     QSet<QString> seen;
@@ -156,6 +272,135 @@ class ProgramWindowDocumentsTest : public QObject {
     QVERIFY(!next.isToolBarVisible());
     QVERIFY(!next.findChild<QAction*>("actionTool_Bar")->isChecked());
     QVERIFY(next.isStatusBarVisible());
+  }
+
+  // Preferences changed while a window is hidden reach its editor when it is shown again; an index
+  // past the scheme list falls back to the first scheme.
+  void showingTheWindowAppliesTheSchemeAndGutter() {
+    appSettings().setSetting("editorColorScheme", 0);
+    appSettings().setSetting("gutter", false);
+    ProcessProgramSPC window(nullptr, QString());
+    QCodeEditor* schemes = window.findChild<QTabbedEditor*>("qtabWidget")->currentEditor();
+    QVERIFY(!window.findChild<QTabbedEditor*>("qtabWidget")->isVisibleTo(&window));
+    QVERIFY(schemes->schemeList().size() > 1);
+    const int plainMargin = window.editor()->viewport()->geometry().left();
+    const struct {
+      int stored;
+      int applied;
+      bool gutter;
+    } cases[] = {{1, 1, true}, {999, 0, false}, {-2, 0, true}};
+    for (const auto& c : cases) {
+      appSettings().setSetting("editorColorScheme", c.stored);
+      appSettings().setSetting("gutter", c.gutter);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QCOMPARE(window.editor()->colorScheme()->schemeName(), schemes->schemeAt(c.applied)->schemeName());
+      QCOMPARE(window.messageList()->palette().color(QPalette::Base),
+               window.editor()->palette().color(QPalette::Base));
+      QCOMPARE(window.editor()->viewport()->geometry().left() > plainMargin, c.gutter);
+      window.hide();
+    }
+    appSettings().setSetting("editorColorScheme", 0);
+    appSettings().setSetting("gutter", false);
+  }
+
+  void closingWritesTheEditorPreferences() {
+    {
+      ProcessProgramSPC window(nullptr, QString());
+      window.setToolBarVisible(true);
+      window.setStatusBarVisible(false);
+      window.resize(700, 300);
+      QVERIFY(window.close());
+    }
+    Preferences* preferences = Preferences::instance();
+    QCOMPARE(preferences->getEditorSize(), qMakePair(300, 700));
+    QVERIFY(preferences->editorToolbar());
+    QVERIFY(!preferences->editorStatusbar());
+    JsonSettingsStore json;
+    QCOMPARE(json.objectValue("toolbar", "cmdEditor", false).toBool(), true);
+    QCOMPARE(json.objectValue("statusbar", "cmdEditor", true).toBool(), false);
+    ProcessProgramSPC next(nullptr, QString());
+    next.setStatusBarVisible(true);
+    QVERIFY(next.close());
+  }
+
+  // Open starts where the last chosen program was (the Documents folder at first) and remembers
+  // the chosen file, even one it cannot read; opening a given file remembers its folder.
+  void openRemembersTheProgramFolder() {
+    const QString path = work.filePath("remembered.spc");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("FREQ PERSON.AGE\n");
+    file.close();
+    appSettings().setSetting("default_program_directory", QString());
+    ProcessProgramSPC window(nullptr, QString());
+    prompter().answer(path, [](const RecordedPrompt& p) {
+      QCOMPARE(p.folder, appSettings().documentsLocation());
+      QVERIFY(p.filters.contains("*.spc"));
+    });
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), path);
+    const QString missing = work.filePath("missing.spc");
+    prompter().answer(missing, [path](const RecordedPrompt& p) { QCOMPARE(p.folder, path); });
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) { QCOMPARE(p.title, QString("Warning")); });
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), missing);
+    // A cancelled choice leaves the remembered path alone.
+    prompter().answer(QString());
+    window.on_openCommandSet();
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), missing);
+    QDir(work.path()).mkpath("sub");
+    const QString inSub = work.filePath("sub/given.spc");
+    QVERIFY(QFile::copy(path, inSub));
+    QVERIFY(window.openFile(inSub));
+    QCOMPARE(appSettings().getSetting("default_program_directory").toString(), work.filePath("sub"));
+  }
+
+  void theProgramDialogStartsInTheFolderOrItsParent() {
+    const QString folder = work.filePath("programs");
+    const struct {
+      bool inFolder;
+      QString answer;
+      QString start;
+    } cases[] = {{true, work.filePath("programs/a.spc"), folder},
+                 {false, work.filePath("b.spc"), work.path()},
+                 {true, QString(), folder}};
+    for (const auto& c : cases) {
+      prompter().answer(c.answer, [&c](const RecordedPrompt& p) {
+        QCOMPARE(p.kind, QString("openFileName"));
+        QCOMPARE(p.title, QString("Open Program "));
+        QCOMPARE(p.folder, c.start);
+        QCOMPARE(p.filters, fileFilter("VorX Command Set (*.spc)"));
+      });
+      const auto dialog = ProcessProgramSPC::openProgramDialog(folder, c.inFolder);
+      QCOMPARE(dialog->getFilePath(), c.answer);
+      QCOMPARE(dialog->getFilePath().isNull(), c.answer.isNull());
+    }
+  }
+
+  // Only a project narrows the chooser's outside look-up to programs.
+  void theSelectorFiltersProgramsOnlyInAProject() {
+    const int opened = TfrmProject::openedFileKind();
+    const struct {
+      int kind;
+      QString filter;
+    } cases[] = {{0, "VorX Command Set (*.spc);;All Files (*.*)"},
+                 {3, "VorX Command Set (*.spc);;All Files (*.*)"},
+                 {1, "VorX Selection Files (*.json);;All Files (*.*)"},
+                 {2, "VorX Selection Files (*.json);;All Files (*.*)"}};
+    for (const auto& c : cases) {
+      TfrmProject::setOpenedFileKind(c.kind);
+      QPointer<VortabxSelectorFile> chooser = ProcessProgramSPC::programSelectorDialog("Programs");
+      QVERIFY(chooser->isVisible());
+      prompter().answer(QString(), [&c](const RecordedPrompt& p) {
+        QCOMPARE(p.filters, fileFilter(c.filter));
+      });
+      chooser->findChild<QPushButton*>("btnOutside")->click();
+      chooser->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(chooser.isNull());
+    }
+    TfrmProject::setOpenedFileKind(opened);
   }
 };
 

@@ -59,4 +59,103 @@
 <context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>The selected file %1 is not found.</translation></message></context>
 <context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Dictionary has been modified. Save modifications?</translation></message></context>
 <context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Please, close all the windows from the application work area before exiting from the project</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Creating Table</source><translation>Creating Table</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Dicctionary Selection</source><translation>Dictionary Selection</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Canceled</source><translation>Execution Canceled</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Failed</source><translation>Execution Failed</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Finished</source><translation>Execution Finished</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Processing</source><translation>Processing</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run</source><translation>Run</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Table Created</source><translation>Table Created</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source> [Unsaved]</source><translation> [Unsaved]</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>?</source><translation>?</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cancelar</source><translation>Cancel</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot open file %1:
+%2.</source><translation>Cannot open file %1:
+%2.</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot save file: </source><translation>Cannot save file: </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Clear error list</source><translation>Clear error list</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compilando...</source><translation>Compiling...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile</source><translation>Compile</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy error list</source><translation>Copy error list</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>DEPRECATED</source><translation>DEPRECATED</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Do you want to save the changes to </source><translation>Do you want to save the changes to </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document saved</source><translation>Document saved</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Error de formato</source><translation>Format error</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source><translation>&lt;b&gt;The text of the error received from the VorEngine does not seem to have the expected format, so it is not possible to go to the line of the code where the error occurs&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language:</source><translation>Language:</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open</source><translation>Open</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Output</source><translation>Output</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SUGGESTION</source><translation>SUGGESTION</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save As</source><translation>Save As</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save</source><translation>Save</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>USE</source><translation>USE</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Unsaved changes</source><translation>Unsaved changes</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Untitled document</source><translation>Untitled document</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Vorx Command Set (*.spc)</source><translation>Vorx Command Set (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Warning</source><translation>Warning</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>All Files (*.*)</source><translation>All Files (*.*)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open Program </source><translation>Open Program </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>VorX Command Set (*.spc)</source><translation>VorX Command Set (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Auto Indent</source><translation>Auto Indent</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile the program</source><translation>Compile the program</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy</source><translation>Copy</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cut</source><translation>Cut</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document printer</source><translation>Document printer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Edit</source><translation>Edit</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Exit</source><translation>Exit</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>File</source><translation>File</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Find...</source><translation>Find...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Font...</source><translation>Font...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Format</source><translation>Format</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go To...</source><translation>Go To...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go to line</source><translation>Go to line</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>GoTo</source><translation>GoTo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language</source><translation>Language</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>New</source><translation>New</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Paste</source><translation>Paste</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Print...</source><translation>Print...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Printing</source><translation>Printing</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Redo</source><translation>Redo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Replace...</source><translation>Replace...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run Program</source><translation>Run Program</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Select All</source><translation>Select All</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Show the available commands syntax</source><translation>Show the available commands syntax</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Status Bar</source><translation>Status Bar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SyntaxClue</source><translation>SyntaxClue</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Time/Date</source><translation>Time/Date</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Tool Bar</source><translation>Tool Bar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Undo</source><translation>Undo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>View</source><translation>View</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Word Wrap</source><translation>Word Wrap</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The typed code is incomplete to show a %1 assistant window</source><translation>The typed code is incomplete to show a %1 assistant window</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Cancel</source><translation>Cancel</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Compiling...</source><translation>Compiling...</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Creating Table</source><translation>Creating Table</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Dicctionary Selection</source><translation>Dictionary Selection</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Canceled</source><translation>Execution Canceled</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Failed</source><translation>Execution Failed</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Finished</source><translation>Execution Finished</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Processing</source><translation>Processing</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Run</source><translation>Run</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Table Created</source><translation>Table Created</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Cancel</source><translation>Cancel</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compiling...</source><translation>Compiling...</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Creating Table</source><translation>Creating Table</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Dicctionary Selection</source><translation>Dictionary Selection</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Canceled</source><translation>Execution Canceled</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Failed</source><translation>Execution Failed</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Finished</source><translation>Execution Finished</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Processing</source><translation>Processing</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Table Created</source><translation>Table Created</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation by block successful, no errors or warnings found</source><translation>Compilation by block successful, no errors or warnings found</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation successful, no errors or warnings found</source><translation>Compilation successful, no errors or warnings found</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>Program code is empty</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>The executing program is empty</translation></message></context>
 </TS>

@@ -59,4 +59,103 @@
 <context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>No se encuentra el archivo seleccionado %1.</translation></message></context>
 <context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
 <context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Processing</source><translation>Procesando</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source> [Unsaved]</source><translation> [Sin guardar]</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>?</source><translation>?</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cancelar</source><translation>Cancelar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot open file %1:
+%2.</source><translation>No se puede abrir el archivo %1:
+%2.</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot save file: </source><translation>No se puede guardar el archivo: </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Clear error list</source><translation>Vaciar la lista de errores</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compilando...</source><translation>Compilando...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile</source><translation>Compilar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy error list</source><translation>Copiar la lista de errores</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>DEPRECATED</source><translation>OBSOLETO</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Do you want to save the changes to </source><translation>¿Desea guardar los cambios de </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document saved</source><translation>Documento guardado</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Error de formato</source><translation>Error de formato</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source><translation>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language:</source><translation>Lenguaje:</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open</source><translation>Abrir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Output</source><translation>Salida</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SUGGESTION</source><translation>SUGERENCIA</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save As</source><translation>Guardar como</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save</source><translation>Guardar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>USE</source><translation>USE</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Unsaved changes</source><translation>Cambios sin guardar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Untitled document</source><translation>Documento sin título</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Vorx Command Set (*.spc)</source><translation>Conjunto de comandos Vorx (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Warning</source><translation>Advertencia</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>All Files (*.*)</source><translation>Todos los archivos (*.*)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open Program </source><translation>Abrir programa </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>VorX Command Set (*.spc)</source><translation>Conjunto de comandos VorX (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Auto Indent</source><translation>Sangría automática</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile the program</source><translation>Compilar el programa</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy</source><translation>Copiar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cut</source><translation>Cortar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document printer</source><translation>Impresora de documentos</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Edit</source><translation>Edición</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Exit</source><translation>Salir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>File</source><translation>Archivo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Find...</source><translation>Buscar...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Font...</source><translation>Fuente...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Format</source><translation>Formato</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go To...</source><translation>Ir a...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go to line</source><translation>Ir a la línea</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>GoTo</source><translation>Ir a</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language</source><translation>Lenguaje</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>New</source><translation>Nuevo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Paste</source><translation>Pegar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Print...</source><translation>Imprimir...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Printing</source><translation>Imprimiendo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Redo</source><translation>Rehacer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Replace...</source><translation>Reemplazar...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run Program</source><translation>Ejecutar el programa</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Select All</source><translation>Seleccionar todo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Show the available commands syntax</source><translation>Mostrar la sintaxis de los comandos disponibles</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Status Bar</source><translation>Barra de estado</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SyntaxClue</source><translation>Ayuda de sintaxis</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Time/Date</source><translation>Hora/Fecha</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Undo</source><translation>Deshacer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>View</source><translation>Ver</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Word Wrap</source><translation>Ajuste de línea</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The typed code is incomplete to show a %1 assistant window</source><translation>El código escrito está incompleto para mostrar la ventana del asistente %1</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Processing</source><translation>Procesando</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Processing</source><translation>Procesando</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation by block successful, no errors or warnings found</source><translation>Compilación por bloque correcta, no se encontraron errores ni advertencias</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation successful, no errors or warnings found</source><translation>Compilación correcta, no se encontraron errores ni advertencias</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>El código del programa está vacío</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>El programa a ejecutar está vacío</translation></message></context>
 </TS>

@@ -59,4 +59,103 @@
 <context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>Le fichier sélectionné %1 est introuvable.</translation></message></context>
 <context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Le dictionnaire a été modifié. Enregistrer les modifications ?</translation></message></context>
 <context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Veuillez fermer toutes les fenêtres de l'espace de travail de l'application avant de quitter le projet</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Creating Table</source><translation>Création du tableau</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Dicctionary Selection</source><translation>Sélection du dictionnaire</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Canceled</source><translation>Exécution annulée</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Failed</source><translation>L'exécution a échoué</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Finished</source><translation>Exécution terminée</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Veuillez &lt;b&gt;ouvrir&lt;/b&gt; un fichier de programme ou &lt;b&gt;écrire&lt;/b&gt; une commande </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Processing</source><translation>Traitement en cours</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run</source><translation>Exécuter</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Table Created</source><translation>Tableau créé</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source> [Unsaved]</source><translation> [Non enregistré]</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>?</source><translation> ?</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cancelar</source><translation>Annuler</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot open file %1:
+%2.</source><translation>Impossible d'ouvrir le fichier %1 :
+%2.</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot save file: </source><translation>Impossible d'enregistrer le fichier : </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Clear error list</source><translation>Vider la liste des erreurs</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compilando...</source><translation>Compilation...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile</source><translation>Compiler</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy error list</source><translation>Copier la liste des erreurs</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>DEPRECATED</source><translation>OBSOLÈTE</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Do you want to save the changes to </source><translation>Voulez-vous enregistrer les modifications de </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document saved</source><translation>Document enregistré</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Error de formato</source><translation>Erreur de format</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source><translation>&lt;b&gt;Le texte de l'erreur reçue du VorEngine ne semble pas avoir le format prévu ; il n'est donc pas possible d'aller à la ligne du code où l'erreur se produit&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language:</source><translation>Langage :</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open</source><translation>Ouvrir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Output</source><translation>Sortie</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SUGGESTION</source><translation>SUGGESTION</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save As</source><translation>Enregistrer sous</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save</source><translation>Enregistrer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>USE</source><translation>UTILISEZ</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Unsaved changes</source><translation>Modifications non enregistrées</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Untitled document</source><translation>Document sans titre</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Vorx Command Set (*.spc)</source><translation>Jeu de commandes Vorx (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Warning</source><translation>Avertissement</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>All Files (*.*)</source><translation>Tous les fichiers (*.*)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open Program </source><translation>Ouvrir un programme </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>VorX Command Set (*.spc)</source><translation>Jeu de commandes VorX (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Auto Indent</source><translation>Indentation automatique</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile the program</source><translation>Compiler le programme</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy</source><translation>Copier</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cut</source><translation>Couper</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document printer</source><translation>Imprimante de documents</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Edit</source><translation>Édition</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Exit</source><translation>Quitter</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>File</source><translation>Fichier</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Find...</source><translation>Rechercher...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Font...</source><translation>Police...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Format</source><translation>Format</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go To...</source><translation>Aller à...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go to line</source><translation>Aller à la ligne</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>GoTo</source><translation>Aller à</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language</source><translation>Langage</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>New</source><translation>Nouveau</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Paste</source><translation>Coller</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Print...</source><translation>Imprimer...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Printing</source><translation>Impression en cours</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Redo</source><translation>Rétablir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Replace...</source><translation>Remplacer...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run Program</source><translation>Exécuter le programme</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Select All</source><translation>Tout sélectionner</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Show the available commands syntax</source><translation>Afficher la syntaxe des commandes disponibles</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Status Bar</source><translation>Barre d'état</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SyntaxClue</source><translation>Aide syntaxique</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Time/Date</source><translation>Heure/Date</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Tool Bar</source><translation>Barre d'outils</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Undo</source><translation>Annuler</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>View</source><translation>Affichage</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Word Wrap</source><translation>Retour à la ligne</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The typed code is incomplete to show a %1 assistant window</source><translation>Le code saisi est incomplet pour afficher la fenêtre de l'assistant %1</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Cancel</source><translation>Annuler</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Compiling...</source><translation>Compilation...</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Creating Table</source><translation>Création du tableau</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Dicctionary Selection</source><translation>Sélection du dictionnaire</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Canceled</source><translation>Exécution annulée</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Failed</source><translation>L'exécution a échoué</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Finished</source><translation>Exécution terminée</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Veuillez &lt;b&gt;ouvrir&lt;/b&gt; un fichier de programme ou &lt;b&gt;écrire&lt;/b&gt; une commande </translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Processing</source><translation>Traitement en cours</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Run</source><translation>Exécuter</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Table Created</source><translation>Tableau créé</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Cancel</source><translation>Annuler</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compiling...</source><translation>Compilation...</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Creating Table</source><translation>Création du tableau</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Dicctionary Selection</source><translation>Sélection du dictionnaire</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Canceled</source><translation>Exécution annulée</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Failed</source><translation>L'exécution a échoué</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Finished</source><translation>Exécution terminée</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Processing</source><translation>Traitement en cours</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Table Created</source><translation>Tableau créé</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation by block successful, no errors or warnings found</source><translation>Compilation par bloc réussie, aucune erreur ni aucun avertissement</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation successful, no errors or warnings found</source><translation>Compilation réussie, aucune erreur ni aucun avertissement</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Error</source><translation>Erreur</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>Le code du programme est vide</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>Le programme à exécuter est vide</translation></message></context>
 </TS>

@@ -59,4 +59,103 @@
 <context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>O arquivo selecionado %1 não foi encontrado.</translation></message></context>
 <context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>O dicionário foi modificado. Salvar as modificações?</translation></message></context>
 <context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Creating Table</source><translation>Criando tabela</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Dicctionary Selection</source><translation>Seleção de dicionário</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Canceled</source><translation>Execução cancelada</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Failed</source><translation>A execução falhou</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Execution Finished</source><translation>Execução concluída</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; um arquivo de programa ou &lt;b&gt;escreva&lt;/b&gt; um comando </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Processing</source><translation>Processando</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run</source><translation>Executar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Table Created</source><translation>Tabela criada</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source> [Unsaved]</source><translation> [Não salvo]</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>?</source><translation>?</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cancelar</source><translation>Cancelar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot open file %1:
+%2.</source><translation>Não é possível abrir o arquivo %1:
+%2.</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cannot save file: </source><translation>Não é possível salvar o arquivo: </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Clear error list</source><translation>Limpar a lista de erros</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compilando...</source><translation>Compilando...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile</source><translation>Compilar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy error list</source><translation>Copiar a lista de erros</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>DEPRECATED</source><translation>OBSOLETO</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Do you want to save the changes to </source><translation>Deseja salvar as alterações de </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document saved</source><translation>Documento salvo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Error de formato</source><translation>Erro de formato</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source><translation>&lt;b&gt;Aparentemente o formato do texto do erro recebido do VorEngine não coincide com o formato definido inicialmente, por isso não é possível navegar até a linha do código onde o erro ocorre&lt;/b&gt; </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language:</source><translation>Linguagem:</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open</source><translation>Abrir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Output</source><translation>Saída</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SUGGESTION</source><translation>SUGESTÃO</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save As</source><translation>Salvar como</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Save</source><translation>Salvar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>USE</source><translation>USE</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Unsaved changes</source><translation>Alterações não salvas</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Untitled document</source><translation>Documento sem título</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Vorx Command Set (*.spc)</source><translation>Conjunto de comandos Vorx (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Warning</source><translation>Aviso</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>All Files (*.*)</source><translation>Todos os arquivos (*.*)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Open Program </source><translation>Abrir programa </translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>VorX Command Set (*.spc)</source><translation>Conjunto de comandos VorX (*.spc)</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Auto Indent</source><translation>Recuo automático</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Compile the program</source><translation>Compilar o programa</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Copy</source><translation>Copiar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Cut</source><translation>Recortar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Document printer</source><translation>Impressora de documentos</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Edit</source><translation>Editar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Exit</source><translation>Sair</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>File</source><translation>Arquivo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Find...</source><translation>Localizar...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Font...</source><translation>Fonte...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Format</source><translation>Formatar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go To...</source><translation>Ir para...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Go to line</source><translation>Ir para a linha</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>GoTo</source><translation>Ir para</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Language</source><translation>Linguagem</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>New</source><translation>Novo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Paste</source><translation>Colar</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Print...</source><translation>Imprimir...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Printing</source><translation>Imprimindo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Redo</source><translation>Refazer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Replace...</source><translation>Substituir...</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Run Program</source><translation>Executar o programa</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Select All</source><translation>Selecionar tudo</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Show the available commands syntax</source><translation>Mostrar a sintaxe dos comandos disponíveis</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Status Bar</source><translation>Barra de status</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>SyntaxClue</source><translation>Ajuda de sintaxe</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Time/Date</source><translation>Hora/Data</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Tool Bar</source><translation>Barra de ferramentas</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Undo</source><translation>Desfazer</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>View</source><translation>Exibir</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>Word Wrap</source><translation>Quebra de linha</translation></message></context>
+<context><name>ProcessProgramSPC</name><message><source>The typed code is incomplete to show a %1 assistant window</source><translation>O código digitado está incompleto para mostrar a janela do assistente %1</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Creating Table</source><translation>Criando tabela</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Dicctionary Selection</source><translation>Seleção de dicionário</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Canceled</source><translation>Execução cancelada</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Failed</source><translation>A execução falhou</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Execution Finished</source><translation>Execução concluída</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; um arquivo de programa ou &lt;b&gt;escreva&lt;/b&gt; um comando </translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Processing</source><translation>Processando</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Run</source><translation>Executar</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>Table Created</source><translation>Tabela criada</translation></message></context>
+<context><name>ExecuteProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Creating Table</source><translation>Criando tabela</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Dicctionary Selection</source><translation>Seleção de dicionário</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Canceled</source><translation>Execução cancelada</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Failed</source><translation>A execução falhou</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Execution Finished</source><translation>Execução concluída</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Processing</source><translation>Processando</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Table Created</source><translation>Tabela criada</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation by block successful, no errors or warnings found</source><translation>Compilação por bloco bem-sucedida, nenhum erro ou aviso encontrado</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Compilation successful, no errors or warnings found</source><translation>Compilação bem-sucedida, nenhum erro ou aviso encontrado</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Error</source><translation>Erro</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>O código do programa está vazio</translation></message></context>
+<context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>O programa a executar está vazio</translation></message></context>
 </TS>
