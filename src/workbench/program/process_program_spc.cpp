@@ -456,20 +456,11 @@ void ProcessProgramSPC::compileProgram(const QString& text) {
   appendMessages(hints);
 }
 
-void ProcessProgramSPC::runByBlock() {
-  if (RunGuard::busy()) return;
-  clearErrorList();
-  const QTextCursor cursor = currentEditor->textCursor();
-  if (!cursor.hasSelection()) return;
-  QStringList hints;
-  const QString text = replaceDeprecatedSyntax(selectionProgramText(cursor), hints);
-  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
-  runText(text, listener);
-  appendMessages(ProcessExecuter::blockCompileMessages(*listener, selectionLineOffset(cursor), false));
-  appendMessages(hints);
-}
+void ProcessProgramSPC::runByBlock() { processBlock(false); }
 
-void ProcessProgramSPC::compileByBlock() {
+void ProcessProgramSPC::compileByBlock() { processBlock(true); }
+
+void ProcessProgramSPC::processBlock(bool compileOnlyBlock) {
   if (RunGuard::busy()) return;
   clearErrorList();
   const QTextCursor cursor = currentEditor->textCursor();
@@ -477,8 +468,11 @@ void ProcessProgramSPC::compileByBlock() {
   QStringList hints;
   const QString text = replaceDeprecatedSyntax(selectionProgramText(cursor), hints);
   auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
-  compileOnly(text, listener);
-  appendMessages(ProcessExecuter::blockCompileMessages(*listener, selectionLineOffset(cursor), true));
+  if (compileOnlyBlock)
+    compileOnly(text, listener);
+  else
+    runText(text, listener);
+  appendMessages(ProcessExecuter::blockCompileMessages(*listener, selectionLineOffset(cursor), compileOnlyBlock));
   appendMessages(hints);
 }
 

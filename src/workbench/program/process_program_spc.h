@@ -169,6 +169,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QAction* compileAction() const { return actionCompile; }
 
  private:
+  // Runs or only compiles the selected lines, their messages numbered as in the document.
+  void processBlock(bool compileOnlyBlock);
   void buildForm();
   void buildActions();
   // Built for completeness and hidden at once.

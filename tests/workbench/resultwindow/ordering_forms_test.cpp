@@ -13,6 +13,7 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "process_table.h"
+#include "result_runs.h"
 #include "sort_order_form.h"
 #include "table_style_form.h"
 #include "tfrm_project.h"
@@ -25,26 +26,6 @@ using Order = std::vector<std::int32_t>;
 
 namespace {
 
-std::shared_ptr<TVorSession> runProgram(const std::string& program) {
-  const QString path = guiGeneratedCensus(300);
-  if (path.isEmpty()) return nullptr;
-  ensureEngine();
-  static const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
-  vortest::CollectingListener listener;
-  std::shared_ptr<TVorSession> session = vor::makeDefaultSession(dictionary);
-  session->setErrorsListener(&listener);
-  try {
-    session->executeText(program, nullptr);
-  } catch (const std::exception& e) {
-    QTest::qFail(e.what(), __FILE__, __LINE__);
-    return nullptr;
-  }
-  session->setErrorsListener(nullptr);
-  TfrmProject::setDictionary(dictionary);
-  TfrmProject::setSession(session);
-  TfrmProject::setDictionaryLocation(path.toStdString());
-  return session;
-}
 
 QStringList comboTexts(tableStyleForm& form) {
   QStringList texts;

@@ -17,6 +17,7 @@
 #include "gui_test_main.h"
 #include "output_result.h"
 #include "process_table.h"
+#include "result_runs.h"
 #include "result_writers.h"
 #include "scratch_dir.h"
 #include "tfrm_project.h"
@@ -28,26 +29,6 @@ using namespace vortest::gui;
 
 namespace {
 
-std::shared_ptr<TVorSession> runProgram(const std::string& program) {
-  const QString path = guiGeneratedCensus(300);
-  if (path.isEmpty()) return nullptr;
-  ensureEngine();
-  static const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
-  vortest::CollectingListener listener;
-  std::shared_ptr<TVorSession> session = vor::makeDefaultSession(dictionary);
-  session->setErrorsListener(&listener);
-  try {
-    session->executeText(program, nullptr);
-  } catch (const std::exception& e) {
-    QTest::qFail(e.what(), __FILE__, __LINE__);
-    return nullptr;
-  }
-  session->setErrorsListener(nullptr);
-  TfrmProject::setDictionary(dictionary);
-  TfrmProject::setSession(session);
-  TfrmProject::setDictionaryLocation(path.toStdString());
-  return session;
-}
 
 // Two runs shown together, so that the name A is repeated.
 struct Runs {

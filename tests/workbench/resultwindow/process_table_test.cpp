@@ -19,6 +19,7 @@
 #include "install_result_window.h"
 #include "output_result.h"
 #include "process_table.h"
+#include "result_runs.h"
 #include "report/report_window.h"
 #include "scratch_dir.h"
 #include "tfrm_project.h"
@@ -39,30 +40,6 @@ TABLE A FREQUENCY OF PERSON.LITERATE
 TABLE B FREQUENCY OF PROVINCE.PROV BY PERSON.SEX
 )";
 
-// Runs `program` over the census as the project's session; empty on failure, with the test failed.
-std::shared_ptr<TVorSession> runProgram(const std::string& program) {
-  const QString path = guiGeneratedCensus(300);
-  if (path.isEmpty()) return nullptr;
-  ensureEngine();
-  vortest::CollectingListener listener;
-  // Sessions do not keep their dictionary alive: the project does.
-  static const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
-  std::shared_ptr<TVorSession> session = vor::makeDefaultSession(dictionary);
-  session->setErrorsListener(&listener);
-  try {
-    session->executeText(program, nullptr);
-  } catch (const std::exception& e) {
-    std::string messages = e.what();
-    for (const std::string& brief : listener.briefs()) messages += "\n" + brief;
-    QTest::qFail(messages.c_str(), __FILE__, __LINE__);
-    return nullptr;
-  }
-  session->setErrorsListener(nullptr);
-  TfrmProject::setDictionary(dictionary);
-  TfrmProject::setSession(session);
-  TfrmProject::setDictionaryLocation(path.toStdString());
-  return session;
-}
 
 QStringList treeTexts(QTreeView* tree, const QModelIndex& parent = QModelIndex(), const QString& indent = "") {
   QStringList texts;
