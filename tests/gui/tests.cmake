@@ -6,7 +6,7 @@ foreach(_folder builders files filedialog forms names prefs ribbon settings text
   vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/${_folder})
 endforeach()
 vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/harness)
-vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/report LINK libzip::zip)
+vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/report)
 add_dependencies(gui_harness_test gui_planted_leak)
 target_compile_definitions(gui_harness_test PRIVATE PLANTED_LEAK_BIN="$<TARGET_FILE:gui_planted_leak>")
 add_dependencies(gui_generated_census_slow_test censusgen vxapp)

@@ -1,13 +1,12 @@
 #include "report_fixtures.h"
 
-#include <zip.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include "command.h"
+#include "zip_member.h"
 
 namespace reportfixture {
 
@@ -63,21 +62,7 @@ std::string compareGolden(const std::string& name, const std::string& actual) {
 }
 
 std::string zipMember(const QString& archive, const std::string& member) {
-  int error = 0;
-  zip_t* zip = zip_open(archive.toStdString().c_str(), ZIP_RDONLY, &error);
-  if (zip == nullptr) return {};
-  std::string bytes;
-  zip_stat_t stat;
-  if (zip_stat(zip, member.c_str(), 0, &stat) == 0) {
-    if (zip_file_t* file = zip_fopen(zip, member.c_str(), 0)) {
-      bytes.resize(stat.size);
-      const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
-      bytes.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
-      zip_fclose(file);
-    }
-  }
-  zip_close(zip);
-  return bytes;
+  return vortest::gui::zipMember(archive.toStdString(), member);
 }
 
 std::string cellXml(const std::string& sheet, const std::string& ref) {

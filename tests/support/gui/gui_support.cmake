@@ -7,10 +7,11 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/gui_engine.cpp
   ${_gui_support}/screenshot.cpp
   ${_gui_support}/source_check.cpp
-  ${_gui_support}/shape_fixtures.cpp)
+  ${_gui_support}/shape_fixtures.cpp
+  ${_gui_support}/zip_member.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
-target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB vor_warnings)
+target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB libzip::zip vor_warnings)
 
 # The fixture databases need the engine's internals, so a separate program writes them.
 add_executable(gui_fixture_db ${_gui_support}/gui_fixture_db.cpp)

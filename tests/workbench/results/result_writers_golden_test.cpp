@@ -13,6 +13,7 @@
 #include "zip_member.h"
 
 using namespace vortest::results;
+using vortest::gui::zipMember;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-namespace vortest::results {
+namespace vortest::gui {
 
 std::string zipMember(const std::string& archive, const std::string& member) {
   int error = 0;
@@ -22,4 +22,4 @@ std::string zipMember(const std::string& archive, const std::string& member) {
   return bytes;
 }
 
-}  // namespace vortest::results
+}  // namespace vortest::gui
