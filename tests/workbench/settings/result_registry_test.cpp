@@ -5,28 +5,12 @@
 #include <vector>
 
 #include "gui_test_main.h"
+#include "named_output.h"
 #include "result_registry.h"
-#include "vorengine/output.h"
+
+using vortest::gui::NamedOutput;
 
 namespace {
-
-class NamedOutput : public TVorOutput {
- public:
-  explicit NamedOutput(const std::string& name) { name_ = name; }
-  const std::vector<TVorVariable*>& variables() override { return none_; }
-  TVorDataset* dataset() override { return nullptr; }
-  void buildCells() override {}
-  void finalizeDataset() override {}
-  TVorEntity* areaEntity() override { return nullptr; }
-  void forEachCell(std::function<void(const TVorCellKey&, double, bool)>) override {}
-  std::optional<double> cellValue(const TVorCellKey&) override { return std::nullopt; }
-  std::optional<double> cellValueOrTotal(const TVorCellKey&) override { return std::nullopt; }
-  std::string toJson() override { return "{}"; }
-  std::shared_ptr<TVorOutputExporter> exporter(int) override { return nullptr; }
-
- private:
-  std::vector<TVorVariable*> none_;
-};
 
 // Builds records named after their outputs and writes down every build: "name sort order".
 struct CountingBuilders {

@@ -19,6 +19,7 @@
 #include "vorengine/entity.h"
 #include "vorengine/output.h"
 #include "workbench_settings.h"
+#include "named_output.h"
 
 namespace vortest::gui {
 
@@ -84,29 +85,6 @@ void RefusingWindow::closeEvent(QCloseEvent* event) {
   windowLog() << "asked to close";
   event->ignore();
 }
-
-namespace {
-
-// An output that has only its name: the registry's records are made by the test's builder.
-class NamedOutput : public TVorOutput {
- public:
-  explicit NamedOutput(const std::string& name) { name_ = name; }
-  const std::vector<TVorVariable*>& variables() override { return variables_; }
-  TVorDataset* dataset() override { return nullptr; }
-  void buildCells() override {}
-  void finalizeDataset() override {}
-  TVorEntity* areaEntity() override { return nullptr; }
-  void forEachCell(std::function<void(const TVorCellKey&, double, bool)>) override {}
-  std::optional<double> cellValue(const TVorCellKey&) override { return std::nullopt; }
-  std::optional<double> cellValueOrTotal(const TVorCellKey&) override { return std::nullopt; }
-  std::string toJson() override { return "{}"; }
-  std::shared_ptr<TVorOutputExporter> exporter(int) override { return nullptr; }
-
- private:
-  std::vector<TVorVariable*> variables_;
-};
-
-}  // namespace
 
 void makeCurrentResult(const std::string& outputName) {
   static std::vector<std::unique_ptr<NamedOutput>> outputs;
