@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest/QtTest>
@@ -82,6 +83,18 @@ QByteArray writerBytes(const std::function<ExportOutcome(const QString&)>& write
   const QString path = QString::fromStdString(scratch.path()) + "/oracle.out";
   if (!writer(path).success) return {};
   return fileBytes(path);
+}
+
+// An output's text carries the local time of its conversion as "date", so two conversions a
+// second apart differ there alone: the comparisons blank that member.
+QByteArray withoutConversionTime(const QByteArray& text) {
+  static const QRegularExpression date(R"(^  "date": "\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}",$)",
+                                       QRegularExpression::MultilineOption);
+  return QString::fromUtf8(text).replace(date, R"(  "date": "",)").toUtf8();
+}
+
+QByteArray engineText(TVorOutput* output) {
+  return withoutConversionTime(QByteArray::fromStdString(output->toJson()));
 }
 
 const QVariant kOk = int(QMessageBox::Ok);
@@ -204,13 +217,13 @@ class ProcessTableExportsTest : public QObject {
                        {folder + "/a1.json", QString(), folder + "/b.json", kOk}),
              (QStringList{"saveFileName: Save File", "saveFileName: Save File", "saveFileName: Save File",
                           "message: Exportación finalizada"}));
-    QCOMPARE(fileBytes(folder + "/a1.json"), QByteArray::fromStdString(runs.outputs[0]->toJson()));
-    QCOMPARE(fileBytes(folder + "/b.json"), QByteArray::fromStdString(runs.outputs[2]->toJson()));
+    QCOMPARE(withoutConversionTime(fileBytes(folder + "/a1.json")), engineText(runs.outputs[0]));
+    QCOMPARE(withoutConversionTime(fileBytes(folder + "/b.json")), engineText(runs.outputs[2]));
     QVERIFY(!QFile::exists(folder + "/a2.json"));
     // A repeated name keeps its own output.
     selectRows(window, {"A_2"});
     promptsOf([&] { window.on_actionJSON_triggered(); }, {folder + "/a2.json", kOk});
-    QCOMPARE(fileBytes(folder + "/a2.json"), QByteArray::fromStdString(runs.outputs[1]->toJson()));
+    QCOMPARE(withoutConversionTime(fileBytes(folder + "/a2.json")), engineText(runs.outputs[1]));
   }
 
   void copyPutsTheShownResultWithTrailingTabs() {
