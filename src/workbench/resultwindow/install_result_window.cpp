@@ -5,7 +5,9 @@
 
 void installResultWindow() {
   workbenchWindows().resultTable = [](MainWindow* mainWindow, const std::vector<TVorOutput*>& outputs,
-                                      const QString&) -> ResultWindowFrame* {
-    return new ProcessTable(mainWindow, outputs);
+                                      const QString& programText) -> ResultWindowFrame* {
+    auto* window = new ProcessTable(mainWindow, outputs);
+    ProcessTable::keepProgramText(programText.toStdString());
+    return window;
   };
 }

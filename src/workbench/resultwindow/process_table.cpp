@@ -110,6 +110,8 @@ void ProcessTable::setKeyOrder(const std::string& text) {
   processKeyOrder() = order;
 }
 
+void ProcessTable::keepProgramText(const std::string& text) { TfrmProject::resultRegistry().setSelectedResultName(text); }
+
 QAction* ProcessTable::addExportAction(const QString& name, const QString& text, const QString& toolTip,
                                        const QString& icon) {
   auto* action = new QAction(this);

@@ -38,6 +38,10 @@ class ProcessTable : public ResultWindowFrame {
  public:
   ProcessTable(MainWindow* mainWindow, std::vector<TVorOutput*> outputs, QWidget* parent = nullptr);
 
+  // Hands the text of the program that made the results to the project's registry, which keeps
+  // it for the statistics summary and the map analysis.
+  static void keepProgramText(const std::string& text);
+
   // The outputs the last window was made for.
   static std::vector<TVorOutput*> runOutputs();
   // Entry k is the column group placed at position k: 0 totals, 1 categories, 2 not applicable,

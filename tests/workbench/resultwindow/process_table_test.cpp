@@ -202,6 +202,8 @@ class ProcessTableTest : public QObject {
     QVERIFY(window != nullptr);
     QCOMPARE(window->objectName(), QString("ProcessTable"));
     QCOMPARE(window->windowTitle(), QString("Results"));
+    // The registry keeps the program text for the statistics summary and the map analysis.
+    QCOMPARE(TfrmProject::resultRegistry().selectedResultName(), std::string("program"));
     for (const char* name : {"actionCSV", "actionCSVName", "actionJSON", "actionExcel", "actionXML", "actionPDF"})
       QVERIFY2(!window->findChild<QAction*>(name)->icon().isNull(), name);
     QSignalSpy closed(window, &ResultWindowFrame::closeWindow);
