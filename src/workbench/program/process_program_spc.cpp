@@ -430,29 +430,25 @@ void ProcessProgramSPC::on_actionCompile_triggered() {
   }
 }
 
-void ProcessProgramSPC::runProgram(const QString& text) {
-  if (text.isEmpty()) {
-    uiPrompter().about(this, tr("Run"), tr("Please <b>open </b>a program file or <b>write</b> a command "));
-    return;
-  }
-  clearErrorList();
-  auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
-  QStringList hints;
-  runText(replaceDeprecatedSyntax(text, hints), listener);
-  appendMessages(ProcessExecuter::compileMessages(*listener, false));
-  appendMessages(hints);
-}
+void ProcessProgramSPC::runProgram(const QString& text) { processText(text, false); }
 
-void ProcessProgramSPC::compileProgram(const QString& text) {
+void ProcessProgramSPC::compileProgram(const QString& text) { processText(text, true); }
+
+void ProcessProgramSPC::processText(const QString& text, bool compileOnlyText) {
   if (text.isEmpty()) {
-    uiPrompter().about(this, tr("Compile"), tr("Please <b>open </b>a program file or <b>write</b> a command "));
+    uiPrompter().about(this, compileOnlyText ? tr("Compile") : tr("Run"),
+                       tr("Please <b>open </b>a program file or <b>write</b> a command "));
     return;
   }
   clearErrorList();
   auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
   QStringList hints;
-  compileOnly(replaceDeprecatedSyntax(text, hints), listener);
-  appendMessages(ProcessExecuter::compileMessages(*listener, true));
+  const QString program = replaceDeprecatedSyntax(text, hints);
+  if (compileOnlyText)
+    compileOnly(program, listener);
+  else
+    runText(program, listener);
+  appendMessages(ProcessExecuter::compileMessages(*listener, compileOnlyText));
   appendMessages(hints);
 }
 

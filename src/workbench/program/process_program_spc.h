@@ -169,6 +169,8 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   QAction* compileAction() const { return actionCompile; }
 
  private:
+  // Runs or only compiles the whole text, its deprecated forms rewritten and a hint listed for each.
+  void processText(const QString& text, bool compileOnlyText);
   // Runs or only compiles the selected lines, their messages numbered as in the document.
   void processBlock(bool compileOnlyBlock);
   void buildForm();
