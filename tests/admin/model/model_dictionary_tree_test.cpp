@@ -91,8 +91,11 @@ class DictionaryTreeTest : public QObject {
       copy.setName("RENAMED");
       QCOMPARE(copy.getChildren(), original->getChildren());
       TVpEntity assigned;
-      releaseTree(new TVpEntity(assigned));  // frees the lists the assignment gives up
+      // The assignment drops the entity's own empty lists without freeing them: free them first,
+      // through a copy that shares them.
+      releaseTree(new TVpEntity(assigned));
       assigned = *original;
+      QCOMPARE(assigned.getName(), QString("HOUSEHOLD"));
       QCOMPARE(assigned.getVariables(), original->getVariables());
     }
     // The copies are gone; what they added lives on in the original's lists.
