@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "builders/category_expression_model.h"
 #include "builders/entity_expression_model.h"
@@ -308,8 +309,9 @@ void ExpressionBuilder::setDisplayMode(eEntityShowMode mode) {
 }
 
 void ExpressionBuilder::installEntityModel() {
+  // Read only through const access, so the shared list never detaches under the pointers taken.
   QList<const ExpressionEntity*> items;
-  for (const ExpressionEntity& entity : entities_) items.append(&entity);
+  for (const ExpressionEntity& entity : std::as_const(entities_)) items.append(&entity);
   entityModel_ = new EntityExpressionModel(this, items, mode_);
   replaceModel(entityView_, entityModel_);
 }

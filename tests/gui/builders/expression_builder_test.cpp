@@ -396,6 +396,26 @@ class ExpressionBuilderTest : public QObject {
     QTRY_VERIFY(!builder.alive());
   }
 
+  // The lists point into the builder's copy: copies made of it or changes to the list given must
+  // not move that copy away under them.
+  void theBuildersCopyOutlivesTheListGivenAndItsCopies() {
+    Opened builder;
+    ExpressionEntityList given = census();
+    builder->setEntityList(given);
+    click(builder.entities(), kPerson);
+    click(builder.variables(), 2);
+    {
+      const ExpressionEntityList copy = builder->entityList();
+      pickMode(builder, "Both");
+    }
+    given[kPerson].variables[2].categories.clear();
+    given.clear();
+    pickMode(builder, "Name");
+    QCOMPARE(rows(builder.categories()), QStringList({"1-Male", "2-Female"}));
+    doubleClick(builder.variables(), 0);
+    QCOMPARE(builder.text(), QString(" PERSON.AGE"));
+  }
+
   void clearEmptiesTheBoxAndHelpRunsTheProgramsFunction() {
     Opened builder("PERSON.AGE > 3");
     action(builder, "actionClear")->trigger();
