@@ -1,12 +1,16 @@
 // The property docks over the small census: what showing a record loads (and never writes), the
 // modified flag, the plain edits, and the typed names taken on Return or refused with their owner.
 #include <QComboBox>
+#include <QCheckBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest/QtTest>
 
@@ -74,6 +78,31 @@ class TfrmPropertiesTest : public QObject {
     w.house->setAlias(QString());
     w->showEntityProperties(w.house);
     QCOMPARE(dock->windowTitle(), QString("HOUSE"));
+  }
+
+  // The data file is looked for where the record says, then one folder up beside its folder.
+  void theDataFileLabelsShowTheFileFound() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("data/sub"));
+    QVERIFY(QDir(folder.path()).mkpath("sub"));
+    const QString moved = folder.path() + "/sub/person.dat";
+    QFile file(moved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString recorded = folder.path() + "/data/sub/person.dat";
+    PanelWindow w;
+    w.person->setPath(recorded);
+    w.age->setPath(moved);
+    w.sex->setPath(folder.path() + "/data/sub/gone.dat");
+    w->showEntityProperties(w.person);
+    QCOMPARE(w->entityForm().lbPointerValue->toolTip(), moved);
+    QVERIFY(w->entityForm().cbOnDisk->isChecked());
+    w->showVariableProperties(w.age);
+    QCOMPARE(w->variableForm().lbFileValue->toolTip(), moved);
+    QVERIFY(w->variableForm().cbDataFile->isChecked());
+    w->showVariableProperties(w.sex);
+    QCOMPARE(w->variableForm().lbFileValue->toolTip(), folder.path() + "/sub/gone.dat");
+    QVERIFY(!w->variableForm().cbDataFile->isChecked());
   }
 
   void oneKeystrokeSetsModifiedAndReachesTheRecord() {

@@ -146,6 +146,27 @@ class VariableCategoriesTest : public QObject {
     QCOMPARE(table->model()->index(0, 1).data().toString(), QString("Agreed"));
   }
 
+  // The edit is announced from inside the model the rebuilt table replaces.
+  void aCellTypedAndEnteredRebuildsTheTableOnce() {
+    PanelWindow w;
+    w.age->addValueLabelElement(new ValueLabelElement("1", "Yes"));
+    w.age->addValueLabelElement(new ValueLabelElement("2", "No"));
+    w->showVariableProperties(w.age);
+    QTableView* table = w->variableForm().tableViewCategories;
+    const QModelIndex cell = table->model()->index(1, 0);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "0");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(categoriesOf(w.age), (Pairs{{"1", "Yes"}, {"0", "No"}}));
+    QCOMPARE(table->model()->index(1, 0).data().toString(), QString("0"));
+    QVERIFY(w->isModified());
+  }
+
   void anOpenCellEditorIsCommittedBeforeASave() {
     PanelWindow w;
     w.age->addValueLabelElement(new ValueLabelElement("1", "Yes"));
@@ -154,7 +175,7 @@ class VariableCategoriesTest : public QObject {
     const QModelIndex cell = table->model()->index(0, 1);
     table->setCurrentIndex(cell);
     table->edit(cell);
-    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell) ? table->indexWidget(cell) : table->viewport()->findChild<QLineEdit*>());
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     editor->setText("Typed");
     w->commitPendingEdits();
