@@ -10,3 +10,6 @@ vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary LINK workbench_d
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/views LINK workbench_dictionary_views)
 # The opening test makes a database under a password from a generated census.
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
+# The selection builder as the workbench opens it works on the generated census.
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/builders LINK workbench_builders)
+add_dependencies(workbench_selection_window_test censusgen vxapp)
