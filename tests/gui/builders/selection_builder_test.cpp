@@ -175,6 +175,27 @@ class SelectionBuilderTest : public QObject {
     QCOMPARE(mark->toolTip(), QString("Mark area to be used later by the Process"));
   }
 
+  void anExpandedUnitStaysCurrentAmongEqualAreas() {
+    SelectionBuilder builder(censusRoot(), QString(), testSetup());
+    SelectionTreeUnit* top = builder.topUnit();
+    expand(builder, top);
+    SelectionTreeUnit* aurora = child(top, "01");
+    SelectionTreeUnit* lagos = child(top, "02");
+    expand(builder, aurora);
+    expand(builder, lagos);
+    expand(builder, child(aurora, "01001"));
+    expand(builder, child(lagos, "02001"));
+    // The first household of each municipality shows the same own code and label.
+    SelectionTreeUnit* first = child(child(aurora, "01001"), "0100100001");
+    SelectionTreeUnit* twin = child(child(lagos, "02001"), "0200100001");
+    QVERIFY(first != nullptr && twin != nullptr);
+    QCOMPARE(first->getArea(), twin->getArea());
+    expand(builder, first);
+    QCOMPARE(builder.treeView()->currentIndex(), builder.indexOf(first));
+    action(builder, "actionMark")->setChecked(true);
+    QCOMPARE(states({first, twin}), QString("10"));
+  }
+
   void anOnlyChildDecidesItsParent() {
     SmallTree tree;
     SelectionBuilder builder(&tree.root, QString(), testSetup());
