@@ -346,13 +346,12 @@ void SelectionBuilder::showMarkLook(Qt::CheckState state) {
   showingState_ = true;
   actionMark_->setEnabled(state != 2);
   actionMark_->setChecked(state == 1);
-  if (state != 0) actionMark_->setIcon(UtilForms::setIcon(kIcons + "48px-Gray-Square.png"));
-  if (state == 0) {
-    actionMark_->setIcon(UtilForms::setIcon(kIcons + "48px-Yellow-Square.png"));
+  actionMark_->setIcon(UtilForms::setIcon(kIcons + (state == 0 ? "48px-Yellow-Square.png" : "48px-Gray-Square.png")));
+  // A partly marked unit keeps the tool tip it had.
+  if (state == 0)
     actionMark_->setToolTip(tr("Mark area to be used later by the Process"));
-  } else if (state == 1) {
+  else if (state == 1)
     actionMark_->setToolTip(tr("Unmark area not to be processed"));
-  }
   showingState_ = was;
 }
 

@@ -359,6 +359,13 @@ class SelectionBuilderTest : public QObject {
     const QJsonObject written = builder.selectionToJson();
     QCOMPARE(QJsonDocument(written.value("selections").toArray()).toJson(QJsonDocument::Compact),
              QByteArray(R"([{"codes":["02002"],"entity":"MUNICIPALITY"},{"codes":["03"],"entity":"PROVINCE"}])"));
+    QCOMPARE(written.value("typeFile").toString(), QString("selection"));
+    // A program that marks no file kind writes none, and the file is still a selection.
+    SelectionBuilderSetup plain = testSetup();
+    plain.writeTypeFile = false;
+    SelectionBuilder admin(censusRoot(), QString::fromStdString(path), plain);
+    QVERIFY(!admin.selectionToJson().contains("typeFile"));
+    QVERIFY(UtilFile::isSelectionFile(admin.selectionToJson()));
   }
 
   void aWriteThatFailsKeepsTheWindowAsItWas() {
