@@ -75,14 +75,14 @@ class SelectionBuilderTreeModelTest : public QObject {
     const struct {
       int state;
       Qt::CheckState shown;
-    } cases[] = {{0, Qt::Unchecked}, {1, Qt::Checked}, {2, Qt::PartiallyChecked}, {7, Qt::Unchecked}};
+    } cases[] = {{0, Qt::Unchecked}, {1, Qt::Checked}, {2, Qt::PartiallyChecked}, {3, Qt::Unchecked}};
     for (const auto& c : cases) {
       tree.north->setUnitState(Qt::CheckState(c.state));
       QCOMPARE(model.data(north, Qt::CheckStateRole).toInt(), int(c.shown));
     }
     QVERIFY(model.flags(north) & Qt::ItemIsUserCheckable);
     QVERIFY(!model.setData(north, Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(tree.north->getUnitState(), Qt::CheckState(7));
+    QCOMPARE(tree.north->getUnitState(), Qt::CheckState(3));
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
   }
 
