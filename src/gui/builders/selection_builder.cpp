@@ -484,7 +484,7 @@ void SelectionBuilder::on_ContextMenuRequested(const QPoint& position) {
   connect(menu, &SelectionTreeViewContextMenu::entityName, this, &SelectionBuilder::on_entityNameInTreeView);
   connect(menu, &SelectionTreeViewContextMenu::statusBarState, this, &SelectionBuilder::on_statusBarState);
   connect(menu, &SelectionTreeViewContextMenu::groupDefinition, this, &SelectionBuilder::on_actionGroupValue_triggered);
-  menu->popup(mapToGlobal(treeView_->mapTo(this, position) + QPoint(15, 65)));
+  menu->popup(mapToGlobal(treeView_->viewport()->mapTo(this, position) + QPoint(15, 65)));
 }
 
 void SelectionBuilder::on_quickViewTreeNode(const QModelIndex& index) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTreeView>
@@ -194,6 +195,36 @@ class SelectionBuilderTest : public QObject {
     QCOMPARE(builder.treeView()->currentIndex(), builder.indexOf(first));
     action(builder, "actionMark")->setChecked(true);
     QCOMPARE(states({first, twin}), QString("10"));
+  }
+
+  void theRowMenuWorksOnTheClickedUnit() {
+    InformationLog log;
+    SelectionBuilder builder(censusRoot(), QString(), testSetup(&log));
+    builder.show();
+    SelectionTreeUnit* top = builder.topUnit();
+    expand(builder, top);
+    SelectionTreeUnit* lagos = child(top, "02");
+    const auto menuEntry = [&](const QString& text) {
+      select(builder, lagos);
+      builder.on_ContextMenuRequested(builder.treeView()->visualRect(builder.indexOf(lagos)).center());
+      auto* menu = builder.findChild<QMenu*>();
+      QAction* found = nullptr;
+      for (QAction* entry : menu != nullptr ? menu->actions() : QList<QAction*>())
+        if (entry->text() == text) found = entry;
+      if (found != nullptr) found->trigger();
+      delete menu;
+      return found != nullptr;
+    };
+    QVERIFY(menuEntry("Select Area"));
+    QCOMPARE(states({top, lagos}), QString("21"));
+    QVERIFY(menuEntry("Expand"));
+    QCOMPARE(states(*lagos->getChildren()), QString("11"));
+    QVERIFY(menuEntry("Clear Area"));
+    QCOMPARE(states({top, lagos}), QString("00"));
+    QVERIFY(menuEntry("Quick View"));
+    QCOMPARE(log.shown.last(), lagos);
+    QVERIFY(menuEntry("Show Entity Name"));
+    QVERIFY(action(builder, "actionEntityName")->isChecked());
   }
 
   void anOnlyChildDecidesItsParent() {
