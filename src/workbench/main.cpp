@@ -13,6 +13,7 @@
 #include "program_windows.h"
 #include "project_resources.h"
 #include "project_windows.h"
+#include "selection_window.h"
 #include "settings_resources.h"
 #include "shell_resources.h"
 #include "startup.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   installGraphicsButton();
   installInformationPanel();
   installResultWindow();
+  installSelectionBuilder();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -12,3 +12,5 @@ vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/views LINK workb
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/properties LINK workbench_dictionary_properties)
 # The opening test makes a database under a password from a generated census.
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
+# The selection builder as the workbench opens it works on the generated census.
+add_dependencies(workbench_selection_window_test censusgen vxapp)
