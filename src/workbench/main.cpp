@@ -6,6 +6,7 @@
 #include "editor_resources.h"
 #include "graphics_button.h"
 #include "info_properties.h"
+#include "install_dictionary_document.h"
 #include "install_result_window.h"
 #include "language_manager.h"
 #include "main_window.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   installGraphicsButton();
   installInformationPanel();
   installResultWindow();
+  installDictionaryDocument();
 
   WorkbenchSession session;
   startWorkbench(session);
