@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QString>
 
-// The answer of a duplicate check: whether the text is taken, and by whom.
+// The answer of a duplicate check: whether the text is taken, and by whom. The property panels'
+// name checks also set the conflict code (0 none, 1 to 6 as showNameConflictMessage reads it).
 struct NameCheckResult {
   bool found = false;
   QString owner;
+  int code = 0;
 };
 
 class Validate : public QObject {
