@@ -63,6 +63,7 @@ TfrmDictionary::TfrmDictionary(MainWindow* mainWindow)
 TfrmDictionary::~TfrmDictionary() {
   // A check still running reports to nobody; its thread ends and deletes itself all the same.
   if (worker_) disconnect(worker_, nullptr, this, nullptr);
+  if (properties_ && properties_->parent() == nullptr) delete properties_.data();
   if (rootEntity_ != nullptr && TfrmProject::rootEntity() == rootEntity_) TfrmProject::setRootEntity(nullptr);
 }
 
@@ -148,7 +149,9 @@ void TfrmDictionary::recordRecentFile() {
 }
 
 void TfrmDictionary::removeDocks() {
-  for (const char* name : {kDictionaryDock, kVariablesDock}) {
+  if (properties_ && properties_->parent() == nullptr) properties_->deleteLater();
+  properties_ = nullptr;
+  for (const char* name : {kDictionaryDock, kVariablesDock, kEntityPropertiesDock, kVariablePropertiesDock}) {
     for (QDockWidget* dock : mainWindow_->findChildren<QDockWidget*>()) {
       if (dock->objectName() != QLatin1String(name)) continue;
       // The dock may be inside its own close: it goes once control is back.
@@ -179,6 +182,8 @@ ClosableQDockedWidget* TfrmDictionary::createDictionaryDock() {
 void TfrmDictionary::showDictionaryDock() {
   removeDocks();
   selectedEntity_ = nullptr;
+  properties_ = new TfrmProperties(mainWindow_);
+  connect(properties_, &TfrmProperties::modifiedChanged, this, &TfrmDictionary::on_propertiesModified);
   dictionaryDock_ = createDictionaryDock();
   treeView_ = qobject_cast<VorTreeView*>(dictionaryDock_->widget());
   mainWindow_->addLeftDockWidget(dictionaryDock_);
@@ -214,6 +219,7 @@ void TfrmDictionary::on_selectedEntityVorTreeView(TVpEntity* entity) {
     buildVariablesPanel();
     mainWindow_->addLeftDockWidget(variablesDock_);
   }
+  if (properties_) properties_->showEntityProperties(entity);
   tabifyVariablesWith(kEntityPropertiesDock);
   variablesDock_->show();
   variablesDock_->raise();
@@ -247,11 +253,15 @@ void TfrmDictionary::showVariablePropertiesDock() {
   if (properties == nullptr) return;
   tabifyVariablesWith(kVariablePropertiesDock);
   properties->show();
+  // A dock that is already its window's last child ignores raise(); lowered first, it becomes the
+  // current tab of its group.
+  properties->lower();
   properties->raise();
 }
 
 void TfrmDictionary::on_selectedVariableTableView(TVpVariable* variable) {
   if (variable == nullptr || !variablesDock_) return;
+  if (properties_) properties_->showVariableProperties(variable);
   tabifyVariablesWith(kVariablePropertiesDock);
   variablesDock_->show();
   variablesDock_->raise();
@@ -262,9 +272,14 @@ void TfrmDictionary::on_tableVariablesInfoChange(bool modified) {
   emit signalDictIsDirty(modified);
 }
 
+// The ribbon's save button follows the document's dirty signal; the panel's first edit enables it.
+void TfrmDictionary::on_propertiesModified(bool modified) {
+  if (modified) emit signalDictIsDirty(true);
+}
+
 void TfrmDictionary::on_visibilityVariableTabChange(bool visibility) { qDebug() << "VISIBLE " << visibility; }
 
-bool TfrmDictionary::isDirty() const { return dirty_; }
+bool TfrmDictionary::isDirty() const { return dirty_ || (properties_ && properties_->isModified()); }
 
 bool TfrmDictionary::isDicxFormat() const {
   return lastSuffix(QString::fromStdString(TfrmProject::dictionaryLocation())) == "dicx";
@@ -295,6 +310,7 @@ bool TfrmDictionary::writeDictionary(const QString& path) {
 bool TfrmDictionary::saveDictionary() {
   if (!writeDictionary(QString())) return false;
   dirty_ = false;
+  if (properties_) properties_->setModified(false);
   return true;
 }
 
@@ -321,6 +337,7 @@ void TfrmDictionary::saveAsAndReopen(const QString& path) {
   dictionaryDock_->setWindowTitle(title);
   dictionaryDock_->setToolTip(title);
   dirty_ = false;
+  properties_->setModified(false);
 }
 
 void TfrmDictionary::loadDictionary(const QString& path) {

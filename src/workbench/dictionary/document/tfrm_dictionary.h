@@ -14,6 +14,7 @@
 
 #include "dictionary_controller.h"
 #include "dictionary_util.h"
+#include "tfrm_properties.h"
 #include "vor_tree_view.h"
 #include "vor_variables_table_view.h"
 
@@ -64,6 +65,7 @@ class TfrmDictionary : public DictionaryController {
   VorVariablesTableView* tableView() const { return tableView_; }
   QDockWidget* variablesDock() const;
   ClosableQDockedWidget* dictionaryDock() const;
+  TfrmProperties* properties() const { return properties_; }
   // The schema check's thread while it runs; it deletes itself when it ends.
   QThread* validationThread() const { return thread_; }
 
@@ -77,6 +79,7 @@ class TfrmDictionary : public DictionaryController {
 
  private slots:
   void on_tableVariablesInfoChange(bool modified);
+  void on_propertiesModified(bool modified);
   void on_saveAsDictionary();
 
  private:
@@ -104,6 +107,8 @@ class TfrmDictionary : public DictionaryController {
   QPointer<QDockWidget> variablesDock_;
   QPointer<VorTreeView> treeView_;
   QPointer<VorVariablesTableView> tableView_;
+  // Owned by its variable dock once a variable was shown, by the document before.
+  QPointer<TfrmProperties> properties_;
   QPointer<DictionaryTreeModel> treeModel_;
   std::shared_ptr<TVorEntity> rootEngineEntity_;
   std::vector<std::unique_ptr<TVpEntity>> roots_;

@@ -22,6 +22,7 @@
 #include "value_label_element.h"
 #include "vor_tree_view.h"
 #include "vor_variables_table_view.h"
+#include "wd_variable_properties.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
@@ -193,6 +194,41 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(document->tableView()->filterEdit()->text(), QString());
     QCOMPARE(document->tableView()->model()->rowCount(), fixture.entity("HOUSEHOLD")->getVariables()->size());
     QCOMPARE(dock->minimumWidth(), 0);
+  }
+
+  // The property docks follow the selections, tabbed with "Variables"; showing records marks
+  // nothing, one keystroke does, and their edits reach the file on save.
+  void propertyDocksFollowTheSelections() {
+    DocumentWindow fixture;
+    TfrmDictionary* document = fixture.open("census.vxdb");
+    QVERIFY(document != nullptr);
+    QSignalSpy dirtySignals(fixture.window.get(), &MainWindow::signalDictIsDirty);
+    emit document->treeView()->selectedEntity(fixture.entity("PERSON"));
+    QCOMPARE(fixture.docks("Entity Properties").size(), 1);
+    QVERIFY(fixture.window->tabifiedDockWidgets(document->variablesDock()).contains(fixture.docks("Entity Properties").first()));
+    TVpVariable* income = fixture.variable("PERSON", "INCOME");
+    emit document->tableView()->selectedItem(income);
+    QCOMPARE(fixture.docks("Variable Properties").size(), 1);
+    QVERIFY(fixture.window->tabifiedDockWidgets(document->variablesDock()).contains(fixture.docks("Variable Properties").first()));
+    QVERIFY(!document->isDirty());
+    QCOMPARE(dirtySignals.count(), 0);
+
+    const WdVariableProperties& form = document->properties()->variableForm();
+    QTest::keyClick(form.leVarLabel, Qt::Key_End);
+    QTest::keyClicks(form.leVarLabel, "!");
+    QVERIFY(document->isDirty());
+    QCOMPARE(dirtySignals.count(), 1);
+    QCOMPARE(dirtySignals.first().first().toBool(), true);
+    form.leVarAlias->setText("EARNINGS");
+    QTest::keyClick(form.leVarAlias, Qt::Key_Return);
+    QCOMPARE(income->getAlias(), QString("EARNINGS"));
+
+    emit fixture.window->saveClick();
+    QCOMPARE(shownBoxes(), QStringList());
+    QVERIFY(!document->isDirty());
+    QVERIFY(!document->properties()->isModified());
+    const QString saved = engineView(fixture.path("census.vxdb"), "PERSON", "INCOME");
+    QVERIFY2(saved.contains("!") && saved.contains("alias=EARNINGS"), qPrintable(saved));
   }
 
   void savesByTheRealFormat_data() {
