@@ -158,4 +158,13 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>Program code is empty</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>The executing program is empty</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Loading...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dictionary Loaded</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Invalid Dictionary</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Error validating Dictionary:</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Dictionary has been modified. Save modifications?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirm</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Please, close all the windows from the application work area before exiting from the project</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>The dictionary could not be written to [%1].</translation></message></context>
 </TS>

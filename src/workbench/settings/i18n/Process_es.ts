@@ -158,4 +158,13 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>El código del programa está vacío</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>El programa a ejecutar está vacío</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Cargando...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Diccionario cargado</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Diccionario no válido</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Error al validar el diccionario:</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>No se pudo escribir el diccionario en [%1].</translation></message></context>
 </TS>

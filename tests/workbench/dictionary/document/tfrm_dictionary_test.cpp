@@ -12,6 +12,7 @@
 #include "dicx_fixture.h"
 #include "document_fixture.h"
 #include "gui_test_main.h"
+#include "install_dictionary_document.h"
 #include "main_window.h"
 #include "settings/xml_settings_store.h"
 #include "tfrm_dictionary.h"
@@ -23,6 +24,7 @@
 #include "vor_tree_view.h"
 #include "vor_variables_table_view.h"
 #include "wd_variable_properties.h"
+#include "workbench_windows.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/entity.h"
@@ -444,6 +446,49 @@ class TfrmDictionaryTest : public QObject {
     std::unique_ptr<ClosableQDockedWidget> dock(document.createDictionaryDock());
     QCOMPARE(dock->objectName(), QString("Dictionary"));
     QCOMPARE(dock->minimumWidth(), 300);
+  }
+
+  // A run that added a variable (as DEFINE does) shows it once its results come up: the tree is
+  // rebuilt and the selected entity shown again from it, the old records still valid.
+  void resultsOfARunRebuildTheTree() {
+    workbenchWindows().resultTable = [](MainWindow*, const std::vector<TVorOutput*>&,
+                                        const QString&) -> ResultWindowFrame* { return nullptr; };
+    installDictionaryDocument();
+    DocumentWindow fixture;
+    TfrmDictionary* document = fixture.open("census.vxdb");
+    QVERIFY(document != nullptr);
+    VorTreeView* tree = document->treeView();
+    tree->expandAll();
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "PERSON", 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found.first()).center());
+    TVpEntity* before = document->getSelectedEntity();
+    QVERIFY(before != nullptr);
+    QCOMPARE(before->getName(), QString("PERSON"));
+    const int count = before->getVariables()->size();
+
+    // Results without a change leave the tree alone.
+    fixture.window->showResultTable({}, QString());
+    QCOMPARE(document->getSelectedEntity(), before);
+
+    const auto dictionary = TfrmProject::dictionary();
+    TVorEntity* person = dictionary->root()->findEntity("PERSON", true);
+    TVorVariable* added = dictionary->createVariable({{"type", std::string("integer")}, {"local", 1}}, person);
+    added->setName("NEWVAR");
+    person->addVariable(added);
+    dictionary->setDirty(true);
+    fixture.window->showResultTable({}, QString());
+
+    TVpEntity* after = document->getSelectedEntity();
+    QVERIFY(after != nullptr && after != before);
+    QCOMPARE(after, fixture.entity("PERSON"));
+    QCOMPARE(after->getVariables()->size(), count + 1);
+    QVERIFY(fixture.variable("PERSON", "NEWVAR") != nullptr);
+    QCOMPARE(document->tableView()->model()->rowCount(), count + 1);
+    QCOMPARE(before->getName(), QString("PERSON"));
+    QCOMPARE(fixture.docks("Variables").size(), 1);
+    workbenchWindows().resultTable = {};
   }
 };
 
