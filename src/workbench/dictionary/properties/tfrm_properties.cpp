@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QRegExpValidator>
 #include <QTableView>
 #include <QTextEdit>
@@ -42,10 +41,7 @@ QDockWidget* TfrmProperties::findDock(const QString& name) const {
 }
 
 void TfrmProperties::addLeftDock(QDockWidget* dock) {
-  if (auto* window = qobject_cast<MainWindow*>(mainWindow_.data()))
-    window->placeLeftDockWidget(dock);
-  else if (auto* plain = qobject_cast<QMainWindow*>(mainWindow_.data()))
-    plain->addDockWidget(Qt::LeftDockWidgetArea, dock);
+  if (auto* window = qobject_cast<MainWindow*>(mainWindow_.data())) window->placeLeftDockWidget(dock);
 }
 
 int TfrmProperties::dictionaryDockWidth() const {

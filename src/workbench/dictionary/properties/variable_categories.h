@@ -22,7 +22,6 @@ class VariableCategories : public QTableView {
   // column stretched, a bold header.
   void setupView(QTableView* view);
   VarValueLabelDiccionaryProxyModel* proxyModel() const { return proxy_; }
-  VarValueLabelDiccionaryModel* model() const { return model_; }
 
  signals:
   void editedCategory(ValueLabelElement* item);

@@ -158,6 +158,49 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>Program code is empty</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>The executing program is empty</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Form</source><translation>Form</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label</source><translation>Label</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Code Variable</source><translation>Code Variable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Geo Code Size</source><translation>Geo Code Size</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Selectable</source><translation>Is Selectable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label Variable</source><translation>Label Variable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Weight Variable</source><translation>Weight Variable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Total Count</source><translation>Total Count</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Virtual</source><translation>Is Virtual</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Pointer File</source><translation>Pointer File</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Found on Disk</source><translation>Found on Disk</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Tag</source><translation>Tag</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>SensitiveEntity</source><translation>SensitiveEntity</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Form</source><translation>Form</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Label</source><translation>Variable Label</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Group</source><translation>Group</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Tag</source><translation>Tag</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Hidden</source><translation>Hidden</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Categories</source><translation>Variable Categories</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Sensitive Variable</source><translation>Sensitive Variable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Range</source><translation>Range</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Type</source><translation>Type</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Min</source><translation>Min</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Max</source><translation>Max</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>No applicable</source><translation>No applicable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Missing value</source><translation>Missing value</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Vortab native file format</source><translation>Vortab native file format</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>File Name</source><translation>File Name</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Found on Disk</source><translation>Found on Disk</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Technical Spec.</source><translation>Technical Spec.</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Entity Properties</source><translation>Entity Properties</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Variable Properties</source><translation>Variable Properties</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Add a new row in the category table</source><translation>Add a new row in the category table</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Copy the category table of the variable</source><translation>Copy the category table of the variable</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Paste the category table copied from another variable into the current one.</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Remove the active row form the category table</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Clear all information in the category table</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Loading...</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dictionary Loaded</translation></message></context>

@@ -158,6 +158,49 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>El código del programa está vacío</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>El programa a ejecutar está vacío</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Form</source><translation>Formulario</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label</source><translation>Etiqueta</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Code Variable</source><translation>Variable de código</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Geo Code Size</source><translation>Tamaño del código geográfico</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Selectable</source><translation>Es seleccionable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label Variable</source><translation>Variable de etiqueta</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Weight Variable</source><translation>Variable de ponderación</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Total Count</source><translation>Cantidad total</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Virtual</source><translation>Es virtual</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Pointer File</source><translation>Archivo de punteros</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Found on Disk</source><translation>Encontrado en disco</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>SensitiveEntity</source><translation>Entidad sensible</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Form</source><translation>Formulario</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Label</source><translation>Etiqueta de la variable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Group</source><translation>Grupo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Hidden</source><translation>Oculta</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Categories</source><translation>Categorías de la variable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>General</source><translation>General</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Sensitive Variable</source><translation>Variable sensible</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Range</source><translation>Rango</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Type</source><translation>Tipo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Min</source><translation>Mín</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Max</source><translation>Máx</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>No applicable</source><translation>No aplicable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Missing value</source><translation>Valor faltante</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Vortab native file format</source><translation>Formato de archivo nativo de Vortab</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Found on Disk</source><translation>Encontrado en disco</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Technical Spec.</source><translation>Especificación técnica</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Entity Properties</source><translation>Propiedades de la entidad</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Variable Properties</source><translation>Propiedades de la variable</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Add a new row in the category table</source><translation>Agregar una fila nueva a la tabla de categorías</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Copy the category table of the variable</source><translation>Copiar la tabla de categorías de la variable</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Pegar en la variable actual la tabla de categorías copiada de otra variable.</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Quitar la fila activa de la tabla de categorías</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Borrar toda la información de la tabla de categorías</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Cargando...</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Diccionario cargado</translation></message></context>

@@ -158,6 +158,49 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Erreur</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>Le code du programme est vide</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>Le programme à exécuter est vide</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Form</source><translation>Formulaire</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label</source><translation>Libellé</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Code Variable</source><translation>Variable de code</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Geo Code Size</source><translation>Taille du code géographique</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Selectable</source><translation>Est sélectionnable</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label Variable</source><translation>Variable de libellé</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Weight Variable</source><translation>Variable de pondération</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Total Count</source><translation>Nombre total</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Virtual</source><translation>Est virtuelle</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Pointer File</source><translation>Fichier de pointeurs</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Found on Disk</source><translation>Trouvé sur le disque</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>General</source><translation>Général</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Tag</source><translation>Étiquette</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>SensitiveEntity</source><translation>Entité sensible</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Form</source><translation>Formulaire</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Label</source><translation>Libellé de la variable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Group</source><translation>Groupe</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Tag</source><translation>Étiquette</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Hidden</source><translation>Masquée</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Categories</source><translation>Catégories de la variable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>General</source><translation>Général</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Sensitive Variable</source><translation>Variable sensible</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Range</source><translation>Plage</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Type</source><translation>Type</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Min</source><translation>Min</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Max</source><translation>Max</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>No applicable</source><translation>Non applicable</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Missing value</source><translation>Valeur manquante</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Vortab native file format</source><translation>Format de fichier natif de Vortab</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>File Name</source><translation>Nom du fichier</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Found on Disk</source><translation>Trouvé sur le disque</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Technical Spec.</source><translation>Spécification technique</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Entity Properties</source><translation>Propriétés de l'entité</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Variable Properties</source><translation>Propriétés de la variable</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Add a new row in the category table</source><translation>Ajouter une ligne au tableau des catégories</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Copy the category table of the variable</source><translation>Copier le tableau des catégories de la variable</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Coller dans la variable courante le tableau des catégories copié d'une autre variable.</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Retirer la ligne active du tableau des catégories</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Effacer toutes les informations du tableau des catégories</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Chargement...</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dictionnaire chargé</translation></message></context>

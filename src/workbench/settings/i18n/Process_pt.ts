@@ -158,6 +158,49 @@
 <context><name>ProcessExecuter</name><message><source>Error</source><translation>Erro</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>O código do programa está vazio</translation></message></context>
 <context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>O programa a executar está vazio</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Form</source><translation>Formulário</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label</source><translation>Rótulo</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Code Variable</source><translation>Variável de código</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Geo Code Size</source><translation>Tamanho do código geográfico</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Selectable</source><translation>É selecionável</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Label Variable</source><translation>Variável de rótulo</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Weight Variable</source><translation>Variável de ponderação</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Total Count</source><translation>Contagem total</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Is Virtual</source><translation>É virtual</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Pointer File</source><translation>Arquivo de ponteiros</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Found on Disk</source><translation>Encontrado no disco</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>General</source><translation>Geral</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Documentation</source><translation>Documentação</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
+<context><name>WdEntityProperties</name><message><source>SensitiveEntity</source><translation>Entidade sensível</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Form</source><translation>Formulário</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Label</source><translation>Rótulo da variável</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Group</source><translation>Grupo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Hidden</source><translation>Oculta</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Variable Categories</source><translation>Categorias da variável</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>General</source><translation>Geral</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Documentation</source><translation>Documentação</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Sensitive Variable</source><translation>Variável sensível</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Range</source><translation>Intervalo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Type</source><translation>Tipo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Min</source><translation>Mín</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Max</source><translation>Máx</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>No applicable</source><translation>Não aplicável</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Missing value</source><translation>Valor ausente</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Vortab native file format</source><translation>Formato de arquivo nativo do Vortab</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>File Name</source><translation>Nome do arquivo</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Found on Disk</source><translation>Encontrado no disco</translation></message></context>
+<context><name>WdVariableProperties</name><message><source>Technical Spec.</source><translation>Especificação técnica</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Entity Properties</source><translation>Propriedades da entidade</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Variable Properties</source><translation>Propriedades da variável</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Add a new row in the category table</source><translation>Adicionar uma linha à tabela de categorias</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Copy the category table of the variable</source><translation>Copiar a tabela de categorias da variável</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Colar na variável atual a tabela de categorias copiada de outra variável.</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Remover a linha ativa da tabela de categorias</translation></message></context>
+<context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Apagar todas as informações da tabela de categorias</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variáveis</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Carregando...</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dicionário carregado</translation></message></context>
