@@ -6,6 +6,7 @@
 #include "editor_resources.h"
 #include "graphics_button.h"
 #include "info_properties.h"
+#include "install_dictionary_document.h"
 #include "install_result_window.h"
 #include "language_manager.h"
 #include "main_window.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   installInformationPanel();
   installResultWindow();
   installSelectionBuilder();
+  installDictionaryDocument();
 
   WorkbenchSession session;
   startWorkbench(session);

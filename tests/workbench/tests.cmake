@@ -10,6 +10,7 @@ vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/shell LINK workbench_shell 
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary LINK workbench_dictionary_models)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/views LINK workbench_dictionary_views)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/properties LINK workbench_dictionary_properties)
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/document LINK workbench_dictionary_document)
 # The opening test makes a database under a password from a generated census.
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
 # The selection builder as the workbench opens it works on the generated census.

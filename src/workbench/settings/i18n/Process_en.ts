@@ -201,4 +201,13 @@
 <context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Paste the category table copied from another variable into the current one.</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Remove the active row form the category table</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Clear all information in the category table</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Loading...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dictionary Loaded</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Invalid Dictionary</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Error validating Dictionary:</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Dictionary has been modified. Save modifications?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirm</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Please, close all the windows from the application work area before exiting from the project</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>The dictionary could not be written to [%1].</translation></message></context>
 </TS>

@@ -201,4 +201,13 @@
 <context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Pegar en la variable actual la tabla de categorías copiada de otra variable.</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Quitar la fila activa de la tabla de categorías</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Borrar toda la información de la tabla de categorías</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Cargando...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Diccionario cargado</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Diccionario no válido</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Error al validar el diccionario:</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>No se pudo escribir el diccionario en [%1].</translation></message></context>
 </TS>

@@ -201,4 +201,13 @@
 <context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Coller dans la variable courante le tableau des catégories copié d'une autre variable.</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Retirer la ligne active du tableau des catégories</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Effacer toutes les informations du tableau des catégories</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Chargement...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dictionnaire chargé</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Dictionnaire non valide</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Erreur lors de la validation du dictionnaire :</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>Le dictionnaire a été modifié. Enregistrer les modifications ?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmer</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Veuillez fermer toutes les fenêtres de l'espace de travail de l'application avant de quitter le projet</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>Le dictionnaire n'a pas pu être écrit dans [%1].</translation></message></context>
 </TS>

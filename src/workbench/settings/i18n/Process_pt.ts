@@ -201,4 +201,13 @@
 <context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Colar na variável atual a tabela de categorias copiada de outra variável.</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Remover a linha ativa da tabela de categorias</translation></message></context>
 <context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Apagar todas as informações da tabela de categorias</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variáveis</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Carregando...</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Dicionário carregado</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Dicionário inválido</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Erro ao validar o dicionário:</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>O dicionário foi modificado. Salvar as modificações?</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation></message></context>
+<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>Não foi possível gravar o dicionário em [%1].</translation></message></context>
 </TS>
