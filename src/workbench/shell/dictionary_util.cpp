@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/util_forms.h"
+#include "util_strings.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
 #include "vorengine/variable.h"
@@ -69,7 +70,7 @@ TVpEntity* DictionaryUtil::loadTreeViewNewStructure(TVorEntity* engine, TVpEntit
   entity->setFileName(fromUtf8(engine->fileName()));
   if (engine->parent() != nullptr) entity->setParent(fromUtf8(engine->parent()->name()));
   entity->setPath(dataFilePath(dictionaryFile, entity->getFileName()));
-  entity->setDocumentation(fromUtf8(engine->documentation()));
+  entity->setDocumentation(UtilStrings::unescapeNewlinesAndTabs(fromUtf8(engine->documentation())));
   if (engine->codeVar() != nullptr) entity->setRefCode(fromUtf8(engine->codeVar()->name()));
   if (engine->labelVar() != nullptr) entity->setRefLabel(fromUtf8(engine->labelVar()->name()));
   if (engine->weightVar() != nullptr)
@@ -85,7 +86,7 @@ TVpEntity* DictionaryUtil::loadTreeViewNewStructure(TVorEntity* engine, TVpEntit
     variable->setFileName(fromUtf8(source->fileName()));
     variable->setType(typeName(source->type()));
     variable->setTag(source->tag());
-    variable->setDocumentation(fromUtf8(source->documentation()));
+    variable->setDocumentation(UtilStrings::unescapeNewlinesAndTabs(fromUtf8(source->documentation())));
     variable->setLevel(level);
     variable->setNotappl(truncatedCode(source->notapp()));
     variable->setMissing(truncatedCode(source->missing()));
@@ -114,7 +115,7 @@ TVorEntity* DictionaryUtil::updateEngineEntities(TVorEntity* engine, TVpEntity* 
   engine->setName(entity->getName().toStdString());
   engine->setSelectable(entity->getSelectable());
   engine->setFileName(entity->getFileName().toStdString());
-  engine->setDocumentation(entity->getDocumentation().toStdString());
+  engine->setDocumentation(UtilStrings::escapeNewlinesAndTabs(entity->getDocumentation()).toStdString());
 
   const auto& targets = engine->variables();
   const QList<TVpVariable*>& sources = *entity->getVariables();
@@ -122,7 +123,7 @@ TVorEntity* DictionaryUtil::updateEngineEntities(TVorEntity* engine, TVpEntity* 
     TVorVariable* target = targets[static_cast<std::size_t>(i)];
     const TVpVariable* source = sources[i];
     target->setAlias(source->getAlias().toStdString());
-    target->setDocumentation(source->getDocumentation().toStdString());
+    target->setDocumentation(UtilStrings::escapeNewlinesAndTabs(source->getDocumentation()).toStdString());
     target->setFileName(source->getFileName().toStdString());
     target->setGroup(source->getGroup().toStdString());
     target->setLabel(source->getLabel().toStdString());

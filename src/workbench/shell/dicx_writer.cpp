@@ -10,6 +10,7 @@
 
 #include "dicx_source.h"
 #include "dictionary_util.h"
+#include "util_strings.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "vorengine/dictionary.h"
@@ -23,15 +24,6 @@ const QStringList kEntityOrder{"name", "alias", "label", "selectable", "refCode"
 const QStringList kVariableOrder{"name", "alias", "label", "group", "varType", "fieldSize",
                                  "range", "notappl", "missing", "decimals", "documentation", "tag",
                                  "sensitive", "valueLabels", "datasetID", "filename", "varDicChoice", "varWipChoice"};
-
-// Line breaks and tabs are stored as "#\#n" and "#\#t".
-QString storedText(const QString& text) {
-  QString stored = text;
-  stored.replace(QLatin1String("\r\n"), QLatin1String("#\\#n"));
-  stored.replace('\n', QLatin1String("#\\#n"));
-  stored.replace('\t', QLatin1String("#\\#t"));
-  return stored;
-}
 
 // A text element: removed when emptied (unless required), written when it differs.
 void setText(DicxSource& source, const DicxElement& parent, const QStringList& order, const QString& name,
@@ -175,7 +167,7 @@ void DictionaryUtil::writeEntity(DicxSource& source, const DicxElement& element,
   setText(source, element, kEntityOrder, "refCode", entity->getRefCode());
   setText(source, element, kEntityOrder, "refLabel", entity->getRefLabel());
   setText(source, element, kEntityOrder, "weightVar", bareName(entity->getWeightVariable()));
-  setText(source, element, kEntityOrder, "documentation", storedText(entity->getDocumentation()));
+  setText(source, element, kEntityOrder, "documentation", UtilStrings::escapeNewlinesAndTabs(entity->getDocumentation()));
   setTag(source, element, kEntityOrder, entity->getTag());
   setSensitive(source, element, entity->getSensitive());
   const QList<const DicxElement*> variables = element.childrenNamed("variable");
@@ -188,7 +180,7 @@ void DictionaryUtil::writeVariable(DicxSource& source, const DicxElement& elemen
   setText(source, element, kVariableOrder, "alias", variable->getAlias());
   setText(source, element, kVariableOrder, "label", variable->getLabel());
   setText(source, element, kVariableOrder, "group", variable->getGroup());
-  setText(source, element, kVariableOrder, "documentation", storedText(variable->getDocumentation()));
+  setText(source, element, kVariableOrder, "documentation", UtilStrings::escapeNewlinesAndTabs(variable->getDocumentation()));
   setTag(source, element, kVariableOrder, variable->getTag());
   setValueLabels(source, element, *variable->getValueLabelElementList());
 }

@@ -18,6 +18,14 @@ QStringList UtilStrings::reservedWords() {
   return words;
 }
 
+QString UtilStrings::escapeNewlinesAndTabs(const QString& text) {
+  QString stored = text;
+  stored.replace(QLatin1String("\r\n"), QLatin1String("#\\#n"));
+  stored.replace('\n', QLatin1String("#\\#n"));
+  stored.replace('\t', QLatin1String("#\\#t"));
+  return stored;
+}
+
 QString UtilStrings::unescapeNewlinesAndTabs(const QString& text) {
   // Qt widgets on Linux show a stray mark for "\r", so a stored line break becomes "\n" alone.
   QString result;

@@ -19,6 +19,8 @@ class UtilStrings {
   // The command language's reserved words, upper-cased, in the engine's order.
   static QStringList reservedWords();
   // "#\#n" as a line break, "#\#t" as a tab.
+  // Line breaks and tabs as stored: "#\#n" and "#\#t" ("\r\n" counts as one break).
+  static QString escapeNewlinesAndTabs(const QString& text);
   static QString unescapeNewlinesAndTabs(const QString& text);
   // The first letter of every blank-separated word upper-cased; blanks kept as they are.
   static QString capitalizeWords(const QString& text);

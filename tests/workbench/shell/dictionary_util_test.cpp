@@ -183,7 +183,8 @@ class DictionaryUtilTest : public QObject {
     TVorEntity* engineHousehold = util.getEngineEntityByName("HOUSEHOLD", engineRoot);
     QCOMPARE(QString::fromStdString(engineHousehold->label()), QString("Dwelling unit"));
     QCOMPARE(QString::fromStdString(engineHousehold->alias()), QString("HOG"));
-    QCOMPARE(QString::fromStdString(engineHousehold->documentation()), QString("Line one\nline two"));
+    // The engine keeps documentation as stored: line breaks in the "#\#n" escape.
+    QCOMPARE(QString::fromStdString(engineHousehold->documentation()), QString("Line one#\\#nline two"));
     const auto labelsOf = [](TVorVariable* variable) {
       QStringList labels;
       for (const TVorVariableValueLabelData* label : variable->valueLabels())

@@ -45,10 +45,11 @@ QString engineView(const QString& path, const QString& entityName, const QString
   for (const TVorVariableValueLabelData* label : variable->valueLabels())
     labels << QString::fromStdString(label->value + "=" + label->label);
   const auto code = [](const std::optional<double>& value) { return value ? QString::number(*value) : QString("-"); };
-  return QString("label=%1 alias=%2 tag=%3 missing=%4 notapp=%5 labels=%6")
+  return QString("label=%1 alias=%2 tag=%3 missing=%4 notapp=%5 labels=%6 doc=%7")
       .arg(QString::fromStdString(variable->label()), QString::fromStdString(variable->alias()))
       .arg(variable->tag())
-      .arg(code(variable->missing()), code(variable->notapp()), labels.join(","));
+      .arg(code(variable->missing()), code(variable->notapp()), labels.join(","),
+           QString::fromStdString(variable->documentation()));
 }
 
 // The first variable element with its name after its label: out of the schema's order.
@@ -269,8 +270,9 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(reopened->getLabel(), QString("Edited label"));
     QCOMPARE(reopened->getAlias(), QString("EDITED"));
     QCOMPARE(reopened->getTag(), 7);
-    // As the panels show it: stored line breaks turned back into real ones.
-    QCOMPARE(UtilStrings::unescapeNewlinesAndTabs(reopened->getDocumentation()), QString("first line\nsecond line"));
+    // Stored with the "#\#n" escape by either writer, held with the real line break once read.
+    QVERIFY2(saved.endsWith("doc=first line#\\#nsecond line"), qPrintable(saved));
+    QCOMPARE(reopened->getDocumentation(), QString("first line\nsecond line"));
     QCOMPARE(fixture.entity("PERSON")->getLabel(), QString("Edited entity"));
     QCOMPARE(shownBoxes(), QStringList());
   }
