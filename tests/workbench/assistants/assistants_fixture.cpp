@@ -54,9 +54,13 @@ RecordTree::RecordTree() {
   household->getChildren()->append(person);
 }
 
+// The application hands a drop only to the widget that took the drag's entry, so the drag enters first.
 bool dropText(QWidget* target, const QString& text) {
   QMimeData data;
   data.setText(text);
+  const QPoint centre(target->width() / 2, target->height() / 2);
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
   QDropEvent drop(QPointF(target->width() / 2.0, target->height() / 2.0), Qt::CopyAction, &data, Qt::LeftButton,
                   Qt::NoModifier);
   drop.setAccepted(false);
