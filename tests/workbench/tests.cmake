@@ -2,6 +2,7 @@
 if(NOT VOR_BUILD_GUI)
   return()
 endif()
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/builders LINK workbench_builders)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/editor LINK workbench_editor)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/settings LINK workbench_settings)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/project LINK workbench_project)
