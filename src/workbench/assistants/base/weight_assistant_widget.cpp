@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "define_central_widget.h"
+#include "builders/expression_builder.h"
 #include "define_words.h"
+#include "expression_builders.h"
 #include "forms/util_forms.h"
 #include "tfrm_project.h"
 #include "variable_lookup.h"
@@ -61,6 +63,7 @@ WeightAssistantWidget::WeightAssistantWidget(QWidget* parent) : QWidget(parent) 
   btnBuild_->hide();
   if (auto dictionary = TfrmProject::dictionary()) rootEntity_ = dictionary->root().get();
   leWeight_->installEventFilter(this);
+  connect(btnBuild_, &QPushButton::clicked, this, &WeightAssistantWidget::on_btnBuild);
   connect(btnClear_, &QPushButton::clicked, this, &WeightAssistantWidget::on_btnClear);
   connect(btnShow_, &QPushButton::clicked, this, &WeightAssistantWidget::on_btnShow);
   connect(leWeight_, &QLineEdit::textChanged, this, &WeightAssistantWidget::on_leWeight_textChanged);
@@ -143,6 +146,13 @@ bool WeightAssistantWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WeightAssistantWidget::on_saveWeight(const QString& weightExpression) { leWeight_->setText(weightExpression); }
+void WeightAssistantWidget::on_btnBuild() {
+  if (rootEntity_ == nullptr) return;
+  ExpressionBuilder* builder = newExpressionBuilder(leWeight_->text(), rootEntity_);
+  connect(builder, &ExpressionBuilder::weight, this, &WeightAssistantWidget::on_saveWeight);
+  builder->show();
+}
+
 void WeightAssistantWidget::on_btnClear() { leWeight_->clear(); }
 void WeightAssistantWidget::on_btnShow() { gbWeight_->setVisible(gbWeight_->isHidden()); }
 void WeightAssistantWidget::on_leWeight_textChanged(const QString&) { dropPending_ = false; }

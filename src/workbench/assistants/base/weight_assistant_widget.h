@@ -48,6 +48,8 @@ class WeightAssistantWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
+  // Opens the expression builder on the field's text; its weight replaces the field's.
+  void on_btnBuild();
   void on_leWeight_textChanged(const QString& input);
   void on_leWeight_returnPressed();
 

@@ -8,7 +8,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "builders/expression_builder.h"
 #include "define_central_widget.h"
+#include "expression_builders.h"
 #include "define_words.h"
 
 QString expressionPart(const QString& defineText) {
@@ -50,6 +52,7 @@ ExpressionTab::ExpressionTab(TVorEntity* root, const QString& defineText, Define
 
   teExpression_->installEventFilter(this);
   btnBuild_->installEventFilter(this);
+  connect(btnBuild_, &QPushButton::clicked, this, &ExpressionTab::on_btnBuild_clicked);
   connect(btnClear_, &QPushButton::clicked, this, &ExpressionTab::on_btnClear_clicked);
   if (!defineText.isEmpty()) {
     loadExpression(defineText);
@@ -68,6 +71,12 @@ void ExpressionTab::guessType(const QString& defineText) {
 }
 
 void ExpressionTab::on_saveExpression(const QString& expression) { teExpression_->setPlainText(expression); }
+void ExpressionTab::on_btnBuild_clicked() {
+  ExpressionBuilder* builder = newExpressionBuilder(expression(), rootEntity_);
+  connect(builder, &ExpressionBuilder::filter, this, &ExpressionTab::on_saveExpression);
+  builder->show();
+}
+
 void ExpressionTab::on_btnClear_clicked() { teExpression_->clear(); }
 
 bool ExpressionTab::eventFilter(QObject* watched, QEvent* event) {

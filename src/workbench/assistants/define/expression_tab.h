@@ -27,6 +27,8 @@ class ExpressionTab : public QWidget {
 
  public slots:
   void on_saveExpression(const QString& expression);
+  // Opens a new expression builder on the field's text; its filter replaces the field's text.
+  void on_btnBuild_clicked();
   void on_btnClear_clicked();
 
  protected:

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "builders/expression_builder.h"
 #include "define_central_widget.h"
+#include "expression_builders.h"
 
 FilterTab::FilterTab(const QString& filter, TVorEntity* root, const QString& mode, QWidget* host)
     : QWidget(host), mode_(mode), host_(host), rootEntity_(root) {
@@ -47,11 +49,18 @@ FilterTab::FilterTab(const QString& filter, TVorEntity* root, const QString& mod
 
   leFilter_->setText(filter);
   gbFilter_->installEventFilter(this);
+  connect(btnBuild_, &QPushButton::clicked, this, &FilterTab::onBtnBuild_clicked);
   connect(btnClear_, &QPushButton::clicked, this, &FilterTab::onBtnClear_clicked);
 }
 
 QString FilterTab::filter() const { return leFilter_->text(); }
 void FilterTab::on_saveFilter(const QString& filter) { leFilter_->setText(filter); }
+void FilterTab::onBtnBuild_clicked() {
+  ExpressionBuilder* builder = newExpressionBuilder(filter(), rootEntity_);
+  connect(builder, &ExpressionBuilder::filter, this, &FilterTab::on_saveFilter);
+  builder->show();
+}
+
 void FilterTab::onBtnClear_clicked() { leFilter_->clear(); }
 
 bool FilterTab::eventFilter(QObject* watched, QEvent* event) {

@@ -26,6 +26,8 @@ class FilterTab : public QWidget {
 
  public slots:
   void on_saveFilter(const QString& filter);
+  // Opens a new expression builder on the filter; its filter replaces the field's text.
+  void onBtnBuild_clicked();
   void onBtnClear_clicked();
 
  protected:

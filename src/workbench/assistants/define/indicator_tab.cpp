@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "builders/expression_builder.h"
 #include "define_central_widget.h"
+#include "expression_builders.h"
 #include "define_words.h"
 #include "dictionary_util.h"
 #include "forms/util_forms.h"
@@ -73,6 +75,8 @@ IndicatorTab::IndicatorTab(TVorEntity* root, const QString& defineText, DefineCe
   for (QObject* watched : {static_cast<QObject*>(btnBuildNumerator_), static_cast<QObject*>(btnBuildDenominator_),
                            static_cast<QObject*>(leNumerator_), static_cast<QObject*>(leDenominator_)})
     watched->installEventFilter(this);
+  connect(btnBuildNumerator_, &QPushButton::clicked, this, &IndicatorTab::on_btnBuildNumerator_clicked);
+  connect(btnBuildDenominator_, &QPushButton::clicked, this, &IndicatorTab::on_btnBuildDenominator_clicked);
   connect(btnClearNumerator_, &QPushButton::clicked, this, &IndicatorTab::on_btnClearNumerator_clicked);
   connect(btnClearDenominator_, &QPushButton::clicked, this, &IndicatorTab::on_btnClearDenominator_clicked);
   entityNames_ = DictionaryUtil().getNamesEngineEntities(root, {});
@@ -138,6 +142,18 @@ bool IndicatorTab::checkDrop(QDropEvent* event, QLineEdit* edit) {
 
 void IndicatorTab::on_saveNumerator(const QString& expression) { leNumerator_->setText(expression); }
 void IndicatorTab::on_saveDenominator(const QString& expression) { leDenominator_->setText(expression); }
+void IndicatorTab::on_btnBuildNumerator_clicked() {
+  ExpressionBuilder* builder = newExpressionBuilder(numerator(), rootEntity_);
+  connect(builder, &ExpressionBuilder::filter, this, &IndicatorTab::on_saveNumerator);
+  builder->show();
+}
+
+void IndicatorTab::on_btnBuildDenominator_clicked() {
+  ExpressionBuilder* builder = newExpressionBuilder(denominator(), rootEntity_);
+  connect(builder, &ExpressionBuilder::filter, this, &IndicatorTab::on_saveDenominator);
+  builder->show();
+}
+
 void IndicatorTab::on_btnClearNumerator_clicked() { leNumerator_->clear(); }
 void IndicatorTab::on_btnClearDenominator_clicked() { leDenominator_->clear(); }
 

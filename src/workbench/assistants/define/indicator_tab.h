@@ -32,7 +32,10 @@ class IndicatorTab : public QWidget {
  public slots:
   void on_saveNumerator(const QString& expression);
   void on_saveDenominator(const QString& expression);
+  // Each opens a new expression builder on its field; the builder's filter replaces the field's text.
+  void on_btnBuildNumerator_clicked();
   void on_btnClearNumerator_clicked();
+  void on_btnBuildDenominator_clicked();
   void on_btnClearDenominator_clicked();
   void on_selectedTargetEntity(int index);
 
