@@ -256,7 +256,6 @@ void RatioTab::on_leVariable_textChanged(const QString& text) {
   if (text.isEmpty()) return;
   const int dot = text.indexOf('.');
   entityPart_ = dot < 0 ? QString() : text.left(dot).toUpper();
-  variablePart_ = dot < 0 ? QString() : text.mid(dot + 1).toUpper();
 }
 
 void RatioTab::on_leVariable_returnPressed() {
@@ -292,7 +291,6 @@ bool RatioTab::checkDrop(QDropEvent* event) {
   const QStringList parts = text.split('.', Qt::KeepEmptyParts);
   if (parts.size() != 2) return false;
   entityPart_ = parts.at(0);
-  variablePart_ = parts.at(1);
   if (centralForm_ == nullptr || centralForm_->lowerEntities().isEmpty()) return false;
   if (!checkVariable(text)) return true;
   leVariable_->clear();

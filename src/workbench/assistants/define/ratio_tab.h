@@ -93,7 +93,6 @@ class RatioTab : public QWidget {
   bool dropPending_ = false;
   TVorEntity* rootEntity_ = nullptr;
   QString entityPart_;
-  QString variablePart_;
   int currentRow_ = 0;
   QPushButton* btnAdd_ = nullptr;
   QPushButton* btnRemove_ = nullptr;
