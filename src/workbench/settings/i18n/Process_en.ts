@@ -210,4 +210,77 @@
 <context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirm</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Please, close all the windows from the application work area before exiting from the project</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>The dictionary could not be written to [%1].</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Main Window</source><translation>Main Window</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Tool Bar</source><translation>Tool Bar</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Save</source><translation>Save</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Accept the changes end return to the Command Editor</source><translation>Accept the changes end return to the Command Editor</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel</source><translation>Cancel</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel the changes and return to the Command Editor</source><translation>Cancel the changes and return to the Command Editor</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Help</source><translation>Help</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>By Steps</source><translation>By Steps</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Activate step by step</source><translation>Activate step by step</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>There is no open dictionary</source><translation>There is no open dictionary</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Entity</source><translation>Entity</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable entity</source><translation>Choose new variable entity</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Name</source><translation>Name</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>New variable name</source><translation>New variable name</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Type</source><translation>Type</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable type</source><translation>Choose new variable type</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>As</source><translation>As</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define scheme</source><translation>Define scheme</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define</source><translation>Define</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Weight</source><translation>Weight</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Set weight</source><translation>Set weight</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Build a weight expression</source><translation>Build a weight expression</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Clear the weight expression</source><translation>Clear the weight expression</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Write the weight expression or use the button to build one</source><translation>Write the weight expression or use the button to build one</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Invalid variable name [ %1 ]</source><translation>Invalid variable name [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source> in the [WEIGHT] expression
+</source><translation> in the [WEIGHT] expression
+</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is expected a variable from entities over [ %1 ]</source><translation>It is expected a variable from entities over [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>The variable does not be found</source><translation>The variable does not be found</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is not possible to use variables type String as weight</source><translation>It is not possible to use variables type String as weight</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Like variable</source><translation>Like variable</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Default value</source><translation>Default value</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Missing</source><translation>Assign Missing</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Not Applicable</source><translation>Assign Not Applicable</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive</source><translation>Sensitive</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive limit</source><translation>Sensitive limit</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Label</source><translation>Label</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Code</source><translation>Code</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Delete the selected element from the list</source><translation>Delete the selected element from the list</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Clear all elements in the list</source><translation>Clear all elements in the list</translation></message></context>
+<context><name>DocumentationTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>The text [ %1 ] cannot be written in the command</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Build a filter expression</source><translation>Build a filter expression</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Delete the filter condition</source><translation>Delete the filter condition</translation></message></context>
+<context><name>FilterTab</name><message><source>Filter</source><translation>Filter</translation></message></context>
+<context><name>FilterTab</name><message><source>Write the filter expression or use the button to build one</source><translation>Write the filter expression or use the button to build one</translation></message></context>
+<context><name>FilterTab</name><message><source>Choose one of the available filters in the list</source><translation>Choose one of the available filters in the list</translation></message></context>
+<context><name>CountTab</name><message><source>Entity to be Counted</source><translation>Entity to be Counted</translation></message></context>
+<context><name>CountTab</name><message><source>Choose the entity to be Counted</source><translation>Choose the entity to be Counted</translation></message></context>
+<context><name>NumberTab</name><message><source>Entity Starting Number</source><translation>Entity Starting Number</translation></message></context>
+<context><name>RatioTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
+<context><name>RatioTab</name><message><source>Minimum</source><translation>Minimum</translation></message></context>
+<context><name>RatioTab</name><message><source>Maximum</source><translation>Maximum</translation></message></context>
+<context><name>RatioTab</name><message><source>Add a new range to the list</source><translation>Add a new range to the list</translation></message></context>
+<context><name>RatioTab</name><message><source>Remove the selected range from the list</source><translation>Remove the selected range from the list</translation></message></context>
+<context><name>RatioTab</name><message><source>Clear all ranges in the list</source><translation>Clear all ranges in the list</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Invalid variable name [ %1 ] in the </translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid entity [ %1 ] in the </source><translation>Invalid entity [ %1 ] in the </translation></message></context>
+<context><name>RatioTab</name><message><source>expression</source><translation>expression</translation></message></context>
+<context><name>RatioTab</name><message><source>No especifiaction was informed in the indicator range [%1]</source><translation>No especifiaction was informed in the indicator range [%1]</translation></message></context>
+<context><name>RatioTab</name><message><source>Conversion error in indicator range [%1] [%2] %3</source><translation>Conversion error in indicator range [%1] [%2] %3</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MIN value in the RATIO ranges</source><translation>Invalid MIN value in the RATIO ranges</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MAX value in the RATIO ranges</source><translation>Invalid MAX value in the RATIO ranges</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MIN value in the ranges</source><translation>Invalid MIN value in the ranges</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MAX value in the ranges</source><translation>Invalid MAX value in the ranges</translation></message></context>
+<context><name>FractionTab</name><message><source>Numerator</source><translation>Numerator</translation></message></context>
+<context><name>FractionTab</name><message><source>Denominator</source><translation>Denominator</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Numerator</source><translation>Numerator</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Denominator</source><translation>Denominator</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filter to select cases for the numerator</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filter to select cases for the denominator</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>Expression in the [ %1 ] has to be informed.</translation></message></context>
 </TS>

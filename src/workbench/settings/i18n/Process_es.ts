@@ -210,4 +210,77 @@
 <context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>No se pudo escribir el diccionario en [%1].</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Main Window</source><translation>Ventana principal</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Save</source><translation>Guardar</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Accept the changes end return to the Command Editor</source><translation>Aceptar los cambios y volver al editor de comandos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel the changes and return to the Command Editor</source><translation>Cancelar los cambios y volver al editor de comandos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>By Steps</source><translation>Por pasos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Activate step by step</source><translation>Activar paso a paso</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>There is no open dictionary</source><translation>No hay ningún diccionario abierto</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Entity</source><translation>Entidad</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable entity</source><translation>Elija la entidad de la nueva variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Name</source><translation>Nombre</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>New variable name</source><translation>Nombre de la nueva variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Type</source><translation>Tipo</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable type</source><translation>Elija el tipo de la nueva variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define</source><translation>Definir</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Weight</source><translation>Ponderación</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Set weight</source><translation>Establecer la ponderación</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Build a weight expression</source><translation>Construir una expresión de ponderación</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Clear the weight expression</source><translation>Borrar la expresión de ponderación</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Write the weight expression or use the button to build one</source><translation>Escriba la expresión de ponderación o use el botón para construirla</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Invalid variable name [ %1 ]</source><translation>Nombre de variable no válido [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source> in the [WEIGHT] expression
+</source><translation> en la expresión [WEIGHT]
+</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is expected a variable from entities over [ %1 ]</source><translation>Se espera una variable de las entidades por encima de [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>The variable does not be found</source><translation>No se encuentra la variable</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is not possible to use variables type String as weight</source><translation>No es posible usar variables de tipo String como ponderación</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Like variable</source><translation>Variable semejante</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Default value</source><translation>Valor por defecto</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Missing</source><translation>Asignar ausente</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Not Applicable</source><translation>Asignar no aplicable</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive</source><translation>Sensible</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive limit</source><translation>Límite de sensibilidad</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Label</source><translation>Etiqueta</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Code</source><translation>Código</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Delete the selected element from the list</source><translation>Eliminar de la lista el elemento seleccionado</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Clear all elements in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
+<context><name>DocumentationTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>El texto [ %1 ] no puede escribirse en el comando</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Build a filter expression</source><translation>Construir una expresión de filtro</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Delete the filter condition</source><translation>Eliminar la condición de filtro</translation></message></context>
+<context><name>FilterTab</name><message><source>Filter</source><translation>Filtro</translation></message></context>
+<context><name>FilterTab</name><message><source>Write the filter expression or use the button to build one</source><translation>Escriba la expresión de filtro o use el botón para construirla</translation></message></context>
+<context><name>FilterTab</name><message><source>Choose one of the available filters in the list</source><translation>Elija uno de los filtros disponibles en la lista</translation></message></context>
+<context><name>CountTab</name><message><source>Entity to be Counted</source><translation>Entidad a contar</translation></message></context>
+<context><name>CountTab</name><message><source>Choose the entity to be Counted</source><translation>Elija la entidad a contar</translation></message></context>
+<context><name>NumberTab</name><message><source>Entity Starting Number</source><translation>Entidad que reinicia la numeración</translation></message></context>
+<context><name>RatioTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
+<context><name>RatioTab</name><message><source>Minimum</source><translation>Mínimo</translation></message></context>
+<context><name>RatioTab</name><message><source>Maximum</source><translation>Máximo</translation></message></context>
+<context><name>RatioTab</name><message><source>Add a new range to the list</source><translation>Añadir un nuevo rango a la lista</translation></message></context>
+<context><name>RatioTab</name><message><source>Remove the selected range from the list</source><translation>Quitar de la lista el rango seleccionado</translation></message></context>
+<context><name>RatioTab</name><message><source>Clear all ranges in the list</source><translation>Borrar todos los rangos de la lista</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nombre de variable no válido [ %1 ] en la </translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid entity [ %1 ] in the </source><translation>Entidad no válida [ %1 ] en la </translation></message></context>
+<context><name>RatioTab</name><message><source>expression</source><translation>expresión</translation></message></context>
+<context><name>RatioTab</name><message><source>No especifiaction was informed in the indicator range [%1]</source><translation>No se indicó ninguna especificación en el rango del indicador [%1]</translation></message></context>
+<context><name>RatioTab</name><message><source>Conversion error in indicator range [%1] [%2] %3</source><translation>Error de conversión en el rango del indicador [%1] [%2] %3</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MIN value in the RATIO ranges</source><translation>Valor MIN no válido en los rangos de RATIO</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MAX value in the RATIO ranges</source><translation>Valor MAX no válido en los rangos de RATIO</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MIN value in the ranges</source><translation>Valor MIN no válido en los rangos</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MAX value in the ranges</source><translation>Valor MAX no válido en los rangos</translation></message></context>
+<context><name>FractionTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
+<context><name>FractionTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtro para seleccionar los casos del numerador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtro para seleccionar los casos del denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>Debe indicarse la expresión de [ %1 ].</translation></message></context>
 </TS>

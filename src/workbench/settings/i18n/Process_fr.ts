@@ -210,4 +210,77 @@
 <context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmer</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Veuillez fermer toutes les fenêtres de l'espace de travail de l'application avant de quitter le projet</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>Le dictionnaire n'a pas pu être écrit dans [%1].</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Main Window</source><translation>Fenêtre principale</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Tool Bar</source><translation>Barre d'outils</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Save</source><translation>Enregistrer</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Accept the changes end return to the Command Editor</source><translation>Accepter les modifications et revenir à l'éditeur de commandes</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel</source><translation>Annuler</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel the changes and return to the Command Editor</source><translation>Annuler les modifications et revenir à l'éditeur de commandes</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Help</source><translation>Aide</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>By Steps</source><translation>Pas à pas</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Activate step by step</source><translation>Activer le pas à pas</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>There is no open dictionary</source><translation>Aucun dictionnaire n'est ouvert</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Entity</source><translation>Entité</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable entity</source><translation>Choisissez l'entité de la nouvelle variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Name</source><translation>Nom</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>New variable name</source><translation>Nom de la nouvelle variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Type</source><translation>Type</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable type</source><translation>Choisissez le type de la nouvelle variable</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>As</source><translation>Comme</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define scheme</source><translation>Schéma de définition</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define</source><translation>Définir</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Weight</source><translation>Pondération</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Set weight</source><translation>Définir la pondération</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Build a weight expression</source><translation>Construire une expression de pondération</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Clear the weight expression</source><translation>Effacer l'expression de pondération</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Write the weight expression or use the button to build one</source><translation>Écrivez l'expression de pondération ou utilisez le bouton pour la construire</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Invalid variable name [ %1 ]</source><translation>Nom de variable non valide [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source> in the [WEIGHT] expression
+</source><translation> dans l'expression [WEIGHT]
+</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is expected a variable from entities over [ %1 ]</source><translation>Une variable des entités au-dessus de [ %1 ] est attendue</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>The variable does not be found</source><translation>La variable est introuvable</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is not possible to use variables type String as weight</source><translation>Il n'est pas possible d'utiliser des variables de type String comme pondération</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Like variable</source><translation>Variable semblable</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Default value</source><translation>Valeur par défaut</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Missing</source><translation>Affecter manquant</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Not Applicable</source><translation>Affecter non applicable</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive</source><translation>Sensible</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive limit</source><translation>Limite de sensibilité</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Label</source><translation>Libellé</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Code</source><translation>Code</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Documentation</source><translation>Documentation</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Delete the selected element from the list</source><translation>Supprimer l'élément sélectionné de la liste</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Clear all elements in the list</source><translation>Effacer tous les éléments de la liste</translation></message></context>
+<context><name>DocumentationTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>Le texte [ %1 ] ne peut pas être écrit dans la commande</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Build a filter expression</source><translation>Construire une expression de filtre</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Delete the filter condition</source><translation>Supprimer la condition de filtre</translation></message></context>
+<context><name>FilterTab</name><message><source>Filter</source><translation>Filtre</translation></message></context>
+<context><name>FilterTab</name><message><source>Write the filter expression or use the button to build one</source><translation>Écrivez l'expression de filtre ou utilisez le bouton pour la construire</translation></message></context>
+<context><name>FilterTab</name><message><source>Choose one of the available filters in the list</source><translation>Choisissez l'un des filtres disponibles dans la liste</translation></message></context>
+<context><name>CountTab</name><message><source>Entity to be Counted</source><translation>Entité à compter</translation></message></context>
+<context><name>CountTab</name><message><source>Choose the entity to be Counted</source><translation>Choisissez l'entité à compter</translation></message></context>
+<context><name>NumberTab</name><message><source>Entity Starting Number</source><translation>Entité de départ de la numérotation</translation></message></context>
+<context><name>RatioTab</name><message><source>Origen</source><translation>Origine</translation></message></context>
+<context><name>RatioTab</name><message><source>Minimum</source><translation>Minimum</translation></message></context>
+<context><name>RatioTab</name><message><source>Maximum</source><translation>Maximum</translation></message></context>
+<context><name>RatioTab</name><message><source>Add a new range to the list</source><translation>Ajouter un nouvel intervalle à la liste</translation></message></context>
+<context><name>RatioTab</name><message><source>Remove the selected range from the list</source><translation>Retirer l'intervalle sélectionné de la liste</translation></message></context>
+<context><name>RatioTab</name><message><source>Clear all ranges in the list</source><translation>Effacer tous les intervalles de la liste</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nom de variable non valide [ %1 ] dans l'</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid entity [ %1 ] in the </source><translation>Entité non valide [ %1 ] dans l'</translation></message></context>
+<context><name>RatioTab</name><message><source>expression</source><translation>expression</translation></message></context>
+<context><name>RatioTab</name><message><source>No especifiaction was informed in the indicator range [%1]</source><translation>Aucune spécification n'a été indiquée dans l'intervalle de l'indicateur [%1]</translation></message></context>
+<context><name>RatioTab</name><message><source>Conversion error in indicator range [%1] [%2] %3</source><translation>Erreur de conversion dans l'intervalle de l'indicateur [%1] [%2] %3</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MIN value in the RATIO ranges</source><translation>Valeur MIN non valide dans les intervalles de RATIO</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MAX value in the RATIO ranges</source><translation>Valeur MAX non valide dans les intervalles de RATIO</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MIN value in the ranges</source><translation>Valeur MIN non valide dans les intervalles</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MAX value in the ranges</source><translation>Valeur MAX non valide dans les intervalles</translation></message></context>
+<context><name>FractionTab</name><message><source>Numerator</source><translation>Numérateur</translation></message></context>
+<context><name>FractionTab</name><message><source>Denominator</source><translation>Dénominateur</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Numerator</source><translation>Numérateur</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Denominator</source><translation>Dénominateur</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtre pour sélectionner les cas du numérateur</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtre pour sélectionner les cas du dénominateur</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>L'expression de [ %1 ] doit être indiquée.</translation></message></context>
 </TS>

@@ -210,4 +210,77 @@
 <context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation></message></context>
 <context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>Não foi possível gravar o dicionário em [%1].</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Main Window</source><translation>Janela principal</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Tool Bar</source><translation>Barra de ferramentas</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Save</source><translation>Salvar</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Accept the changes end return to the Command Editor</source><translation>Aceitar as alterações e voltar ao editor de comandos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Cancel the changes and return to the Command Editor</source><translation>Cancelar as alterações e voltar ao editor de comandos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Help</source><translation>Ajuda</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>By Steps</source><translation>Por passos</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>Activate step by step</source><translation>Ativar passo a passo</translation></message></context>
+<context><name>BasisAssistantWindow</name><message><source>There is no open dictionary</source><translation>Não há nenhum dicionário aberto</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Entity</source><translation>Entidade</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable entity</source><translation>Escolha a entidade da nova variável</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Name</source><translation>Nome</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>New variable name</source><translation>Nome da nova variável</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Type</source><translation>Tipo</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Choose new variable type</source><translation>Escolha o tipo da nova variável</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definição</translation></message></context>
+<context><name>DefineCentralWidget</name><message><source>Define</source><translation>Definir</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Weight</source><translation>Ponderação</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Set weight</source><translation>Definir a ponderação</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Build a weight expression</source><translation>Construir uma expressão de ponderação</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Clear the weight expression</source><translation>Limpar a expressão de ponderação</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Write the weight expression or use the button to build one</source><translation>Escreva a expressão de ponderação ou use o botão para construí-la</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>Invalid variable name [ %1 ]</source><translation>Nome de variável inválido [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source> in the [WEIGHT] expression
+</source><translation> na expressão [WEIGHT]
+</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is expected a variable from entities over [ %1 ]</source><translation>Espera-se uma variável das entidades acima de [ %1 ]</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>The variable does not be found</source><translation>A variável não foi encontrada</translation></message></context>
+<context><name>WeightAssistantWidget</name><message><source>It is not possible to use variables type String as weight</source><translation>Não é possível usar variáveis do tipo String como ponderação</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Like variable</source><translation>Variável semelhante</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Default value</source><translation>Valor padrão</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Missing</source><translation>Atribuir ausente</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Assign Not Applicable</source><translation>Atribuir não aplicável</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive</source><translation>Sensível</translation></message></context>
+<context><name>AdvancedTab</name><message><source>Sensitive limit</source><translation>Limite de sensibilidade</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Label</source><translation>Rótulo</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Code</source><translation>Código</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Documentation</source><translation>Documentação</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Delete the selected element from the list</source><translation>Excluir da lista o elemento selecionado</translation></message></context>
+<context><name>DocumentationTab</name><message><source>Clear all elements in the list</source><translation>Limpar todos os elementos da lista</translation></message></context>
+<context><name>DocumentationTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>O texto [ %1 ] não pode ser escrito no comando</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Build a filter expression</source><translation>Construir uma expressão de filtro</translation></message></context>
+<context><name>ExpressionTab</name><message><source>Delete the filter condition</source><translation>Excluir a condição de filtro</translation></message></context>
+<context><name>FilterTab</name><message><source>Filter</source><translation>Filtro</translation></message></context>
+<context><name>FilterTab</name><message><source>Write the filter expression or use the button to build one</source><translation>Escreva a expressão de filtro ou use o botão para construí-la</translation></message></context>
+<context><name>FilterTab</name><message><source>Choose one of the available filters in the list</source><translation>Escolha um dos filtros disponíveis na lista</translation></message></context>
+<context><name>CountTab</name><message><source>Entity to be Counted</source><translation>Entidade a contar</translation></message></context>
+<context><name>CountTab</name><message><source>Choose the entity to be Counted</source><translation>Escolha a entidade a contar</translation></message></context>
+<context><name>NumberTab</name><message><source>Entity Starting Number</source><translation>Entidade que reinicia a numeração</translation></message></context>
+<context><name>RatioTab</name><message><source>Origen</source><translation>Origem</translation></message></context>
+<context><name>RatioTab</name><message><source>Minimum</source><translation>Mínimo</translation></message></context>
+<context><name>RatioTab</name><message><source>Maximum</source><translation>Máximo</translation></message></context>
+<context><name>RatioTab</name><message><source>Add a new range to the list</source><translation>Adicionar um novo intervalo à lista</translation></message></context>
+<context><name>RatioTab</name><message><source>Remove the selected range from the list</source><translation>Remover da lista o intervalo selecionado</translation></message></context>
+<context><name>RatioTab</name><message><source>Clear all ranges in the list</source><translation>Limpar todos os intervalos da lista</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nome de variável inválido [ %1 ] na </translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid entity [ %1 ] in the </source><translation>Entidade inválida [ %1 ] na </translation></message></context>
+<context><name>RatioTab</name><message><source>expression</source><translation>expressão</translation></message></context>
+<context><name>RatioTab</name><message><source>No especifiaction was informed in the indicator range [%1]</source><translation>Nenhuma especificação foi informada no intervalo do indicador [%1]</translation></message></context>
+<context><name>RatioTab</name><message><source>Conversion error in indicator range [%1] [%2] %3</source><translation>Erro de conversão no intervalo do indicador [%1] [%2] %3</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MIN value in the RATIO ranges</source><translation>Valor MIN inválido nos intervalos de RATIO</translation></message></context>
+<context><name>RatioTab</name><message><source>Invalid MAX value in the RATIO ranges</source><translation>Valor MAX inválido nos intervalos de RATIO</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MIN value in the ranges</source><translation>Valor MIN inválido nos intervalos</translation></message></context>
+<context><name>RangeTab</name><message><source>Invalid MAX value in the ranges</source><translation>Valor MAX inválido nos intervalos</translation></message></context>
+<context><name>FractionTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
+<context><name>FractionTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtro para selecionar os casos do numerador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtro para selecionar os casos do denominador</translation></message></context>
+<context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>A expressão de [ %1 ] deve ser informada.</translation></message></context>
 </TS>

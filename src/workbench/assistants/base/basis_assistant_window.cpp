@@ -1,0 +1,93 @@
+#include "basis_assistant_window.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app_settings.h"
+#include "dictionary_util.h"
+#include "forms/util_forms.h"
+#include "language_manager.h"
+#include "prompt/ui_prompter.h"
+#include "tfrm_project.h"
+#include "vorengine/dictionary.h"
+
+namespace {
+
+QAction* makeAction(QObject* owner, const QString& name, const QString& text, const QString& toolTip,
+                    const QString& icon) {
+  auto* action = new QAction(QIcon(":/icons/res/icons/" + icon), text, owner);
+  action->setObjectName(name);
+  action->setToolTip(toolTip);
+  return action;
+}
+
+}  // namespace
+
+BasisAssistantWindow::BasisAssistantWindow(QWidget* parent) : AssistantWindowFrame(parent) {
+  setObjectName("BasisAssistantWindow");
+  resize(540, 390);
+  setWindowTitle(tr("Main Window"));
+  auto* central = new QWidget(this);
+  central->setObjectName("centralwidget");
+  auto* layout = new QVBoxLayout(central);
+  layout->setObjectName("verticalLayout");
+  setCentralWidget(central);
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("menubar");
+  menu->setGeometry(0, 0, 540, 21);
+  setMenuBar(menu);
+  toolBar_ = new QToolBar(tr("Tool Bar"), this);
+  toolBar_->setObjectName("toolBar");
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+
+  QAction* saveAction = makeAction(this, "actionSave", tr("Save"),
+                                   tr("Accept the changes end return to the Command Editor"), "48px-Project-save.png");
+  QAction* cancelAction = makeAction(this, "actionCancel", tr("Cancel"),
+                                     tr("Cancel the changes and return to the Command Editor"), "48px-Delete.png");
+  QAction* helpAction = makeAction(this, "actionHelp", tr("Help"), tr("Help"), "48px-Help.png");
+  QAction* stepsAction =
+      makeAction(this, "actionBySteps", tr("By Steps"), tr("Activate step by step"), "48px-StepByStep.png");
+  for (QAction* action : {saveAction, cancelAction, helpAction, stepsAction}) toolBar_->addAction(action);
+  connect(saveAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionSave_triggered);
+  connect(cancelAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionCancel_triggered);
+  connect(helpAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionHelp_triggered);
+  connect(stepsAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionBySteps_triggered);
+
+  // Without an open dictionary there is nothing to assist; the window stays invalid and is not shown.
+  auto dictionary = TfrmProject::dictionary();
+  if (dictionary == nullptr || dictionary->root() == nullptr) {
+    UtilForms::showErrorMessage(tr("There is no open dictionary"));
+    return;
+  }
+  DictionaryUtil util;
+  entityNames_ = util.getNamesEngineEntities(dictionary->root().get(), {});
+}
+
+QString BasisAssistantWindow::helpAddress(const QString& language) {
+  if (language == "Process_es")
+    return appSettings()
+        .getSetting("assistantHelpAddressSpanish", "https://help.ostrel.example/vorx/es/assistants/")
+        .toString();
+  return appSettings()
+      .getSetting("assistantHelpAddressEnglish", "https://help.ostrel.example/vorx/en/assistants/")
+      .toString();
+}
+
+void BasisAssistantWindow::save() { UtilForms::showInfoMessage("EN CONSTRUCCION - SAVE"); }
+
+void BasisAssistantWindow::on_actionHelp_triggered() {
+  uiPrompter().openUrl(QUrl(helpAddress(LanguageManager(false).currentLanguage())));
+}
+
+void BasisAssistantWindow::on_actionSave_triggered() { save(); }
+
+void BasisAssistantWindow::on_actionCancel_triggered() {
+  if (parentWidget() != nullptr) parentWidget()->close();
+}
+
+void BasisAssistantWindow::on_actionBySteps_triggered() {
+  UtilForms::showInfoMessage("EN CONSTRUCCION - STEP BY STEP");
+}

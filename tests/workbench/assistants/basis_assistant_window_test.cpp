@@ -1,0 +1,101 @@
+// The assistant window base: the open dictionary's entity names, the valid flag, and the four
+// tool-bar actions.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QtTest/QtTest>
+
+#include "assistants_fixture.h"
+#include "basis_assistant_window.h"
+#include "gui_test_main.h"
+#include "language_manager.h"
+#include "tfrm_project.h"
+
+using namespace assistfixture;
+
+namespace {
+
+void trigger(QMainWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
+
+}  // namespace
+
+class BasisAssistantWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { vortest::gui::prompter().reset(); }
+
+  // Runs first: no dictionary is open yet in this program.
+  void withoutADictionaryTheWindowStaysInvalid() {
+    QVERIFY(TfrmProject::dictionary() == nullptr);
+    expectError("There is no open dictionary");
+    BasisAssistantWindow window;
+    QVERIFY(!window.isValid());
+    QVERIFY(window.entityNames().isEmpty());
+    QCOMPARE(shownMessages().size(), 1);
+  }
+
+  void theEntityNamesAreInPreOrder() {
+    openCensus();
+    BasisAssistantWindow window;
+    QCOMPARE(window.entityNames(), censusEntities());
+    QVERIFY(!window.isValid());
+    QCOMPARE(window.windowTitle(), QString("Main Window"));
+    QStringList actions;
+    for (QAction* action : window.toolBar()->actions()) actions.append(action->objectName());
+    QCOMPARE(actions, QStringList({"actionSave", "actionCancel", "actionHelp", "actionBySteps"}));
+  }
+
+  void cancelClosesTheSubWindow() {
+    openCensus();
+    QMdiArea area;
+    auto* window = new BasisAssistantWindow();
+    QMdiSubWindow* sub = area.addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> watched(sub);
+    area.show();
+    sub->show();
+    trigger(*window, "actionCancel");
+    QTRY_VERIFY(watched.isNull());
+    QVERIFY(area.subWindowList().isEmpty());
+    QCOMPARE(shownMessages(), QStringList());
+  }
+
+  void theUnfinishedActionsSaySo() {
+    openCensus();
+    BasisAssistantWindow window;
+    vortest::gui::prompter().answer(QMessageBox::Ok);
+    vortest::gui::prompter().answer(QMessageBox::Ok);
+    trigger(window, "actionSave");
+    trigger(window, "actionBySteps");
+    QCOMPARE(shownMessages(), QStringList({"EN CONSTRUCCION - SAVE", "EN CONSTRUCCION - STEP BY STEP"}));
+  }
+
+  void helpOpensThePageOfTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Spanish") << "Process_es" << "https://help.ostrel.example/vorx/es/assistants/";
+    QTest::newRow("English") << "Process_en" << "https://help.ostrel.example/vorx/en/assistants/";
+    QTest::newRow("French") << "Process_fr" << "https://help.ostrel.example/vorx/en/assistants/";
+    QTest::newRow("Portuguese") << "Process_pt" << "https://help.ostrel.example/vorx/en/assistants/";
+  }
+
+  void helpOpensThePageOfTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    openCensus();
+    LanguageManager(false).setLanguage(language);
+    BasisAssistantWindow window;
+    vortest::gui::prompter().answer(true);
+    trigger(window, "actionHelp");
+    const auto& prompts = vortest::gui::prompter().prompts();
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.first().kind, QString("openUrl"));
+    QCOMPARE(prompts.first().url, QUrl(page));
+  }
+};
+
+VORX_GUI_TEST_MAIN(BasisAssistantWindowTest)
+#include "basis_assistant_window_test.moc"
