@@ -1,0 +1,5 @@
+# The administration tool's utility library and the members it adds to the shared GUI classes.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR})
