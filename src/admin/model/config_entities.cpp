@@ -1,0 +1,3 @@
+#include "model/config_entities.h"
+
+ConfigEntities::ConfigEntities() : variables_(new QStringList()) {}

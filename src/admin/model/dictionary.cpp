@@ -1,0 +1,3 @@
+#include "model/dictionary.h"
+
+Dictionary::Dictionary() : root_(new TVpEntity()), metadataDictionary_(new MetadataDictionary()) {}

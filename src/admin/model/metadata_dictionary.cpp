@@ -1,0 +1,3 @@
+#include "model/metadata_dictionary.h"
+
+MetadataDictionary::MetadataDictionary() : datasource_(new Datasource()), lookUp_(new QList<LookupDictionary*>()) {}

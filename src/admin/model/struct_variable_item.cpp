@@ -1,0 +1,3 @@
+#include "model/struct_variable_item.h"
+
+StructVariableItem::StructVariableItem() : children_(new QList<StructVariableItem*>()) {}

@@ -1,0 +1,32 @@
+#include "model/util_files.h"
+
+#include <QFileInfo>
+
+int UtilFiles::GetFileStatus(QString path) {
+  if (path.isEmpty()) return 1;
+  if (!DirExists(GetFileDir(path))) return 2;
+  const QFileInfo file(path);
+  if (file.exists()) return file.isWritable() ? 0 : 4;
+  return 3;
+}
+
+int UtilFiles::CheckFileStatus(QString path) { return GetFileStatus(path); }
+
+int UtilFiles::GetFileSaveStatus(QString path, QString /*unused*/) {
+  const int status = GetFileStatus(path);
+  return status == 3 ? 0 : status;
+}
+
+bool UtilFiles::CheckFileSave(QString path, QString unused) { return GetFileSaveStatus(path, unused) == 0; }
+
+QString UtilFiles::GetFileDir(QString path) { return QFileInfo(path).absolutePath(); }
+
+bool UtilFiles::FileExists(QString path) { return QFileInfo(path).isFile(); }
+
+bool UtilFiles::DirExists(QString path) { return QFileInfo(path).isDir(); }
+
+bool UtilFiles::FileSizeReachedInKB(QString path, double limitKB) {
+  const QFileInfo file(path);
+  const qint64 wholeKB = file.exists() ? file.size() / 1024 : 0;
+  return static_cast<double>(wholeKB) > limitKB;
+}
