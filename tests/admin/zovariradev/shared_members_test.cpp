@@ -102,8 +102,8 @@ class SharedMembersTest : public QObject {
     QJsonArray selection{2};
     QJsonArray map{3};
     QJsonArray ignored{QJsonObject{{"never", "read"}}};
-    QJsonObject* built =
-        UtilFile::buildJsonFile(&project, &program, &executer, &selection, &map, &ignored, &ignored, &ignored, &ignored);
+    QJsonObject* built = UtilFile::buildJsonFile(&project, &program, &executer, &selection, &map, &ignored, &ignored,
+                                                 &ignored, &ignored);
     QCOMPARE(built, &project);
     const QJsonObject expected{
         {"name", "p"},

@@ -2,4 +2,5 @@
 if(NOT VOR_BUILD_GUI)
   return()
 endif()
-vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/admin/admin_support.cmake)
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK zovariradev vor_admin_test_support)
