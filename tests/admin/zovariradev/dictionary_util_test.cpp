@@ -175,11 +175,13 @@ class DictionaryUtilTest : public QObject {
     TVpVariable* first = variable("L1", "", "", true);
     TVpVariable* plain = variable("P");
     TVpVariable* second = variable("L2", "", "", true);
-    *tree.person->getVariables() = {first, plain, second};
     TVpVariable* tenure = tree.household->getVariables()->at(2);
-    QList<TVpVariable*> removed = *tree.province->getVariables() + *tree.household->getVariables();
+    // The test releases every variable the walk takes out.
+    QList<TVpVariable*> removed = *tree.province->getVariables() + *tree.household->getVariables() +
+                                  *tree.person->getVariables() + *tree.secondPerson->getVariables();
     removed.removeAll(tenure);
-    removed << plain << *tree.secondPerson->getVariables();
+    removed << plain;
+    *tree.person->getVariables() = {first, plain, second};
     DictionaryUtil util;
     util.clearVariableAllEntities(tree.province, true);
     QCOMPARE(variableNames(tree.province), QStringList());
