@@ -15,8 +15,10 @@
 
 #include "builders/selection_tree_unit.h"
 #include "dictionary_util.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "test_entity.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 
 using namespace vortest::gui;
@@ -97,6 +99,19 @@ class AreaWalkTest : public QObject {
     QCOMPARE(census.questions, (std::vector<std::string>{"HH(011,MEMBER)"}));
     QCOMPARE(unit.getInfoProperties(), (Counts{{"HH", 10}, {"MEMBER", 7}, {"PERSON", 25}}));
     QCOMPARE(unit.getCodeEntity(), QString());
+  }
+
+  // The engine finds each area by the codes the walk joins: every person is reached through its
+  // province and household.
+  void walkOverTheFixtureDatabaseReachesEveryLevel() {
+    ensureEngine();
+    const auto dictionary = vor::readDictionary((guiFixtureFolder() + "/census.vxdb").toStdString(), nullptr, true);
+    SelectionTreeUnit unit;
+    DictionaryUtil util;
+    util.recorrido(dictionary->root().get(), &unit);
+    QCOMPARE(unit.getInfoProperties(), (Counts{{"PROVINCE", 3}, {"HOUSEHOLD", 4}, {"PERSON", 5}}));
+    QCOMPARE(unit.getCodeEntity(), QString("PROVINCE"));
+    QCOMPARE(unit.getChildAreas().size(), 3);
   }
 
   void aRootChildThatIsNotSelectableStopsTheWalk() {
