@@ -7,12 +7,14 @@
 
 static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
 static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
+static void initWordResources() { Q_INIT_RESOURCE(vorxgui_words); }
 
 namespace vorxgui {
 
 void initResources() {
   initIconResources();
   initSchemaResources();
+  initWordResources();
 }
 
 void useCNumbers() {

@@ -66,19 +66,38 @@ QStringList UtilFile::fileList(const QString& directory, const QStringList& suff
   return names;
 }
 
+QStringList UtilFile::filePathList(const QString& directory, const QStringList& suffixes) {
+  QStringList paths;
+  const QFileInfoList files = QDir(directory).entryInfoList(QDir::Files, QDir::Unsorted);
+  for (const QFileInfo& file : files)
+    if (suffixes.contains(file.suffix(), Qt::CaseSensitive)) paths << file.absoluteFilePath();
+  return paths;
+}
+
+bool UtilFile::allowedExtensionFile(const QString& path, const QString& extension) {
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.toUpper() == QString(extension).remove('.').toUpper()) return true;
+  UtilForms::showErrorMessage(tr("This procedure does not support the extension file: ") + suffix);
+  return false;
+}
+
 namespace {
 
 enum class JsonRead { Ok, Missing, NotJson, NotObject, Empty };
 
-JsonRead readObject(const QString& path, QJsonObject& object) {
+// A file that cannot be read gives a null document, as broken text does.
+QJsonDocument readDocument(const QString& path) {
   QFile file(path);
-  if (!file.exists()) return JsonRead::Missing;
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError) return JsonRead::NotJson;
+  return QJsonDocument::fromJson(bytes);
+}
+
+JsonRead readObject(const QString& path, QJsonObject& object) {
+  if (!QFile::exists(path)) return JsonRead::Missing;
+  const QJsonDocument document = readDocument(path);
+  if (document.isNull()) return JsonRead::NotJson;
   if (!document.isObject()) return JsonRead::NotObject;
   object = document.object();
   return object.isEmpty() ? JsonRead::Empty : JsonRead::Ok;
@@ -108,22 +127,25 @@ bool UtilFile::hasJsonVorxTypeFile(const QString& path, const QString& typeFile)
   return object.value("typeFile").toString() == typeFile;
 }
 
-QJsonObject UtilFile::readJsonFile(const QString& path) {
-  QJsonObject object;
-  switch (readObject(path, object)) {
-    case JsonRead::Ok:
-      return object;
-    case JsonRead::NotObject:
-      UtilForms::showErrorMessage(tr("JSON is not an object."));
-      break;
-    case JsonRead::Empty:
-      UtilForms::showErrorMessage(tr("JSON object is empty."));
-      break;
-    default:
-      UtilForms::showErrorMessage(tr("Failed to create JSON doc."));
-      break;
+bool UtilFile::checkJsonFile(const QJsonDocument& document) {
+  if (document.isNull()) {
+    UtilForms::showErrorMessage(tr("Failed to create JSON doc."));
+    return false;
   }
-  return QJsonObject();
+  if (document.isObject() && document.object().isEmpty()) {
+    UtilForms::showErrorMessage(tr("JSON object is empty."));
+    return false;
+  }
+  if (!document.isObject()) {
+    UtilForms::showErrorMessage(tr("JSON is not an object."));
+    return false;
+  }
+  return true;
+}
+
+QJsonObject UtilFile::readJsonFile(const QString& path) {
+  const QJsonDocument document = readDocument(path);
+  return checkJsonFile(document) ? document.object() : QJsonObject();
 }
 
 QJsonObject UtilFile::readProjectJsonFile(const QString& path) {
@@ -149,6 +171,12 @@ QJsonObject* UtilFile::buildJsonFile(QJsonObject* project, QJsonArray* program, 
   project->insert("tableStyle", QJsonArray{QJsonObject{{"useStyle", false}, {"defaultStylePointer", -1}}});
   project->insert("graphStyle", QJsonArray{QJsonObject{{"useStyle", false}, {"defaultStylePointer", -1}}});
   return project;
+}
+
+QJsonObject* UtilFile::buildJsonFile(QJsonObject* project, QJsonArray* program, QJsonArray* executer,
+                                     QJsonArray* selection, QJsonArray* map, QJsonArray*, QJsonArray*, QJsonArray*,
+                                     QJsonArray*) {
+  return buildJsonFile(project, program, executer, selection, map);
 }
 
 bool UtilFile::isSelectionFile(const QJsonObject& object) {

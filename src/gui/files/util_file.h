@@ -4,6 +4,7 @@
 // reading and writing of JSON files. Messages go through UtilForms.
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -31,7 +32,15 @@ class UtilFile : public QObject {
   // they are of kind `typeFile`. Appends their absolute paths to `paths`, in the same order.
   static QStringList fileList(const QString& directory, const QStringList& suffixes, QStringList& paths,
                               const QString& typeFile);
+  // The absolute paths of the folder's files whose suffix (case-sensitive) is listed.
+  static QStringList filePathList(const QString& directory, const QStringList& suffixes);
+  // True when the path's suffix is the extension, letter case and dots aside; otherwise an error
+  // box names the suffix the procedure refuses.
+  static bool allowedExtensionFile(const QString& path, const QString& extension);
   static bool isJsonFile(const QString& path, bool showMessage);
+  // True for a document holding an object with members; otherwise one error box telling what the
+  // document holds instead.
+  static bool checkJsonFile(const QJsonDocument& document);
   // True when the file's object is of kind `typeFile` ("selection" by isSelectionFile's rule).
   static bool hasJsonVorxTypeFile(const QString& path, const QString& typeFile);
   // The top-level object, or an empty one after an error box.
@@ -43,6 +52,10 @@ class UtilFile : public QObject {
   static bool saveJsonFile(const QString& path, const QJsonObject* json);
   static QJsonObject* buildJsonFile(QJsonObject* project, QJsonArray* program, QJsonArray* executer,
                                     QJsonArray* selection, QJsonArray* map);
+  // The administration tool's form: it passes four more arrays, which the skeleton has no place for.
+  static QJsonObject* buildJsonFile(QJsonObject* project, QJsonArray* program, QJsonArray* executer,
+                                    QJsonArray* selection, QJsonArray* map, QJsonArray*, QJsonArray*, QJsonArray*,
+                                    QJsonArray*);
   // A selection file: "typeFile" "selection", or no "typeFile" and a "selections" list of objects
   // each with a text "entity" and "codes" as a text or a list of texts.
   static bool isSelectionFile(const QJsonObject& object);

@@ -41,6 +41,10 @@ void UtilForms::showWarningMessage(const QString& text) {
   displayMessageBox(tr("Warning"), text, QMessageBox::Warning);
 }
 
+void UtilForms::showCustomErrorMessage(const QString& title, const QString& text) {
+  displayMessageBox(title, text, QMessageBox::Critical);
+}
+
 namespace {
 
 QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,

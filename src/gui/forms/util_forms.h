@@ -25,6 +25,8 @@ class UtilForms : public QObject {
   static void showErrorMessage(const QString& text);
   static void showInfoMessage(const QString& text);
   static void showWarningMessage(const QString& text);
+  // The standard error box under the caller's title.
+  static void showCustomErrorMessage(const QString& title, const QString& text);
   // True only when Yes was pressed.
   static bool displayYesNoMessageBox(QWidget* parent, const QString& title, const QString& text);
   // 0 for Yes, 1 for No, 2 for anything else (Cancel, Escape, the box closed).

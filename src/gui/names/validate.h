@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The answer of a duplicate check: whether the text is taken, and by whom. The property panels'
 // name checks also set the conflict code (0 none, 1 to 6 as showNameConflictMessage reads it).
@@ -27,21 +28,30 @@ class Validate : public QObject {
   bool validateEmpty(const QString& text);
   // False, after a warning box, for a reserved word (trimmed, any case) or a text with white space.
   bool validateName(const QString& text);
+  // False, after an error box, when the trimmed text is empty or reserved; inner blanks are allowed.
+  bool validateNameWithSpace(const QString& text);
+  // True when the text begins with an ASCII letter; what follows is not looked at.
+  bool validateStringC(const QString& text);
+  // True when some element equals the text, both trimmed, letter case aside.
+  bool compare(const QStringList& list, const QString& text);
+  // The lines of the word list resource, each with its "\r\n"; an empty list after a box when the
+  // resource cannot be read.
+  QStringList getReservetWords();
 
   // Kind Alias or Name over entities; any other kind finds nothing. The last match is reported.
   template <class Entity>
   NameCheckResult checkDuplicateName(const QList<Entity*>& entities, const QString& text, int kind) {
-    if (kind == Alias) return compare(entities, text, [](const Entity* e) { return e->getAlias(); });
-    if (kind == Name) return compare(entities, text, [](const Entity* e) { return e->getName(); });
+    if (kind == Alias) return findOwner(entities, text, [](const Entity* e) { return e->getAlias(); });
+    if (kind == Name) return findOwner(entities, text, [](const Entity* e) { return e->getName(); });
     return {};
   }
 
   // Kind Alias, Group or Name over variables; any other kind finds nothing.
   template <class Variable>
   NameCheckResult checkDuplicateNameAll(const QList<Variable*>& variables, const QString& text, int kind) {
-    if (kind == Alias) return compare(variables, text, [](const Variable* v) { return v->getAlias(); });
-    if (kind == Group) return compare(variables, text, [](const Variable* v) { return v->getGroup(); });
-    if (kind == Name) return compare(variables, text, [](const Variable* v) { return v->getName(); });
+    if (kind == Alias) return findOwner(variables, text, [](const Variable* v) { return v->getAlias(); });
+    if (kind == Group) return findOwner(variables, text, [](const Variable* v) { return v->getGroup(); });
+    if (kind == Name) return findOwner(variables, text, [](const Variable* v) { return v->getName(); });
     return {};
   }
 
@@ -50,7 +60,7 @@ class Validate : public QObject {
 
  private:
   template <class Record, class Field>
-  static NameCheckResult compare(const QList<Record*>& records, const QString& text, Field field) {
+  static NameCheckResult findOwner(const QList<Record*>& records, const QString& text, Field field) {
     NameCheckResult result;
     const QString typed = text.toUpper().trimmed();
     for (const Record* record : records) {
