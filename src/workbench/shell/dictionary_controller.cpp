@@ -1,6 +1,8 @@
 #include "dictionary_controller.h"
 
 #include <QDockWidget>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QString>
 
@@ -57,27 +59,34 @@ bool DictionaryController::saveDictionary() {
 
 void DictionaryController::on_saveDictionary() { saveDictionary(); }
 
-bool DictionaryController::closeDictionary() {
+bool DictionaryController::projectMayClose() {
   const int kind = TfrmProject::openedFileKind();
+  if (!TfrmProject::isProjectLoaded() || (kind != 0 && kind != 3)) return true;
+  if (!mainWindow_->mdiArea()->subWindowList().isEmpty()) {
+    UtilForms::showErrorMessage(
+        tr("Please, close all the windows from the application work area before exiting from the project"));
+    return false;
+  }
+  if (kind == 3 && TfrmProject::isProjectChanged()) {
+    QJsonObject header = TfrmProject::projectHeader();
+    QJsonArray program = TfrmProject::programSection();
+    QJsonArray executer = TfrmProject::executerSection();
+    QJsonArray selection = TfrmProject::selectionSection();
+    QJsonArray map = TfrmProject::mapSection();
+    // The document is the header itself, completed in place.
+    const QJsonObject* document = UtilFile::buildJsonFile(&header, &program, &executer, &selection, &map);
+    if (!UtilFile::saveJsonFile(TfrmProject::projectFile(), document)) return false;
+  }
+  return true;
+}
+
+bool DictionaryController::closeDictionary() {
   if (isDirty()) {
     const int answer = UtilForms::displayYesNoCancelMessageBox(
         mainWindow_, tr("Save Dictionary"), tr("Dictionary has been modified. Save modifications?"));
     if (answer == 2 || (answer == 0 && !saveDictionary())) return false;
-  } else if (TfrmProject::isProjectLoaded() && (kind == 0 || kind == 3)) {
-    if (!mainWindow_->mdiArea()->subWindowList().isEmpty()) {
-      UtilForms::showErrorMessage(
-          tr("Please, close all the windows from the application work area before exiting from the project"));
-      return false;
-    }
-    if (kind == 3 && TfrmProject::isProjectChanged()) {
-      QJsonObject header = TfrmProject::projectHeader();
-      QJsonArray program = TfrmProject::programSection();
-      QJsonArray executer = TfrmProject::executerSection();
-      QJsonArray selection = TfrmProject::selectionSection();
-      QJsonArray map = TfrmProject::mapSection();
-      const QJsonObject* document = UtilFile::buildJsonFile(&header, &program, &executer, &selection, &map);
-      if (!UtilFile::saveJsonFile(TfrmProject::projectFile(), document)) return false;
-    }
+  } else if (!projectMayClose()) {
+    return false;
   }
   TfrmProject::clear();
   mainWindow_->mdiArea()->closeAllSubWindows();

@@ -37,6 +37,12 @@ class DictionaryController : public QObject {
  public slots:
   void on_saveDictionary();
 
+ protected:
+  // With no unsaved dictionary changes: a project (JSON or legacy) may close only while the
+  // work area is empty, and a changed JSON project is written back first. False, after showing
+  // why, when it must stay open.
+  bool projectMayClose();
+
  private:
   static QPointer<DictionaryController>& currentController();
 

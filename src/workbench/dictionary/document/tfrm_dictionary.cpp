@@ -354,27 +354,12 @@ bool TfrmDictionary::closeDictionary() {
   if (closing_) return true;
   rememberDictionaryDockSizes(*mainWindow_);
   JsonSettingsStore().setValue("ftu", QVariant(Preferences::instance()->isFirstTimeUse()), "vorSystem");
-  const int kind = TfrmProject::openedFileKind();
   if (isDirty()) {
     const int answer = UtilForms::displayYesNoCancelMessageBox(
         dictionaryDock_, tr("Confirm"), tr("Dictionary has been modified. Save modifications?"));
     if (answer == 2 || (answer == 0 && !writeDictionary(QString()))) return false;
-  } else if (TfrmProject::isProjectLoaded() && (kind == 0 || kind == 3)) {
-    if (!mainWindow_->mdiArea()->subWindowList().isEmpty()) {
-      UtilForms::showErrorMessage(
-          tr("Please, close all the windows from the application work area before exiting from the project"));
-      return false;
-    }
-    if (kind == 3 && TfrmProject::isProjectChanged()) {
-      QJsonObject header = TfrmProject::projectHeader();
-      QJsonArray program = TfrmProject::programSection();
-      QJsonArray executer = TfrmProject::executerSection();
-      QJsonArray selection = TfrmProject::selectionSection();
-      QJsonArray map = TfrmProject::mapSection();
-      const std::unique_ptr<const QJsonObject> document(
-          UtilFile::buildJsonFile(&header, &program, &executer, &selection, &map));
-      if (!UtilFile::saveJsonFile(TfrmProject::projectFile(), document.get())) return false;
-    }
+  } else if (!projectMayClose()) {
+    return false;
   }
   closing_ = true;
   TfrmProject::clear();

@@ -11,29 +11,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-}  // namespace
+#include "properties_form_frame.h"
 
 void WdEntityProperties::setupUi(QWidget* form) {
-  form->setObjectName("WdEntityProperties");
-  form->setWindowTitle(tr("Form"));
-  auto* outer = new QVBoxLayout(form);
-  outer->setContentsMargins(0, 0, 0, 0);
-  scrollArea = named(new QScrollArea(form), "scrollArea");
-  scrollArea->setWidgetResizable(true);
-  scrollAreaWidgetContents = named(new QWidget(), "scrollAreaWidgetContents");
-  auto* contents = new QVBoxLayout(scrollAreaWidgetContents);
-  tabWidget = named(new QTabWidget(scrollAreaWidgetContents), "tabWidget");
-  contents->addWidget(tabWidget);
-  scrollArea->setWidget(scrollAreaWidgetContents);
-  outer->addWidget(scrollArea);
+  tabWidget = scrolledTabFrame(form, "WdEntityProperties", "tabWidget", scrollArea, scrollAreaWidgetContents);
 
   general = named(new QWidget(), "general");
   auto* generalGrid = new QGridLayout(general);

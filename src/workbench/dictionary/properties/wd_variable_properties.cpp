@@ -17,13 +17,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
+#include "properties_form_frame.h"
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
+namespace {
 
 QPushButton* iconButton(const char* name, const char* icon) {
   auto* button = named(new QPushButton(), name);
@@ -43,18 +39,7 @@ const char* const kBoldBox = "QGroupBox { font-weight: bold; }";
 }  // namespace
 
 void WdVariableProperties::setupUi(QWidget* form) {
-  form->setObjectName("WdVariableProperties");
-  form->setWindowTitle(tr("Form"));
-  auto* outer = new QVBoxLayout(form);
-  outer->setContentsMargins(0, 0, 0, 0);
-  scrollArea = named(new QScrollArea(form), "scrollArea");
-  scrollArea->setWidgetResizable(true);
-  scrollAreaWidgetContents = named(new QWidget(), "scrollAreaWidgetContents");
-  auto* contents = new QVBoxLayout(scrollAreaWidgetContents);
-  qtabVarProperties = named(new QTabWidget(scrollAreaWidgetContents), "qtabVarProperties");
-  contents->addWidget(qtabVarProperties);
-  scrollArea->setWidget(scrollAreaWidgetContents);
-  outer->addWidget(scrollArea);
+  qtabVarProperties = scrolledTabFrame(form, "WdVariableProperties", "qtabVarProperties", scrollArea, scrollAreaWidgetContents);
 
   tabGeneral = named(new QWidget(), "tabGeneral");
   auto* general = new QVBoxLayout(tabGeneral);
