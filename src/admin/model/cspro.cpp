@@ -251,7 +251,7 @@ void TCSPro::readValueSetSection(const QStringList& lines) {
     }
   }
   addPending();
-  qDebug() << "0. myValueSetItem->special" << set->getCount();
+  qDebug() << "value set" << set->name << "entries" << set->getCount();
   if (set->hasDecimalValue()) {
     if (!acceptsConversion()) return;
     set->convertToInteger();
