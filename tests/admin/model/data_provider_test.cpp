@@ -3,6 +3,8 @@
 #include <QtTest/QtTest>
 
 #include "gui_test_main.h"
+#include "model/cspro_data_import.h"
+#include "model/cspro_question.h"
 #include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
 #include "model/vp_record.h"
@@ -135,6 +137,26 @@ class DataProviderTest : public QObject {
     }
     QCOMPARE(provider.getRecord("Common"), &root);
     QCOMPARE(provider.getRecord("PERSON"), &person);
+    delete provider.csvFieldNames;
+  }
+
+  void filledFromACSProImporter() {
+    CSProQuestion::setHook({});
+    TCSProDataImport importer(QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf"));
+    importer.setSourceName(QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf"));
+    delete importer.selectLayoutSource();
+    TVpDataProvider provider;
+    provider.genericGetFieldsFrom(&importer);
+    QCOMPARE(provider.getDataProviderType(), QString("CSPRO"));
+    QCOMPARE(provider.getDataProviderTypeIndex(), DP_CSPRO);
+    QCOMPARE(provider.fields->size(), 8);
+    QVERIFY(provider.root_ && provider.root_->name.isEmpty() && !provider.root_->firstChild_);
+    // The record type of a data line of the source, by its start and size.
+    provider.setCurrentLine("2010010119 34");
+    QCOMPARE(provider.getRecordTypeValue(), QString("2"));
+    qDeleteAll(*provider.fields);
+    delete provider.fields;
+    delete provider.root_;
     delete provider.csvFieldNames;
   }
 
