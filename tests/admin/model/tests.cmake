@@ -20,3 +20,7 @@ target_link_libraries(admin_model_error_manager_test PRIVATE admin_model_error_t
 add_test(NAME admin_model_exported_symbols
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/exported_symbols.sh $<TARGET_FILE:model_VorAdmin>)
 set_tests_properties(admin_model_exported_symbols PROPERTIES LABELS "unit;admin")
+
+# The CSPro reader is checked against the engine's CSPro source, also over a generated census.
+target_link_libraries(admin_cspro_engine_agreement_test PRIVATE vorenginex)
+add_dependencies(admin_cspro_engine_agreement_test censusgen vxapp)

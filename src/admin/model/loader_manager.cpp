@@ -1,0 +1,39 @@
+#include "model/loader_manager.h"
+
+#include <QDebug>
+
+#include <memory>
+
+#include "model/vp_error_manager.h"
+
+namespace {
+
+// The current registry; replacing it releases the one before.
+std::unique_ptr<TLoaderManager>& current() {
+  static std::unique_ptr<TLoaderManager> registry;
+  return registry;
+}
+
+}  // namespace
+
+TLoaderManager::TLoaderManager() = default;
+
+TLoaderManager::~TLoaderManager() = default;
+
+TDataImport* TLoaderManager::GetDataClassLoader(QString name) {
+  qDebug() << "GetDataClassLoader - In";
+  current() = std::make_unique<TLoaderManager>();
+  const int index = current()->names_.indexOf(name);
+  qDebug() << "GetDataClassLoader - 2" << index;
+  if (index < 0) {
+    qDebug() << "GetDataClassLoader - 4";
+    throw new VpErrorManager(QStringLiteral("DataImport"), 107, name);
+  }
+  qDebug() << "GetDataClassLoader - 3";
+  return nullptr;
+}
+
+bool TLoaderManager::isDataClassRegistered(QString name) {
+  if (!current()) throw new VpErrorManager(QStringLiteral("DataImport"), 106);
+  return current()->names_.contains(name);
+}
