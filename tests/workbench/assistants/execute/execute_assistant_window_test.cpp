@@ -13,6 +13,7 @@
 #include "execute_central_widget.h"
 #include "execute_fixture.h"
 #include "gui_test_main.h"
+#include "install_execute_assistant.h"
 #include "scratch_dir.h"
 #include "tfrm_project.h"
 
@@ -182,6 +183,20 @@ class ExecuteAssistantWindowTest : public QObject {
     QVERIFY2(prompts.first().filters.contains("*.spc"), qPrintable(prompts.first().filters));
     QCOMPARE(window.centralForm()->programFile(), program);
     QVERIFY(window.centralForm()->programAccepted());
+  }
+
+  void theEditorsFactoryMakesTheWindowForExecute() {
+    installExecuteAssistant();
+    ScratchDir scratch;
+    const QString program = calledProgram(scratch);
+    QWidget parent;
+    AssistantWindowFrame* made =
+        workbenchWindows().assistant(AssistantKind::Execute, "execute \"" + program + "\" A = {1}", &parent);
+    auto* window = qobject_cast<ExecuteAssistantWindow*>(made);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->parentWidget(), &parent);
+    QVERIFY(window->isValid());
+    QCOMPARE(rows(*window), QStringList({"A:1", ":"}));
   }
 };
 

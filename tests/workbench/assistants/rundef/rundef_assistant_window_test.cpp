@@ -8,6 +8,7 @@
 #include <QtTest/QtTest>
 
 #include "gui_test_main.h"
+#include "install_rundef_assistant.h"
 #include "rundef_assistant_window.h"
 #include "rundef_central_widget.h"
 #include "rundef_fixture.h"
@@ -58,6 +59,17 @@ class RundefAssistantWindowTest : public QObject {
     window.findChild<QAction*>("actionSave")->trigger();
     QCOMPARE(rundef.size(), 0);
     QCOMPARE(shownMessages().size(), 1);
+  }
+
+  void theEditorsFactoryMakesTheWindowForRundef() {
+    installRundefAssistant();
+    QWidget parent;
+    AssistantWindowFrame* made = workbenchWindows().assistant(AssistantKind::Rundef, "rundef census", &parent);
+    auto* window = qobject_cast<RundefAssistantWindow*>(made);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->parentWidget(), &parent);
+    QCOMPARE(window->centralForm()->findChild<QLineEdit*>("leName")->text(), QString("census"));
+    QVERIFY(workbenchWindows().assistant(AssistantKind::Table, QString(), &parent) == nullptr);
   }
 };
 
