@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -183,6 +184,16 @@ class ExecuteAssistantWindowTest : public QObject {
     QVERIFY2(prompts.first().filters.contains("*.spc"), qPrintable(prompts.first().filters));
     QCOMPARE(window.centralForm()->programFile(), program);
     QVERIFY(window.centralForm()->programAccepted());
+  }
+
+  // The engine fills ${NAME} placeholders, and the help says so.
+  void theTableHelpNamesThePlaceholderForm() {
+    ExecuteAssistantWindow window(QString{});
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(table(window), &enter);
+    const QString help = window.centralForm()->findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText();
+    QVERIFY2(help.contains("a ${AREA} counterpart"), qPrintable(help));
+    QVERIFY(!help.contains("%AREA%"));
   }
 
   void theEditorsFactoryMakesTheWindowForExecute() {

@@ -16,6 +16,7 @@
 #include "rundef_fixture.h"
 #include "scratch_dir.h"
 #include "style_file_field.h"
+#include "tfrm_project.h"
 
 using namespace rundeffixture;
 
@@ -232,6 +233,27 @@ class RundefCentralWidgetTest : public QObject {
     QCOMPARE(selection->currentIndex(), selection->count() - 2);
     QVERIFY(!form.isInlineTabShown());
     QCOMPARE(child<QLineEdit>(&form, "leTitle")->text(), QString());
+  }
+
+  // With a dictionary open on its own, each chooser asks for a file outside the project at once.
+  void theChoosersTakeAFileOutsideAProject() {
+    ScratchDir scratch;
+    const QString areas = writeFile(scratch, "areas.json");
+    const QString table = writeFile(scratch, "table.json");
+    TfrmProject::setOpenedFileKind(1);
+    RundefCentralWidget form(QString{});
+    vortest::gui::prompter().answer(areas);
+    child<QPushButton>(&form, "btnOpen")->click();
+    vortest::gui::prompter().answer(table);
+    child<QPushButton>(&form, "btnTableFileName")->click();
+    TfrmProject::setOpenedFileKind(0);
+    const auto prompts = vortest::gui::prompter().prompts();
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts.first().title, QString("Locate Selection files"));
+    QCOMPARE(form.form().selectionFile, areas);
+    QCOMPARE(form.form().tableStyle, table);
+    child<QPushButton>(&form, "btnClearTable")->click();
+    QCOMPARE(form.form().tableStyle, QString());
   }
 
   void theHelpPanelExplainsTheControlUnderTheMouse() {
