@@ -19,7 +19,9 @@ ExecuteAssistantWindow::ExecuteAssistantWindow(const QString& commandText, QWidg
   form_ = new ExecuteCentralWidget(commandText);
   setCentralWidget(form_);
   resize(475, 320);
-  setValid(commandText.isEmpty() || (form_->programAccepted() && form_->parametersRead()));
+  // The base found no dictionary to work on when it has no entity names, and said so.
+  setValid(!entityNames().isEmpty() &&
+           (commandText.isEmpty() || (form_->programAccepted() && form_->parametersRead())));
   connect(this, &ExecuteAssistantWindow::saveExecute, this, &AssistantWindowFrame::saveAssistant);
 }
 

@@ -13,8 +13,9 @@ class ExecuteAssistantWindow : public BasisAssistantWindow {
   Q_OBJECT
 
  public:
-  // `commandText`: a selected EXECUTE with its white space simplified, or empty for a new one. The
-  // window is valid for an empty text, or when the text's program exists and its parameters read.
+  // `commandText`: a selected EXECUTE with its white space simplified, or empty for a new one. With
+  // a dictionary open, the window is valid for an empty text, or when the text's program exists
+  // and its parameters read.
   explicit ExecuteAssistantWindow(const QString& commandText, QWidget* parent = nullptr);
 
   ExecuteCentralWidget* centralForm() const { return form_; }

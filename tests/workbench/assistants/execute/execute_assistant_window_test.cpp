@@ -54,6 +54,16 @@ class ExecuteAssistantWindowTest : public QObject {
     QCOMPARE(second.windowTitle(), QString("EXECUTE Assistant_2"));
   }
 
+  void withoutADictionaryTheWindowIsInvalid() {
+    const auto dictionary = TfrmProject::dictionary();
+    TfrmProject::setDictionary(nullptr);
+    expectError("There is no open dictionary");
+    ExecuteAssistantWindow window(QString{});
+    TfrmProject::setDictionary(dictionary);
+    QVERIFY(!window.isValid());
+    QCOMPARE(shownMessages().size(), 1);
+  }
+
   void aNewWindowIsValidWithOneEmptyRowAndNoProgram() {
     ExecuteAssistantWindow window(QString{});
     QVERIFY(window.isValid());
