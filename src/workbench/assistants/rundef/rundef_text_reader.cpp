@@ -51,10 +51,9 @@ QStringList RundefTextReader::words(const QString& text) {
 }
 
 bool RundefTextReader::endsClause(const QString& word) {
-  static const QSet<QString> keywords = {
-      "TITLE",     "SELECTION", "DECIMALS", "FILTER",         "FILTERLABEL", "GRAPHSTYLE", "MAPSTYLE",
-      "TABLESTYLE", "AUTOWEIGHT", "NOWEIGHT", "WEIGHT",        "SDC",         "AREABREAK",  "SELECTIONLABEL",
-      "DICTIONARY", "RUNDEF",     "DEFINE",   "TABLE",          "EXECUTE"};
+  static const QSet<QString> keywords = {"TITLE",      "SELECTION", "DECIMALS",  "FILTER",    "FILTERLABEL",
+                                         "GRAPHSTYLE", "MAPSTYLE",  "TABLESTYLE", "AUTOWEIGHT", "NOWEIGHT",
+                                         "WEIGHT",     "SDC",       "AREABREAK", "SELECTIONLABEL", "DICTIONARY"};
   return keywords.contains(word.toUpper());
 }
 
@@ -117,7 +116,15 @@ QList<RundefElement> RundefTextReader::inlineElements(const QString& clause) {
 }
 
 RundefForm RundefTextReader::read(const QString& text) {
-  const QStringList all = words(text);
+  // A selection that runs on into the next command: the clauses of that command are not the run's.
+  QStringList all = words(text);
+  for (int i = 1; i < all.size(); ++i) {
+    const QString upper = all[i].toUpper();
+    if (upper == "DEFINE" || upper == "TABLE" || upper == "EXECUTE" || upper == "RUNDEF") {
+      all = all.mid(0, i);
+      break;
+    }
+  }
   RundefForm form;
   form.name = readProgramName(all);
   form.title = readValue(all, QStringLiteral("TITLE"));

@@ -11,7 +11,7 @@
 
 class RundefTextReader {
  public:
-  // Every clause of `text`; tabs and line feeds count as blanks.
+  // Every clause of `text` up to the next command; tabs and line feeds count as blanks.
   static RundefForm read(const QString& text);
 
   // The text cut at blanks, tabs and line feeds; a double-quoted value is one word with its
@@ -32,7 +32,7 @@ class RundefTextReader {
   // The elements of `entity = "code" or entity == "code" ...` (also the old `entity "code"`):
   // none when the double quotes do not pair.
   static QList<RundefElement> inlineElements(const QString& clause);
-  // True for a word that starts another clause or command: the RUNDEF items, the selection label
-  // and dictionary of older assistants' texts, and the commands that may follow.
+  // True for a word that starts another clause: the RUNDEF items, and the selection label and
+  // dictionary of older assistants' texts.
   static bool endsClause(const QString& word);
 };

@@ -59,6 +59,11 @@ class RundefTextReaderTest : public QObject {
     nextCommand.filter = "P.AGE > 5";
     QTest::newRow("filter ends at the next command") << "rundef r filter P.AGE > 5 table t1 = P.SEX" << nextCommand;
 
+    RundefForm before = named("r");
+    before.title = "x";
+    QTest::newRow("clauses of the next command are not read")
+        << "rundef r title \"x\" table t1 = P.SEX filter P.AGE > 1 title \"T\"" << before;
+
     RundefForm andTitle = named("r");
     andTitle.title = "Men AND women filter";
     andTitle.filter = "P.SEX = 1";
