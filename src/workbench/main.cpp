@@ -7,7 +7,9 @@
 #include "graphics_button.h"
 #include "info_properties.h"
 #include "install_dictionary_document.h"
+#include "install_execute_assistant.h"
 #include "install_result_window.h"
+#include "install_rundef_assistant.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
   installResultWindow();
   installSelectionBuilder();
   installDictionaryDocument();
+  installRundefAssistant();
+  installExecuteAssistant();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -1,0 +1,200 @@
+#include "execute_central_widget.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "files/util_file.h"
+#include "forms/util_forms.h"
+#include "text/path_string.h"
+#include "tfrm_project.h"
+#include "vortabx_selector_file.h"
+
+namespace {
+
+QPushButton* iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& toolTip) {
+  auto* button = new QPushButton(QIcon(":/icons/res/icons/" + icon), QString(), parent);
+  button->setObjectName(name);
+  button->setToolTip(toolTip);
+  return button;
+}
+
+}  // namespace
+
+ExecuteCentralWidget::ExecuteCentralWidget(const QString& commandText, QWidget* parent) : QWidget(parent) {
+  setObjectName("ExecuteCentralWidget");
+  resize(400, 312);
+  auto* layout = new QVBoxLayout(this);
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("tabWidget");
+  auto* tab = new QWidget(tabs);
+  tab->setObjectName("tab");
+  tabs->addTab(tab, tr("Execute"));
+  help_ = new QPlainTextEdit(this);
+  help_->setObjectName("plainTextEdit");
+  help_->setReadOnly(true);
+  layout->addWidget(tabs, 3);
+  layout->addWidget(help_, 1);
+
+  auto* tabLayout = new QVBoxLayout(tab);
+  auto* programRow = new QHBoxLayout();
+  auto* programLabel = new QLabel(tr("Program"), tab);
+  programLabel->setObjectName("label_1");
+  leProgram_ = new QLineEdit(tab);
+  leProgram_->setObjectName("leProgram");
+  auto* btnOpen = iconButton(tab, "btnOpen", "48px-Document-open.png", tr("Choose a program file"));
+  programRow->addWidget(programLabel);
+  programRow->addWidget(leProgram_, 1);
+  programRow->addWidget(btnOpen);
+  tabLayout->addLayout(programRow);
+  auto* parametersRow = new QHBoxLayout();
+  auto* parametersLabel = new QLabel(tr("Parameters"), tab);
+  parametersLabel->setObjectName("leParameters");
+  auto* btnRemove =
+      iconButton(tab, "btnRemove", "48px-Expression-eraser.png", tr("Remove the highlighted element from the list"));
+  auto* btnClear = iconButton(tab, "btnClear", "48px-Delete.png", tr("Clear all elements in the list"));
+  parametersRow->addWidget(parametersLabel, 1);
+  parametersRow->addWidget(btnRemove);
+  parametersRow->addWidget(btnClear);
+  tabLayout->addLayout(parametersRow);
+  twTable_ = new QTableWidget(0, 2, tab);
+  twTable_->setObjectName("twTable");
+  twTable_->setToolTip(tr("Enter here the entities and codes for the selection"));
+  twTable_->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
+  twTable_->setColumnWidth(0, 200);
+  twTable_->horizontalHeader()->setStretchLastSection(true);
+  twTable_->verticalHeader()->hide();
+  twTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  twTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  twTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabLayout->addWidget(twTable_);
+
+  leProgram_->installEventFilter(this);
+  twTable_->installEventFilter(this);
+  connect(btnOpen, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnOpen_clicked);
+  connect(btnRemove, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnRemove_clicked);
+  connect(btnClear, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnClear_clicked);
+  connect(twTable_, &QTableWidget::cellChanged, this, &ExecuteCentralWidget::on_twTable_cellChanged);
+
+  if (!commandText.isEmpty()) loadFromCommand(commandText);
+  selectRow(addRow(QString(), QString()));
+}
+
+QString ExecuteCentralWidget::programFile() const { return leProgram_->toolTip(); }
+
+void ExecuteCentralWidget::setProgramFile(const QString& path) {
+  const int width = qMax(leProgram_->width() - leProgram_->sizeHint().width(), 0);
+  leProgram_->setText(vorxtext::getBetterPathString(path, width, 10));
+  leProgram_->setToolTip(path);
+  leProgram_->setCursorPosition(0);
+  if (UtilFile::fileExists(path))
+    programAccepted_ = true;
+  else
+    UtilForms::showErrorMessage(tr("Program file does not exist"));
+}
+
+void ExecuteCentralWidget::loadFromCommand(const QString& text) {
+  const ExecuteReading reading = ExecuteCommandText::read(text);
+  setProgramFile(reading.program);
+  for (const ExecuteParameter& parameter : reading.parameters) addRow(parameter.name, parameter.value);
+  if (reading.error.isEmpty())
+    parametersRead_ = true;
+  else
+    UtilForms::showErrorMessage(reading.error);
+}
+
+QList<ExecuteParameter> ExecuteCentralWidget::parameters() const {
+  QList<ExecuteParameter> rows;
+  for (int row = 0; row < twTable_->rowCount(); ++row) rows.append({cellText(row, 0), cellText(row, 1)});
+  return rows;
+}
+
+QString ExecuteCentralWidget::cellText(int row, int column) const {
+  const QTableWidgetItem* item = twTable_->item(row, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+int ExecuteCentralWidget::addRow(const QString& name, const QString& value) {
+  const QSignalBlocker blocker(twTable_);
+  const int row = twTable_->rowCount();
+  twTable_->insertRow(row);
+  for (int column = 0; column < 2; ++column) {
+    auto* item = new QTableWidgetItem(column == 0 ? name : value);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    twTable_->setItem(row, column, item);
+  }
+  return row;
+}
+
+void ExecuteCentralWidget::selectRow(int row) {
+  twTable_->selectRow(row);
+  twTable_->setCurrentCell(row, 0);
+}
+
+void ExecuteCentralWidget::on_btnOpen_clicked() {
+  auto* chooser = new VortabxSelectorFile(QString());
+  chooser->setAttribute(Qt::WA_DeleteOnClose);
+  chooser->setFilter(tr("VorX Command Set (*.spc)"));
+  connect(chooser, &VortabxSelectorFile::selectionFile, this, &ExecuteCentralWidget::onExecuteFileSelected);
+  const int kind = TfrmProject::openedFileKind();
+  if (kind == 1 || kind == 2) {
+    // A dictionary open on its own has no program folders to choose from.
+    chooser->locateExecuteFiles();
+    chooser->deleteLater();
+    return;
+  }
+  chooser->setDirectories(TfrmProject::programDirLabels(), TfrmProject::programDirLocations(), QString());
+  chooser->show();
+}
+
+void ExecuteCentralWidget::onExecuteFileSelected(const QString& path) { setProgramFile(path); }
+
+void ExecuteCentralWidget::on_btnRemove_clicked() {
+  const QList<QTableWidgetSelectionRange> ranges = twTable_->selectedRanges();
+  if (!ranges.isEmpty()) twTable_->removeRow(ranges.first().topRow());
+  if (twTable_->rowCount() == 0) addRow(QString(), QString());
+}
+
+void ExecuteCentralWidget::on_btnClear_clicked() {
+  twTable_->setRowCount(0);
+  selectRow(addRow(QString(), QString()));
+}
+
+void ExecuteCentralWidget::on_twTable_cellChanged(int row, int column) {
+  if (cellText(row, column).isEmpty()) return;
+  for (int each = 0; each < twTable_->rowCount(); ++each)
+    if (cellText(each, 0).isEmpty()) return;
+  addRow(QString(), QString());
+}
+
+bool ExecuteCentralWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    if (watched == leProgram_) {
+      help_->setPlainText(
+          tr("The EXECUTE command is used to call another program and execute it, optionally passing parameters to "
+             "the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is "
+             "used when there is a need to execute several programs in sequence, for example, producing a set of "
+             "tabulations for a survey."));
+    } else if (watched == twTable_) {
+      help_->setPlainText(
+          tr("The parameters being passed to the called program are composed of a Name and a Value.The parameter "
+             "Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening "
+             "blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the "
+             "EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, "
+             "the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being "
+             "called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB "
+             "will bring the called program and will substitute all the parameters by their respective values, and "
+             "then it will execute the program.There is no limit for the number of parameters to be passed to the "
+             "called program. "));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,5 @@
+# The RUNDEF assistant: its command text, its reader, its form and window.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_assistants_commands)
