@@ -1,0 +1,7 @@
+# Business_VorAdmin: the dictionary tree and creation schemes as JSON, the project file and the
+# application state, checked against the engine that reads them.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/admin/admin_support.cmake)
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK Business_VorAdmin vor_admin_test_support)
