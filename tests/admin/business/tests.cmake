@@ -7,3 +7,4 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../support/admin/admin_support.cmake)
 vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK Business_VorAdmin vor_admin_test_support)
 # The engine checks read CSV sources through the plug-in, and one builds a database with vxapp.
 add_dependencies(admin_business_project_engine_test csvfeed)
+add_dependencies(admin_business_project_create_test csvfeed vxapp)
