@@ -32,6 +32,24 @@ void dropMetadata(MetadataDictionary* metadata) {
   delete metadata;
 }
 
+// A tree read from the file that nobody takes: a project has one root entity.
+void discardTree(TVpEntity* entity) {
+  for (TVpEntity* child : *entity->getChildren()) discardTree(child);
+  delete entity->getChildren();
+  for (TVpVariable* variable : *entity->getVariables()) {
+    qDeleteAll(*variable->getValueLabelElementList());
+    delete variable->getValueLabelElementList();
+    if (MetadataVariables* metadata = variable->getMetadataVariables()) {
+      qDeleteAll(*metadata->getRange());
+      delete metadata->getRange();
+      delete metadata;
+    }
+    delete variable;
+  }
+  delete entity->getVariables();
+  delete entity;
+}
+
 }  // namespace
 
 bool ProjectFileReader::readProject(const QString& path) {
@@ -59,7 +77,8 @@ bool ProjectFileReader::readProject(const QString& path) {
   readProjectMetadata(map);
   checkDatasourceFile();
   if (QList<TVpEntity*>* entities = ProcessDictionaryBusiness().recorrerNodosJsonYCargaEstructuraEntidades(map, 0)) {
-    if (!entities->isEmpty()) AdminGlobals::setRootEntity(entities->first());
+    if (!entities->isEmpty()) AdminGlobals::setRootEntity(entities->takeFirst());
+    for (TVpEntity* entity : *entities) discardTree(entity);
     delete entities;
   }
   AdminGlobals::setProjectFileName(path);

@@ -82,6 +82,17 @@ class BusinessProjectReaderTest : public QObject {
     QVERIFY(prompter().prompts().isEmpty());
   }
 
+  void theFirstEntityOfARootArrayBecomesTheRoot() {
+    ScratchDir scratch;
+    const QString path = QString::fromStdString(scratch.write(
+        "p.json", R"({"type": "scheme", "root": [{"name": "A", "variables": [{"name": "V", "metadata": {"range": [{"min": 1}]},
+                      "valueLabels": [{"value": 1}]}], "entities": {"name": "A1"}}, {"name": "B", "entities": [{"name": "B1"}]}]})"));
+    QVERIFY(ProjectFileReader().readProject(path));
+    QCOMPARE(AdminGlobals::getRootEntity()->getName(), QString("A"));
+    QCOMPARE(AdminGlobals::getRootEntity()->getChildren()->at(0)->getName(), QString("A1"));
+    QVERIFY(AdminGlobals::getDictionary() == nullptr);
+  }
+
   void metadataWithoutDataSourceOrLookupsGivesAnEmptySourceAndKeepsTheLookups() {
     auto* lookups = new QList<LookupDictionary*>{new LookupDictionary()};
     AdminGlobals::setLookups(lookups);
