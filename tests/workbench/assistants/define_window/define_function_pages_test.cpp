@@ -2,6 +2,8 @@
 // panel read a command back, check what the user entered and write their lines.
 
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -57,6 +59,19 @@ void typeRows(QTableWidget* table, const QStringList& texts) {
       table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
   }
+}
+
+// Sends a drop of `text` onto `target` after the drag's entry; true when the target took it.
+bool dropText(QWidget* target, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint centre(target->width() / 2, target->height() / 2);
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  drop.setAccepted(false);
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
 }
 
 }  // namespace
@@ -187,6 +202,29 @@ class DefineFunctionPagesTest : public QObject {
     QVERIFY(!waiting.variableEdit()->isEnabled());
     noEntity->setEntity("HOUSEHOLD");
     QVERIFY(waiting.variableEdit()->isEnabled());
+  }
+
+  void aDroppedVariableReplacesTheFieldOrIsRefused() {
+    auto form = centralForm("HOUSEHOLD");
+    SumTab sum(openCensus(), QString(), form.get());
+    sum.variableEdit()->setText("PERSON.SEX");
+    expectError("It is not possible to use variables type String");
+    QVERIFY(!dropText(sum.variableEdit(), "PERSON.NAME"));
+    QCOMPARE(sum.expression(), QString("PERSON.SEX"));
+    QVERIFY(dropText(sum.variableEdit(), "PERSON.AGE"));
+    QCOMPARE(sum.expression(), QString("PERSON.AGE"));
+    // The drop's own edit is no typing: the weight it offered stays offered.
+    QVERIFY(sum.weightWidget()->isEnabled());
+    sum.weightWidget()->weightEdit()->setText("HOUSEHOLD.HHWEIGHT");
+    QVERIFY(sum.checkExpression("SUM"));
+
+    auto personForm = centralForm("PERSON");
+    RecodeTab recode(openCensus(), QString(), personForm.get());
+    expectError("It is expected a variable from entities over [ PERSON ]");
+    QVERIFY(!dropText(recode.variableEdit(), "DEATH.AGE"));
+    QCOMPARE(recode.sourceVariable(), QString());
+    QVERIFY(dropText(recode.variableEdit(), "HOUSEHOLD.ROOMS"));
+    QCOMPARE(recode.sourceVariable(), QString("HOUSEHOLD.ROOMS"));
   }
 
   void aSampleNumberIsReadOrRefused_data() {
