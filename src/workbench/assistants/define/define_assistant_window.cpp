@@ -336,12 +336,15 @@ void DefineAssistantWindow::addPanelPage(QWidget* page, const QString& caption) 
   central_->tabWidget()->setCurrentWidget(page);
 }
 
-// The page leaves the page area but lives on, hidden, until the window closes.
+// The page leaves the page area but lives on, hidden, until the window closes; it no longer
+// follows the central form, so it cannot split the entity lists under the page that replaced it.
 void DefineAssistantWindow::removePage(const QString& name) {
   QTabWidget* tabs = central_->tabWidget();
   for (int i = tabs->count() - 1; i >= 0; --i) {
-    if (tabs->widget(i)->objectName() == name) {
+    QWidget* page = tabs->widget(i);
+    if (page->objectName() == name) {
       tabs->removeTab(i);
+      central_->disconnect(page);
       return;
     }
   }
