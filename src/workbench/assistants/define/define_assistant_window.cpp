@@ -239,6 +239,9 @@ void DefineAssistantWindow::loadType(const QString& defineText) {
   const QStringList words = defineclauses::words(fromKeyword(defineText, "TYPE"));
   const QString type = words.size() > 1 ? words.at(1).toUpper() : QString();
   if (typeNames_.contains(type)) central_->setType(type);
+  // A guess from an expression may leave no type; the language's own default then stands, so the
+  // saved command never has an empty TYPE line.
+  if (central_->typeIndex() < 0) central_->setType("INTEGER");
 }
 
 // ---- Pages ----

@@ -359,6 +359,9 @@ class DefineAssistantWindowTest : public QObject {
     QTest::newRow("a function call is an expression") << "define PERSON.A as abs(PERSON.AGE - 40) type integer"
                                                       << "PERSON.A EXPRESSION INTEGER"
                                                       << "define PERSON.A\n\tas ABS(PERSON.AGE - 40)\n\ttype INTEGER\n";
+    QTest::newRow("no type clause and no guess") << "define PERSON.A as abs(PERSON.AGE - 40)"
+                                                 << "PERSON.A EXPRESSION INTEGER"
+                                                 << "define PERSON.A\n\tas ABS(PERSON.AGE - 40)\n\ttype INTEGER\n";
     QTest::newRow("the type is the word after TYPE")
         << "define PERSON.INTEGERX as PERSON.AGE > 15 type bool" << "PERSON.INTEGERX EXPRESSION BOOL"
         << "define PERSON.INTEGERX\n\tas PERSON.AGE > 15\n\ttype BOOL\n";
