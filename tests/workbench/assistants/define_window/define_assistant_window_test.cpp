@@ -336,7 +336,7 @@ class DefineAssistantWindowTest : public QObject {
     QVERIFY(!json->savePanelAction()->isChecked());
   }
 
-  void theSpecReadersWithTheirFixes_data() {
+  void existingCommandsAreReadWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("saved");
@@ -381,7 +381,7 @@ class DefineAssistantWindowTest : public QObject {
     QTest::newRow("no AS") << "define PERSON.X := PERSON.AGE" << "PERSON.X EXPRESSION INTEGER" << "";
   }
 
-  void theSpecReadersWithTheirFixes() {
+  void existingCommandsAreReadWhole() {
     QFETCH(QString, text);
     QFETCH(QString, summary);
     QFETCH(QString, saved);
