@@ -70,7 +70,8 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   top->addWidget(leRecodeVariable_, 1);
   layout->addLayout(top);
   auto* buttons = new QHBoxLayout();
-  btnRemove_ = makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
+  btnRemove_ =
+      makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
   btnClear_ = makeButton(this, "btnClear", tr("Clear all elements in the list"), "48px-Close.png");
   btnLowest_ = makeButton(this, "btnLowest", tr("Insert LOWEST code in the list element"), "48px-Lowest.png");
   btnHighest_ = makeButton(this, "btnHighest", tr("Insert HIGHEST code in the list element"), "48px-Highest.png");
@@ -91,8 +92,9 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   twTable_ = new QTableWidget(0, 3, this);
   twTable_->setObjectName("twTable");
   twTable_->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Code")});
-  twTable_->setToolTip(tr("Range values writting in the format min_val, max_val and to_val or a list of values to be "
-                          "recoded to to_val"));
+  twTable_->setToolTip(
+      tr("Range values writting in the format min_val, max_val and to_val or a list of values to be "
+         "recoded to to_val"));
   twTable_->horizontalHeader()->setDefaultSectionSize(130);
   twTable_->verticalHeader()->hide();
   twTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -102,9 +104,9 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   layout->addWidget(twTable_, 1);
   setEnabled(false);
 
-  for (QWidget* watched : {static_cast<QWidget*>(leRecodeVariable_), static_cast<QWidget*>(btnLowest_),
-                           static_cast<QWidget*>(btnHighest_), static_cast<QWidget*>(btnElse_),
-                           static_cast<QWidget*>(leElse_)})
+  for (QWidget* watched :
+       {static_cast<QWidget*>(leRecodeVariable_), static_cast<QWidget*>(btnLowest_), static_cast<QWidget*>(btnHighest_),
+        static_cast<QWidget*>(btnElse_), static_cast<QWidget*>(leElse_)})
     watched->installEventFilter(this);
   entityNames_ = DictionaryUtil().getNamesEngineEntities(root, {});
   connect(btnRemove_, &QPushButton::clicked, this, &RecodeTab::on_btnRemove_clicked);

@@ -62,7 +62,8 @@ SumTab::SumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget
   connect(leVariable_, &QLineEdit::textChanged, this, &SumTab::on_leVariable_textChanged);
   connect(leVariable_, &QLineEdit::returnPressed, this, &SumTab::on_leVariable_returnPressed);
   connect(btnBuild_, &QPushButton::clicked, this, &SumTab::on_btnBuild_clicked);
-  if (central_ != nullptr) connect(central_, &DefineCentralWidget::selectedEntity, this, &SumTab::on_selectedTargetEntity);
+  if (central_ != nullptr)
+    connect(central_, &DefineCentralWidget::selectedEntity, this, &SumTab::on_selectedTargetEntity);
 }
 
 QString SumTab::expression() const { return leVariable_->text(); }
@@ -129,7 +130,8 @@ bool SumTab::checkVariable(const QString& text) {
   const QString invalid = tr("Invalid variable name [ %1 ]").arg(text);
   const QString target = central_ != nullptr ? central_->currentEntity() : QString();
   if (central_ == nullptr || !central_->lowerEntities().contains(entityPart_)) {
-    UtilForms::showErrorMessage(invalid + "\n" + tr("It is expected a variable from entities under [ %1 ]").arg(target));
+    UtilForms::showErrorMessage(invalid + "\n" +
+                                tr("It is expected a variable from entities under [ %1 ]").arg(target));
     return false;
   }
   const TVorVariable* variable = text.count('.') == 1 ? sourcevariable::find(root_, text) : nullptr;

@@ -37,7 +37,8 @@ SwitchTab::SwitchTab(TVorEntity* root, const QString& commandText, DefineCentral
   setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout();
-  btnRemove_ = makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
+  btnRemove_ =
+      makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
   btnClear_ = makeButton(this, "btnClear", tr("Clear all elements in the list"), "48px-Close.png");
   btnBuild_ = makeButton(this, "btnBuild", tr("Build a switch expression"), "48px-Sts-FilterExpression.png");
   btnElse_ = new QPushButton(tr("ELSE"), this);
@@ -88,8 +89,8 @@ SwitchTab::SwitchTab(TVorEntity* root, const QString& commandText, DefineCentral
   twTable_->selectRow(row);
   twTable_->setCurrentCell(row, kCase);
   currentCell_ = twTable_->model()->index(row, kCase);
-  for (QWidget* watched : {static_cast<QWidget*>(twTable_), static_cast<QWidget*>(btnBuild_),
-                           static_cast<QWidget*>(btnElse_)})
+  for (QWidget* watched :
+       {static_cast<QWidget*>(twTable_), static_cast<QWidget*>(btnBuild_), static_cast<QWidget*>(btnElse_)})
     watched->installEventFilter(this);
 }
 
@@ -219,12 +220,14 @@ void SwitchTab::loadFromCommand(const QString& text) {
 bool SwitchTab::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && central_ != nullptr) {
     if (watched == btnBuild_)
-      central_->showHelp(tr("The Expression Builder can help you in writing any expression.\nIt will call the "
-                            "expression builder form, where you will be able to write an expression using mainly "
-                            "the mouse point and click."));
+      central_->showHelp(
+          tr("The Expression Builder can help you in writing any expression.\nIt will call the "
+             "expression builder form, where you will be able to write an expression using mainly "
+             "the mouse point and click."));
     else if (watched == btnElse_)
-      central_->showHelp(tr("You can use a fall through value to assign all the incoming values that did not "
-                            "satisfy any INCASE expression. "));
+      central_->showHelp(
+          tr("You can use a fall through value to assign all the incoming values that did not "
+             "satisfy any INCASE expression. "));
     else if (watched == twTable_)
       central_->showHelp(
           tr("The SWITCH is a set of INCASE - ASSIGN combination clauses.\nEach line in the grid is a SWITCH "

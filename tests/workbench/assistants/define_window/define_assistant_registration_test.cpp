@@ -16,8 +16,8 @@ class DefineAssistantRegistrationTest : public QObject {
   void theFactoryOpensTheDefineWindow() {
     definefixture::openCensus();
     installDefineAssistant();
-    std::unique_ptr<AssistantWindowFrame> frame(workbenchWindows().assistant(
-        AssistantKind::Define, "define PERSON.X as PERSON.AGE + 1 type integer", nullptr));
+    std::unique_ptr<AssistantWindowFrame> frame(
+        workbenchWindows().assistant(AssistantKind::Define, "define PERSON.X as PERSON.AGE + 1 type integer", nullptr));
     auto* window = qobject_cast<DefineAssistantWindow*>(frame.get());
     QVERIFY(window != nullptr);
     QVERIFY(window->isValid());

@@ -2,6 +2,8 @@
 // compiler takes it, the window opened on each such text, the checks before saving, and the pages
 // as functions and panels come and go.
 
+#include "define_assistant_window.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +15,11 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest/QtTest>
-
 #include <functional>
 #include <vector>
 
 #include "advanced_tab.h"
 #include "count_tab.h"
-#include "define_assistant_window.h"
 #include "define_central_widget.h"
 #include "define_window_fixture.h"
 #include "documentation_tab.h"
@@ -76,7 +76,8 @@ void setCells(QTableWidget* table, const QStringList& rows) {
   for (int row = 0; row < rows.size(); ++row) {
     if (row >= table->rowCount()) table->insertRow(row);
     const QStringList cells = rows.at(row).split('|');
-    for (int column = 0; column < cells.size(); ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < cells.size(); ++column)
+      table->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
 }
 
@@ -194,8 +195,7 @@ const std::vector<FormState>& formStates() {
        },
        "define PERSON.GROUP3\n\tas switch \n\tcase PERSON.AGE < 15\n\tassign 1\n\tcase PERSON.AGE >= 15 AND "
        "PERSON.SEX = 1\n\tassign 2\n\telse 9\n\ttype INTEGER\n"},
-      {"sample with an empty number",
-       [](Window& w) { head(w, "HOUSEHOLD", "PICK", "SAMPLE"); },
+      {"sample with an empty number", [](Window& w) { head(w, "HOUSEHOLD", "PICK", "SAMPLE"); },
        "define HOUSEHOLD.PICK\n\tas sample Random 100\n\ttype INTEGER\n"},
       {"systematic sample",
        [](Window& w) {
@@ -237,14 +237,26 @@ const std::vector<FormState>& formStates() {
 // The parts of the form a reader must restore: head, function, type and which panels are on.
 QString formSummary(Window& window) {
   const DefineCentralWidget* central = window.central();
-  QString summary = central->qualifiedName() + " " + central->functionCombo()->currentText() + " " + central->typeText();
+  QString summary =
+      central->qualifiedName() + " " + central->functionCombo()->currentText() + " " + central->typeText();
   for (QAction* action : {window.rangeAction(), window.savePanelAction(), window.filterAction(),
                           window.advancedAction(), window.documentationAction()})
     summary += action->isChecked() ? " +" + action->text() : QString();
   return summary;
 }
 
-enum class Refusal { NoName, NoEntity, NoCountedEntity, SumString, RecodeCode, SwitchCase, EmptyFile, Systematic, SampleZero, BadName };
+enum class Refusal {
+  NoName,
+  NoEntity,
+  NoCountedEntity,
+  SumString,
+  RecodeCode,
+  SwitchCase,
+  EmptyFile,
+  Systematic,
+  SampleZero,
+  BadName
+};
 
 }  // namespace
 
@@ -317,8 +329,9 @@ class DefineAssistantWindowTest : public QObject {
       window.savePage()->overwriteBox()->setChecked(true);
       window.savePage()->aliasEdit()->setText("A2");
       text = saved(window);
-      QCOMPARE(text, QString("define PERSON.AGE2\n\tas PERSON.AGE * 2\n\ttype INTEGER\n\tsave \"age2.vbf\"\n\toverwrite\n"
-                             "\talias A2\n"));
+      QCOMPARE(text,
+               QString("define PERSON.AGE2\n\tas PERSON.AGE * 2\n\ttype INTEGER\n\tsave \"age2.vbf\"\n\toverwrite\n"
+                       "\talias A2\n"));
       Window again(text);
       QVERIFY(again.savePanelAction()->isChecked());
       QCOMPARE(again.savePage()->fileEdit()->text(), QString("age2.vbf"));
@@ -327,7 +340,8 @@ class DefineAssistantWindowTest : public QObject {
     const QStringList errors = compileErrors(text, copy);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     // The legacy storage cannot keep a saved variable.
-    const QString legacyErrors = compileErrors(text, vortest::gui::guiFixtureFolder() + "/legacy/census.dicx").join('\n');
+    const QString legacyErrors =
+        compileErrors(text, vortest::gui::guiFixtureFolder() + "/legacy/census.dicx").join('\n');
     QVERIFY2(legacyErrors.startsWith("SE_0336"), qPrintable(legacyErrors));
 
     // Over the JSON census the panel stays off, even for a command that has a SAVE clause.
@@ -342,7 +356,8 @@ class DefineAssistantWindowTest : public QObject {
     QTest::addColumn<QString>("saved");
     QTest::newRow("recode with blanks in the intervals")
         << "define PERSON.AGEGRP as recode PERSON.AGE ( 0 : 14 = 1 ) type integer"
-        << "PERSON.AGEGRP RECODE INTEGER" << "define PERSON.AGEGRP\n\tas recode PERSON.AGE\n\t(0 : 14 = 1)\n\ttype INTEGER\n";
+        << "PERSON.AGEGRP RECODE INTEGER"
+        << "define PERSON.AGEGRP\n\tas recode PERSON.AGE\n\t(0 : 14 = 1)\n\ttype INTEGER\n";
     QTest::newRow("filter read whole")
         << "define PERSON.X as PERSON.AGE filter PERSON.AGE >= 15 and PERSON.SEX = 1 type integer"
         << "PERSON.X EXPRESSION INTEGER +Filter"
@@ -362,9 +377,9 @@ class DefineAssistantWindowTest : public QObject {
     QTest::newRow("no type clause and no guess") << "define PERSON.A as abs(PERSON.AGE - 40)"
                                                  << "PERSON.A EXPRESSION INTEGER"
                                                  << "define PERSON.A\n\tas ABS(PERSON.AGE - 40)\n\ttype INTEGER\n";
-    QTest::newRow("the type is the word after TYPE")
-        << "define PERSON.INTEGERX as PERSON.AGE > 15 type bool" << "PERSON.INTEGERX EXPRESSION BOOL"
-        << "define PERSON.INTEGERX\n\tas PERSON.AGE > 15\n\ttype BOOL\n";
+    QTest::newRow("the type is the word after TYPE") << "define PERSON.INTEGERX as PERSON.AGE > 15 type bool"
+                                                     << "PERSON.INTEGERX EXPRESSION BOOL"
+                                                     << "define PERSON.INTEGERX\n\tas PERSON.AGE > 15\n\ttype BOOL\n";
     QTest::newRow("systematic sample") << "DEFINE HOUSEHOLD.S AS SAMPLE SYSTEMATIC 3 TYPE BOOL"
                                        << "HOUSEHOLD.S SAMPLE BOOL"
                                        << "define HOUSEHOLD.S\n\tas sample Systematic 3\n\ttype BOOL\n";
@@ -376,9 +391,15 @@ class DefineAssistantWindowTest : public QObject {
         << "PERSON.S SWITCH INTEGER"
         << "define PERSON.S\n\tas switch \n\tcase PERSON.AGE < 15\n\tassign 1\n\tcase PERSON.AGE >= 15\n\tassign "
            "2\n\telse 9\n\ttype INTEGER\n";
-    QTest::newRow("a name without entity") << "define AGE2 as 1 type integer" << ".AGE2 EXPRESSION INTEGER" << "";
-    QTest::newRow("an unknown entity") << "define P.AGE2 as 1 type integer" << ".AGE2 EXPRESSION INTEGER" << "";
-    QTest::newRow("no AS") << "define PERSON.X := PERSON.AGE" << "PERSON.X EXPRESSION INTEGER" << "";
+    QTest::newRow("a name without entity") << "define AGE2 as 1 type integer"
+                                           << ".AGE2 EXPRESSION INTEGER"
+                                           << "";
+    QTest::newRow("an unknown entity") << "define P.AGE2 as 1 type integer"
+                                       << ".AGE2 EXPRESSION INTEGER"
+                                       << "";
+    QTest::newRow("no AS") << "define PERSON.X := PERSON.AGE"
+                           << "PERSON.X EXPRESSION INTEGER"
+                           << "";
   }
 
   void existingCommandsAreReadWhole() {
@@ -403,8 +424,10 @@ class DefineAssistantWindowTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("no name") << Refusal::NoName << "Variable must have a name";
     QTest::newRow("no entity") << Refusal::NoEntity << "Invalid Entity";
-    QTest::newRow("no counted entity") << Refusal::NoCountedEntity << "Entity to be processed in the [COUNT] panel is invalid";
-    QTest::newRow("sum of a string") << Refusal::SumString << "Invalid variable name [ PERSON.NAME ] in the SUM expression";
+    QTest::newRow("no counted entity") << Refusal::NoCountedEntity
+                                       << "Entity to be processed in the [COUNT] panel is invalid";
+    QTest::newRow("sum of a string") << Refusal::SumString
+                                     << "Invalid variable name [ PERSON.NAME ] in the SUM expression";
     QTest::newRow("recode code -1") << Refusal::RecodeCode << "Invalid Code clause in the RECODE ranges";
     QTest::newRow("switch without case") << Refusal::SwitchCase << "Invalid CASE clause in the SWITCH panel";
     QTest::newRow("save without a file") << Refusal::EmptyFile << "Filename is empty";

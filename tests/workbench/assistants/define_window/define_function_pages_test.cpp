@@ -2,11 +2,11 @@
 // panel read a command back, check what the user entered and write their lines.
 
 #include <QCheckBox>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -88,11 +88,16 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("value");
     QTest::newRow("filter with connectives") << "DEFINE P.X AS 1 FILTER P.AGE >= 15 AND P.SEX = 1 TYPE INTEGER"
-                                             << "FILTER" << "P.AGE >= 15 AND P.SEX = 1";
+                                             << "FILTER"
+                                             << "P.AGE >= 15 AND P.SEX = 1";
     QTest::newRow("quoted keyword inside") << "FILTER P.NAME = \"TYPE ELSE\" OR NOT P.SEX = 1 VARLABEL \"x\""
-                                           << "FILTER" << "P.NAME = \"TYPE ELSE\" OR NOT P.SEX = 1";
-    QTest::newRow("keyword inside a name") << "DEFINE H.W AS H.HHWEIGHT TYPE REAL" << "WEIGHT" << "";
-    QTest::newRow("else of a switch") << "SWITCH CASE P.AGE < 15 ASSIGN 1 ELSE P.AGE + 1 TYPE INTEGER" << "ELSE"
+                                           << "FILTER"
+                                           << "P.NAME = \"TYPE ELSE\" OR NOT P.SEX = 1";
+    QTest::newRow("keyword inside a name") << "DEFINE H.W AS H.HHWEIGHT TYPE REAL"
+                                           << "WEIGHT"
+                                           << "";
+    QTest::newRow("else of a switch") << "SWITCH CASE P.AGE < 15 ASSIGN 1 ELSE P.AGE + 1 TYPE INTEGER"
+                                      << "ELSE"
                                       << "P.AGE + 1";
   }
 
@@ -117,17 +122,32 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("weightShown");
-    QTest::newRow("sum, type from the variable") << "SUM" << "DEFINE HOUSEHOLD.T AS SUM PERSON.AGE FILTER PERSON.SEX = 1"
-                                                 << "PERSON.AGE" << "" << "INTEGER" << true;
-    QTest::newRow("average is real") << "AVERAGE" << "DEFINE HOUSEHOLD.A AS AVERAGE PERSON.AGE" << "PERSON.AGE" << ""
+    QTest::newRow("sum, type from the variable") << "SUM"
+                                                 << "DEFINE HOUSEHOLD.T AS SUM PERSON.AGE FILTER PERSON.SEX = 1"
+                                                 << "PERSON.AGE"
+                                                 << ""
+                                                 << "INTEGER" << true;
+    QTest::newRow("average is real") << "AVERAGE"
+                                     << "DEFINE HOUSEHOLD.A AS AVERAGE PERSON.AGE"
+                                     << "PERSON.AGE"
+                                     << ""
                                      << "REAL" << true;
     QTest::newRow("median with a weight")
-        << "MEDIAN" << "DEFINE HOUSEHOLD.M AS MEDIAN HHINCOME.INCOME WEIGHT HOUSEHOLD.HHWEIGHT TYPE REAL"
-        << "HHINCOME.INCOME" << "HOUSEHOLD.HHWEIGHT" << "REAL" << true;
-    QTest::newRow("max, weight hidden but read") << "MAXIMUM" << "DEFINE HOUSEHOLD.X AS MAX PERSON.SCHOOL WEIGHT 2"
-                                                 << "PERSON.SCHOOL" << "2" << "INTEGER" << false;
-    QTest::newRow("minimum of another function's text") << "MINIMUM" << "DEFINE HOUSEHOLD.X AS SUM PERSON.AGE" << ""
-                                                         << "" << "STRING" << false;
+        << "MEDIAN"
+        << "DEFINE HOUSEHOLD.M AS MEDIAN HHINCOME.INCOME WEIGHT HOUSEHOLD.HHWEIGHT TYPE REAL"
+        << "HHINCOME.INCOME"
+        << "HOUSEHOLD.HHWEIGHT"
+        << "REAL" << true;
+    QTest::newRow("max, weight hidden but read") << "MAXIMUM"
+                                                 << "DEFINE HOUSEHOLD.X AS MAX PERSON.SCHOOL WEIGHT 2"
+                                                 << "PERSON.SCHOOL"
+                                                 << "2"
+                                                 << "INTEGER" << false;
+    QTest::newRow("minimum of another function's text") << "MINIMUM"
+                                                        << "DEFINE HOUSEHOLD.X AS SUM PERSON.AGE"
+                                                        << ""
+                                                        << ""
+                                                        << "STRING" << false;
   }
 
   void theSumFamilyReadsItsClause() {
@@ -153,13 +173,27 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("message");
-    QTest::newRow("numeric variable") << "PERSON.AGE" << "" << "";
-    QTest::newRow("weight of the entity above") << "PERSON.AGE" << "HOUSEHOLD.HHWEIGHT" << "";
-    QTest::newRow("constant weight") << "PERSON.AGE" << "3" << "";
-    QTest::newRow("string variable") << "PERSON.NAME" << "" << "Invalid variable name [ PERSON.NAME ] in the MEDIAN expression";
-    QTest::newRow("variable of another entity") << "PERSON.HHWEIGHT" << "" << "in the MEDIAN expression";
-    QTest::newRow("no entity") << "AGE" << "" << "Invalid variable name [ AGE ] in the MEDIAN expression";
-    QTest::newRow("weight of a sibling") << "PERSON.AGE" << "DEATH.AGE" << "It is expected a variable from entities over";
+    QTest::newRow("numeric variable") << "PERSON.AGE"
+                                      << ""
+                                      << "";
+    QTest::newRow("weight of the entity above") << "PERSON.AGE"
+                                                << "HOUSEHOLD.HHWEIGHT"
+                                                << "";
+    QTest::newRow("constant weight") << "PERSON.AGE"
+                                     << "3"
+                                     << "";
+    QTest::newRow("string variable") << "PERSON.NAME"
+                                     << ""
+                                     << "Invalid variable name [ PERSON.NAME ] in the MEDIAN expression";
+    QTest::newRow("variable of another entity") << "PERSON.HHWEIGHT"
+                                                << ""
+                                                << "in the MEDIAN expression";
+    QTest::newRow("no entity") << "AGE"
+                               << ""
+                               << "Invalid variable name [ AGE ] in the MEDIAN expression";
+    QTest::newRow("weight of a sibling") << "PERSON.AGE"
+                                         << "DEATH.AGE"
+                                         << "It is expected a variable from entities over";
   }
 
   void theExpressionCheckNamesTheFunction() {
@@ -233,13 +267,26 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("systematic") << "DEFINE H.S AS SAMPLE SYSTEMATIC 3 TYPE BOOL" << "Systematic" << "3" << "BOOL" << true;
-    QTest::newRow("random, number left out") << "DEFINE H.S AS SAMPLE RANDOM TYPE INTEGER" << "Random" << "100"
+    QTest::newRow("systematic") << "DEFINE H.S AS SAMPLE SYSTEMATIC 3 TYPE BOOL"
+                                << "Systematic"
+                                << "3"
+                                << "BOOL" << true;
+    QTest::newRow("random, number left out") << "DEFINE H.S AS SAMPLE RANDOM TYPE INTEGER"
+                                             << "Random"
+                                             << "100"
                                              << "INTEGER" << true;
-    QTest::newRow("systematic, number left out") << "DEFINE H.S AS SAMPLE SYSTEMATIC TYPE BOOL" << "Systematic"
-                                                 << "10" << "BOOL" << true;
-    QTest::newRow("not a number") << "DEFINE H.S AS SAMPLE RANDOM ABC" << "Random" << "" << "INTEGER" << false;
-    QTest::newRow("zero") << "DEFINE H.S AS SAMPLE RANDOM 0" << "Random" << "" << "INTEGER" << false;
+    QTest::newRow("systematic, number left out") << "DEFINE H.S AS SAMPLE SYSTEMATIC TYPE BOOL"
+                                                 << "Systematic"
+                                                 << "10"
+                                                 << "BOOL" << true;
+    QTest::newRow("not a number") << "DEFINE H.S AS SAMPLE RANDOM ABC"
+                                  << "Random"
+                                  << ""
+                                  << "INTEGER" << false;
+    QTest::newRow("zero") << "DEFINE H.S AS SAMPLE RANDOM 0"
+                          << "Random"
+                          << ""
+                          << "INTEGER" << false;
   }
 
   void aSampleNumberIsReadOrRefused() {
@@ -263,13 +310,34 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("message");
-    QTest::newRow("random, empty number") << 0 << "INTEGER" << "" << "Random 100" << "";
-    QTest::newRow("systematic, empty number") << 1 << "BOOL" << "" << "Systematic 10" << "";
-    QTest::newRow("random 30") << 0 << "REAL" << "30" << "Random 30" << "";
-    QTest::newRow("systematic needs bool") << 1 << "INTEGER" << "" << "" << "Sample Systematic needs a variable of type BOOL";
-    QTest::newRow("decimal") << 0 << "INTEGER" << "2.5" << "" << "Sample field should be numeric";
-    QTest::newRow("negative") << 0 << "INTEGER" << "-4" << "" << "Sample field should be numeric";
-    QTest::newRow("zero") << 1 << "BOOL" << "0" << "" << "Sample field should be numeric";
+    QTest::newRow("random, empty number") << 0 << "INTEGER"
+                                          << ""
+                                          << "Random 100"
+                                          << "";
+    QTest::newRow("systematic, empty number") << 1 << "BOOL"
+                                              << ""
+                                              << "Systematic 10"
+                                              << "";
+    QTest::newRow("random 30") << 0 << "REAL"
+                               << "30"
+                               << "Random 30"
+                               << "";
+    QTest::newRow("systematic needs bool") << 1 << "INTEGER"
+                                           << ""
+                                           << ""
+                                           << "Sample Systematic needs a variable of type BOOL";
+    QTest::newRow("decimal") << 0 << "INTEGER"
+                             << "2.5"
+                             << ""
+                             << "Sample field should be numeric";
+    QTest::newRow("negative") << 0 << "INTEGER"
+                              << "-4"
+                              << ""
+                              << "Sample field should be numeric";
+    QTest::newRow("zero") << 1 << "BOOL"
+                          << "0"
+                          << ""
+                          << "Sample field should be numeric";
   }
 
   void theSampleCheck() {
@@ -326,23 +394,62 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lines");
     const QStringList good = {"0|14|1", "||", "15|HIGHEST|2"};
-    QTest::newRow("two intervals, an empty row between")
-        << "PERSON.AGE" << "INTEGER" << good << "" << "" << "\t(0 : 14 = 1)\n\t(15 : HIGHEST = 2)\n";
-    QTest::newRow("bool codes") << "PERSON.AGE" << "BOOL" << QStringList{"LOWEST|14|TRUE", "15|99.5|FALSE"} << "FALSE"
-                                << "" << "\t(LOWEST : 14 = TRUE)\n\t(15 : 99.5 = FALSE)\n\telse FALSE\n";
-    QTest::newRow("no dot") << "PERSON" << "INTEGER" << good << "" << "Invalid variable name [ PERSON ] in the [RECODE] expression\n"
+    QTest::newRow("two intervals, an empty row between") << "PERSON.AGE"
+                                                         << "INTEGER" << good << ""
+                                                         << ""
+                                                         << "\t(0 : 14 = 1)\n\t(15 : HIGHEST = 2)\n";
+    QTest::newRow("bool codes") << "PERSON.AGE"
+                                << "BOOL" << QStringList{"LOWEST|14|TRUE", "15|99.5|FALSE"} << "FALSE"
+                                << ""
+                                << "\t(LOWEST : 14 = TRUE)\n\t(15 : 99.5 = FALSE)\n\telse FALSE\n";
+    QTest::newRow("no dot") << "PERSON"
+                            << "INTEGER" << good << ""
+                            << "Invalid variable name [ PERSON ] in the [RECODE] expression\n"
                             << "";
-    QTest::newRow("entity below") << "DEATH.AGE" << "INTEGER" << good << "" << "It is expected a variable from entities over [ PERSON ]" << "";
-    QTest::newRow("root without the variable") << "COUNTRY.AGE" << "INTEGER" << good << "" << "The variable does not be found" << "";
-    QTest::newRow("string source") << "PERSON.NAME" << "INTEGER" << good << "" << "variables type String" << "";
-    QTest::newRow("nothing entered") << "PERSON.AGE" << "INTEGER" << QStringList{"||"} << "" << "No complete recode intervals were specified" << "";
-    QTest::newRow("real type") << "PERSON.AGE" << "REAL" << good << "" << "should be of type INTEGER or BOOL" << "";
-    QTest::newRow("no code") << "PERSON.AGE" << "INTEGER" << QStringList{"0|14|"} << "" << "Invalid Code clause" << "";
-    QTest::newRow("only a code") << "PERSON.AGE" << "INTEGER" << QStringList{"||3"} << "" << "Invalid To value" << "";
-    QTest::newRow("negative code") << "PERSON.AGE" << "INTEGER" << QStringList{"0|14|-1"} << "" << "Invalid Code clause" << "";
-    QTest::newRow("lowest to highest") << "PERSON.AGE" << "INTEGER" << QStringList{"LOWEST|HIGHEST|1"} << "" << "Invalid From value" << "";
-    QTest::newRow("highest as from") << "PERSON.AGE" << "INTEGER" << QStringList{"HIGHEST|9|1"} << "" << "Invalid From value" << "";
-    QTest::newRow("decimal else") << "PERSON.AGE" << "INTEGER" << good << "2.5" << "Invalid Code clause" << "";
+    QTest::newRow("entity below") << "DEATH.AGE"
+                                  << "INTEGER" << good << ""
+                                  << "It is expected a variable from entities over [ PERSON ]"
+                                  << "";
+    QTest::newRow("root without the variable") << "COUNTRY.AGE"
+                                               << "INTEGER" << good << ""
+                                               << "The variable does not be found"
+                                               << "";
+    QTest::newRow("string source") << "PERSON.NAME"
+                                   << "INTEGER" << good << ""
+                                   << "variables type String"
+                                   << "";
+    QTest::newRow("nothing entered") << "PERSON.AGE"
+                                     << "INTEGER" << QStringList{"||"} << ""
+                                     << "No complete recode intervals were specified"
+                                     << "";
+    QTest::newRow("real type") << "PERSON.AGE"
+                               << "REAL" << good << ""
+                               << "should be of type INTEGER or BOOL"
+                               << "";
+    QTest::newRow("no code") << "PERSON.AGE"
+                             << "INTEGER" << QStringList{"0|14|"} << ""
+                             << "Invalid Code clause"
+                             << "";
+    QTest::newRow("only a code") << "PERSON.AGE"
+                                 << "INTEGER" << QStringList{"||3"} << ""
+                                 << "Invalid To value"
+                                 << "";
+    QTest::newRow("negative code") << "PERSON.AGE"
+                                   << "INTEGER" << QStringList{"0|14|-1"} << ""
+                                   << "Invalid Code clause"
+                                   << "";
+    QTest::newRow("lowest to highest") << "PERSON.AGE"
+                                       << "INTEGER" << QStringList{"LOWEST|HIGHEST|1"} << ""
+                                       << "Invalid From value"
+                                       << "";
+    QTest::newRow("highest as from") << "PERSON.AGE"
+                                     << "INTEGER" << QStringList{"HIGHEST|9|1"} << ""
+                                     << "Invalid From value"
+                                     << "";
+    QTest::newRow("decimal else") << "PERSON.AGE"
+                                  << "INTEGER" << good << "2.5"
+                                  << "Invalid Code clause"
+                                  << "";
   }
 
   void theRecodeCheck() {
@@ -387,7 +494,8 @@ class DefineFunctionPagesTest : public QObject {
   void aRecodeIsReadBack() {
     auto form = centralForm("PERSON");
     form->setType("REAL");
-    RecodeTab page(openCensus(), "DEFINE P.G AS RECODE P.AGE (0 : 14 = 1) (15 : 99 = 2) ELSE 9 TYPE INTEGER", form.get());
+    RecodeTab page(openCensus(), "DEFINE P.G AS RECODE P.AGE (0 : 14 = 1) (15 : 99 = 2) ELSE 9 TYPE INTEGER",
+                   form.get());
     QCOMPARE(page.sourceVariable(), QString("P.AGE"));
     QCOMPARE(rows(page.table()), QStringList({"0|14|1", "15|99|2", "||"}));
     QCOMPARE(page.table()->currentRow(), 2);
@@ -410,9 +518,12 @@ class DefineFunctionPagesTest : public QObject {
     QTest::newRow("two cases, an empty row between")
         << QStringList{"PERSON.AGE < 15|1", "|", "PERSON.AGE >= 15|2"} << ""
         << "\tcase PERSON.AGE < 15\n\tassign 1\n\tcase PERSON.AGE >= 15\n\tassign 2\n";
-    QTest::newRow("no assign") << QStringList{"PERSON.AGE < 15|"} << "Invalid ASSING clause in the SWITCH panel" << "";
-    QTest::newRow("no case") << QStringList{"|1"} << "Invalid CASE clause in the SWITCH panel" << "";
-    QTest::newRow("empty") << QStringList{"|"} << "No valid elements in the SWITCH panel" << "";
+    QTest::newRow("no assign") << QStringList{"PERSON.AGE < 15|"} << "Invalid ASSING clause in the SWITCH panel"
+                               << "";
+    QTest::newRow("no case") << QStringList{"|1"} << "Invalid CASE clause in the SWITCH panel"
+                             << "";
+    QTest::newRow("empty") << QStringList{"|"} << "No valid elements in the SWITCH panel"
+                           << "";
   }
 
   void theSwitchCheck() {
@@ -467,12 +578,18 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("lines");
-    QTest::newRow("save and alias") << true << "/data/age.vbf" << false << "AG" << ""
+    QTest::newRow("save and alias") << true << "/data/age.vbf" << false << "AG"
+                                    << ""
                                     << "\tsave \"/data/age.vbf\"\n\talias AG\n";
-    QTest::newRow("everything") << true << "age.vbf" << true << "AG" << "DEMO"
+    QTest::newRow("everything") << true << "age.vbf" << true << "AG"
+                                << "DEMO"
                                 << "\tsave \"age.vbf\"\n\toverwrite\n\talias AG\n\tgroup DEMO\n";
-    QTest::newRow("nothing") << false << "" << false << "" << "" << "";
-    QTest::newRow("group only") << false << "kept.vbf" << false << "" << "G1" << "\tgroup G1\n";
+    QTest::newRow("nothing") << false << "" << false << ""
+                             << ""
+                             << "";
+    QTest::newRow("group only") << false << "kept.vbf" << false << ""
+                                << "G1"
+                                << "\tgroup G1\n";
   }
 
   void theSavePanelWritesItsLines() {
@@ -498,11 +615,21 @@ class DefineFunctionPagesTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file") << "" << "" << "Filename is empty";
-    QTest::newRow("the database") << "/data/census.VXDB" << "" << "cannot be saved into the database file";
-    QTest::newRow("an entity file") << "person.vbfx" << "" << "cannot be saved into the database file";
-    QTest::newRow("a quote") << "a\"b.vbf" << "" << "cannot be written in the command";
-    QTest::newRow("alias with a blank") << "a.vbf" << "A B" << "A B";
+    QTest::newRow("no file") << ""
+                             << ""
+                             << "Filename is empty";
+    QTest::newRow("the database") << "/data/census.VXDB"
+                                  << ""
+                                  << "cannot be saved into the database file";
+    QTest::newRow("an entity file") << "person.vbfx"
+                                    << ""
+                                    << "cannot be saved into the database file";
+    QTest::newRow("a quote") << "a\"b.vbf"
+                             << ""
+                             << "cannot be written in the command";
+    QTest::newRow("alias with a blank") << "a.vbf"
+                                        << "A B"
+                                        << "A B";
   }
 
   void theSavePanelRefuses() {

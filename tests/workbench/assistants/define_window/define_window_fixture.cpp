@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QtTest/QtTest>
-
 #include <list>
 
 #include "define_central_widget.h"
