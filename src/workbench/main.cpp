@@ -6,6 +6,7 @@
 #include "editor_resources.h"
 #include "graphics_button.h"
 #include "info_properties.h"
+#include "install_define_assistant.h"
 #include "install_dictionary_document.h"
 #include "install_execute_assistant.h"
 #include "install_result_window.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   installDictionaryDocument();
   installRundefAssistant();
   installExecuteAssistant();
+  installDefineAssistant();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -283,4 +283,62 @@
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filter to select cases for the numerator</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filter to select cases for the denominator</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>Expression in the [ %1 ] has to be informed.</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>DEFINE Assistant_</source><translation>DEFINE Assistant_</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Range</source><translation>Range</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define ranges</source><translation>Define ranges</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Save Panel</source><translation>Save Panel</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the save panel</source><translation>Show the save panel</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define filter</source><translation>Define filter</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the advanced panel</source><translation>Show the advanced panel</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the documentation panel</source><translation>Show the documentation panel</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Variable must have a name</source><translation>Variable must have a name</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Invalid Entity</source><translation>Invalid Entity</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Entity to be processed in the [%1] panel is invalid</source><translation>Entity to be processed in the [%1] panel is invalid</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>No valid elements in the Range panel</source><translation>No valid elements in the Range panel</translation></message></context>
+<context><name>SumTab</name><message><source>Variable to be Summed</source><translation>Variable to be Summed</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Invalid variable name [ %1 ] in the </translation></message></context>
+<context><name>SumTab</name><message><source>expression</source><translation>expression</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ]</source><translation>Invalid variable name [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>It is expected a variable from entities under [ %1 ]</source><translation>It is expected a variable from entities under [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>The variable does not be found</source><translation>The variable does not be found</translation></message></context>
+<context><name>SumTab</name><message><source>It is not possible to use variables type String</source><translation>It is not possible to use variables type String</translation></message></context>
+<context><name>AverageTab</name><message><source>Expression to Calculate the Average</source><translation>Expression to Calculate the Average</translation></message></context>
+<context><name>MaximumTab</name><message><source>Expression to Calculate the Maximum</source><translation>Expression to Calculate the Maximum</translation></message></context>
+<context><name>MedianTab</name><message><source>Expression to Calculate the Median</source><translation>Expression to Calculate the Median</translation></message></context>
+<context><name>MinimumTab</name><message><source>Expression to Calculate the Minimum</source><translation>Expression to Calculate the Minimum</translation></message></context>
+<context><name>SampleTab</name><message><source>Random</source><translation>Random</translation></message></context>
+<context><name>SampleTab</name><message><source>Systematic</source><translation>Systematic</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Number</source><translation>Sample Number</translation></message></context>
+<context><name>SampleTab</name><message><source>Sampling type (Random o Systematic)</source><translation>Sampling type (Random o Systematic)</translation></message></context>
+<context><name>SampleTab</name><message><source>One of every X cases or random number between 1 to X</source><translation>One of every X cases or random number between 1 to X</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample field should be numeric</source><translation>Sample field should be numeric</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Systematic needs a variable of type BOOL</source><translation>Sample Systematic needs a variable of type BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
+<context><name>RecodeTab</name><message><source>Variable to be recoded </source><translation>Variable to be recoded </translation></message></context>
+<context><name>RecodeTab</name><message><source>Set ELSE value</source><translation>Set ELSE value</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code for the ELSE clause</source><translation>Code for the ELSE clause</translation></message></context>
+<context><name>RecodeTab</name><message><source>From</source><translation>From</translation></message></context>
+<context><name>RecodeTab</name><message><source>To</source><translation>To</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code</source><translation>Code</translation></message></context>
+<context><name>RecodeTab</name><message><source>No complete recode intervals were specified</source><translation>No complete recode intervals were specified</translation></message></context>
+<context><name>RecodeTab</name><message><source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source><translation>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid From value in the RECODE ranges</source><translation>Invalid From value in the RECODE ranges</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid To value in the RECODE ranges</source><translation>Invalid To value in the RECODE ranges</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid Code clause in the RECODE ranges</source><translation>Invalid Code clause in the RECODE ranges</translation></message></context>
+<context><name>SwitchTab</name><message><source>Case</source><translation>Case</translation></message></context>
+<context><name>SwitchTab</name><message><source>Assign</source><translation>Assign</translation></message></context>
+<context><name>SwitchTab</name><message><source>Build a switch expression</source><translation>Build a switch expression</translation></message></context>
+<context><name>SwitchTab</name><message><source>Code for ELSE value</source><translation>Code for ELSE value</translation></message></context>
+<context><name>SwitchTab</name><message><source>No valid elements in the SWITCH panel</source><translation>No valid elements in the SWITCH panel</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid CASE clause in the SWITCH panel</source><translation>Invalid CASE clause in the SWITCH panel</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid ASSING clause in the SWITCH panel</source><translation>Invalid ASSING clause in the SWITCH panel</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save variable</source><translation>Save variable</translation></message></context>
+<context><name>SavePanelTab</name><message><source>File Name</source><translation>File Name</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Overwrite</source><translation>Overwrite</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Group</source><translation>Group</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Filename is empty</source><translation>Filename is empty</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Save VorX data file </translation></message></context>
+<context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>The variable cannot be saved into the database file [ %1 ]</translation></message></context>
+<context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>The text [ %1 ] cannot be written in the command</translation></message></context>
 </TS>

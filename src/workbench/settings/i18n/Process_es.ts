@@ -283,4 +283,62 @@
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtro para seleccionar los casos del numerador</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtro para seleccionar los casos del denominador</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>Debe indicarse la expresión de [ %1 ].</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>DEFINE Assistant_</source><translation>Asistente DEFINE_</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Range</source><translation>Rango</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define ranges</source><translation>Definir rangos</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Save Panel</source><translation>Panel de guardado</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the save panel</source><translation>Mostrar el panel de guardado</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define filter</source><translation>Definir filtro</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the advanced panel</source><translation>Mostrar el panel avanzado</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the documentation panel</source><translation>Mostrar el panel de documentación</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Variable must have a name</source><translation>La variable debe tener un nombre</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Invalid Entity</source><translation>Entidad no válida</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Entity to be processed in the [%1] panel is invalid</source><translation>La entidad a procesar en el panel [%1] no es válida</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>No valid elements in the Range panel</source><translation>No hay elementos válidos en el panel de rangos</translation></message></context>
+<context><name>SumTab</name><message><source>Variable to be Summed</source><translation>Variable a sumar</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nombre de variable no válido [ %1 ] en la </translation></message></context>
+<context><name>SumTab</name><message><source>expression</source><translation>expresión</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ]</source><translation>Nombre de variable no válido [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>It is expected a variable from entities under [ %1 ]</source><translation>Se espera una variable de las entidades por debajo de [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>The variable does not be found</source><translation>No se encontró la variable</translation></message></context>
+<context><name>SumTab</name><message><source>It is not possible to use variables type String</source><translation>No es posible usar variables de tipo String</translation></message></context>
+<context><name>AverageTab</name><message><source>Expression to Calculate the Average</source><translation>Expresión para calcular el promedio</translation></message></context>
+<context><name>MaximumTab</name><message><source>Expression to Calculate the Maximum</source><translation>Expresión para calcular el máximo</translation></message></context>
+<context><name>MedianTab</name><message><source>Expression to Calculate the Median</source><translation>Expresión para calcular la mediana</translation></message></context>
+<context><name>MinimumTab</name><message><source>Expression to Calculate the Minimum</source><translation>Expresión para calcular el mínimo</translation></message></context>
+<context><name>SampleTab</name><message><source>Random</source><translation>Aleatorio</translation></message></context>
+<context><name>SampleTab</name><message><source>Systematic</source><translation>Sistemático</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Number</source><translation>Número de muestra</translation></message></context>
+<context><name>SampleTab</name><message><source>Sampling type (Random o Systematic)</source><translation>Tipo de muestreo (aleatorio o sistemático)</translation></message></context>
+<context><name>SampleTab</name><message><source>One of every X cases or random number between 1 to X</source><translation>Uno de cada X casos o número aleatorio entre 1 y X</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample field should be numeric</source><translation>El campo de muestra debe ser numérico</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Systematic needs a variable of type BOOL</source><translation>La muestra sistemática necesita una variable de tipo BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
+<context><name>RecodeTab</name><message><source>Variable to be recoded </source><translation>Variable a recodificar </translation></message></context>
+<context><name>RecodeTab</name><message><source>Set ELSE value</source><translation>Fijar el valor ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code for the ELSE clause</source><translation>Código de la cláusula ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>From</source><translation>Desde</translation></message></context>
+<context><name>RecodeTab</name><message><source>To</source><translation>Hasta</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code</source><translation>Código</translation></message></context>
+<context><name>RecodeTab</name><message><source>No complete recode intervals were specified</source><translation>No se indicó ningún intervalo de recodificación completo</translation></message></context>
+<context><name>RecodeTab</name><message><source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source><translation>La variable definida por una recodificación debe ser de tipo INTEGER o BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid From value in the RECODE ranges</source><translation>Valor Desde no válido en los intervalos de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid To value in the RECODE ranges</source><translation>Valor Hasta no válido en los intervalos de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid Code clause in the RECODE ranges</source><translation>Código no válido en los intervalos de RECODE</translation></message></context>
+<context><name>SwitchTab</name><message><source>Case</source><translation>Caso</translation></message></context>
+<context><name>SwitchTab</name><message><source>Assign</source><translation>Asignar</translation></message></context>
+<context><name>SwitchTab</name><message><source>Build a switch expression</source><translation>Construir una expresión SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Code for ELSE value</source><translation>Código del valor ELSE</translation></message></context>
+<context><name>SwitchTab</name><message><source>No valid elements in the SWITCH panel</source><translation>No hay elementos válidos en el panel SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid CASE clause in the SWITCH panel</source><translation>Cláusula CASE no válida en el panel SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid ASSING clause in the SWITCH panel</source><translation>Cláusula ASSIGN no válida en el panel SWITCH</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save variable</source><translation>Guardar variable</translation></message></context>
+<context><name>SavePanelTab</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Overwrite</source><translation>Sobrescribir</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Group</source><translation>Grupo</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Filename is empty</source><translation>El nombre de archivo está vacío</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Guardar archivo de datos VorX </translation></message></context>
+<context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>La variable no puede guardarse en el archivo de la base de datos [ %1 ]</translation></message></context>
+<context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>El texto [ %1 ] no puede escribirse en el comando</translation></message></context>
 </TS>

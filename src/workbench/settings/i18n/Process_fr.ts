@@ -283,4 +283,62 @@
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtre pour sélectionner les cas du numérateur</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtre pour sélectionner les cas du dénominateur</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>L'expression de [ %1 ] doit être indiquée.</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>DEFINE Assistant_</source><translation>Assistant DEFINE_</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Range</source><translation>Plage</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define ranges</source><translation>Définir les plages</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Save Panel</source><translation>Panneau d'enregistrement</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the save panel</source><translation>Afficher le panneau d'enregistrement</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define filter</source><translation>Définir le filtre</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the advanced panel</source><translation>Afficher le panneau avancé</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the documentation panel</source><translation>Afficher le panneau de documentation</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Variable must have a name</source><translation>La variable doit avoir un nom</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Invalid Entity</source><translation>Entité non valide</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Entity to be processed in the [%1] panel is invalid</source><translation>L'entité à traiter dans le panneau [%1] n'est pas valide</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>No valid elements in the Range panel</source><translation>Aucun élément valide dans le panneau des plages</translation></message></context>
+<context><name>SumTab</name><message><source>Variable to be Summed</source><translation>Variable à additionner</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nom de variable non valide [ %1 ] dans l'</translation></message></context>
+<context><name>SumTab</name><message><source>expression</source><translation>expression</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ]</source><translation>Nom de variable non valide [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>It is expected a variable from entities under [ %1 ]</source><translation>Une variable des entités sous [ %1 ] est attendue</translation></message></context>
+<context><name>SumTab</name><message><source>The variable does not be found</source><translation>La variable est introuvable</translation></message></context>
+<context><name>SumTab</name><message><source>It is not possible to use variables type String</source><translation>Impossible d'utiliser des variables de type String</translation></message></context>
+<context><name>AverageTab</name><message><source>Expression to Calculate the Average</source><translation>Expression pour calculer la moyenne</translation></message></context>
+<context><name>MaximumTab</name><message><source>Expression to Calculate the Maximum</source><translation>Expression pour calculer le maximum</translation></message></context>
+<context><name>MedianTab</name><message><source>Expression to Calculate the Median</source><translation>Expression pour calculer la médiane</translation></message></context>
+<context><name>MinimumTab</name><message><source>Expression to Calculate the Minimum</source><translation>Expression pour calculer le minimum</translation></message></context>
+<context><name>SampleTab</name><message><source>Random</source><translation>Aléatoire</translation></message></context>
+<context><name>SampleTab</name><message><source>Systematic</source><translation>Systématique</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Number</source><translation>Nombre de l'échantillon</translation></message></context>
+<context><name>SampleTab</name><message><source>Sampling type (Random o Systematic)</source><translation>Type d'échantillonnage (aléatoire ou systématique)</translation></message></context>
+<context><name>SampleTab</name><message><source>One of every X cases or random number between 1 to X</source><translation>Un cas sur X ou nombre aléatoire entre 1 et X</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample field should be numeric</source><translation>Le champ d'échantillon doit être numérique</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Systematic needs a variable of type BOOL</source><translation>L'échantillon systématique exige une variable de type BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Origen</source><translation>Origine</translation></message></context>
+<context><name>RecodeTab</name><message><source>Variable to be recoded </source><translation>Variable à recoder </translation></message></context>
+<context><name>RecodeTab</name><message><source>Set ELSE value</source><translation>Définir la valeur ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code for the ELSE clause</source><translation>Code de la clause ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>From</source><translation>De</translation></message></context>
+<context><name>RecodeTab</name><message><source>To</source><translation>À</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code</source><translation>Code</translation></message></context>
+<context><name>RecodeTab</name><message><source>No complete recode intervals were specified</source><translation>Aucun intervalle de recodage complet n'a été indiqué</translation></message></context>
+<context><name>RecodeTab</name><message><source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source><translation>La variable définie par un recodage doit être de type INTEGER ou BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid From value in the RECODE ranges</source><translation>Valeur De non valide dans les intervalles de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid To value in the RECODE ranges</source><translation>Valeur À non valide dans les intervalles de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid Code clause in the RECODE ranges</source><translation>Code non valide dans les intervalles de RECODE</translation></message></context>
+<context><name>SwitchTab</name><message><source>Case</source><translation>Cas</translation></message></context>
+<context><name>SwitchTab</name><message><source>Assign</source><translation>Affecter</translation></message></context>
+<context><name>SwitchTab</name><message><source>Build a switch expression</source><translation>Construire une expression SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Code for ELSE value</source><translation>Code de la valeur ELSE</translation></message></context>
+<context><name>SwitchTab</name><message><source>No valid elements in the SWITCH panel</source><translation>Aucun élément valide dans le panneau SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid CASE clause in the SWITCH panel</source><translation>Clause CASE non valide dans le panneau SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid ASSING clause in the SWITCH panel</source><translation>Clause ASSIGN non valide dans le panneau SWITCH</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save variable</source><translation>Enregistrer la variable</translation></message></context>
+<context><name>SavePanelTab</name><message><source>File Name</source><translation>Nom du fichier</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Overwrite</source><translation>Écraser</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Group</source><translation>Groupe</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Filename is empty</source><translation>Le nom du fichier est vide</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Enregistrer le fichier de données VorX </translation></message></context>
+<context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>La variable ne peut pas être enregistrée dans le fichier de la base [ %1 ]</translation></message></context>
+<context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>Le texte [ %1 ] ne peut pas être écrit dans la commande</translation></message></context>
 </TS>

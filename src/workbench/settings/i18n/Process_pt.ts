@@ -283,4 +283,62 @@
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtro para selecionar os casos do numerador</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtro para selecionar os casos do denominador</translation></message></context>
 <context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>A expressão de [ %1 ] deve ser informada.</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>DEFINE Assistant_</source><translation>Assistente DEFINE_</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Range</source><translation>Intervalo</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define ranges</source><translation>Definir intervalos</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Save Panel</source><translation>Painel de gravação</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the save panel</source><translation>Mostrar o painel de gravação</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Define filter</source><translation>Definir filtro</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the advanced panel</source><translation>Mostrar o painel avançado</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Show the documentation panel</source><translation>Mostrar o painel de documentação</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Variable must have a name</source><translation>A variável deve ter um nome</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Invalid Entity</source><translation>Entidade inválida</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>Entity to be processed in the [%1] panel is invalid</source><translation>A entidade a processar no painel [%1] é inválida</translation></message></context>
+<context><name>DefineAssistantWindow</name><message><source>No valid elements in the Range panel</source><translation>Não há elementos válidos no painel de intervalos</translation></message></context>
+<context><name>SumTab</name><message><source>Variable to be Summed</source><translation>Variável a somar</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nome de variável inválido [ %1 ] na </translation></message></context>
+<context><name>SumTab</name><message><source>expression</source><translation>expressão</translation></message></context>
+<context><name>SumTab</name><message><source>Invalid variable name [ %1 ]</source><translation>Nome de variável inválido [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>It is expected a variable from entities under [ %1 ]</source><translation>Espera-se uma variável das entidades abaixo de [ %1 ]</translation></message></context>
+<context><name>SumTab</name><message><source>The variable does not be found</source><translation>A variável não foi encontrada</translation></message></context>
+<context><name>SumTab</name><message><source>It is not possible to use variables type String</source><translation>Não é possível usar variáveis do tipo String</translation></message></context>
+<context><name>AverageTab</name><message><source>Expression to Calculate the Average</source><translation>Expressão para calcular a média</translation></message></context>
+<context><name>MaximumTab</name><message><source>Expression to Calculate the Maximum</source><translation>Expressão para calcular o máximo</translation></message></context>
+<context><name>MedianTab</name><message><source>Expression to Calculate the Median</source><translation>Expressão para calcular a mediana</translation></message></context>
+<context><name>MinimumTab</name><message><source>Expression to Calculate the Minimum</source><translation>Expressão para calcular o mínimo</translation></message></context>
+<context><name>SampleTab</name><message><source>Random</source><translation>Aleatório</translation></message></context>
+<context><name>SampleTab</name><message><source>Systematic</source><translation>Sistemático</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Number</source><translation>Número da amostra</translation></message></context>
+<context><name>SampleTab</name><message><source>Sampling type (Random o Systematic)</source><translation>Tipo de amostragem (aleatória ou sistemática)</translation></message></context>
+<context><name>SampleTab</name><message><source>One of every X cases or random number between 1 to X</source><translation>Um a cada X casos ou número aleatório entre 1 e X</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample field should be numeric</source><translation>O campo da amostra deve ser numérico</translation></message></context>
+<context><name>SampleTab</name><message><source>Sample Systematic needs a variable of type BOOL</source><translation>A amostra sistemática exige uma variável do tipo BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Origen</source><translation>Origem</translation></message></context>
+<context><name>RecodeTab</name><message><source>Variable to be recoded </source><translation>Variável a recodificar </translation></message></context>
+<context><name>RecodeTab</name><message><source>Set ELSE value</source><translation>Definir o valor ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code for the ELSE clause</source><translation>Código da cláusula ELSE</translation></message></context>
+<context><name>RecodeTab</name><message><source>From</source><translation>De</translation></message></context>
+<context><name>RecodeTab</name><message><source>To</source><translation>Até</translation></message></context>
+<context><name>RecodeTab</name><message><source>Code</source><translation>Código</translation></message></context>
+<context><name>RecodeTab</name><message><source>No complete recode intervals were specified</source><translation>Nenhum intervalo de recodificação completo foi indicado</translation></message></context>
+<context><name>RecodeTab</name><message><source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source><translation>A variável definida por uma recodificação deve ser do tipo INTEGER ou BOOL</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid From value in the RECODE ranges</source><translation>Valor De inválido nos intervalos de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid To value in the RECODE ranges</source><translation>Valor Até inválido nos intervalos de RECODE</translation></message></context>
+<context><name>RecodeTab</name><message><source>Invalid Code clause in the RECODE ranges</source><translation>Código inválido nos intervalos de RECODE</translation></message></context>
+<context><name>SwitchTab</name><message><source>Case</source><translation>Caso</translation></message></context>
+<context><name>SwitchTab</name><message><source>Assign</source><translation>Atribuir</translation></message></context>
+<context><name>SwitchTab</name><message><source>Build a switch expression</source><translation>Construir uma expressão SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Code for ELSE value</source><translation>Código do valor ELSE</translation></message></context>
+<context><name>SwitchTab</name><message><source>No valid elements in the SWITCH panel</source><translation>Não há elementos válidos no painel SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid CASE clause in the SWITCH panel</source><translation>Cláusula CASE inválida no painel SWITCH</translation></message></context>
+<context><name>SwitchTab</name><message><source>Invalid ASSING clause in the SWITCH panel</source><translation>Cláusula ASSIGN inválida no painel SWITCH</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save variable</source><translation>Gravar variável</translation></message></context>
+<context><name>SavePanelTab</name><message><source>File Name</source><translation>Nome do arquivo</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Overwrite</source><translation>Sobrescrever</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Alias</source><translation>Alias</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Group</source><translation>Grupo</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Filename is empty</source><translation>O nome do arquivo está vazio</translation></message></context>
+<context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Gravar arquivo de dados VorX </translation></message></context>
+<context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>A variável não pode ser gravada no arquivo do banco de dados [ %1 ]</translation></message></context>
+<context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>O texto [ %1 ] não pode ser escrito no comando</translation></message></context>
 </TS>

@@ -1,0 +1,14 @@
+#include "median_tab.h"
+
+#include "define_central_widget.h"
+
+MedianTab::MedianTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central)
+    : SumTab(root, commandText, central) {
+  setCaption(tr("Expression to Calculate the Median"));
+}
+
+void MedianTab::loadCommand() {
+  if (commandText_.isEmpty()) return;
+  loadFromCommand(commandText_, {"MEDIAN"});
+  setTypeFromVariable();
+}

@@ -1,0 +1,16 @@
+#include "minimum_tab.h"
+
+#include "define_central_widget.h"
+
+MinimumTab::MinimumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central)
+    : SumTab(root, commandText, central) {
+  setCaption(tr("Expression to Calculate the Minimum"));
+  setWeightHidden(true);
+}
+
+// The lexer reads MIN as MINIMUM too.
+void MinimumTab::loadCommand() {
+  if (commandText_.isEmpty()) return;
+  loadFromCommand(commandText_, {"MINIMUM", "MIN"});
+  setTypeFromVariable();
+}
