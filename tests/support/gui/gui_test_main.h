@@ -31,6 +31,11 @@ ScriptedPrompter& prompter();
 // The program's private folder.
 QString privateFolder();
 
+// The next prompt is expected to be a box whose text holds `fragment`; it is answered Ok.
+void expectMessageHolding(const QString& fragment);
+// The texts of the message boxes shown since the prompter's last reset, and the reset.
+QStringList shownMessages();
+
 }  // namespace vortest::gui
 
 #define VORX_GUI_TEST_MAIN(TestClass)                          \

@@ -59,4 +59,18 @@ ScriptedPrompter& prompter() {
 
 QString privateFolder() { return QString::fromStdString(folder()); }
 
+void expectMessageHolding(const QString& fragment) {
+  prompter().answer(QMessageBox::Ok, [fragment](const RecordedPrompt& prompt) {
+    QVERIFY2(prompt.text.contains(fragment), qPrintable(prompt.text));
+  });
+}
+
+QStringList shownMessages() {
+  QStringList texts;
+  for (const auto& prompt : prompter().prompts())
+    if (prompt.kind == "message") texts.append(prompt.text);
+  prompter().reset();
+  return texts;
+}
+
 }  // namespace vortest::gui

@@ -68,18 +68,5 @@ bool dropText(QWidget* target, const QString& text) {
   return drop.isAccepted();
 }
 
-void expectError(const QString& fragment) {
-  vortest::gui::prompter().answer(QMessageBox::Ok, [fragment](const vortest::gui::RecordedPrompt& prompt) {
-    QVERIFY2(prompt.text.contains(fragment), qPrintable(prompt.text));
-  });
-}
-
-QStringList shownMessages() {
-  QStringList texts;
-  for (const auto& prompt : vortest::gui::prompter().prompts())
-    if (prompt.kind == "message") texts.append(prompt.text);
-  vortest::gui::prompter().reset();
-  return texts;
-}
 
 }  // namespace assistfixture

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tvp_entity.h"
+#include "gui_test_main.h"
 
 class DefineCentralWidget;
 class QWidget;
@@ -39,9 +40,8 @@ struct RecordTree {
 // Sends a drop of `text` onto `target` at its centre; true when the target took it.
 bool dropText(QWidget* target, const QString& text);
 
-// The next prompt is expected to be an error box whose text holds `fragment`.
-void expectError(const QString& fragment);
-// The texts of the message boxes shown since the last reset, and the reset.
-QStringList shownMessages();
+// Error boxes and the texts shown, from the GUI test support.
+inline void expectError(const QString& fragment) { vortest::gui::expectMessageHolding(fragment); }
+using vortest::gui::shownMessages;
 
 }  // namespace assistfixture

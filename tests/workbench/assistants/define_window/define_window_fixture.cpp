@@ -62,19 +62,6 @@ std::unique_ptr<DefineCentralWidget> centralForm(const QString& entity) {
   return form;
 }
 
-void expectError(const QString& fragment) {
-  vortest::gui::prompter().answer(QMessageBox::Ok, [fragment](const vortest::gui::RecordedPrompt& prompt) {
-    QVERIFY2(prompt.text.contains(fragment), qPrintable(prompt.text));
-  });
-}
-
-QStringList shownMessages() {
-  QStringList texts;
-  for (const auto& prompt : vortest::gui::prompter().prompts())
-    if (prompt.kind == "message") texts.append(prompt.text);
-  vortest::gui::prompter().reset();
-  return texts;
-}
 
 QStringList compileErrors(const QString& program, const QString& path) {
   QStringList errors;

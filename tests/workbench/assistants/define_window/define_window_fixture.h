@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include "gui_test_main.h"
 
 class DefineCentralWidget;
 class TVorEntity;
@@ -26,10 +27,9 @@ void openDictionary(const QString& path);
 // window inserts them; `entity` is selected when given.
 std::unique_ptr<DefineCentralWidget> centralForm(const QString& entity = {});
 
-// The next prompt is expected to be an error box whose text holds `fragment`.
-void expectError(const QString& fragment);
-// The texts of the message boxes shown since the last reset, and the reset.
-QStringList shownMessages();
+// Error boxes and the texts shown, from the GUI test support.
+inline void expectError(const QString& fragment) { vortest::gui::expectMessageHolding(fragment); }
+using vortest::gui::shownMessages;
 
 // The compiler's errors (warnings left out) for `program` over the dictionary at `path`.
 QStringList compileErrors(const QString& program, const QString& path);

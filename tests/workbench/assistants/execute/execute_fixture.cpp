@@ -25,18 +25,5 @@ QString calledProgram(const ScratchDir& scratch) {
                                               "\tfilter PERSON.AGE < ${YEAR} - 1990\n"));
 }
 
-void expectError(const QString& fragment) {
-  vortest::gui::prompter().answer(QMessageBox::Ok, [fragment](const vortest::gui::RecordedPrompt& prompt) {
-    QVERIFY2(prompt.text.contains(fragment), qPrintable(prompt.text));
-  });
-}
-
-QStringList shownMessages() {
-  QStringList texts;
-  for (const auto& prompt : vortest::gui::prompter().prompts())
-    if (prompt.kind == "message") texts.append(prompt.text);
-  vortest::gui::prompter().reset();
-  return texts;
-}
 
 }  // namespace executefixture

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "execute_command_text.h"
+#include "gui_test_main.h"
 
 Q_DECLARE_METATYPE(QList<ExecuteParameter>)
 
@@ -22,8 +23,8 @@ void openCensus();
 // Writes "p.spc" into `scratch`, a program that uses ${AREA} and ${YEAR}, and answers its path.
 QString calledProgram(const ScratchDir& scratch);
 
-void expectError(const QString& fragment);
-// The texts of the message boxes shown since the last call, which forgets them.
-QStringList shownMessages();
+// Error boxes and the texts shown, from the GUI test support.
+inline void expectError(const QString& fragment) { vortest::gui::expectMessageHolding(fragment); }
+using vortest::gui::shownMessages;
 
 }  // namespace executefixture

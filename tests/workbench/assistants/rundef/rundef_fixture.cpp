@@ -25,19 +25,6 @@ void openCensus() {
   TfrmProject::setRootEntity(&root);
 }
 
-void expectError(const QString& fragment) {
-  vortest::gui::prompter().answer(QMessageBox::Ok, [fragment](const vortest::gui::RecordedPrompt& prompt) {
-    QVERIFY2(prompt.text.contains(fragment), qPrintable(prompt.text));
-  });
-}
-
-QStringList shownMessages() {
-  QStringList texts;
-  for (const auto& prompt : vortest::gui::prompter().prompts())
-    if (prompt.kind == "message") texts.append(prompt.text);
-  vortest::gui::prompter().reset();
-  return texts;
-}
 
 QList<NamedForm> goldenForms() {
   RundefForm file;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "rundef_form.h"
+#include "gui_test_main.h"
 
 Q_DECLARE_METATYPE(RundefForm)
 
@@ -20,10 +21,9 @@ QString censusPath();
 // Opens the census as the project's dictionary, with its record tree, once per program.
 void openCensus();
 
-// The next prompt is expected to be an error box whose text holds `fragment`.
-void expectError(const QString& fragment);
-// The texts of the message boxes shown since the last call, which forgets them.
-QStringList shownMessages();
+// Error boxes and the texts shown, from the GUI test support.
+inline void expectError(const QString& fragment) { vortest::gui::expectMessageHolding(fragment); }
+using vortest::gui::shownMessages;
 
 struct NamedForm {
   QString name;
