@@ -584,8 +584,9 @@ TVpVariable* StatisticsGuiBasis::recordAt(const QModelIndex& index) {
 bool StatisticsGuiBasis::addUniqueVariable(const QModelIndex& index, QList<TVpVariable*>* list) {
   TVpVariable* record = recordAt(index);
   if (!record) return false;
+  // The same variable, not another entity's variable of the same name.
   for (const TVpVariable* listed : *list)
-    if (listed->getName() == record->getName()) return false;
+    if (listed->getFullName() == record->getFullName()) return false;
   list->append(record);
   return true;
 }

@@ -168,6 +168,7 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   static QModelIndex ensureCurrentIndex(QAbstractItemView* view, int row);
   // Makes `row` current and appends its record to `list`; the window keeps the record.
   QModelIndex selectRowAndCollect(QAbstractItemView* view, QList<TVpVariable*>* list, int row);
+  // Appends the index's item to `list` unless it holds the same item (same full name).
   static bool addUniqueVariable(const QModelIndex& index, QList<TVpVariable*>* list);
   // Takes `variable` itself out of `list` and answers its position (0 when it is not there). Two
   // variables of one name in different entities are different items.
