@@ -179,6 +179,39 @@ class StsRequestsTest : public QObject {
     QCOMPARE(count.sortBy()->count(), 0);
   }
 
+  // The median window's program request adds its notice when the program does not compile;
+  // compile and run do not.
+  void medianNotice() {
+    CapturingRunner runner;
+    runner.compiles = false;
+    StsMedian median;
+    open(&median);
+    drop(median.averagedList(), {"PERSON.AGE"});
+    median.actionCompile->trigger();
+    median.actionRun->trigger();
+    QVERIFY(takeMessages().isEmpty());
+    vortest::gui::prompter().answer(QMessageBox::Ok);
+    median.action_Programming->trigger();
+    QCOMPARE(takeMessages(), QStringList{"POR EL MOMENTO, MEDIAN NO ES SOPORTADO POR EL MOTOR"});
+    QVERIFY(!median.programWindow());
+    const QString program = "MEDIAN PERSON.AGE\nTITLE \"Median of PERSON.AGE\"\n";
+    QCOMPARE(runner.compiled, (QStringList{program, program}));
+  }
+
+  // An output level that is no entity of the open dictionary refuses the request.
+  void outputLevelGone() {
+    CapturingRunner runner;
+    StsAreaList areas;
+    open(&areas);
+    drop(areas.table(), {"PROV.PROVCODE"});
+    areas.outputLevelBox()->addItem("GONE");
+    areas.outputLevelBox()->setCurrentText("GONE");
+    vortest::gui::prompter().answer(QMessageBox::Ok);
+    areas.actionCompile->trigger();
+    QCOMPARE(takeMessages(), QStringList{"The output level GONE is no entity of the open dictionary"});
+    QVERIFY(runner.compiled.isEmpty());
+  }
+
   // Each check shows its message and hands nothing over.
   void requestChecks_data() {
     QTest::addColumn<QString>("window");

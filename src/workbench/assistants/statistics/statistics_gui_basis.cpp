@@ -26,6 +26,7 @@
 #include "process_program_spc.h"
 #include "program_runner.h"
 #include "selectable_entities.h"
+#include "statistics_resources.h"
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "variables_easy_spec_model.h"
@@ -61,6 +62,7 @@ QLineEdit* lineEdit(const QString& name, const QString& toolTip) {
 }  // namespace
 
 StatisticsGuiBasis::StatisticsGuiBasis(QWidget* parent) : StatisticsWindowFrame(parent) {
+  workbench_statistics::initResources();
   setObjectName("StatisticsGuiBasis");
   titlePrefix = tr("Frequency of ");
   variables = &variableItems;
@@ -195,7 +197,9 @@ void StatisticsGuiBasis::buildForm() {
   areaGrid->addWidget(comboBoxEntities, 1, 1);
   entityCode = lineEdit("entityCode", tr("Entity name and value, for a quick selection. Example COUNTRY6 "));
   entityCode->setEnabled(false);
-  areaGrid->addWidget(entityCode, 1, 2);
+  areaGrid->addWidget(entityCode, 1, 2, 1, 3);
+  areaGrid->setColumnStretch(1, 1);
+  areaGrid->setColumnStretch(2, 1);
   runLayout->addWidget(areaGrp);
 
   areabreakGrp = group("areabreakGrp", tr("Areabreak"));

@@ -66,6 +66,10 @@ bool StsAverage::checkRequest(const QString& name) {
   return ok;
 }
 
+void StsAverage::programNotCompiled(const QString& key) {
+  if (key.trimmed() == "MEDIAN") UtilForms::showInfoMessage("POR EL MOMENTO, MEDIAN NO ES SOPORTADO POR EL MOTOR");
+}
+
 void StsAverage::on_RowsInsertAverage(const QModelIndex&, int first, int) {
   averagedIndex = selectRowAndCollect(averagedView, averaged, first);
 }

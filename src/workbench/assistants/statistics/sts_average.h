@@ -32,6 +32,8 @@ class StsAverage : public StsCrossTab {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool checkRequest(const QString& windowName) override;
+  // The median window says the engine does not take medians yet.
+  void programNotCompiled(const QString& keyword) override;
   // The statistic's names: window title, calculated group, keyword, name in messages, title prefix.
   void name(const QString& title, const QString& group, const QString& key, const QString& statistic,
             const QString& prefix);

@@ -65,7 +65,10 @@ void StsCrossTab::programRequest(const QString& key, const QString& name) {
   if (!checkRequest(name)) return;
   const stsprogram::Text program = buildProgram(key);
   if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  if (programRunner().compileProgram(program.text)) showProgram(program.text);
+  if (programRunner().compileProgram(program.text))
+    showProgram(program.text);
+  else
+    programNotCompiled(key);
 }
 
 void StsCrossTab::on_RowsInsertCrossed(const QModelIndex&, int first, int) {

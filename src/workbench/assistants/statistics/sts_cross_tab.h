@@ -37,6 +37,8 @@ class StsCrossTab : public StsFrequencies {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool checkRequest(const QString& windowName) override;
+  // What the program request adds when the program did not compile; nothing here.
+  virtual void programNotCompiled(const QString& keyword) { Q_UNUSED(keyword) }
   void deleteColumnItem(const QModelIndex& index);
   void refreshColumnList(int row);
   void installColumnModel();
