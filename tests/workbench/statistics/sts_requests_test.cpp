@@ -146,7 +146,7 @@ class StsRequestsTest : public QObject {
     open(&view);
     view.outputLevelBox()->setCurrentText("PROV");
     vortest::gui::prompter().answer(QMessageBox::Ok);
-    QCOMPARE(drop(view.table(), {"PROV.PROVCODE", "PERSON.AGE"}), 2);
+    QCOMPARE(drop(view.table(), {"PERSON.AGE", "PROV.PROVCODE"}), 1);
     QCOMPARE(takeMessages(), QStringList{"Please, only variables belonging to the view level entity or above could be viewed"});
     QCOMPARE(view.variableList()->size(), 1);
     QCOMPARE(view.table()->model()->rowCount(), 1);

@@ -552,11 +552,12 @@ void StatisticsGuiBasis::on_action_Programming_triggered() { programRequest(keyw
 void StatisticsGuiBasis::replaceModel(QAbstractItemView* view, QAbstractItemModel* model) {
   QAbstractItemModel* old = view->model();
   view->setModel(model);
-  if (old && old != model && old->parent() == view->parent()) old->deleteLater();
+  // Later: the old model may be announcing the rows of a drop that installs the new one.
+  if (old && old != model && old->parent() == this) old->deleteLater();
 }
 
 void StatisticsGuiBasis::setVariablesModel(QAbstractItemView* view, QList<TVpVariable*>* list, bool acceptEntities) {
-  replaceModel(view, new VariablesEasySpecModel(view->parent(), list, acceptEntities));
+  replaceModel(view, new VariablesEasySpecModel(this, list, acceptEntities));
 }
 
 QModelIndex StatisticsGuiBasis::ensureCurrentIndex(QAbstractItemView* view, int row) {

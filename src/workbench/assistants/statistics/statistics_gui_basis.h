@@ -176,8 +176,8 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   static TVpVariable* recordAt(const QModelIndex& index);
   static QStringList fullNames(const QList<TVpVariable*>& list);
   void showVariableProperties(TVpVariable* variable);
-  // Installs `model` on `view`, dropping the model it replaces.
-  static void replaceModel(QAbstractItemView* view, QAbstractItemModel* model);
+  // Installs `model` on `view`, dropping the model of this window it replaces.
+  void replaceModel(QAbstractItemView* view, QAbstractItemModel* model);
 
   QString keyword = QStringLiteral("FREQ ");
   QString windowName = QStringLiteral("Frequency ");

@@ -5,9 +5,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "forms/util_forms.h"
+#include "sts_view_table_model.h"
 #include "tfrm_project.h"
-#include "tvp_variable.h"
 #include "view_level.h"
 
 StsView::StsView(QWidget* parent) : StsAreaList(parent) {
@@ -30,14 +29,8 @@ void StsView::setupOutputLevelBox(QVBoxLayout* box) {
   box->addLayout(inner);
 }
 
-void StsView::on_RowsInsert(const QModelIndex& parent, int first, int last) {
-  TVpVariable* record = recordAt(tableView->model()->index(first, 0));
-  if (record && !ViewLevel(TfrmProject::rootEntity(), outputLevelEntity()).accepts(record->getEntityName())) {
-    // The list stays as it was: a new model over it leaves the refused row out.
-    keepRecord(record);
-    installTableModel();
-    UtilForms::showErrorMessage(tr("Please, only variables belonging to the view level entity or above could be viewed"));
-    return;
-  }
-  StsAreaList::on_RowsInsert(parent, first, last);
+QAbstractItemModel* StsView::newTableModel() {
+  return new StsViewTableModel(this, variables, [this](const QString& entity) {
+    return ViewLevel(TfrmProject::rootEntity(), outputLevelEntity()).accepts(entity);
+  });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // "Easy Table - View": the area-list window writing a VIEW, which lists variables only: a variable
-// the output level cannot list is refused when it is dropped and when the program is built.
+// the output level cannot list is left out with a message when it is dropped and when the program is built.
 
 #include "sts_area_list.h"
 
@@ -14,10 +14,8 @@ class StsView : public StsAreaList {
  signals:
   void closeStsViewWindow();
 
- public slots:
-  void on_RowsInsert(const QModelIndex& parent, int first, int last) override;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void setupOutputLevelBox(QVBoxLayout* box) override;
+  QAbstractItemModel* newTableModel() override;
 };
