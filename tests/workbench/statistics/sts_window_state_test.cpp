@@ -19,6 +19,8 @@
 #include "sts_average.h"
 #include "sts_count.h"
 #include "sts_frequencies.h"
+#include "tfrm_project.h"
+#include "vortabx_selector_file.h"
 
 using namespace stsfixture;
 
@@ -134,6 +136,31 @@ class StsWindowStateTest : public QObject {
     QVERIFY(window.btnOpenGeoFile->isEnabled());
     QCOMPARE(window.runOptions().selectionFile, QString("/data/sel-prov.json"));
     QVERIFY(!window.runOptions().inlineSelection);
+  }
+
+  // The chooser button: outside a legacy project it browses for a file at once; in one it shows the
+  // project's chooser. Either choice goes into the list.
+  void selectionFileChooser() {
+    StsFrequencies window;
+    open(&window);
+    TfrmProject::setOpenedFileKind(1);
+    vortest::gui::prompter().answer(QString("/data/chosen.json"), [](const vortest::gui::RecordedPrompt& prompt) {
+      QVERIFY2(prompt.filters.contains("VorX Selection Files (*.json"), qPrintable(prompt.filters));
+    });
+    window.btnOpenGeoFile->click();
+    QCOMPARE(window.comboBoxFileSelect->currentText(), QString("/data/chosen.json"));
+
+    TfrmProject::setOpenedFileKind(0);
+    window.btnOpenGeoFile->click();
+    VortabxSelectorFile* chooser = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<VortabxSelectorFile*>(widget); found && found->isVisible()) chooser = found;
+    QVERIFY(chooser);
+    emit chooser->selectionFile("/data/project.json");
+    QCOMPARE(window.comboBoxFileSelect->currentText(), QString("/data/project.json"));
+    QCOMPARE(window.comboBoxFileSelect->count(), 4);
+    chooser->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // The weight field follows "Specific weight", the tally fields the tally box; disabling keeps

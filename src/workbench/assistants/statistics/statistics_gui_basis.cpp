@@ -511,26 +511,27 @@ bool StatisticsGuiBasis::checkRequest(const QString& name) {
   return !inlineCodeMissing();
 }
 
-void StatisticsGuiBasis::compileRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
+std::optional<QString> StatisticsGuiBasis::checkedProgram(const QString& key, const QString& name) {
+  if (!checkRequest(name)) return std::nullopt;
   const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  programRunner().compileProgram(program.text);
+  if (program.ok()) return program.text;
+  UtilForms::showErrorMessage(program.error);
+  return std::nullopt;
+}
+
+void StatisticsGuiBasis::compileRequest(const QString& key, const QString& name) {
+  if (const auto program = checkedProgram(key, name)) programRunner().compileProgram(*program);
 }
 
 void StatisticsGuiBasis::runRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
-  const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  programRunner().execute(program.text);
+  if (const auto program = checkedProgram(key, name)) programRunner().execute(*program);
 }
 
 void StatisticsGuiBasis::programRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
-  const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
+  const auto program = checkedProgram(key, name);
+  if (!program) return;
   programWindow_ = nullptr;
-  showProgram(program.text);
+  showProgram(*program);
 }
 
 void StatisticsGuiBasis::showProgram(const QString& text) {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "sts_program_text.h"
@@ -150,6 +151,8 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
 
   // Runs the request's checks; false after showing the first failure.
   virtual bool checkRequest(const QString& windowName);
+  // The request's program after its checks, or nothing after showing why there is none.
+  std::optional<QString> checkedProgram(const QString& keyword, const QString& windowName);
   // The inline selection is chosen and its code is empty: shows why and answers true.
   bool inlineCodeMissing() const;
 

@@ -138,15 +138,11 @@ bool StsCount::checkRequest(const QString&) {
 }
 
 void StsCount::runRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
-  const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  if (programRunner().compileProgram(program.text)) programRunner().execute(program.text);
+  const auto program = checkedProgram(key, name);
+  if (program && programRunner().compileProgram(*program)) programRunner().execute(*program);
 }
 
 void StsCount::programRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
-  const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  if (programRunner().compileProgram(program.text)) showProgram(program.text);
+  const auto program = checkedProgram(key, name);
+  if (program && programRunner().compileProgram(*program)) showProgram(*program);
 }

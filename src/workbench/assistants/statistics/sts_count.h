@@ -20,6 +20,7 @@ class StsCount : public StsAreaList {
   QRadioButton* descending() const { return descendingRadio; }
 
   QList<stsprogram::Table> tables(const QString& keyword) override;
+  // Run and the program window compile first, and go on only when the program compiled.
   void runRequest(const QString& keyword, const QString& windowName) override;
   void programRequest(const QString& keyword, const QString& windowName) override;
 

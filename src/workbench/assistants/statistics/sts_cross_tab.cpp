@@ -57,16 +57,11 @@ bool StsCrossTab::checkRequest(const QString& name) {
   return !inlineCodeMissing();
 }
 
-void StsCrossTab::compileRequest(const QString& key, const QString& name) { StsFrequencies::compileRequest(key, name); }
-
-void StsCrossTab::runRequest(const QString& key, const QString& name) { StsFrequencies::runRequest(key, name); }
-
 void StsCrossTab::programRequest(const QString& key, const QString& name) {
-  if (!checkRequest(name)) return;
-  const stsprogram::Text program = buildProgram(key);
-  if (!program.ok()) return UtilForms::showErrorMessage(program.error);
-  if (programRunner().compileProgram(program.text))
-    showProgram(program.text);
+  const auto program = checkedProgram(key, name);
+  if (!program) return;
+  if (programRunner().compileProgram(*program))
+    showProgram(*program);
   else
     programNotCompiled(key);
 }

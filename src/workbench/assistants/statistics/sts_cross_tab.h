@@ -17,8 +17,8 @@ class StsCrossTab : public StsFrequencies {
   QList<stsprogram::Table> tables(const QString& keyword) override;
   QStringList placedNames() const override;
 
-  void compileRequest(const QString& keyword, const QString& windowName) override;
-  void runRequest(const QString& keyword, const QString& windowName) override;
+  // Compiles first, and shows the program only when it compiled, in the visible program window
+  // when there is one.
   void programRequest(const QString& keyword, const QString& windowName) override;
 
  signals:
