@@ -1,7 +1,6 @@
 #include "sts_maximum.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 
 StsMaximum::StsMaximum(QWidget* parent) : StsAverage(parent) {
   name(tr("Easy Table - Maximum"), tr("Maximum of"), "MAX ", "Maximum ", tr("Maximum of "));

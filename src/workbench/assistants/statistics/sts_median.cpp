@@ -1,7 +1,6 @@
 #include "sts_median.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 
 StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) {
   name(tr("Easy Table - Median"), tr("Median of"), "MEDIAN ", "Median ", tr("Median of "));

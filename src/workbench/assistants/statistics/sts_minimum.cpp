@@ -1,7 +1,6 @@
 #include "sts_minimum.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 
 StsMinimum::StsMinimum(QWidget* parent) : StsAverage(parent) {
   name(tr("Easy Table - Minimum"), tr("Minimum of"), "MIN ", "Minimum ", tr("Minimum of "));

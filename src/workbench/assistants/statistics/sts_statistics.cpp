@@ -1,7 +1,6 @@
 #include "sts_statistics.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 
 StsStatistics::StsStatistics(QWidget* parent) : StsFrequencies(parent) {
   setWindowTitle(tr("Easy Table - Statistics"));
