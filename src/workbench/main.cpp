@@ -11,6 +11,7 @@
 #include "install_execute_assistant.h"
 #include "install_result_window.h"
 #include "install_rundef_assistant.h"
+#include "install_statistics_windows.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   installRundefAssistant();
   installExecuteAssistant();
   installDefineAssistant();
+  installStatisticsWindows();
 
   WorkbenchSession session;
   startWorkbench(session);

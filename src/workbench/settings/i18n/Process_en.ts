@@ -341,4 +341,125 @@
 <context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Save VorX data file </translation></message></context>
 <context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>The variable cannot be saved into the database file [ %1 ]</translation></message></context>
 <context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>The text [ %1 ] cannot be written in the command</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Frequency of </source><translation>Frequency of </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tool Bar</source><translation>Tool Bar</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Table Specifications</source><translation>Table Specifications</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run Specifications</source><translation>Run Specifications</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced Specifications</source><translation>Advanced Specifications</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile</source><translation>Compile</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile (F5)</source><translation>Compile (F5)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run</source><translation>Run</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run (F9)</source><translation>Run (F9)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>See request in programming language</source><translation>See request in programming language</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Help</source><translation>Help</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Distribution of</source><translation>Distribution of</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>DragDrop variables from the dictionary</source><translation>DragDrop variables from the dictionary</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete selected items</source><translation>Delete selected items</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the row variables</source><translation>Move to the row variables</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Average of</source><translation>Average of</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the calculated variables</source><translation>Move to the calculated variables</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the column variables</source><translation>Move to the column variables</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Variable</source><translation>Variable</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Crossed with</source><translation>Crossed with</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Show more specifications</source><translation>Show more specifications</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Identification</source><translation>Identification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Title         </source><translation>Title         </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Optional title for the result</source><translation>Optional title for the result</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Area Selection</source><translation>Area Selection</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>File          </source><translation>File          </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available selection files in the list</source><translation>Choose one of the available selection files in the list</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Geographic Selection File specification</source><translation>Delete the Geographic Selection File specification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the Geographic Selection File</source><translation>Choose the Geographic Selection File</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Inline  </source><translation>Inline  </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the entity to use as the INLINE selection</source><translation>Choose the entity to use as the INLINE selection</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Entity name and value, for a quick selection. Example COUNTRY6 </source><translation>Entity name and value, for a quick selection. Example COUNTRY6 </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Areabreak</source><translation>Areabreak</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Results presented by geographical areas</source><translation>Results presented by geographical areas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Areabreak specification</source><translation>Delete the Areabreak specification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced</source><translation>Advanced</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Universal Filter</source><translation>Universal Filter</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the filter expression or use the expression builder </source><translation>Type the filter expression or use the expression builder </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the filter specification</source><translation>Delete the filter specification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available filters in the list</source><translation>Choose one of the available filters in the list</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Filter expression</source><translation>Build the Filter expression</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Weight and Tally</source><translation>Weight and Tally</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>WEIGHT usage</source><translation>WEIGHT usage</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in Preferences</source><translation>Overrides the weight usage setting in Preferences</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in preference</source><translation>Overrides the weight usage setting in preference</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Specific weight</source><translation>Specific weight</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Auto weight</source><translation>Auto weight</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>No weight</source><translation>No weight</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the weight expression or use the expression builder</source><translation>Type the weight expression or use the expression builder</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Weight expression</source><translation>Build the Weight expression</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Weight specification</source><translation>Delete the Weight specification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tally</source><translation>Tally</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Use a specific tally</source><translation>Use a specific tally</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the tally expression or use the expression builder</source><translation>Type the tally expression or use the expression builder</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Tally expression</source><translation>Build the Tally expression</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Tally specification</source><translation>Delete the Tally specification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>None</source><translation>None</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>VorX Selection Files (*.json)</source><translation>VorX Selection Files (*.json)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>All Files (*)</source><translation>All Files (*)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Error in INLINE Selection Code</source><translation>Error in INLINE Selection Code</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>requires at least one variable</source><translation>requires at least one variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Quick View</source><translation>Quick View</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Up in the list</source><translation>Move variable Up in the list</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Down in the list</source><translation>Move variable Down in the list</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Delete Variable</source><translation>Delete Variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Edit Variable</source><translation>Edit Variable</translation></message></context>
+<context><name>StsAreaList</name><message><source>Easy Table - Arealist</source><translation>Easy Table - Arealist</translation></message></context>
+<context><name>StsAreaList</name><message><source>Area List of</source><translation>Area List of</translation></message></context>
+<context><name>StsAreaList</name><message><source>Arealist of </source><translation>Arealist of </translation></message></context>
+<context><name>StsAreaList</name><message><source>Output Level</source><translation>Output Level</translation></message></context>
+<context><name>StsAreaList</name><message><source>Clean the variable list</source><translation>Clean the variable list</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item up in the list</source><translation>Move the item up in the list</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item down in the list</source><translation>Move the item down in the list</translation></message></context>
+<context><name>StsAreaList</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Please, only variables belonging to the view level entity or above could be viewed</translation></message></context>
+<context><name>StsAreaList</name><message><source>The output level %1 is no entity of the open dictionary</source><translation>The output level %1 is no entity of the open dictionary</translation></message></context>
+<context><name>StsAverage</name><message><source>Easy Table - Average</source><translation>Easy Table - Average</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of</source><translation>Average of</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of </source><translation>Average of </translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one variable to be calculated</source><translation>requires at least one variable to be calculated</translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one row variable if a column variable is used</source><translation>requires at least one row variable if a column variable is used</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Quick View</source><translation>Quick View</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Up in the list</source><translation>Move variable Up in the list</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Down in the list</source><translation>Move variable Down in the list</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Cut</source><translation>Cut</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Paste</source><translation>Paste</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Delete Variable</source><translation>Delete Variable</translation></message></context>
+<context><name>StsCount</name><message><source>Easy Table - Count</source><translation>Easy Table - Count</translation></message></context>
+<context><name>StsCount</name><message><source>Counting of Elements</source><translation>Counting of Elements</translation></message></context>
+<context><name>StsCount</name><message><source>Count of </source><translation>Count of </translation></message></context>
+<context><name>StsCount</name><message><source>Sort</source><translation>Sort</translation></message></context>
+<context><name>StsCount</name><message><source>Natural Order</source><translation>Natural Order</translation></message></context>
+<context><name>StsCount</name><message><source>Ascending</source><translation>Ascending</translation></message></context>
+<context><name>StsCount</name><message><source>Descending</source><translation>Descending</translation></message></context>
+<context><name>StsCount</name><message><source>At least one entity should exist in the list to execute the Count</source><translation>At least one entity should exist in the list to execute the Count</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Up in the list</source><translation>Move variable Up in the list</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Down in the list</source><translation>Move variable Down in the list</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Delete Variable</source><translation>Delete Variable</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Easy Table - Cross Tab</source><translation>Easy Table - Cross Tab</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Crosstab of </source><translation>Crosstab of </translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one row variable</source><translation>requires at least one row variable</translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one column variable</source><translation>requires at least one column variable</translation></message></context>
+<context><name>StsFrequencies</name><message><source>Easy Table - Frequency</source><translation>Easy Table - Frequency</translation></message></context>
+<context><name>StsMaximum</name><message><source>Easy Table - Maximum</source><translation>Easy Table - Maximum</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of</source><translation>Maximum of</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of </source><translation>Maximum of </translation></message></context>
+<context><name>StsMedian</name><message><source>Easy Table - Median</source><translation>Easy Table - Median</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of</source><translation>Median of</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of </source><translation>Median of </translation></message></context>
+<context><name>StsMinimum</name><message><source>Easy Table - Minimum</source><translation>Easy Table - Minimum</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of</source><translation>Minimum of</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of </source><translation>Minimum of </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>The %1 cannot hold a double quote, a line break or a final backslash</source><translation>The %1 cannot hold a double quote, a line break or a final backslash</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>inline selection code</source><translation>inline selection code</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>selection file name</source><translation>selection file name</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>title</source><translation>title</translation></message></context>
+<context><name>StsStatistics</name><message><source>Easy Table - Statistics</source><translation>Easy Table - Statistics</translation></message></context>
+<context><name>StsStatistics</name><message><source>Statistics of </source><translation>Statistics of </translation></message></context>
+<context><name>StsView</name><message><source>Easy Table - View</source><translation>Easy Table - View</translation></message></context>
+<context><name>StsView</name><message><source>View</source><translation>View</translation></message></context>
+<context><name>StsView</name><message><source>View of </source><translation>View of </translation></message></context>
+<context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Please, only variables belonging to the view level entity or above could be viewed</translation></message></context>
 </TS>

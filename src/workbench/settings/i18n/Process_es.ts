@@ -341,4 +341,125 @@
 <context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Guardar archivo de datos VorX </translation></message></context>
 <context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>La variable no puede guardarse en el archivo de la base de datos [ %1 ]</translation></message></context>
 <context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>El texto [ %1 ] no puede escribirse en el comando</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Frequency of </source><translation>Frecuencia de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Table Specifications</source><translation>Especificaciones de la tabla</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run Specifications</source><translation>Especificaciones de ejecución</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced Specifications</source><translation>Especificaciones avanzadas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile</source><translation>Compilar</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile (F5)</source><translation>Compilar (F5)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run (F9)</source><translation>Ejecutar (F9)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>See request in programming language</source><translation>Ver la solicitud en lenguaje de programación</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Help</source><translation>Ayuda</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Distribution of</source><translation>Distribución de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>DragDrop variables from the dictionary</source><translation>Arrastre variables desde el diccionario</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete selected items</source><translation>Borrar los elementos seleccionados</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the row variables</source><translation>Mover a las variables de fila</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Average of</source><translation>Promedio de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the calculated variables</source><translation>Mover a las variables calculadas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the column variables</source><translation>Mover a las variables de columna</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Variable</source><translation>Variable</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Crossed with</source><translation>Cruzada con</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Show more specifications</source><translation>Mostrar más especificaciones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Identification</source><translation>Identificación</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Title         </source><translation>Título        </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Optional title for the result</source><translation>Título opcional del resultado</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Area Selection</source><translation>Selección de áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>File          </source><translation>Archivo       </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available selection files in the list</source><translation>Elija uno de los archivos de selección de la lista</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Geographic Selection File specification</source><translation>Borrar la especificación del archivo de selección geográfica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the Geographic Selection File</source><translation>Elegir el archivo de selección geográfica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Inline  </source><translation>En línea</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the entity to use as the INLINE selection</source><translation>Elija la entidad de la selección INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Entity name and value, for a quick selection. Example COUNTRY6 </source><translation>Nombre y valor de la entidad, para una selección rápida. Ejemplo COUNTRY6 </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Areabreak</source><translation>Corte por áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Results presented by geographical areas</source><translation>Resultados presentados por áreas geográficas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Areabreak specification</source><translation>Borrar la especificación del corte por áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced</source><translation>Avanzado</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Universal Filter</source><translation>Filtro universal</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the filter expression or use the expression builder </source><translation>Escriba la expresión del filtro o use el constructor de expresiones </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the filter specification</source><translation>Borrar la especificación del filtro</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available filters in the list</source><translation>Elija uno de los filtros de la lista</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Filter expression</source><translation>Construir la expresión del filtro</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Weight and Tally</source><translation>Ponderación y conteo</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>WEIGHT usage</source><translation>Uso de WEIGHT</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in Preferences</source><translation>Reemplaza el uso de la ponderación de las Preferencias</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in preference</source><translation>Reemplaza el uso de la ponderación de las preferencias</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Specific weight</source><translation>Ponderación específica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Auto weight</source><translation>Ponderación automática</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>No weight</source><translation>Sin ponderación</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the weight expression or use the expression builder</source><translation>Escriba la expresión de ponderación o use el constructor de expresiones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Weight expression</source><translation>Construir la expresión de ponderación</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Weight specification</source><translation>Borrar la especificación de ponderación</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tally</source><translation>Conteo</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Use a specific tally</source><translation>Usar un conteo específico</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the tally expression or use the expression builder</source><translation>Escriba la expresión de conteo o use el constructor de expresiones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Tally expression</source><translation>Construir la expresión de conteo</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Tally specification</source><translation>Borrar la especificación de conteo</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>None</source><translation>Ninguno</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>VorX Selection Files (*.json)</source><translation>Archivos de selección VorX (*.json)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>All Files (*)</source><translation>Todos los archivos (*)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Error in INLINE Selection Code</source><translation>Error en el código de la selección INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>requires at least one variable</source><translation>requiere al menos una variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Quick View</source><translation>Vista rápida</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Edit Variable</source><translation>Editar la variable</translation></message></context>
+<context><name>StsAreaList</name><message><source>Easy Table - Arealist</source><translation>Tabla fácil - Lista de áreas</translation></message></context>
+<context><name>StsAreaList</name><message><source>Area List of</source><translation>Lista de áreas de</translation></message></context>
+<context><name>StsAreaList</name><message><source>Arealist of </source><translation>Lista de áreas de </translation></message></context>
+<context><name>StsAreaList</name><message><source>Output Level</source><translation>Nivel de salida</translation></message></context>
+<context><name>StsAreaList</name><message><source>Clean the variable list</source><translation>Limpiar la lista de variables</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
+<context><name>StsAreaList</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation></message></context>
+<context><name>StsAreaList</name><message><source>The output level %1 is no entity of the open dictionary</source><translation>El nivel de salida %1 no es una entidad del diccionario abierto</translation></message></context>
+<context><name>StsAverage</name><message><source>Easy Table - Average</source><translation>Tabla fácil - Promedio</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of</source><translation>Promedio de</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of </source><translation>Promedio de </translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one variable to be calculated</source><translation>requiere al menos una variable a calcular</translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one row variable if a column variable is used</source><translation>requiere al menos una variable de fila si se usa una variable de columna</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Quick View</source><translation>Vista rápida</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Cut</source><translation>Cortar</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Paste</source><translation>Pegar</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
+<context><name>StsCount</name><message><source>Easy Table - Count</source><translation>Tabla fácil - Conteo</translation></message></context>
+<context><name>StsCount</name><message><source>Counting of Elements</source><translation>Conteo de elementos</translation></message></context>
+<context><name>StsCount</name><message><source>Count of </source><translation>Conteo de </translation></message></context>
+<context><name>StsCount</name><message><source>Sort</source><translation>Orden</translation></message></context>
+<context><name>StsCount</name><message><source>Natural Order</source><translation>Orden natural</translation></message></context>
+<context><name>StsCount</name><message><source>Ascending</source><translation>Ascendente</translation></message></context>
+<context><name>StsCount</name><message><source>Descending</source><translation>Descendente</translation></message></context>
+<context><name>StsCount</name><message><source>At least one entity should exist in the list to execute the Count</source><translation>Debe haber al menos una entidad en la lista para ejecutar el conteo</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Easy Table - Cross Tab</source><translation>Tabla fácil - Tabla cruzada</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Crosstab of </source><translation>Tabla cruzada de </translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one row variable</source><translation>requiere al menos una variable de fila</translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one column variable</source><translation>requiere al menos una variable de columna</translation></message></context>
+<context><name>StsFrequencies</name><message><source>Easy Table - Frequency</source><translation>Tabla fácil - Frecuencia</translation></message></context>
+<context><name>StsMaximum</name><message><source>Easy Table - Maximum</source><translation>Tabla fácil - Máximo</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of</source><translation>Máximo de</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of </source><translation>Máximo de </translation></message></context>
+<context><name>StsMedian</name><message><source>Easy Table - Median</source><translation>Tabla fácil - Mediana</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of</source><translation>Mediana de</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of </source><translation>Mediana de </translation></message></context>
+<context><name>StsMinimum</name><message><source>Easy Table - Minimum</source><translation>Tabla fácil - Mínimo</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of</source><translation>Mínimo de</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of </source><translation>Mínimo de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>The %1 cannot hold a double quote, a line break or a final backslash</source><translation>El %1 no puede contener comillas dobles, saltos de línea ni una barra invertida final</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>inline selection code</source><translation>código de la selección en línea</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>selection file name</source><translation>nombre del archivo de selección</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>title</source><translation>título</translation></message></context>
+<context><name>StsStatistics</name><message><source>Easy Table - Statistics</source><translation>Tabla fácil - Estadísticas</translation></message></context>
+<context><name>StsStatistics</name><message><source>Statistics of </source><translation>Estadísticas de </translation></message></context>
+<context><name>StsView</name><message><source>Easy Table - View</source><translation>Tabla fácil - Vista</translation></message></context>
+<context><name>StsView</name><message><source>View</source><translation>Vista</translation></message></context>
+<context><name>StsView</name><message><source>View of </source><translation>Vista de </translation></message></context>
+<context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation></message></context>
 </TS>

@@ -341,4 +341,125 @@
 <context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Enregistrer le fichier de données VorX </translation></message></context>
 <context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>La variable ne peut pas être enregistrée dans le fichier de la base [ %1 ]</translation></message></context>
 <context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>Le texte [ %1 ] ne peut pas être écrit dans la commande</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Frequency of </source><translation>Fréquence de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tool Bar</source><translation>Barre d'outils</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Table Specifications</source><translation>Spécifications du tableau</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run Specifications</source><translation>Spécifications d'exécution</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced Specifications</source><translation>Spécifications avancées</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile</source><translation>Compiler</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile (F5)</source><translation>Compiler (F5)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run</source><translation>Exécuter</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run (F9)</source><translation>Exécuter (F9)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>See request in programming language</source><translation>Voir la demande en langage de programmation</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Help</source><translation>Aide</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Distribution of</source><translation>Distribution de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>DragDrop variables from the dictionary</source><translation>Glissez des variables depuis le dictionnaire</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete selected items</source><translation>Supprimer les éléments sélectionnés</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the row variables</source><translation>Déplacer vers les variables de ligne</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Average of</source><translation>Moyenne de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the calculated variables</source><translation>Déplacer vers les variables calculées</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the column variables</source><translation>Déplacer vers les variables de colonne</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Variable</source><translation>Variable</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Crossed with</source><translation>Croisée avec</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Show more specifications</source><translation>Afficher plus de spécifications</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Identification</source><translation>Identification</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Title         </source><translation>Titre         </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Optional title for the result</source><translation>Titre facultatif du résultat</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Area Selection</source><translation>Sélection des zones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>File          </source><translation>Fichier       </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available selection files in the list</source><translation>Choisissez un des fichiers de sélection de la liste</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Geographic Selection File specification</source><translation>Supprimer la spécification du fichier de sélection géographique</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the Geographic Selection File</source><translation>Choisir le fichier de sélection géographique</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Inline  </source><translation>En ligne</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the entity to use as the INLINE selection</source><translation>Choisissez l'entité de la sélection INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Entity name and value, for a quick selection. Example COUNTRY6 </source><translation>Nom et valeur de l'entité, pour une sélection rapide. Exemple COUNTRY6 </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Areabreak</source><translation>Rupture par zones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Results presented by geographical areas</source><translation>Résultats présentés par zones géographiques</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Areabreak specification</source><translation>Supprimer la spécification de rupture par zones</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced</source><translation>Avancé</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Universal Filter</source><translation>Filtre universel</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the filter expression or use the expression builder </source><translation>Saisissez l'expression du filtre ou utilisez le générateur d'expressions </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the filter specification</source><translation>Supprimer la spécification du filtre</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available filters in the list</source><translation>Choisissez un des filtres de la liste</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Filter expression</source><translation>Construire l'expression du filtre</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Weight and Tally</source><translation>Pondération et décompte</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>WEIGHT usage</source><translation>Utilisation de WEIGHT</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in Preferences</source><translation>Remplace l'utilisation de la pondération des Préférences</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in preference</source><translation>Remplace l'utilisation de la pondération des préférences</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Specific weight</source><translation>Pondération spécifique</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Auto weight</source><translation>Pondération automatique</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>No weight</source><translation>Sans pondération</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the weight expression or use the expression builder</source><translation>Saisissez l'expression de pondération ou utilisez le générateur d'expressions</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Weight expression</source><translation>Construire l'expression de pondération</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Weight specification</source><translation>Supprimer la spécification de pondération</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tally</source><translation>Décompte</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Use a specific tally</source><translation>Utiliser un décompte spécifique</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the tally expression or use the expression builder</source><translation>Saisissez l'expression de décompte ou utilisez le générateur d'expressions</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Tally expression</source><translation>Construire l'expression de décompte</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Tally specification</source><translation>Supprimer la spécification de décompte</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>None</source><translation>Aucun</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>VorX Selection Files (*.json)</source><translation>Fichiers de sélection VorX (*.json)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>All Files (*)</source><translation>Tous les fichiers (*)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Error in INLINE Selection Code</source><translation>Erreur dans le code de la sélection INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>requires at least one variable</source><translation>demande au moins une variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Quick View</source><translation>Aperçu rapide</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Up in the list</source><translation>Monter la variable dans la liste</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Down in the list</source><translation>Descendre la variable dans la liste</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Delete Variable</source><translation>Supprimer la variable</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Edit Variable</source><translation>Modifier la variable</translation></message></context>
+<context><name>StsAreaList</name><message><source>Easy Table - Arealist</source><translation>Tableau facile - Liste des zones</translation></message></context>
+<context><name>StsAreaList</name><message><source>Area List of</source><translation>Liste des zones de</translation></message></context>
+<context><name>StsAreaList</name><message><source>Arealist of </source><translation>Liste des zones de </translation></message></context>
+<context><name>StsAreaList</name><message><source>Output Level</source><translation>Niveau de sortie</translation></message></context>
+<context><name>StsAreaList</name><message><source>Clean the variable list</source><translation>Vider la liste des variables</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item up in the list</source><translation>Monter l'élément dans la liste</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item down in the list</source><translation>Descendre l'élément dans la liste</translation></message></context>
+<context><name>StsAreaList</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Seules les variables de l'entité du niveau de vue ou des entités supérieures peuvent être vues</translation></message></context>
+<context><name>StsAreaList</name><message><source>The output level %1 is no entity of the open dictionary</source><translation>Le niveau de sortie %1 n'est pas une entité du dictionnaire ouvert</translation></message></context>
+<context><name>StsAverage</name><message><source>Easy Table - Average</source><translation>Tableau facile - Moyenne</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of</source><translation>Moyenne de</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of </source><translation>Moyenne de </translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one variable to be calculated</source><translation>demande au moins une variable à calculer</translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one row variable if a column variable is used</source><translation>demande au moins une variable de ligne si une variable de colonne est utilisée</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Quick View</source><translation>Aperçu rapide</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Up in the list</source><translation>Monter la variable dans la liste</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Down in the list</source><translation>Descendre la variable dans la liste</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Cut</source><translation>Couper</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Paste</source><translation>Coller</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Delete Variable</source><translation>Supprimer la variable</translation></message></context>
+<context><name>StsCount</name><message><source>Easy Table - Count</source><translation>Tableau facile - Comptage</translation></message></context>
+<context><name>StsCount</name><message><source>Counting of Elements</source><translation>Comptage des éléments</translation></message></context>
+<context><name>StsCount</name><message><source>Count of </source><translation>Comptage de </translation></message></context>
+<context><name>StsCount</name><message><source>Sort</source><translation>Tri</translation></message></context>
+<context><name>StsCount</name><message><source>Natural Order</source><translation>Ordre naturel</translation></message></context>
+<context><name>StsCount</name><message><source>Ascending</source><translation>Croissant</translation></message></context>
+<context><name>StsCount</name><message><source>Descending</source><translation>Décroissant</translation></message></context>
+<context><name>StsCount</name><message><source>At least one entity should exist in the list to execute the Count</source><translation>La liste doit contenir au moins une entité pour exécuter le comptage</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Up in the list</source><translation>Monter la variable dans la liste</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Down in the list</source><translation>Descendre la variable dans la liste</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Delete Variable</source><translation>Supprimer la variable</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Easy Table - Cross Tab</source><translation>Tableau facile - Tableau croisé</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Crosstab of </source><translation>Tableau croisé de </translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one row variable</source><translation>demande au moins une variable de ligne</translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one column variable</source><translation>demande au moins une variable de colonne</translation></message></context>
+<context><name>StsFrequencies</name><message><source>Easy Table - Frequency</source><translation>Tableau facile - Fréquence</translation></message></context>
+<context><name>StsMaximum</name><message><source>Easy Table - Maximum</source><translation>Tableau facile - Maximum</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of</source><translation>Maximum de</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of </source><translation>Maximum de </translation></message></context>
+<context><name>StsMedian</name><message><source>Easy Table - Median</source><translation>Tableau facile - Médiane</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of</source><translation>Médiane de</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of </source><translation>Médiane de </translation></message></context>
+<context><name>StsMinimum</name><message><source>Easy Table - Minimum</source><translation>Tableau facile - Minimum</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of</source><translation>Minimum de</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of </source><translation>Minimum de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>The %1 cannot hold a double quote, a line break or a final backslash</source><translation>Le %1 ne peut contenir ni guillemet double, ni saut de ligne, ni barre oblique inverse finale</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>inline selection code</source><translation>code de la sélection en ligne</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>selection file name</source><translation>nom du fichier de sélection</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>title</source><translation>titre</translation></message></context>
+<context><name>StsStatistics</name><message><source>Easy Table - Statistics</source><translation>Tableau facile - Statistiques</translation></message></context>
+<context><name>StsStatistics</name><message><source>Statistics of </source><translation>Statistiques de </translation></message></context>
+<context><name>StsView</name><message><source>Easy Table - View</source><translation>Tableau facile - Vue</translation></message></context>
+<context><name>StsView</name><message><source>View</source><translation>Vue</translation></message></context>
+<context><name>StsView</name><message><source>View of </source><translation>Vue de </translation></message></context>
+<context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Seules les variables de l'entité du niveau de vue ou des entités supérieures peuvent être vues</translation></message></context>
 </TS>

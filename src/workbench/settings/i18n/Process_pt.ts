@@ -341,4 +341,125 @@
 <context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Gravar arquivo de dados VorX </translation></message></context>
 <context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>A variável não pode ser gravada no arquivo do banco de dados [ %1 ]</translation></message></context>
 <context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>O texto [ %1 ] não pode ser escrito no comando</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Frequency of </source><translation>Frequência de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tool Bar</source><translation>Barra de ferramentas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Table Specifications</source><translation>Especificações da tabela</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run Specifications</source><translation>Especificações de execução</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced Specifications</source><translation>Especificações avançadas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile</source><translation>Compilar</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Compile (F5)</source><translation>Compilar (F5)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run</source><translation>Executar</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Run (F9)</source><translation>Executar (F9)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>See request in programming language</source><translation>Ver a solicitação em linguagem de programação</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Help</source><translation>Ajuda</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Distribution of</source><translation>Distribuição de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>DragDrop variables from the dictionary</source><translation>Arraste variáveis do dicionário</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete selected items</source><translation>Excluir os itens selecionados</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the row variables</source><translation>Mover para as variáveis de linha</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Average of</source><translation>Média de</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the calculated variables</source><translation>Mover para as variáveis calculadas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Move to the column variables</source><translation>Mover para as variáveis de coluna</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Variable</source><translation>Variável</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Crossed with</source><translation>Cruzada com</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Show more specifications</source><translation>Mostrar mais especificações</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Identification</source><translation>Identificação</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Title         </source><translation>Título        </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Optional title for the result</source><translation>Título opcional do resultado</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Area Selection</source><translation>Seleção de áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>File          </source><translation>Arquivo       </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available selection files in the list</source><translation>Escolha um dos arquivos de seleção da lista</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Geographic Selection File specification</source><translation>Excluir a especificação do arquivo de seleção geográfica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the Geographic Selection File</source><translation>Escolher o arquivo de seleção geográfica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Inline  </source><translation>Em linha</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose the entity to use as the INLINE selection</source><translation>Escolha a entidade da seleção INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Entity name and value, for a quick selection. Example COUNTRY6 </source><translation>Nome e valor da entidade, para uma seleção rápida. Exemplo COUNTRY6 </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Areabreak</source><translation>Quebra por áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Results presented by geographical areas</source><translation>Resultados apresentados por áreas geográficas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Areabreak specification</source><translation>Excluir a especificação da quebra por áreas</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Advanced</source><translation>Avançado</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Universal Filter</source><translation>Filtro universal</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the filter expression or use the expression builder </source><translation>Digite a expressão do filtro ou use o construtor de expressões </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the filter specification</source><translation>Excluir a especificação do filtro</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available filters in the list</source><translation>Escolha um dos filtros da lista</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Filter expression</source><translation>Construir a expressão do filtro</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Weight and Tally</source><translation>Ponderação e contagem</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>WEIGHT usage</source><translation>Uso de WEIGHT</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in Preferences</source><translation>Substitui o uso da ponderação das Preferências</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in preference</source><translation>Substitui o uso da ponderação das preferências</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Specific weight</source><translation>Ponderação específica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Auto weight</source><translation>Ponderação automática</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>No weight</source><translation>Sem ponderação</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the weight expression or use the expression builder</source><translation>Digite a expressão de ponderação ou use o construtor de expressões</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Weight expression</source><translation>Construir a expressão de ponderação</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Weight specification</source><translation>Excluir a especificação de ponderação</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Tally</source><translation>Contagem</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Use a specific tally</source><translation>Usar uma contagem específica</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Type the tally expression or use the expression builder</source><translation>Digite a expressão de contagem ou use o construtor de expressões</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Build the Tally expression</source><translation>Construir a expressão de contagem</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Delete the Tally specification</source><translation>Excluir a especificação de contagem</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>None</source><translation>Nenhum</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>VorX Selection Files (*.json)</source><translation>Arquivos de seleção VorX (*.json)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>All Files (*)</source><translation>Todos os arquivos (*)</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>Error in INLINE Selection Code</source><translation>Erro no código da seleção INLINE</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>requires at least one variable</source><translation>requer pelo menos uma variável</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Quick View</source><translation>Visualização rápida</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir a variável na lista</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Move variable Down in the list</source><translation>Descer a variável na lista</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Delete Variable</source><translation>Excluir a variável</translation></message></context>
+<context><name>StsAreaContextMenu</name><message><source>Edit Variable</source><translation>Editar a variável</translation></message></context>
+<context><name>StsAreaList</name><message><source>Easy Table - Arealist</source><translation>Tabela fácil - Lista de áreas</translation></message></context>
+<context><name>StsAreaList</name><message><source>Area List of</source><translation>Lista de áreas de</translation></message></context>
+<context><name>StsAreaList</name><message><source>Arealist of </source><translation>Lista de áreas de </translation></message></context>
+<context><name>StsAreaList</name><message><source>Output Level</source><translation>Nível de saída</translation></message></context>
+<context><name>StsAreaList</name><message><source>Clean the variable list</source><translation>Limpar a lista de variáveis</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item up in the list</source><translation>Subir o item na lista</translation></message></context>
+<context><name>StsAreaList</name><message><source>Move the item down in the list</source><translation>Descer o item na lista</translation></message></context>
+<context><name>StsAreaList</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Só podem ser vistas variáveis da entidade do nível de visualização ou das superiores</translation></message></context>
+<context><name>StsAreaList</name><message><source>The output level %1 is no entity of the open dictionary</source><translation>O nível de saída %1 não é uma entidade do dicionário aberto</translation></message></context>
+<context><name>StsAverage</name><message><source>Easy Table - Average</source><translation>Tabela fácil - Média</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of</source><translation>Média de</translation></message></context>
+<context><name>StsAverage</name><message><source>Average of </source><translation>Média de </translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one variable to be calculated</source><translation>requer pelo menos uma variável a calcular</translation></message></context>
+<context><name>StsAverage</name><message><source>requires at least one row variable if a column variable is used</source><translation>requer pelo menos uma variável de linha se uma variável de coluna for usada</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Quick View</source><translation>Visualização rápida</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir a variável na lista</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Move variable Down in the list</source><translation>Descer a variável na lista</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Cut</source><translation>Recortar</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Paste</source><translation>Colar</translation></message></context>
+<context><name>StsContextMenu</name><message><source>Delete Variable</source><translation>Excluir a variável</translation></message></context>
+<context><name>StsCount</name><message><source>Easy Table - Count</source><translation>Tabela fácil - Contagem</translation></message></context>
+<context><name>StsCount</name><message><source>Counting of Elements</source><translation>Contagem de elementos</translation></message></context>
+<context><name>StsCount</name><message><source>Count of </source><translation>Contagem de </translation></message></context>
+<context><name>StsCount</name><message><source>Sort</source><translation>Ordem</translation></message></context>
+<context><name>StsCount</name><message><source>Natural Order</source><translation>Ordem natural</translation></message></context>
+<context><name>StsCount</name><message><source>Ascending</source><translation>Crescente</translation></message></context>
+<context><name>StsCount</name><message><source>Descending</source><translation>Decrescente</translation></message></context>
+<context><name>StsCount</name><message><source>At least one entity should exist in the list to execute the Count</source><translation>Deve haver pelo menos uma entidade na lista para executar a contagem</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir a variável na lista</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Move variable Down in the list</source><translation>Descer a variável na lista</translation></message></context>
+<context><name>StsCountContextMenu</name><message><source>Delete Variable</source><translation>Excluir a variável</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Easy Table - Cross Tab</source><translation>Tabela fácil - Tabela cruzada</translation></message></context>
+<context><name>StsCrossTab</name><message><source>Crosstab of </source><translation>Tabela cruzada de </translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one row variable</source><translation>requer pelo menos uma variável de linha</translation></message></context>
+<context><name>StsCrossTab</name><message><source>requires at least one column variable</source><translation>requer pelo menos uma variável de coluna</translation></message></context>
+<context><name>StsFrequencies</name><message><source>Easy Table - Frequency</source><translation>Tabela fácil - Frequência</translation></message></context>
+<context><name>StsMaximum</name><message><source>Easy Table - Maximum</source><translation>Tabela fácil - Máximo</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of</source><translation>Máximo de</translation></message></context>
+<context><name>StsMaximum</name><message><source>Maximum of </source><translation>Máximo de </translation></message></context>
+<context><name>StsMedian</name><message><source>Easy Table - Median</source><translation>Tabela fácil - Mediana</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of</source><translation>Mediana de</translation></message></context>
+<context><name>StsMedian</name><message><source>Median of </source><translation>Mediana de </translation></message></context>
+<context><name>StsMinimum</name><message><source>Easy Table - Minimum</source><translation>Tabela fácil - Mínimo</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of</source><translation>Mínimo de</translation></message></context>
+<context><name>StsMinimum</name><message><source>Minimum of </source><translation>Mínimo de </translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>The %1 cannot hold a double quote, a line break or a final backslash</source><translation>O %1 não pode conter aspas duplas, quebras de linha nem uma barra invertida final</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>inline selection code</source><translation>código da seleção em linha</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>selection file name</source><translation>nome do arquivo de seleção</translation></message></context>
+<context><name>StatisticsGuiBasis</name><message><source>title</source><translation>título</translation></message></context>
+<context><name>StsStatistics</name><message><source>Easy Table - Statistics</source><translation>Tabela fácil - Estatísticas</translation></message></context>
+<context><name>StsStatistics</name><message><source>Statistics of </source><translation>Estatísticas de </translation></message></context>
+<context><name>StsView</name><message><source>Easy Table - View</source><translation>Tabela fácil - Visualização</translation></message></context>
+<context><name>StsView</name><message><source>View</source><translation>Visualização</translation></message></context>
+<context><name>StsView</name><message><source>View of </source><translation>Visualização de </translation></message></context>
+<context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Só podem ser vistas variáveis da entidade do nível de visualização ou das superiores</translation></message></context>
 </TS>

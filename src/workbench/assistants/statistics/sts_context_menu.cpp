@@ -1,0 +1,147 @@
+#include "sts_context_menu.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QtDebug>
+
+#include <algorithm>
+
+#include "forms/util_forms.h"
+#include "tvp_variable.h"
+
+namespace {
+
+const QString kIcons = QStringLiteral(":/icons/res/icons/");
+
+bool clipboardHasData() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data != nullptr && !data->formats().isEmpty();
+}
+
+}  // namespace
+
+StsContextMenu::StsContextMenu(QAbstractItemView* view, QList<TVpVariable*>* list, QWidget* parent)
+    : QMenu(parent), view(view), list(list) {
+  // One menu per right-click: it goes away when it closes.
+  setAttribute(Qt::WA_DeleteOnClose);
+  const QModelIndex index =
+      view->selectionModel() != nullptr ? view->selectionModel()->currentIndex() : QModelIndex();
+  const bool hasRow = index.isValid() && index.row() < list->size();
+  if (hasRow) current = list->at(index.row());
+
+  QAction* item = entry(current != nullptr ? current->getEntityName() + '.' + current->getName() : QString(), QString(),
+                        SLOT(onItemClick()));
+  QAction* quick = entry(tr("Quick View"), "48px-Project-documentation.png", SLOT(onQuickView()));
+  QAction* up = entry(tr("Move variable Up in the list"), "48px-Sts-Up.png", SLOT(onMoveUp()));
+  QAction* down = entry(tr("Move variable Down in the list"), "48px-Sts-Down.png", SLOT(onMoveDown()));
+  QAction* cut = entry(tr("Cut"), "cut.bmp", SLOT(onCut()), QKeySequence(QStringLiteral("Ctrl+X")));
+  QAction* paste = entry(tr("Paste"), "paste.bmp", SLOT(onPaste()), QKeySequence(QStringLiteral("Ctrl+V")));
+  QAction* erase = entry(tr("Delete Variable"), "48px-Delete.png", SLOT(onDelete()), QKeySequence(QKeySequence::Delete));
+
+  if (!list->isEmpty() && hasRow) {
+    up->setEnabled(list->size() != 1);
+    down->setEnabled(list->size() != 1);
+  } else {
+    for (QAction* action : {quick, up, down, cut, erase}) action->setEnabled(false);
+    paste->setEnabled(clipboardHasData());
+  }
+
+  addAction(item);
+  addSeparator();
+  addAction(quick);
+  addSeparator();
+  addActions({up, down});
+  addSeparator();
+  addActions({cut, paste});
+  addSeparator();
+  addAction(erase);
+}
+
+QAction* StsContextMenu::entry(const QString& text, const QString& icon, const char* slot,
+                                    const QKeySequence& shortcut) {
+  QAction* action = UtilForms::defineQAction(text, icon.isEmpty() ? QString() : kIcons + icon);
+  action->setParent(this);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  connect(action, SIGNAL(triggered()), this, slot);
+  return action;
+}
+
+void StsContextMenu::onItemClick() { qDebug() << "onItemClick"; }
+
+void StsContextMenu::onQuickView() { emit quickViewVariable(current); }
+
+void StsContextMenu::move(int step) {
+  QItemSelectionModel* selection = view->selectionModel();
+  if (list->size() < 2 || selection == nullptr || selection->selectedIndexes().size() > 1) return;
+  const QModelIndex index = view->currentIndex();
+  if (!index.isValid()) return;
+  const int row = index.row();
+  const int target = row + step;
+  if (row >= list->size() || target < 0 || target >= list->size()) return;
+  list->move(row, target);
+  emit refreshListViewElements(list);
+  view->setCurrentIndex(view->model()->index(target, 0));
+}
+
+void StsContextMenu::onMoveUp() {
+  qDebug() << "onMoveUp";
+  move(-1);
+}
+
+void StsContextMenu::onMoveDown() {
+  qDebug() << "onMoveDown";
+  move(1);
+}
+
+void StsContextMenu::onCut() {
+  qDebug() << "onCut";
+  QItemSelectionModel* selection = view->selectionModel();
+  QAbstractItemModel* model = view->model();
+  if (selection == nullptr || model == nullptr) return;
+  QModelIndexList indexes = selection->selectedIndexes();
+  if (indexes.isEmpty()) return;
+  std::sort(indexes.begin(), indexes.end(), [](const QModelIndex& a, const QModelIndex& b) {
+    return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+  });
+  QApplication::clipboard()->setMimeData(model->mimeData(indexes));
+  // The window's list loses the same items as the view.
+  for (const QModelIndex& index : indexes)
+    if (index.column() == 0) list->removeOne(static_cast<TVpVariable*>(index.internalPointer()));
+  // Bottom up, so that removing one range does not shift the rows of the next.
+  QList<QItemSelectionRange> ranges = selection->selection();
+  std::sort(ranges.begin(), ranges.end(),
+            [](const QItemSelectionRange& a, const QItemSelectionRange& b) { return a.top() > b.top(); });
+  for (const QItemSelectionRange& range : ranges) model->removeRows(range.top(), range.bottom() - range.top() + 1);
+}
+
+void StsContextMenu::onPaste() {
+  qDebug() << "onPaste";
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (data == nullptr || data->formats().isEmpty()) return;
+  QAbstractItemModel* model = view->model();
+  if (model == nullptr) return;
+  int row = model->rowCount();
+  int column = model->columnCount();
+  QItemSelectionModel* selection = view->selectionModel();
+  if (selection != nullptr && !selection->selection().isEmpty()) {
+    const QItemSelectionRange first = selection->selection().first();
+    row = first.top();
+    column = first.left();
+  }
+  if (model->canDropMimeData(data, Qt::CopyAction, row, column, QModelIndex()))
+    model->dropMimeData(data, Qt::CopyAction, row, 0, QModelIndex());
+  else
+    QApplication::clipboard()->clear();
+}
+
+void StsContextMenu::onDelete() {
+  const QModelIndex index = view->currentIndex();
+  const TVpVariable* variable = index.isValid() ? list->value(index.row()) : nullptr;
+  qDebug() << "onDelete" << (variable != nullptr ? variable->getName() : QString());
+  if (index.isValid()) emit deleteViewVariable(index);
+}

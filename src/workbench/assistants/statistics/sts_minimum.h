@@ -1,0 +1,18 @@
+#pragma once
+
+// "Easy Table - Minimum": the average window writing MIN tables.
+
+#include "sts_average.h"
+
+class StsMinimum : public StsAverage {
+  Q_OBJECT
+
+ public:
+  explicit StsMinimum(QWidget* parent = nullptr);
+
+ signals:
+  void closeStsMinimumTabWindow();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};

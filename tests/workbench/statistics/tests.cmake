@@ -1,0 +1,7 @@
+# The basic-statistics windows: their program texts, lists, menus and requests.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_statistics)
+# The interop test runs on a generated census.
+add_dependencies(workbench_sts_census_interop_test censusgen vxapp)
