@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "define_clause_readers.h"
 #include "util_strings.h"
 
 namespace {
@@ -33,22 +34,7 @@ QString elementEntity(QString text) {
 
 }  // namespace
 
-QStringList RundefTextReader::words(const QString& text) {
-  QStringList result;
-  QString word;
-  bool quoted = false;
-  for (const QChar c : text) {
-    if (c == kQuote) quoted = !quoted;
-    if (!quoted && c.isSpace()) {
-      if (!word.isEmpty()) result.append(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.isEmpty()) result.append(word);
-  return result;
-}
+QStringList RundefTextReader::words(const QString& text) { return defineclauses::words(text); }
 
 bool RundefTextReader::endsClause(const QString& word) {
   static const QSet<QString> keywords = {"TITLE",      "SELECTION", "DECIMALS",  "FILTER",    "FILTERLABEL",
