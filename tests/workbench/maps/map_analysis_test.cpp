@@ -5,8 +5,6 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
-#include <shapefil.h>
-
 #include <memory>
 
 #include "census_project.h"
@@ -16,6 +14,7 @@
 #include "gui_test_main.h"
 #include "hand_results.h"
 #include "map_field_values.h"
+#include "map_layers.h"
 #include "map_test_support.h"
 #include "vortab_map_analysis.h"
 #include "vortab_map_config.h"
@@ -35,25 +34,6 @@ const QString kEntityUnrelated =
 const QString kResultUnrelated =
     "It is not possible to map the data, because the layer map and the results are not related.\n\n"
     "Please, change the vortab map configuration, the output results or select another layer map.";
-
-// Three squares whose CODE field holds the census's province codes.
-void writeCensusAreas(const std::string& folder) {
-  const std::string base = folder + "/areas";
-  SHPHandle shapes = SHPCreate((base + ".shp").c_str(), SHPT_POLYGON);
-  DBFHandle table = DBFCreate((base + ".dbf").c_str());
-  DBFAddField(table, "CODE", FTString, 2, 0);
-  const char* codes[] = {"11", "12", "13"};
-  for (int i = 0; i < 3; ++i) {
-    double x[] = {10.0 * i, 10.0 * i, 10.0 * i + 5, 10.0 * i + 5, 10.0 * i};
-    double y[] = {0, 5, 5, 0, 0};
-    SHPObject* square = SHPCreateSimpleObject(SHPT_POLYGON, 5, x, y, nullptr);
-    SHPWriteObject(shapes, -1, square);
-    SHPDestroyObject(square);
-    DBFWriteStringAttribute(table, i, 0, codes[i]);
-  }
-  DBFClose(table);
-  SHPClose(shapes);
-}
 
 QStringList itemsOf(const QComboBox* combo) {
   QStringList items;
@@ -98,7 +78,7 @@ class MapAnalysisTest : public QObject {
  private slots:
   void initTestCase() {
     qRegisterMetaType<std::shared_ptr<VortabMapAnalysisModel>>();
-    writeCensusAreas(fixtures_.folder());
+    writeAreaLayer(fixtures_.folder(), "areas", {"11", "12", "13"});
   }
   void init() { prompter().reset(); }
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
