@@ -140,6 +140,7 @@ void VortabMapAnalysis::on_groupIndexChanged(int index) {
 
 QStringList VortabMapAnalysis::fieldsForGroup(int index) {
   cbField_->clear();
+  if (index < 0) return {};
   switch (cbGroup_->itemData(index).toInt()) {
     case LayerAttributes: {
       const VortabMapConfig layer(layerTable_, attributeTable_);

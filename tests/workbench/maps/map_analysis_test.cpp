@@ -349,9 +349,13 @@ class MapAnalysisTest : public QObject {
     const auto result = handResult({"CODE", "A"}, {{"01", "1"}}, {}, "PROVINCE");
     VortabMapAnalysis dialog(layer.config.get(), layer.table.get(), layer.source, result);
     QSignalSpy processed(&dialog, &VortabMapAnalysis::processed);
+    // Position 2 holds no group here; the layer's group chosen before is left with no field either.
+    dialog.groupList()->setCurrentIndex(0);
     prompter().answer(QMessageBox::Ok);
     dialog.restoreSelection(2, 0);
     QCOMPARE(messages(), QStringList{kGroup});
+    QCOMPARE(dialog.groupList()->currentIndex(), -1);
+    QVERIFY(itemsOf(dialog.fieldList()).isEmpty());
     QCOMPARE(processed.count(), 0);
     QVERIFY(dialog.mappingData() == nullptr);
   }
