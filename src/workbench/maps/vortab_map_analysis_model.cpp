@@ -9,22 +9,35 @@ VortabMapAnalysisModel::VortabMapAnalysisModel()
 
 VortabMapAnalysisModel::~VortabMapAnalysisModel() = default;
 
-int VortabMapAnalysisModel::methodIndex() const { return classification_->methodIndex(); }
+Classification* VortabMapAnalysisModel::classification() const {
+  return classification_ ? classification_.data() : ownClassification_.get();
+}
 
-void VortabMapAnalysisModel::setMethodIndex(int index) { classification_->setMethodIndex(index); }
+void VortabMapAnalysisModel::setClassification(Classification* classification) {
+  classification_ = classification;
+  if (classification == nullptr || classification == ownClassification_.get()) return;
+  ownClassification_->setMethodIndex(classification->methodIndex());
+  ownClassification_->setPaletteIndex(classification->paletteIndex());
+  ownClassification_->setClassCount(classification->classCount());
+  ownClassification_->setNoDataColor(classification->noDataColor());
+}
 
-int VortabMapAnalysisModel::paletteIndex() const { return classification_->paletteIndex(); }
+int VortabMapAnalysisModel::methodIndex() const { return classification()->methodIndex(); }
 
-void VortabMapAnalysisModel::setPaletteIndex(int index) { classification_->setPaletteIndex(index); }
+void VortabMapAnalysisModel::setMethodIndex(int index) { classification()->setMethodIndex(index); }
 
-int VortabMapAnalysisModel::classCount() const { return classification_->classCount(); }
+int VortabMapAnalysisModel::paletteIndex() const { return classification()->paletteIndex(); }
 
-void VortabMapAnalysisModel::setClassCount(int count) { classification_->setClassCount(count); }
+void VortabMapAnalysisModel::setPaletteIndex(int index) { classification()->setPaletteIndex(index); }
 
-QColor VortabMapAnalysisModel::noDataColor() const { return classification_->noDataColor(); }
+int VortabMapAnalysisModel::classCount() const { return classification()->classCount(); }
+
+void VortabMapAnalysisModel::setClassCount(int count) { classification()->setClassCount(count); }
+
+QColor VortabMapAnalysisModel::noDataColor() const { return classification()->noDataColor(); }
 
 void VortabMapAnalysisModel::setNoDataColor(const QString& rgb) {
   const QStringList parts = rgb.split(',');
-  classification_->setNoDataColor(
+  classification()->setNoDataColor(
       QColor(parts.value(0).toInt(nullptr, 10), parts.value(1).toInt(nullptr, 10), parts.value(2).toInt(nullptr, 10)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,8 @@ class Classification;
 
 // The choices of one thematic analysis of a layer: group, field, classification settings and, for
 // a result, its program text. The classification settings are those of the panel it points at: a
-// hidden panel of its own until the analysis dialog points it at the dialog's panel.
+// hidden panel of its own until the analysis dialog points it at the dialog's panel. The model keeps
+// a copy of that panel's settings, so it still reports them once the dialog is gone.
 class VortabMapAnalysisModel {
  public:
   VortabMapAnalysisModel();
@@ -22,8 +24,9 @@ class VortabMapAnalysisModel {
   void setGroup(int group) { group_ = group; }
   int fieldIndex() const { return fieldIndex_; }
   void setFieldIndex(int index) { fieldIndex_ = index; }
-  Classification* classification() const { return classification_; }
-  void setClassification(Classification* classification) { classification_ = classification; }
+  // The panel pointed at while it lives, else the model's own.
+  Classification* classification() const;
+  void setClassification(Classification* classification);
   QString field() const { return field_; }
   void setField(const QString& field) { field_ = field; }
   const std::string& program() const { return program_; }
@@ -49,7 +52,7 @@ class VortabMapAnalysisModel {
   int group_ = 0;
   int fieldIndex_ = 0;
   std::unique_ptr<Classification> ownClassification_;
-  Classification* classification_;
+  QPointer<Classification> classification_;
   QString field_;
   std::string program_;
   bool decimal_ = false;

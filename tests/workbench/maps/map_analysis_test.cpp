@@ -215,6 +215,33 @@ class MapAnalysisTest : public QObject {
     QCOMPARE(areas[3].classText, QString("  7.500 - 10.000"));
   }
 
+  void mappingAndRecordOutliveTheDialog() {
+    Layer layer = prov();
+    std::shared_ptr<MappingData> mapping;
+    std::shared_ptr<VortabMapAnalysisModel> model;
+    {
+      VortabMapAnalysis dialog(nullptr, layer.table.get(), layer.source, nullptr);
+      connect(&dialog, &VortabMapAnalysis::processed, this,
+              [&model](int, std::shared_ptr<VortabMapAnalysisModel> made) { model = std::move(made); });
+      dialog.groupList()->setCurrentIndex(0);
+      dialog.classification()->setClassCount(3);
+      dialog.classification()->setPaletteIndex(4);
+      dialog.classification()->setNoDataColor(QColor(9, 8, 7));
+      classify(dialog);
+      dialog.accept();
+      mapping = dialog.mappingData();
+    }
+    QVERIFY(mapping && model);
+    QVERIFY(model->classification() != nullptr);
+    QCOMPARE(model->classCount(), 3);
+    QCOMPARE(model->paletteIndex(), 4);
+    QCOMPARE(model->noDataColor(), QColor(9, 8, 7));
+    QCOMPARE(model->field(), QString("POP"));
+    QCOMPARE(mapping->areaEntries().size(), 4);
+    QCOMPARE(mapping->maximum(), 48.0);
+    QCOMPARE(mapping->legend().size(), 3);
+  }
+
   void resultWithZeroPaddedCodesMaps() {
     OpenCensus census;
     Layer layer = prov("PROVINCE");
