@@ -7,6 +7,16 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <exception>
+#include <iostream>
+
+#include "output_result.h"
+#include "output_result_builder.h"
+#include "spc_errors_listener.h"
+#include "tfrm_project.h"
+#include "vorengine/exception.h"
+#include "vorengine/messages.h"
+#include "vorengine/session.h"
 
 #include "classification_ranges.h"
 #include "shape_source.h"
@@ -107,4 +117,40 @@ std::shared_ptr<MappingData> UtilMaps::buildMappingData(const QTableWidget& tabl
   }
   qDebug() << "classes" << trace;
   return std::make_shared<MappingData>(std::move(values), rows, texts, std::move(ranges), isReal, noDataColour, decimals);
+}
+
+std::shared_ptr<OutputResult> UtilMaps::runProgram(const QString& program, QString* failure) {
+  QString reason;
+  std::shared_ptr<OutputResult> result;
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  if (!dictionary) {
+    reason = QCoreApplication::translate("UtilMaps", "Select at least one dictionary");
+    qDebug().noquote() << reason;
+  } else {
+    TVorSpcErrorsListenerImpl listener;
+    std::shared_ptr<TVorSession> session;
+    try {
+      session = vor::makeDefaultSession(dictionary);
+      session->setErrorsListener(&listener);
+      session->setCallback(nullptr);
+      session->compileText(program.toStdString());
+      session->run(nullptr);
+      const std::vector<TVorOutput*>& outputs = session->outputs();
+      if (outputs.empty()) {
+        reason = QCoreApplication::translate("UtilMaps", "The program gave no output");
+      } else {
+        OutputResultBuilder builder;
+        result.reset(builder.buildOutputResult(outputs.front(), session, {0, 1, 2, 3}, 0));
+        if (!result) reason = QString::fromStdString(builder.errorText());
+      }
+    } catch (const std::exception& e) {
+      result.reset();
+      reason = !listener.errors().empty() ? QString::fromStdString(listener.errors().front().text)
+                                          : QString::fromStdString(vor::exceptionText(e));
+      std::cout << "Error: " << e.what() << std::endl;
+    }
+    if (session) session->setErrorsListener(nullptr);
+  }
+  if (failure != nullptr) *failure = reason;
+  return result;
 }

@@ -13,6 +13,7 @@
 
 #include "mapping_data.h"
 
+class OutputResult;
 class QTableWidget;
 class ShapeSource;
 
@@ -41,4 +42,9 @@ class UtilMaps {
   static std::shared_ptr<MappingData> buildMappingData(const QTableWidget& table, std::shared_ptr<MapFieldValues> values,
                                                        std::shared_ptr<ClassificationRanges> ranges, bool isReal,
                                                        const QColor& noDataColour, int decimals);
+
+  // Runs the program on the open database without progress and returns its first output as a
+  // result; none when there is no dictionary, the program fails or gives no output, with the
+  // reason (the first compile error, the failure's text or the missing dictionary) in `failure`.
+  static std::shared_ptr<OutputResult> runProgram(const QString& program, QString* failure = nullptr);
 };
