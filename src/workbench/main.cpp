@@ -8,6 +8,7 @@
 #include "info_properties.h"
 #include "install_dictionary_document.h"
 #include "install_result_window.h"
+#include "install_table_assistant.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   installResultWindow();
   installSelectionBuilder();
   installDictionaryDocument();
+  installTableAssistant();
 
   WorkbenchSession session;
   startWorkbench(session);

@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <mutex>
+
 #include "area_list_table_tab.h"
 #include "common_function_tab.h"
 #include "filter_tab.h"
@@ -24,7 +26,15 @@
 
 int TableAssistantWindow::counter_ = 0;
 
+static void registerTableIcons() { Q_INIT_RESOURCE(workbench_assistants_table_icons); }
+
 namespace {
+
+// Registering twice would list every resource twice, so only the first window registers.
+void initTableIcons() {
+  static std::once_flag once;
+  std::call_once(once, registerTableIcons);
+}
 
 TVorEntity* dictionaryRoot() {
   auto dictionary = TfrmProject::dictionary();
@@ -35,6 +45,7 @@ TVorEntity* dictionaryRoot() {
 
 TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* parent)
     : BasisAssistantWindow(parent) {
+  initTableIcons();
   setObjectName("TableAssistantWindow");
   setWindowTitle(tr("TABLE Assistant_") + QString::number(++counter_));
   hasDictionary_ = dictionaryRoot() != nullptr;

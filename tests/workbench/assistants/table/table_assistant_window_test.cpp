@@ -12,10 +12,12 @@
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
+#include "assistant_makers.h"
 #include "assistant_table_list_model.h"
 #include "common_function_tab.h"
 #include "filter_tab.h"
 #include "gui_test_main.h"
+#include "install_table_assistant.h"
 #include "presentation_tab.h"
 #include "save_tab.h"
 #include "styles_tab.h"
@@ -65,6 +67,20 @@ class TableAssistantWindowTest : public QObject {
     QCOMPARE(window.central()->tabWidget()->currentIndex(), 0);
     QVERIFY(window.commonFunctionTab() != nullptr);
     QVERIFY(window.central()->tableName().contains(QRegularExpression("^T[0-9]{1,3}$")));
+  }
+
+  // The shell's factory makes the window, and each command reaches the editor's connection too.
+  void registersWithTheShell() {
+    installTableAssistant();
+    std::unique_ptr<AssistantWindowFrame> frame(workbenchWindows().assistant(AssistantKind::Table, "", nullptr));
+    auto* window = qobject_cast<TableAssistantWindow*>(frame.get());
+    QVERIFY(window != nullptr);
+    window->central()->setFunction("QUANTILE");
+    dropVariables(window->commonFunctionTab()->variablesList()->listModel(), {"PERSON.AGE", "HOUSEHOLD.ROOMS"});
+    QSignalSpy editor(window, &AssistantWindowFrame::saveAssistant);
+    window->save();
+    QCOMPARE(editor.size(), 2);
+    QVERIFY(editor.at(1).at(0).toString().contains("\tof HOUSEHOLD.ROOMS\n"));
   }
 
   // Opened on a selected command: no method, no page, and Save does nothing at all.
