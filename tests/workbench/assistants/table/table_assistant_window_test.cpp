@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
@@ -20,6 +21,7 @@
 #include "install_table_assistant.h"
 #include "presentation_tab.h"
 #include "save_tab.h"
+#include "settings_resources.h"
 #include "styles_tab.h"
 #include "table_assistant_common_list_view.h"
 #include "table_assistant_fixture.h"
@@ -57,7 +59,11 @@ class TableAssistantWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { openCensus(); }
+  void initTestCase() {
+    openCensus();
+    // The language catalogues, as the program registers them at start.
+    vorxsettings::initResources();
+  }
   void init() { vortest::gui::prompter().reset(); }
 
   void opensEmptyOnFrequency() {
@@ -328,6 +334,24 @@ class TableAssistantWindowTest : public QObject {
     vortest::gui::prompter().answer(QMessageBox::Ok);
     QCOMPARE(open.save(), QStringList());
     QCOMPARE(shownMessages(), QStringList{message});
+  }
+
+  void textsFollowTheInterfaceLanguage() {
+    QTranslator spanish;
+    QVERIFY(spanish.load(":/i18n/Process_es.qm"));
+    QCoreApplication::installTranslator(&spanish);
+    {
+      OpenWindow open;
+      QVERIFY(open.window->windowTitle().startsWith("Asistente TABLE_"));
+      frequencyWithSavePage(open);
+      open.window->filterAction()->trigger();
+      QCOMPARE(captions(open.window), (QStringList{"Tabla", "Frequency", "Guardar", "Filtro"}));
+      open.window->saveTab()->saveTableBox()->setChecked(true);
+      vortest::gui::prompter().answer(QMessageBox::Ok);
+      QCOMPARE(open.save(), QStringList());
+      QCOMPARE(shownMessages(), QStringList{"Debe indicarse el nombre del archivo de la tabla"});
+    }
+    QCoreApplication::removeTranslator(&spanish);
   }
 
   // The chooser proposes its file in the remembered folder; a cancel keeps the field.

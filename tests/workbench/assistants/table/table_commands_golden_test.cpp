@@ -117,15 +117,20 @@ class TableCommandsGoldenTest : public QObject {
     QCOMPARE(set.commands(), expected);
   }
 
-  // MINIMUM and MAXIMUM write neither weight nor tally; GINI writes no BY line.
-  void methodsWithoutClauses_data() {
+  // Each common method over one BY list; MINIMUM and MAXIMUM write neither weight nor tally, GINI
+  // writes no BY line.
+  void commonMethods_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
+    for (const QString word : {"average", "median", "sum"})
+      QTest::newRow(qPrintable(word)) << word.toUpper()
+                                      << "table T5N1 " + word +
+                                             " PERSON.AGE\n\tby PERSON.SEX\n\tweight HOUSEHOLD.HHWEIGHT\n\n";
     QTest::newRow("minimum") << "MINIMUM" << "table T5N1 minimum PERSON.AGE\n\tby PERSON.SEX\n\n";
     QTest::newRow("maximum") << "MAXIMUM" << "table T5N1 maximum PERSON.AGE\n\tby PERSON.SEX\n\n";
     QTest::newRow("gini") << "GINI" << "table T5N1 gini PERSON.AGE\n\tweight HOUSEHOLD.HHWEIGHT\n\n";
   }
-  void methodsWithoutClauses() {
+  void commonMethods() {
     QFETCH(QString, key);
     QFETCH(QString, expected);
     OpenWindow open;
