@@ -75,13 +75,14 @@ QString StylesTab::mapStyle() const { return leMap_->text(); }
 
 void StylesTab::select(void (StylesTab::*slot)(const QString&)) {
   auto* selector = new VortabxSelectorFile("default_outside_directory");
-  selector->setAttribute(Qt::WA_DeleteOnClose);
   connect(selector, &VortabxSelectorFile::selectionFile, this, slot);
   if (TfrmProject::openedFileKind() != 0) {
+    // The file dialog has answered by now; the selector is not needed any more.
     selector->locateSelectionFiles();
-    selector->close();
+    selector->deleteLater();
     return;
   }
+  selector->setAttribute(Qt::WA_DeleteOnClose);
   selector->show();
 }
 

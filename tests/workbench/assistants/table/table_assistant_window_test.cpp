@@ -27,6 +27,7 @@
 #include "table_assistant_fixture.h"
 #include "table_assistant_window.h"
 #include "table_central_widget.h"
+#include "tfrm_project.h"
 
 using namespace tablefixture;
 
@@ -352,6 +353,23 @@ class TableAssistantWindowTest : public QObject {
       QCOMPARE(shownMessages(), QStringList{"Debe indicarse el nombre del archivo de la tabla"});
     }
     QCoreApplication::removeTranslator(&spanish);
+  }
+
+  // Outside a legacy project a style is chosen with an open dialog; a cancel keeps the field.
+  void stylesPageChooser() {
+    const int kind = TfrmProject::openedFileKind();
+    TfrmProject::setOpenedFileKind(3);
+    OpenWindow open;
+    open.window->stylesAction()->trigger();
+    StylesTab* page = open.window->stylesTab();
+    vortest::gui::prompter().answer("/styles/map.json");
+    page->onMapStyleSelection();
+    QCOMPARE(page->mapStyle(), "/styles/map.json");
+    vortest::gui::prompter().answer(QString());
+    page->onMapStyleSelection();
+    QCOMPARE(page->mapStyle(), "/styles/map.json");
+    QCOMPARE(page->tableStyle(), QString());
+    TfrmProject::setOpenedFileKind(kind);
   }
 
   // The chooser proposes its file in the remembered folder; a cancel keeps the field.
