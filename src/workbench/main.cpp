@@ -12,6 +12,7 @@
 #include "install_result_window.h"
 #include "install_rundef_assistant.h"
 #include "install_statistics_windows.h"
+#include "install_table_assistant.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "maps_resources.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   installExecuteAssistant();
   installDefineAssistant();
   installStatisticsWindows();
+  installTableAssistant();
 
   WorkbenchSession session;
   startWorkbench(session);

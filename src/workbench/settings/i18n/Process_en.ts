@@ -462,4 +462,88 @@
 <context><name>StsView</name><message><source>View</source><translation>View</translation></message></context>
 <context><name>StsView</name><message><source>View of </source><translation>View of </translation></message></context>
 <context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Please, only variables belonging to the view level entity or above could be viewed</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>TABLE Assistant_</source><translation>TABLE Assistant_</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Filter</source><translation>Filter</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Define filter</source><translation>Define filter</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Presentation</source><translation>Presentation</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Presentation for the Table</source><translation>Set Presentation for the Table</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Styles</source><translation>Styles</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Styles for the Table</source><translation>Set Styles for the Table</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Save</source><translation>Save</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Save for the Table</source><translation>Set Save for the Table</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>The text [ %1 ] cannot be written between double quotes</source><translation>The text [ %1 ] cannot be written between double quotes</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Table</source><translation>Table</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>New variable name</source><translation>New variable name</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>As</source><translation>As</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Define scheme</source><translation>Define scheme</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the selected variables</source><translation>Clear the selected variables</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>DragDrop variables from the Dictionary or the Command Editor</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Weight</source><translation>Weight</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Tally</source><translation>Tally</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the weight expression</source><translation>Clear the weight expression</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Write the weight expression or use the button to build one</source><translation>Write the weight expression or use the button to build one</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>Table requires at least one variable in the Variable list</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Output Level</source><translation>Output Level</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Remove the selected element from the list</source><translation>Remove the selected element from the list</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Clear all elements in the list</source><translation>Clear all elements in the list</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item up in the list</source><translation>Move the item up in the list</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item down in the list</source><translation>Move the item down in the list</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>DragDrop variables from the Dictionary or the Command Editor</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Sort Specifications</source><translation>Sort Specifications</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Define scheme</source><translation>Define scheme</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>There should have at least one element in the arealist</source><translation>There should have at least one element in the arealist</translation></message></context>
+<context><name>ViewTableTab</name><message><source>View Level</source><translation>View Level</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Define the Entity for the View</source><translation>Define the Entity for the View</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Clear the variables list</source><translation>Clear the variables list</translation></message></context>
+<context><name>ViewTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>DragDrop variables from the Dictionary or the Command Editor</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>Table requires at least one variable in the Variable list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Add a new item in the list</source><translation>Add a new item in the list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Remove the selected item from the list</source><translation>Remove the selected item from the list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Clear all items in the list</source><translation>Clear all items in the list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item up in the list</source><translation>Move the item up in the list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item down in the list</source><translation>Move the item down in the list</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Drag the tables you want to list from the Command Editor</source><translation>Drag the tables you want to list from the Command Editor</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Tables</source><translation>Tables</translation></message></context>
+<context><name>TableListTableTab</name><message><source>There should have at least one element in the table list.</source><translation>There should have at least one element in the table list.</translation></message></context>
+<context><name>TabOpTab</name><message><source>Table Expression</source><translation>Table Expression</translation></message></context>
+<context><name>TabOpTab</name><message><source>Build a table expression</source><translation>Build a table expression</translation></message></context>
+<context><name>TabOpTab</name><message><source>Clear the table expression</source><translation>Clear the table expression</translation></message></context>
+<context><name>TabOpTab</name><message><source>Write the table expression or use the button to build one</source><translation>Write the table expression or use the button to build one</translation></message></context>
+<context><name>PresentationTab</name><message><source>Table Title</source><translation>Table Title</translation></message></context>
+<context><name>PresentationTab</name><message><source>Optional title to be shown in the output</source><translation>Optional title to be shown in the output</translation></message></context>
+<context><name>PresentationTab</name><message><source>Clear table title</source><translation>Clear table title</translation></message></context>
+<context><name>PresentationTab</name><message><source>Decimals</source><translation>Decimals</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Table</source><translation>Save Table</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the table in an output file</source><translation>Mark to save the table in an output file</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file type for the table</source><translation>Choose the output file type for the table</translation></message></context>
+<context><name>SaveTab</name><message><source>Search for Output Filename</source><translation>Search for Output Filename</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the table filename field</source><translation>Clear the table filename field</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite</source><translation>Overwrite</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite the Output File</source><translation>Overwrite the Output File</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Graph</source><translation>Save Graph</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the graph in an output file</source><translation>Mark to save the graph in an output file</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file for the graph</source><translation>Choose the output file for the graph</translation></message></context>
+<context><name>SaveTab</name><message><source>Name for the output graph file</source><translation>Name for the output graph file</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the graph filename field</source><translation>Clear the graph filename field</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output graph format </source><translation>Choose the output graph format </translation></message></context>
+<context><name>SaveTab</name><message><source>File Type</source><translation>File Type</translation></message></context>
+<context><name>SaveTab</name><message><source>File Name</source><translation>File Name</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph format</source><translation>Graph format</translation></message></context>
+<context><name>SaveTab</name><message><source>Table filename must be informed</source><translation>Table filename must be informed</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph filename must be informed</source><translation>Graph filename must be informed</translation></message></context>
+<context><name>SaveTab</name><message><source>Output data file </source><translation>Output data file </translation></message></context>
+<context><name>SaveTab</name><message><source>Output graph file </source><translation>Output graph file </translation></message></context>
+<context><name>SaveTab</name><message><source>Excel files (*.xlsx);;All files (*)</source><translation>Excel files (*.xlsx);;All files (*)</translation></message></context>
+<context><name>SaveTab</name><message><source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source><translation>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</translation></message></context>
+<context><name>StylesTab</name><message><source>Table</source><translation>Table</translation></message></context>
+<context><name>StylesTab</name><message><source>Graph</source><translation>Graph</translation></message></context>
+<context><name>StylesTab</name><message><source>Map</source><translation>Map</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a table style file</source><translation>Choose a table style file</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a graph style file</source><translation>Choose a graph style file</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a map style file</source><translation>Choose a map style file</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the table style</source><translation>Composition file to be used as the table style</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the graph style for the table graph</source><translation>Composition file to be used as the graph style for the table graph</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the map style for the table map</source><translation>Composition file to be used as the map style for the table map</translation></message></context>
 </TS>

@@ -462,4 +462,88 @@
 <context><name>StsView</name><message><source>View</source><translation>Vista</translation></message></context>
 <context><name>StsView</name><message><source>View of </source><translation>Vista de </translation></message></context>
 <context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>TABLE Assistant_</source><translation>Asistente TABLE_</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Filter</source><translation>Filtro</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Define filter</source><translation>Definir el filtro</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Presentation</source><translation>Presentación</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Presentation for the Table</source><translation>Establecer la presentación de la tabla</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Styles</source><translation>Estilos</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Styles for the Table</source><translation>Establecer los estilos de la tabla</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Save</source><translation>Guardar</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Save for the Table</source><translation>Establecer el guardado de la tabla</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>The text [ %1 ] cannot be written between double quotes</source><translation>El texto [ %1 ] no puede escribirse entre comillas dobles</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Table</source><translation>Tabla</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>New variable name</source><translation>Nombre de la nueva variable</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the selected variables</source><translation>Borrar las variables seleccionadas</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Weight</source><translation>Ponderación</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Tally</source><translation>Recuento</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the weight expression</source><translation>Borrar la expresión de ponderación</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Write the weight expression or use the button to build one</source><translation>Escriba la expresión de ponderación o use el botón para construirla</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>La tabla requiere al menos una variable en la lista de variables</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Output Level</source><translation>Nivel de salida</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Remove the selected element from the list</source><translation>Quitar de la lista el elemento seleccionado</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Clear all elements in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Sort Specifications</source><translation>Especificaciones de orden</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>There should have at least one element in the arealist</source><translation>Debe haber al menos un elemento en el arealist</translation></message></context>
+<context><name>ViewTableTab</name><message><source>View Level</source><translation>Nivel de la vista</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Define the Entity for the View</source><translation>Defina la entidad de la vista</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Clear the variables list</source><translation>Borrar la lista de variables</translation></message></context>
+<context><name>ViewTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>La tabla requiere al menos una variable en la lista de variables</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Add a new item in the list</source><translation>Añadir un nuevo elemento a la lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Remove the selected item from the list</source><translation>Quitar de la lista el elemento seleccionado</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Clear all items in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Drag the tables you want to list from the Command Editor</source><translation>Arrastre desde el editor de comandos las tablas que desea listar</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Tables</source><translation>Tablas</translation></message></context>
+<context><name>TableListTableTab</name><message><source>There should have at least one element in the table list.</source><translation>Debe haber al menos un elemento en la lista de tablas.</translation></message></context>
+<context><name>TabOpTab</name><message><source>Table Expression</source><translation>Expresión de tablas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Build a table expression</source><translation>Construir una expresión de tablas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Clear the table expression</source><translation>Borrar la expresión de tablas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Write the table expression or use the button to build one</source><translation>Escriba la expresión de tablas o use el botón para construirla</translation></message></context>
+<context><name>PresentationTab</name><message><source>Table Title</source><translation>Título de la tabla</translation></message></context>
+<context><name>PresentationTab</name><message><source>Optional title to be shown in the output</source><translation>Título opcional que se muestra en la salida</translation></message></context>
+<context><name>PresentationTab</name><message><source>Clear table title</source><translation>Borrar el título de la tabla</translation></message></context>
+<context><name>PresentationTab</name><message><source>Decimals</source><translation>Decimales</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Table</source><translation>Guardar la tabla</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the table in an output file</source><translation>Marque para guardar la tabla en un archivo de salida</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file type for the table</source><translation>Elija el tipo de archivo de salida de la tabla</translation></message></context>
+<context><name>SaveTab</name><message><source>Search for Output Filename</source><translation>Buscar el nombre del archivo de salida</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the table filename field</source><translation>Borrar el campo del nombre de archivo de la tabla</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite</source><translation>Sobrescribir</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite the Output File</source><translation>Sobrescribir el archivo de salida</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Graph</source><translation>Guardar el gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the graph in an output file</source><translation>Marque para guardar el gráfico en un archivo de salida</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file for the graph</source><translation>Elija el archivo de salida del gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Name for the output graph file</source><translation>Nombre del archivo de salida del gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the graph filename field</source><translation>Borrar el campo del nombre de archivo del gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output graph format </source><translation>Elija el formato del gráfico de salida </translation></message></context>
+<context><name>SaveTab</name><message><source>File Type</source><translation>Tipo de archivo</translation></message></context>
+<context><name>SaveTab</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph format</source><translation>Formato del gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Table filename must be informed</source><translation>Debe indicarse el nombre del archivo de la tabla</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph filename must be informed</source><translation>Debe indicarse el nombre del archivo del gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Output data file </source><translation>Archivo de datos de salida </translation></message></context>
+<context><name>SaveTab</name><message><source>Output graph file </source><translation>Archivo del gráfico de salida </translation></message></context>
+<context><name>SaveTab</name><message><source>Excel files (*.xlsx);;All files (*)</source><translation>Archivos de Excel (*.xlsx);;Todos los archivos (*)</translation></message></context>
+<context><name>SaveTab</name><message><source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source><translation>Archivos de mapa de bits (*.bmp);;Metarchivos mejorados (*.emf);;Metarchivos de Windows (*.wmf);;Todos los archivos (*.*)</translation></message></context>
+<context><name>StylesTab</name><message><source>Table</source><translation>Tabla</translation></message></context>
+<context><name>StylesTab</name><message><source>Graph</source><translation>Gráfico</translation></message></context>
+<context><name>StylesTab</name><message><source>Map</source><translation>Mapa</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a table style file</source><translation>Elija un archivo de estilo de tabla</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a graph style file</source><translation>Elija un archivo de estilo de gráfico</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a map style file</source><translation>Elija un archivo de estilo de mapa</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the table style</source><translation>Archivo de composición que se usará como estilo de la tabla</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the graph style for the table graph</source><translation>Archivo de composición que se usará como estilo del gráfico de la tabla</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the map style for the table map</source><translation>Archivo de composición que se usará como estilo del mapa de la tabla</translation></message></context>
 </TS>

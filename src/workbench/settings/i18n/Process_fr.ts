@@ -462,4 +462,88 @@
 <context><name>StsView</name><message><source>View</source><translation>Vue</translation></message></context>
 <context><name>StsView</name><message><source>View of </source><translation>Vue de </translation></message></context>
 <context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Seules les variables de l'entité du niveau de vue ou des entités supérieures peuvent être vues</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>TABLE Assistant_</source><translation>Assistant TABLE_</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Filter</source><translation>Filtre</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Define filter</source><translation>Définir le filtre</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Presentation</source><translation>Présentation</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Presentation for the Table</source><translation>Définir la présentation du tableau</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Styles</source><translation>Styles</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Styles for the Table</source><translation>Définir les styles du tableau</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Save</source><translation>Enregistrer</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Save for the Table</source><translation>Définir l'enregistrement du tableau</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>The text [ %1 ] cannot be written between double quotes</source><translation>Le texte [ %1 ] ne peut pas être écrit entre guillemets doubles</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Table</source><translation>Tableau</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>New variable name</source><translation>Nom de la nouvelle variable</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>As</source><translation>Comme</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Define scheme</source><translation>Schéma de définition</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the selected variables</source><translation>Effacer les variables sélectionnées</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Glissez des variables depuis le dictionnaire ou l'éditeur de commandes</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Weight</source><translation>Pondération</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Tally</source><translation>Décompte</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the weight expression</source><translation>Effacer l'expression de pondération</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Write the weight expression or use the button to build one</source><translation>Écrivez l'expression de pondération ou utilisez le bouton pour la construire</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>Le tableau exige au moins une variable dans la liste des variables</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Output Level</source><translation>Niveau de sortie</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Remove the selected element from the list</source><translation>Retirer l'élément sélectionné de la liste</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Clear all elements in the list</source><translation>Effacer tous les éléments de la liste</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item up in the list</source><translation>Monter l'élément dans la liste</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item down in the list</source><translation>Descendre l'élément dans la liste</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Glissez des variables depuis le dictionnaire ou l'éditeur de commandes</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Sort Specifications</source><translation>Spécifications de tri</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Define scheme</source><translation>Schéma de définition</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>There should have at least one element in the arealist</source><translation>Il doit y avoir au moins un élément dans l'arealist</translation></message></context>
+<context><name>ViewTableTab</name><message><source>View Level</source><translation>Niveau de la vue</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Define the Entity for the View</source><translation>Définissez l'entité de la vue</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Clear the variables list</source><translation>Effacer la liste des variables</translation></message></context>
+<context><name>ViewTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Glissez des variables depuis le dictionnaire ou l'éditeur de commandes</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>Le tableau exige au moins une variable dans la liste des variables</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Add a new item in the list</source><translation>Ajouter un nouvel élément à la liste</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Remove the selected item from the list</source><translation>Retirer l'élément sélectionné de la liste</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Clear all items in the list</source><translation>Effacer tous les éléments de la liste</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item up in the list</source><translation>Monter l'élément dans la liste</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item down in the list</source><translation>Descendre l'élément dans la liste</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Drag the tables you want to list from the Command Editor</source><translation>Glissez depuis l'éditeur de commandes les tableaux à lister</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Tables</source><translation>Tableaux</translation></message></context>
+<context><name>TableListTableTab</name><message><source>There should have at least one element in the table list.</source><translation>Il doit y avoir au moins un élément dans la liste des tableaux.</translation></message></context>
+<context><name>TabOpTab</name><message><source>Table Expression</source><translation>Expression de tableaux</translation></message></context>
+<context><name>TabOpTab</name><message><source>Build a table expression</source><translation>Construire une expression de tableaux</translation></message></context>
+<context><name>TabOpTab</name><message><source>Clear the table expression</source><translation>Effacer l'expression de tableaux</translation></message></context>
+<context><name>TabOpTab</name><message><source>Write the table expression or use the button to build one</source><translation>Écrivez l'expression de tableaux ou utilisez le bouton pour la construire</translation></message></context>
+<context><name>PresentationTab</name><message><source>Table Title</source><translation>Titre du tableau</translation></message></context>
+<context><name>PresentationTab</name><message><source>Optional title to be shown in the output</source><translation>Titre facultatif affiché dans la sortie</translation></message></context>
+<context><name>PresentationTab</name><message><source>Clear table title</source><translation>Effacer le titre du tableau</translation></message></context>
+<context><name>PresentationTab</name><message><source>Decimals</source><translation>Décimales</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Table</source><translation>Enregistrer le tableau</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the table in an output file</source><translation>Cochez pour enregistrer le tableau dans un fichier de sortie</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file type for the table</source><translation>Choisissez le type de fichier de sortie du tableau</translation></message></context>
+<context><name>SaveTab</name><message><source>Search for Output Filename</source><translation>Rechercher le nom du fichier de sortie</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the table filename field</source><translation>Effacer le champ du nom de fichier du tableau</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite</source><translation>Écraser</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite the Output File</source><translation>Écraser le fichier de sortie</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Graph</source><translation>Enregistrer le graphique</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the graph in an output file</source><translation>Cochez pour enregistrer le graphique dans un fichier de sortie</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file for the graph</source><translation>Choisissez le fichier de sortie du graphique</translation></message></context>
+<context><name>SaveTab</name><message><source>Name for the output graph file</source><translation>Nom du fichier de sortie du graphique</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the graph filename field</source><translation>Effacer le champ du nom de fichier du graphique</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output graph format </source><translation>Choisissez le format du graphique de sortie </translation></message></context>
+<context><name>SaveTab</name><message><source>File Type</source><translation>Type de fichier</translation></message></context>
+<context><name>SaveTab</name><message><source>File Name</source><translation>Nom du fichier</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph format</source><translation>Format du graphique</translation></message></context>
+<context><name>SaveTab</name><message><source>Table filename must be informed</source><translation>Le nom du fichier du tableau doit être indiqué</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph filename must be informed</source><translation>Le nom du fichier du graphique doit être indiqué</translation></message></context>
+<context><name>SaveTab</name><message><source>Output data file </source><translation>Fichier de données de sortie </translation></message></context>
+<context><name>SaveTab</name><message><source>Output graph file </source><translation>Fichier du graphique de sortie </translation></message></context>
+<context><name>SaveTab</name><message><source>Excel files (*.xlsx);;All files (*)</source><translation>Fichiers Excel (*.xlsx);;Tous les fichiers (*)</translation></message></context>
+<context><name>SaveTab</name><message><source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source><translation>Fichiers bitmap (*.bmp);;Métafichiers améliorés (*.emf);;Métafichiers Windows (*.wmf);;Tous les fichiers (*.*)</translation></message></context>
+<context><name>StylesTab</name><message><source>Table</source><translation>Tableau</translation></message></context>
+<context><name>StylesTab</name><message><source>Graph</source><translation>Graphique</translation></message></context>
+<context><name>StylesTab</name><message><source>Map</source><translation>Carte</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a table style file</source><translation>Choisissez un fichier de style de tableau</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a graph style file</source><translation>Choisissez un fichier de style de graphique</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a map style file</source><translation>Choisissez un fichier de style de carte</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the table style</source><translation>Fichier de composition à utiliser comme style du tableau</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the graph style for the table graph</source><translation>Fichier de composition à utiliser comme style du graphique du tableau</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the map style for the table map</source><translation>Fichier de composition à utiliser comme style de la carte du tableau</translation></message></context>
 </TS>

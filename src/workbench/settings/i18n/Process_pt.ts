@@ -462,4 +462,88 @@
 <context><name>StsView</name><message><source>View</source><translation>Visualização</translation></message></context>
 <context><name>StsView</name><message><source>View of </source><translation>Visualização de </translation></message></context>
 <context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Só podem ser vistas variáveis da entidade do nível de visualização ou das superiores</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>TABLE Assistant_</source><translation>Assistente TABLE_</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Filter</source><translation>Filtro</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Define filter</source><translation>Definir o filtro</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Presentation</source><translation>Apresentação</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Presentation for the Table</source><translation>Definir a apresentação da tabela</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Styles</source><translation>Estilos</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Styles for the Table</source><translation>Definir os estilos da tabela</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Save</source><translation>Salvar</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>Set Save for the Table</source><translation>Definir o salvamento da tabela</translation></message></context>
+<context><name>TableAssistantWindow</name><message><source>The text [ %1 ] cannot be written between double quotes</source><translation>O texto [ %1 ] não pode ser escrito entre aspas duplas</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Table</source><translation>Tabela</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>New variable name</source><translation>Nome da nova variável</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
+<context><name>TableCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definição</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Variables</source><translation>Variáveis</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the selected variables</source><translation>Limpar as variáveis selecionadas</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arraste variáveis do dicionário ou do editor de comandos</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Weight</source><translation>Ponderação</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Tally</source><translation>Contagem</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Clear the weight expression</source><translation>Limpar a expressão de ponderação</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Write the weight expression or use the button to build one</source><translation>Escreva a expressão de ponderação ou use o botão para construí-la</translation></message></context>
+<context><name>CommonFunctionTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>A tabela requer pelo menos uma variável na lista de variáveis</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Output Level</source><translation>Nível de saída</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Remove the selected element from the list</source><translation>Remover da lista o elemento selecionado</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Clear all elements in the list</source><translation>Limpar todos os elementos da lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item up in the list</source><translation>Mover o item para cima na lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Move the item down in the list</source><translation>Mover o item para baixo na lista</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arraste variáveis do dicionário ou do editor de comandos</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Sort Specifications</source><translation>Especificações de ordenação</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>Define scheme</source><translation>Esquema de definição</translation></message></context>
+<context><name>AreaListTableTab</name><message><source>There should have at least one element in the arealist</source><translation>Deve haver pelo menos um elemento no arealist</translation></message></context>
+<context><name>ViewTableTab</name><message><source>View Level</source><translation>Nível da visão</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Define the Entity for the View</source><translation>Defina a entidade da visão</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Variables</source><translation>Variáveis</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Clear the variables list</source><translation>Limpar a lista de variáveis</translation></message></context>
+<context><name>ViewTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arraste variáveis do dicionário ou do editor de comandos</translation></message></context>
+<context><name>ViewTableTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>A tabela requer pelo menos uma variável na lista de variáveis</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Add a new item in the list</source><translation>Adicionar um novo item à lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Remove the selected item from the list</source><translation>Remover da lista o item selecionado</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Clear all items in the list</source><translation>Limpar todos os itens da lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item up in the list</source><translation>Mover o item para cima na lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Move the item down in the list</source><translation>Mover o item para baixo na lista</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Drag the tables you want to list from the Command Editor</source><translation>Arraste do editor de comandos as tabelas que deseja listar</translation></message></context>
+<context><name>TableListTableTab</name><message><source>Tables</source><translation>Tabelas</translation></message></context>
+<context><name>TableListTableTab</name><message><source>There should have at least one element in the table list.</source><translation>Deve haver pelo menos um elemento na lista de tabelas.</translation></message></context>
+<context><name>TabOpTab</name><message><source>Table Expression</source><translation>Expressão de tabelas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Build a table expression</source><translation>Construir uma expressão de tabelas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Clear the table expression</source><translation>Limpar a expressão de tabelas</translation></message></context>
+<context><name>TabOpTab</name><message><source>Write the table expression or use the button to build one</source><translation>Escreva a expressão de tabelas ou use o botão para construí-la</translation></message></context>
+<context><name>PresentationTab</name><message><source>Table Title</source><translation>Título da tabela</translation></message></context>
+<context><name>PresentationTab</name><message><source>Optional title to be shown in the output</source><translation>Título opcional exibido na saída</translation></message></context>
+<context><name>PresentationTab</name><message><source>Clear table title</source><translation>Limpar o título da tabela</translation></message></context>
+<context><name>PresentationTab</name><message><source>Decimals</source><translation>Decimais</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Table</source><translation>Salvar a tabela</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the table in an output file</source><translation>Marque para salvar a tabela em um arquivo de saída</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file type for the table</source><translation>Escolha o tipo de arquivo de saída da tabela</translation></message></context>
+<context><name>SaveTab</name><message><source>Search for Output Filename</source><translation>Procurar o nome do arquivo de saída</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the table filename field</source><translation>Limpar o campo do nome de arquivo da tabela</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite</source><translation>Sobrescrever</translation></message></context>
+<context><name>SaveTab</name><message><source>Overwrite the Output File</source><translation>Sobrescrever o arquivo de saída</translation></message></context>
+<context><name>SaveTab</name><message><source>Save Graph</source><translation>Salvar o gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Mark to save the graph in an output file</source><translation>Marque para salvar o gráfico em um arquivo de saída</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output file for the graph</source><translation>Escolha o arquivo de saída do gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Name for the output graph file</source><translation>Nome do arquivo de saída do gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Clear the graph filename field</source><translation>Limpar o campo do nome de arquivo do gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Choose the output graph format </source><translation>Escolha o formato do gráfico de saída </translation></message></context>
+<context><name>SaveTab</name><message><source>File Type</source><translation>Tipo de arquivo</translation></message></context>
+<context><name>SaveTab</name><message><source>File Name</source><translation>Nome do arquivo</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph format</source><translation>Formato do gráfico</translation></message></context>
+<context><name>SaveTab</name><message><source>Table filename must be informed</source><translation>O nome do arquivo da tabela deve ser informado</translation></message></context>
+<context><name>SaveTab</name><message><source>Graph filename must be informed</source><translation>O nome do arquivo do gráfico deve ser informado</translation></message></context>
+<context><name>SaveTab</name><message><source>Output data file </source><translation>Arquivo de dados de saída </translation></message></context>
+<context><name>SaveTab</name><message><source>Output graph file </source><translation>Arquivo do gráfico de saída </translation></message></context>
+<context><name>SaveTab</name><message><source>Excel files (*.xlsx);;All files (*)</source><translation>Arquivos do Excel (*.xlsx);;Todos os arquivos (*)</translation></message></context>
+<context><name>SaveTab</name><message><source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source><translation>Arquivos de bitmap (*.bmp);;Metarquivos avançados (*.emf);;Metarquivos do Windows (*.wmf);;Todos os arquivos (*.*)</translation></message></context>
+<context><name>StylesTab</name><message><source>Table</source><translation>Tabela</translation></message></context>
+<context><name>StylesTab</name><message><source>Graph</source><translation>Gráfico</translation></message></context>
+<context><name>StylesTab</name><message><source>Map</source><translation>Mapa</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a table style file</source><translation>Escolha um arquivo de estilo de tabela</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a graph style file</source><translation>Escolha um arquivo de estilo de gráfico</translation></message></context>
+<context><name>StylesTab</name><message><source>Choose a map style file</source><translation>Escolha um arquivo de estilo de mapa</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the table style</source><translation>Arquivo de composição a ser usado como estilo da tabela</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the graph style for the table graph</source><translation>Arquivo de composição a ser usado como estilo do gráfico da tabela</translation></message></context>
+<context><name>StylesTab</name><message><source>Composition file to be used as the map style for the table map</source><translation>Arquivo de composição a ser usado como estilo do mapa da tabela</translation></message></context>
 </TS>

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the TABLE assistant with the shell's assistant factory.
+void installTableAssistant();

@@ -1,0 +1,120 @@
+#include "table_central_widget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TableCentralWidget::TableCentralWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName("TableCentralWidget");
+  resize(400, 242);
+  auto* outer = new QVBoxLayout(this);
+  outer->setObjectName("verticalLayout_2");
+  tabWidget_ = new QTabWidget(this);
+  tabWidget_->setObjectName("tabWidget");
+  auto* tab = new QWidget();
+  tab->setObjectName("tab");
+  auto* tabLayout = new QVBoxLayout(tab);
+  tabLayout->setObjectName("verticalLayout");
+  auto* rows = new QHBoxLayout();
+  rows->setObjectName("horizontalLayout_3");
+  rows->setSpacing(15);
+  auto* nameRow = new QHBoxLayout();
+  nameRow->setObjectName("horizontalLayout");
+  auto* nameLabel = new QLabel(tr("Table"), tab);
+  nameLabel->setObjectName("label_2");
+  leTableName_ = new QLineEdit(tab);
+  leTableName_->setObjectName("leTableName");
+  leTableName_->setToolTip(tr("New variable name"));
+  nameRow->addWidget(nameLabel);
+  nameRow->addWidget(leTableName_);
+  auto* methodRow = new QHBoxLayout();
+  methodRow->setObjectName("horizontalLayout_2");
+  auto* methodLabel = new QLabel(tr("As"), tab);
+  methodLabel->setObjectName("label_4");
+  cbFunction_ = new QComboBox(tab);
+  cbFunction_->setObjectName("cbFunction");
+  cbFunction_->setToolTip(tr("Define scheme"));
+  methodRow->addWidget(methodLabel);
+  methodRow->addWidget(cbFunction_, 1);
+  rows->addLayout(nameRow);
+  rows->addLayout(methodRow, 1);
+  tabLayout->addLayout(rows);
+  tabLayout->addItem(new QSpacerItem(20, 200, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  tabWidget_->addTab(tab, tr("Table"));
+  tabWidget_->setCurrentIndex(0);
+  plainTextEdit_ = new QPlainTextEdit(this);
+  plainTextEdit_->setObjectName("plainTextEdit");
+  outer->addWidget(tabWidget_);
+  outer->addWidget(plainTextEdit_);
+
+  // T1 ... T999 from the process-wide generator.
+  const quint64 r = QRandomGenerator::global()->generate();
+  leTableName_->setText("T" + QString::number(((r * 999) >> 32) + 1));
+
+  cbFunction_->installEventFilter(this);
+  leTableName_->installEventFilter(this);
+  connect(cbFunction_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &TableCentralWidget::on_cbFunction_currentIndexChanged);
+}
+
+QString TableCentralWidget::tableName() const { return leTableName_->text(); }
+int TableCentralWidget::functionIndex() const { return cbFunction_->currentIndex(); }
+QString TableCentralWidget::functionText() const { return cbFunction_->currentText(); }
+
+void TableCentralWidget::setFunction(const QString& name) {
+  const int index = cbFunction_->findText(name.toUpper(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) cbFunction_->setCurrentIndex(index);
+}
+
+void TableCentralWidget::setHelpText(const QString& text) {
+  plainTextEdit_->clear();
+  plainTextEdit_->insertPlainText(text);
+}
+
+void TableCentralWidget::on_cbFunction_currentIndexChanged(int index) { emit selectedFuntion(index); }
+
+bool TableCentralWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    if (watched == cbFunction_) {
+      const char* const lines[] = {
+          "The Table Type determines how it will be calculated.This choice is the most important part of the "
+          "definition. There are several methods to produce, the most common ones are the FREQUENCY and the "
+          "AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the "
+          "AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional "
+          "(any number of dimensions from 1 to N).",
+          "FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, "
+          "SEX by LITERACY.",
+          "AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.",
+          "AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to "
+          "N).",
+          "MEDIAN - Same as AVERAGE, but calculating the Median.",
+          "SUM - Same as AVERAGE, but calculating the Sum.",
+          "MINIMUM - Same as SUM, but calculating the Minimum.",
+          "MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.",
+          "STATS - A single dimension table with the most used statistics of a variable.",
+          "GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other "
+          "variables.",
+          "QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.",
+          "VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for "
+          "consulting purposes, cannot be exported.",
+          "TABOP - Operates an expression composed of table names, operators and numeric constants.",
+          "TABLIST - A list of previous one dimension tables, with a column for each table in the list."};
+      QString help;
+      for (const char* line : lines) help += tr(line) + "\n";
+      setHelpText(help);
+    } else if (watched == leTableName_) {
+      setHelpText(
+          tr("This field is optional, used to define the table name. It has to be an alphanumeric string,starting "
+             "with a letter, no intervening blanks, nor special characters.It will identify the table in the output "
+             "index to show the table results on the screen. It is also used if you need to refer to the table in "
+             "another command."));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
