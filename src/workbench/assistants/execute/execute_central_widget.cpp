@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "text/path_string.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-QPushButton* iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& toolTip) {
-  auto* button = new QPushButton(QIcon(":/icons/res/icons/" + icon), QString(), parent);
-  button->setObjectName(name);
-  button->setToolTip(toolTip);
-  return button;
-}
 
 }  // namespace
 
@@ -50,7 +45,7 @@ ExecuteCentralWidget::ExecuteCentralWidget(const QString& commandText, QWidget* 
   programLabel->setObjectName("label_1");
   leProgram_ = new QLineEdit(tab);
   leProgram_->setObjectName("leProgram");
-  auto* btnOpen = iconButton(tab, "btnOpen", "48px-Document-open.png", tr("Choose a program file"));
+  auto* btnOpen = assistantIconButton(tab, "btnOpen", "48px-Document-open.png", tr("Choose a program file"));
   programRow->addWidget(programLabel);
   programRow->addWidget(leProgram_, 1);
   programRow->addWidget(btnOpen);
@@ -59,8 +54,8 @@ ExecuteCentralWidget::ExecuteCentralWidget(const QString& commandText, QWidget* 
   auto* parametersLabel = new QLabel(tr("Parameters"), tab);
   parametersLabel->setObjectName("leParameters");
   auto* btnRemove =
-      iconButton(tab, "btnRemove", "48px-Expression-eraser.png", tr("Remove the highlighted element from the list"));
-  auto* btnClear = iconButton(tab, "btnClear", "48px-Delete.png", tr("Clear all elements in the list"));
+      assistantIconButton(tab, "btnRemove", "48px-Expression-eraser.png", tr("Remove the highlighted element from the list"));
+  auto* btnClear = assistantIconButton(tab, "btnClear", "48px-Delete.png", tr("Clear all elements in the list"));
   parametersRow->addWidget(parametersLabel, 1);
   parametersRow->addWidget(btnRemove);
   parametersRow->addWidget(btnClear);

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "dictionary_util.h"
 #include "filter_tab.h"
 #include "forms/util_forms.h"
@@ -33,9 +34,7 @@ namespace {
 const QString kInline = QStringLiteral("SELECTION INLINE");
 
 QPushButton* iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& toolTip) {
-  auto* button = new QPushButton(QIcon(":/icons/res/icons/" + icon), QString(), parent);
-  button->setObjectName(name);
-  button->setToolTip(toolTip);
+  auto* button = assistantIconButton(parent, name, icon, toolTip);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return button;
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "area_list_text.h"
+#include "assistant_buttons.h"
 #include "assistant_table_area_list_model.h"
 #include "dictionary_util.h"
 #include "forms/util_forms.h"
@@ -24,12 +25,6 @@
 
 namespace {
 
-QPushButton* iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& toolTip) {
-  auto* button = new QPushButton(QIcon(":/icons/res/icons/" + icon), QString(), parent);
-  button->setObjectName(name);
-  button->setToolTip(toolTip);
-  return button;
-}
 
 }  // namespace
 
@@ -45,10 +40,10 @@ AreaListTableTab::AreaListTableTab(TVpEntity* root, const QString&, TableCentral
   cbOutputLevel_ = new QComboBox(this);
   cbOutputLevel_->setObjectName("cbOutputLevel");
   QPushButton* btnRemove =
-      iconButton(this, "btnRemove", "48px-Expression-eraser.png", tr("Remove the selected element from the list"));
-  QPushButton* btnClear = iconButton(this, "btnClear", "48px-Close.png", tr("Clear all elements in the list"));
-  QPushButton* btnUp = iconButton(this, "btnUp", "48px-Sts-Up.png", tr("Move the item up in the list"));
-  QPushButton* btnDown = iconButton(this, "btnDown", "48px-Sts-Down.png", tr("Move the item down in the list"));
+      assistantIconButton(this, "btnRemove", "48px-Expression-eraser.png", tr("Remove the selected element from the list"));
+  QPushButton* btnClear = assistantIconButton(this, "btnClear", "48px-Close.png", tr("Clear all elements in the list"));
+  QPushButton* btnUp = assistantIconButton(this, "btnUp", "48px-Sts-Up.png", tr("Move the item up in the list"));
+  QPushButton* btnDown = assistantIconButton(this, "btnDown", "48px-Sts-Down.png", tr("Move the item down in the list"));
   btnUp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   btnDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   top->addWidget(label);

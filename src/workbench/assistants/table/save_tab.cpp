@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app_settings.h"
+#include "assistant_buttons.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "names/command_names.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-QPushButton* iconButton(QWidget* parent, const QString& name, const QString& icon, const QString& toolTip) {
-  auto* button = new QPushButton(QIcon(":/icons/res/icons/" + icon), QString(), parent);
-  button->setObjectName(name);
-  button->setToolTip(toolTip);
-  return button;
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
   auto* made = new QLabel(text, parent);
@@ -61,8 +56,8 @@ SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(centr
   leTableFileName_ = new QLineEdit(tableBox);
   leTableFileName_->setObjectName("leTableFileName");
   QPushButton* btnTableFileName =
-      iconButton(tableBox, "btnTableFileName", "48px-Document-open.png", tr("Search for Output Filename"));
-  QPushButton* btnClearTable = iconButton(tableBox, "btnClearTable", "48px-Close.png", tr("Clear the table filename field"));
+      assistantIconButton(tableBox, "btnTableFileName", "48px-Document-open.png", tr("Search for Output Filename"));
+  QPushButton* btnClearTable = assistantIconButton(tableBox, "btnClearTable", "48px-Close.png", tr("Clear the table filename field"));
   cbOverwriteTable_ = new QCheckBox(tr("Overwrite"), tableBox);
   cbOverwriteTable_->setObjectName("cbOverwriteTable");
   cbOverwriteTable_->setToolTip(tr("Overwrite the Output File"));
@@ -93,8 +88,8 @@ SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(centr
   leGraphFileName_->setObjectName("leGraphFileName");
   leGraphFileName_->setToolTip(tr("Name for the output graph file"));
   QPushButton* btnGraphFileName =
-      iconButton(graphBox, "btnGraphFileName", "48px-Document-open.png", tr("Search for Output Filename"));
-  QPushButton* btnClearGraph = iconButton(graphBox, "btnClearGraph", "48px-Close.png", tr("Clear the graph filename field"));
+      assistantIconButton(graphBox, "btnGraphFileName", "48px-Document-open.png", tr("Search for Output Filename"));
+  QPushButton* btnClearGraph = assistantIconButton(graphBox, "btnClearGraph", "48px-Close.png", tr("Clear the graph filename field"));
   cbGraphOutputFormat_ = new QComboBox(graphBox);
   cbGraphOutputFormat_->setObjectName("cbGraphOutputFormat");
   // The words the command takes for each format.
