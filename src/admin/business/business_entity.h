@@ -10,7 +10,7 @@ class DictionaryUtil;
 class TVpEntity;
 
 class BUSINESS_VORADMIN_API BusinessEntity {
-public:
+ public:
   BusinessEntity();
 
   // Called after the entity's mark was cleared. When selectable descendants
@@ -19,7 +19,7 @@ public:
   // empty list. The caller keeps the list.
   QList<TVpEntity *> *verifyChildrenSelectCheck(TVpEntity *entity);
 
-private:
+ private:
   // Shared by copies; one per process is plenty, as it holds no state the
   // checks use.
   DictionaryUtil *dictionaryUtil_;

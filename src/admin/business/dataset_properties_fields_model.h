@@ -13,22 +13,17 @@
 class QMimeData;
 class TVpSourceField;
 
-class BUSINESS_VORADMIN_API DatasetPropertiesFieldsModel
-    : public FlatListModel<TVpSourceField> {
-public:
+class BUSINESS_VORADMIN_API DatasetPropertiesFieldsModel : public FlatListModel<TVpSourceField> {
+ public:
   // `record` "*" keeps every field; any other text keeps the fields of that
   // record (case counts).
-  DatasetPropertiesFieldsModel(QObject *parent = nullptr,
-                               QList<TVpSourceField *> *fields = nullptr,
+  DatasetPropertiesFieldsModel(QObject *parent = nullptr, QList<TVpSourceField *> *fields = nullptr,
                                const QString &record = QStringLiteral("*"));
 
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   QStringList mimeTypes() const override;
   // One object per valid index, describing the field in full.
   QMimeData *mimeData(const QModelIndexList &indexes) const override;
@@ -40,6 +35,6 @@ public:
   // as objects.
   QJsonArray laodDataCategories(TVpSourceField *field) const;
 
-private:
+ private:
   int tagWidth_ = 1;
 };

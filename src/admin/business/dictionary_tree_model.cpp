@@ -10,8 +10,7 @@ constexpr int kMaximumNameLength = 50;
 }
 
 dictionaryTreeModel::dictionaryTreeModel(QObject *parent, TVpEntity *root)
-    : EntityTreeModel(parent, root), validate_(new Validate),
-      dictionaryUtil_(new DictionaryUtil) {}
+    : EntityTreeModel(parent, root), validate_(new Validate), dictionaryUtil_(new DictionaryUtil) {}
 
 dictionaryTreeModel::~dictionaryTreeModel() {
   delete dictionaryUtil_;
@@ -20,18 +19,14 @@ dictionaryTreeModel::~dictionaryTreeModel() {
 
 QVariant dictionaryTreeModel::data(const QModelIndex &index, int role) const {
   TVpEntity *entity = entityOf(index);
-  if (entity == nullptr || index.column() != 0)
-    return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole)
-    return getItemData(entity, 0);
+  if (entity == nullptr || index.column() != 0) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return getItemData(entity, 0);
   return {};
 }
 
-bool dictionaryTreeModel::setData(const QModelIndex &index,
-                                  const QVariant &value, int role) {
+bool dictionaryTreeModel::setData(const QModelIndex &index, const QVariant &value, int role) {
   TVpEntity *entity = entityOf(index);
-  if (entity == nullptr)
-    return false;
+  if (entity == nullptr) return false;
   const QString text = value.toString();
 
   // Only another entity's name is a duplicate: a change of case or blanks of
@@ -39,18 +34,13 @@ bool dictionaryTreeModel::setData(const QModelIndex &index,
   QStringList names;
   if (entity->getName().toUpper().trimmed() != text.toUpper().trimmed())
     names = dictionaryUtil_->getNamesEntitiesDictionary(root(), QStringList());
-  const QStringList groups =
-      dictionaryUtil_->getGroupEntitiesDictionary(root(), QStringList());
-  const QStringList aliases =
-      dictionaryUtil_->getAliasEntitiesDictionary(root(), QStringList());
+  const QStringList groups = dictionaryUtil_->getGroupEntitiesDictionary(root(), QStringList());
+  const QStringList aliases = dictionaryUtil_->getAliasEntitiesDictionary(root(), QStringList());
 
-  if (!validate_->validateEmpty(text))
-    return false;
-  if (!validate_->validateName(text))
-    return false;
+  if (!validate_->validateEmpty(text)) return false;
+  if (!validate_->validateName(text)) return false;
   if (validate_->compare(groups, text)) {
-    UtilForms::showInfoMessage(
-        tr("Entity name already exists as a group name"));
+    UtilForms::showInfoMessage(tr("Entity name already exists as a group name"));
     return false;
   }
   if (!names.isEmpty() && validate_->compare(names, text)) {
@@ -58,8 +48,7 @@ bool dictionaryTreeModel::setData(const QModelIndex &index,
     return false;
   }
   if (validate_->compare(aliases, text)) {
-    UtilForms::showInfoMessage(
-        tr("Entity name already exists as an alias name"));
+    UtilForms::showInfoMessage(tr("Entity name already exists as an alias name"));
     return false;
   }
   if (!validate_->validateStringC(text)) {
@@ -70,14 +59,12 @@ bool dictionaryTreeModel::setData(const QModelIndex &index,
     UtilForms::showInfoMessage(tr("Chain with length greater than 50"));
     return false;
   }
-  if (role == Qt::EditRole && index.column() == 0)
-    entity->setName(text.trimmed());
+  if (role == Qt::EditRole && index.column() == 0) entity->setName(text.trimmed());
   emit dataChanged(index, index);
   return true;
 }
 
 Qt::ItemFlags dictionaryTreeModel::flags(const QModelIndex &index) const {
-  if (!index.isValid())
-    return Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }

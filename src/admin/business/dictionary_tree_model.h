@@ -15,17 +15,15 @@ class BUSINESS_VORADMIN_API dictionaryTreeModel : public EntityTreeModel {
   // A translation context of its own; the library runs no meta-object compiler.
   Q_DECLARE_TR_FUNCTIONS(dictionaryTreeModel)
 
-public:
+ public:
   dictionaryTreeModel(QObject *parent, TVpEntity *root);
   ~dictionaryTreeModel() override;
 
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-private:
+ private:
   Validate *validate_;
   DictionaryUtil *dictionaryUtil_;
 };

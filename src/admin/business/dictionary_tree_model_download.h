@@ -12,24 +12,21 @@
 class DictionaryUtil;
 class Validate;
 
-class BUSINESS_VORADMIN_API dictionaryTreeModelDownload
-    : public EntityTreeModel {
+class BUSINESS_VORADMIN_API dictionaryTreeModelDownload : public EntityTreeModel {
   // A translation context of its own; the library runs no meta-object compiler.
   Q_DECLARE_TR_FUNCTIONS(dictionaryTreeModelDownload)
 
-public:
+ public:
   dictionaryTreeModelDownload(QObject *parent, TVpEntity *root);
   ~dictionaryTreeModelDownload() override;
 
   static const char *const kDeletedIcon;
 
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-private:
+ private:
   Validate *validate_;
   DictionaryUtil *dictionaryUtil_;
 };

@@ -7,15 +7,13 @@
 #include <QAbstractItemModel>
 #include <QList>
 
-template <class Item> class FlatListModel : public QAbstractItemModel {
-public:
+template <class Item>
+class FlatListModel : public QAbstractItemModel {
+ public:
   explicit FlatListModel(QObject *parent) : QAbstractItemModel(parent) {}
 
-  QModelIndex index(int row, int column,
-                    const QModelIndex &parent = QModelIndex()) const override {
-    if (parent.isValid() || row < 0 || row >= rows_.size() || column < 0 ||
-        column >= columnCount(parent))
-      return {};
+  QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override {
+    if (parent.isValid() || row < 0 || row >= rows_.size() || column < 0 || column >= columnCount(parent)) return {};
     return createIndex(row, column, rows_.at(row));
   }
   QModelIndex parent(const QModelIndex &) const override { return {}; }
@@ -24,17 +22,14 @@ public:
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
   }
 
-protected:
+ protected:
   static Item *itemOf(const QModelIndex &index) {
-    return index.isValid() ? static_cast<Item *>(index.internalPointer())
-                           : nullptr;
+    return index.isValid() ? static_cast<Item *>(index.internalPointer()) : nullptr;
   }
   // Fills the rows inside one announced insertion.
   void fill(const QList<Item *> &items) {
-    if (items.isEmpty())
-      return;
-    beginInsertRows(QModelIndex(), static_cast<int>(rows_.size()),
-                    static_cast<int>(rows_.size() + items.size() - 1));
+    if (items.isEmpty()) return;
+    beginInsertRows(QModelIndex(), static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + items.size() - 1));
     rows_.append(items);
     endInsertRows();
   }

@@ -10,21 +10,18 @@ class Range;
 class TVpVariable;
 
 class BUSINESS_VORADMIN_API VarRangeModel : public FlatListModel<Range> {
-public:
+ public:
   VarRangeModel(QObject *parent, TVpVariable *variable);
 
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
   QVariant getItemData(Range *range, int column) const;
 
-private:
+ private:
   bool isInteger() const;
 
   TVpVariable *variable_;

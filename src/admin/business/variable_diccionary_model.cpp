@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QVariantMap>
-
 #include <cstdlib>
 
 #include "business/variable_payload.h"
@@ -25,29 +24,21 @@ namespace {
 // The model has no object macro of its own: its texts live in the base class's
 // context.
 const char *const kContext = "QAbstractItemModel";
-QString translated(const char *text) {
-  return QCoreApplication::translate(kContext, text);
-}
+QString translated(const char *text) { return QCoreApplication::translate(kContext, text); }
 
 const char *const kHeaders[] = {
-    QT_TRANSLATE_NOOP("QAbstractItemModel", "Name"),
-    QT_TRANSLATE_NOOP("QAbstractItemModel", "Label"),
-    QT_TRANSLATE_NOOP("QAbstractItemModel", "Alias"),
-    QT_TRANSLATE_NOOP("QAbstractItemModel", "Group"),
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "Name"), QT_TRANSLATE_NOOP("QAbstractItemModel", "Label"),
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "Alias"), QT_TRANSLATE_NOOP("QAbstractItemModel", "Group"),
     QT_TRANSLATE_NOOP("QAbstractItemModel", "Tag")};
-const char *const kEntityNameTaken = QT_TRANSLATE_NOOP(
-    "QAbstractItemModel", "The typed character string already exists");
-const char *const kVariableNameTaken = QT_TRANSLATE_NOOP(
-    "QAbstractItemModel",
-    "The typed character string already exists as the alias of a variable");
-const char *const kAliasTaken = QT_TRANSLATE_NOOP(
-    "QAbstractItemModel",
-    "The value already exists as the name/alias of a variable alias ");
-const char *const kGroupTaken = QT_TRANSLATE_NOOP(
-    "QAbstractItemModel",
-    "The value already exists as the name-entity/name-variable/alias");
-const char *const kInvalidString =
-    QT_TRANSLATE_NOOP("QAbstractItemModel", "Invalid string");
+const char *const kEntityNameTaken =
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "The typed character string already exists");
+const char *const kVariableNameTaken =
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "The typed character string already exists as the alias of a variable");
+const char *const kAliasTaken =
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "The value already exists as the name/alias of a variable alias ");
+const char *const kGroupTaken =
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "The value already exists as the name-entity/name-variable/alias");
+const char *const kInvalidString = QT_TRANSLATE_NOOP("QAbstractItemModel", "Invalid string");
 
 constexpr int kColumns = 5;
 constexpr int kTagColumn = 4;
@@ -56,34 +47,31 @@ constexpr int kLookupSize = 64;
 
 void removeOne(QStringList &list, const QString &value) {
   const int at = static_cast<int>(list.indexOf(value));
-  if (at >= 0)
-    list.removeAt(at);
+  if (at >= 0) list.removeAt(at);
 }
 
 // A dropped variable that the table does not take, with what it alone holds.
 void releaseVariable(TVpVariable *variable) {
   MetadataVariables *metadata = variable->getMetadataVariables();
   if (metadata != nullptr) {
-    if (metadata->getRange() != nullptr)
-      qDeleteAll(*metadata->getRange());
+    if (metadata->getRange() != nullptr) qDeleteAll(*metadata->getRange());
     delete metadata->getRange();
     delete metadata;
   }
-  if (variable->getValueLabelElementList() != nullptr)
-    qDeleteAll(*variable->getValueLabelElementList());
+  if (variable->getValueLabelElementList() != nullptr) qDeleteAll(*variable->getValueLabelElementList());
   delete variable->getValueLabelElementList();
   delete variable;
 }
 
-} // namespace
+}  // namespace
 
-VariableDiccionaryModel::VariableDiccionaryModel(QObject *parent,
-                                                 TVpEntity *entity,
-                                                 TVpEntity *root)
-    : FlatListModel(parent), validate_(new Validate),
-      dictionaryUtil_(new DictionaryUtil), entity_(entity), root_(root) {
-  if (entity != nullptr && entity->getVariables() != nullptr)
-    fill(*entity->getVariables());
+VariableDiccionaryModel::VariableDiccionaryModel(QObject *parent, TVpEntity *entity, TVpEntity *root)
+    : FlatListModel(parent),
+      validate_(new Validate),
+      dictionaryUtil_(new DictionaryUtil),
+      entity_(entity),
+      root_(root) {
+  if (entity != nullptr && entity->getVariables() != nullptr) fill(*entity->getVariables());
 }
 
 VariableDiccionaryModel::~VariableDiccionaryModel() {
@@ -91,82 +79,60 @@ VariableDiccionaryModel::~VariableDiccionaryModel() {
   delete validate_;
 }
 
-int VariableDiccionaryModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : kColumns;
-}
+int VariableDiccionaryModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumns; }
 
-QVariant VariableDiccionaryModel::getItemData(TVpVariable *variable,
-                                              int column) const {
-  if (variable == nullptr)
-    return {};
+QVariant VariableDiccionaryModel::getItemData(TVpVariable *variable, int column) const {
+  if (variable == nullptr) return {};
   switch (column) {
-  case 0:
-    return variable->getName();
-  case 1:
-    return variable->getLabel();
-  case 2:
-    return variable->getAlias();
-  case 3:
-    return variable->getGroup();
-  case kTagColumn:
-    return QStringLiteral("%1").arg(variable->getTag(), 4, 10,
-                                    QLatin1Char('0'));
-  default:
-    return {};
+    case 0:
+      return variable->getName();
+    case 1:
+      return variable->getLabel();
+    case 2:
+      return variable->getAlias();
+    case 3:
+      return variable->getGroup();
+    case kTagColumn:
+      return QStringLiteral("%1").arg(variable->getTag(), 4, 10, QLatin1Char('0'));
+    default:
+      return {};
   }
 }
 
 QString VariableDiccionaryModel::iconPath(TVpVariable *variable) const {
   const QString name = variable->getName().trimmed();
-  if (variable->getMetadataVariables() != nullptr &&
-      variable->getMetadataVariables()->getLookup())
+  if (variable->getMetadataVariables() != nullptr && variable->getMetadataVariables()->getLookup())
     return QStringLiteral(":/icons/res/icons/48px-Project-save.png");
   if (entity_ != nullptr) {
-    if (name == entity_->getRefCode().trimmed())
-      return QStringLiteral(":/icons/res/icons/48px-DsdConnect.png");
-    if (name == entity_->getWeightVariable().trimmed())
-      return QStringLiteral(":/icons/res/icons/48px_Search.png");
-    if (name == entity_->getRefLabel().trimmed())
-      return QStringLiteral(":/icons/res/icons/48px-numberplaceholder.png");
+    if (name == entity_->getRefCode().trimmed()) return QStringLiteral(":/icons/res/icons/48px-DsdConnect.png");
+    if (name == entity_->getWeightVariable().trimmed()) return QStringLiteral(":/icons/res/icons/48px_Search.png");
+    if (name == entity_->getRefLabel().trimmed()) return QStringLiteral(":/icons/res/icons/48px-numberplaceholder.png");
   }
   const QString type = variable->getVarType().trimmed().toUpper();
-  if (type == QLatin1String("STRING"))
-    return QStringLiteral(":/icons/res/icons/48px-Project-show.png");
-  if (type == QLatin1String("INTEGER") || type == QLatin1String("REAL") ||
-      type == QLatin1String("BOOL"))
+  if (type == QLatin1String("STRING")) return QStringLiteral(":/icons/res/icons/48px-Project-show.png");
+  if (type == QLatin1String("INTEGER") || type == QLatin1String("REAL") || type == QLatin1String("BOOL"))
     return QStringLiteral(":/icons/res/icons/48px-Project-new.png");
   return QStringLiteral(":/icons/res/icons/48px-Project-preferences.png");
 }
 
-QVariant VariableDiccionaryModel::data(const QModelIndex &index,
-                                       int role) const {
+QVariant VariableDiccionaryModel::data(const QModelIndex &index, int role) const {
   TVpVariable *variable = itemOf(index);
-  if (variable == nullptr)
-    return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole)
-    return getItemData(variable, index.column());
-  if (role == Qt::DecorationRole && index.column() == 0)
-    return QIcon(iconPath(variable));
+  if (variable == nullptr) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return getItemData(variable, index.column());
+  if (role == Qt::DecorationRole && index.column() == 0) return QIcon(iconPath(variable));
   return {};
 }
 
-bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index,
-                                         const QString &text) {
+bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index, const QString &text) {
   TVpVariable *variable = itemOf(index);
   const int column = index.column();
-  if (!validate_->validateEmpty(text))
-    return true;
+  if (!validate_->validateEmpty(text)) return true;
 
-  const QStringList entityNames =
-      dictionaryUtil_->getNamesEntitiesDictionary(root_, QStringList());
-  QStringList variableNames =
-      dictionaryUtil_->getNamesVariablesByEntities(entity_, QStringList());
-  QStringList variableAliases =
-      dictionaryUtil_->getAliasVariableByEntity(entity_, QStringList());
-  if (column == 0)
-    removeOne(variableNames, variable->getName());
-  if (column == 2)
-    removeOne(variableAliases, variable->getAlias());
+  const QStringList entityNames = dictionaryUtil_->getNamesEntitiesDictionary(root_, QStringList());
+  QStringList variableNames = dictionaryUtil_->getNamesVariablesByEntities(entity_, QStringList());
+  QStringList variableAliases = dictionaryUtil_->getAliasVariableByEntity(entity_, QStringList());
+  if (column == 0) removeOne(variableNames, variable->getName());
+  if (column == 2) removeOne(variableAliases, variable->getAlias());
 
   if (column == 0) {
     if (validate_->compare(entityNames, text)) {
@@ -178,13 +144,11 @@ bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index,
       return true;
     }
   }
-  if (column == 2 && (validate_->compare(variableAliases, text) ||
-                      validate_->compare(variableNames, text))) {
+  if (column == 2 && (validate_->compare(variableAliases, text) || validate_->compare(variableNames, text))) {
     UtilForms::showErrorMessage(translated(kAliasTaken));
     return true;
   }
-  if (column == 3 && (validate_->compare(entityNames, text) ||
-                      validate_->compare(variableAliases, text) ||
+  if (column == 3 && (validate_->compare(entityNames, text) || validate_->compare(variableAliases, text) ||
                       validate_->compare(variableNames, text))) {
     UtilForms::showErrorMessage(translated(kGroupTaken));
     return true;
@@ -196,77 +160,56 @@ bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index,
   return false;
 }
 
-bool VariableDiccionaryModel::setData(const QModelIndex &index,
-                                      const QVariant &value, int role) {
+bool VariableDiccionaryModel::setData(const QModelIndex &index, const QVariant &value, int role) {
   TVpVariable *variable = itemOf(index);
-  if (variable == nullptr)
-    return false;
+  if (variable == nullptr) return false;
   if (role != Qt::EditRole) {
     emit dataChanged(index, index);
     return true;
   }
   const QString text = value.toString();
   switch (index.column()) {
-  case kTagColumn: {
-    bool isInteger = false;
-    const int tag = value.toInt(&isInteger);
-    if (isInteger)
-      variable->setTag(tag > kMaximumTag ? kMaximumTag : std::abs(tag));
-    break;
-  }
-  case 0:
-  case 1:
-  case 2:
-  case 3:
-    if (refuseEdit(index, text))
-      return false;
-    if (index.column() == 0)
-      variable->setName(text);
-    if (index.column() == 1)
-      variable->setLabel(text);
-    if (index.column() == 2)
-      variable->setAlias(text);
-    if (index.column() == 3)
-      variable->setGroup(text);
-    break;
-  default:
-    break;
+    case kTagColumn: {
+      bool isInteger = false;
+      const int tag = value.toInt(&isInteger);
+      if (isInteger) variable->setTag(tag > kMaximumTag ? kMaximumTag : std::abs(tag));
+      break;
+    }
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      if (refuseEdit(index, text)) return false;
+      if (index.column() == 0) variable->setName(text);
+      if (index.column() == 1) variable->setLabel(text);
+      if (index.column() == 2) variable->setAlias(text);
+      if (index.column() == 3) variable->setGroup(text);
+      break;
+    default:
+      break;
   }
   emit dataChanged(index, index);
   return true;
 }
 
-QVariant VariableDiccionaryModel::headerData(int section,
-                                             Qt::Orientation orientation,
-                                             int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= kColumns)
-    return {};
+QVariant VariableDiccionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
   return translated(kHeaders[section]);
 }
 
-QStringList VariableDiccionaryModel::mimeTypes() const {
-  return {VariablePayload::mimeType()};
-}
+QStringList VariableDiccionaryModel::mimeTypes() const { return {VariablePayload::mimeType()}; }
 
-QMimeData *VariableDiccionaryModel::mimeData(const QModelIndexList &) const {
-  return nullptr;
-}
+QMimeData *VariableDiccionaryModel::mimeData(const QModelIndexList &) const { return nullptr; }
 
-bool VariableDiccionaryModel::dropMimeData(const QMimeData *data,
-                                           Qt::DropAction action, int,
-                                           int column, const QModelIndex &) {
-  if (action == Qt::IgnoreAction)
-    return true;
-  if (data == nullptr || !data->hasFormat(VariablePayload::mimeType()) ||
-      column > 0)
-    return false;
+bool VariableDiccionaryModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, int column,
+                                           const QModelIndex &) {
+  if (action == Qt::IgnoreAction) return true;
+  if (data == nullptr || !data->hasFormat(VariablePayload::mimeType()) || column > 0) return false;
 
   QList<TVpVariable *> accepted;
   for (const QString &text : VariablePayload::read(data)) {
     TVpVariable *variable = loadJsonDrop(text);
-    if (variable->getMetadataVariables()->getLookup() &&
-        !entity_->getSelectable()) {
+    if (variable->getMetadataVariables()->getLookup() && !entity_->getSelectable()) {
       PromptMessage request;
       request.text = QStringLiteral("Debe ser una entidad seleccionable.");
       uiPrompter().message(request);
@@ -279,13 +222,11 @@ bool VariableDiccionaryModel::dropMimeData(const QMimeData *data,
   return true;
 }
 
-void VariableDiccionaryModel::laodDataPrincipal(
-    QList<TVpVariable *> *variables) {
+void VariableDiccionaryModel::laodDataPrincipal(QList<TVpVariable *> *variables) {
   for (TVpVariable *variable : *variables) {
     bool held = false;
     for (const TVpVariable *row : rows_) {
-      if (row->getName() == variable->getName() &&
-          row->getLabel() == variable->getLabel() &&
+      if (row->getName() == variable->getName() && row->getLabel() == variable->getLabel() &&
           row->getGroup() == variable->getGroup()) {
         held = true;
         break;
@@ -316,15 +257,13 @@ TVpVariable *VariableDiccionaryModel::loadJsonDrop(const QString &text) {
 
   // A map visits its keys in ascending order, so "type" comes last and
   // overrides what it must.
-  const QVariantMap object =
-      QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap();
+  const QVariantMap object = QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap();
   for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
     const QString &key = it.key();
     const QVariant &value = it.value();
     if (key == QLatin1String("categoria")) {
       QList<ValueLabelElement *> *elements = loadJsonDropCategties(value);
-      for (ValueLabelElement *element : *elements)
-        variable->addValueLabelElement(element);
+      for (ValueLabelElement *element : *elements) variable->addValueLabelElement(element);
       delete elements;
     } else if (key == QLatin1String("fieldDecs")) {
       variable->setDecimals(value.toInt());
@@ -363,8 +302,7 @@ TVpVariable *VariableDiccionaryModel::loadJsonDrop(const QString &text) {
     }
   }
   metadata->addItemRange(range);
-  if (range->getRangeMax() == 0)
-    setValueNotAplMissing(variable);
+  if (range->getRangeMax() == 0) setValueNotAplMissing(variable);
   if (variable->getVarType() == QLatin1String("STRING")) {
     qDeleteAll(*metadata->getRange());
     metadata->getRange()->clear();
@@ -372,20 +310,16 @@ TVpVariable *VariableDiccionaryModel::loadJsonDrop(const QString &text) {
   return variable;
 }
 
-QList<ValueLabelElement *> *
-VariableDiccionaryModel::loadJsonDropCategties(const QVariant &value) {
+QList<ValueLabelElement *> *VariableDiccionaryModel::loadJsonDropCategties(const QVariant &value) {
   auto *elements = new QList<ValueLabelElement *>();
   auto build = [elements](const QVariantMap &member) {
     auto *element = new ValueLabelElement;
-    element->setLabel(
-        member.value(QStringLiteral("nombreCategoria")).toString());
-    element->setValue(
-        member.value(QStringLiteral("codigoCategoria")).toString());
+    element->setLabel(member.value(QStringLiteral("nombreCategoria")).toString());
+    element->setValue(member.value(QStringLiteral("codigoCategoria")).toString());
     elements->append(element);
   };
   if (value.type() == QVariant::List) {
-    for (const QVariant &item : value.toList())
-      build(item.toMap());
+    for (const QVariant &item : value.toList()) build(item.toMap());
   } else if (value.type() == QVariant::Map && !value.toMap().isEmpty()) {
     build(value.toMap());
   }
@@ -398,8 +332,7 @@ void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable *variable) {
     variable->setNotappl(0);
     variable->setMissing(0);
     const QList<Range *> *ranges = variable->getMetadataVariables()->getRange();
-    if (ranges == nullptr)
-      return;
+    if (ranges == nullptr) return;
     for (const Range *range : *ranges) {
       if (range->getRangeMax() > variable->getNotappl()) {
         variable->setNotappl(range->getRangeMax() + 1);
@@ -413,24 +346,17 @@ void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable *variable) {
   for (const ValueLabelElement *label : *labels) {
     bool isInteger = false;
     const long long code = label->getValue().toLongLong(&isInteger, 10);
-    if (!isInteger)
-      continue;
-    if (code > highest)
-      highest = code;
-    if (code == 0)
-      hasZero = true;
+    if (!isInteger) continue;
+    if (code > highest) highest = code;
+    if (code == 0) hasZero = true;
   }
   variable->setNotappl(hasZero ? static_cast<double>(highest + 2) : 0);
   variable->setMissing(static_cast<double>(highest + 1));
 }
 
-Qt::DropActions VariableDiccionaryModel::supportedDropActions() const {
-  return Qt::CopyAction | Qt::MoveAction;
-}
+Qt::DropActions VariableDiccionaryModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
 
 Qt::ItemFlags VariableDiccionaryModel::flags(const QModelIndex &index) const {
-  if (!index.isValid())
-    return Qt::ItemIsDropEnabled;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable |
-         Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }

@@ -18,24 +18,20 @@ class TVpVariable;
 class Validate;
 class ValueLabelElement;
 
-class BUSINESS_VORADMIN_API VariableDiccionaryModel
-    : public FlatListModel<TVpVariable> {
-public:
+class BUSINESS_VORADMIN_API VariableDiccionaryModel : public FlatListModel<TVpVariable> {
+ public:
   VariableDiccionaryModel(QObject *parent, TVpEntity *entity, TVpEntity *root);
   ~VariableDiccionaryModel() override;
 
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   QStringList mimeTypes() const override;
   // A drag from this table carries nothing.
   QMimeData *mimeData(const QModelIndexList &indexes) const override;
-  bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
-                    int column, const QModelIndex &parent) override;
+  bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                    const QModelIndex &parent) override;
   Qt::DropActions supportedDropActions() const override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -52,7 +48,7 @@ public:
   // the ranges.
   void setValueNotAplMissing(TVpVariable *variable);
 
-private:
+ private:
   QList<ValueLabelElement *> *loadJsonDropCategties(const QVariant &value);
   bool refuseEdit(const QModelIndex &index, const QString &text);
 

@@ -7,7 +7,6 @@
 #include "business/wizard_variable_model.h"
 
 class BUSINESS_VORADMIN_API VariableModel : public WizardVariableModel {
-public:
-  VariableModel(QObject *parent, TVpEntity *entity,
-                QList<TVpVariable *> *variables);
+ public:
+  VariableModel(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
 };

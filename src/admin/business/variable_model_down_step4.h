@@ -5,9 +5,7 @@
 
 #include "business/wizard_variable_model.h"
 
-class BUSINESS_VORADMIN_API VariableModelDownStep4
-    : public WizardVariableModel {
-public:
-  VariableModelDownStep4(QObject *parent, TVpEntity *entity,
-                         QList<TVpVariable *> *variables);
+class BUSINESS_VORADMIN_API VariableModelDownStep4 : public WizardVariableModel {
+ public:
+  VariableModelDownStep4(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
 };

@@ -4,9 +4,7 @@
 
 #include "business/wizard_variable_model.h"
 
-class BUSINESS_VORADMIN_API VariableModelSplitStep3
-    : public WizardVariableModel {
-public:
-  VariableModelSplitStep3(QObject *parent, TVpEntity *entity,
-                          QList<TVpVariable *> *variables);
+class BUSINESS_VORADMIN_API VariableModelSplitStep3 : public WizardVariableModel {
+ public:
+  VariableModelSplitStep3(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
 };

@@ -13,7 +13,7 @@
 class QMimeData;
 
 class BUSINESS_VORADMIN_API VariablePayload {
-public:
+ public:
   static QString mimeType();
   // New mime data for the caller, one text per object in order.
   static QMimeData *write(const QList<QJsonObject> &objects);

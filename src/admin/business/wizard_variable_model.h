@@ -11,9 +11,8 @@
 class TVpEntity;
 class TVpVariable;
 
-class BUSINESS_VORADMIN_API WizardVariableModel
-    : public FlatListModel<TVpVariable> {
-public:
+class BUSINESS_VORADMIN_API WizardVariableModel : public FlatListModel<TVpVariable> {
+ public:
   struct Shape {
     // Leaves out the entity's code, label and weight variables (names compared
     // exactly).
@@ -25,21 +24,17 @@ public:
   };
 
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index,
-                int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value,
-               int role = Qt::EditRole) override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex &index) const override;
 
   QVariant getItemData(TVpVariable *variable, int column) const;
 
-protected:
-  WizardVariableModel(QObject *parent, TVpEntity *entity,
-                      QList<TVpVariable *> *variables, Shape shape);
+ protected:
+  WizardVariableModel(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables, Shape shape);
 
-private:
+ private:
   bool hasMark(const TVpVariable *variable) const;
 
   Shape shape_;

@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
-
 #include <memory>
 
 #include "business/csv_properties_model.h"
@@ -196,19 +195,20 @@ class AdminModelsDropTest : public QObject {
                           {"codigoCategoria": "0", "nombreCategoria": "c"}])";
     const QString labels2 =
         R"("categoria": [{"codigoCategoria": "1", "nombreCategoria": "a"}, {"codigoCategoria": "2"}])";
-    QTest::newRow("maximum 99") << R"({"fieldRangeMax": "99", "getFieldType": "INTEGER"})" << "INTEGER" << 101.0
-                                << 100.0 << QList<double>{99} << 0;
-    QTest::newRow("maximum 0, labels 1 2 0")
-        << "{" + labels3 + R"(, "fieldRangeMax": "0"})" << "INTEGER" << 3.0 << 4.0 << QList<double>{0} << 3;
-    QTest::newRow("maximum not a number, labels 1 2")
-        << "{" + labels2 + R"(, "fieldRangeMax": "n/a"})" << "INTEGER" << 3.0 << 0.0 << QList<double>{0} << 2;
-    QTest::newRow("maximum 0, no labels") << R"({"fieldRangeMax": "0"})" << "INTEGER" << 0.0 << 0.0
-                                          << QList<double>{0} << 0;
-    QTest::newRow("string keeps no range") << R"({"fieldRangeMax": "5", "getFieldType": "STRING"})" << "STRING"
-                                           << 7.0 << 6.0 << QList<double>{} << 0;
-    QTest::newRow("one category object") << R"({"categoria": {"codigoCategoria": "4"}})" << "INTEGER" << 10.0
-                                         << 11.0 << QList<double>{9} << 1;
-    QTest::newRow("not an object") << "[1, 2]" << "INTEGER" << 10.0 << 11.0 << QList<double>{9} << 0;
+    QTest::newRow("maximum 99") << R"({"fieldRangeMax": "99", "getFieldType": "INTEGER"})"
+                                << "INTEGER" << 101.0 << 100.0 << QList<double>{99} << 0;
+    QTest::newRow("maximum 0, labels 1 2 0") << "{" + labels3 + R"(, "fieldRangeMax": "0"})"
+                                             << "INTEGER" << 3.0 << 4.0 << QList<double>{0} << 3;
+    QTest::newRow("maximum not a number, labels 1 2") << "{" + labels2 + R"(, "fieldRangeMax": "n/a"})"
+                                                      << "INTEGER" << 3.0 << 0.0 << QList<double>{0} << 2;
+    QTest::newRow("maximum 0, no labels") << R"({"fieldRangeMax": "0"})"
+                                          << "INTEGER" << 0.0 << 0.0 << QList<double>{0} << 0;
+    QTest::newRow("string keeps no range") << R"({"fieldRangeMax": "5", "getFieldType": "STRING"})"
+                                           << "STRING" << 7.0 << 6.0 << QList<double>{} << 0;
+    QTest::newRow("one category object") << R"({"categoria": {"codigoCategoria": "4"}})"
+                                         << "INTEGER" << 10.0 << 11.0 << QList<double>{9} << 1;
+    QTest::newRow("not an object") << "[1, 2]"
+                                   << "INTEGER" << 10.0 << 11.0 << QList<double>{9} << 0;
   }
   void payloadObjectsBecomeVariables() {
     QFETCH(QString, json);

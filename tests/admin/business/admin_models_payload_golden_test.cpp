@@ -2,7 +2,6 @@
 
 #include <QMimeData>
 #include <QtTest/QtTest>
-
 #include <memory>
 
 #include "business/csv_properties_model.h"

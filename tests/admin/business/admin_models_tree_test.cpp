@@ -96,17 +96,27 @@ class AdminModelsTreeTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");  // empty: accepted
     const QString fifty = QString("N") + QString(49, 'x');
-    QTest::newRow("blank") << "   " << "The typed character string is empty";
-    QTest::newRow("reserved word") << "and" << "The typed character string is a Vortab reserved word";
-    QTest::newRow("inner blank") << "NEW NAME" << "The typed character string contains blanks";
-    QTest::newRow("leading blank") << " NEWNAME" << "The typed character string contains blanks";
-    QTest::newRow("group name") << "geo" << "Entity name already exists as a group name";
-    QTest::newRow("other entity") << "Dwelling" << "Entity name already exists";
-    QTest::newRow("alias") << "hh_alias" << "Entity name already exists as an alias name";
-    QTest::newRow("leading digit") << "1HOUSE" << "Invalid string";
-    QTest::newRow("51 characters") << fifty + "x" << "Chain with length greater than 50";
+    QTest::newRow("blank") << "   "
+                           << "The typed character string is empty";
+    QTest::newRow("reserved word") << "and"
+                                   << "The typed character string is a Vortab reserved word";
+    QTest::newRow("inner blank") << "NEW NAME"
+                                 << "The typed character string contains blanks";
+    QTest::newRow("leading blank") << " NEWNAME"
+                                   << "The typed character string contains blanks";
+    QTest::newRow("group name") << "geo"
+                                << "Entity name already exists as a group name";
+    QTest::newRow("other entity") << "Dwelling"
+                                  << "Entity name already exists";
+    QTest::newRow("alias") << "hh_alias"
+                           << "Entity name already exists as an alias name";
+    QTest::newRow("leading digit") << "1HOUSE"
+                                   << "Invalid string";
+    QTest::newRow("51 characters") << fifty + "x"
+                                   << "Chain with length greater than 50";
     QTest::newRow("50 characters") << fifty << "";
-    QTest::newRow("own name, other case") << "household" << "";
+    QTest::newRow("own name, other case") << "household"
+                                          << "";
   }
   void renameRunsTheChecksInTheirOrder() {
     QFETCH(QString, text);

@@ -79,14 +79,22 @@ class AdminModelsVariablesTest : public QObject {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("lookup");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("lookup named as the code") << "CODE" << "INTEGER" << true << "48px-Project-save.png";
-    QTest::newRow("code, a string") << " CODE " << "STRING" << false << "48px-DsdConnect.png";
-    QTest::newRow("weight") << "WEIGHT" << "REAL" << false << "48px_Search.png";
-    QTest::newRow("label") << "LABEL" << "STRING" << false << "48px-numberplaceholder.png";
-    QTest::newRow("code in other case") << "code" << " string " << false << "48px-Project-show.png";
-    QTest::newRow("bool") << "FLAG" << "bool" << false << "48px-Project-new.png";
-    QTest::newRow("real") << "AREA" << "REAL" << false << "48px-Project-new.png";
-    QTest::newRow("date") << "WHEN" << "DATE" << false << "48px-Project-preferences.png";
+    QTest::newRow("lookup named as the code") << "CODE"
+                                              << "INTEGER" << true << "48px-Project-save.png";
+    QTest::newRow("code, a string") << " CODE "
+                                    << "STRING" << false << "48px-DsdConnect.png";
+    QTest::newRow("weight") << "WEIGHT"
+                            << "REAL" << false << "48px_Search.png";
+    QTest::newRow("label") << "LABEL"
+                           << "STRING" << false << "48px-numberplaceholder.png";
+    QTest::newRow("code in other case") << "code"
+                                        << " string " << false << "48px-Project-show.png";
+    QTest::newRow("bool") << "FLAG"
+                          << "bool" << false << "48px-Project-new.png";
+    QTest::newRow("real") << "AREA"
+                          << "REAL" << false << "48px-Project-new.png";
+    QTest::newRow("date") << "WHEN"
+                          << "DATE" << false << "48px-Project-preferences.png";
   }
   void iconsFollowTheFirstRuleThatHolds() {
     QFETCH(QString, name);
@@ -111,26 +119,54 @@ class AdminModelsVariablesTest : public QObject {
     const QString vname = "The typed character string already exists as the alias of a variable";
     const QString alias = "The value already exists as the name/alias of a variable alias ";
     const QString group = "The value already exists as the name-entity/name-variable/alias";
-    QTest::newRow("tag 42") << 4 << "42" << "" << "0042";
-    QTest::newRow("tag -5") << 4 << "-5" << "" << "0005";
-    QTest::newRow("tag 10000") << 4 << "10000" << "" << "9999";
-    QTest::newRow("tag not a number") << 4 << "x" << "" << "0000";
-    QTest::newRow("own name, other case") << 0 << "age" << "" << "age";
+    QTest::newRow("tag 42") << 4 << "42"
+                            << ""
+                            << "0042";
+    QTest::newRow("tag -5") << 4 << "-5"
+                            << ""
+                            << "0005";
+    QTest::newRow("tag 10000") << 4 << "10000"
+                               << ""
+                               << "9999";
+    QTest::newRow("tag not a number") << 4 << "x"
+                                      << ""
+                                      << "0000";
+    QTest::newRow("own name, other case") << 0 << "age"
+                                          << ""
+                                          << "age";
     QTest::newRow("other variable's name") << 0 << "sex" << vname << "AGE";
-    QTest::newRow("entity name") << 0 << "Household" << "The typed character string already exists" << "AGE";
-    QTest::newRow("name with digit") << 0 << "1AGE" << "Invalid string" << "AGE";
-    QTest::newRow("name with underscore") << 0 << "_AGE" << "Invalid string" << "AGE";
-    QTest::newRow("blank name") << 0 << " " << "The typed character string is empty" << "AGE";
-    QTest::newRow("label with digit") << 1 << "9 lives" << "" << "9 lives";
-    QTest::newRow("blank label") << 1 << "" << "The typed character string is empty" << "Age";
+    QTest::newRow("entity name") << 0 << "Household"
+                                 << "The typed character string already exists"
+                                 << "AGE";
+    QTest::newRow("name with digit") << 0 << "1AGE"
+                                     << "Invalid string"
+                                     << "AGE";
+    QTest::newRow("name with underscore") << 0 << "_AGE"
+                                          << "Invalid string"
+                                          << "AGE";
+    QTest::newRow("blank name") << 0 << " "
+                                << "The typed character string is empty"
+                                << "AGE";
+    QTest::newRow("label with digit") << 1 << "9 lives"
+                                      << ""
+                                      << "9 lives";
+    QTest::newRow("blank label") << 1 << ""
+                                 << "The typed character string is empty"
+                                 << "Age";
     QTest::newRow("alias = own name") << 2 << "Age" << alias << "";
     QTest::newRow("alias of another") << 2 << "gender" << alias << "";
-    QTest::newRow("alias with digit") << 2 << "2YEARS" << "Invalid string" << "";
-    QTest::newRow("alias") << 2 << "YEARS" << "" << "YEARS";
+    QTest::newRow("alias with digit") << 2 << "2YEARS"
+                                      << "Invalid string"
+                                      << "";
+    QTest::newRow("alias") << 2 << "YEARS"
+                           << ""
+                           << "YEARS";
     QTest::newRow("group = entity") << 3 << "person" << group << "";
     QTest::newRow("group = alias") << 3 << "GENDER" << group << "";
     QTest::newRow("group = variable") << 3 << "Sex" << group << "";
-    QTest::newRow("group") << 3 << "1 DEMOGRAPHY" << "" << "1 DEMOGRAPHY";
+    QTest::newRow("group") << 3 << "1 DEMOGRAPHY"
+                           << ""
+                           << "1 DEMOGRAPHY";
   }
   void editsPassTheNamingRules() {
     QFETCH(int, column);
