@@ -91,6 +91,7 @@ class AdminModelsProxyTest : public QObject {
     VariableModel wizard(nullptr, entity_, entity_->getVariables());
     VariablesProxyModel wizardProxy;
     wizardProxy.setSourceModel(&wizard);
+    QAbstractItemModelTester wizardTester(&wizardProxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
     wizardProxy.setFilterRegExp(QRegExp("LAB"));
     QCOMPARE(shown(wizardProxy, 0), QStringList{"V2"});
   }
