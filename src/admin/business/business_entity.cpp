@@ -7,7 +7,7 @@
 #include "prompt/ui_prompter.h"
 
 namespace {
-DictionaryUtil *sharedDictionaryUtil() {
+DictionaryUtil* sharedDictionaryUtil() {
   static DictionaryUtil util;
   return &util;
 }
@@ -15,12 +15,12 @@ DictionaryUtil *sharedDictionaryUtil() {
 
 BusinessEntity::BusinessEntity() : dictionaryUtil_(sharedDictionaryUtil()) {}
 
-QList<TVpEntity *> *BusinessEntity::verifyChildrenSelectCheck(TVpEntity *entity) {
-  QList<TVpEntity *> *checked = dictionaryUtil_->getChildEntitiesChecked(entity, new QList<TVpEntity *>());
+QList<TVpEntity*>* BusinessEntity::verifyChildrenSelectCheck(TVpEntity* entity) {
+  QList<TVpEntity*>* checked = dictionaryUtil_->getChildEntitiesChecked(entity, new QList<TVpEntity*>());
   if (checked->isEmpty() || entity->getSelectable()) return checked;
 
   QString names;
-  for (const TVpEntity *child : *checked) names += child->getName() + QStringLiteral("\n");
+  for (const TVpEntity* child : *checked) names += child->getName() + QStringLiteral("\n");
   PromptMessage request;
   request.icon = QMessageBox::Question;
   request.text = QStringLiteral(
@@ -36,5 +36,5 @@ QList<TVpEntity *> *BusinessEntity::verifyChildrenSelectCheck(TVpEntity *entity)
   }
   entity->setSelectable(true);
   delete checked;
-  return new QList<TVpEntity *>();
+  return new QList<TVpEntity*>();
 }

@@ -17,10 +17,10 @@ class BUSINESS_VORADMIN_API BusinessEntity {
   // remain, the user is asked; Yes keeps the entity deselected and answers
   // those descendants, any other answer selects the entity again and answers an
   // empty list. The caller keeps the list.
-  QList<TVpEntity *> *verifyChildrenSelectCheck(TVpEntity *entity);
+  QList<TVpEntity*>* verifyChildrenSelectCheck(TVpEntity* entity);
 
  private:
   // Shared by copies; one per process is plenty, as it holds no state the
   // checks use.
-  DictionaryUtil *dictionaryUtil_;
+  DictionaryUtil* dictionaryUtil_;
 };

@@ -7,19 +7,19 @@
 #include "business/variable_payload.h"
 #include "model/tvp_source_field.h"
 
-CsvPropertiesModel::CsvPropertiesModel(QObject *parent, QList<TVpSourceField *> *fields) : FlatListModel(parent) {
+CsvPropertiesModel::CsvPropertiesModel(QObject* parent, QList<TVpSourceField*>* fields) : FlatListModel(parent) {
   if (fields != nullptr) rows_ = *fields;
 }
 
-int CsvPropertiesModel::columnCount(const QModelIndex &) const { return 1; }
+int CsvPropertiesModel::columnCount(const QModelIndex&) const { return 1; }
 
-QVariant CsvPropertiesModel::getItemData(TVpSourceField *field, int column) const {
+QVariant CsvPropertiesModel::getItemData(TVpSourceField* field, int column) const {
   if (field == nullptr || column != 0) return {};
   return field->name;
 }
 
-QVariant CsvPropertiesModel::data(const QModelIndex &index, int role) const {
-  TVpSourceField *field = itemOf(index);
+QVariant CsvPropertiesModel::data(const QModelIndex& index, int role) const {
+  TVpSourceField* field = itemOf(index);
   if (field == nullptr) return {};
   if (role == Qt::DisplayRole) return getItemData(field, index.column());
   if (role == Qt::DecorationRole && index.column() == 0)
@@ -27,7 +27,7 @@ QVariant CsvPropertiesModel::data(const QModelIndex &index, int role) const {
   return {};
 }
 
-bool CsvPropertiesModel::setData(const QModelIndex &index, const QVariant &, int) {
+bool CsvPropertiesModel::setData(const QModelIndex& index, const QVariant&, int) {
   if (itemOf(index) == nullptr) return false;
   emit dataChanged(index, index);
   return true;
@@ -35,10 +35,10 @@ bool CsvPropertiesModel::setData(const QModelIndex &index, const QVariant &, int
 
 QStringList CsvPropertiesModel::mimeTypes() const { return {VariablePayload::mimeType()}; }
 
-QMimeData *CsvPropertiesModel::mimeData(const QModelIndexList &indexes) const {
+QMimeData* CsvPropertiesModel::mimeData(const QModelIndexList& indexes) const {
   QList<QJsonObject> objects;
-  for (const QModelIndex &index : indexes) {
-    TVpSourceField *field = itemOf(index);
+  for (const QModelIndex& index : indexes) {
+    TVpSourceField* field = itemOf(index);
     if (field == nullptr) continue;
     QJsonObject object;
     object.insert(QStringLiteral("name"), field->name);
@@ -50,7 +50,7 @@ QMimeData *CsvPropertiesModel::mimeData(const QModelIndexList &indexes) const {
 
 Qt::DropActions CsvPropertiesModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
 
-Qt::ItemFlags CsvPropertiesModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags CsvPropertiesModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }

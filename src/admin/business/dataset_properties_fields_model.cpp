@@ -8,21 +8,21 @@
 #include "business/variable_payload.h"
 #include "model/tvp_source_field.h"
 
-DatasetPropertiesFieldsModel::DatasetPropertiesFieldsModel(QObject *parent, QList<TVpSourceField *> *fields,
-                                                           const QString &record)
+DatasetPropertiesFieldsModel::DatasetPropertiesFieldsModel(QObject* parent, QList<TVpSourceField*>* fields,
+                                                           const QString& record)
     : FlatListModel(parent) {
   if (fields == nullptr) return;
   int position = 0;
-  for (TVpSourceField *field : *fields) {
+  for (TVpSourceField* field : *fields) {
     field->tag = ++position;
     if (record == QLatin1String("*") || field->recordName == record) rows_.append(field);
   }
   tagWidth_ = static_cast<int>(QString::number(fields->size()).size());
 }
 
-int DatasetPropertiesFieldsModel::columnCount(const QModelIndex &) const { return 3; }
+int DatasetPropertiesFieldsModel::columnCount(const QModelIndex&) const { return 3; }
 
-QVariant DatasetPropertiesFieldsModel::getItemData(TVpSourceField *field, int column) const {
+QVariant DatasetPropertiesFieldsModel::getItemData(TVpSourceField* field, int column) const {
   if (field == nullptr) return {};
   switch (column) {
     case 0:
@@ -36,8 +36,8 @@ QVariant DatasetPropertiesFieldsModel::getItemData(TVpSourceField *field, int co
   }
 }
 
-QVariant DatasetPropertiesFieldsModel::data(const QModelIndex &index, int role) const {
-  TVpSourceField *field = itemOf(index);
+QVariant DatasetPropertiesFieldsModel::data(const QModelIndex& index, int role) const {
+  TVpSourceField* field = itemOf(index);
   if (field == nullptr) return {};
   if (role == Qt::DisplayRole) return getItemData(field, index.column());
   if (role != Qt::DecorationRole || index.column() != 0) return {};
@@ -48,7 +48,7 @@ QVariant DatasetPropertiesFieldsModel::data(const QModelIndex &index, int role) 
   return QIcon(QStringLiteral(":/icons/res/icons/48px-numberplaceholder.png"));
 }
 
-bool DatasetPropertiesFieldsModel::setData(const QModelIndex &index, const QVariant &, int) {
+bool DatasetPropertiesFieldsModel::setData(const QModelIndex& index, const QVariant&, int) {
   if (itemOf(index) == nullptr) return false;
   emit dataChanged(index, index);
   return true;
@@ -70,10 +70,10 @@ QVariant DatasetPropertiesFieldsModel::headerData(int section, Qt::Orientation o
 
 QStringList DatasetPropertiesFieldsModel::mimeTypes() const { return {VariablePayload::mimeType()}; }
 
-QMimeData *DatasetPropertiesFieldsModel::mimeData(const QModelIndexList &indexes) const {
+QMimeData* DatasetPropertiesFieldsModel::mimeData(const QModelIndexList& indexes) const {
   QList<QJsonObject> objects;
-  for (const QModelIndex &index : indexes) {
-    TVpSourceField *field = itemOf(index);
+  for (const QModelIndex& index : indexes) {
+    TVpSourceField* field = itemOf(index);
     if (field == nullptr) continue;
     QJsonObject object;
     object.insert(QStringLiteral("name"), field->name);
@@ -94,11 +94,11 @@ QMimeData *DatasetPropertiesFieldsModel::mimeData(const QModelIndexList &indexes
   return VariablePayload::write(objects);
 }
 
-QJsonArray DatasetPropertiesFieldsModel::laodDataCategories(TVpSourceField *field) const {
+QJsonArray DatasetPropertiesFieldsModel::laodDataCategories(TVpSourceField* field) const {
   QJsonArray categories;
   if (field == nullptr) return categories;
   const QStringList entries = field->valueLabels.split(QLatin1Char('\t'));
-  for (const QString &entry : entries) {
+  for (const QString& entry : entries) {
     if (entry.isEmpty()) continue;
     const QStringList pieces = entry.split(QLatin1Char(' '));
     const QString code = pieces.first().trimmed();
@@ -114,7 +114,7 @@ QJsonArray DatasetPropertiesFieldsModel::laodDataCategories(TVpSourceField *fiel
 
 Qt::DropActions DatasetPropertiesFieldsModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
 
-Qt::ItemFlags DatasetPropertiesFieldsModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags DatasetPropertiesFieldsModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }

@@ -17,23 +17,23 @@ class BUSINESS_VORADMIN_API DatasetPropertiesFieldsModel : public FlatListModel<
  public:
   // `record` "*" keeps every field; any other text keeps the fields of that
   // record (case counts).
-  DatasetPropertiesFieldsModel(QObject *parent = nullptr, QList<TVpSourceField *> *fields = nullptr,
-                               const QString &record = QStringLiteral("*"));
+  DatasetPropertiesFieldsModel(QObject* parent = nullptr, QList<TVpSourceField*>* fields = nullptr,
+                               const QString& record = QStringLiteral("*"));
 
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   QStringList mimeTypes() const override;
   // One object per valid index, describing the field in full.
-  QMimeData *mimeData(const QModelIndexList &indexes) const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
   Qt::DropActions supportedDropActions() const override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  QVariant getItemData(TVpSourceField *field, int column) const;
+  QVariant getItemData(TVpSourceField* field, int column) const;
   // The categories text (tab-separated entries of a code, a blank and a label)
   // as objects.
-  QJsonArray laodDataCategories(TVpSourceField *field) const;
+  QJsonArray laodDataCategories(TVpSourceField* field) const;
 
  private:
   int tagWidth_ = 1;

@@ -9,7 +9,7 @@ namespace {
 constexpr int kMaximumNameLength = 50;
 }
 
-dictionaryTreeModel::dictionaryTreeModel(QObject *parent, TVpEntity *root)
+dictionaryTreeModel::dictionaryTreeModel(QObject* parent, TVpEntity* root)
     : EntityTreeModel(parent, root), validate_(new Validate), dictionaryUtil_(new DictionaryUtil) {}
 
 dictionaryTreeModel::~dictionaryTreeModel() {
@@ -17,15 +17,15 @@ dictionaryTreeModel::~dictionaryTreeModel() {
   delete validate_;
 }
 
-QVariant dictionaryTreeModel::data(const QModelIndex &index, int role) const {
-  TVpEntity *entity = entityOf(index);
+QVariant dictionaryTreeModel::data(const QModelIndex& index, int role) const {
+  TVpEntity* entity = entityOf(index);
   if (entity == nullptr || index.column() != 0) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) return getItemData(entity, 0);
   return {};
 }
 
-bool dictionaryTreeModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-  TVpEntity *entity = entityOf(index);
+bool dictionaryTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  TVpEntity* entity = entityOf(index);
   if (entity == nullptr) return false;
   const QString text = value.toString();
 
@@ -64,7 +64,7 @@ bool dictionaryTreeModel::setData(const QModelIndex &index, const QVariant &valu
   return true;
 }
 
-Qt::ItemFlags dictionaryTreeModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags dictionaryTreeModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }

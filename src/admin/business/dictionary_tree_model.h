@@ -16,14 +16,14 @@ class BUSINESS_VORADMIN_API dictionaryTreeModel : public EntityTreeModel {
   Q_DECLARE_TR_FUNCTIONS(dictionaryTreeModel)
 
  public:
-  dictionaryTreeModel(QObject *parent, TVpEntity *root);
+  dictionaryTreeModel(QObject* parent, TVpEntity* root);
   ~dictionaryTreeModel() override;
 
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  Validate *validate_;
-  DictionaryUtil *dictionaryUtil_;
+  Validate* validate_;
+  DictionaryUtil* dictionaryUtil_;
 };

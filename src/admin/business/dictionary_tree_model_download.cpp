@@ -6,9 +6,9 @@
 #include "model/tvp_entity.h"
 #include "names/validate.h"
 
-const char *const dictionaryTreeModelDownload::kDeletedIcon = ":/icons/res/icons/48px-numberplaceholder.png";
+const char* const dictionaryTreeModelDownload::kDeletedIcon = ":/icons/res/icons/48px-numberplaceholder.png";
 
-dictionaryTreeModelDownload::dictionaryTreeModelDownload(QObject *parent, TVpEntity *root)
+dictionaryTreeModelDownload::dictionaryTreeModelDownload(QObject* parent, TVpEntity* root)
     : EntityTreeModel(parent, root), validate_(new Validate), dictionaryUtil_(new DictionaryUtil) {}
 
 dictionaryTreeModelDownload::~dictionaryTreeModelDownload() {
@@ -16,8 +16,8 @@ dictionaryTreeModelDownload::~dictionaryTreeModelDownload() {
   delete validate_;
 }
 
-QVariant dictionaryTreeModelDownload::data(const QModelIndex &index, int role) const {
-  TVpEntity *entity = entityOf(index);
+QVariant dictionaryTreeModelDownload::data(const QModelIndex& index, int role) const {
+  TVpEntity* entity = entityOf(index);
   if (entity == nullptr || index.column() != 0) return {};
   switch (role) {
     case Qt::DisplayRole:
@@ -33,15 +33,15 @@ QVariant dictionaryTreeModelDownload::data(const QModelIndex &index, int role) c
   }
 }
 
-bool dictionaryTreeModelDownload::setData(const QModelIndex &index, const QVariant &value, int role) {
-  TVpEntity *entity = entityOf(index);
+bool dictionaryTreeModelDownload::setData(const QModelIndex& index, const QVariant& value, int role) {
+  TVpEntity* entity = entityOf(index);
   if (entity == nullptr) return false;
   if (role == Qt::EditRole && index.column() == 0) entity->setName(value.toString().trimmed());
   emit dataChanged(index, index);
   return true;
 }
 
-Qt::ItemFlags dictionaryTreeModelDownload::flags(const QModelIndex &index) const {
+Qt::ItemFlags dictionaryTreeModelDownload::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }

@@ -17,16 +17,16 @@ class BUSINESS_VORADMIN_API dictionaryTreeModelDownload : public EntityTreeModel
   Q_DECLARE_TR_FUNCTIONS(dictionaryTreeModelDownload)
 
  public:
-  dictionaryTreeModelDownload(QObject *parent, TVpEntity *root);
+  dictionaryTreeModelDownload(QObject* parent, TVpEntity* root);
   ~dictionaryTreeModelDownload() override;
 
-  static const char *const kDeletedIcon;
+  static const char* const kDeletedIcon;
 
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  Validate *validate_;
-  DictionaryUtil *dictionaryUtil_;
+  Validate* validate_;
+  DictionaryUtil* dictionaryUtil_;
 };

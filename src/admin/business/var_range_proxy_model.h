@@ -11,5 +11,5 @@ class BUSINESS_VORADMIN_API VarRangeProxyModel : public VariableTableProxy {
   Q_DECLARE_TR_FUNCTIONS(VarRangeProxyModel)
 
  public:
-  explicit VarRangeProxyModel(QObject *parent = nullptr);
+  explicit VarRangeProxyModel(QObject* parent = nullptr);
 };

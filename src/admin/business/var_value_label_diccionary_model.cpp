@@ -3,29 +3,29 @@
 #include "model/tvp_variable.h"
 #include "model/value_label_element.h"
 
-VarValueLabelDiccionaryModel::VarValueLabelDiccionaryModel(QObject *parent, TVpVariable *variable)
+VarValueLabelDiccionaryModel::VarValueLabelDiccionaryModel(QObject* parent, TVpVariable* variable)
     : FlatListModel(parent) {
   if (variable != nullptr && variable->getValueLabelElementList() != nullptr)
     fill(*variable->getValueLabelElementList());
 }
 
-int VarValueLabelDiccionaryModel::columnCount(const QModelIndex &) const { return 2; }
+int VarValueLabelDiccionaryModel::columnCount(const QModelIndex&) const { return 2; }
 
-QVariant VarValueLabelDiccionaryModel::getItemData(ValueLabelElement *element, int column) const {
+QVariant VarValueLabelDiccionaryModel::getItemData(ValueLabelElement* element, int column) const {
   if (element == nullptr) return {};
   if (column == 0) return element->getValue();
   if (column == 1) return element->getLabel();
   return {};
 }
 
-QVariant VarValueLabelDiccionaryModel::data(const QModelIndex &index, int role) const {
-  ValueLabelElement *element = itemOf(index);
+QVariant VarValueLabelDiccionaryModel::data(const QModelIndex& index, int role) const {
+  ValueLabelElement* element = itemOf(index);
   if (element == nullptr || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
   return getItemData(element, index.column());
 }
 
-bool VarValueLabelDiccionaryModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-  ValueLabelElement *element = itemOf(index);
+bool VarValueLabelDiccionaryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  ValueLabelElement* element = itemOf(index);
   if (element == nullptr) return false;
   if (role == Qt::EditRole && index.column() == 0) element->setValue(value.toString());
   if (role == Qt::EditRole && index.column() == 1) element->setLabel(value.toString());
@@ -40,7 +40,7 @@ QVariant VarValueLabelDiccionaryModel::headerData(int section, Qt::Orientation o
   return {};
 }
 
-Qt::ItemFlags VarValueLabelDiccionaryModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags VarValueLabelDiccionaryModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }

@@ -11,13 +11,13 @@ class ValueLabelElement;
 
 class BUSINESS_VORADMIN_API VarValueLabelDiccionaryModel : public FlatListModel<ValueLabelElement> {
  public:
-  VarValueLabelDiccionaryModel(QObject *parent, TVpVariable *variable);
+  VarValueLabelDiccionaryModel(QObject* parent, TVpVariable* variable);
 
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  QVariant getItemData(ValueLabelElement *element, int column) const;
+  QVariant getItemData(ValueLabelElement* element, int column) const;
 };

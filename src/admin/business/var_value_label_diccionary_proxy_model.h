@@ -11,5 +11,5 @@ class BUSINESS_VORADMIN_API VarValueLabelDiccionaryProxyModel : public VariableT
   Q_DECLARE_TR_FUNCTIONS(VarValueLabelDiccionaryProxyModel)
 
  public:
-  explicit VarValueLabelDiccionaryProxyModel(QObject *parent = nullptr);
+  explicit VarValueLabelDiccionaryProxyModel(QObject* parent = nullptr);
 };

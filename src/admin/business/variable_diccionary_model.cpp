@@ -23,36 +23,36 @@ namespace {
 
 // The model has no object macro of its own: its texts live in the base class's
 // context.
-const char *const kContext = "QAbstractItemModel";
-QString translated(const char *text) { return QCoreApplication::translate(kContext, text); }
+const char* const kContext = "QAbstractItemModel";
+QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
 
-const char *const kHeaders[] = {
+const char* const kHeaders[] = {
     QT_TRANSLATE_NOOP("QAbstractItemModel", "Name"), QT_TRANSLATE_NOOP("QAbstractItemModel", "Label"),
     QT_TRANSLATE_NOOP("QAbstractItemModel", "Alias"), QT_TRANSLATE_NOOP("QAbstractItemModel", "Group"),
     QT_TRANSLATE_NOOP("QAbstractItemModel", "Tag")};
-const char *const kEntityNameTaken =
+const char* const kEntityNameTaken =
     QT_TRANSLATE_NOOP("QAbstractItemModel", "The typed character string already exists");
-const char *const kVariableNameTaken =
+const char* const kVariableNameTaken =
     QT_TRANSLATE_NOOP("QAbstractItemModel", "The typed character string already exists as the alias of a variable");
-const char *const kAliasTaken =
+const char* const kAliasTaken =
     QT_TRANSLATE_NOOP("QAbstractItemModel", "The value already exists as the name/alias of a variable alias ");
-const char *const kGroupTaken =
+const char* const kGroupTaken =
     QT_TRANSLATE_NOOP("QAbstractItemModel", "The value already exists as the name-entity/name-variable/alias");
-const char *const kInvalidString = QT_TRANSLATE_NOOP("QAbstractItemModel", "Invalid string");
+const char* const kInvalidString = QT_TRANSLATE_NOOP("QAbstractItemModel", "Invalid string");
 
 constexpr int kColumns = 5;
 constexpr int kTagColumn = 4;
 constexpr int kMaximumTag = 9999;
 constexpr int kLookupSize = 64;
 
-void removeOne(QStringList &list, const QString &value) {
+void removeOne(QStringList& list, const QString& value) {
   const int at = static_cast<int>(list.indexOf(value));
   if (at >= 0) list.removeAt(at);
 }
 
 // A dropped variable that the table does not take, with what it alone holds.
-void releaseVariable(TVpVariable *variable) {
-  MetadataVariables *metadata = variable->getMetadataVariables();
+void releaseVariable(TVpVariable* variable) {
+  MetadataVariables* metadata = variable->getMetadataVariables();
   if (metadata != nullptr) {
     if (metadata->getRange() != nullptr) qDeleteAll(*metadata->getRange());
     delete metadata->getRange();
@@ -65,7 +65,7 @@ void releaseVariable(TVpVariable *variable) {
 
 }  // namespace
 
-VariableDiccionaryModel::VariableDiccionaryModel(QObject *parent, TVpEntity *entity, TVpEntity *root)
+VariableDiccionaryModel::VariableDiccionaryModel(QObject* parent, TVpEntity* entity, TVpEntity* root)
     : FlatListModel(parent),
       validate_(new Validate),
       dictionaryUtil_(new DictionaryUtil),
@@ -79,9 +79,9 @@ VariableDiccionaryModel::~VariableDiccionaryModel() {
   delete validate_;
 }
 
-int VariableDiccionaryModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumns; }
+int VariableDiccionaryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
-QVariant VariableDiccionaryModel::getItemData(TVpVariable *variable, int column) const {
+QVariant VariableDiccionaryModel::getItemData(TVpVariable* variable, int column) const {
   if (variable == nullptr) return {};
   switch (column) {
     case 0:
@@ -99,7 +99,7 @@ QVariant VariableDiccionaryModel::getItemData(TVpVariable *variable, int column)
   }
 }
 
-QString VariableDiccionaryModel::iconPath(TVpVariable *variable) const {
+QString VariableDiccionaryModel::iconPath(TVpVariable* variable) const {
   const QString name = variable->getName().trimmed();
   if (variable->getMetadataVariables() != nullptr && variable->getMetadataVariables()->getLookup())
     return QStringLiteral(":/icons/res/icons/48px-Project-save.png");
@@ -115,16 +115,16 @@ QString VariableDiccionaryModel::iconPath(TVpVariable *variable) const {
   return QStringLiteral(":/icons/res/icons/48px-Project-preferences.png");
 }
 
-QVariant VariableDiccionaryModel::data(const QModelIndex &index, int role) const {
-  TVpVariable *variable = itemOf(index);
+QVariant VariableDiccionaryModel::data(const QModelIndex& index, int role) const {
+  TVpVariable* variable = itemOf(index);
   if (variable == nullptr) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) return getItemData(variable, index.column());
   if (role == Qt::DecorationRole && index.column() == 0) return QIcon(iconPath(variable));
   return {};
 }
 
-bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index, const QString &text) {
-  TVpVariable *variable = itemOf(index);
+bool VariableDiccionaryModel::refuseEdit(const QModelIndex& index, const QString& text) {
+  TVpVariable* variable = itemOf(index);
   const int column = index.column();
   if (!validate_->validateEmpty(text)) return true;
 
@@ -160,8 +160,8 @@ bool VariableDiccionaryModel::refuseEdit(const QModelIndex &index, const QString
   return false;
 }
 
-bool VariableDiccionaryModel::setData(const QModelIndex &index, const QVariant &value, int role) {
-  TVpVariable *variable = itemOf(index);
+bool VariableDiccionaryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  TVpVariable* variable = itemOf(index);
   if (variable == nullptr) return false;
   if (role != Qt::EditRole) {
     emit dataChanged(index, index);
@@ -199,16 +199,16 @@ QVariant VariableDiccionaryModel::headerData(int section, Qt::Orientation orient
 
 QStringList VariableDiccionaryModel::mimeTypes() const { return {VariablePayload::mimeType()}; }
 
-QMimeData *VariableDiccionaryModel::mimeData(const QModelIndexList &) const { return nullptr; }
+QMimeData* VariableDiccionaryModel::mimeData(const QModelIndexList&) const { return nullptr; }
 
-bool VariableDiccionaryModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int, int column,
-                                           const QModelIndex &) {
+bool VariableDiccionaryModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int, int column,
+                                           const QModelIndex&) {
   if (action == Qt::IgnoreAction) return true;
   if (data == nullptr || !data->hasFormat(VariablePayload::mimeType()) || column > 0) return false;
 
-  QList<TVpVariable *> accepted;
-  for (const QString &text : VariablePayload::read(data)) {
-    TVpVariable *variable = loadJsonDrop(text);
+  QList<TVpVariable*> accepted;
+  for (const QString& text : VariablePayload::read(data)) {
+    TVpVariable* variable = loadJsonDrop(text);
     if (variable->getMetadataVariables()->getLookup() && !entity_->getSelectable()) {
       PromptMessage request;
       request.text = QStringLiteral("Debe ser una entidad seleccionable.");
@@ -222,10 +222,10 @@ bool VariableDiccionaryModel::dropMimeData(const QMimeData *data, Qt::DropAction
   return true;
 }
 
-void VariableDiccionaryModel::laodDataPrincipal(QList<TVpVariable *> *variables) {
-  for (TVpVariable *variable : *variables) {
+void VariableDiccionaryModel::laodDataPrincipal(QList<TVpVariable*>* variables) {
+  for (TVpVariable* variable : *variables) {
     bool held = false;
-    for (const TVpVariable *row : rows_) {
+    for (const TVpVariable* row : rows_) {
       if (row->getName() == variable->getName() && row->getLabel() == variable->getLabel() &&
           row->getGroup() == variable->getGroup()) {
         held = true;
@@ -244,26 +244,26 @@ void VariableDiccionaryModel::laodDataPrincipal(QList<TVpVariable *> *variables)
   }
 }
 
-TVpVariable *VariableDiccionaryModel::loadJsonDrop(const QString &text) {
-  auto *variable = new TVpVariable;
-  auto *range = new Range;
+TVpVariable* VariableDiccionaryModel::loadJsonDrop(const QString& text) {
+  auto* variable = new TVpVariable;
+  auto* range = new Range;
   range->setRangeMin(0);
   range->setRangeMax(9);
   variable->setMissing(10);
   variable->setNotappl(11);
   variable->setFieldSize(1);
   variable->setVarType(QStringLiteral("INTEGER"));
-  MetadataVariables *metadata = variable->getMetadataVariables();
+  MetadataVariables* metadata = variable->getMetadataVariables();
 
   // A map visits its keys in ascending order, so "type" comes last and
   // overrides what it must.
   const QVariantMap object = QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap();
   for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-    const QString &key = it.key();
-    const QVariant &value = it.value();
+    const QString& key = it.key();
+    const QVariant& value = it.value();
     if (key == QLatin1String("categoria")) {
-      QList<ValueLabelElement *> *elements = loadJsonDropCategties(value);
-      for (ValueLabelElement *element : *elements) variable->addValueLabelElement(element);
+      QList<ValueLabelElement*>* elements = loadJsonDropCategties(value);
+      for (ValueLabelElement* element : *elements) variable->addValueLabelElement(element);
       delete elements;
     } else if (key == QLatin1String("fieldDecs")) {
       variable->setDecimals(value.toInt());
@@ -310,30 +310,30 @@ TVpVariable *VariableDiccionaryModel::loadJsonDrop(const QString &text) {
   return variable;
 }
 
-QList<ValueLabelElement *> *VariableDiccionaryModel::loadJsonDropCategties(const QVariant &value) {
-  auto *elements = new QList<ValueLabelElement *>();
-  auto build = [elements](const QVariantMap &member) {
-    auto *element = new ValueLabelElement;
+QList<ValueLabelElement*>* VariableDiccionaryModel::loadJsonDropCategties(const QVariant& value) {
+  auto* elements = new QList<ValueLabelElement*>();
+  auto build = [elements](const QVariantMap& member) {
+    auto* element = new ValueLabelElement;
     element->setLabel(member.value(QStringLiteral("nombreCategoria")).toString());
     element->setValue(member.value(QStringLiteral("codigoCategoria")).toString());
     elements->append(element);
   };
   if (value.type() == QVariant::List) {
-    for (const QVariant &item : value.toList()) build(item.toMap());
+    for (const QVariant& item : value.toList()) build(item.toMap());
   } else if (value.type() == QVariant::Map && !value.toMap().isEmpty()) {
     build(value.toMap());
   }
   return elements;
 }
 
-void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable *variable) {
-  QList<ValueLabelElement *> *labels = variable->getValueLabelElementList();
+void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable* variable) {
+  QList<ValueLabelElement*>* labels = variable->getValueLabelElementList();
   if (labels == nullptr || labels->isEmpty()) {
     variable->setNotappl(0);
     variable->setMissing(0);
-    const QList<Range *> *ranges = variable->getMetadataVariables()->getRange();
+    const QList<Range*>* ranges = variable->getMetadataVariables()->getRange();
     if (ranges == nullptr) return;
-    for (const Range *range : *ranges) {
+    for (const Range* range : *ranges) {
       if (range->getRangeMax() > variable->getNotappl()) {
         variable->setNotappl(range->getRangeMax() + 1);
         variable->setMissing(range->getRangeMax() + 2);
@@ -343,7 +343,7 @@ void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable *variable) {
   }
   long long highest = 0;
   bool hasZero = false;
-  for (const ValueLabelElement *label : *labels) {
+  for (const ValueLabelElement* label : *labels) {
     bool isInteger = false;
     const long long code = label->getValue().toLongLong(&isInteger, 10);
     if (!isInteger) continue;
@@ -356,7 +356,7 @@ void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable *variable) {
 
 Qt::DropActions VariableDiccionaryModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
 
-Qt::ItemFlags VariableDiccionaryModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags VariableDiccionaryModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }

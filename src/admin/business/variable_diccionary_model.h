@@ -20,40 +20,40 @@ class ValueLabelElement;
 
 class BUSINESS_VORADMIN_API VariableDiccionaryModel : public FlatListModel<TVpVariable> {
  public:
-  VariableDiccionaryModel(QObject *parent, TVpEntity *entity, TVpEntity *root);
+  VariableDiccionaryModel(QObject* parent, TVpEntity* entity, TVpEntity* root);
   ~VariableDiccionaryModel() override;
 
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   QStringList mimeTypes() const override;
   // A drag from this table carries nothing.
-  QMimeData *mimeData(const QModelIndexList &indexes) const override;
-  bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                    const QModelIndex &parent) override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
   Qt::DropActions supportedDropActions() const override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  QVariant getItemData(TVpVariable *variable, int column) const;
+  QVariant getItemData(TVpVariable* variable, int column) const;
   // The resource path of the icon that marks the variable in column 0.
-  QString iconPath(TVpVariable *variable) const;
+  QString iconPath(TVpVariable* variable) const;
   // Appends to the entity and the table each variable that the table does not
   // hold yet (same name, label and group); the model takes the variables, and
   // frees those it skips.
-  void laodDataPrincipal(QList<TVpVariable *> *variables);
+  void laodDataPrincipal(QList<TVpVariable*>* variables);
   // A new variable built from one payload text; the caller owns it.
-  TVpVariable *loadJsonDrop(const QString &text);
+  TVpVariable* loadJsonDrop(const QString& text);
   // The not-applicable and missing codes from the value labels, or else from
   // the ranges.
-  void setValueNotAplMissing(TVpVariable *variable);
+  void setValueNotAplMissing(TVpVariable* variable);
 
  private:
-  QList<ValueLabelElement *> *loadJsonDropCategties(const QVariant &value);
-  bool refuseEdit(const QModelIndex &index, const QString &text);
+  QList<ValueLabelElement*>* loadJsonDropCategties(const QVariant& value);
+  bool refuseEdit(const QModelIndex& index, const QString& text);
 
-  Validate *validate_;
-  DictionaryUtil *dictionaryUtil_;
-  TVpEntity *entity_;
-  TVpEntity *root_;
+  Validate* validate_;
+  DictionaryUtil* dictionaryUtil_;
+  TVpEntity* entity_;
+  TVpEntity* root_;
 };

@@ -8,5 +8,5 @@
 
 class BUSINESS_VORADMIN_API VariableModel : public WizardVariableModel {
  public:
-  VariableModel(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
+  VariableModel(QObject* parent, TVpEntity* entity, QList<TVpVariable*>* variables);
 };

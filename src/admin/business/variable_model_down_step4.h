@@ -7,5 +7,5 @@
 
 class BUSINESS_VORADMIN_API VariableModelDownStep4 : public WizardVariableModel {
  public:
-  VariableModelDownStep4(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
+  VariableModelDownStep4(QObject* parent, TVpEntity* entity, QList<TVpVariable*>* variables);
 };

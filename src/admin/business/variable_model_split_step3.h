@@ -6,5 +6,5 @@
 
 class BUSINESS_VORADMIN_API VariableModelSplitStep3 : public WizardVariableModel {
  public:
-  VariableModelSplitStep3(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables);
+  VariableModelSplitStep3(QObject* parent, TVpEntity* entity, QList<TVpVariable*>* variables);
 };

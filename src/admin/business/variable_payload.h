@@ -16,7 +16,7 @@ class BUSINESS_VORADMIN_API VariablePayload {
  public:
   static QString mimeType();
   // New mime data for the caller, one text per object in order.
-  static QMimeData *write(const QList<QJsonObject> &objects);
+  static QMimeData* write(const QList<QJsonObject>& objects);
   // The texts of the payload; empty when the data carry no payload.
-  static QStringList read(const QMimeData *data);
+  static QStringList read(const QMimeData* data);
 };

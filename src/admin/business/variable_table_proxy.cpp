@@ -6,7 +6,7 @@
 namespace {
 
 // In column 1 a text sorts by the part around its first "@".
-QString sortText(const QModelIndex &index, const QVariant &value) {
+QString sortText(const QModelIndex& index, const QVariant& value) {
   QString text = value.toString();
   if (index.column() != 1) return text;
   static const QRegExp kAddress(QStringLiteral("[\\w\\.]*@[\\w\\.]*"));
@@ -17,11 +17,11 @@ QString sortText(const QModelIndex &index, const QVariant &value) {
 
 }  // namespace
 
-VariableTableProxy::VariableTableProxy(QObject *parent, int testedColumns, Ordering ordering)
+VariableTableProxy::VariableTableProxy(QObject* parent, int testedColumns, Ordering ordering)
     : QSortFilterProxyModel(parent), testedColumns_(testedColumns), ordering_(ordering) {}
 
-bool VariableTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
-  const QAbstractItemModel *source = sourceModel();
+bool VariableTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  const QAbstractItemModel* source = sourceModel();
   if (source == nullptr) return true;
   const QRegExp pattern = filterRegExp();
   for (int column = 0; column < testedColumns_; ++column) {
@@ -32,13 +32,13 @@ bool VariableTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
   return false;
 }
 
-bool VariableTableProxy::textLessThan(const QModelIndex &left, const QModelIndex &right) const {
+bool VariableTableProxy::textLessThan(const QModelIndex& left, const QModelIndex& right) const {
   const QString ls = sortText(left, sourceModel()->data(left, Qt::DisplayRole));
   const QString rs = sortText(right, sourceModel()->data(right, Qt::DisplayRole));
   return QString::localeAwareCompare(ls, rs) < 0;
 }
 
-bool VariableTableProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
+bool VariableTableProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const QVariant l = sourceModel()->data(left, Qt::DisplayRole);
   const QVariant r = sourceModel()->data(right, Qt::DisplayRole);
   if (ordering_ == Ordering::NumericFirst) {

@@ -22,13 +22,13 @@ class BUSINESS_VORADMIN_API VariableTableProxy : public QSortFilterProxyModel {
   };
 
  protected:
-  VariableTableProxy(QObject *parent, int testedColumns, Ordering ordering);
+  VariableTableProxy(QObject* parent, int testedColumns, Ordering ordering);
 
-  bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-  bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
-  bool textLessThan(const QModelIndex &left, const QModelIndex &right) const;
+  bool textLessThan(const QModelIndex& left, const QModelIndex& right) const;
 
   int testedColumns_;
   Ordering ordering_;

@@ -11,5 +11,5 @@ class BUSINESS_VORADMIN_API VariablesDatasetProxyModel : public VariableTablePro
   Q_DECLARE_TR_FUNCTIONS(VariablesDatasetProxyModel)
 
  public:
-  explicit VariablesDatasetProxyModel(QObject *parent = nullptr);
+  explicit VariablesDatasetProxyModel(QObject* parent = nullptr);
 };

@@ -11,5 +11,5 @@ class BUSINESS_VORADMIN_API VariablesDictionaryProxyModel : public VariableTable
   Q_DECLARE_TR_FUNCTIONS(VariablesDictionaryProxyModel)
 
  public:
-  explicit VariablesDictionaryProxyModel(QObject *parent = nullptr);
+  explicit VariablesDictionaryProxyModel(QObject* parent = nullptr);
 };

@@ -11,5 +11,5 @@ class BUSINESS_VORADMIN_API VariablesProxyModel : public VariableTableProxy {
   Q_DECLARE_TR_FUNCTIONS(VariablesProxyModel)
 
  public:
-  explicit VariablesProxyModel(QObject *parent = nullptr);
+  explicit VariablesProxyModel(QObject* parent = nullptr);
 };

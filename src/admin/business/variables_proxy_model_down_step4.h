@@ -12,5 +12,5 @@ class BUSINESS_VORADMIN_API VariablesProxyModelDownStep4 : public VariableTableP
   Q_DECLARE_TR_FUNCTIONS(VariablesProxyModelDownStep4)
 
  public:
-  explicit VariablesProxyModelDownStep4(QObject *parent = nullptr);
+  explicit VariablesProxyModelDownStep4(QObject* parent = nullptr);
 };

@@ -3,12 +3,12 @@
 #include "model/tvp_entity.h"
 #include "model/tvp_variable.h"
 
-WizardVariableModel::WizardVariableModel(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables,
+WizardVariableModel::WizardVariableModel(QObject* parent, TVpEntity* entity, QList<TVpVariable*>* variables,
                                          Shape shape)
     : FlatListModel(parent), shape_(shape) {
   if (variables == nullptr) return;
-  QList<TVpVariable *> rows;
-  for (TVpVariable *variable : *variables) {
+  QList<TVpVariable*> rows;
+  for (TVpVariable* variable : *variables) {
     if (shape.withoutSpecial && entity != nullptr) {
       const QString name = variable->getName();
       if (name == entity->getRefCode() || name == entity->getRefLabel() || name == entity->getWeightVariable())
@@ -19,13 +19,13 @@ WizardVariableModel::WizardVariableModel(QObject *parent, TVpEntity *entity, QLi
   fill(rows);
 }
 
-int WizardVariableModel::columnCount(const QModelIndex &) const { return shape_.columns; }
+int WizardVariableModel::columnCount(const QModelIndex&) const { return shape_.columns; }
 
-bool WizardVariableModel::hasMark(const TVpVariable *variable) const {
+bool WizardVariableModel::hasMark(const TVpVariable* variable) const {
   return !shape_.levelOneOnly || variable->getLevel() == 1;
 }
 
-QVariant WizardVariableModel::getItemData(TVpVariable *variable, int column) const {
+QVariant WizardVariableModel::getItemData(TVpVariable* variable, int column) const {
   if (variable == nullptr) return {};
   if (column == 0) return variable->getName();
   if (column == 1) return variable->getLabel();
@@ -34,8 +34,8 @@ QVariant WizardVariableModel::getItemData(TVpVariable *variable, int column) con
   return {};
 }
 
-QVariant WizardVariableModel::data(const QModelIndex &index, int role) const {
-  TVpVariable *variable = itemOf(index);
+QVariant WizardVariableModel::data(const QModelIndex& index, int role) const {
+  TVpVariable* variable = itemOf(index);
   if (variable == nullptr) return {};
   if (role == Qt::DisplayRole) return getItemData(variable, index.column());
   if (role == Qt::CheckStateRole && index.column() == 0 && hasMark(variable))
@@ -43,8 +43,8 @@ QVariant WizardVariableModel::data(const QModelIndex &index, int role) const {
   return {};
 }
 
-bool WizardVariableModel::setData(const QModelIndex &index, const QVariant &, int role) {
-  TVpVariable *variable = itemOf(index);
+bool WizardVariableModel::setData(const QModelIndex& index, const QVariant&, int role) {
+  TVpVariable* variable = itemOf(index);
   if (variable == nullptr || role != Qt::CheckStateRole || index.column() != 0 || !hasMark(variable)) return false;
   variable->setChecked(variable->getChecked() != 0 ? 0 : 1);
   emit dataChanged(index, index);
@@ -53,11 +53,11 @@ bool WizardVariableModel::setData(const QModelIndex &index, const QVariant &, in
 
 QVariant WizardVariableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= shape_.columns) return {};
-  static const char *const kHeaders[] = {"Name", "Label", "Alias", "Group"};
+  static const char* const kHeaders[] = {"Name", "Label", "Alias", "Group"};
   return QString::fromLatin1(kHeaders[section]);
 }
 
-Qt::ItemFlags WizardVariableModel::flags(const QModelIndex &index) const {
+Qt::ItemFlags WizardVariableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
   if (shape_.levelOneOnly && index.column() == 0) result |= Qt::ItemIsUserCheckable;

@@ -23,19 +23,19 @@ class BUSINESS_VORADMIN_API WizardVariableModel : public FlatListModel<TVpVariab
     bool levelOneOnly = false;
   };
 
-  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  QVariant getItemData(TVpVariable *variable, int column) const;
+  QVariant getItemData(TVpVariable* variable, int column) const;
 
  protected:
-  WizardVariableModel(QObject *parent, TVpEntity *entity, QList<TVpVariable *> *variables, Shape shape);
+  WizardVariableModel(QObject* parent, TVpEntity* entity, QList<TVpVariable*>* variables, Shape shape);
 
  private:
-  bool hasMark(const TVpVariable *variable) const;
+  bool hasMark(const TVpVariable* variable) const;
 
   Shape shape_;
 };
