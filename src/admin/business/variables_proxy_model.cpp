@@ -1,0 +1,3 @@
+#include "business/variables_proxy_model.h"
+
+VariablesProxyModel::VariablesProxyModel(QObject* parent) : VariableTableProxy(parent, 4, Ordering::Plain) {}
