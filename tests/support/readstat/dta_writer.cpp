@@ -99,13 +99,23 @@ void write(Format format, const std::string& path, const std::vector<DtaColumn>&
     types.push_back(type);
   }
 
+  // Long texts are kept apart from the rows: the writer needs every one before the first row.
+  std::vector<std::vector<readstat_string_ref_t*>> refs(rows.size(), std::vector<readstat_string_ref_t*>(columns.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const auto* text = std::get_if<std::string>(&rows[r].at(i));
+      if (types[i] == READSTAT_TYPE_STRING_REF && text) refs[r][i] = readstat_add_string_ref(w, text->c_str());
+    }
+  }
+
   const long count = static_cast<long>(rows.size());
   if (format == Format::dta) {
     check(readstat_begin_writing_dta(w, file.get(), count), "begin");
   } else {
     check(readstat_begin_writing_sav(w, file.get(), count), "begin");
   }
-  for (const auto& row : rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto& row = rows[r];
     check(readstat_begin_row(w), "row");
     for (std::size_t i = 0; i < columns.size(); ++i) {
       readstat_variable_t* v = variables[i];
@@ -116,7 +126,7 @@ void write(Format format, const std::string& path, const std::vector<DtaColumn>&
         check(readstat_insert_tagged_missing_value(w, v, tagged->tag), "tagged");
       } else if (const auto* text = std::get_if<std::string>(&cell)) {
         if (types[i] == READSTAT_TYPE_STRING_REF) {
-          check(readstat_insert_string_ref(w, v, readstat_add_string_ref(w, text->c_str())), "long text");
+          check(readstat_insert_string_ref(w, v, refs[r][i]), "long text");
         } else {
           check(readstat_insert_string_value(w, v, text->c_str()), "text");
         }
