@@ -33,3 +33,5 @@ foreach(_t admin_stata_import_test admin_spss_import_test admin_spss_pspp_import
     target_link_libraries(${_t} PRIVATE vor_readstat_writer)
   endif()
 endforeach()
+# The lookup check is compared with the value the engine's CSV reader gives.
+target_link_libraries(admin_lookup_check_test PRIVATE vorenginex)
