@@ -5,6 +5,7 @@
 
 #include <readstat.h>
 
+#include <cmath>
 #include <memory>
 
 #include "model/generic_field.h"
@@ -123,7 +124,8 @@ QString valueText(const StatLabelEntry& entry, Format format, int decimals, doub
       *number = entry.integer;
       return QString::asprintf("%d", entry.integer);
     case StatLabelEntry::Kind::Real:
-      if (format == Format::Spss && decimals == 0) {
+      // A value beyond a 32-bit integer keeps its decimal form rather than wrapping around.
+      if (format == Format::Spss && decimals == 0 && std::fabs(entry.real) < 2147483648.0) {
         const auto whole = static_cast<std::int32_t>(entry.real);
         *number = whole;
         return QString::asprintf("%d", whole);

@@ -2,6 +2,10 @@
 // range and value labels, repeated readings, a missing file and the data provider it fills.
 #include <QtTest/QtTest>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "gui_test_main.h"
@@ -13,6 +17,28 @@
 #include "model/vp_record.h"
 #include "scratch_dir.h"
 #include "stat_fixtures.h"
+
+namespace {
+
+// What `run` writes to the standard output stream.
+QByteArray standardOutputOf(const std::function<void()>& run) {
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  std::FILE* captured = std::tmpfile();
+  dup2(fileno(captured), STDOUT_FILENO);
+  run();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::rewind(captured);
+  QByteArray bytes;
+  char buffer[256];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, captured)) > 0;) bytes.append(buffer, int(n));
+  std::fclose(captured);
+  return bytes;
+}
+
+}  // namespace
 
 class StataImportTest : public QObject {
   Q_OBJECT
@@ -101,10 +127,16 @@ class StataImportTest : public QObject {
     QCOMPARE(importer.getGroupCount(), 0);
   }
 
+  // The reader's error code goes to the standard output.
   void missingFileListsNothing() {
-    TSTATADataImport importer(QString::fromStdString(dir_.path("absent.dta")));
-    std::unique_ptr<QStringList> names(importer.selectLayoutSource());
+    const QString path = QString::fromStdString(dir_.path("absent.dta"));
+    TSTATADataImport importer(path);
+    std::unique_ptr<QStringList> names;
+    const QByteArray printed = standardOutputOf([&] { names.reset(importer.selectLayoutSource()); });
     QVERIFY(names->isEmpty());
+    // QtTest also sends the debug log there, the importer's debug line among it.
+    QVERIFY(printed.contains("TSTATADataImport - selectLayoutSource"));
+    QVERIFY(printed.endsWith("\nError processing " + path.toUtf8() + ": 1\n"));
   }
 
   void notAStataFileListsNothing() {
