@@ -16,6 +16,13 @@ if(NOT Snappy_FOUND)
   add_library(Snappy::snappy UNKNOWN IMPORTED)
   set_target_properties(Snappy::snappy PROPERTIES IMPORTED_LOCATION ${SNAPPY_LIBRARY})
 endif()
+# ReadStat ships neither a CMake nor a pkg-config file.
+find_library(READSTAT_LIBRARY readstat REQUIRED)
+find_path(READSTAT_INCLUDE_DIR readstat.h REQUIRED)
+add_library(ReadStat::readstat UNKNOWN IMPORTED)
+set_target_properties(ReadStat::readstat PROPERTIES
+  IMPORTED_LOCATION ${READSTAT_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${READSTAT_INCLUDE_DIR})
 pkg_check_modules(THRIFT REQUIRED IMPORTED_TARGET thrift)
 find_program(THRIFT_COMPILER thrift REQUIRED)
 find_package(Java REQUIRED COMPONENTS Runtime)

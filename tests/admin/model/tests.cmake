@@ -24,3 +24,14 @@ set_tests_properties(admin_model_exported_symbols PROPERTIES LABELS "unit;admin"
 # The CSPro reader is checked against the engine's CSPro source, also over a generated census.
 target_link_libraries(admin_cspro_engine_agreement_test PRIVATE vorenginex)
 add_dependencies(admin_cspro_engine_agreement_test censusgen vxapp)
+
+# The STATA and SPSS importers read files that the shared fixture writer makes at test time.
+include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
+foreach(_t admin_stata_import_test admin_spss_import_test admin_spss_pspp_import_interop_test
+           admin_stat_fixture_writer_test)
+  if(TARGET ${_t})
+    target_link_libraries(${_t} PRIVATE vor_readstat_writer)
+  endif()
+endforeach()
+# The lookup check is compared with the value the engine's CSV reader gives.
+target_link_libraries(admin_lookup_check_test PRIVATE vorenginex)

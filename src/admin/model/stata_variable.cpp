@@ -1,0 +1,7 @@
+#include "model/stata_variable.h"
+
+TSTATAVariable::TSTATAVariable(TDataImport* owner) : TGenericField(owner) {}
+
+TSTATAVariable::~TSTATAVariable() = default;
+
+bool TSTATAVariable::isEmpty() { return type == String && value().trimmed().isEmpty(); }
