@@ -12,6 +12,7 @@
 
 #include "business/csv_properties_model.h"
 #include "business/dataset_properties_fields_model.h"
+#include "business/lookup_properties_model.h"
 #include "business/variable_diccionary_model.h"
 #include "business/variable_payload.h"
 #include "gui_test_main.h"
@@ -21,6 +22,7 @@
 #include "model/tvp_source_field.h"
 #include "model/tvp_variable.h"
 #include "model/value_label_element.h"
+#include "model/vp_lookup.h"
 #include "models_fixture.h"
 #include "project_fixture.h"
 #include "release_tree.h"
@@ -30,9 +32,15 @@ using vortest::gui::prompter;
 
 namespace {
 
+// The payload text the lookup list writes when `name` is dragged from it.
 QString lookupText(const QString& name) {
-  QJsonObject object{{"name", name}, {"label", "Names of " + name}, {"tag", "*"}, {"type", "LOOKUP"}};
-  return QString::fromUtf8(QJsonDocument(object).toJson());
+  TVpLookup lookup;
+  lookup.setId(name);
+  lookup.setLabel("Names of " + name);
+  QList<TVpLookup*> lookups{&lookup};
+  LookupPropertiesModel model(nullptr, &lookups);
+  const std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0)}));
+  return VariablePayload::read(data.get()).value(0);
 }
 
 QList<double> rangeMaxima(const TVpVariable* variable) {

@@ -6,10 +6,12 @@
 
 #include "business/csv_properties_model.h"
 #include "business/dataset_properties_fields_model.h"
+#include "business/lookup_properties_model.h"
 #include "business/variable_payload.h"
 #include "command.h"
 #include "gui_test_main.h"
 #include "model/tvp_source_field.h"
+#include "model/vp_lookup.h"
 #include "models_fixture.h"
 #include "scratch_dir.h"
 
@@ -72,6 +74,21 @@ class AdminModelsPayloadGoldenTest : public QObject {
     DatasetPropertiesFieldsModel model(nullptr, &fields_, "PERSON");
     std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0), model.index(1, 2)}));
     compareWithGolden(data.get(), "payload_dataset.bin");
+  }
+
+  void lookupsCarryIdLabelAndLookupType() {
+    TVpLookup provinces;
+    provinces.setId("PROVNAMES");
+    provinces.setLabel(QString::fromUtf8("Nombres de provincia"));
+    TVpLookup sexes;
+    sexes.setId("SEXES");
+    sexes.setLabel("Sex labels");
+    QList<TVpLookup*> lookups{&provinces, &sexes};
+    LookupPropertiesModel model(nullptr, &lookups);
+    QCOMPARE(model.index(0, 0).data().toString(), QString("PROVNAMES-Nombres de provincia"));
+    QVERIFY(!model.index(0, 1).data().isValid());
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(1, 0), QModelIndex(), model.index(0, 0)}));
+    compareWithGolden(data.get(), "payload_lookup.bin");
   }
 };
 
