@@ -1,0 +1,6 @@
+# The administration tool's program: start-up, settings document and preferences, the log, the
+# recent-projects menu and the main window with its ribbon.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK admin_app zovariradev)
