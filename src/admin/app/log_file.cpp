@@ -52,7 +52,8 @@ bool ensurePrivateFolder(const QString& folder) {
     if (::mkdir(path.constData(), 0700) != 0) return false;
     if (::lstat(path.constData(), &info) != 0) return false;
   }
-  return S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return false;
+  return (info.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
 }
 
 }  // namespace

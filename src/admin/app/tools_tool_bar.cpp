@@ -36,7 +36,7 @@ bool ToolsToolBar::isDictionaryFile(const QString& completeSuffix) {
 
 std::unique_ptr<VortabFileDialog> ToolsToolBar::chooseDictionary() {
   auto dialog = std::make_unique<VortabFileDialog>(tr("Open Dictionary"), QStringLiteral("DEFAULT"));
-  dialog->setFilter(tr("Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)"));
+  dialog->setFilter(tr("Vor7 Dictionary (*.dicx *.dicX *.DICX);;New Dictionary (*.vxdb)"));
   dialog->selectOpenFile(true);
   if (dialog->getFilePath().isEmpty() || !isDictionaryFile(dialog->getSuffix())) return nullptr;
   return dialog;

@@ -1,0 +1,307 @@
+// The administration tool started in this process: the main window, its ribbon, the preferences
+// window, the about box, the guards of the DATASET DEFINITION page, the recent-projects menu, the
+// file dialog of the dictionary tools and the decimal question of the dictionary reader.
+
+#include <QtTest/QtTest>
+
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include "admin_resources.h"
+#include "admin_revision.h"
+#include "admin_settings.h"
+#include "admin_start.h"
+#include "data_set_tool_bar.h"
+#include "gui_test_main.h"
+#include "help_tool_bar.h"
+#include "main_window.h"
+#include "model/cspro.h"
+#include "preferences.h"
+#include "prefs/general_page.h"
+#include "ribbon/tab_toolbar.h"
+#include "scratch_dir.h"
+#include "tools_tool_bar.h"
+#include "vorengine/engine.h"
+
+namespace {
+
+using vortest::gui::prompter;
+
+QToolButton* button(QWidget* root, const QString& text) {
+  for (QToolButton* candidate : root->findChildren<QToolButton*>())
+    if (candidate->defaultAction() != nullptr && candidate->defaultAction()->text() == text) return candidate;
+  return nullptr;
+}
+
+void touch(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class AdminAppShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    vorxadmin::initResources();
+    setAdminIdentity();
+    installAdminSettings();
+    installDecimalQuestionHook();
+    // The first run asks for the language; a cancelled question keeps English.
+    prompter().answer(QVariant());
+    window_ = startAdmin();
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().at(0).kind, QString("item"));
+    prompter().reset();
+  }
+
+  void cleanupTestCase() { window_.reset(); }
+
+  void startUpShowsTheMaximisedWindow() {
+    QVERIFY(vor::config() != nullptr);
+    QCOMPARE(MainWindow::instance(), window_.get());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
+    QCOMPARE(QApplication::applicationName(), QString("VorXAdmin"));
+    QCOMPARE(QApplication::applicationVersion(), QString(kAdminRevision));
+    QVERIFY(!Preferences::instance()->isFirstTimeUse());
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+  }
+
+  void ribbonPages() {
+    tt::TabToolbar* ribbon = window_->ribbon();
+    const QStringList titles{"FILE", "  DATA BASE  ", "  DATASET DEFINITION  ", "  TOOLS  ", "  UTILITIES  ", " HELP "};
+    QCOMPARE(ribbon->pageCount(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) QCOMPARE(ribbon->pageTitle(i), titles[i]);
+    QCOMPARE(ribbon->styleName(), QString("Kool"));
+    for (const char* text : {"New", "Open", "Save", "Save As", "Print", "Run Creation", "Consistency", "Remove",
+                                "Show", "Connect", "Lookup Table Properties", "Convert", "Consolidate", "Extend",
+                                "Merge", "Download", "Split", "Append", "Bit Compression", "Before _After",
+                                "Data Organizer", "Prepare Files", "About"}) {
+      QToolButton* found = button(ribbon, QString::fromUtf8(text));
+      QVERIFY2(found != nullptr, qPrintable(text));
+      QVERIFY2(!found->icon().isNull(), qPrintable(text));
+    }
+    QCOMPARE(button(ribbon, "Open")->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(button(ribbon, "Connect")->popupMode(), QToolButton::MenuButtonPopup);
+    QVERIFY(button(ribbon, "Connect")->isEnabled());
+    QVERIFY(!button(ribbon, "Show")->isEnabled());
+    QCOMPARE(button(ribbon, "Connect")->menu()->actions().size(), 5);
+  }
+
+  void preferencesTwiceGiveOneWindow() {
+    window_->onClickInPreferences();
+    QMdiSubWindow* first = window_->mdiArea()->activeSubWindow();
+    window_->doOpenPreferencesDlg();
+    int named = 0;
+    for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList()) named += sub->objectName() == "Preferences";
+    QCOMPARE(named, 1);
+    QCOMPARE(window_->mdiArea()->activeSubWindow(), first);
+    ConfigDialog* dialog = window_->configDialog();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->pageList()->count(), 3);
+    QCOMPARE(dialog->pageList()->item(2)->text(), QString("Advanced"));
+
+    // Closing lets the main window forget it; the next request builds fresh pages.
+    auto* spin = dialog->findChild<QSpinBox*>();
+    QVERIFY(spin != nullptr);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_->configDialog() == nullptr);
+    window_->doOpenPreferencesDlg();
+    QVERIFY(window_->configDialog() != nullptr && window_->configDialog() != dialog);
+  }
+
+  void generalPageStoresAtOnce() {
+    window_->doOpenPreferencesDlg();
+    auto* page = window_->configDialog()->findChild<GeneralPage*>();
+    QVERIFY(page != nullptr);
+    page->onMaxLastFilesValueChanged(12);
+    QCOMPARE(Preferences::instance()->getMaxLastFiles(), 12);
+    QFile file(JsonSettingsStore::fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"maxLastFiles\": 12"));
+    // No translation of this name can be loaded: nothing is stored and English stays.
+    page->onLanguageChanged(QString::fromUtf8("Français"));
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
+    Preferences::instance()->setMaxLastFiles(10);
+  }
+
+  void aboutText() {
+    QCOMPARE(HelpToolBar::aboutText(),
+             QString::fromStdString(vor::version()) + "\n\nVorAdmin version: " + kAdminRevision);
+    prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Information"));
+      QVERIFY(prompt.text.endsWith(QString("VorAdmin version: ") + kAdminRevision));
+    });
+    button(window_->ribbon(), "About")->defaultAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+    prompter().reset();
+  }
+
+  void connectWithoutProjectAsksForADictionary() {
+    DataSetToolBar* bar = window_->dataSetToolBar();
+    const QList<QPair<int, QString>> cases{{0, "CsPro - Please load a dictionary."},
+                                           {1, "Csv - Please load a dictionary."},
+                                           {3, "Spss - Please load a dictionary."},
+                                           {4, "Stata - Please load a dictionary."}};
+    for (const auto& entry : cases) {
+      prompter().answer(QMessageBox::Ok, [&entry](const vortest::gui::RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString("VorXAdmin"));
+        QCOMPARE(prompt.text, entry.second);
+      });
+      bar->connectMenu()->actions().at(entry.first)->trigger();
+      QCOMPARE(prompter().answersLeft(), 0);
+    }
+    // A plain click on Connect is the CSPro connection.
+    prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("CsPro - Please load a dictionary."));
+    });
+    bar->connectAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+    prompter().reset();
+  }
+
+  void recentProjectsMenu() {
+    ScratchDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    for (int i = 0; i < 14; ++i) {
+      touch(QString("%1/p%2.json").arg(root).arg(i));
+      preferences->appendRecentProject(QString("%1/p%2.json").arg(root).arg(i));
+    }
+    QFile::remove(root + "/p5.json");
+    preferences->setMaxLastFiles(10);
+    window_->rebuildRibbon();
+    QMenu* menu = button(window_->ribbon(), "Open")->menu();
+    QCOMPARE(menu->actions().size(), 10);
+    QCOMPARE(menu->actions().at(5)->toolTip(), QDir::toNativeSeparators(root + "/p6.json"));
+    QSignalSpy requested(window_.get(), &MainWindow::recentProjectRequested);
+    menu->actions().at(2)->trigger();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), 2);
+    // The deleted file left the list and the saved "lastFiles".
+    QCOMPARE(preferences->getRecentProjects().size(), 13);
+    QFile file(JsonSettingsStore::fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(!saved.contains("p5.json"));
+    QVERIFY(saved.contains("p13.json"));
+
+    preferences->setMaxLastFiles(0);
+    window_->rebuildRibbon();
+    QVERIFY(button(window_->ribbon(), "Open")->menu()->actions().isEmpty());
+    preferences->setMaxLastFiles(10);
+  }
+
+  void rememberedFolders() {
+    RecentFiles& recent = window_->recentFiles();
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    const QString csv = preferences->getLastDirectoryCsv();
+    recent.rememberDirectory("/data/csv/a.csv", "CSV");
+    QCOMPARE(preferences->getLastDirectoryDefault(), QString("/data/csv"));
+    QCOMPARE(preferences->getLastDirectoryCsv(), csv);
+    recent.rememberDirectory("/data/spss/a.sav", "SPSS");
+    QCOMPARE(preferences->getLastDirectorySpss(), QString("/data/spss"));
+    QCOMPARE(preferences->getLastDirectoryDefault(), QString("/data/csv"));
+    QCOMPARE(recent.defaultDirectory(), QString("/data/csv"));
+    preferences->setLastDirectoryDefault(QString());
+    QCOMPARE(recent.defaultDirectory(), preferences->getDocumentsLocation());
+  }
+
+  void fileDialogKinds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("CSPRO") << "CSPRO" << "cspro";
+    QTest::newRow("CSV") << "CSV" << "csv";
+    QTest::newRow("SPSS") << "SPSS" << "spss";
+    QTest::newRow("STATA") << "STATA" << "stata";
+    QTest::newRow("DAT") << "DAT" << "dat";
+    QTest::newRow("DEFAULT") << "DEFAULT" << "default";
+    QTest::newRow("other") << "LOOKUP" << "";
+  }
+
+  void fileDialogKinds() {
+    QFETCH(QString, kind);
+    QFETCH(QString, remembered);
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    preferences->setLastDirectoryDefault("/start");
+    preferences->resetDefaults();
+    VortabFileDialog dialog("Open", kind);
+    prompter().answer(QString("/chosen/%1/file.txt").arg(kind));
+    dialog.selectOpenFile(true);
+    const QString folder = QString("/chosen/%1").arg(kind);
+    const QMap<QString, QString> now{{"cspro", preferences->getLastDirectoryCspro()},
+                                     {"csv", preferences->getLastDirectoryCsv()},
+                                     {"spss", preferences->getLastDirectorySpss()},
+                                     {"stata", preferences->getLastDirectoryStata()},
+                                     {"dat", preferences->getLastDirectoryDat()},
+                                     {"default", preferences->getLastDirectoryDefault()}};
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+      QCOMPARE(it.value(), it.key() == remembered ? folder : QString("/start"));
+    QCOMPARE(prompter().prompts().at(0).folder, QString("/start"));
+    prompter().reset();
+  }
+
+  void extendTakesOnlyDictionaries_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("dicx") << "/d/x.dicx" << true;
+    QTest::newRow("upper-case vxdb") << "/d/x.VXDB" << true;
+    QTest::newRow("further dot") << "/d/x.old.dicx" << false;
+    QTest::newRow("other type") << "/d/x.json" << false;
+    QTest::newRow("cancelled") << "" << false;
+  }
+
+  void extendTakesOnlyDictionaries() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, taken);
+    prompter().answer(chosen, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Open Dictionary"));
+      // Lower-case files show as well as the traditional spelling.
+      const QString first = prompt.filters.section(";;", 0, 0);
+      for (const char* pattern : {"*.dicx", "*.dicX", "*.DICX"})
+        QVERIFY2(first.contains(QLatin1String(pattern)), qPrintable(prompt.filters));
+    });
+    const auto dialog = ToolsToolBar::chooseDictionary();
+    QCOMPARE(dialog != nullptr, taken);
+    if (taken) QCOMPARE(dialog->getFilePath(), chosen);
+    prompter().reset();
+  }
+
+  void decimalValueSetAsksThroughThePrompter() {
+    prompter().answer(QMessageBox::NoToAll);
+    TCSPro reader;
+    reader.readFile(QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/valuesets.dcf"));
+    QCOMPARE(prompter().prompts().size(), 1);
+    const vortest::gui::RecordedPrompt& prompt = prompter().prompts().at(0);
+    QCOMPARE(prompt.kind, QString("message"));
+    QCOMPARE(prompt.title, QString("Caution"));
+    QCOMPARE(prompt.text, QString("<b>A decimal number was found</b>"));
+    QCOMPARE(prompt.icon, QMessageBox::Warning);
+    QCOMPARE(prompt.defaultButton, QMessageBox::No);
+    QCOMPARE(prompt.buttons, QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll);
+    prompter().reset();
+  }
+
+  void languageEventWithTheSameLanguageChangesNothing() {
+    tt::TabToolbar* before = window_->ribbon();
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(window_->ribbon(), before);
+  }
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+VORX_GUI_TEST_MAIN(AdminAppShellTest)
+#include "admin_app_shell_test.moc"
