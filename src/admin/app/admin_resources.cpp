@@ -7,6 +7,7 @@
 static void registerResources() {
   Q_INIT_RESOURCE(admin_app_icons);
   Q_INIT_RESOURCE(admin_app_pages);
+  Q_INIT_RESOURCE(admin_i18n);
 }
 
 namespace vorxadmin {

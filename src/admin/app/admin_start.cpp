@@ -9,6 +9,7 @@
 #include "model/cspro_question.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "update/qupdater.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
 
@@ -52,4 +53,11 @@ std::unique_ptr<MainWindow> startAdmin() {
   window->setWindowTitle(QString("VorXAdmin ") + kAdminRevision);
   window->show();
   return window;
+}
+
+QUpdater* startUpdateCheck() {
+  // Never destroyed: its answer may arrive at any time while the user works.
+  static QUpdater* const updater = new QUpdater();
+  updater->checkForUpdates();
+  return updater;
 }

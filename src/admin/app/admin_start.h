@@ -6,6 +6,7 @@
 #include <memory>
 
 class MainWindow;
+class QUpdater;
 
 // The application's icon, names, organisation and version, before anything reads them.
 void setAdminIdentity();
@@ -15,3 +16,5 @@ void installDecimalQuestionHook();
 // log off and shows the main window maximised, titled with the revision code and registered as
 // the process-wide one.
 std::unique_ptr<MainWindow> startAdmin();
+// Asks the maintenance tool for updates; the checker lives until the process ends.
+QUpdater* startUpdateCheck();

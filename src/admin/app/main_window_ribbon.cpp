@@ -12,7 +12,8 @@
 #include "tools_tool_bar.h"
 
 void MainWindow::buildRecentProjectsMenu() {
-  recentProjectsMenu_ = new ToolTipButtonMenu(this, Preferences::instance()->getMaxLastFiles());
+  // Owned by the ribbon it serves, so that both go together at the next rebuild.
+  recentProjectsMenu_ = new ToolTipButtonMenu(ribbon_, Preferences::instance()->getMaxLastFiles());
   recentProjectsMenu_->setToolTipsVisible(true);
   recentFiles_.prune(recentFiles_.list());
   recentProjects_ = recentFiles_.list();
@@ -72,7 +73,6 @@ void MainWindow::rebuildRibbon() {
     removeToolBar(ribbon_);
     // Rebuilds start inside handlers of the old bar's buttons: it goes once control is back.
     ribbon_->deleteLater();
-    recentProjectsMenu_->deleteLater();
   }
   buildRibbon();
 }

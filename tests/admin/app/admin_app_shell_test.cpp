@@ -21,6 +21,8 @@
 #include "ribbon/tab_toolbar.h"
 #include "scratch_dir.h"
 #include "tools_tool_bar.h"
+#include "update/qupdater.h"
+#include "validate_exist_path.h"
 #include "vorengine/engine.h"
 
 namespace {
@@ -125,10 +127,6 @@ class AdminAppShellTest : public QObject {
     QFile file(JsonSettingsStore::fileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\"maxLastFiles\": 12"));
-    // No translation of this name can be loaded: nothing is stored and English stays.
-    page->onLanguageChanged(QString::fromUtf8("Français"));
-    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
-    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
     Preferences::instance()->setMaxLastFiles(10);
   }
 
@@ -292,11 +290,116 @@ class AdminAppShellTest : public QObject {
     prompter().reset();
   }
 
+  void missingPathsAskThroughThePrompter() {
+    ScratchDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    touch(root + "/here.json");
+    ValidateExistPath validate;
+    // Existing ones come back without a question.
+    QCOMPARE(validate.validateFile(root + "/here.json", "Files (*.json)"), root + "/here.json");
+    QCOMPARE(validate.validatePath(root), root);
+    QVERIFY(prompter().prompts().isEmpty());
+
+    struct Case {
+      bool file;
+      QMessageBox::StandardButton answer;
+      QString chosen;
+      QString expected;
+    };
+    const QString gone = root + "/gone";
+    const QList<Case> cases{{true, QMessageBox::No, QString(), gone},
+                            {true, QMessageBox::Yes, QString(), gone},
+                            {true, QMessageBox::Yes, "/other/file.json", "/other/file.json"},
+                            {false, QMessageBox::No, QString(), gone},
+                            {false, QMessageBox::Yes, QString(), gone},
+                            {false, QMessageBox::Yes, "/other/folder", "/other/folder"}};
+    for (const Case& entry : cases) {
+      prompter().answer(entry.answer, [&](const vortest::gui::RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString());
+        QCOMPARE(prompt.defaultButton, QMessageBox::Yes);
+        QCOMPARE(prompt.text, QString(entry.file ? "File: %1 does not exist. Do you want to load it?"
+                                                 : "Path: %1 does not exist. Do you want to load it?")
+                                  .arg(gone));
+      });
+      if (entry.answer == QMessageBox::Yes)
+        prompter().answer(entry.chosen, [](const vortest::gui::RecordedPrompt& prompt) {
+          QCOMPARE(prompt.folder, Preferences::instance()->getLastDirectoryDefault());
+        });
+      QCOMPARE(entry.file ? validate.validateFile(gone, "Files (*.json)") : validate.validatePath(gone), entry.expected);
+      QCOMPARE(prompter().answersLeft(), 0);
+    }
+    prompter().reset();
+  }
+
+  void updatesFromTheMaintenanceTool() {
+    ScratchDir dir;
+    const QString tool = QString::fromStdString(dir.path()) + "/maintenancetool";
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho '<updates><update name=\"VorXAdmin\"/></updates>'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("VORX_MAINTENANCETOOL", QFile::encodeName(tool));
+    prompter().answer(QMessageBox::No);
+    startUpdateCheck();
+    QTRY_COMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(prompter().prompts().at(0).text.contains("New version"));
+    qunsetenv("VORX_MAINTENANCETOOL");
+    prompter().reset();
+  }
+
+  void theProgramStartsAndQuits() {
+    // The settings of this run say it is no longer the first: the program asks nothing.
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QCoreApplication::applicationDirPath() + "/VorXAdmin", {"--quit-after-start"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+  }
+
   void languageEventWithTheSameLanguageChangesNothing() {
     tt::TabToolbar* before = window_->ribbon();
     QEvent event(QEvent::LanguageChange);
     QCoreApplication::sendEvent(window_.get(), &event);
     QCOMPARE(window_->ribbon(), before);
+  }
+
+  void aTranslationThatFailsStoresNothing() {
+    Preferences::instance()->setLanguage("Admin_xx");
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
+    QVERIFY(!Preferences::instance()->isTranslationLoaded());
+    Preferences::instance()->setLanguage("Admin_en");
+    QCoreApplication::sendEvent(window_.get(), &event);
+  }
+
+  // Last: the interface is French afterwards.
+  void languageChangeRetranslatesAndStores() {
+    window_->doOpenPreferencesDlg();
+    auto* page = window_->configDialog()->findChild<GeneralPage*>();
+    QVERIFY(page != nullptr);
+    page->onLanguageChanged(QString::fromUtf8("Español"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_es"));
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
+    QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
+    QCOMPARE(window_->windowTitle(), QString("MainWindow"));
+
+    // Initial Settings while Spanish is used goes back to English and stores it.
+    page->onInitialSettings();
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
+
+    page->onLanguageChanged(QString::fromUtf8("Français"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_fr"));
+    QCOMPARE(window_->ribbon()->pageTitle(0), QString::fromUtf8("FICHIER"));
+    QCOMPARE(window_->ribbon()->pageTitle(5), QString(" AIDE "));
+    QCOMPARE(window_->configDialog()->pageList()->item(0)->text(), QString::fromUtf8("Général"));
   }
 
  private:
