@@ -8,6 +8,16 @@
 #include <QStatusBar>
 
 #include "admin_config_dialog.h"
+#include "convert_dic_to_dicx.h"
+#include "convert_wpx_to_dicx.h"
+#include "convert_ddf_to_dcf.h"
+#include "convert_wip_to_dada.h"
+#include "convert_dicx_to_dada.h"
+#include "convert_dicx_to_dic.h"
+#include "convert_dicx_to_wxp.h"
+#include "convert_dada_to_wip.h"
+#include "convert_dada_to_json.h"
+#include "convert_dicx_to_vxdb.h"
 #include "business/admin_globals.h"
 #include "preferences.h"
 
@@ -156,3 +166,15 @@ void MainWindow::changeEvent(QEvent* event) {
   setUpdatesEnabled(true);
   update();
 }
+
+// The conversion windows: each request shows a new one over the main window.
+void MainWindow::convertDicToDicx() { (new ConvertDicToDicx(this))->show(); }
+void MainWindow::convertWpxToDicx() { (new ConvertWpxToDicx(this))->show(); }
+void MainWindow::convertDdfToDcf() { (new ConvertDdfToDcf(this))->show(); }
+void MainWindow::convertWipToDada() { (new ConvertWipToDada(this))->show(); }
+void MainWindow::convertDicxToDada() { (new ConvertDicxToDada(this))->show(); }
+void MainWindow::convertDicxToDic() { (new ConvertDicxToDic(this))->show(); }
+void MainWindow::convertDicxToWxp() { (new ConvertDicxToWxp(this))->show(); }
+void MainWindow::convertDadaToWip() { (new ConvertDadaToWip(this))->show(); }
+void MainWindow::convertDadaToJson() { (new ConvertDadaToJson(this))->show(); }
+void MainWindow::on_convertDicxToVxdb() { (new ConvertDicxToVxdb(this))->show(); }

@@ -14,6 +14,7 @@
 #include "recent_files.h"
 
 class DataSetToolBar;
+class ToolsToolBar;
 class ToolTipButtonMenu;
 class QDockWidget;
 namespace tt {
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* mdiArea() const { return mdiArea_; }
   RecentFiles& recentFiles() { return recentFiles_; }
   bool isProjectOpened() const { return projectOpened_; }
+  ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);
@@ -66,6 +68,16 @@ class MainWindow : public QMainWindow {
   void doOpenPreferencesDlg();
   void doOpenVariablesReportDlg();
   void newProjectForm();
+  void convertDicToDicx();
+  void convertWpxToDicx();
+  void convertDdfToDcf();
+  void convertWipToDada();
+  void convertDicxToDada();
+  void convertDicxToDic();
+  void convertDicxToWxp();
+  void convertDadaToWip();
+  void convertDadaToJson();
+  void on_convertDicxToVxdb();
   void slotUpdateFlagSaveDictionary(bool* ischange);
   void onClickInPreferences();
 
@@ -85,6 +97,7 @@ class MainWindow : public QMainWindow {
   QString language_;
   QPointer<ConfigDialog> configDialog_;
   DataSetToolBar* dataSetToolBar_ = nullptr;
+  ToolsToolBar* toolsToolBar_ = nullptr;
   bool projectOpened_ = false;
   QStringList recentProjects_;
   ToolTipButtonMenu* recentProjectsMenu_ = nullptr;

@@ -42,16 +42,41 @@ std::unique_ptr<VortabFileDialog> ToolsToolBar::chooseDictionary() {
   return dialog;
 }
 
-// The tool windows and wizards are built by their own issues; the buttons wait for them.
-void ToolsToolBar::on_showConvert() {}
-void ToolsToolBar::on_showConsolidate() {}
-void ToolsToolBar::on_showMerge() {}
-void ToolsToolBar::on_showSplit() {}
-void ToolsToolBar::on_showAppend() {}
+namespace {
 
-void ToolsToolBar::on_showExtend() { dialog_ = chooseDictionary(); }
+template <typename Window>
+Window* showNew(QPointer<Window>& newest) {
+  newest = new Window(nullptr);
+  newest->show();
+  return newest;
+}
+
+// The wizard takes the dialog that holds its dictionary file, so the file outlives neither.
+template <typename Wizard>
+Wizard* showWizard(std::unique_ptr<VortabFileDialog> dialog, QPointer<VortabFileDialog>& last) {
+  auto* wizard = new Wizard(nullptr, *dialog);
+  last = dialog.get();
+  dialog.release()->setParent(wizard, Qt::Dialog);
+  wizard->show();
+  return wizard;
+}
+
+}  // namespace
+
+void ToolsToolBar::on_showConvert() { showNew(convert_); }
+void ToolsToolBar::on_showConsolidate() { showNew(consolidate_); }
+void ToolsToolBar::on_showMerge() { showNew(merge_); }
+void ToolsToolBar::on_showSplit() { showNew(split_); }
+void ToolsToolBar::on_showAppend() { showNew(append_); }
+
+void ToolsToolBar::on_showExtend() {
+  std::unique_ptr<VortabFileDialog> dialog = chooseDictionary();
+  if (dialog) extend_ = showWizard<ExtendWizard>(std::move(dialog), dialog_);
+}
 
 void ToolsToolBar::on_showDownload() {
-  dialog_ = chooseDictionary();
-  if (dialog_) AdminGlobals::setDownloadSourceKind(dialog_->getSuffix().toLower() == "dicx" ? 1 : 2);
+  std::unique_ptr<VortabFileDialog> dialog = chooseDictionary();
+  if (!dialog) return;
+  AdminGlobals::setDownloadSourceKind(dialog->getSuffix().toLower() == "dicx" ? 1 : 2);
+  download_ = showWizard<DownLoadWizard>(std::move(dialog), dialog_);
 }

@@ -269,10 +269,61 @@ class AdminAppShellTest : public QObject {
       for (const char* pattern : {"*.dicx", "*.dicX", "*.DICX"})
         QVERIFY2(first.contains(QLatin1String(pattern)), qPrintable(prompt.filters));
     });
-    const auto dialog = ToolsToolBar::chooseDictionary();
-    QCOMPARE(dialog != nullptr, taken);
-    if (taken) QCOMPARE(dialog->getFilePath(), chosen);
+    ToolsToolBar* tools = window_->toolsToolBar();
+    tools->on_showExtend();
+    QCOMPARE(tools->extendWizard() != nullptr, taken);
+    if (taken) {
+      QCOMPARE(tools->extendWizard()->dictionaryPath(), chosen);
+      QVERIFY(tools->extendWizard()->isVisible());
+      tools->extendWizard()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(tools->extendWizard() == nullptr);
+    }
     prompter().reset();
+  }
+
+  void toolButtonsShowANewWindowEachTime() {
+    QToolButton* convert = button(window_->ribbon(), "Convert");
+    convert->defaultAction()->trigger();
+    QPointer<ConvertWindow> first = window_->toolsToolBar()->convertWindow();
+    QVERIFY(first != nullptr && first->isVisible());
+    convert->defaultAction()->trigger();
+    QVERIFY(window_->toolsToolBar()->convertWindow() != first);
+    QVERIFY(first->isVisible());
+    const QStringList others{"Consolidate", "Merge", "Split", "Append"};
+    for (const QString& text : others) button(window_->ribbon(), text)->defaultAction()->trigger();
+    QStringList shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top != window_.get()) shown << top->objectName();
+    for (const char* name : {"ConsolidateWindow", "MergeWindow", "SplitDialog", "AppendWindow"})
+      QVERIFY2(shown.contains(QLatin1String(name)), name);
+    QCOMPARE(shown.count("ConvertWindow"), 2);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != window_.get() && top->isVisible()) top->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void slotsKeepTheirOrder() {
+    const QStringList expected{"addDictionaryWidget", "changeMDIView", "addDataSetPropertiesWidget", "readingProject",
+                               "saveProjectJson", "saveAsProjectJson", "runCreationForm", "runConsistency",
+                               "closeRunCreationForm", "showProperties", "deleteJoinedVariables", "doOpenDictionary",
+                               "doOpenDictionaryFile", "doOpenCsvPropertiesWidget", "doOpenSPSSPropertiesWidget",
+                               "doOpenLookupFile", "openRecentDictionary", "doOpenPreferencesDlg",
+                               "doOpenVariablesReportDlg", "newProjectForm", "convertDicToDicx", "convertWpxToDicx",
+                               "convertDdfToDcf", "convertWipToDada", "convertDicxToDada", "convertDicxToDic",
+                               "convertDicxToWxp", "convertDadaToWip", "convertDadaToJson", "on_convertDicxToVxdb",
+                               "slotUpdateFlagSaveDictionary", "onClickInPreferences"};
+    const QMetaObject& meta = MainWindow::staticMetaObject;
+    QStringList actual;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+      if (meta.method(i).methodType() == QMetaMethod::Slot) actual << QString::fromLatin1(meta.method(i).name());
+    QCOMPARE(actual, expected);
+    // A conversion slot shows a window of its kind over the main window.
+    window_->on_convertDicxToVxdb();
+    auto* conversion = window_->findChild<QWidget*>("ConvertDicxToVxdb");
+    QVERIFY(conversion != nullptr && conversion->isVisible());
+    conversion->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void decimalValueSetAsksThroughThePrompter() {
