@@ -4,6 +4,7 @@
 
 #include <QtTest/QtTest>
 
+#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QToolButton>
 
@@ -130,6 +131,29 @@ class AdminAppShellTest : public QObject {
     Preferences::instance()->setMaxLastFiles(10);
   }
 
+  void dataSourceDocksGoRightThenTabbed() {
+    auto* dictionary = new QDockWidget("Dictionary", window_.get());
+    dictionary->setObjectName("dictionary");
+    window_->addDictionaryWidget(dictionary);
+    auto* first = new QDockWidget("CSV", window_.get());
+    first->setObjectName("CSV");
+    window_->addDataSetPropertiesWidget(first);
+    QCOMPARE(window_->dockWidgetArea(dictionary), Qt::LeftDockWidgetArea);
+    QCOMPARE(window_->dockWidgetArea(first), Qt::RightDockWidgetArea);
+    QVERIFY(window_->tabifiedDockWidgets(first).isEmpty());
+    auto* second = new QDockWidget("Lookups", window_.get());
+    window_->addDataSetPropertiesWidget(second);
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->dockWidgetArea(second), Qt::RightDockWidgetArea);
+    QCOMPARE(window_->tabifiedDockWidgets(first), QList<QDockWidget*>{second});
+    QVERIFY(window_->hasDockWidget("CSV"));
+    QVERIFY(!window_->hasDockWidget("SPSS"));
+
+    window_->removeAllDockWidgets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_->findChildren<QDockWidget*>().isEmpty());
+  }
+
   void aboutText() {
     QCOMPARE(HelpToolBar::aboutText(),
              QString::fromStdString(vor::version()) + "\n\nVorAdmin version: " + kAdminRevision);
@@ -163,6 +187,15 @@ class AdminAppShellTest : public QObject {
     bar->connectAction()->trigger();
     QCOMPARE(prompter().answersLeft(), 0);
     prompter().reset();
+
+    // With a project opened, Connect only pops its menu and is locked until a new project.
+    tt::TabToolbar ribbon;
+    auto* opened = new DataSetToolBar(ribbon.addPage("page"), true, window_.get());
+    QToolButton* connect = button(&ribbon, "Connect");
+    QCOMPARE(connect->popupMode(), QToolButton::InstantPopup);
+    QVERIFY(!opened->connectAction()->isEnabled());
+    opened->lockConnect(false);
+    QVERIFY(opened->connectAction()->isEnabled());
   }
 
   void recentProjectsMenu() {
