@@ -9,6 +9,7 @@
 #include "model/cspro_question.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "settings/settings_formats.h"
 #include "update/qupdater.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
@@ -39,6 +40,9 @@ void installDecimalQuestionHook() {
 
 std::unique_ptr<MainWindow> startAdmin() {
   vor::init(std::make_shared<TVorConfigImpl>());
+  // The stores in their order, json then xml; the xml one is read and never written.
+  jsonSettings();
+  xmlSettings();
   Preferences* preferences = Preferences::instance();
   if (preferences->isFirstTimeUse()) {
     preferences->selectLanguage();
