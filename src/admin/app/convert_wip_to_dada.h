@@ -1,0 +1,12 @@
+#pragma once
+
+// A dictionary conversion window: a plain window until its own issue fills it in.
+
+#include <QWidget>
+
+class ConvertWipToDada : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ConvertWipToDada(QWidget* parent);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// The HELP page: the about box.
+
+#include <QObject>
+#include <QString>
+
+namespace tt {
+class Page;
+}
+
+class HelpToolBar : public QObject {
+  Q_OBJECT
+
+ public:
+  HelpToolBar(tt::Page* page, QObject* parent);
+  // The engine version, an empty line and the tool's version line.
+  static QString aboutText();
+
+ public slots:
+  void on_about();
+};

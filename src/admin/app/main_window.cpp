@@ -1,0 +1,180 @@
+#include "main_window.h"
+
+#include <QDebug>
+#include <QDockWidget>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "admin_config_dialog.h"
+#include "convert_dic_to_dicx.h"
+#include "convert_wpx_to_dicx.h"
+#include "convert_ddf_to_dcf.h"
+#include "convert_wip_to_dada.h"
+#include "convert_dicx_to_dada.h"
+#include "convert_dicx_to_dic.h"
+#include "convert_dicx_to_wxp.h"
+#include "convert_dada_to_wip.h"
+#include "convert_dada_to_json.h"
+#include "convert_dicx_to_vxdb.h"
+#include "business/admin_globals.h"
+#include "preferences.h"
+
+namespace {
+
+MainWindow*& registered() {
+  static MainWindow* window = nullptr;
+  return window;
+}
+
+void setTabbedView(QMdiArea* area) {
+  area->setViewMode(QMdiArea::TabbedView);
+  area->setTabsClosable(true);
+  area->setTabsMovable(true);
+  area->setTabShape(QTabWidget::Rounded);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), recentFiles_(this),
+      language_(Preferences::instance()->getLanguage()) {
+  if (objectName().isEmpty()) setObjectName("MainWindow");
+  resize(800, 600);
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName("menubar");
+  menu->setGeometry(0, 0, 800, 22);
+  setMenuBar(menu);
+  auto* status = new QStatusBar(this);
+  status->setObjectName("statusbar");
+  setStatusBar(status);
+  setWindowTitle(tr("MainWindow"));
+  qDebug() << "Main Reload";
+
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setTabbedView(mdiArea_);
+  setCentralWidget(mdiArea_);
+
+  setObjectName("Vortab X");
+  setWindowTitle("VorAdmin");
+  buildRibbon();
+  statusBar()->showMessage(tr("Status Bar"));
+  setMinimumSize(800, 600);
+}
+
+MainWindow::~MainWindow() {
+  if (registered() == this) registered() = nullptr;
+}
+
+MainWindow* MainWindow::instance(QWidget* parent) {
+  if (registered() == nullptr) registered() = new MainWindow(parent);
+  return registered();
+}
+
+void MainWindow::registerInstance(MainWindow* window) { registered() = window; }
+
+bool MainWindow::hasDockWidget(const QString& objectName) const {
+  for (const QDockWidget* dock : findChildren<QDockWidget*>())
+    if (dock->objectName() == objectName) return true;
+  return false;
+}
+
+void MainWindow::removeAllDockWidgets() {
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) dock->deleteLater();
+}
+
+void MainWindow::addDictionaryWidget(QDockWidget* dw) { addDockWidget(Qt::LeftDockWidgetArea, dw); }
+
+void MainWindow::changeMDIView() {
+  if (mdiArea_->viewMode() == QMdiArea::TabbedView)
+    mdiArea_->setViewMode(QMdiArea::SubWindowView);
+  else
+    setTabbedView(mdiArea_);
+}
+
+void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
+  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  QDockWidget* firstRight = nullptr;
+  for (QDockWidget* dock : docks)
+    if (dock != dw && dockWidgetArea(dock) == Qt::RightDockWidgetArea) {
+      firstRight = dock;
+      break;
+    }
+  if (docks.size() - (docks.contains(dw) ? 1 : 0) >= 2 && firstRight != nullptr)
+    tabifyDockWidget(firstRight, dw);
+  else
+    addDockWidget(Qt::RightDockWidgetArea, dw);
+}
+
+// The project commands are filled in by the project issue; until then they do nothing.
+void MainWindow::readingProject() {}
+void MainWindow::saveProjectJson() {}
+void MainWindow::saveAsProjectJson() {}
+void MainWindow::runCreationForm() {}
+void MainWindow::runConsistency() {}
+void MainWindow::closeRunCreationForm() {}
+void MainWindow::showProperties() {}
+void MainWindow::deleteJoinedVariables() {}
+bool MainWindow::doOpenDictionary(const QString&) { return false; }
+void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
+void MainWindow::doOpenCsvPropertiesWidget() {}
+void MainWindow::doOpenSPSSPropertiesWidget() {}
+void MainWindow::doOpenLookupFile() {}
+void MainWindow::openRecentDictionary(int id) { emit recentProjectRequested(id); }
+void MainWindow::doOpenVariablesReportDlg() {}
+void MainWindow::newProjectForm() {}
+
+void MainWindow::slotUpdateFlagSaveDictionary(bool* ischange) {
+  if (ischange != nullptr) AdminGlobals::setFlagSaveDictionary(true);
+}
+
+void MainWindow::doOpenPreferencesDlg() {
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+    if (sub->objectName() == "Preferences") {
+      sub->raise();
+      mdiArea_->setActiveSubWindow(sub);
+      return;
+    }
+  }
+  ConfigDialog* dialog = newAdminConfigDialog();
+  setConfigDialog(dialog);
+  auto* sub = new QMdiSubWindow(mdiArea_, Qt::Dialog);
+  sub->setWidget(dialog);
+  sub->setObjectName("Preferences");
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  mdiArea_->addSubWindow(sub);
+  connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
+  dialog->show();
+}
+
+void MainWindow::onClickInPreferences() { doOpenPreferencesDlg(); }
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  const QString language = Preferences::instance()->getLanguage();
+  if (language == language_) return;
+  qDebug() << "Retraduciendo en MainWindo w a:" << language;
+  language_ = language;
+  if (Preferences::instance()->loadTranslation(language))
+    Preferences::instance()->storeValue("language", language, "Preferences");
+  setUpdatesEnabled(false);
+  setWindowTitle(tr("MainWindow"));
+  rebuildRibbon();
+  setUpdatesEnabled(true);
+  update();
+}
+
+// The conversion windows: each request shows a new one over the main window.
+void MainWindow::convertDicToDicx() { (new ConvertDicToDicx(this))->show(); }
+void MainWindow::convertWpxToDicx() { (new ConvertWpxToDicx(this))->show(); }
+void MainWindow::convertDdfToDcf() { (new ConvertDdfToDcf(this))->show(); }
+void MainWindow::convertWipToDada() { (new ConvertWipToDada(this))->show(); }
+void MainWindow::convertDicxToDada() { (new ConvertDicxToDada(this))->show(); }
+void MainWindow::convertDicxToDic() { (new ConvertDicxToDic(this))->show(); }
+void MainWindow::convertDicxToWxp() { (new ConvertDicxToWxp(this))->show(); }
+void MainWindow::convertDadaToWip() { (new ConvertDadaToWip(this))->show(); }
+void MainWindow::convertDadaToJson() { (new ConvertDadaToJson(this))->show(); }
+void MainWindow::on_convertDicxToVxdb() { (new ConvertDicxToVxdb(this))->show(); }

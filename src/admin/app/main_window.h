@@ -1,0 +1,104 @@
+#pragma once
+
+// The administration tool's one top-level window: an MDI work area under the ribbon, docks on
+// either side. It rebuilds its ribbon when the interface language changes and shows the
+// preferences window inside the work area.
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "prefs/config_dialog.h"
+#include "recent_files.h"
+
+class DataSetToolBar;
+class ToolsToolBar;
+class ToolTipButtonMenu;
+class QDockWidget;
+namespace tt {
+class TabToolbar;
+}
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The registered window; made with `parent` when none exists yet.
+  static MainWindow* instance(QWidget* parent = nullptr);
+  // Makes `window` (or none) the one instance() answers.
+  static void registerInstance(MainWindow* window);
+
+  bool hasDockWidget(const QString& objectName) const;
+  void removeAllDockWidgets();
+  DataSetToolBar* dataSetToolBar() const { return dataSetToolBar_; }
+  void setConfigDialog(ConfigDialog* dialog) { configDialog_ = dialog; }
+  ConfigDialog* configDialog() const { return configDialog_; }
+  void buildRibbon();
+  // Removes the ribbon (deleted once control is back) and builds it again.
+  void rebuildRibbon();
+  tt::TabToolbar* ribbon() const { return ribbon_; }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  RecentFiles& recentFiles() { return recentFiles_; }
+  bool isProjectOpened() const { return projectOpened_; }
+  ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
+
+ public slots:
+  void addDictionaryWidget(QDockWidget* dw);
+  void changeMDIView();
+  void addDataSetPropertiesWidget(QDockWidget* dw);
+  void readingProject();
+  void saveProjectJson();
+  void saveAsProjectJson();
+  void runCreationForm();
+  void runConsistency();
+  void closeRunCreationForm();
+  void showProperties();
+  void deleteJoinedVariables();
+  bool doOpenDictionary(const QString& directory);
+  void doOpenDictionaryFile(const QString& directory, const QString& type);
+  void doOpenCsvPropertiesWidget();
+  void doOpenSPSSPropertiesWidget();
+  void doOpenLookupFile();
+  void openRecentDictionary(int id);
+  void doOpenPreferencesDlg();
+  void doOpenVariablesReportDlg();
+  void newProjectForm();
+  void convertDicToDicx();
+  void convertWpxToDicx();
+  void convertDdfToDcf();
+  void convertWipToDada();
+  void convertDicxToDada();
+  void convertDicxToDic();
+  void convertDicxToWxp();
+  void convertDadaToWip();
+  void convertDadaToJson();
+  void on_convertDicxToVxdb();
+  void slotUpdateFlagSaveDictionary(bool* ischange);
+  void onClickInPreferences();
+
+ signals:
+  // The recent project number id was asked for; the project commands answer it.
+  void recentProjectRequested(int id);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildRecentProjectsMenu();
+
+  QMdiArea* mdiArea_;
+  RecentFiles recentFiles_;
+  tt::TabToolbar* ribbon_ = nullptr;
+  QString language_;
+  QPointer<ConfigDialog> configDialog_;
+  DataSetToolBar* dataSetToolBar_ = nullptr;
+  ToolsToolBar* toolsToolBar_ = nullptr;
+  bool projectOpened_ = false;
+  QStringList recentProjects_;
+  ToolTipButtonMenu* recentProjectsMenu_ = nullptr;
+};

@@ -1,0 +1,494 @@
+// The administration tool started in this process: the main window, its ribbon, the preferences
+// window, the about box, the guards of the DATASET DEFINITION page, the recent-projects menu, the
+// file dialog of the dictionary tools and the decimal question of the dictionary reader.
+
+#include <QtTest/QtTest>
+
+#include <QDockWidget>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include "admin_resources.h"
+#include "admin_revision.h"
+#include "admin_settings.h"
+#include "admin_start.h"
+#include "data_set_tool_bar.h"
+#include "gui_test_main.h"
+#include "help_tool_bar.h"
+#include "main_window.h"
+#include "model/cspro.h"
+#include "preferences.h"
+#include "prefs/general_page.h"
+#include "ribbon/tab_toolbar.h"
+#include "scratch_dir.h"
+#include "tools_tool_bar.h"
+#include "update/qupdater.h"
+#include "validate_exist_path.h"
+#include "vorengine/engine.h"
+
+namespace {
+
+using vortest::gui::prompter;
+
+QToolButton* button(QWidget* root, const QString& text) {
+  for (QToolButton* candidate : root->findChildren<QToolButton*>())
+    if (candidate->defaultAction() != nullptr && candidate->defaultAction()->text() == text) return candidate;
+  return nullptr;
+}
+
+void touch(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class AdminAppShellTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    vorxadmin::initResources();
+    setAdminIdentity();
+    installAdminSettings();
+    installDecimalQuestionHook();
+    // The first run asks for the language; a cancelled question keeps English.
+    prompter().answer(QVariant());
+    window_ = startAdmin();
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().at(0).kind, QString("item"));
+    prompter().reset();
+  }
+
+  void cleanupTestCase() { window_.reset(); }
+
+  void startUpShowsTheMaximisedWindow() {
+    QVERIFY(vor::config() != nullptr);
+    QCOMPARE(MainWindow::instance(), window_.get());
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
+    QCOMPARE(QApplication::applicationName(), QString("VorXAdmin"));
+    QCOMPARE(QApplication::applicationVersion(), QString(kAdminRevision));
+    QVERIFY(!Preferences::instance()->isFirstTimeUse());
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+  }
+
+  void ribbonPages() {
+    tt::TabToolbar* ribbon = window_->ribbon();
+    const QStringList titles{"FILE", "  DATA BASE  ", "  DATASET DEFINITION  ", "  TOOLS  ", "  UTILITIES  ", " HELP "};
+    QCOMPARE(ribbon->pageCount(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) QCOMPARE(ribbon->pageTitle(i), titles[i]);
+    QCOMPARE(ribbon->styleName(), QString("Kool"));
+    for (const char* text : {"New", "Open", "Save", "Save As", "Print", "Run Creation", "Consistency", "Remove",
+                                "Show", "Connect", "Lookup Table Properties", "Convert", "Consolidate", "Extend",
+                                "Merge", "Download", "Split", "Append", "Bit Compression", "Before _After",
+                                "Data Organizer", "Prepare Files", "About"}) {
+      QToolButton* found = button(ribbon, QString::fromUtf8(text));
+      QVERIFY2(found != nullptr, qPrintable(text));
+      QVERIFY2(!found->icon().isNull(), qPrintable(text));
+    }
+    QCOMPARE(button(ribbon, "Open")->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(button(ribbon, "Connect")->popupMode(), QToolButton::MenuButtonPopup);
+    QVERIFY(button(ribbon, "Connect")->isEnabled());
+    QVERIFY(!button(ribbon, "Show")->isEnabled());
+    QCOMPARE(button(ribbon, "Connect")->menu()->actions().size(), 5);
+  }
+
+  void preferencesTwiceGiveOneWindow() {
+    window_->onClickInPreferences();
+    QMdiSubWindow* first = window_->mdiArea()->activeSubWindow();
+    window_->doOpenPreferencesDlg();
+    int named = 0;
+    for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList()) named += sub->objectName() == "Preferences";
+    QCOMPARE(named, 1);
+    QCOMPARE(window_->mdiArea()->activeSubWindow(), first);
+    ConfigDialog* dialog = window_->configDialog();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->pageList()->count(), 3);
+    QCOMPARE(dialog->pageList()->item(2)->text(), QString("Advanced"));
+
+    // Closing lets the main window forget it; the next request builds fresh pages.
+    auto* spin = dialog->findChild<QSpinBox*>();
+    QVERIFY(spin != nullptr);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_->configDialog() == nullptr);
+    window_->doOpenPreferencesDlg();
+    QVERIFY(window_->configDialog() != nullptr && window_->configDialog() != dialog);
+  }
+
+  void generalPageStoresAtOnce() {
+    window_->doOpenPreferencesDlg();
+    auto* page = window_->configDialog()->findChild<GeneralPage*>();
+    QVERIFY(page != nullptr);
+    page->onMaxLastFilesValueChanged(12);
+    QCOMPARE(Preferences::instance()->getMaxLastFiles(), 12);
+    QFile file(JsonSettingsStore::fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"maxLastFiles\": 12"));
+    Preferences::instance()->setMaxLastFiles(10);
+  }
+
+  void dataSourceDocksGoRightThenTabbed() {
+    auto* dictionary = new QDockWidget("Dictionary", window_.get());
+    dictionary->setObjectName("dictionary");
+    window_->addDictionaryWidget(dictionary);
+    auto* first = new QDockWidget("CSV", window_.get());
+    first->setObjectName("CSV");
+    window_->addDataSetPropertiesWidget(first);
+    QCOMPARE(window_->dockWidgetArea(dictionary), Qt::LeftDockWidgetArea);
+    QCOMPARE(window_->dockWidgetArea(first), Qt::RightDockWidgetArea);
+    QVERIFY(window_->tabifiedDockWidgets(first).isEmpty());
+    auto* second = new QDockWidget("Lookups", window_.get());
+    window_->addDataSetPropertiesWidget(second);
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->dockWidgetArea(second), Qt::RightDockWidgetArea);
+    QCOMPARE(window_->tabifiedDockWidgets(first), QList<QDockWidget*>{second});
+    QVERIFY(window_->hasDockWidget("CSV"));
+    QVERIFY(!window_->hasDockWidget("SPSS"));
+
+    window_->removeAllDockWidgets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_->findChildren<QDockWidget*>().isEmpty());
+  }
+
+  void aboutText() {
+    QCOMPARE(HelpToolBar::aboutText(),
+             QString::fromStdString(vor::version()) + "\n\nVorAdmin version: " + kAdminRevision);
+    prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Information"));
+      QVERIFY(prompt.text.endsWith(QString("VorAdmin version: ") + kAdminRevision));
+    });
+    button(window_->ribbon(), "About")->defaultAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+    prompter().reset();
+  }
+
+  void connectWithoutProjectAsksForADictionary() {
+    DataSetToolBar* bar = window_->dataSetToolBar();
+    const QList<QPair<int, QString>> cases{{0, "CsPro - Please load a dictionary."},
+                                           {1, "Csv - Please load a dictionary."},
+                                           {3, "Spss - Please load a dictionary."},
+                                           {4, "Stata - Please load a dictionary."}};
+    for (const auto& entry : cases) {
+      prompter().answer(QMessageBox::Ok, [&entry](const vortest::gui::RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString("VorXAdmin"));
+        QCOMPARE(prompt.text, entry.second);
+      });
+      bar->connectMenu()->actions().at(entry.first)->trigger();
+      QCOMPARE(prompter().answersLeft(), 0);
+    }
+    // A plain click on Connect is the CSPro connection.
+    prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("CsPro - Please load a dictionary."));
+    });
+    bar->connectAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+    prompter().reset();
+
+    // With a project opened, Connect only pops its menu and is locked until a new project.
+    tt::TabToolbar ribbon;
+    auto* opened = new DataSetToolBar(ribbon.addPage("page"), true, window_.get());
+    QToolButton* connect = button(&ribbon, "Connect");
+    QCOMPARE(connect->popupMode(), QToolButton::InstantPopup);
+    QVERIFY(!opened->connectAction()->isEnabled());
+    opened->lockConnect(false);
+    QVERIFY(opened->connectAction()->isEnabled());
+  }
+
+  void recentProjectsMenu() {
+    ScratchDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    for (int i = 0; i < 14; ++i) {
+      touch(QString("%1/p%2.json").arg(root).arg(i));
+      preferences->appendRecentProject(QString("%1/p%2.json").arg(root).arg(i));
+    }
+    QFile::remove(root + "/p5.json");
+    preferences->setMaxLastFiles(10);
+    window_->rebuildRibbon();
+    QMenu* menu = button(window_->ribbon(), "Open")->menu();
+    QCOMPARE(menu->actions().size(), 10);
+    QCOMPARE(menu->actions().at(5)->toolTip(), QDir::toNativeSeparators(root + "/p6.json"));
+    QSignalSpy requested(window_.get(), &MainWindow::recentProjectRequested);
+    menu->actions().at(2)->trigger();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), 2);
+    // The deleted file left the list and the saved "lastFiles".
+    QCOMPARE(preferences->getRecentProjects().size(), 13);
+    QFile file(JsonSettingsStore::fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(!saved.contains("p5.json"));
+    QVERIFY(saved.contains("p13.json"));
+
+    preferences->setMaxLastFiles(0);
+    window_->rebuildRibbon();
+    QVERIFY(button(window_->ribbon(), "Open")->menu()->actions().isEmpty());
+    preferences->setMaxLastFiles(10);
+  }
+
+  void rememberedFolders() {
+    RecentFiles& recent = window_->recentFiles();
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    const QString csv = preferences->getLastDirectoryCsv();
+    recent.rememberDirectory("/data/csv/a.csv", "CSV");
+    QCOMPARE(preferences->getLastDirectoryDefault(), QString("/data/csv"));
+    QCOMPARE(preferences->getLastDirectoryCsv(), csv);
+    recent.rememberDirectory("/data/spss/a.sav", "SPSS");
+    QCOMPARE(preferences->getLastDirectorySpss(), QString("/data/spss"));
+    QCOMPARE(preferences->getLastDirectoryDefault(), QString("/data/csv"));
+    QCOMPARE(recent.defaultDirectory(), QString("/data/csv"));
+    preferences->setLastDirectoryDefault(QString());
+    QCOMPARE(recent.defaultDirectory(), preferences->getDocumentsLocation());
+  }
+
+  void fileDialogKinds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("CSPRO") << "CSPRO" << "cspro";
+    QTest::newRow("CSV") << "CSV" << "csv";
+    QTest::newRow("SPSS") << "SPSS" << "spss";
+    QTest::newRow("STATA") << "STATA" << "stata";
+    QTest::newRow("DAT") << "DAT" << "dat";
+    QTest::newRow("DEFAULT") << "DEFAULT" << "default";
+    QTest::newRow("other") << "LOOKUP" << "";
+  }
+
+  void fileDialogKinds() {
+    QFETCH(QString, kind);
+    QFETCH(QString, remembered);
+    Preferences* preferences = Preferences::instance();
+    preferences->resetDefaults();
+    preferences->setLastDirectoryDefault("/start");
+    preferences->resetDefaults();
+    VortabFileDialog dialog("Open", kind);
+    prompter().answer(QString("/chosen/%1/file.txt").arg(kind));
+    dialog.selectOpenFile(true);
+    const QString folder = QString("/chosen/%1").arg(kind);
+    const QMap<QString, QString> now{{"cspro", preferences->getLastDirectoryCspro()},
+                                     {"csv", preferences->getLastDirectoryCsv()},
+                                     {"spss", preferences->getLastDirectorySpss()},
+                                     {"stata", preferences->getLastDirectoryStata()},
+                                     {"dat", preferences->getLastDirectoryDat()},
+                                     {"default", preferences->getLastDirectoryDefault()}};
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+      QCOMPARE(it.value(), it.key() == remembered ? folder : QString("/start"));
+    QCOMPARE(prompter().prompts().at(0).folder, QString("/start"));
+    prompter().reset();
+  }
+
+  void extendTakesOnlyDictionaries_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("dicx") << "/d/x.dicx" << true;
+    QTest::newRow("upper-case vxdb") << "/d/x.VXDB" << true;
+    QTest::newRow("further dot") << "/d/x.old.dicx" << false;
+    QTest::newRow("other type") << "/d/x.json" << false;
+    QTest::newRow("cancelled") << "" << false;
+  }
+
+  void extendTakesOnlyDictionaries() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, taken);
+    prompter().answer(chosen, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Open Dictionary"));
+      // Lower-case files show as well as the traditional spelling.
+      const QString first = prompt.filters.section(";;", 0, 0);
+      for (const char* pattern : {"*.dicx", "*.dicX", "*.DICX"})
+        QVERIFY2(first.contains(QLatin1String(pattern)), qPrintable(prompt.filters));
+    });
+    ToolsToolBar* tools = window_->toolsToolBar();
+    tools->on_showExtend();
+    QCOMPARE(tools->extendWizard() != nullptr, taken);
+    if (taken) {
+      QCOMPARE(tools->extendWizard()->dictionaryPath(), chosen);
+      QVERIFY(tools->extendWizard()->isVisible());
+      tools->extendWizard()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(tools->extendWizard() == nullptr);
+    }
+    prompter().reset();
+  }
+
+  void toolButtonsShowANewWindowEachTime() {
+    QToolButton* convert = button(window_->ribbon(), "Convert");
+    convert->defaultAction()->trigger();
+    QPointer<ConvertWindow> first = window_->toolsToolBar()->convertWindow();
+    QVERIFY(first != nullptr && first->isVisible());
+    convert->defaultAction()->trigger();
+    QVERIFY(window_->toolsToolBar()->convertWindow() != first);
+    QVERIFY(first->isVisible());
+    const QStringList others{"Consolidate", "Merge", "Split", "Append"};
+    for (const QString& text : others) button(window_->ribbon(), text)->defaultAction()->trigger();
+    QStringList shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top != window_.get()) shown << top->objectName();
+    for (const char* name : {"ConsolidateWindow", "MergeWindow", "SplitDialog", "AppendWindow"})
+      QVERIFY2(shown.contains(QLatin1String(name)), name);
+    QCOMPARE(shown.count("ConvertWindow"), 2);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != window_.get() && top->isVisible()) top->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void slotsKeepTheirOrder() {
+    const QStringList expected{"addDictionaryWidget", "changeMDIView", "addDataSetPropertiesWidget", "readingProject",
+                               "saveProjectJson", "saveAsProjectJson", "runCreationForm", "runConsistency",
+                               "closeRunCreationForm", "showProperties", "deleteJoinedVariables", "doOpenDictionary",
+                               "doOpenDictionaryFile", "doOpenCsvPropertiesWidget", "doOpenSPSSPropertiesWidget",
+                               "doOpenLookupFile", "openRecentDictionary", "doOpenPreferencesDlg",
+                               "doOpenVariablesReportDlg", "newProjectForm", "convertDicToDicx", "convertWpxToDicx",
+                               "convertDdfToDcf", "convertWipToDada", "convertDicxToDada", "convertDicxToDic",
+                               "convertDicxToWxp", "convertDadaToWip", "convertDadaToJson", "on_convertDicxToVxdb",
+                               "slotUpdateFlagSaveDictionary", "onClickInPreferences"};
+    const QMetaObject& meta = MainWindow::staticMetaObject;
+    QStringList actual;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+      if (meta.method(i).methodType() == QMetaMethod::Slot) actual << QString::fromLatin1(meta.method(i).name());
+    QCOMPARE(actual, expected);
+    // A conversion slot shows a window of its kind over the main window.
+    window_->on_convertDicxToVxdb();
+    auto* conversion = window_->findChild<QWidget*>("ConvertDicxToVxdb");
+    QVERIFY(conversion != nullptr && conversion->isVisible());
+    conversion->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void decimalValueSetAsksThroughThePrompter() {
+    prompter().answer(QMessageBox::NoToAll);
+    TCSPro reader;
+    reader.readFile(QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/valuesets.dcf"));
+    QCOMPARE(prompter().prompts().size(), 1);
+    const vortest::gui::RecordedPrompt& prompt = prompter().prompts().at(0);
+    QCOMPARE(prompt.kind, QString("message"));
+    QCOMPARE(prompt.title, QString("Caution"));
+    QCOMPARE(prompt.text, QString("<b>A decimal number was found</b>"));
+    QCOMPARE(prompt.icon, QMessageBox::Warning);
+    QCOMPARE(prompt.defaultButton, QMessageBox::No);
+    QCOMPARE(prompt.buttons, QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll);
+    prompter().reset();
+  }
+
+  void missingPathsAskThroughThePrompter() {
+    ScratchDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    touch(root + "/here.json");
+    ValidateExistPath validate;
+    // Existing ones come back without a question.
+    QCOMPARE(validate.validateFile(root + "/here.json", "Files (*.json)"), root + "/here.json");
+    QCOMPARE(validate.validatePath(root), root);
+    QVERIFY(prompter().prompts().isEmpty());
+
+    struct Case {
+      bool file;
+      QMessageBox::StandardButton answer;
+      QString chosen;
+      QString expected;
+    };
+    const QString gone = root + "/gone";
+    const QList<Case> cases{{true, QMessageBox::No, QString(), gone},
+                            {true, QMessageBox::Yes, QString(), gone},
+                            {true, QMessageBox::Yes, "/other/file.json", "/other/file.json"},
+                            {false, QMessageBox::No, QString(), gone},
+                            {false, QMessageBox::Yes, QString(), gone},
+                            {false, QMessageBox::Yes, "/other/folder", "/other/folder"}};
+    for (const Case& entry : cases) {
+      prompter().answer(entry.answer, [&](const vortest::gui::RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString());
+        QCOMPARE(prompt.defaultButton, QMessageBox::Yes);
+        QCOMPARE(prompt.text, QString(entry.file ? "File: %1 does not exist. Do you want to load it?"
+                                                 : "Path: %1 does not exist. Do you want to load it?")
+                                  .arg(gone));
+      });
+      if (entry.answer == QMessageBox::Yes)
+        prompter().answer(entry.chosen, [](const vortest::gui::RecordedPrompt& prompt) {
+          QCOMPARE(prompt.folder, Preferences::instance()->getLastDirectoryDefault());
+        });
+      QCOMPARE(entry.file ? validate.validateFile(gone, "Files (*.json)") : validate.validatePath(gone), entry.expected);
+      QCOMPARE(prompter().answersLeft(), 0);
+    }
+    prompter().reset();
+  }
+
+  void updatesFromTheMaintenanceTool() {
+    ScratchDir dir;
+    const QString tool = QString::fromStdString(dir.path()) + "/maintenancetool";
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho '<updates><update name=\"VorXAdmin\"/></updates>'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("VORX_MAINTENANCETOOL", QFile::encodeName(tool));
+    prompter().answer(QMessageBox::No);
+    startUpdateCheck();
+    QTRY_COMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(prompter().prompts().at(0).text.contains("New version"));
+    qunsetenv("VORX_MAINTENANCETOOL");
+    prompter().reset();
+  }
+
+  void theProgramStartsAndQuits() {
+    // The settings of this run say it is no longer the first: the program asks nothing.
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QCoreApplication::applicationDirPath() + "/VorXAdmin", {"--quit-after-start"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+  }
+
+  void languageEventWithTheSameLanguageChangesNothing() {
+    tt::TabToolbar* before = window_->ribbon();
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(window_->ribbon(), before);
+  }
+
+  void aTranslationThatFailsStoresNothing() {
+    Preferences::instance()->setLanguage("Admin_xx");
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window_.get(), &event);
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
+    QVERIFY(!Preferences::instance()->isTranslationLoaded());
+    Preferences::instance()->setLanguage("Admin_en");
+    QCoreApplication::sendEvent(window_.get(), &event);
+  }
+
+  // Last: the interface is French afterwards.
+  void languageChangeRetranslatesAndStores() {
+    window_->doOpenPreferencesDlg();
+    auto* page = window_->configDialog()->findChild<GeneralPage*>();
+    QVERIFY(page != nullptr);
+    page->onLanguageChanged(QString::fromUtf8("Español"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_es"));
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
+    QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
+    QCOMPARE(window_->windowTitle(), QString("MainWindow"));
+
+    // Initial Settings while Spanish is used goes back to English and stores it.
+    page->onInitialSettings();
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_en"));
+
+    page->onLanguageChanged(QString::fromUtf8("Français"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_fr"));
+    QCOMPARE(window_->ribbon()->pageTitle(0), QString::fromUtf8("FICHIER"));
+    QCOMPARE(window_->ribbon()->pageTitle(5), QString(" AIDE "));
+    QCOMPARE(window_->configDialog()->pageList()->item(0)->text(), QString::fromUtf8("Général"));
+  }
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+VORX_GUI_TEST_MAIN(AdminAppShellTest)
+#include "admin_app_shell_test.moc"

@@ -1,0 +1,16 @@
+# The administration tool's program: start-up, settings document and preferences, the log, the
+# recent-projects menu and the main window with its ribbon.
+if(NOT VOR_BUILD_GUI)
+  return()
+endif()
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK admin_app zovariradev)
+# The program's library comes before the test support's static copy of the shared GUI classes on
+# the link line; naming zovariradev ahead of everything makes the tests take those classes from it,
+# as the program does, and never a second copy.
+file(GLOB _admin_app_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+foreach(_test IN LISTS _admin_app_tests)
+  get_filename_component(_name ${_test} NAME_WE)
+  target_link_options(admin_${_name} PRIVATE "$<TARGET_FILE:zovariradev>")
+endforeach()
+# The start-up check runs the program itself.
+add_dependencies(admin_admin_app_shell_test VorXAdmin)
