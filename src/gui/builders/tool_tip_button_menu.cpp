@@ -21,6 +21,8 @@ QAction* ToolTipButtonMenu::addPathEntry(const QString& path) {
 }
 
 bool ToolTipButtonMenu::event(QEvent* event) {
+  // A deferred delete destroys the menu inside QMenu::event: nothing of it may be read after.
+  if (event->type() == QEvent::DeferredDelete) return QMenu::event(event);
   const bool handled = QMenu::event(event);
   const QAction* active = activeAction();
   if (event->type() == QEvent::ToolTip && active != nullptr && !active->toolTip().isEmpty()) {

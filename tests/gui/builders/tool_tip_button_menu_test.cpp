@@ -2,6 +2,7 @@
 // the hovered entry.
 #include <QAction>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QtTest/QtTest>
 
@@ -52,6 +53,14 @@ class ToolTipButtonMenuTest : public QObject {
     QCoreApplication::sendEvent(&menu, &leave);
     QTRY_VERIFY(!QToolTip::isVisible());
     menu.close();
+  }
+
+  void aMenuDeletedLaterIsNotReadAfterItsDeletion() {
+    QPointer<ToolTipButtonMenu> menu = new ToolTipButtonMenu(nullptr, 10);
+    menu->addPathEntry("/data/a.spc");
+    menu->deleteLater();
+    QCoreApplication::sendPostedEvents(menu.data(), QEvent::DeferredDelete);
+    QVERIFY(menu.isNull());
   }
 };
 
