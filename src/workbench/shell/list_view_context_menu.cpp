@@ -109,12 +109,15 @@ void ListViewContextMenu::onCut() {
     return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
   });
   QApplication::clipboard()->setMimeData(model->mimeData(indexes));
+  cutFromList(indexes, list);
   // Bottom up, so that removing one range does not shift the rows of the next.
   QList<QItemSelectionRange> ranges = selection->selection();
   std::sort(ranges.begin(), ranges.end(),
             [](const QItemSelectionRange& a, const QItemSelectionRange& b) { return a.top() > b.top(); });
   for (const QItemSelectionRange& range : ranges) model->removeRows(range.top(), range.bottom() - range.top() + 1);
 }
+
+void ListViewContextMenu::cutFromList(const QModelIndexList&, QList<TVpVariable*>*) {}
 
 void ListViewContextMenu::onPaste() {
   qDebug() << "onPaste";

@@ -1,7 +1,8 @@
 #pragma once
 
-// The right-click menu of a variable list of the TABLE assistant: quick view, moving a variable
-// up or down, cut and paste of rows through the clipboard, and delete, which the assistant does.
+// The right-click menu of a variable list of the assistants and statistics windows: quick view,
+// moving a variable up or down, cut and paste of rows through the clipboard, and delete, which
+// the window does.
 
 #include <QList>
 #include <QMenu>
@@ -30,6 +31,11 @@ class ListViewContextMenu : public QMenu {
   void onCut();
   void onPaste();
   void onDelete();
+
+ protected:
+  // Called by Cut with the cut indexes, sorted, before the rows leave the view; the base keeps
+  // its list as it is.
+  virtual void cutFromList(const QModelIndexList& indexes, QList<TVpVariable*>* list);
 
  private:
   QAction* entry(const QString& text, const QString& icon, const char* slot,
