@@ -3,36 +3,23 @@
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextCodec>
 
 #include <memory>
 
 #include "model/cspro_item.h"
 #include "model/cspro_question.h"
 #include "model/cspro_value_set.h"
+#include "model/util_files.h"
 #include "model/value_set_item.h"
 #include "model/vp_error_manager.h"
 
 namespace {
 
-// A byte-order mark names the encoding; else UTF-8 when the bytes are valid UTF-8, else
-// Windows-1252.
-QString decodeText(const QByteArray& bytes) {
-  if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr)) {
-    QString text = marked->toUnicode(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
-  }
-  QTextCodec::ConverterState state;
-  const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-  if (state.invalidChars == 0) return text;
-  return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
-}
 
 QStringList readLines(const QString& path) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QStringList();
-  QString text = decodeText(file.readAll());
+  QString text = UtilFiles::decodeText(file.readAll());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList lines = text.split(QLatin1Char('\n'));

@@ -3,26 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextCodec>
 
 #include "model/format_message.h"
 #include "model/util_files.h"
 
 namespace {
 
-// A byte-order mark names the encoding (UTF-8, UTF-16 or UTF-32); else UTF-8 when the bytes are
-// valid UTF-8, else Windows-1252.
-QString decodeText(const QByteArray& bytes) {
-  if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr)) {
-    QString text = marked->toUnicode(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
-  }
-  QTextCodec::ConverterState state;
-  const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-  if (state.invalidChars == 0) return text;
-  return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
-}
 
 // Lines end in LF or CR LF; a last line without its end counts.
 QStringList splitLines(const QString& text) {
@@ -117,7 +103,7 @@ void TVpLookup::consistencyCheck(econsistencyCheck kind, LookupFrequencies& freq
   currentLine_.clear();
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QStringList lines = splitLines(decodeText(file.readAll()));
+  const QStringList lines = splitLines(UtilFiles::decodeText(file.readAll()));
   file.close();
 
   int referenceLength = -1;
