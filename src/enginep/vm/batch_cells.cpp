@@ -50,6 +50,17 @@ TBatchCells::TBatchCells(TVorDistribution* tree, std::vector<TBatchDimension> di
   }
 }
 
+void TBatchCells::keyBy(std::size_t d, TBatchKeys* keys) {
+  dimensions_.at(d).keys = keys;
+  varying_.clear();
+  for (const TBatchDimension& dimension : dimensions_) {
+    if (dimension.keys != nullptr) varying_.push_back(dimension.keys);
+  }
+  // Kept counters were found by the keys as they were.
+  ++generation_;
+  cells_.clear();
+}
+
 void TBatchCells::collect(std::int64_t i, std::vector<TVorCntSum*>& out) {
   std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> key{};
   for (std::size_t d = 0; d < dimensions_.size(); ++d) {

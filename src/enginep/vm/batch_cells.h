@@ -10,6 +10,7 @@
 #include "vm/batch_values.h"
 
 class TVorCntSum;
+class TVorVariableInternal;
 
 namespace vor {
 
@@ -28,8 +29,10 @@ struct TBatchFold {
   double tallyConstant = 1;
   TVorCombine combine = TVorCombine::Addition;
   bool combinePlain = false;
-  // For Add: the loop's columns that the counter reads, placed record by record.
+  // For Add: the loop's columns that the counter reads, placed record by record, and the
+  // variables of enclosing entities it reads as they stand.
   std::vector<std::size_t> placed;
+  std::vector<const TVorVariableInternal*> enclosingReads;
 };
 
 // A table whose batch goes cell by cell: each record that passes the table's filter (if any) is
@@ -44,6 +47,10 @@ class TBatchCells {
 
   std::optional<std::size_t> filter() const { return filter_; }
   std::vector<TBatchDimension>& dimensions() { return dimensions_; }
+  // How its counters take a record; its operands may be spread by a loop run from enclosing loops.
+  TBatchFold& folding() { return fold_; }
+  // Keys dimension d per record from then on (a variable of an enclosing loop the loop runs from).
+  void keyBy(std::size_t d, TBatchKeys* keys);
 
   // Folds the batch's n records; pass (null when unfiltered) says which count. The fixed keys of
   // dimensions() are the batch's, fixedChanged when they differ from the last batch's.

@@ -159,7 +159,11 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
   }
   if (fold.kind == TBatchFold::Kind::Add) {
     for (const std::optional<TBatchOperand>* o : {&fold.averaged, &fold.weight, &fold.tally, &sdcKey}) {
-      if (!o->has_value() || (*o)->fixed != nullptr) continue;
+      if (!o->has_value()) continue;
+      if ((*o)->fixed != nullptr) {
+        fold.enclosingReads.push_back((*o)->fixed);
+        continue;
+      }
       if (std::find(fold.placed.begin(), fold.placed.end(), (*o)->column) == fold.placed.end()) {
         fold.placed.push_back((*o)->column);
       }

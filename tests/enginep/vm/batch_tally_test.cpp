@@ -389,15 +389,28 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
   }
 }
 
-// A loop with filters or tables folded cell by cell reads its enclosing variables once per batch:
-// under loops that only read columns it still runs a parent record at a time.
-TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunPerParentRecord) {
+// Filters and folded tables read the enclosing columns per record when their loop runs from the
+// loops above it: weights, measures and comparisons of a household's variables, specials included.
+TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildren) {
   std::int64_t persons = 0;
   for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
   const std::string keyed = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\n";
-  for (const std::string& program : {keyed + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40 AND HOUSEHOLD.S > 2\n",
-                                     keyed + "TABLE w FREQUENCY OF PERSON.B WEIGHT HOUSEHOLD.K\n",
-                                     keyed + "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.K\n"}) {
+  for (const std::string& program : std::vector<std::string>{
+           keyed + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40 AND HOUSEHOLD.S > 2\n",
+           keyed + "TABLE w FREQUENCY OF PERSON.B WEIGHT HOUSEHOLD.K\n",
+           keyed + "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.K\n",
+           // A key and a weight of one variable, a sum weighted by another, a filter on the first.
+           "TABLE ks FREQUENCY OF HOUSEHOLD.K BY PERSON.B WEIGHT HOUSEHOLD.K\n"
+           "TABLE rs SUM OF PERSON.R BY HOUSEHOLD.S WEIGHT HOUSEHOLD.K FILTER HOUSEHOLD.K < 9 OR PERSON.F = 1\n"
+           "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
+       }) {
+    SCOPED_TRACE(program);
+    EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
+  }
+  // A text key of the household, or a median reading the household's weight itself, keeps the
+  // loop a household at a time.
+  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n",
+                                     keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
     SCOPED_TRACE(program);
     const std::int64_t batched = bothWays(program).batched;
     EXPECT_GT(batched, 0);
