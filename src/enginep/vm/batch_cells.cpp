@@ -16,6 +16,11 @@ constexpr std::size_t kMaxKept = 1 << 20;
 // A slot takes 12 bits of a packed key (slots go to 3 * 1024).
 constexpr unsigned kSlotBits = 12;
 constexpr std::uint16_t kOutsideSlot = 3 * 1024;
+// Combinations of keys counted at once at most, and the fewest records worth counting so.
+constexpr std::size_t kMaxCounted = 1 << 16;
+constexpr std::int64_t kFewest = 32;
+// Whole weights up to this stay exact sums far past any number of records (2^53 / 2^10).
+constexpr double kLargestWholeWeight = 1024;
 
 // Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
 // until the first value).
@@ -124,6 +129,48 @@ void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) 
   }
 }
 
+bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, double weight) {
+  std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> ids{};
+  std::array<std::size_t, TBatchKeys::kMaxDimensions> sizes{};
+  std::size_t count = 1;
+  for (std::size_t d = 0; d < varying_.size(); ++d) {
+    sizes[d] = varying_[d]->distinctCount();
+    count *= sizes[d];
+    if (count > kMaxCounted) return false;
+    ids[d] = varying_[d]->ids();
+  }
+  counted_.assign(count, 0);
+  firstOf_.resize(count);
+  bool outside = false;
+  for (const TBatchKeys* keys : varying_) outside = outside || keys->anyOutside();
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (pass != nullptr && pass[i] == 0) continue;
+    if (outside) {
+      bool alone = false;
+      for (const TBatchKeys* keys : varying_) alone = alone || keys->outside(i);
+      if (alone) {
+        // A value outside the slots has a key of its own: its record goes alone.
+        const auto [cells, length] = cellsOf(i);
+        for (std::size_t c = 0; c < length; ++c) cells[c]->hold(cells[c]->heldSum() + weight, cells[c]->count() + 1);
+        continue;
+      }
+    }
+    std::size_t cell = 0;
+    for (std::size_t d = varying_.size(); d-- > 0;) cell = cell * sizes[d] + ids[d][i];
+    if (counted_[cell]++ == 0) firstOf_[cell] = static_cast<std::uint32_t>(i);
+  }
+  for (std::size_t cell = 0; cell < count; ++cell) {
+    const double records = counted_[cell];
+    if (records == 0) continue;
+    // Whole weights add up exactly in any grouping: c records at once are c single adds.
+    const auto [cells, length] = cellsOf(firstOf_[cell]);
+    for (std::size_t c = 0; c < length; ++c) {
+      cells[c]->hold(cells[c]->heldSum() + records * weight, cells[c]->count() + records);
+    }
+  }
+  return true;
+}
+
 void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass,
                        bool fixedChanged) {
   // A reset tree (an area list's row taken, for one) has freed the counters kept.
@@ -164,6 +211,12 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       foldWith(n, pass, [](double&, double& count, std::int64_t) { count += 1; });
       break;
     case TBatchFold::Kind::Weighted:
+      if (!weightVariable && !tallyVariable && !varying_.empty() && n >= kFewest) {
+        const double weight = fold_.weightConstant * fold_.tallyConstant;
+        if (std::trunc(weight) == weight && std::abs(weight) <= kLargestWholeWeight && countWhole(n, pass, weight)) {
+          break;
+        }
+      }
       foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
         count += 1;
         sum += weightOf(i);

@@ -70,6 +70,10 @@ class TBatchCells {
   // step(sum, count, i) folds record i into a counter's sum and count.
   template <typename Step>
   void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
+  // A weighted count whose every record weighs the same whole number: each combination of keys
+  // counted over the batch, its counters reached once. False, nothing folded, when the
+  // combinations are too many for a counting array.
+  bool countWhole(std::int64_t n, const std::uint8_t* pass, double weight);
 
   TVorDistribution* tree_;
   std::vector<TBatchDimension> dimensions_;
@@ -85,6 +89,9 @@ class TBatchCells {
   std::vector<Entry> entries_;
   std::vector<TVorCntSum*> cells_;
   std::vector<TVorCntSum*> alone_;
+  // countWhole's records per combination of keys, and the first record of each.
+  std::vector<std::uint32_t> counted_;
+  std::vector<std::uint32_t> firstOf_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

@@ -73,7 +73,13 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
   if (tree == nullptr) return std::nullopt;
   TVorOutputInternal* output = tree->output();
   if (output == nullptr || output->distribution() != tree) return std::nullopt;
-  const auto& dimensions = output->dimensions;
+  std::vector<TVorVariableInternal*> dimensions = output->dimensions;
+  // A GINI or QUANTILE table names its variable once more after its one level.
+  const eTableMethod method = output->method();
+  if ((method == TABLE_METHOD_GINI || method == TABLE_METHOD_QUANTILE) && output->dimension() == 1 &&
+      dimensions.size() == 2 && dimensions[1] == dimensions[0]) {
+    dimensions.pop_back();
+  }
   if (dimensions.empty() || dimensions.size() > TBatchKeys::kMaxDimensions ||
       output->dimension() != static_cast<int>(dimensions.size()) || tree->variable() != dimensions.front()) {
     return std::nullopt;

@@ -213,8 +213,9 @@ class BatchTally : public ::testing::Test {
         for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
         cells[text] = fmt::format("{}", value);
       });
-      // An area list has no cells of its own: its rows, each area's code joined to a column's name.
-      if (!cells.empty() || output->dataset() == nullptr) continue;
+      // An area list has no cells of its own, a statistics list keeps its tree's: their rows, each
+      // area's code or class number joined to a column's name.
+      if ((!cells.empty() && output->type() != OUTPUT_TYPE_TABLIST) || output->dataset() == nullptr) continue;
       TVorDataset& rows = *output->dataset();
       rows.rewind();
       while (rows.next()) {
@@ -624,6 +625,36 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
     const Run batched = bothWays(c.program);
     EXPECT_GT(batched.batched, 0);
   }
+}
+
+// Counters whose every record weighs the same whole number (the statistics tables' own, a whole
+// constant weight) take each combination of keys of a batch at once; keys outside the slots and a
+// filter still reach theirs record by record. A weight of a fraction sums record by record.
+TEST_F(BatchTally, WholeWeightsCountEachCombinationOfKeysAtOnce) {
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"the statistics tables of integer columns, with specials and keys outside the slots",
+                "TABLE q QUANTILE OF PERSON.A 7\nTABLE g GINI OF PERSON.C\nTABLE s STATS OF PERSON.C\n"},
+           Case{"whole and fractional constant weights by two and three keys, one filtered",
+                "TABLE w3 FREQUENCY OF PERSON.C BY PERSON.B WEIGHT 3\n"
+                "TABLE wf FREQUENCY OF PERSON.A BY PERSON.F BY HOUSEHOLD.K WEIGHT 2 FILTER PERSON.B < 4\n"
+                "TABLE wh FREQUENCY OF PERSON.A BY PERSON.B WEIGHT 0.1\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_GT(batched.batched, 0);
+  }
+  // The classes themselves: seven rows that share out every valid age.
+  const Run batched = bothWays("TABLE q QUANTILE OF PERSON.A 7\n");
+  const auto& q = batched.cells.at("q");
+  double cases = 0;
+  for (int j = 1; j <= 7; ++j) cases += std::stod(q.at(std::to_string(j) + "|cases"));
+  EXPECT_EQ(q.count("8|cases"), 0u);
+  EXPECT_GT(cases, 200000);
+  EXPECT_EQ(cases, std::stod(q.at("$tot$")));
 }
 
 // An area list takes each household's row and resets its tables: the counters a batch found
