@@ -134,6 +134,14 @@ std::int64_t TBatchDescent::span(std::int64_t limit) {
       next[j] = j == 0 ? start_[0] + taken + 1 : levels_[j].entity->pointerStart(next[j - 1]);
       const std::int64_t records = next[j] - start_[j];
       if (records > 0 && room[j] < 0) {
+        // Under a selection the loop's columns are placed on its first record, as the loop's
+        // INIT_BIN_LOOP places them on the record it reads (once per selected parent: the columns
+        // read on from there).
+        if (j + 1 == levels) {
+          for (const TBatchColumn& column : levels_[j].columns) {
+            if (column.seeks) column.variable->seek(start_[j] + 1);
+          }
+        }
         room[j] = roomOf(levels_[j].columns);
         if (j + 1 == levels) room[j] = std::min(room[j], TBatchKeys::kChunk);
       }
@@ -236,7 +244,10 @@ std::unique_ptr<TBatchLoop> planDescent(const std::int64_t* code, std::size_t si
       columns.push_back(*column);
       q += 2;
     }
-    if (q + 2 >= size || code[q] != INIT_ENT_LOOP || code[q + 1] != code[p + 1]) break;
+    // A loop over a selection steps into its children as any other.
+    if (q + 2 >= size || (code[q] != INIT_ENT_LOOP && code[q] != INIT_ENTSEL_LOOP) || code[q + 1] != code[p + 1]) {
+      break;
+    }
     levels.push_back({entity, std::move(columns)});
     heads.push_back(p);
     child = code[q + 2];

@@ -101,8 +101,6 @@ bool TBatchLoop::readFixed(const std::vector<TBatchTable::Dimension>& dimensions
 TBatchLoop::~TBatchLoop() = default;
 
 bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
-  // A selection places the loop's columns per parent record: such a loop runs a parent at a time.
-  if (std::any_of(columns_.begin(), columns_.end(), [](const TBatchColumn& c) { return c.seeks; })) return false;
   levels.push_back({entity_, columns_});
   auto descent = std::make_unique<TBatchDescent>(std::move(levels));
   // An expression reads its enclosing inputs once per batch, which a span would change under it.

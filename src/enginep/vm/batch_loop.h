@@ -96,8 +96,7 @@ class TBatchLoop {
   // at a time; step then answers the records of every level. Their variables that tables key on,
   // and that filters and counters read, are taken per record from their columns. False, and the
   // loop unchanged, when such a variable is no column of theirs (or a real or text key), when a
-  // counter taking records through its own add reads one, or when the loop has columns placed
-  // under a selection.
+  // counter taking records through its own add reads one.
   bool descend(std::vector<TBatchLevel> levels);
 
  private:

@@ -27,7 +27,7 @@ VOR_API std::int64_t batchedRecords();
 // for a parent's SUM defines and tallies tables (TAB_EXTENDED) keyed by integers among those
 // columns, recodes and defines or by variables of enclosing entities is run a batch of records at
 // a time; so is the nest of loops of its enclosing entities when each of them only reads columns
-// and steps into the next, and its loop no selection (their variables read per record). Any other
+// and steps into the next (their variables read per record). Any other
 // loop runs as before. A table may count records, weigh them or fold a variable into its cells
 // (sum, average, minimum, maximum, median), reading its variables from those columns or enclosing
 // entities, and may have a filter of comparisons joined by AND, OR and NOT over them. A loop whose
