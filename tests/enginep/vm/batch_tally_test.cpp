@@ -391,7 +391,8 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
 }
 
 // Filters and folded tables read the enclosing columns per record when their loop runs from the
-// loops above it: weights, measures and comparisons of a household's variables, specials included.
+// loops above it: weights, measures and comparisons of a household's variables, specials included;
+// there even medians alone take the batch path.
 TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildren) {
   std::int64_t persons = 0;
   for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
@@ -404,6 +405,8 @@ TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildre
            "TABLE ks FREQUENCY OF HOUSEHOLD.K BY PERSON.B WEIGHT HOUSEHOLD.K\n"
            "TABLE rs SUM OF PERSON.R BY HOUSEHOLD.S WEIGHT HOUSEHOLD.K FILTER HOUSEHOLD.K < 9 OR PERSON.F = 1\n"
            "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
+           // Medians alone, through their counters' own add, keyed by the household's variables.
+           "TABLE ma MEDIAN OF PERSON.A BY HOUSEHOLD.K\nTABLE mr MEDIAN OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n",
        }) {
     SCOPED_TRACE(program);
     EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
