@@ -19,8 +19,10 @@ constexpr std::uint16_t kOutsideSlot = 3 * 1024;
 // Combinations of keys counted at once at most, and the fewest records worth counting so.
 constexpr std::size_t kMaxCounted = 1 << 16;
 constexpr std::int64_t kFewest = 32;
-// Whole weights up to this stay exact sums far past any number of records (2^53 / 2^10).
-constexpr double kLargestWholeWeight = 1024;
+// The largest whole weight counted at once (a batch's sums of such weights stay exact), and the
+// largest running sum whose whole numbers all add exactly.
+constexpr double kLargestWholeWeight = 4294967296.0;
+constexpr double kExactWhole = 9007199254740992.0;
 
 // Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
 // until the first value).
@@ -129,7 +131,7 @@ void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) 
   }
 }
 
-bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, double weight) {
+bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight) {
   std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> ids{};
   std::array<std::size_t, TBatchKeys::kMaxDimensions> sizes{};
   std::size_t count = 1;
@@ -140,33 +142,66 @@ bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, double we
     ids[d] = varying_[d]->ids();
   }
   counted_.assign(count, 0);
+  summed_.assign(count, 0.0);
   firstOf_.resize(count);
+  lone_.clear();
   bool outside = false;
   for (const TBatchKeys* keys : varying_) outside = outside || keys->anyOutside();
+  // The largest magnitude any running sum of the batch can reach beyond a counter's own.
+  double reach = 0;
   for (std::int64_t i = 0; i < n; ++i) {
     if (pass != nullptr && pass[i] == 0) continue;
+    const double w = weights != nullptr ? weights[i] : weight;
+    if (std::trunc(w) != w || std::abs(w) > kLargestWholeWeight) return false;
+    reach += std::abs(w);
     if (outside) {
       bool alone = false;
       for (const TBatchKeys* keys : varying_) alone = alone || keys->outside(i);
       if (alone) {
         // A value outside the slots has a key of its own: its record goes alone.
-        const auto [cells, length] = cellsOf(i);
-        for (std::size_t c = 0; c < length; ++c) cells[c]->hold(cells[c]->heldSum() + weight, cells[c]->count() + 1);
+        lone_.push_back(static_cast<std::uint32_t>(i));
         continue;
       }
     }
     std::size_t cell = 0;
     for (std::size_t d = varying_.size(); d-- > 0;) cell = cell * sizes[d] + ids[d][i];
     if (counted_[cell]++ == 0) firstOf_[cell] = static_cast<std::uint32_t>(i);
+    summed_[cell] += w;
+  }
+  // Whole numbers add up exactly in any grouping while every running sum stays within 2^53: then
+  // each combination's records at once give what their single adds in record order give. A
+  // counter holding a fraction (weights of an earlier batch) would round otherwise.
+  const double records = static_cast<double>(n);
+  const auto exact = [reach, records](TVorCntSum* const* cells, std::size_t length) {
+    for (std::size_t c = 0; c < length; ++c) {
+      const double held = cells[c]->heldSum();
+      if (std::trunc(held) != held || std::abs(held) + reach > kExactWhole || cells[c]->count() + records > kExactWhole) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (std::size_t cell = 0; cell < count; ++cell) {
+    if (counted_[cell] == 0) continue;
+    const auto [cells, length] = cellsOf(firstOf_[cell]);
+    if (!exact(cells, length)) return false;
+  }
+  for (const std::uint32_t i : lone_) {
+    const auto [cells, length] = cellsOf(i);
+    if (!exact(cells, length)) return false;
   }
   for (std::size_t cell = 0; cell < count; ++cell) {
-    const double records = counted_[cell];
-    if (records == 0) continue;
-    // Whole weights add up exactly in any grouping: c records at once are c single adds.
+    const double counted = counted_[cell];
+    if (counted == 0) continue;
     const auto [cells, length] = cellsOf(firstOf_[cell]);
     for (std::size_t c = 0; c < length; ++c) {
-      cells[c]->hold(cells[c]->heldSum() + records * weight, cells[c]->count() + records);
+      cells[c]->hold(cells[c]->heldSum() + summed_[cell], cells[c]->count() + counted);
     }
+  }
+  for (const std::uint32_t i : lone_) {
+    const double w = weights != nullptr ? weights[i] : weight;
+    const auto [cells, length] = cellsOf(i);
+    for (std::size_t c = 0; c < length; ++c) cells[c]->hold(cells[c]->heldSum() + w, cells[c]->count() + 1);
   }
   return true;
 }
@@ -211,10 +246,14 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       foldWith(n, pass, [](double&, double& count, std::int64_t) { count += 1; });
       break;
     case TBatchFold::Kind::Weighted:
-      if (!weightVariable && !tallyVariable && !varying_.empty() && n >= kFewest) {
-        const double weight = fold_.weightConstant * fold_.tallyConstant;
-        if (std::trunc(weight) == weight && std::abs(weight) <= kLargestWholeWeight && countWhole(n, pass, weight)) {
-          break;
+      if (!varying_.empty() && n >= kFewest) {
+        // Whole weights (a constant, or a variable's values) count each combination at once.
+        if (!weightVariable && !tallyVariable) {
+          if (countWhole(n, pass, nullptr, fold_.weightConstant * fold_.tallyConstant)) break;
+        } else {
+          weights_.resize(static_cast<std::size_t>(n));
+          for (std::int64_t i = 0; i < n; ++i) weights_[static_cast<std::size_t>(i)] = weightOf(i);
+          if (countWhole(n, pass, weights_.data(), 0)) break;
         }
       }
       foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {

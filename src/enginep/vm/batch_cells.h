@@ -70,10 +70,11 @@ class TBatchCells {
   // step(sum, count, i) folds record i into a counter's sum and count.
   template <typename Step>
   void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
-  // A weighted count whose every record weighs the same whole number: each combination of keys
-  // counted over the batch, its counters reached once. False, nothing folded, when the
-  // combinations are too many for a counting array.
-  bool countWhole(std::int64_t n, const std::uint8_t* pass, double weight);
+  // A weighted count whose records weigh whole numbers (weights[i], or weight for every record
+  // when weights is null): each combination of keys counted and summed over the batch, its
+  // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
+  // a sum could pass the doubles' exact whole numbers, or the combinations are too many.
+  bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight);
 
   TVorDistribution* tree_;
   std::vector<TBatchDimension> dimensions_;
@@ -89,9 +90,13 @@ class TBatchCells {
   std::vector<Entry> entries_;
   std::vector<TVorCntSum*> cells_;
   std::vector<TVorCntSum*> alone_;
-  // countWhole's records per combination of keys, and the first record of each.
+  // countWhole's records and weights per combination of keys, the first record of each, the
+  // records going alone and the batch's weights.
   std::vector<std::uint32_t> counted_;
+  std::vector<double> summed_;
   std::vector<std::uint32_t> firstOf_;
+  std::vector<std::uint32_t> lone_;
+  std::vector<double> weights_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

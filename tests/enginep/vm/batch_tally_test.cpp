@@ -47,7 +47,7 @@ constexpr int kHouseholds = 70000;
 // not applicable 99; B 1-6 with 7 both missing and not applicable; C mostly 0-1023 but also
 // negative, 1024 and above, and huge, with missing -5 and not applicable 4096; F boolean; W 1-3;
 // R real, sevenths from -50 to about 2800 whose sums depend on the order of addition, with
-// missing -1 and not applicable -2). About 280,000 persons: more than two of a column's decode
+// missing -1 and not applicable -2; Q real, whole in runs of records and tenths in others). About 280,000 persons: more than two of a column's decode
 // buffers and many data pages; some households have no persons.
 struct BatchCensus {
   std::shared_ptr<TVorDictionaryVbfx> dictionary = std::make_shared<TVorDictionaryVbfx>();
@@ -87,6 +87,7 @@ struct BatchCensus {
     auto* real = vortest::fixtureVariable(d, person, "R", "real");
     real->setMissing(-1.0);
     real->setNotapp(-2.0);
+    vortest::fixtureVariable(d, person, "Q", "real");
 
     using V = vor::vor_variant;
     std::vector<vortest::FixtureRecord> households;
@@ -126,6 +127,8 @@ struct BatchCensus {
         r.values["R"] = V(static_cast<double>((serial * 7919) % 20011) / 7.0 - 50.0);
         if (serial % 41 == 0) r.states["R"] = VAR_STATE_MISSING;
         if (serial % 53 == 0) r.states["R"] = VAR_STATE_NOTAPPL;
+        // Q: whole numbers in some runs of records, tenths in others.
+        r.values["Q"] = V((serial / 20000) % 2 == 1 ? static_cast<double>(serial % 7) * 1e6 : static_cast<double>(serial % 7) + 0.1);
         persons.push_back(std::move(r));
       }
       household.children = {{"PERSON", std::move(persons)}};
@@ -630,9 +633,9 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
   }
 }
 
-// Counters whose every record weighs the same whole number (the statistics tables' own, a whole
-// constant weight) take each combination of keys of a batch at once; keys outside the slots and a
-// filter still reach theirs record by record. A weight of a fraction sums record by record.
+// Counters whose records weigh whole numbers (the statistics tables' own, a whole constant or a
+// variable's whole values) take each combination of keys of a batch at once; keys outside the
+// slots still reach theirs record by record. A fraction sums record by record.
 TEST_F(BatchTally, WholeWeightsCountEachCombinationOfKeysAtOnce) {
   struct Case {
     const char* what;
@@ -645,6 +648,14 @@ TEST_F(BatchTally, WholeWeightsCountEachCombinationOfKeysAtOnce) {
                 "TABLE w3 FREQUENCY OF PERSON.C BY PERSON.B WEIGHT 3\n"
                 "TABLE wf FREQUENCY OF PERSON.A BY PERSON.F BY HOUSEHOLD.K WEIGHT 2 FILTER PERSON.B < 4\n"
                 "TABLE wh FREQUENCY OF PERSON.A BY PERSON.B WEIGHT 0.1\n"},
+           // C's huge values send their batches record by record, the others' go at once onto
+           // the same sums; R's sevenths always go record by record.
+           Case{"whole weights of columns, some too large, and fractional ones",
+                "TABLE wc FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.C\n"
+                "TABLE wr FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.R\n"
+                "TABLE wk FREQUENCY OF PERSON.A WEIGHT HOUSEHOLD.K\n"},
+           // Whole weights coming onto sums that hold tenths add up record by record.
+           Case{"whole weights after fractional ones", "TABLE wv FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.Q\n"},
        }) {
     SCOPED_TRACE(c.what);
     const Run batched = bothWays(c.program);
