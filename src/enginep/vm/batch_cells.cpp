@@ -16,6 +16,14 @@ constexpr std::size_t kMaxKept = 1 << 20;
 // A slot takes 12 bits of a packed key (slots go to 3 * 1024).
 constexpr unsigned kSlotBits = 12;
 constexpr std::uint16_t kOutsideSlot = 3 * 1024;
+// Combinations of keys counted at once at most, and the fewest records worth counting so.
+constexpr std::size_t kMaxCounted = 1 << 16;
+constexpr std::int64_t kFewest = 32;
+// The largest whole weight counted at once (a batch's sums of such weights stay exact), and the
+// largest running sum whose whole numbers all add exactly.
+constexpr double kLargestWholeWeight = 4294967296.0;
+constexpr double kExactWhole = 9007199254740992.0;
+constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
 // Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
 // until the first value).
@@ -48,6 +56,17 @@ TBatchCells::TBatchCells(TVorDistribution* tree, std::vector<TBatchDimension> di
   for (const TBatchDimension& d : dimensions_) {
     if (d.keys != nullptr) varying_.push_back(d.keys);
   }
+}
+
+void TBatchCells::keyBy(std::size_t d, TBatchKeys* keys) {
+  dimensions_.at(d).keys = keys;
+  varying_.clear();
+  for (const TBatchDimension& dimension : dimensions_) {
+    if (dimension.keys != nullptr) varying_.push_back(dimension.keys);
+  }
+  // Kept counters were found by the keys as they were.
+  ++generation_;
+  cells_.clear();
 }
 
 void TBatchCells::collect(std::int64_t i, std::vector<TVorCntSum*>& out) {
@@ -113,6 +132,133 @@ void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) 
   }
 }
 
+bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight) {
+  // A combination's index: each key's slot less the batch's lowest when the slots' ranges make a
+  // small enough array (no numbering pass), else its number among the batch's distinct slots.
+  std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> ids{};
+  std::array<std::uint16_t, TBatchKeys::kMaxDimensions> lows{};
+  std::array<std::size_t, TBatchKeys::kMaxDimensions> sizes{};
+  std::size_t count = 1;
+  for (std::size_t d = 0; d < varying_.size() && count <= kMaxCounted; ++d) {
+    sizes[d] = varying_[d]->span();
+    count *= sizes[d];
+  }
+  if (count <= kMaxCounted) {
+    for (std::size_t d = 0; d < varying_.size(); ++d) {
+      ids[d] = varying_[d]->slots();
+      lows[d] = varying_[d]->low();
+    }
+  } else {
+    count = 1;
+    for (std::size_t d = 0; d < varying_.size(); ++d) {
+      sizes[d] = varying_[d]->distinctCount();
+      count *= sizes[d];
+      if (count > kMaxCounted) return false;
+      ids[d] = varying_[d]->ids();
+      lows[d] = 0;
+    }
+  }
+  counted_.assign(count, 0);
+  summed_.assign(count, 0.0);
+  firstOf_.assign(count, kNoRecord);
+  lone_.clear();
+  bool outside = false;
+  for (const TBatchKeys* keys : varying_) outside = outside || keys->anyOutside();
+  const auto cellOf = [&](std::int64_t i) {
+    std::size_t cell = 0;
+    for (std::size_t d = varying_.size(); d-- > 0;) cell = cell * sizes[d] + (ids[d][i] - lows[d]);
+    return cell;
+  };
+  // The largest magnitude any running sum of the batch can reach beyond a counter's own.
+  double reach = 0;
+  if (weights == nullptr && !outside) {
+    // One weight for all: the records counted per combination, then the first of each found.
+    if (std::trunc(weight) != weight || std::abs(weight) > kLargestWholeWeight) return false;
+    std::int64_t passing = 0;
+    if (pass == nullptr && varying_.size() == 1) {
+      const std::uint16_t* slot = ids[0];
+      const std::uint16_t low = lows[0];
+      for (std::int64_t i = 0; i < n; ++i) ++counted_[slot[i] - low];
+      passing = n;
+    } else {
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (pass != nullptr && pass[i] == 0) continue;
+        ++counted_[cellOf(i)];
+        ++passing;
+      }
+    }
+    std::size_t left = 0;
+    for (std::size_t cell = 0; cell < count; ++cell) {
+      if (counted_[cell] == 0) continue;
+      summed_[cell] = counted_[cell] * weight;
+      ++left;
+    }
+    for (std::int64_t i = 0; i < n && left > 0; ++i) {
+      if (pass != nullptr && pass[i] == 0) continue;
+      std::uint32_t& first = firstOf_[cellOf(i)];
+      if (first != kNoRecord) continue;
+      first = static_cast<std::uint32_t>(i);
+      --left;
+    }
+    reach = static_cast<double>(passing) * std::abs(weight);
+  } else {
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (pass != nullptr && pass[i] == 0) continue;
+      const double w = weights != nullptr ? weights[i] : weight;
+      if (std::trunc(w) != w || std::abs(w) > kLargestWholeWeight) return false;
+      reach += std::abs(w);
+      if (outside) {
+        bool alone = false;
+        for (const TBatchKeys* keys : varying_) alone = alone || keys->outside(i);
+        if (alone) {
+          // A value outside the slots has a key of its own: its record goes alone.
+          lone_.push_back(static_cast<std::uint32_t>(i));
+          continue;
+        }
+      }
+      const std::size_t cell = cellOf(i);
+      if (counted_[cell]++ == 0) firstOf_[cell] = static_cast<std::uint32_t>(i);
+      summed_[cell] += w;
+    }
+  }
+  // Whole numbers add up exactly in any grouping while every running sum stays within 2^53: then
+  // each combination's records at once give what their single adds in record order give. A
+  // counter holding a fraction (weights of an earlier batch) would round otherwise.
+  const double records = static_cast<double>(n);
+  const auto exact = [reach, records](TVorCntSum* const* cells, std::size_t length) {
+    for (std::size_t c = 0; c < length; ++c) {
+      const double held = cells[c]->heldSum();
+      if (std::trunc(held) != held || std::abs(held) + reach > kExactWhole || cells[c]->count() + records > kExactWhole) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (std::size_t cell = 0; cell < count; ++cell) {
+    if (counted_[cell] == 0) continue;
+    const auto [cells, length] = cellsOf(firstOf_[cell]);
+    if (!exact(cells, length)) return false;
+  }
+  for (const std::uint32_t i : lone_) {
+    const auto [cells, length] = cellsOf(i);
+    if (!exact(cells, length)) return false;
+  }
+  for (std::size_t cell = 0; cell < count; ++cell) {
+    const double counted = counted_[cell];
+    if (counted == 0) continue;
+    const auto [cells, length] = cellsOf(firstOf_[cell]);
+    for (std::size_t c = 0; c < length; ++c) {
+      cells[c]->hold(cells[c]->heldSum() + summed_[cell], cells[c]->count() + counted);
+    }
+  }
+  for (const std::uint32_t i : lone_) {
+    const double w = weights != nullptr ? weights[i] : weight;
+    const auto [cells, length] = cellsOf(i);
+    for (std::size_t c = 0; c < length; ++c) cells[c]->hold(cells[c]->heldSum() + w, cells[c]->count() + 1);
+  }
+  return true;
+}
+
 void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass,
                        bool fixedChanged) {
   // A reset tree (an area list's row taken, for one) has freed the counters kept.
@@ -153,6 +299,16 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       foldWith(n, pass, [](double&, double& count, std::int64_t) { count += 1; });
       break;
     case TBatchFold::Kind::Weighted:
+      if (!varying_.empty() && n >= kFewest) {
+        // Whole weights (a constant, or a variable's values) count each combination at once.
+        if (!weightVariable && !tallyVariable) {
+          if (countWhole(n, pass, nullptr, fold_.weightConstant * fold_.tallyConstant)) break;
+        } else {
+          weights_.resize(static_cast<std::size_t>(n));
+          for (std::int64_t i = 0; i < n; ++i) weights_[static_cast<std::size_t>(i)] = weightOf(i);
+          if (countWhole(n, pass, weights_.data(), 0)) break;
+        }
+      }
       foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
         count += 1;
         sum += weightOf(i);

@@ -10,6 +10,7 @@
 #include "vm/batch_values.h"
 
 class TVorCntSum;
+class TVorVariableInternal;
 
 namespace vor {
 
@@ -28,8 +29,10 @@ struct TBatchFold {
   double tallyConstant = 1;
   TVorCombine combine = TVorCombine::Addition;
   bool combinePlain = false;
-  // For Add: the loop's columns that the counter reads, placed record by record.
+  // For Add: the loop's columns that the counter reads, placed record by record, and the
+  // variables of enclosing entities it reads as they stand.
   std::vector<std::size_t> placed;
+  std::vector<const TVorVariableInternal*> enclosingReads;
 };
 
 // A table whose batch goes cell by cell: each record that passes the table's filter (if any) is
@@ -44,6 +47,10 @@ class TBatchCells {
 
   std::optional<std::size_t> filter() const { return filter_; }
   std::vector<TBatchDimension>& dimensions() { return dimensions_; }
+  // How its counters take a record; its operands may be spread by a loop run from enclosing loops.
+  TBatchFold& folding() { return fold_; }
+  // Keys dimension d per record from then on (a variable of an enclosing loop the loop runs from).
+  void keyBy(std::size_t d, TBatchKeys* keys);
 
   // Folds the batch's n records; pass (null when unfiltered) says which count. The fixed keys of
   // dimensions() are the batch's, fixedChanged when they differ from the last batch's.
@@ -63,6 +70,11 @@ class TBatchCells {
   // step(sum, count, i) folds record i into a counter's sum and count.
   template <typename Step>
   void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
+  // A weighted count whose records weigh whole numbers (weights[i], or weight for every record
+  // when weights is null): each combination of keys counted and summed over the batch, its
+  // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
+  // a sum could pass the doubles' exact whole numbers, or the combinations are too many.
+  bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight);
 
   TVorDistribution* tree_;
   std::vector<TBatchDimension> dimensions_;
@@ -78,6 +90,13 @@ class TBatchCells {
   std::vector<Entry> entries_;
   std::vector<TVorCntSum*> cells_;
   std::vector<TVorCntSum*> alone_;
+  // countWhole's records and weights per combination of keys, the first record of each, the
+  // records going alone and the batch's weights.
+  std::vector<std::uint32_t> counted_;
+  std::vector<double> summed_;
+  std::vector<std::uint32_t> firstOf_;
+  std::vector<std::uint32_t> lone_;
+  std::vector<double> weights_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

@@ -25,6 +25,18 @@ std::int64_t roomOf(const std::vector<TBatchColumn>& columns) {
   return room;
 }
 
+// Each record's value of its ancestor's column as a number, with its state, as reading the
+// ancestor's record leaves the variable.
+template <typename T>
+void spread(const typename TVorVariableVbfx<T>::Window& w, const std::uint32_t* owner, std::size_t n,
+            TBatchSpanValues& out) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const T value = w.values[owner[i]];
+    out.numbers[i] = static_cast<double>(value);
+    out.states[i] = columnState(value, w.missing, w.notapp);
+  }
+}
+
 void advanceColumns(const std::vector<TBatchColumn>& columns, std::int64_t k) {
   for (const TBatchColumn& column : columns) {
     if (column.integer != nullptr) column.integer->advance(k);
@@ -58,25 +70,49 @@ bool TBatchDescent::encloses(const TVorEntity* entity) const {
   return false;
 }
 
-TBatchKeys* TBatchDescent::keysOf(const TVorVariableInternal* variable) {
-  for (const Gathered& g : gathered_) {
-    if (levels_[g.level].columns[g.column].variable == variable) return g.keys.get();
-  }
+std::optional<std::pair<std::size_t, std::size_t>> TBatchDescent::columnOf(
+    const TVorVariableInternal* variable) const {
   for (std::size_t j = 0; j + 1 < levels_.size(); ++j) {
     const auto& columns = levels_[j].columns;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (columns[c].variable != variable || columns[c].real != nullptr) continue;
-      Gathered g;
-      g.level = j;
-      g.column = c;
-      g.keys = std::make_unique<TBatchKeys>();
-      if (columns[c].integer != nullptr) g.integers.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
-      else g.booleans = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
-      gathered_.push_back(std::move(g));
-      return gathered_.back().keys.get();
+      if (columns[c].variable == variable) return std::make_pair(j, c);
     }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+TBatchKeys* TBatchDescent::keysOf(const TVorVariableInternal* variable) {
+  for (const Gathered& g : gathered_) {
+    if (g.keys && levels_[g.level].columns[g.column].variable == variable) return g.keys.get();
+  }
+  const auto at = columnOf(variable);
+  if (!at) return nullptr;
+  const TBatchColumn& column = levels_[at->first].columns[at->second];
+  if (column.real != nullptr) return nullptr;
+  Gathered g;
+  g.level = at->first;
+  g.column = at->second;
+  g.keys = std::make_unique<TBatchKeys>();
+  if (column.integer != nullptr) g.integers.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+  else g.booleans = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
+  gathered_.push_back(std::move(g));
+  return gathered_.back().keys.get();
+}
+
+const TBatchSpanValues* TBatchDescent::valuesOf(const TVorVariableInternal* variable) {
+  for (const Gathered& g : gathered_) {
+    if (g.values && levels_[g.level].columns[g.column].variable == variable) return g.values.get();
+  }
+  const auto at = columnOf(variable);
+  if (!at) return nullptr;
+  Gathered g;
+  g.level = at->first;
+  g.column = at->second;
+  g.values = std::make_unique<TBatchSpanValues>();
+  g.values->numbers.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+  g.values->states.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+  gathered_.push_back(std::move(g));
+  return gathered_.back().values.get();
 }
 
 std::int64_t TBatchDescent::span(std::int64_t limit) {
@@ -98,6 +134,14 @@ std::int64_t TBatchDescent::span(std::int64_t limit) {
       next[j] = j == 0 ? start_[0] + taken + 1 : levels_[j].entity->pointerStart(next[j - 1]);
       const std::int64_t records = next[j] - start_[j];
       if (records > 0 && room[j] < 0) {
+        // Under a selection the loop's columns are placed on its first record, as the loop's
+        // INIT_BIN_LOOP places them on the record it reads (once per selected parent: the columns
+        // read on from there).
+        if (j + 1 == levels) {
+          for (const TBatchColumn& column : levels_[j].columns) {
+            if (column.seeks) column.variable->seek(start_[j] + 1);
+          }
+        }
         room[j] = roomOf(levels_[j].columns);
         if (j + 1 == levels) room[j] = std::min(room[j], TBatchKeys::kChunk);
       }
@@ -139,7 +183,11 @@ void TBatchDescent::gather() {
     for (Gathered& g : gathered_) {
       if (g.level != j) continue;
       const TBatchColumn& column = levels_[j].columns[g.column];
-      if (column.integer != nullptr) {
+      if (g.values) {
+        if (column.integer != nullptr) spread<std::int64_t>(column.integer->window(), owner_.data(), n, *g.values);
+        else if (column.boolean != nullptr) spread<bool>(column.boolean->window(), owner_.data(), n, *g.values);
+        else spread<double>(column.real->window(), owner_.data(), n, *g.values);
+      } else if (column.integer != nullptr) {
         const auto w = column.integer->window();
         for (std::size_t i = 0; i < n; ++i) g.integers[i] = w.values[owner_[i]];
         g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
@@ -168,7 +216,9 @@ std::int64_t TBatchDescent::finish() {
     placed = j;
   }
   for (std::size_t j = 1; j <= placed; ++j) levels_[j].entity->advance(1);
-  for (Gathered& g : gathered_) g.keys->forget();
+  for (Gathered& g : gathered_) {
+    if (g.keys) g.keys->forget();
+  }
   return total;
 }
 
@@ -194,7 +244,10 @@ std::unique_ptr<TBatchLoop> planDescent(const std::int64_t* code, std::size_t si
       columns.push_back(*column);
       q += 2;
     }
-    if (q + 2 >= size || code[q] != INIT_ENT_LOOP || code[q + 1] != code[p + 1]) break;
+    // A loop over a selection steps into its children as any other.
+    if (q + 2 >= size || (code[q] != INIT_ENT_LOOP && code[q] != INIT_ENTSEL_LOOP) || code[q + 1] != code[p + 1]) {
+      break;
+    }
     levels.push_back({entity, std::move(columns)});
     heads.push_back(p);
     child = code[q + 2];

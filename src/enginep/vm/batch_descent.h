@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "vm/batch_keys.h"
 #include "vm/batch_loop.h"
+#include "vm/batch_values.h"
 
 class TVorEntity;
 class TVorEntityInternalVbfx;
@@ -34,6 +36,9 @@ class TBatchDescent {
   // The keys, per record of the loop, of a column of a level above it, filled by every span;
   // null when the variable is no such column.
   TBatchKeys* keysOf(const TVorVariableInternal* variable);
+  // The numbers and states, per record of the loop, of a numeric column of a level above it, filled
+  // by every span; null when the variable is no such column.
+  const TBatchSpanValues* valuesOf(const TVorVariableInternal* variable);
 
   // Takes as many whole records of the outermost entity as fit in a batch of the loop's records,
   // in every level's buffers and, counting the records of every level, in limit. Answers the
@@ -48,10 +53,14 @@ class TBatchDescent {
   struct Gathered {
     std::size_t level = 0;
     std::size_t column = 0;
+    // Keys, or (keys null) values.
     std::unique_ptr<TBatchKeys> keys;
     std::vector<std::int64_t> integers;
     std::unique_ptr<bool[]> booleans;
+    std::unique_ptr<TBatchSpanValues> values;
   };
+  // The column of a level above the loop that holds the variable, as (level, column).
+  std::optional<std::pair<std::size_t, std::size_t>> columnOf(const TVorVariableInternal* variable) const;
   void gather();
 
   std::vector<TBatchLevel> levels_;

@@ -138,7 +138,9 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
       Entry& top = stack[depth++];
       if (step.op == LDXCL) {
         top = {nullptr, step.constant};
-      } else if (const TBatchOperand& operand = operands_[step.operand]; operand.fixed != nullptr) {
+      } else if (const TBatchOperand& operand = operands_[step.operand]; operand.spread != nullptr) {
+        top = {operand.spread->numbers.data(), 0};
+      } else if (operand.fixed != nullptr) {
         top = {nullptr, operand.fixed->asDouble()};
       } else {
         top = {columns[operand.column].numbers(), 0};
@@ -184,6 +186,13 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
   const std::uint8_t fallback = fallback_ != 0.0;
   for (const std::size_t g : guards_) {
     const TBatchOperand& operand = operands_[g];
+    if (operand.spread != nullptr) {
+      const eVarState* states = operand.spread->states.data();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (states[i] != VAR_STATE_REGULAR) pass[i] = fallback;
+      }
+      continue;
+    }
     if (operand.fixed != nullptr) {
       if (operand.fixed->state() != VAR_STATE_REGULAR) std::fill(pass.begin(), pass.end(), fallback);
       continue;

@@ -27,6 +27,8 @@ class TBatchFilter {
 
   // Sets used[c] for each column c the filter reads.
   void markColumns(std::vector<std::uint8_t>& used) const;
+  // The variables it reads, which a loop run from enclosing loops may spread per record.
+  std::vector<TBatchOperand>& operands() { return operands_; }
 
   // pass[i] for each of the n records: whether the subroutine answers true.
   void evaluate(const std::vector<TBatchValues>& columns, std::int64_t n, std::vector<std::uint8_t>& pass);

@@ -101,12 +101,6 @@ bool TBatchLoop::readFixed(const std::vector<TBatchTable::Dimension>& dimensions
 TBatchLoop::~TBatchLoop() = default;
 
 bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
-  // Filters and folded tables read enclosing variables once per batch, and a selection places
-  // the loop's columns per parent record: such a loop runs a parent at a time.
-  if (!filters_.empty() || !cellTables_.empty() ||
-      std::any_of(columns_.begin(), columns_.end(), [](const TBatchColumn& c) { return c.seeks; })) {
-    return false;
-  }
   levels.push_back({entity_, columns_});
   auto descent = std::make_unique<TBatchDescent>(std::move(levels));
   // An expression reads its enclosing inputs once per batch, which a span would change under it.
@@ -115,16 +109,53 @@ bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
       if (descent->encloses(input->entity())) return false;
     }
   }
+  // Variables of the levels run together become keys or values per record; every change is made
+  // on copies, kept only when all of them can be.
+  const auto keyed = [&descent](const std::vector<TBatchTable::Dimension>& dimensions,
+                                std::vector<TBatchDimension>& keys) {
+    for (std::size_t d = 0; d < dimensions.size(); ++d) {
+      const TVorVariableInternal* fixed = dimensions[d].fixed;
+      if (fixed == nullptr || !descent->encloses(fixed->entity())) continue;
+      keys[d].keys = descent->keysOf(fixed);
+      if (keys[d].keys == nullptr) return false;
+    }
+    return true;
+  };
+  const auto spread = [&descent](TBatchOperand& operand) {
+    if (operand.fixed == nullptr || !descent->encloses(operand.fixed->entity())) return true;
+    operand.spread = descent->valuesOf(operand.fixed);
+    return operand.spread != nullptr;
+  };
   auto tableKeys = tableKeys_;
   for (std::size_t t = 0; t < tables_.size(); ++t) {
-    for (std::size_t d = 0; d < tables_[t].dimensions.size(); ++d) {
-      const TVorVariableInternal* fixed = tables_[t].dimensions[d].fixed;
-      if (fixed == nullptr || !descent->encloses(fixed->entity())) continue;
-      tableKeys[t][d].keys = descent->keysOf(fixed);
-      if (tableKeys[t][d].keys == nullptr) return false;
+    if (!keyed(tables_[t].dimensions, tableKeys[t])) return false;
+  }
+  auto filters = filters_;
+  for (TBatchFilter& filter : filters) {
+    for (TBatchOperand& operand : filter.operands()) {
+      if (!spread(operand)) return false;
+    }
+  }
+  auto cellTables = cellTables_;
+  for (std::size_t t = 0; t < cellTables.size(); ++t) {
+    TBatchCells& table = cellTables[t];
+    std::vector<TBatchDimension> keys = table.dimensions();
+    if (!keyed(cellDimensions_[t], keys)) return false;
+    for (std::size_t d = 0; d < keys.size(); ++d) {
+      if (keys[d].keys != table.dimensions()[d].keys) table.keyBy(d, keys[d].keys);
+    }
+    TBatchFold& fold = table.folding();
+    // A counter taking records through its own add reads enclosing variables as they stand.
+    for (const TVorVariableInternal* read : fold.enclosingReads) {
+      if (descent->encloses(read->entity())) return false;
+    }
+    for (auto* operand : {&fold.averaged, &fold.weight, &fold.tally}) {
+      if (operand->has_value() && !spread(**operand)) return false;
     }
   }
   tableKeys_ = std::move(tableKeys);
+  filters_ = std::move(filters);
+  cellTables_ = std::move(cellTables);
   descent_ = std::move(descent);
   return true;
 }

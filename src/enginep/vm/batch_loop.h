@@ -93,9 +93,10 @@ class TBatchLoop {
   // answers how many; the entity and every column then stand on the last of them.
   std::int64_t step(std::int64_t limit);
   // Runs from the loops of the enclosing levels given (outermost first), a span of their records
-  // at a time; step then answers the records of every level. False, and the loop unchanged, when
-  // a table keys on one of their variables that is no column of theirs, or when the loop has
-  // filters, tables folded cell by cell or columns placed under a selection.
+  // at a time; step then answers the records of every level. Their variables that tables key on,
+  // and that filters and counters read, are taken per record from their columns. False, and the
+  // loop unchanged, when such a variable is no column of theirs (or a real or text key), when a
+  // counter taking records through its own add reads one.
   bool descend(std::vector<TBatchLevel> levels);
 
  private:

@@ -73,7 +73,13 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
   if (tree == nullptr) return std::nullopt;
   TVorOutputInternal* output = tree->output();
   if (output == nullptr || output->distribution() != tree) return std::nullopt;
-  const auto& dimensions = output->dimensions;
+  std::vector<TVorVariableInternal*> dimensions = output->dimensions;
+  // A GINI or QUANTILE table names its variable once more after its one level.
+  const eTableMethod method = output->method();
+  if ((method == TABLE_METHOD_GINI || method == TABLE_METHOD_QUANTILE) && output->dimension() == 1 &&
+      dimensions.size() == 2 && dimensions[1] == dimensions[0]) {
+    dimensions.pop_back();
+  }
   if (dimensions.empty() || dimensions.size() > TBatchKeys::kMaxDimensions ||
       output->dimension() != static_cast<int>(dimensions.size()) || tree->variable() != dimensions.front()) {
     return std::nullopt;
@@ -159,7 +165,11 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
   }
   if (fold.kind == TBatchFold::Kind::Add) {
     for (const std::optional<TBatchOperand>* o : {&fold.averaged, &fold.weight, &fold.tally, &sdcKey}) {
-      if (!o->has_value() || (*o)->fixed != nullptr) continue;
+      if (!o->has_value()) continue;
+      if ((*o)->fixed != nullptr) {
+        fold.enclosingReads.push_back((*o)->fixed);
+        continue;
+      }
       if (std::find(fold.placed.begin(), fold.placed.end(), (*o)->column) == fold.placed.end()) {
         fold.placed.push_back((*o)->column);
       }
@@ -208,14 +218,16 @@ TBatchLoop* TBatchTally::loopAt(std::size_t pc) {
     // The switch is read once per loop head and run, so a run never mixes both ways.
     if (batchTally()) {
       loops_[pc] = plan(pc);
-      if (!loops_[pc]) loops_[pc] = planDescent(code_, size_, pc, [this](std::size_t head) { return plan(head); });
+      if (!loops_[pc]) {
+        loops_[pc] = planDescent(code_, size_, pc, [this](std::size_t head) { return plan(head, true); });
+      }
     }
     checked_[pc] = loops_[pc] ? kBatched : kPlain;
   }
   return loops_[pc].get();
 }
 
-std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
+std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) const {
   if (pc + 2 >= size_ || code_[pc] != READ_NEXT_ENTALL) return nullptr;
   auto* word = object<TVorEntity>(code_[pc + 1]);
   // Only the container entity steps through its records by a plain count.
@@ -292,8 +304,9 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc) const {
         return nullptr;
       }
       // Counters that only take records through their own add, unfiltered, gain nothing from a
-      // batch of a few records: such a loop alone stays record by record.
-      const bool gains = !tables.empty() || !counts.empty() || !sums.empty() ||
+      // batch of a few records: such a loop alone stays record by record, unless it runs from its
+      // enclosing loops, a span of their records at a time.
+      const bool gains = spanning || !tables.empty() || !counts.empty() || !sums.empty() ||
                          std::any_of(cellTables.begin(), cellTables.end(), [](const TBatchCellTable& t) {
                            return t.fold.kind != TBatchFold::Kind::Add || t.filter.has_value();
                          });

@@ -27,12 +27,13 @@ VOR_API std::int64_t batchedRecords();
 // for a parent's SUM defines and tallies tables (TAB_EXTENDED) keyed by integers among those
 // columns, recodes and defines or by variables of enclosing entities is run a batch of records at
 // a time; so is the nest of loops of its enclosing entities when each of them only reads columns
-// and steps into the next, and its loop has no filters, folded tables or selection. Any other
+// and steps into the next (their variables read per record). Any other
 // loop runs as before. A table may count records, weigh them or fold a variable into its cells
 // (sum, average, minimum, maximum, median), reading its variables from those columns or enclosing
 // entities, and may have a filter of comparisons joined by AND, OR and NOT over them. A loop whose
 // only tables are unfiltered counters taking records through their own add (medians) gains
-// nothing and stays record by record. Which loops qualify is decided once per loop head.
+// nothing and stays record by record, unless it runs from its enclosing loops. Which loops
+// qualify is decided once per loop head.
 class TBatchTally {
  public:
   // symbols: the program's constants, which expressions read and filters compare with.
@@ -57,7 +58,8 @@ class TBatchTally {
   static constexpr std::uint8_t kBatched = 2;
   void runAt(std::size_t pc, std::int64_t& counter, std::int64_t threshold);
   TBatchLoop* loopAt(std::size_t pc);
-  std::unique_ptr<TBatchLoop> plan(std::size_t pc) const;
+  // spanning: the loop is planned to run from its enclosing loops.
+  std::unique_ptr<TBatchLoop> plan(std::size_t pc, bool spanning = false) const;
 
   const std::int64_t* code_;
   std::size_t size_;

@@ -61,6 +61,11 @@ void TBatchValues::place(std::int64_t i) const {
 }
 
 void TBatchOperandValues::read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns) {
+  if (operand.spread != nullptr) {
+    numbers_ = operand.spread->numbers.data();
+    states_ = operand.spread->states.data();
+    return;
+  }
   if (operand.fixed == nullptr) {
     numbers_ = columns[operand.column].numbers();
     states_ = columns[operand.column].states();

@@ -11,12 +11,21 @@ namespace vor {
 
 struct TBatchColumn;
 
+// Per record of a loop run from its enclosing loops, the number and state of a numeric column of
+// one of those levels: the value of the record's ancestor there.
+struct TBatchSpanValues {
+  std::vector<double> numbers;
+  std::vector<eVarState> states;
+};
+
 // Where a filter or a counter of a batched loop reads a variable: a column of the loop, decoded
 // once per batch, or (fixed set) a numeric variable of an enclosing entity, which stands still
-// through the loop.
+// through the loop unless the loop runs from that entity's loop, when spread gives its value per
+// record.
 struct TBatchOperand {
   std::size_t column = 0;
   TVorVariableInternal* fixed = nullptr;
+  const TBatchSpanValues* spread = nullptr;
 };
 
 // One column's batch as the machine reads it per record: each value as a number (what
@@ -40,8 +49,8 @@ class TBatchValues {
   std::vector<eVarState> states_;
 };
 
-// An operand's numbers and states for a batch: a column's decoded values, or the fixed
-// variable's value and state for every record.
+// An operand's numbers and states for a batch: a column's decoded values, an enclosing column's
+// spread over the records, or the fixed variable's value and state for every record.
 class TBatchOperandValues {
  public:
   void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns);

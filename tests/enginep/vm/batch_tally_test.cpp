@@ -47,7 +47,7 @@ constexpr int kHouseholds = 70000;
 // not applicable 99; B 1-6 with 7 both missing and not applicable; C mostly 0-1023 but also
 // negative, 1024 and above, and huge, with missing -5 and not applicable 4096; F boolean; W 1-3;
 // R real, sevenths from -50 to about 2800 whose sums depend on the order of addition, with
-// missing -1 and not applicable -2). About 280,000 persons: more than two of a column's decode
+// missing -1 and not applicable -2; Q real, whole in runs of records and tenths in others). About 280,000 persons: more than two of a column's decode
 // buffers and many data pages; some households have no persons.
 struct BatchCensus {
   std::shared_ptr<TVorDictionaryVbfx> dictionary = std::make_shared<TVorDictionaryVbfx>();
@@ -87,6 +87,7 @@ struct BatchCensus {
     auto* real = vortest::fixtureVariable(d, person, "R", "real");
     real->setMissing(-1.0);
     real->setNotapp(-2.0);
+    vortest::fixtureVariable(d, person, "Q", "real");
 
     using V = vor::vor_variant;
     std::vector<vortest::FixtureRecord> households;
@@ -126,6 +127,8 @@ struct BatchCensus {
         r.values["R"] = V(static_cast<double>((serial * 7919) % 20011) / 7.0 - 50.0);
         if (serial % 41 == 0) r.states["R"] = VAR_STATE_MISSING;
         if (serial % 53 == 0) r.states["R"] = VAR_STATE_NOTAPPL;
+        // Q: whole numbers in some runs of records, tenths in others.
+        r.values["Q"] = V((serial / 20000) % 2 == 1 ? static_cast<double>(serial % 7) * 1e6 : static_cast<double>(serial % 7) + 0.1);
         persons.push_back(std::move(r));
       }
       household.children = {{"PERSON", std::move(persons)}};
@@ -213,8 +216,9 @@ class BatchTally : public ::testing::Test {
         for (const auto& k : keys) text += (text.empty() ? "" : "|") + vor::variant_to_string(k);
         cells[text] = fmt::format("{}", value);
       });
-      // An area list has no cells of its own: its rows, each area's code joined to a column's name.
-      if (!cells.empty() || output->dataset() == nullptr) continue;
+      // An area list has no cells of its own, a statistics list keeps its tree's: their rows, each
+      // area's code or class number joined to a column's name.
+      if ((!cells.empty() && output->type() != OUTPUT_TYPE_TABLIST) || output->dataset() == nullptr) continue;
       TVorDataset& rows = *output->dataset();
       rows.rewind();
       while (rows.next()) {
@@ -389,15 +393,31 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
   }
 }
 
-// A loop with filters or tables folded cell by cell reads its enclosing variables once per batch:
-// under loops that only read columns it still runs a parent record at a time.
-TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunPerParentRecord) {
+// Filters and folded tables read the enclosing columns per record when their loop runs from the
+// loops above it: weights, measures and comparisons of a household's variables, specials included;
+// there even medians alone take the batch path.
+TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildren) {
   std::int64_t persons = 0;
   for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
   const std::string keyed = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\n";
-  for (const std::string& program : {keyed + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40 AND HOUSEHOLD.S > 2\n",
-                                     keyed + "TABLE w FREQUENCY OF PERSON.B WEIGHT HOUSEHOLD.K\n",
-                                     keyed + "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.K\n"}) {
+  for (const std::string& program : std::vector<std::string>{
+           keyed + "TABLE f FREQUENCY OF PERSON.B FILTER PERSON.A > 40 AND HOUSEHOLD.S > 2\n",
+           keyed + "TABLE w FREQUENCY OF PERSON.B WEIGHT HOUSEHOLD.K\n",
+           keyed + "TABLE r AVERAGE OF PERSON.R BY HOUSEHOLD.K\n",
+           // A key and a weight of one variable, a sum weighted by another, a filter on the first.
+           "TABLE ks FREQUENCY OF HOUSEHOLD.K BY PERSON.B WEIGHT HOUSEHOLD.K\n"
+           "TABLE rs SUM OF PERSON.R BY HOUSEHOLD.S WEIGHT HOUSEHOLD.K FILTER HOUSEHOLD.K < 9 OR PERSON.F = 1\n"
+           "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
+           // Medians alone, through their counters' own add, keyed by the household's variables.
+           "TABLE ma MEDIAN OF PERSON.A BY HOUSEHOLD.K\nTABLE mr MEDIAN OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n",
+       }) {
+    SCOPED_TRACE(program);
+    EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
+  }
+  // A text key of the household, or a median reading the household's weight itself, keeps the
+  // loop a household at a time.
+  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n",
+                                     keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
     SCOPED_TRACE(program);
     const std::int64_t batched = bothWays(program).batched;
     EXPECT_GT(batched, 0);
@@ -611,6 +631,44 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
     const Run batched = bothWays(c.program);
     EXPECT_GT(batched.batched, 0);
   }
+}
+
+// Counters whose records weigh whole numbers (the statistics tables' own, a whole constant or a
+// variable's whole values) take each combination of keys of a batch at once; keys outside the
+// slots still reach theirs record by record. A fraction sums record by record.
+TEST_F(BatchTally, WholeWeightsCountEachCombinationOfKeysAtOnce) {
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"the statistics tables of integer columns, with specials and keys outside the slots",
+                "TABLE q QUANTILE OF PERSON.A 7\nTABLE g GINI OF PERSON.C\nTABLE s STATS OF PERSON.C\n"},
+           Case{"whole and fractional constant weights by two and three keys, one filtered",
+                "TABLE w3 FREQUENCY OF PERSON.C BY PERSON.B WEIGHT 3\n"
+                "TABLE wf FREQUENCY OF PERSON.A BY PERSON.F BY HOUSEHOLD.K WEIGHT 2 FILTER PERSON.B < 4\n"
+                "TABLE wh FREQUENCY OF PERSON.A BY PERSON.B WEIGHT 0.1\n"},
+           // C's huge values send their batches record by record, the others' go at once onto
+           // the same sums; R's sevenths always go record by record.
+           Case{"whole weights of columns, some too large, and fractional ones",
+                "TABLE wc FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.C\n"
+                "TABLE wr FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.R\n"
+                "TABLE wk FREQUENCY OF PERSON.A WEIGHT HOUSEHOLD.K\n"},
+           // Whole weights coming onto sums that hold tenths add up record by record.
+           Case{"whole weights after fractional ones", "TABLE wv FREQUENCY OF PERSON.B BY PERSON.F WEIGHT PERSON.Q\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_GT(batched.batched, 0);
+  }
+  // The classes themselves: seven rows that share out every valid age.
+  const Run batched = bothWays("TABLE q QUANTILE OF PERSON.A 7\n");
+  const auto& q = batched.cells.at("q");
+  double cases = 0;
+  for (int j = 1; j <= 7; ++j) cases += std::stod(q.at(std::to_string(j) + "|cases"));
+  EXPECT_EQ(q.count("8|cases"), 0u);
+  EXPECT_GT(cases, 200000);
+  EXPECT_EQ(cases, std::stod(q.at("$tot$")));
 }
 
 // An area list takes each household's row and resets its tables: the counters a batch found
