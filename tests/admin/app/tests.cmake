@@ -15,5 +15,6 @@ foreach(_test IN LISTS _admin_app_tests)
 endforeach()
 # The start-up check runs the program itself.
 add_dependencies(admin_admin_app_shell_test VorXAdmin)
-# The selection builder tests read the generated census.
+# The selection builder tests and screenshots read the generated census.
 add_dependencies(admin_admin_builders_selection_test censusgen vxapp)
+add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
