@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "business/admin_globals.h"
 #include "builders/selection_builder.h"
+#include "builders/selection_tree_view_context_menu.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "preferences.h"
@@ -113,6 +115,17 @@ void AdminSelectionBuilder::adopt(SelectionBuilder* builder) {
   connect(builder, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   // Runs after the builder's own Save, which is connected first.
   connect(namedAction(builder, "actionSave"), &QAction::triggered, this, &AdminSelectionBuilder::afterSaveAction);
+  // The builder makes the tree's menu on the same signal, connected first.
+  connect(builder->treeView(), &QWidget::customContextMenuRequested, this, &AdminSelectionBuilder::hookMenus);
+}
+
+void AdminSelectionBuilder::hookMenus() {
+  // The menu's Save runs the builder's save directly: the window then closes as after the action.
+  for (auto* menu : builder_->findChildren<SelectionTreeViewContextMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (menu->property("adminHooked").toBool()) continue;
+    menu->setProperty("adminHooked", true);
+    connect(menu, &SelectionTreeViewContextMenu::saveSelection, this, &AdminSelectionBuilder::afterSaveAction);
+  }
 }
 
 void AdminSelectionBuilder::afterSaveAction() {

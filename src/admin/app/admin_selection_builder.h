@@ -45,6 +45,7 @@ class AdminSelectionBuilder : public QMainWindow {
   static SelectionBuilder* makeBuilder(const QString& path);
   void adopt(SelectionBuilder* builder);
   void afterSaveAction();
+  void hookMenus();
   // Asks the close question when Save is enabled and the marks are unsaved; false when the
   // user cancelled or the save did not happen.
   bool settleUnsavedMarks(bool* saved);

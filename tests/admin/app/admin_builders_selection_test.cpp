@@ -436,6 +436,32 @@ class AdminBuildersSelectionTest : public QObject {
     QTRY_VERIFY(!window.alive());
     QVERIFY(UtilFile::isSelectionFile(path));
   }
+
+  // The tree's menu saves as the action does: the path is reported and the window closes.
+  void theMenusSaveAlsoReportsAndCloses() {
+    ScratchDir scratch;
+    const QString path = QString::fromStdString(scratch.path("from-menu.json"));
+    Opened window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy selected(window.get(), &AdminSelectionBuilder::selection);
+    window.expand(window.top());
+    SelectionTreeUnit* first = childAt(window.top(), 0);
+    window.toggleMark(first);
+    QTreeView* tree = window.builder().treeView();
+    emit tree->customContextMenuRequested(tree->visualRect(window.builder().indexOf(first)).center());
+    auto* menu = window.builder().findChild<SelectionTreeViewContextMenu*>();
+    QVERIFY(menu != nullptr);
+    QAction* save = nullptr;
+    for (QAction* entry : menu->actions())
+      if (entry->text() == "Save") save = entry;
+    QVERIFY(save != nullptr && save->isEnabled());
+    prompter().answer(path);
+    save->trigger();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toString(), QDir::toNativeSeparators(path));
+    QTRY_VERIFY(!window.alive());
+  }
 };
 
 VORX_GUI_TEST_MAIN(AdminBuildersSelectionTest)
