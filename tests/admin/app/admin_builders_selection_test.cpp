@@ -23,6 +23,7 @@
 #include "files/util_file.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "preferences.h"
 #include "scratch_dir.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -367,7 +368,13 @@ class AdminBuildersSelectionTest : public QObject {
     QCOMPARE(&window.builder(), before);
     // No, then a file: a new tree from the dictionary holds the file's marks alone.
     expectMessage(kQuestion, QMessageBox::No);
-    prompter().answer(path, [](const RecordedPrompt& prompt) { QCOMPARE(prompt.kind, QString("openFileName")); });
+    prompter().answer(path, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("openFileName"));
+      QCOMPARE(prompt.title, QString("Locate Selection files"));
+      QCOMPARE(prompt.folder, Preferences::instance()->getDocumentsLocation());
+      QVERIFY2(prompt.filters.startsWith("VorX Selection Files (*.json"), qPrintable(prompt.filters));
+      QVERIFY2(prompt.filters.contains("All Files (*)"), qPrintable(prompt.filters));
+    });
     window.action("actionOpen")->trigger();
     QVERIFY(&window.builder() != before);
     QCOMPARE(states(window.top()).left(3), QString("001"));
