@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,9 @@ namespace {
 const QString kIcons = QStringLiteral(":/icons/res/icons/");
 const QString kKind = QStringLiteral("SELECTION");
 
+// The window's texts share the shared builder's translation context.
+QString text(const char* source) { return QCoreApplication::translate("SelectionBuilder", source); }
+
 SelectionBuilderSetup adminSetup() {
   SelectionBuilderSetup setup;
   // The name the user chose stays as it is, and a new selection proposes none.
@@ -47,10 +51,10 @@ void applyAdminForm(SelectionBuilder* builder, QAction* open) {
   const int saveAs = static_cast<int>(actions.indexOf(namedAction(builder, "actionSaveInFile")));
   bar->insertAction(saveAs + 1 < actions.size() ? actions.at(saveAs + 1) : nullptr, open);
   const std::pair<const char*, QString> toolTips[] = {
-      {"actionSaveInFile", QObject::tr("Save Selection to another file ")},
-      {"actionShowNode", QObject::tr("Show node information and counts")},
-      {"actionHelp", QObject::tr("Show Help information for the selection editor")},
-      {"actionGroupValue", QObject::tr("Define a group value for the selection")},
+      {"actionSaveInFile", text("Save Selection to another file ")},
+      {"actionShowNode", text("Show node information and counts")},
+      {"actionHelp", text("Show Help information for the selection editor")},
+      {"actionGroupValue", text("Define a group value for the selection")},
   };
   for (const auto& [name, toolTip] : toolTips)
     if (QAction* action = namedAction(builder, name)) action->setToolTip(toolTip);
@@ -65,7 +69,7 @@ void applyAdminForm(SelectionBuilder* builder, QAction* open) {
 SelectionBuilder* AdminSelectionBuilder::makeBuilder(const QString& path) {
   const std::shared_ptr<TVorDictionary> dictionary = AdminGlobals::getEngineDictionary();
   if (dictionary == nullptr || dictionary->root() == nullptr) {
-    UtilForms::showErrorMessage(tr("Invalid Dictionary"));
+    UtilForms::showErrorMessage(text("Invalid Dictionary"));
     return nullptr;
   }
   auto* builder = new SelectionBuilder(dictionary->root().get(), path, adminSetup());
@@ -85,7 +89,7 @@ AdminSelectionBuilder::AdminSelectionBuilder(SelectionBuilder* builder) : QMainW
   setObjectName("AdminSelectionBuilder");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  actionOpen_ = UtilForms::defineQAction(tr("Open"), tr("Open"), kIcons + "48px-Document-open.png", false);
+  actionOpen_ = UtilForms::defineQAction(text("Open"), text("Open"), kIcons + "48px-Document-open.png", false);
   actionOpen_->setParent(this);
   actionOpen_->setObjectName("actionOpen");
   connect(actionOpen_, &QAction::triggered, this, &AdminSelectionBuilder::on_actionOpen_triggered);
@@ -138,8 +142,8 @@ bool AdminSelectionBuilder::settleUnsavedMarks(bool* saved) {
   *saved = false;
   QAction* save = namedAction(builder_, "actionSave");
   if (!builder_->isModified() || save == nullptr || !save->isEnabled()) return true;
-  const int answer = UtilForms::displayYesNoCancelMessageBox(this, tr("Confirm"),
-                                                             tr("Area selection has been modified. Save changes?"));
+  const int answer = UtilForms::displayYesNoCancelMessageBox(this, text("Confirm"),
+                                                             text("Area selection has been modified. Save changes?"));
   if (answer == 1) return true;
   if (answer != 0) return false;
   builder_->on_actionSave_triggered();
@@ -150,7 +154,7 @@ bool AdminSelectionBuilder::settleUnsavedMarks(bool* saved) {
 void AdminSelectionBuilder::on_actionOpen_triggered() {
   bool saved = false;
   if (!settleUnsavedMarks(&saved)) return;
-  VortabFileDialog dialog(tr("Locate Selection files"), kKind);
+  VortabFileDialog dialog(text("Locate Selection files"), kKind);
   dialog.setFilter(kFilter);
   dialog.setStartFolder(Preferences::instance()->getDocumentsLocation());
   dialog.selectOpenFile(true);
