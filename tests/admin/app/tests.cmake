@@ -3,7 +3,8 @@
 if(NOT VOR_BUILD_GUI)
   return()
 endif()
-vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK admin_app zovariradev)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/admin/admin_support.cmake)
+vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK admin_app zovariradev vor_admin_test_support)
 # The program's library comes before the test support's static copy of the shared GUI classes on
 # the link line; naming zovariradev ahead of everything makes the tests take those classes from it,
 # as the program does, and never a second copy.
@@ -14,3 +15,6 @@ foreach(_test IN LISTS _admin_app_tests)
 endforeach()
 # The start-up check runs the program itself.
 add_dependencies(admin_admin_app_shell_test VorXAdmin)
+# The selection builder tests and screenshots read the generated census.
+add_dependencies(admin_admin_builders_selection_test censusgen vxapp)
+add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
