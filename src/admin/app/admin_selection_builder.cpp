@@ -34,6 +34,7 @@ SelectionBuilderSetup adminSetup() {
   // The name the user chose stays as it is, and a new selection proposes none.
   setup.directoryKind = kKind;
   setup.writeTypeFile = false;
+  setup.saveFolder = [] { return Preferences::instance()->getDocumentsLocation(); };
   return setup;
 }
 

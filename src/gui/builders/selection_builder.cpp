@@ -569,6 +569,7 @@ bool SelectionBuilder::writeTo(const QString& path) {
 bool SelectionBuilder::saveToChosenFile(const QString& caption, const QString& directoryKind, const QString& filter) {
   VortabFileDialog dialog(caption, directoryKind);
   dialog.setFilter(filter);
+  if (setup_.saveFolder) dialog.setStartFolder(setup_.saveFolder());
   dialog.selectSaveFile(setup_.proposedName(new_ ? setup_.newName : QFileInfo(path_).fileName()));
   if (dialog.getFilePath().isNull()) return false;
   return writeTo(QDir::fromNativeSeparators(dialog.getFilePath()));

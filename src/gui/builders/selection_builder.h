@@ -30,6 +30,8 @@ struct SelectionBuilderSetup {
   QString newName;
   // Where the file dialogs start and what they remember.
   QString directoryKind = QStringLiteral("default_outside_directory");
+  // When set, the folder the save dialogs start in instead of the one the kind remembers.
+  std::function<QString()> saveFolder;
   // Whether the written file carries "typeFile" "selection".
   bool writeTypeFile = false;
   // The program's information panel: whether it is on screen, the counts of a unit (its info

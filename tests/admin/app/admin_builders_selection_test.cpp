@@ -276,7 +276,11 @@ class AdminBuildersSelectionTest : public QObject {
     window.toggleMark(first);
     window.toggleMark(marked);
     window.builder().labelEdit()->setText("Two areas");
-    prompter().answer(path, [](const RecordedPrompt& prompt) { QCOMPARE(prompt.kind, QString("saveFileName")); });
+    // The save dialog starts in Documents, not in a folder remembered for the kind.
+    prompter().answer(path, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("saveFileName"));
+      QCOMPARE(prompt.folder, Preferences::instance()->getDocumentsLocation());
+    });
     window.action("actionSaveInFile")->trigger();
     QVERIFY(window.alive());
     QCOMPARE(window->windowTitle(), QDir::toNativeSeparators(path));
