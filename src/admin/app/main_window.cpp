@@ -75,6 +75,10 @@ MainWindow* MainWindow::instance(QWidget* parent) {
 
 void MainWindow::registerInstance(MainWindow* window) { registered() = window; }
 
+MainWindow* MainWindow::registeredInstance() { return registered(); }
+
+void MainWindow::endProject() { emit dictionaryClosing(); }
+
 bool MainWindow::hasDockWidget(const QString& objectName) const {
   for (const QDockWidget* dock : findChildren<QDockWidget*>())
     if (dock->objectName() == objectName) return true;

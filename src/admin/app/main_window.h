@@ -32,6 +32,8 @@ class MainWindow : public QMainWindow {
   static MainWindow* instance(QWidget* parent = nullptr);
   // Makes `window` (or none) the one instance() answers.
   static void registerInstance(MainWindow* window);
+  // The registered window, or null: never makes one.
+  static MainWindow* registeredInstance();
 
   bool hasDockWidget(const QString& objectName) const;
   void removeAllDockWidgets();
@@ -46,6 +48,8 @@ class MainWindow : public QMainWindow {
   RecentFiles& recentFiles() { return recentFiles_; }
   bool isProjectOpened() const { return projectOpened_; }
   ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
+  // Tells the windows that show the open dictionary that it goes away (dictionaryClosing).
+  void endProject();
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);
@@ -84,6 +88,8 @@ class MainWindow : public QMainWindow {
  signals:
   // The recent project number id was asked for; the project commands answer it.
   void recentProjectRequested(int id);
+  // The open dictionary is about to be replaced or closed: windows showing it close now.
+  void dictionaryClosing();
 
  protected:
   void changeEvent(QEvent* event) override;
