@@ -14,6 +14,8 @@
 #include "recent_files.h"
 
 class DataSetToolBar;
+class ProjectObjects;
+class TfrmDictionary;
 class ToolsToolBar;
 class ToolTipButtonMenu;
 class QDockWidget;
@@ -50,6 +52,22 @@ class MainWindow : public QMainWindow {
   ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
   // Tells the windows that show the open dictionary that it goes away (dictionaryClosing).
   void endProject();
+
+  // The project commands' steps.
+  void openProjectFile(const QString& path);
+  // Reads the project; the current one stays when the file is no project. True when read.
+  bool loadProject(const QString& path);
+  void checkLookupFiles();
+  void rememberProjectLocation();
+  void updateDictionaryDockTitle();
+  void selectRootEntity();
+  // Writes the open project to `path`: true when the whole file was written.
+  bool writeProjectFile(const QString& path);
+  // With unsaved changes, asks whether to save them first (titled `title`): Yes saves, No drops
+  // them, Cancel answers false, as do a cancelled Save As and a failed save.
+  bool settleUnsavedChanges(const QString& title);
+  // The controller of the last project command.
+  TfrmDictionary* dictionaryWindow() const;
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);
@@ -93,6 +111,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildRecentProjectsMenu();
@@ -107,4 +126,6 @@ class MainWindow : public QMainWindow {
   bool projectOpened_ = false;
   QStringList recentProjects_;
   ToolTipButtonMenu* recentProjectsMenu_ = nullptr;
+  ProjectObjects* project_ = nullptr;
+  QPointer<TfrmDictionary> dictionaryWindow_;
 };
