@@ -2,13 +2,21 @@
 
 #include <QAction>
 #include <QDir>
+#include <QApplication>
 #include <QDockWidget>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegExp>
+#include <QSignalMapper>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStatusBar>
 
 #include "business/admin_globals.h"
+#include "business/variable_diccionary_model.h"
+#include "business/variables_dictionary_proxy_model.h"
 #include "business/dictionary_tree_model.h"
 #include "business/process_dictionary_business.h"
 #include "business/project_file_reader.h"
@@ -17,7 +25,10 @@
 #include "main_window.h"
 #include "model/tvp_entity.h"
 #include "model/util_strings.h"
+#include "prompt/ui_prompter.h"
 #include "q_close_dock_widget.h"
+#include "variables_extend_table_view.h"
+#include "dictionary_util.h"
 
 namespace {
 
@@ -30,7 +41,11 @@ TVpEntity* entityAt(const QModelIndex& index) {
 }  // namespace
 
 TfrmDictionary::TfrmDictionary(MainWindow* window)
-    : QObject(window), window_(window), commands_(&publishedRoot), treeView_(new DictionaryExtendTreeView()) {
+    : QObject(window),
+      window_(window),
+      commands_(&publishedRoot),
+      treeView_(new DictionaryExtendTreeView()),
+      filterEdit_(new QLineEdit()) {
   connectTreeSignals();
   connect(this, &TfrmDictionary::signalKeyPress, this, &TfrmDictionary::viewProperties2);
   connect(treeView_, &DictionaryExtendTreeView::signalKeyPress, this, &TfrmDictionary::signalKeyPress);
@@ -41,6 +56,7 @@ TfrmDictionary::TfrmDictionary(MainWindow* window)
 TfrmDictionary::~TfrmDictionary() {
   // A view that never reached a dock is ours.
   if (treeView_ != nullptr && treeView_->parent() == nullptr) delete treeView_;
+  if (filterEdit_ != nullptr && filterEdit_->parent() == nullptr) delete filterEdit_;
 }
 
 void TfrmDictionary::connectTreeSignals() {
@@ -50,7 +66,7 @@ void TfrmDictionary::connectTreeSignals() {
                                   &TfrmDictionary::slotCustomMenuRequested));
   if (treeView_->selectionModel() != nullptr)
     treeConnections_.append(connect(treeView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                                    [](const QModelIndex& current) { AdminGlobals::setSelectedEntity(entityAt(current)); }));
+                                    &TfrmDictionary::selectionChangedEntityTree));
   treeConnections_.append(connect(treeView_, &QAbstractItemView::doubleClicked, this,
                                   &TfrmDictionary::slotTreeViewDictionaryDoubleClicked));
   treeConnections_.append(
@@ -213,4 +229,222 @@ void TfrmDictionary::slotCustomMenuRequested(const QPoint& pos) {
   if (menu == nullptr) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(treeView_->viewport()->mapToGlobal(pos));
+}
+
+// --- The Variables dock ---
+
+VariablesExtendTableView* TfrmDictionary::variablesView() const { return variablesView_; }
+QLineEdit* TfrmDictionary::filterEdit() const { return filterEdit_; }
+VariableDiccionaryModel* TfrmDictionary::variablesModel() const { return variablesModel_; }
+VariablesDictionaryProxyModel* TfrmDictionary::variablesProxy() const { return variablesProxy_; }
+
+void TfrmDictionary::selectionChangedEntityTree() {
+  filterEdit_->clear();
+  TVpEntity* entity = currentTreeEntity();
+  if (entity == nullptr) return;
+  AdminGlobals::setSelectedEntity(entity);
+  currentEntity_ = entity;
+  if (variablesDock_ != nullptr) {
+    loadVariablesTable();
+    variablesDock_->show();
+  } else {
+    buildVariablesDock();
+  }
+}
+
+void TfrmDictionary::buildVariablesDock() {
+  variablesDock_ = new QDockWidget("Variables", window_);
+  variablesDock_->setObjectName("Variables");
+  auto* panel = new QWidget(variablesDock_);
+  auto* layout = new QFormLayout(panel);
+  if (window_ != nullptr) window_->addDictionaryWidget(variablesDock_);
+  variablesView_ = new VariablesExtendTableView(panel);
+  loadVariablesTable();
+  connect(variablesView_, &VariablesExtendTableView::signalKeyF3PressVariablesTableView, this,
+          &TfrmDictionary::editVariableProperties2);
+  connect(variablesView_, &VariablesExtendTableView::signalKeyF2PressVariablesTableView, this,
+          &TfrmDictionary::renameVariableProperties2);
+  connect(variablesView_, &VariablesExtendTableView::signalKeyDeletePressVariablesTableView, this,
+          &TfrmDictionary::deleteVariablesProperties);
+  connect(variablesView_, &QAbstractItemView::clicked, this, &TfrmDictionary::slotVariablesTableViewClicked);
+  connect(variablesView_, &QWidget::customContextMenuRequested, this, &TfrmDictionary::slotCustomVariableMenuRequested);
+  connect(variablesView_, &VariablesExtendTableView::signalSelectallVariablesTableView, this,
+          &TfrmDictionary::selectVariableProperties);
+  connect(variablesView_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &TfrmDictionary::sectionClickedVariablesProperties);
+  filterEdit_->setPlaceholderText(tr("Filter..."));
+  connect(filterEdit_, &QLineEdit::textChanged, this, &TfrmDictionary::filterChanged);
+  variablesView_->setContextMenuPolicy(Qt::CustomContextMenu);
+  variablesView_->resizeRowsToContents();
+  layout->addRow(filterEdit_);
+  layout->addRow(variablesView_);
+  panel->setLayout(layout);
+  variablesDock_->setWidget(panel);
+}
+
+void TfrmDictionary::loadVariablesTable() {
+  if (variablesView_ == nullptr) return;
+  VariableDiccionaryModel* oldModel = variablesModel_;
+  VariablesDictionaryProxyModel* oldProxy = variablesProxy_;
+  QItemSelectionModel* oldSelection = variablesView_->selectionModel();
+  variablesModel_ = new VariableDiccionaryModel(this, currentEntity_, AdminGlobals::getRootEntity());
+  variablesProxy_ = new VariablesDictionaryProxyModel(this);
+  variablesProxy_->setSourceModel(variablesModel_);
+  // Cell edits and dropped variables change the dictionary.
+  auto mark = [] { AdminGlobals::setFlagSaveDictionary(true); };
+  connect(variablesModel_, &QAbstractItemModel::dataChanged, this, mark);
+  connect(variablesModel_, &QAbstractItemModel::rowsInserted, this, mark);
+  if (!filterEdit_->text().isEmpty()) filterChanged();
+
+  variablesView_->setUpdatesEnabled(false);
+  variablesView_->setModel(variablesProxy_);
+  delete oldSelection;
+  delete oldProxy;
+  delete oldModel;
+  variablesView_->setSortingEnabled(true);
+  variablesView_->sortByColumn(AdminGlobals::getVariablesSortColumn(), Qt::AscendingOrder);
+  variablesView_->setAcceptDrops(true);
+  variablesView_->viewport()->setAcceptDrops(true);
+  variablesView_->setDropIndicatorShown(true);
+  variablesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  variablesView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  variablesView_->setDragDropMode(QAbstractItemView::DropOnly);
+  variablesView_->setUpdatesEnabled(true);
+  variablesView_->repaint();
+  variablesView_->clearSelection();
+  emit variablesView_->horizontalHeader()->sectionClicked(AdminGlobals::getVariablesSortColumn());
+}
+
+void TfrmDictionary::filterChanged() {
+  if (variablesProxy_ == nullptr) return;
+  variablesProxy_->setFilterRegExp(QRegExp(filterEdit_->text().toUpper().trimmed(), Qt::CaseSensitive, QRegExp::RegExp));
+}
+
+void TfrmDictionary::sectionClickedVariablesProperties(int logicalIndex) {
+  AdminGlobals::setVariablesSortColumn(logicalIndex);
+  if (variablesProxy_ != nullptr) variablesProxy_->sort(logicalIndex, Qt::AscendingOrder);
+}
+
+void TfrmDictionary::slotVariablesTableViewClicked(const QModelIndex&) {
+  if (!(QApplication::keyboardModifiers() & Qt::ControlModifier)) variablesView_->clearSelection();
+}
+
+void TfrmDictionary::selectVariableProperties() {
+  if (variablesView_ == nullptr) return;
+  variablesView_->clearSelection();
+  variablesView_->selectAll();
+}
+
+namespace {
+
+TVpVariable* variableAt(const QSortFilterProxyModel* proxy, const QModelIndex& index) {
+  if (proxy == nullptr || !index.isValid()) return nullptr;
+  const QModelIndex source = proxy->mapToSource(index);
+  return source.isValid() ? static_cast<TVpVariable*>(source.internalPointer()) : nullptr;
+}
+
+}  // namespace
+
+TVpVariable* TfrmDictionary::currentVariable() const {
+  if (variablesView_ == nullptr) return nullptr;
+  return variableAt(variablesProxy_, variablesView_->currentIndex());
+}
+
+QList<TVpVariable*> TfrmDictionary::selectedVariables() const {
+  QList<TVpVariable*> variables;
+  if (variablesView_ == nullptr || variablesView_->selectionModel() == nullptr) return variables;
+  QModelIndexList rows = variablesView_->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  for (const QModelIndex& row : rows)
+    if (TVpVariable* variable = variableAt(variablesProxy_, row)) variables.append(variable);
+  return variables;
+}
+
+void TfrmDictionary::afterVariableEdit(bool changed) {
+  if (changed) AdminGlobals::setFlagSaveDictionary(true);
+  loadVariablesTable();
+}
+
+void TfrmDictionary::renameVariableProperties() { renameVariableProperties2(variablesView_->currentIndex()); }
+
+void TfrmDictionary::renameVariableProperties2(const QModelIndex& index) {
+  if (variablesView_ != nullptr && index.isValid()) variablesView_->edit(index);
+}
+
+// The variable properties dialog is not built yet: the commands that open it do nothing.
+void TfrmDictionary::editVariableProperties() {}
+void TfrmDictionary::editVariableProperties2(const QModelIndex&) {}
+
+void TfrmDictionary::copyVariableProperties() {
+  clipboard_.copy(selectedVariables(), currentVariable());
+  loadVariablesTable();
+}
+
+void TfrmDictionary::cutVariableProperties() {
+  afterVariableEdit(clipboard_.cut(currentEntity_, selectedVariables(), currentVariable()));
+}
+
+void TfrmDictionary::pasteVariableProperties() { afterVariableEdit(clipboard_.paste(currentEntity_)); }
+
+void TfrmDictionary::deleteVariablesProperties() {
+  PromptMessage request;
+  request.icon = QMessageBox::Question;
+  request.title = tr("Confirmation screen");
+  request.text = tr("Do you want to delete the variable?");
+  request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+  request.defaultButton = QMessageBox::Cancel;
+  if (uiPrompter().message(request) == QMessageBox::Yes)
+    afterVariableEdit(clipboard_.remove(currentEntity_, selectedVariables(), currentVariable()));
+  if (variablesView_ != nullptr) variablesView_->clearSelection();
+}
+
+void TfrmDictionary::setGroupVariableSelect(int indexGroup) {
+  afterVariableEdit(VariableClipboard::setGroup(selectedVariables(), groupNames_, indexGroup, noGroupName_));
+}
+
+QMenu* TfrmDictionary::buildVariablesMenu() {
+  if (variablesView_ == nullptr) return nullptr;
+  auto* menu = new QMenu();
+  auto add = [this, menu](const QString& text, const QKeySequence& key, void (TfrmDictionary::*slot)()) {
+    auto* action = new QAction(text, menu);
+    action->setShortcut(key);
+    if (slot != nullptr) connect(action, &QAction::triggered, this, slot);
+    menu->addAction(action);
+  };
+  QString title;
+  if (TVpVariable* variable = currentVariable())
+    title = variable->getName();
+  else
+    title = variablesView_->currentIndex().data().toString();
+  if (title.isEmpty()) title = "...";
+  add(title, QKeySequence(), nullptr);
+  menu->addSeparator();
+  add(tr("Rename variable"), QKeySequence(Qt::Key_F2), &TfrmDictionary::renameVariableProperties);
+  add(tr("Delete select variables"), QKeySequence(), &TfrmDictionary::deleteVariablesProperties);
+  add(tr("Copy"), QKeySequence(), &TfrmDictionary::copyVariableProperties);
+  add(tr("Cut"), QKeySequence(), &TfrmDictionary::cutVariableProperties);
+  add(tr("Paste"), QKeySequence(), &TfrmDictionary::pasteVariableProperties);
+  add(tr("Select all"), QKeySequence(), &TfrmDictionary::selectVariableProperties);
+  menu->addSeparator();
+  add(tr("Properties"), QKeySequence(Qt::Key_F3), &TfrmDictionary::editVariableProperties);
+  menu->addSeparator();
+  QMenu* groups = menu->addMenu(tr("Group name"));
+  groupNames_ = DictionaryUtil().getGroupEntitiesDictionary(AdminGlobals::getRootEntity(), QStringList());
+  groupNames_.sort(Qt::CaseSensitive);
+  groupNames_.insert(0, noGroupName_);
+  auto* mapper = new QSignalMapper(menu);
+  for (int i = 0; i < groupNames_.size(); ++i) {
+    QAction* action = groups->addAction(groupNames_.at(i));
+    connect(action, &QAction::triggered, mapper, qOverload<>(&QSignalMapper::map));
+    mapper->setMapping(action, i);
+  }
+  connect(mapper, &QSignalMapper::mappedInt, this, &TfrmDictionary::setGroupVariableSelect);
+  return menu;
+}
+
+void TfrmDictionary::slotCustomVariableMenuRequested(const QPoint& pos) {
+  QMenu* menu = buildVariablesMenu();
+  if (menu == nullptr) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(variablesView_->viewport()->mapToGlobal(pos));
 }

@@ -11,8 +11,14 @@
 #include <QPointer>
 
 #include "entity_tree_commands.h"
+#include "variable_clipboard.h"
 
 class DictionaryExtendTreeView;
+class QDockWidget;
+class QLineEdit;
+class VariableDiccionaryModel;
+class VariablesDictionaryProxyModel;
+class VariablesExtendTableView;
 class MainWindow;
 class QCloseDockWidget;
 class QMenu;
@@ -46,6 +52,20 @@ class TfrmDictionary : public QObject {
   QMenu* buildEntityMenu();
   const EntityTreeCommands& commands() const { return commands_; }
 
+  // The Variables dock's parts (null before the dock exists).
+  VariablesExtendTableView* variablesView() const;
+  QLineEdit* filterEdit() const;
+  VariableDiccionaryModel* variablesModel() const;
+  VariablesDictionaryProxyModel* variablesProxy() const;
+  TVpEntity* currentEntity() const { return currentEntity_; }
+  const VariableClipboard& clipboard() const { return clipboard_; }
+  // The variables menu for the current row; the caller owns it.
+  QMenu* buildVariablesMenu();
+  // The group submenu's entries: "blank" and then every group in use, sorted.
+  QStringList groupNames() const { return groupNames_; }
+  // The selected rows' variables in row order of the view.
+  QList<TVpVariable*> selectedVariables() const;
+
  signals:
   void signalKeyPress(const QModelIndex& index);
   void callCspro();
@@ -69,11 +89,32 @@ class TfrmDictionary : public QObject {
   void slotTreeViewDictionaryDoubleClicked(const QModelIndex& index);
   void on_displayMsgStatusBar(const QString& text);
 
+  // The Variables dock.
+  void selectionChangedEntityTree();
+  void filterChanged();
+  void sectionClickedVariablesProperties(int logicalIndex);
+  void slotVariablesTableViewClicked(const QModelIndex& index);
+  void slotCustomVariableMenuRequested(const QPoint& pos);
+  void selectVariableProperties();
+  void renameVariableProperties();
+  void renameVariableProperties2(const QModelIndex& index);
+  void editVariableProperties();
+  void editVariableProperties2(const QModelIndex& index);
+  void copyVariableProperties();
+  void cutVariableProperties();
+  void pasteVariableProperties();
+  void deleteVariablesProperties();
+  void setGroupVariableSelect(int indexGroup);
+
  private:
   void connectTreeSignals();
   // Rebuilds the tree and sets the changed flag when `changed`.
   void afterEdit(bool changed);
   void addTreeDock(const QString& title, const QString& name);
+  void buildVariablesDock();
+  void loadVariablesTable();
+  TVpVariable* currentVariable() const;
+  void afterVariableEdit(bool changed);
 
   QPointer<MainWindow> window_;
   EntityTreeCommands commands_;
@@ -82,4 +123,14 @@ class TfrmDictionary : public QObject {
   QPointer<QCloseDockWidget> dictionaryDock_;
   QPersistentModelIndex lastClickedIndex_;
   QList<QMetaObject::Connection> treeConnections_;
+
+  const QString noGroupName_ = "blank";
+  TVpEntity* currentEntity_ = nullptr;
+  VariableClipboard clipboard_;
+  QStringList groupNames_;
+  QPointer<QDockWidget> variablesDock_;
+  QPointer<VariablesExtendTableView> variablesView_;
+  QPointer<VariableDiccionaryModel> variablesModel_;
+  QPointer<VariablesDictionaryProxyModel> variablesProxy_;
+  QPointer<QLineEdit> filterEdit_;
 };
