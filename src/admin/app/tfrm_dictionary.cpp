@@ -27,6 +27,7 @@
 #include "model/util_strings.h"
 #include "prompt/ui_prompter.h"
 #include "q_close_dock_widget.h"
+#include "tab_dialog_entity_properties.h"
 #include "variables_extend_table_view.h"
 #include "dictionary_util.h"
 
@@ -165,9 +166,15 @@ void TfrmDictionary::renameEntity() {
   AdminGlobals::setFlagSaveDictionary(true);
 }
 
-// The entity properties dialog is not built yet: the commands that open it do nothing.
-void TfrmDictionary::viewProperties() {}
-void TfrmDictionary::viewProperties2(const QModelIndex&) {}
+void TfrmDictionary::viewProperties() { viewProperties2(treeView_->currentIndex()); }
+
+void TfrmDictionary::viewProperties2(const QModelIndex& index) {
+  TVpEntity* entity = entityAt(index);
+  if (entity == nullptr) return;
+  auto* dialog = new TabDialogEntityProperties(nullptr, entity);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}
 
 void TfrmDictionary::slotTreeViewDictionaryClicked(const QModelIndex& index) {
   if (index.isValid() && QModelIndex(lastClickedIndex_) == index) renameEntity();

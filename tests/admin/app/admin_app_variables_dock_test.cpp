@@ -23,6 +23,7 @@
 #include "model/tvp_entity.h"
 #include "model/tvp_source_field.h"
 #include "project_objects.h"
+#include "screenshot.h"
 #include "tfrm_dictionary.h"
 #include "variable_clipboard.h"
 #include "variables_extend_table_view.h"
@@ -289,6 +290,11 @@ class AdminAppVariablesDockTest : public QObject {
     QVERIFY(AdminGlobals::getFlagSaveDictionary());
     QCOMPARE(prompter().answersLeft(), 0);
     AdminGlobals::setFlagSaveDictionary(false);
+
+    window_->resize(1280, 720);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(vortest::gui::saveScreenshot(window_.get(), "admin_dictionary_window"));
   }
 
  private:
