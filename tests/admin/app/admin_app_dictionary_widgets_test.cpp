@@ -19,6 +19,7 @@
 #include "keep_inside.h"
 #include "main_window.h"
 #include "model/dictionary.h"
+#include "project_objects.h"
 #include "q_close_dock_widget.h"
 #include "variables_extend_table_view.h"
 
@@ -102,8 +103,9 @@ class AdminAppDictionaryWidgetsTest : public QObject {
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, closes);
-    Dictionary dictionary;
-    AdminGlobals::setDictionary(&dictionary);
+    std::unique_ptr<ProjectObjects> objects(ProjectObjects::makeEmpty(nullptr));
+    Dictionary* dictionary = objects->dictionary();
+    AdminGlobals::setDictionary(dictionary);
     AdminGlobals::setProjectFileName("/data/p.json");
     AdminGlobals::setFlagSaveDictionary(changed);
     QPointer<QCloseDockWidget> dock = new QCloseDockWidget("Dictionary", window_.get());
@@ -127,7 +129,7 @@ class AdminAppDictionaryWidgetsTest : public QObject {
     QCOMPARE(closing.size(), closes ? 1 : 0);
     QCOMPARE(dock.isNull(), closes);
     QCOMPARE(other.isNull(), closes);
-    QCOMPARE(AdminGlobals::getDictionary(), closes ? nullptr : &dictionary);
+    QCOMPARE(AdminGlobals::getDictionary(), closes ? nullptr : dictionary);
     QCOMPARE(AdminGlobals::getProjectFileName(), closes ? QString() : QString("/data/p.json"));
     QCOMPARE(AdminGlobals::getFlagSaveDictionary(), changed && !closes);
     delete dock;
