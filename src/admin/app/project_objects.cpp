@@ -85,21 +85,24 @@ void ProjectObjects::freeTree(TVpEntity* entity) {
     delete children;
   }
   if (QList<TVpVariable*>* variables = entity->getVariables()) {
-    for (TVpVariable* variable : *variables) {
-      if (QList<ValueLabelElement*>* labels = variable->getValueLabelElementList()) {
-        qDeleteAll(*labels);
-        delete labels;
-      }
-      if (MetadataVariables* metadata = variable->getMetadataVariables()) {
-        if (QList<Range*>* ranges = metadata->getRange()) {
-          qDeleteAll(*ranges);
-          delete ranges;
-        }
-        delete metadata;
-      }
-      delete variable;
-    }
+    for (TVpVariable* variable : *variables) freeVariable(variable);
     delete variables;
   }
   delete entity;
+}
+
+void ProjectObjects::freeVariable(TVpVariable* variable) {
+  if (variable == nullptr) return;
+  if (QList<ValueLabelElement*>* labels = variable->getValueLabelElementList()) {
+    qDeleteAll(*labels);
+    delete labels;
+  }
+  if (MetadataVariables* metadata = variable->getMetadataVariables()) {
+    if (QList<Range*>* ranges = metadata->getRange()) {
+      qDeleteAll(*ranges);
+      delete ranges;
+    }
+    delete metadata;
+  }
+  delete variable;
 }

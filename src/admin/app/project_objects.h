@@ -10,6 +10,7 @@
 class Dictionary;
 class LookupDictionary;
 class TVpEntity;
+class TVpVariable;
 
 class ProjectObjects : public QObject {
   Q_OBJECT
@@ -38,6 +39,8 @@ class ProjectObjects : public QObject {
 
   // Frees an entity tree with its variables, their value labels and their ranges.
   static void freeTree(TVpEntity* entity);
+  // Frees a variable with its value labels, its metadata and ranges.
+  static void freeVariable(TVpVariable* variable);
 
  private:
   explicit ProjectObjects(QObject* parent) : QObject(parent) {}

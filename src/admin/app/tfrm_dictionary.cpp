@@ -28,6 +28,7 @@
 #include "prompt/ui_prompter.h"
 #include "q_close_dock_widget.h"
 #include "tab_dialog_entity_properties.h"
+#include "tab_dialog_variable_properties.h"
 #include "variables_extend_table_view.h"
 #include "dictionary_util.h"
 
@@ -378,9 +379,18 @@ void TfrmDictionary::renameVariableProperties2(const QModelIndex& index) {
   if (variablesView_ != nullptr && index.isValid()) variablesView_->edit(index);
 }
 
-// The variable properties dialog is not built yet: the commands that open it do nothing.
-void TfrmDictionary::editVariableProperties() {}
-void TfrmDictionary::editVariableProperties2(const QModelIndex&) {}
+void TfrmDictionary::editVariableProperties() {
+  if (variablesView_ != nullptr) editVariableProperties2(variablesView_->currentIndex());
+}
+
+void TfrmDictionary::editVariableProperties2(const QModelIndex& index) {
+  TVpVariable* variable = variableAt(variablesProxy_, index);
+  if (variable == nullptr) return;
+  auto* dialog = new TabDialogVariableProperties(nullptr, variable);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+  variablesView_->clearSelection();
+}
 
 void TfrmDictionary::copyVariableProperties() {
   clipboard_.copy(selectedVariables(), currentVariable());

@@ -6,11 +6,7 @@
 namespace {
 
 void freeVariables(const QList<TVpVariable*>& variables) {
-  if (variables.isEmpty()) return;
-  // The tree freer frees an entity's variables with their labels and ranges.
-  auto* holder = new TVpEntity();
-  holder->getVariables()->append(variables);
-  ProjectObjects::freeTree(holder);
+  for (TVpVariable* variable : variables) ProjectObjects::freeVariable(variable);
 }
 
 QList<TVpVariable*> orCurrent(const QList<TVpVariable*>& selected, TVpVariable* current) {
