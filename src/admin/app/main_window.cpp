@@ -117,7 +117,6 @@ void MainWindow::runCreationForm() {}
 void MainWindow::runConsistency() {}
 void MainWindow::closeRunCreationForm() {}
 void MainWindow::showProperties() {}
-void MainWindow::deleteJoinedVariables() {}
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}
 void MainWindow::doOpenSPSSPropertiesWidget() {}

@@ -11,6 +11,7 @@
 #include "business/admin_globals.h"
 #include "business/project_file_writer.h"
 #include "data_set_tool_bar.h"
+#include "dictionary_util.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
 #include "model/dictionary.h"
@@ -224,3 +225,53 @@ void MainWindow::selectRootEntity() {
 }
 
 TfrmDictionary* MainWindow::dictionaryWindow() const { return dictionaryWindow_; }
+
+namespace {
+
+void collectVariables(const TVpEntity* entity, QSet<TVpVariable*>& into) {
+  if (entity == nullptr) return;
+  for (TVpVariable* variable : *entity->getVariables()) into.insert(variable);
+  for (const TVpEntity* child : *entity->getChildren()) collectVariables(child, into);
+}
+
+bool askYes(QWidget* parent, const QString& title, const QString& text) {
+  PromptMessage request;
+  request.parent = parent;
+  request.title = title;
+  request.text = text;
+  request.buttons = QMessageBox::Yes | QMessageBox::No;
+  request.defaultButton = QMessageBox::Yes;
+  return uiPrompter().message(request) == QMessageBox::Yes;
+}
+
+}  // namespace
+
+void MainWindow::deleteJoinedVariables() {
+  if (!askYes(this, windowTitle(), tr("Are you sure you want to delete the variables?\n"))) return;
+  Dictionary* dictionary = AdminGlobals::getDictionary();
+  if (dictionary == nullptr || dictionary->getMetadataDictionary() == nullptr ||
+      dictionary->getMetadataDictionary()->getDatasource() == nullptr)
+    return;
+  MetadataDictionary* metadata = dictionary->getMetadataDictionary();
+  metadata->getDatasource()->setFile(QString());
+  metadata->getDatasource()->setType(QString());
+  AdminGlobals::setDataProvider(nullptr);
+  AdminGlobals::setFlagSaveDictionary(true);
+  const bool keepLookups = askYes(this, windowTitle(), tr("Want to keep the lookups?\n"));
+  if (!keepLookups) {
+    QSet<LookupDictionary*> dropped;
+    for (QList<LookupDictionary*>* list : {metadata->getLookUp(), AdminGlobals::getLookups()})
+      if (list != nullptr) {
+        for (LookupDictionary* lookup : *list) dropped.insert(lookup);
+        list->clear();
+      }
+    if (project_ != nullptr) project_->keepDropped(dropped.values());
+  }
+  QSet<TVpVariable*> before;
+  collectVariables(AdminGlobals::getRootEntity(), before);
+  DictionaryUtil().clearVariableAllEntities(AdminGlobals::getRootEntity(), keepLookups);
+  QSet<TVpVariable*> after;
+  collectVariables(AdminGlobals::getRootEntity(), after);
+  if (project_ != nullptr) project_->keepDropped((before - after).values());
+  selectRootEntity();
+}

@@ -38,6 +38,8 @@ ProjectObjects* ProjectObjects::takePublished(QObject* parent) {
 }
 
 ProjectObjects::~ProjectObjects() {
+  for (TVpVariable* variable : droppedVariables_) freeVariable(variable);
+  qDeleteAll(droppedLookups_);
   QSet<LookupDictionary*> freed;
   if (dictionary_ != nullptr) {
     MetadataDictionary* metadata = dictionary_->getMetadataDictionary();

@@ -37,6 +37,11 @@ class ProjectObjects : public QObject {
   // Lets go of the objects `other` holds too, so that freeing these leaves them alone.
   void releaseShared(const ProjectObjects& other);
 
+  // Keeps what left the project (detached variables, dropped lookups) until the project goes, since
+  // a window may still show it.
+  void keepDropped(const QList<TVpVariable*>& variables) { droppedVariables_.append(variables); }
+  void keepDropped(const QList<LookupDictionary*>& lookups) { droppedLookups_.append(lookups); }
+
   // Frees an entity tree with its variables, their value labels and their ranges.
   static void freeTree(TVpEntity* entity);
   // Frees a variable with its value labels, its metadata and ranges.
@@ -48,4 +53,6 @@ class ProjectObjects : public QObject {
   Dictionary* dictionary_ = nullptr;
   QList<LookupDictionary*>* lookups_ = nullptr;
   TVpEntity* root_ = nullptr;
+  QList<TVpVariable*> droppedVariables_;
+  QList<LookupDictionary*> droppedLookups_;
 };

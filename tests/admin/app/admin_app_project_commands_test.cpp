@@ -260,6 +260,55 @@ class AdminAppProjectCommandsTest : public QObject {
     AdminGlobals::setFlagSaveDictionary(false);
   }
 
+  void detachDataSource_data() {
+    QTest::addColumn<bool>("sure");
+    QTest::addColumn<bool>("keepLookups");
+    QTest::newRow("not sure") << false << false;
+    QTest::newRow("drop the lookups") << true << false;
+    QTest::newRow("keep the lookups") << true << true;
+  }
+
+  // Detaching empties the data source and the variables; the lookups and their variables stay
+  // when the user keeps them.
+  void detachDataSource() {
+    QFETCH(bool, sure);
+    QFETCH(bool, keepLookups);
+    window_->newProjectForm();
+    settle();
+    Datasource* source = AdminGlobals::getDictionary()->getMetadataDictionary()->getDatasource();
+    source->setType("CSV");
+    source->setFile("/data/census.csv");
+    auto* lookup = new LookupDictionary();
+    lookup->setName("PROVNAMES");
+    AdminGlobals::getLookups()->append(lookup);
+    TVpEntity* root = AdminGlobals::getRootEntity();
+    for (const QString& name : QStringList{"AGE", "PROV"}) {
+      auto* variable = new TVpVariable();
+      variable->setName(name);
+      variable->getMetadataVariables()->setLookup(name == "PROV");
+      root->addVariables(variable);
+    }
+    AdminGlobals::setFlagSaveDictionary(false);
+    prompter().answer(int(sure ? QMessageBox::Yes : QMessageBox::No), [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("Are you sure you want to delete the variables?\n"));
+    });
+    if (sure)
+      prompter().answer(int(keepLookups ? QMessageBox::Yes : QMessageBox::No),
+                        [](const vortest::gui::RecordedPrompt& prompt) {
+                          QCOMPARE(prompt.text, QString("Want to keep the lookups?\n"));
+                        });
+    window_->deleteJoinedVariables();
+    QCOMPARE(prompter().answersLeft(), 0);
+    QCOMPARE(source->getType(), sure ? QString() : QString("CSV"));
+    QCOMPARE(source->getFile().isEmpty(), sure);
+    QCOMPARE(AdminGlobals::getFlagSaveDictionary(), sure);
+    QCOMPARE(AdminGlobals::getLookups()->size(), !sure || keepLookups ? 1 : 0);
+    QStringList left;
+    for (const TVpVariable* variable : *root->getVariables()) left << variable->getName();
+    QCOMPARE(left, !sure ? QStringList({"AGE", "PROV"}) : keepLookups ? QStringList({"PROV"}) : QStringList());
+    AdminGlobals::setFlagSaveDictionary(false);
+  }
+
   void missingLookupFiles() {
     window_->newProjectForm();
     settle();
