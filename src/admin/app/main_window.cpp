@@ -75,6 +75,10 @@ MainWindow* MainWindow::instance(QWidget* parent) {
 
 void MainWindow::registerInstance(MainWindow* window) { registered() = window; }
 
+MainWindow* MainWindow::registeredInstance() { return registered(); }
+
+void MainWindow::endProject() { emit dictionaryClosing(); }
+
 bool MainWindow::hasDockWidget(const QString& objectName) const {
   for (const QDockWidget* dock : findChildren<QDockWidget*>())
     if (dock->objectName() == objectName) return true;
@@ -109,22 +113,15 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 }
 
 // The project commands are filled in by the project issue; until then they do nothing.
-void MainWindow::readingProject() {}
-void MainWindow::saveProjectJson() {}
-void MainWindow::saveAsProjectJson() {}
 void MainWindow::runCreationForm() {}
 void MainWindow::runConsistency() {}
 void MainWindow::closeRunCreationForm() {}
 void MainWindow::showProperties() {}
-void MainWindow::deleteJoinedVariables() {}
-bool MainWindow::doOpenDictionary(const QString&) { return false; }
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}
 void MainWindow::doOpenSPSSPropertiesWidget() {}
 void MainWindow::doOpenLookupFile() {}
-void MainWindow::openRecentDictionary(int id) { emit recentProjectRequested(id); }
 void MainWindow::doOpenVariablesReportDlg() {}
-void MainWindow::newProjectForm() {}
 
 void MainWindow::slotUpdateFlagSaveDictionary(bool* ischange) {
   if (ischange != nullptr) AdminGlobals::setFlagSaveDictionary(true);

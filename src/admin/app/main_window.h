@@ -14,6 +14,8 @@
 #include "recent_files.h"
 
 class DataSetToolBar;
+class ProjectObjects;
+class TfrmDictionary;
 class ToolsToolBar;
 class ToolTipButtonMenu;
 class QDockWidget;
@@ -32,6 +34,8 @@ class MainWindow : public QMainWindow {
   static MainWindow* instance(QWidget* parent = nullptr);
   // Makes `window` (or none) the one instance() answers.
   static void registerInstance(MainWindow* window);
+  // The registered window, or null: never makes one.
+  static MainWindow* registeredInstance();
 
   bool hasDockWidget(const QString& objectName) const;
   void removeAllDockWidgets();
@@ -46,6 +50,24 @@ class MainWindow : public QMainWindow {
   RecentFiles& recentFiles() { return recentFiles_; }
   bool isProjectOpened() const { return projectOpened_; }
   ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
+  // Tells the windows that show the open dictionary that it goes away (dictionaryClosing).
+  void endProject();
+
+  // The project commands' steps.
+  void openProjectFile(const QString& path);
+  // Reads the project; the current one stays when the file is no project. True when read.
+  bool loadProject(const QString& path);
+  void checkLookupFiles();
+  void rememberProjectLocation();
+  void updateDictionaryDockTitle();
+  void selectRootEntity();
+  // Writes the open project to `path`: true when the whole file was written.
+  bool writeProjectFile(const QString& path);
+  // With unsaved changes, asks whether to save them first (titled `title`): Yes saves, No drops
+  // them, Cancel answers false, as do a cancelled Save As and a failed save.
+  bool settleUnsavedChanges(const QString& title);
+  // The controller of the last project command.
+  TfrmDictionary* dictionaryWindow() const;
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);
@@ -84,9 +106,12 @@ class MainWindow : public QMainWindow {
  signals:
   // The recent project number id was asked for; the project commands answer it.
   void recentProjectRequested(int id);
+  // The open dictionary is about to be replaced or closed: windows showing it close now.
+  void dictionaryClosing();
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildRecentProjectsMenu();
@@ -101,4 +126,6 @@ class MainWindow : public QMainWindow {
   bool projectOpened_ = false;
   QStringList recentProjects_;
   ToolTipButtonMenu* recentProjectsMenu_ = nullptr;
+  ProjectObjects* project_ = nullptr;
+  QPointer<TfrmDictionary> dictionaryWindow_;
 };

@@ -214,9 +214,14 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(menu->actions().size(), 10);
     QCOMPARE(menu->actions().at(5)->toolTip(), QDir::toNativeSeparators(root + "/p6.json"));
     QSignalSpy requested(window_.get(), &MainWindow::recentProjectRequested);
+    // The entry opens its project: an empty file is no project.
+    prompter().reset();
+    vortest::gui::expectMessageHolding("Failed to create JSON doc.");
     menu->actions().at(2)->trigger();
     QCOMPARE(requested.size(), 1);
     QCOMPARE(requested.at(0).at(0).toInt(), 2);
+    QCOMPARE(prompter().answersLeft(), 0);
+    prompter().reset();
     // The deleted file left the list and the saved "lastFiles".
     QCOMPARE(preferences->getRecentProjects().size(), 13);
     QFile file(JsonSettingsStore::fileName());

@@ -1,0 +1,102 @@
+#include "tab_dialog_entity_properties.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "documentation_tab.h"
+#include "entity_snapshot.h"
+#include "general_tab.h"
+#include "main_window.h"
+#include "model/tvp_entity.h"
+#include "prompt/ui_prompter.h"
+
+TabDialogEntityProperties::TabDialogEntityProperties(QWidget* parent, TVpEntity* entity)
+    : BaseTabDialog(parent), entityBackup_(new TVpEntity()), entity_(entity) {
+  if (MainWindow* window = MainWindow::registeredInstance())
+    connect(this, &TabDialogEntityProperties::signalChangeFlagSaveDictionary, window,
+            &MainWindow::slotUpdateFlagSaveDictionary);
+  // The snapshot shares the entity's lists: free its own empty ones first.
+  delete entityBackup_->getChildren();
+  delete entityBackup_->getVariables();
+  EntitySnapshot::copyFields(*entity_, *entityBackup_);
+
+  tabWidget_ = new QTabWidget(this);
+  auto* general = new GeneralTab(tabWidget_, entity_);
+  general->setObjectName("EntityGeneralTab");
+  auto* documentation = new DocumentationTab(tabWidget_, entity_);
+  documentation->setObjectName("EntityDocumentationTab");
+  tabWidget_->addTab(general, tr("General"));
+  tabWidget_->addTab(documentation, tr("Documentation"));
+
+  auto* ok = new QPushButton("Ok", this);
+  auto* cancel = new QPushButton("Cancel", this);
+  ok->setFocusPolicy(Qt::NoFocus);
+  cancel->setFocusPolicy(Qt::NoFocus);
+  connect(ok, &QPushButton::clicked, this, &TabDialogEntityProperties::accept);
+  connect(cancel, &QPushButton::clicked, this, &TabDialogEntityProperties::reject);
+  auto* buttons = new QHBoxLayout();
+  buttons->setContentsMargins(200, 0, 0, 0);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabWidget_);
+  layout->addLayout(buttons);
+
+  setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::ApplicationModal);
+  setMinimumSize(400, 400);
+  setMaximumSize(650, 400);
+  resize(400, 400);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  setWindowTitle(tr("Properties of %1").arg(entity_->getName()));
+}
+
+TabDialogEntityProperties::~TabDialogEntityProperties() { delete entityBackup_; }
+
+bool TabDialogEntityProperties::isModified() const { return EntitySnapshot::isModified(*entity_, *entityBackup_); }
+
+void TabDialogEntityProperties::markChanged() {
+  bool changed = true;
+  emit signalChangeFlagSaveDictionary(&changed);
+}
+
+void TabDialogEntityProperties::unselectListed() {
+  if (auto* general = tabWidget_->findChild<GeneralTab*>("EntityGeneralTab"))
+    for (TVpEntity* entity : general->entitiesToUnselect()) entity->setSelectable(false);
+}
+
+void TabDialogEntityProperties::accept() {
+  markChanged();
+  EntitySnapshot::copyFields(*entity_, *entityBackup_);
+  unselectListed();
+  QDialog::accept();
+}
+
+void TabDialogEntityProperties::reject() {
+  auto* general = tabWidget_->findChild<GeneralTab*>("EntityGeneralTab");
+  if (isModified() || (general != nullptr && !general->entitiesToUnselect().isEmpty())) {
+    PromptMessage request;
+    request.parent = this;
+    request.title = windowTitle();
+    request.text = tr("Entity definition has been modified. Save changes?\n");
+    request.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Yes;
+    const QMessageBox::StandardButton answer = uiPrompter().message(request);
+    if (answer == QMessageBox::Yes) {
+      markChanged();
+      EntitySnapshot::copyFields(*entity_, *entityBackup_);
+      unselectListed();
+      QDialog::accept();
+      return;
+    }
+    if (answer != QMessageBox::No) return;
+  }
+  EntitySnapshot::copyFields(*entityBackup_, *entity_);
+  QDialog::reject();
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+// The dictionary window's controller: the entity tree dock over the open project's root entity,
+// its context menu and its structural edits. The main window makes a new one for every project
+// command; it stays, parented to the main window, to serve the docks it built.
+
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+
+#include "entity_tree_commands.h"
+#include "variable_clipboard.h"
+
+class DictionaryExtendTreeView;
+class QDockWidget;
+class QLineEdit;
+class VariableDiccionaryModel;
+class VariablesDictionaryProxyModel;
+class VariablesExtendTableView;
+class MainWindow;
+class QCloseDockWidget;
+class QMenu;
+class QItemSelection;
+class TVpEntity;
+class dictionaryTreeModel;
+
+class TfrmDictionary : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TfrmDictionary(MainWindow* window);
+  ~TfrmDictionary() override;
+
+  // A new dictionary: the root entity "...New" and the dock "Dictionary".
+  void newDictionary();
+  // Reads the project file into the application state and shows its tree; false, with the state
+  // untouched, when the file is no project.
+  bool readProject(const QString& path);
+  // The tree of a project just read, in the dock "NewDictionary".
+  void showProjectDictionaryDock(const QString& path);
+  // The open dictionary tree as written to the project file; empty without a root entity.
+  static QJsonObject rootEntityJson();
+  // Deletes every dock of the main window when a dictionary dock is there.
+  void closeDictionaryDocks();
+
+  DictionaryExtendTreeView* treeView() const;
+  // The entity behind the tree's current item, or null.
+  TVpEntity* currentTreeEntity() const;
+  // The entity menu for the current item (null without a selection); the caller owns it.
+  QMenu* buildEntityMenu();
+  const EntityTreeCommands& commands() const { return commands_; }
+
+  // The Variables dock's parts (null before the dock exists).
+  VariablesExtendTableView* variablesView() const;
+  QLineEdit* filterEdit() const;
+  VariableDiccionaryModel* variablesModel() const;
+  VariablesDictionaryProxyModel* variablesProxy() const;
+  TVpEntity* currentEntity() const { return currentEntity_; }
+  const VariableClipboard& clipboard() const { return clipboard_; }
+  // The variables menu for the current row; the caller owns it.
+  QMenu* buildVariablesMenu();
+  // The group submenu's entries: "blank" and then every group in use, sorted.
+  QStringList groupNames() const { return groupNames_; }
+  // The selected rows' variables in row order of the view.
+  QList<TVpVariable*> selectedVariables() const;
+
+ signals:
+  void signalKeyPress(const QModelIndex& index);
+  void callCspro();
+
+ public slots:
+  void updateActions();
+  QString formEntityName();
+  void insertChild();
+  void insertBrotherEntity();
+  void renameEntity();
+  void removeRow();
+  void cutBranch();
+  void pasteBranchUnder();
+  void pasteBranchOver();
+  void moveUpEntity();
+  void moveDownEntity();
+  void viewProperties();
+  void viewProperties2(const QModelIndex& index);
+  void slotCustomMenuRequested(const QPoint& pos);
+  void slotTreeViewDictionaryClicked(const QModelIndex& index);
+  void slotTreeViewDictionaryDoubleClicked(const QModelIndex& index);
+  void on_displayMsgStatusBar(const QString& text);
+
+  // The Variables dock.
+  void selectionChangedEntityTree();
+  void filterChanged();
+  void sectionClickedVariablesProperties(int logicalIndex);
+  void slotVariablesTableViewClicked(const QModelIndex& index);
+  void slotCustomVariableMenuRequested(const QPoint& pos);
+  void selectVariableProperties();
+  void renameVariableProperties();
+  void renameVariableProperties2(const QModelIndex& index);
+  void editVariableProperties();
+  void editVariableProperties2(const QModelIndex& index);
+  void copyVariableProperties();
+  void cutVariableProperties();
+  void pasteVariableProperties();
+  void deleteVariablesProperties();
+  void setGroupVariableSelect(int indexGroup);
+
+ private:
+  void connectTreeSignals();
+  // Rebuilds the tree and sets the changed flag when `changed`.
+  void afterEdit(bool changed);
+  void addTreeDock(const QString& title, const QString& name);
+  void buildVariablesDock();
+  void loadVariablesTable();
+  TVpVariable* currentVariable() const;
+  void afterVariableEdit(bool changed);
+
+  QPointer<MainWindow> window_;
+  EntityTreeCommands commands_;
+  QPointer<DictionaryExtendTreeView> treeView_;
+  QPointer<dictionaryTreeModel> treeModel_;
+  QPointer<QCloseDockWidget> dictionaryDock_;
+  QPersistentModelIndex lastClickedIndex_;
+  QList<QMetaObject::Connection> treeConnections_;
+
+  const QString noGroupName_ = "blank";
+  TVpEntity* currentEntity_ = nullptr;
+  VariableClipboard clipboard_;
+  QStringList groupNames_;
+  QPointer<QDockWidget> variablesDock_;
+  QPointer<VariablesExtendTableView> variablesView_;
+  QPointer<VariableDiccionaryModel> variablesModel_;
+  QPointer<VariablesDictionaryProxyModel> variablesProxy_;
+  QPointer<QLineEdit> filterEdit_;
+};
