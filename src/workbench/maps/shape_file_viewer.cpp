@@ -13,12 +13,20 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
+#include <QJsonObject>
+#include <QMessageBox>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "feature_table.h"
+#include "files/util_file.h"
+#include "save_map_model.h"
+#include "shape_file_viewer_model.h"
+#include "util_maps.h"
+#include "vortabx_selector_file.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "mapping_data.h"
@@ -176,6 +184,8 @@ void ShapeFileViewer::buildForm() {
   connect(layerUp, &QAction::triggered, this, [this](bool) { this->layerUp(); });
   connect(layerDown, &QAction::triggered, this, [this](bool) { this->layerDown(); });
   connect(closeAll, &QAction::triggered, this, [this](bool) { this->closeAll(); });
+  connect(saveCurrent, &QAction::triggered, this, [this](bool) { this->saveCurrent(); });
+  connect(saveMap, &QAction::triggered, this, [this](bool) { this->saveMap(); });
   connect(add, &QAction::triggered, this, [this](bool) { addLayer(); });
   connect(unselect, &QAction::triggered, this, [this](bool) { layerUnselection(); });
   connect(zoomIn, &QAction::triggered, this, [this](bool) { this->zoomIn(); });
@@ -456,12 +466,223 @@ void ShapeFileViewer::on_MapConfigAccept() {
   mapLayers().setEntityName(layer, mapConfig_->entityName());
 }
 
-void ShapeFileViewer::vortabAnalysis() {}
+void ShapeFileViewer::vortabAnalysis() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  auto* analysis = new VortabMapAnalysis(mapConfig_, new FeatureTable(ShapeView::instance(), layer, this),
+                                         &mapLayers().source(layer), TfrmProject::resultRegistry().currentResult(),
+                                         this);
+  mapAnalysis_ = analysis;
+  analysis->adjustSize();
+  analysis->setAnalysisModel(analysisModel(layer));
+  analysis->setProgram(TfrmProject::resultRegistry().selectedResultName());
+  connect(analysis, &VortabMapAnalysis::processed, this, &ShapeFileViewer::on_MapAnalysisAccept);
+  uiPrompter().exec(analysis);
+}
 
-void ShapeFileViewer::on_MapAnalysisAccept(int, std::shared_ptr<VortabMapAnalysisModel>) {}
+void ShapeFileViewer::on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAnalysisModel> analysisModel) {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer) || !mapAnalysis_) return;
+  removeColouring(layer);
+  // The analysis dialog was made with the window's configuration; per-record colouring reads the
+  // join of the layer it colours, so it takes a configuration of that layer.
+  applyAnalysis(layer, type, analysisModel, mapAnalysis_, configurationFor(layer));
+  action("actionSaveCurrent")->setEnabled(true);
+  modified_ = true;
+}
 
-void ShapeFileViewer::applyAnalysis(cl::LayerIterator, int, const std::shared_ptr<VortabMapAnalysisModel>&,
-                                    VortabMapAnalysis*, VortabMapConfig*) {}
+VortabMapConfig* ShapeFileViewer::configurationFor(cl::LayerIterator layer) {
+  auto* configuration =
+      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  configuration->setMapKeyIndex(mapLayers().joinFieldIndex(layer));
+  configuration->setEntityIndex(mapLayers().entityIndex(layer));
+  return configuration;
+}
+
+VortabMapAnalysisModel* ShapeFileViewer::analysisModel(cl::LayerIterator layer) const {
+  const auto found = analysisModels_.find(layer->get());
+  if (found == analysisModels_.end() || found->second.first.lock() != *layer) return nullptr;
+  return found->second.second.get();
+}
+
+void ShapeFileViewer::setAnalysisModel(cl::LayerIterator layer, std::shared_ptr<VortabMapAnalysisModel> model) {
+  analysisModels_[layer->get()] = {*layer, std::move(model)};
+}
+
+void ShapeFileViewer::applyAnalysis(cl::LayerIterator layer, int type,
+                                    const std::shared_ptr<VortabMapAnalysisModel>& model, VortabMapAnalysis* analysis,
+                                    VortabMapConfig* configuration) {
+  const QList<MappingAreaEntry> entries = analysis->areaEntries();
+  qDebug() << "ANALYSIS ACCEPT" << entries.size();
+  QList<QColor> classColours;
+  QStringList classLabels;
+  for (const MappingAreaEntry& entry : entries) {
+    classColours << entry.brush.color();
+    classLabels << entry.key;
+  }
+  mapLayers().clearRecordColours(layer);
+  if (type != 0) {
+    if (!configuration || configuration->mapKeyIndex() == 0 || !analysis->layerTable()) {
+      UtilForms::showErrorMessage(
+          type == 1 ? VortabMapAnalysis::tr("It is not possible to map the data, because the layer map and the "
+                                            "selected entity are not related.") +
+                          "\n\n" +
+                          VortabMapAnalysis::tr("Please, change the vortab map configuration or select another layer "
+                                                "map.")
+                    : VortabMapAnalysis::tr("It is not possible to map the data, because the layer map and the "
+                                            "results are not related.") +
+                          "\n\n" +
+                          VortabMapAnalysis::tr("Please, change the vortab map configuration, the output results or "
+                                                "select another layer map."));
+      return;
+    }
+    const QString field = configuration->mapKeyText().section(' ', 0, 0);
+    QList<QColor> recordColours;
+    for (const QString& text : analysis->layerTable()->textColumn(field)) {
+      const int at = classLabels.indexOf(text);
+      recordColours << (at < 0 ? QColor() : classColours[at]);
+    }
+    mapLayers().setRecordColours(layer, recordColours);
+    mapState().setClassColours(recordColours);
+  } else {
+    mapLayers().setRecordColours(layer, classColours);
+    mapState().setClassColours(classColours);
+  }
+  mapLayers().setMappingData(layer, analysis->mappingData());
+  setAnalysisModel(layer, model);
+  sidebar_->selectFirstRow();
+  refreshView();
+}
+
+ShapeFileViewer::ProgramRunner& ShapeFileViewer::programRunner() {
+  static ProgramRunner runner = [](const QString& program, QString* failure) {
+    return UtilMaps::runProgram(program, failure);
+  };
+  return runner;
+}
+
+void ShapeFileViewer::showEvent(QShowEvent* event) {
+  MapViewerFrame::showEvent(event);
+  if (pendingComposition_.isEmpty()) return;
+  // Once, after the window is first shown.
+  QTimer::singleShot(0, this, [this]() {
+    const QString path = pendingComposition_;
+    pendingComposition_.clear();
+    if (!path.isEmpty()) openComposition(path);
+  });
+}
+
+void ShapeFileViewer::openComposition(const QString& path) {
+  const QJsonObject document = UtilFile::readJsonFile(path);
+  if (document.isEmpty()) return;
+  setWindowTitle(QDir::toNativeSeparators(path));
+  compositionPath_ = path;
+  const ShapeFileViewerModel model(path, document);
+  for (const QString& file : model.sourceFiles()) {
+    if (!UtilFile::fileExists(file)) {
+      UtilForms::showErrorMessage(tr("The selected Json file contains layers whose shapfile (.shp) can not be found."));
+      return;
+    }
+  }
+  for (const QString& file : model.sourceFiles()) addLayerFromPath(file);
+  for (int i = 0; i < model.names().size(); ++i)
+    applyJoin(model.names()[i], model.joins()[i].first, model.joins()[i].second);
+  for (int i = 0; i < model.names().size(); ++i)
+    if (model.analysisModels()[i]) applyStoredAnalysis(model.names()[i], model.analysisModels()[i]);
+  action("actionSave_Map")->setEnabled(true);
+}
+
+void ShapeFileViewer::applyJoin(const QString& name, const QString& fieldName, const QString& entityName) {
+  cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
+  if (mapLayers().isEnd(layer)) return;
+  auto* configuration =
+      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  const int field = std::max(0, configuration->selectMapKey(fieldName));
+  mapLayers().setJoinFieldIndex(layer, field);
+  mapLayers().setJoinFieldText(layer, configuration->mapKeyText());
+  const int entity = std::max(0, configuration->selectEntity(entityName));
+  mapLayers().setEntityIndex(layer, entity);
+  mapLayers().setEntityName(layer, configuration->entityName());
+  mapConfig_ = configuration;
+}
+
+void ShapeFileViewer::applyStoredAnalysis(const QString& name, const std::shared_ptr<VortabMapAnalysisModel>& model) {
+  cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
+  if (mapLayers().isEnd(layer)) return;
+  setAnalysisModel(layer, model);
+  selectedLayerName_ = name;
+  VortabMapConfig* configuration = configurationFor(layer);
+  std::shared_ptr<OutputResult> result;
+  const QString program = QString::fromStdString(model->program());
+  if (model->group() == 2) {
+    // A composition can come from anyone: its program runs only when the user says so.
+    const QMessageBox::StandardButton answer = uiPrompter().message(
+        [&] {
+          PromptMessage request;
+          request.icon = QMessageBox::Question;
+          request.title = tr("Confirm");
+          request.text = tr("The map composition colours the layer %1 from the results of this program:").arg(name);
+          request.informativeText = program + "\n\n" + tr("Run the program?");
+          request.buttons = QMessageBox::Yes | QMessageBox::No;
+          request.defaultButton = QMessageBox::No;
+          request.parent = this;
+          return request;
+        }());
+    if (answer != QMessageBox::Yes) return;
+    QString failure;
+    result = programRunner()(program, &failure);
+    if (!result) {
+      UtilForms::showErrorMessage(failure);
+      return;
+    }
+  }
+  auto* analysis = new VortabMapAnalysis(configuration, configuration->layerTable(), &mapLayers().source(layer),
+                                         result, this);
+  mapAnalysis_ = analysis;
+  analysis->adjustSize();
+  analysis->setAnalysisModel(model.get());
+  analysis->setProgram(model->program());
+  analysis->restoreSelection(model->group(), model->fieldIndex());
+  if (analysis->mappingData()) applyAnalysis(layer, model->group(), model, analysis, configuration);
+}
+
+void ShapeFileViewer::saveCurrent() {
+  if (!compositionPath_.isEmpty()) {
+    on_MapFileSelected(compositionPath_);
+    return;
+  }
+  VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
+  selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
+  selector.setOutsideMode(true);
+  connect(&selector, &VortabxSelectorFile::selectionFile, this, [this](const QString& path) { on_MapFileSelected(path); });
+  selector.locateMapFiles(QStringLiteral("default_map_directory"));
+}
+
+bool ShapeFileViewer::on_MapFileSelected(const QString& path) {
+  SaveMapModel writer(QDir::fromNativeSeparators(path));
+  if (!writer.save(ShapeView::instance(), [this](cl::LayerIterator layer) { return analysisModel(layer); }))
+    return false;
+  compositionPath_ = QDir::fromNativeSeparators(path);
+  setWindowTitle(QDir::toNativeSeparators(path));
+  TfrmProject::addLastMap(compositionPath_);
+  emit newmap();
+  modified_ = false;
+  action("actionSaveCurrent")->setEnabled(false);
+  return true;
+}
+
+void ShapeFileViewer::saveMap() {
+  VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
+  selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
+  selector.setOutsideMode(true);
+  connect(&selector, &VortabxSelectorFile::selectionFile, this, &ShapeFileViewer::on_SaveAsMap);
+  selector.locateMapFiles(QStringLiteral("default_map_directory"));
+}
+
+void ShapeFileViewer::on_SaveAsMap(const QString& path) {
+  // Save as always writes the map in view to the chosen file.
+  on_MapFileSelected(path);
+}
 
 void ShapeFileViewer::on_SegregationClassify(cl::LayerIterator currentLayer, const QString& name) {
   cl::LayerIterator layer;
@@ -514,6 +735,7 @@ void ShapeFileViewer::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    if (answer == 0) saveCurrent();
   }
   cl::LayerIterator layer;
   if (hasSelectedLayer(&layer)) removeColouring(layer);

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "layer_collection.h"
@@ -19,6 +21,7 @@
 #include "vortab_map_config.h"
 #include "workbench_windows.h"
 
+class OutputResult;
 class QAction;
 class QLabel;
 class QMenu;
@@ -69,6 +72,15 @@ class ShapeFileViewer : public MapViewerFrame,
   // Adds the shape file as a layer; false, with a message and nothing changed, when it can not be
   // read.
   bool addLayerFromPath(const QString& path);
+  // Opens the composition into the map view (the layers already there stay).
+  void openComposition(const QString& path);
+  // The composition's file; empty for a map not saved yet.
+  QString compositionPath() const { return compositionPath_; }
+  VortabMapAnalysisModel* analysisModel(cl::LayerIterator layer) const;
+
+  // Runs a stored area-list program when a composition is opened; replaceable so tests count runs.
+  using ProgramRunner = std::function<std::shared_ptr<OutputResult>(const QString& program, QString* failure)>;
+  static ProgramRunner& programRunner();
 
  public slots:
   void addLayer() override;
@@ -97,9 +109,15 @@ class ShapeFileViewer : public MapViewerFrame,
   void on_MapConfigAccept();
   void on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAnalysisModel> analysisModel);
   void on_SegregationClassify(cl::LayerIterator currentLayer, const QString& name);
+  void saveCurrent();
+  void saveMap();
+  // Saves to `path`; false, with nothing changed, when the file could not be written.
+  bool on_MapFileSelected(const QString& path);
+  void on_SaveAsMap(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildForm();
@@ -113,6 +131,11 @@ class ShapeFileViewer : public MapViewerFrame,
   void applyAnalysis(cl::LayerIterator layer, int type, const std::shared_ptr<VortabMapAnalysisModel>& model,
                      VortabMapAnalysis* analysis, VortabMapConfig* configuration);
 
+  void applyJoin(const QString& name, const QString& fieldName, const QString& entityName);
+  void applyStoredAnalysis(const QString& name, const std::shared_ptr<VortabMapAnalysisModel>& model);
+  VortabMapConfig* configurationFor(cl::LayerIterator layer);
+  void setAnalysisModel(cl::LayerIterator layer, std::shared_ptr<VortabMapAnalysisModel> model);
+
   QList<QAction*> actions_;
   QToolBar* toolBar_ = nullptr;
   ViewForm* canvas_ = nullptr;
@@ -125,5 +148,9 @@ class ShapeFileViewer : public MapViewerFrame,
   QPointer<VortabMapAnalysis> mapAnalysis_;
   QString selectedLayerName_;
   QString pendingComposition_;
+  QString compositionPath_;
+  // Each layer's analysis, kept while that very layer lives.
+  std::map<const void*, std::pair<std::weak_ptr<cl::Graphics::Shape>, std::shared_ptr<VortabMapAnalysisModel>>>
+      analysisModels_;
   bool modified_ = false;
 };
