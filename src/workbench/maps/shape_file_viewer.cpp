@@ -29,6 +29,7 @@
 #include "vortabx_selector_file.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
+#include "map_layer_properties.h"
 #include "mapping_data.h"
 #include "prompt/ui_prompter.h"
 #include "segregation.h"
@@ -377,7 +378,15 @@ void ShapeFileViewer::openFeatureTable() {
   table->show();
 }
 
-void ShapeFileViewer::layerProperties() {}
+void ShapeFileViewer::layerProperties() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  VortabMapConfig* configuration = configurationFor(layer);
+  auto* dialog = new MapLayerProperties(configuration, QString::fromStdString(mapLayers().sourcePath(layer)),
+                                        mapLayers().bounds(layer), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  uiPrompter().exec(dialog);
+}
 
 void ShapeFileViewer::exportToServer() { UtilForms::showInfoMessage(QStringLiteral("Export to server on construction")); }
 
