@@ -18,6 +18,7 @@
 #include "hand_results.h"
 #include "map_layers.h"
 #include "map_test_support.h"
+#include "mapping_data.h"
 #include "save_map_model.h"
 #include "shape_file_viewer.h"
 #include "shape_file_viewer_model.h"
@@ -250,7 +251,11 @@ class MapCompositionTest : public QObject {
     writeAreaLayer(fixtures_.folder(), "areas4", {"01", "02", "03", "04"});
     const QJsonObject mapping{{"group", 2},   {"fieldIndex", 0},        {"field", "A"},
                               {"classes", 2}, {"colorNoData", "0,0,0"}, {"program", "arealist PROVINCE, PROVINCE.PAREA"}};
-    writeText(file("program.json"), composition({coverage("areas4", file("areas4.shp"), mapping)}));
+    // prov, on top, is joined through NAME and its join is applied last: the per-record colouring of
+    // areas4 must still read areas4's own join field, CODE.
+    QJsonObject prov = coverage("prov", QString::fromStdString(fixtures_.path("prov.shp")));
+    prov.insert("mapFieldName", "NAME");
+    writeText(file("program.json"), composition({prov, coverage("areas4", file("areas4.shp"), mapping)}));
     prompter().answer(answer, [](const RecordedPrompt& prompt) {
       QCOMPARE(prompt.defaultButton, QMessageBox::No);
       QVERIFY(prompt.informativeText.contains("arealist PROVINCE, PROVINCE.PAREA"));
@@ -272,6 +277,74 @@ class MapCompositionTest : public QObject {
     QVERIFY(colours[0].isValid() && colours[3].isValid());
     QVERIFY(!colours[2].isValid());
     QVERIFY(layers().mappingData(layer));
+    QCOMPARE(layers().joinFieldIndex(layers().findLayer("prov")), 2);
+
+    // Unselect takes the colouring off the selected layer and marks the map modified.
+    QVERIFY(!window_->isModified());
+    window_->layersDock()->list()->setCurrentRow(rows().indexOf("areas4"));
+    window_->action("actionUnselect")->trigger();
+    QVERIFY(layers().source(layer).recordColours().isEmpty());
+    QVERIFY(!layers().mappingData(layer));
+    QVERIFY(window_->isModified());
+    QVERIFY(window_->action("actionSaveCurrent")->isEnabled());
+  }
+
+  void layerFieldAnalysisGivesOneColourPerClass() {
+    const QJsonObject mapping{{"group", 0}, {"fieldIndex", 0}, {"classes", 2}, {"colorNoData", "255,255,255"}};
+    writeText(file("field.json"),
+              composition({coverage("prov", QString::fromStdString(fixtures_.path("prov.shp")), mapping)}));
+    window_->openComposition(file("field.json"));
+    cl::LayerIterator layer = layers().findLayer("prov");
+    QVERIFY(!layers().isEnd(layer));
+    const std::shared_ptr<MappingData> data = layers().mappingData(layer);
+    QVERIFY(data);
+    QList<QColor> expected;
+    for (const MappingAreaEntry& entry : data->areaEntries()) expected << entry.brush.color();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(layers().source(layer).recordColours(), expected);
+    QCOMPARE(cl::DataManagement::ShapeView::instance()->view().classColours(), expected);
+    QVERIFY(window_->analysisModel(layer));
+    QCOMPARE(window_->analysisModel(layer)->classCount(), 2);
+  }
+
+  void closingWithYesSavesANewMapThroughTheChooser() {
+    QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("prov.shp"))));
+    window_->action("actionSaveCurrent")->setEnabled(true);
+    window_->layersDock()->list()->clearSelection();
+    // Without a selected layer neither changes anything.
+    window_->on_MapAnalysisAccept(0, nullptr);
+    QVERIFY(!window_->isModified());
+    window_->layerUnselection();
+    QVERIFY(!window_->isModified());
+    QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("roads.shp"))));
+    window_->action("actionSaveCurrent")->setEnabled(true);
+    window_->layersDock()->list()->setCurrentRow(0);
+    window_->layerUnselection();
+    QVERIFY(window_->isModified());
+    prompter().answer(QMessageBox::Yes);
+    // The chooser names the file as a map file.
+    prompter().answer(file("closing.json"));
+    QVERIFY(window_->close());
+    QVERIFY(QFile::exists(file("closing-map.json")));
+    QCOMPARE(UtilFile::readJsonFile(file("closing-map.json")).value("coverages").toArray().size(), 2);
+    window_.reset();
+    window_ = std::make_unique<ShapeFileViewer>(QString());
+  }
+
+  void compositionGivenAtConstructionOpensOnceAfterShowing() {
+    QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("roads.shp"))));
+    QVERIFY(window_->on_MapFileSelected(file("pending.json")));
+    window_->clearSharedLayers();
+    window_.reset();
+    window_ = std::make_unique<ShapeFileViewer>(file("pending.json"));
+    QVERIFY(layers().isEmpty());
+    QCOMPARE(window_->windowTitle(), QString("New Map"));
+    QTRY_COMPARE(rows(), QStringList{"roads"});
+    QCOMPARE(window_->windowTitle(), file("pending.json"));
+    window_->hide();
+    window_->show();
+    QTest::qWait(20);
+    QCOMPARE(rows(), QStringList{"roads"});
   }
 };
 
