@@ -15,6 +15,7 @@
 
 #include "gui_test_main.h"
 #include "map_test_support.h"
+#include "maps_resources.h"
 #include "segregation.h"
 #include "shape_file_viewer.h"
 #include "sidebar.h"
@@ -59,6 +60,8 @@ class ShapeFileViewerTest : public QObject {
   MapViewState& state() { return cl::DataManagement::ShapeView::instance()->view(); }
 
  private slots:
+  void initTestCase() { workbench_maps::initResources(); }
+
   void init() {
     prompter().reset();
     freshView();
@@ -128,6 +131,12 @@ class ShapeFileViewerTest : public QObject {
     }
     QVERIFY(window_->action("actionLayers")->isChecked());
     QVERIFY(!window_->action("actionSegregation")->isChecked());
+    // The pictures the other libraries lack are the map library's own.
+    for (const char* icon : {"48px-Save.png", "48px-Zoomin.png", "48px-Zoomout.png", "48px-Zoomoriginal.png",
+                             "48px-maps-layers.png", "48px-maps-segregation.png", "48px-Maps-VorConfig.png",
+                             "48px-Maps-VorAnalysis.png", "48px-Maps-unselection.png", "48px-Maps-Export.png",
+                             "48px-Preferences.png"})
+      QVERIFY2(QFileInfo::exists(QString(":/icons/res/icons/") + icon), icon);
 
     QCOMPARE(actionNames(window_->toolBar()->actions()).join(' '),
              QString("actionSaveCurrent actionSave_Map | actionAdd_Layer actionRemove actionUpLayer actionDownLayer | "
