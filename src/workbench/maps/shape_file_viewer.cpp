@@ -111,7 +111,8 @@ void ShapeFileViewer::buildForm() {
   QAction* closeAll = makeAction("actionClose_All", tr("Close All"), {}, {});
   QAction* fullElements = makeAction("actionFull_Elements", tr("Full Elements"), {}, {});
   QAction* noGridLine = makeAction("actionNo_Grid_Line", tr("No Grid Line"), {}, {});
-  QAction* saveCurrent = makeAction("actionSaveCurrent", tr("SaveCurrent"), tr("Save current composition"), "48px-Save.png");
+  QAction* saveCurrent =
+      makeAction("actionSaveCurrent", tr("SaveCurrent"), tr("Save current composition"), "48px-Save.png");
   QAction* saveMap = makeAction("actionSave_Map", tr("Save Map"), tr("Save current Map to another file"),
                                 "48px-Project-save_as.png");
   QAction* add = makeAction("actionAdd_Layer", tr("Add Layer"), tr("Add Layer"), "48px-Project-new.png");
@@ -137,7 +138,8 @@ void ShapeFileViewer::buildForm() {
   QAction* remove = makeAction("actionRemove", tr("Remove"), tr("Remove Layer"), "48px-Delete.png");
   QAction* up = makeAction("actionUpLayer", tr("Up Layer"), tr("Up Layer in the List"), "48px-Sts-Up.png");
   QAction* down = makeAction("actionDownLayer", tr("Down Layer"), tr("Down Layer in the List"), "48px-Sts-Down.png");
-  QAction* config = makeAction("actionVortabConfig", tr("Vortab Config"), tr("Vortab Config"), "48px-Maps-VorConfig.png");
+  QAction* config =
+      makeAction("actionVortabConfig", tr("Vortab Config"), tr("Vortab Config"), "48px-Maps-VorConfig.png");
   QAction* analysis = makeAction("actionVortabAnalysis", tr("Vortab Analysis"), tr("Vortab Analysis"),
                                  "48px-Maps-VorAnalysis.png");
   fullElements->setEnabled(false);
@@ -388,7 +390,9 @@ void ShapeFileViewer::layerProperties() {
   uiPrompter().exec(dialog);
 }
 
-void ShapeFileViewer::exportToServer() { UtilForms::showInfoMessage(QStringLiteral("Export to server on construction")); }
+void ShapeFileViewer::exportToServer() {
+  UtilForms::showInfoMessage(QStringLiteral("Export to server on construction"));
+}
 
 void ShapeFileViewer::mapPropertites() { UtilForms::showInfoMessage(QStringLiteral("Map properties on construction")); }
 
@@ -663,7 +667,8 @@ void ShapeFileViewer::saveCurrent() {
   VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
   selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
   selector.setOutsideMode(true);
-  connect(&selector, &VortabxSelectorFile::selectionFile, this, [this](const QString& path) { on_MapFileSelected(path); });
+  connect(&selector, &VortabxSelectorFile::selectionFile, this,
+          [this](const QString& path) { on_MapFileSelected(path); });
   selector.locateMapFiles(QStringLiteral("default_map_directory"));
 }
 

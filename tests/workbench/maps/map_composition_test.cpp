@@ -249,8 +249,12 @@ class MapCompositionTest : public QObject {
     QFETCH(int, runs);
     OpenCensus census;
     writeAreaLayer(fixtures_.folder(), "areas4", {"01", "02", "03", "04"});
-    const QJsonObject mapping{{"group", 2},   {"fieldIndex", 0},        {"field", "A"},
-                              {"classes", 2}, {"colorNoData", "0,0,0"}, {"program", "arealist PROVINCE, PROVINCE.PAREA"}};
+    const QJsonObject mapping{{"group", 2},
+                              {"fieldIndex", 0},
+                              {"field", "A"},
+                              {"classes", 2},
+                              {"colorNoData", "0,0,0"},
+                              {"program", "arealist PROVINCE, PROVINCE.PAREA"}};
     // prov, on top, is joined through NAME and its join is applied last: the per-record colouring of
     // areas4 must still read areas4's own join field, CODE.
     QJsonObject prov = coverage("prov", QString::fromStdString(fixtures_.path("prov.shp")));

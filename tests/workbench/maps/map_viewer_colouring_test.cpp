@@ -32,7 +32,9 @@ class MapViewerColouringTest : public QObject {
   std::unique_ptr<ShapeFileViewer> window_;
 
   LayerCollection& layers() { return cl::DataManagement::ShapeView::instance()->layers(); }
-  QString shp(const std::string& name) const { return QString::fromStdString(fixtures_.folder() + "/" + name + ".shp"); }
+  QString shp(const std::string& name) const {
+    return QString::fromStdString(fixtures_.folder() + "/" + name + ".shp");
+  }
 
  private slots:
   void initTestCase() {
@@ -97,7 +99,8 @@ class MapViewerColouringTest : public QObject {
     TVpEntity* person = util.findEntityByName("PERSON", &census.root());
     for (TVpVariable* variable : *person->getVariables())
       if (variable->getName() == "AGE")
-        *variable->getValueLabelElementList() << new ValueLabelElement("1", "Young") << new ValueLabelElement("2", "Old");
+        *variable->getValueLabelElementList() << new ValueLabelElement("1", "Young")
+                                              << new ValueLabelElement("2", "Old");
     QVERIFY(window_->addLayerFromPath(shp("areas")));
     cl::LayerIterator layer = layers().findLayer("areas");
     auto* table = new FeatureTable(cl::DataManagement::ShapeView::instance(), layer, window_.get());

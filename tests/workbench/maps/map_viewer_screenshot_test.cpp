@@ -28,7 +28,8 @@ class MapViewerScreenshotTest : public QObject {
   void composedThematicMapDraws() {
     freshView();
     const QString path = QString::fromStdString(fixtures_.folder()) + "/thematic.json";
-    const QJsonObject mapping{{"group", 0}, {"fieldIndex", 0}, {"classes", 3}, {"palette", 1}, {"colorNoData", "200,200,200"}};
+    const QJsonObject mapping{
+        {"group", 0}, {"fieldIndex", 0}, {"classes", 3}, {"palette", 1}, {"colorNoData", "200,200,200"}};
     const QJsonArray coverages{
         QJsonObject{{"name", "prov"},
                     {"sourceFile", QString::fromStdString(fixtures_.path("prov.shp"))},
