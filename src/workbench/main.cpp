@@ -9,6 +9,7 @@
 #include "install_define_assistant.h"
 #include "install_dictionary_document.h"
 #include "install_execute_assistant.h"
+#include "install_map_viewer.h"
 #include "install_result_window.h"
 #include "install_rundef_assistant.h"
 #include "install_statistics_windows.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   installDefineAssistant();
   installStatisticsWindows();
   installTableAssistant();
+  installMapViewer();
 
   WorkbenchSession session;
   startWorkbench(session);

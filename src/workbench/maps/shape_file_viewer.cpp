@@ -1,0 +1,759 @@
+#include "shape_file_viewer.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QJsonObject>
+#include <QMessageBox>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "feature_table.h"
+#include "files/util_file.h"
+#include "save_map_model.h"
+#include "shape_file_viewer_model.h"
+#include "util_maps.h"
+#include "vortabx_selector_file.h"
+#include "filedialog/vortab_file_dialog.h"
+#include "forms/util_forms.h"
+#include "map_layer_properties.h"
+#include "mapping_data.h"
+#include "prompt/ui_prompter.h"
+#include "segregation.h"
+#include "sidebar.h"
+#include "tfrm_project.h"
+#include "result_registry.h"
+#include "app_settings.h"
+#include "view_form.h"
+#include "vortab_map_analysis.h"
+#include "vortab_map_analysis_model.h"
+#include "vortab_map_config.h"
+
+using cl::DataManagement::ShapeView;
+
+namespace {
+
+LayerCollection& mapLayers() { return ShapeView::instance()->layers(); }
+MapViewState& mapState() { return ShapeView::instance()->view(); }
+QString zoomPercent() { return QString::number(static_cast<int>(std::trunc(mapState().zoomLevel() * 100))); }
+
+}  // namespace
+
+ShapeFileViewer::ShapeFileViewer(const QString& compositionPath, QWidget* parent) : MapViewerFrame(parent) {
+  buildForm();
+  menuBar()->hide();
+  setWindowTitle(tr("Shape Viewer"));
+  std::srand(static_cast<unsigned>(QTime::currentTime().second()));
+
+  sidebar_ = new Sidebar(this, this);
+  canvas_ = new ViewForm(this, sidebar_);
+  setCentralWidget(canvas_);
+  addDockWidget(Qt::LeftDockWidgetArea, sidebar_, Qt::Vertical);
+  action("actionLayers")->setChecked(true);
+
+  segregation_ = new Segregation(this);
+  addDockWidget(Qt::LeftDockWidgetArea, segregation_);
+  segregation_->hide();
+  if (!TfrmProject::resultRegistry().currentResult()) segregation_->setEnabled(false);
+  connect(segregation_, &Segregation::processed, this, &ShapeFileViewer::on_SegregationClassify);
+
+  statisticsLabel_ = new QLabel(this);
+  coordinateLabel_ = new QLabel(this);
+  zoomLabel_ = new QLabel(this);
+  statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
+  statusBar()->addWidget(statisticsLabel_);
+  statusBar()->addWidget(coordinateLabel_);
+  statusBar()->addWidget(zoomLabel_);
+
+  mapState().setObserver(this);
+  connect(canvas_, &ViewForm::currentCoordinate, this, &ShapeFileViewer::updateCoordinate);
+
+  pendingComposition_ = compositionPath;
+  setWindowTitle(tr("New Map"));
+  show();
+}
+
+ShapeFileViewer::~ShapeFileViewer() {
+  if (mapState().observer() == this) mapState().setObserver(nullptr);
+}
+
+QAction* ShapeFileViewer::makeAction(const char* name, const QString& text, const QString& toolTip,
+                                     const QString& icon) {
+  auto* created = new QAction(text, this);
+  created->setObjectName(QLatin1String(name));
+  if (!toolTip.isEmpty()) created->setToolTip(toolTip);
+  if (!icon.isEmpty()) created->setIcon(UtilForms::setIcon(":/icons/res/icons/" + icon));
+  actions_ << created;
+  return created;
+}
+
+void ShapeFileViewer::buildForm() {
+  setObjectName(QStringLiteral("ShapeFileViewer"));
+  resize(944, 600);
+  const QString placeholder = QStringLiteral("48px-Placeholder.png");
+  QAction* openDataset = makeAction("actionOpen_Dataset", tr("Open Dataset"), {}, {});
+  QAction* removeLayer = makeAction("actionRemove_Layer", tr("Remove Layer"), {}, {});
+  QAction* layerUp = makeAction("actionLayer_Up", tr("Layer Up"), {}, {});
+  QAction* layerDown = makeAction("actionLayer_Down", tr("Layer Down"), {}, {});
+  QAction* closeAll = makeAction("actionClose_All", tr("Close All"), {}, {});
+  QAction* fullElements = makeAction("actionFull_Elements", tr("Full Elements"), {}, {});
+  QAction* noGridLine = makeAction("actionNo_Grid_Line", tr("No Grid Line"), {}, {});
+  QAction* saveCurrent =
+      makeAction("actionSaveCurrent", tr("SaveCurrent"), tr("Save current composition"), "48px-Save.png");
+  QAction* saveMap = makeAction("actionSave_Map", tr("Save Map"), tr("Save current Map to another file"),
+                                "48px-Project-save_as.png");
+  QAction* add = makeAction("actionAdd_Layer", tr("Add Layer"), tr("Add Layer"), "48px-Project-new.png");
+  QAction* unselect = makeAction("actionUnselect", tr("Unselect"), tr("Unselect"), "48px-Maps-unselection.png");
+  QAction* zoomIn = makeAction("actionZoom_In", tr("Zoom In"), tr("Zoom In"), "48px-Zoomin.png");
+  QAction* zoomOut = makeAction("actionZoom_Out", tr("Zoom out"), tr("Zoom Out"), "48px-Zoomout.png");
+  QAction* zoomBox = makeAction("actionZoom_to_Box", tr("Zoom to Box"), tr("Zoom to Box"), placeholder);
+  QAction* pan = makeAction("actionPan_Map", tr("Pan Map"), tr("Pan Map"), placeholder);
+  QAction* center = makeAction("actionCenter_Map", tr("Center Map"), tr("Center map on mouse click coordinates"),
+                               placeholder);
+  QAction* identify = makeAction("actionIdentify_Feature", tr("Identify Feature"), tr("Identify Feature"), placeholder);
+  QAction* newText = makeAction("actionNew_Text", tr("New Text"), tr("Insert new text"), placeholder);
+  QAction* print = makeAction("actionPrint", tr("Print"), tr("Print"), "printer.png");
+  QAction* exportImage = makeAction("actionExport", tr("Export"), tr("Export to image"), "48px-Maps-Export.png");
+  QAction* copy = makeAction("actionCopy", tr("Copy"), tr("Copy image to clipboard"), placeholder);
+  QAction* extent = makeAction("actionExtent", tr("Extent"), tr("Set map to full extent"), "48px-Selection.png");
+  QAction* properties = makeAction("actionProperties", tr("Properties"), tr("Map Properties"), "48px-Preferences.png");
+  QAction* zoomOriginal = makeAction("actionZoom_Original", tr("Zoom original"), tr("Zoom 100%"),
+                                     "48px-Zoomoriginal.png");
+  QAction* layers = makeAction("actionLayers", tr("Layers"), tr("Show layers manager"), "48px-maps-layers.png");
+  QAction* segregation = makeAction("actionSegregation", tr("Segregation"), tr("Show segregation manager"),
+                                    "48px-maps-segregation.png");
+  QAction* remove = makeAction("actionRemove", tr("Remove"), tr("Remove Layer"), "48px-Delete.png");
+  QAction* up = makeAction("actionUpLayer", tr("Up Layer"), tr("Up Layer in the List"), "48px-Sts-Up.png");
+  QAction* down = makeAction("actionDownLayer", tr("Down Layer"), tr("Down Layer in the List"), "48px-Sts-Down.png");
+  QAction* config =
+      makeAction("actionVortabConfig", tr("Vortab Config"), tr("Vortab Config"), "48px-Maps-VorConfig.png");
+  QAction* analysis = makeAction("actionVortabAnalysis", tr("Vortab Analysis"), tr("Vortab Analysis"),
+                                 "48px-Maps-VorAnalysis.png");
+  fullElements->setEnabled(false);
+  noGridLine->setEnabled(false);
+  saveCurrent->setEnabled(false);
+  saveMap->setEnabled(false);
+  layers->setCheckable(true);
+  layers->setChecked(true);
+  segregation->setCheckable(true);
+
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("menuBar"));
+  bar->setGeometry(0, 0, 944, 26);
+  QMenu* file = bar->addMenu(tr("File"));
+  file->setObjectName(QStringLiteral("menuFile"));
+  file->addActions({openDataset, closeAll});
+  QMenu* layer = bar->addMenu(tr("Layer"));
+  layer->setObjectName(QStringLiteral("menuLayer"));
+  layer->addActions({removeLayer, layerUp, layerDown});
+  QMenu* map = bar->addMenu(tr("Map"));
+  map->setObjectName(QStringLiteral("menuMap"));
+  QMenu* create = map->addMenu(tr("Create Map"));
+  create->setObjectName(QStringLiteral("menuCreate_Map"));
+  create->addActions({fullElements, noGridLine});
+  setMenuBar(bar);
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+  toolBar_ = new QToolBar(tr("toolBar"), this);
+  toolBar_->setObjectName(QStringLiteral("toolBar"));
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  const QList<QList<QAction*>> groups = {{saveCurrent, saveMap},
+                                         {add, remove, up, down},
+                                         {config, analysis},
+                                         {layers, segregation},
+                                         {unselect},
+                                         {zoomIn, zoomOut, zoomOriginal, zoomBox, pan, center, identify, newText},
+                                         {print, exportImage, copy, extent, properties}};
+  for (int g = 0; g < groups.size(); ++g) {
+    if (g > 0) toolBar_->addSeparator();
+    toolBar_->addActions(groups[g]);
+  }
+
+  connect(openDataset, &QAction::triggered, this, [this](bool) { this->openDataset(); });
+  connect(removeLayer, &QAction::triggered, this, [this](bool) { this->removeLayer(); });
+  connect(layerUp, &QAction::triggered, this, [this](bool) { this->layerUp(); });
+  connect(layerDown, &QAction::triggered, this, [this](bool) { this->layerDown(); });
+  connect(closeAll, &QAction::triggered, this, [this](bool) { this->closeAll(); });
+  connect(saveCurrent, &QAction::triggered, this, [this](bool) { this->saveCurrent(); });
+  connect(saveMap, &QAction::triggered, this, [this](bool) { this->saveMap(); });
+  connect(add, &QAction::triggered, this, [this](bool) { addLayer(); });
+  connect(unselect, &QAction::triggered, this, [this](bool) { layerUnselection(); });
+  connect(zoomIn, &QAction::triggered, this, [this](bool) { this->zoomIn(); });
+  connect(zoomOut, &QAction::triggered, this, [this](bool) { this->zoomOut(); });
+  connect(exportImage, &QAction::triggered, this, [this](bool) { exportAsImage(); });
+  connect(extent, &QAction::triggered, this, [this](bool) { extendMap(); });
+  connect(properties, &QAction::triggered, this, [this](bool) { openFeatureTable(); });
+  connect(zoomOriginal, &QAction::triggered, this, [this](bool) { this->zoomOriginal(); });
+  connect(layers, &QAction::triggered, this, &ShapeFileViewer::showLayersManager);
+  connect(segregation, &QAction::triggered, this, &ShapeFileViewer::showSegregationManager);
+  connect(remove, &QAction::triggered, this, [this](bool) { this->removeLayer(); });
+  connect(up, &QAction::triggered, this, [this](bool) { this->layerUp(); });
+  connect(down, &QAction::triggered, this, [this](bool) { this->layerDown(); });
+  connect(config, &QAction::triggered, this, [this](bool) { onVortabConfig(); });
+  connect(analysis, &QAction::triggered, this, [this](bool) { onVortabAnalysis(); });
+}
+
+QAction* ShapeFileViewer::action(const QString& objectName) const {
+  for (QAction* each : actions_)
+    if (each->objectName() == objectName) return each;
+  return nullptr;
+}
+
+void ShapeFileViewer::clearSharedLayers() {
+  mapLayers().clear();
+  refreshView();
+}
+
+void ShapeFileViewer::refreshView() {
+  canvas_->update();
+  sidebar_->refill();
+  update();
+}
+
+void ShapeFileViewer::showLayerStatistics(const QString& text) { statisticsLabel_->setText(text); }
+void ShapeFileViewer::showCoordinate(const QString& text) { coordinateLabel_->setText(text); }
+void ShapeFileViewer::showZoom(const QString& text) { zoomLabel_->setText("  Zoom: " + text + " %"); }
+
+void ShapeFileViewer::updateCoordinate(const QString& coordinate) {
+  showCoordinate("  " + tr("Coordinate: ") + coordinate);
+  showZoom(zoomPercent());
+}
+
+cl::LayerIterator ShapeFileViewer::selectedLayer() {
+  const QList<QListWidgetItem*> selected = sidebar_->selectedItems();
+  if (selected.isEmpty()) return mapLayers().end();
+  const QString name = selected.first()->text();
+  cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
+  selectedLayerName_ = mapLayers().isEnd(layer) ? QString() : name;
+  return layer;
+}
+
+bool ShapeFileViewer::hasSelectedLayer(cl::LayerIterator* layer) {
+  *layer = selectedLayer();
+  return !mapLayers().isEnd(*layer);
+}
+
+void ShapeFileViewer::removeColouring(cl::LayerIterator layer) {
+  mapState().clearSelection();
+  refreshView();
+  mapLayers().clearRecordColours(layer);
+}
+
+void ShapeFileViewer::setSaveState(bool saveCurrent, bool saveMap, bool modified) {
+  action("actionSaveCurrent")->setEnabled(saveCurrent);
+  action("actionSave_Map")->setEnabled(saveMap);
+  modified_ = modified;
+}
+
+void ShapeFileViewer::addLayer() { openDataset(); }
+
+void ShapeFileViewer::openDataset() {
+  VortabFileDialog dialog(tr("Open ESRI Shape File"));
+  dialog.setStartFolder(appSettings().defaultMapDirectory());
+  dialog.setFilter(tr("*.shp"));
+  dialog.selectOpenFile(true);
+  if (dialog.getFilePath().isEmpty()) return;
+  if (addLayerFromPath(QDir::fromNativeSeparators(dialog.getFilePath()))) setSaveState(true, true, true);
+}
+
+bool ShapeFileViewer::addLayerFromPath(const QString& path) {
+  LayerCollection& layers = mapLayers();
+  const bool wasEmpty = layers.isEmpty();
+  if (!layers.addLayer(path.toStdString())) {
+    // A file that gives no layer leaves the map, the Save actions and the modified flag alone.
+    UtilForms::showErrorMessage(tr("The shape file %1 can not be opened.").arg(QDir::toNativeSeparators(path)));
+    return false;
+  }
+  refreshView();
+  cl::LayerIterator selected;
+  if (wasEmpty) {
+    mapState().fitToLayers(1.0);
+    refreshView();
+  } else if (hasSelectedLayer(&selected)) {
+    removeColouring(selected);
+  }
+  return true;
+}
+
+void ShapeFileViewer::removeLayer() {
+  cl::LayerIterator layer;
+  if (hasSelectedLayer(&layer)) {
+    mapLayers().removeLayer(layer);
+    refreshView();
+  }
+  if (sidebar_->list()->count() > 0) {
+    action("actionSaveCurrent")->setEnabled(true);
+    modified_ = true;
+  } else {
+    mapState().clearSelection();
+    refreshView();
+    mapConfig_ = nullptr;
+    setSaveState(false, false, false);
+  }
+}
+
+void ShapeFileViewer::layerUp() {
+  const QList<QListWidgetItem*> selected = sidebar_->selectedItems();
+  if (selected.isEmpty() || selected.first() == sidebar_->firstItem()) return;
+  cl::LayerIterator layer = mapLayers().findLayer(selected.first()->text().toStdString());
+  if (mapLayers().isEnd(layer) || !sidebar_->canMoveSelection()) return;
+  const QList<QListWidgetItem*> rows = sidebar_->items();
+  const int row = sidebar_->moveCurrentUp();
+  if (row == -1) return;
+  cl::LayerIterator above = mapLayers().findLayer(rows[row - 1]->text().toStdString());
+  if (!mapLayers().isEnd(above)) mapLayers().moveLayer(above, layer);
+  refreshView();
+}
+
+void ShapeFileViewer::layerDown() {
+  const QList<QListWidgetItem*> selected = sidebar_->selectedItems();
+  if (selected.isEmpty() || selected.first() == sidebar_->lastItem()) return;
+  cl::LayerIterator layer = mapLayers().findLayer(selected.first()->text().toStdString());
+  if (mapLayers().isEnd(layer) || !sidebar_->canMoveSelection()) return;
+  const QList<QListWidgetItem*> rows = sidebar_->items();
+  const int row = sidebar_->moveCurrentDown();
+  if (row == -1) return;
+  cl::LayerIterator below = mapLayers().findLayer(rows[row + 1]->text().toStdString());
+  if (!mapLayers().isEnd(below)) mapLayers().moveLayer(layer, below);
+  refreshView();
+}
+
+void ShapeFileViewer::closeAll() {
+  cl::LayerIterator layer;
+  if (hasSelectedLayer(&layer)) removeColouring(layer);
+  mapLayers().clear();
+  refreshView();
+}
+
+void ShapeFileViewer::zoomIn() {
+  mapState().stepZoomIn();
+  refreshView();
+  showZoom(zoomPercent());
+}
+
+void ShapeFileViewer::zoomOut() {
+  mapState().stepZoomOut();
+  refreshView();
+  showZoom(zoomPercent());
+}
+
+void ShapeFileViewer::zoomOriginal() {
+  mapState().resetZoom();
+  refreshView();
+  showZoom(zoomPercent());
+}
+
+void ShapeFileViewer::extendMap() { zoomOriginal(); }
+
+void ShapeFileViewer::exportAsImage() {
+  VortabFileDialog dialog(tr("Export to image"));
+  dialog.setStartFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+  dialog.setFilter(tr("PNG Image") + " " + "(*.png);;" + tr("BMP Image") + "(*.bmp);;" + tr("JPG Image") + "(*.jpg)");
+  dialog.selectSaveFileNoHistory(QString());
+  const QString path = dialog.getFilePath();
+  if (path.isEmpty()) return;
+  QPixmap image(canvas_->size());
+  canvas_->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  if (!image.save(QDir::fromNativeSeparators(path)))
+    UtilForms::showErrorMessage(tr("The image %1 can not be saved.").arg(path));
+}
+
+void ShapeFileViewer::openFeatureTable() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  auto* table = new FeatureTable(ShapeView::instance(), layer, nullptr);
+  table->setAttribute(Qt::WA_DeleteOnClose);
+  table->setWindowModality(Qt::ApplicationModal);
+  table->show();
+}
+
+void ShapeFileViewer::layerProperties() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  VortabMapConfig* configuration = configurationFor(layer);
+  auto* dialog = new MapLayerProperties(configuration, QString::fromStdString(mapLayers().sourcePath(layer)),
+                                        mapLayers().bounds(layer), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  uiPrompter().exec(dialog);
+}
+
+void ShapeFileViewer::exportToServer() {
+  UtilForms::showInfoMessage(QStringLiteral("Export to server on construction"));
+}
+
+void ShapeFileViewer::mapPropertites() { UtilForms::showInfoMessage(QStringLiteral("Map properties on construction")); }
+
+void ShapeFileViewer::showLayersManager(bool checked) {
+  QAction* layersAction = action("actionLayers");
+  QAction* segregationAction = action("actionSegregation");
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) {
+    sidebar_->setVisible(checked);
+    segregation_->hide();
+    segregationAction->setChecked(false);
+    return;
+  }
+  removeColouring(layer);
+  if (checked && segregation_->isVisible()) {
+    sidebar_->show();
+    segregation_->hide();
+    segregationAction->setChecked(false);
+  } else if (!checked && !segregation_->isVisible()) {
+    const QSignalBlocker blocker(layersAction);
+    layersAction->setChecked(true);
+  }
+}
+
+void ShapeFileViewer::showSegregationManager(bool checked) {
+  QAction* layersAction = action("actionLayers");
+  QAction* segregationAction = action("actionSegregation");
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) {
+    segregation_->setVisible(checked);
+    sidebar_->hide();
+    layersAction->setChecked(false);
+    return;
+  }
+  if (checked && sidebar_->isVisible()) {
+    removeColouring(layer);
+    segregation_->show();
+    sidebar_->hide();
+    layersAction->setChecked(false);
+  }
+  std::shared_ptr<OutputResult> result = TfrmProject::resultRegistry().currentResult();
+  if (segregation_->isVisible() && result && mapConfig_) {
+    segregation_->setEnabled(true);
+    segregation_->setData(result, mapConfig_);
+    segregation_->setLayer(layer);
+    segregation_->setLayerName(selectedLayerName_);
+  }
+  if (!checked && !sidebar_->isVisible()) {
+    const QSignalBlocker blocker(segregationAction);
+    segregationAction->setChecked(true);
+  }
+}
+
+void ShapeFileViewer::onVortabConfig() { vortabConfig(); }
+void ShapeFileViewer::onVortabAnalysis() { vortabAnalysis(); }
+
+void ShapeFileViewer::vortabConfig() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  auto* configuration =
+      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  mapConfig_ = configuration;
+  configuration->setMapKeyIndex(mapLayers().joinFieldIndex(layer));
+  configuration->setEntityIndex(mapLayers().entityIndex(layer));
+  connect(configuration, &QDialog::accepted, this, &ShapeFileViewer::on_MapConfigAccept);
+  uiPrompter().exec(configuration);
+}
+
+void ShapeFileViewer::on_MapConfigAccept() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer) || !mapConfig_) return;
+  const bool changed = mapLayers().entityIndex(layer) != mapConfig_->entityIndex() ||
+                       mapLayers().joinFieldIndex(layer) != mapConfig_->mapKeyIndex();
+  if (sidebar_->list()->count() == 1) {
+    action("actionSaveCurrent")->setEnabled(changed);
+    modified_ = changed;
+  } else if (changed) {
+    action("actionSaveCurrent")->setEnabled(true);
+    modified_ = true;
+  }
+  mapLayers().setJoinFieldIndex(layer, mapConfig_->mapKeyIndex());
+  mapLayers().setJoinFieldText(layer, mapConfig_->mapKeyText());
+  mapLayers().setEntityIndex(layer, mapConfig_->entityIndex());
+  mapLayers().setEntityName(layer, mapConfig_->entityName());
+}
+
+void ShapeFileViewer::vortabAnalysis() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  auto* analysis = new VortabMapAnalysis(mapConfig_, new FeatureTable(ShapeView::instance(), layer, this),
+                                         &mapLayers().source(layer), TfrmProject::resultRegistry().currentResult(),
+                                         this);
+  mapAnalysis_ = analysis;
+  analysis->adjustSize();
+  analysis->setAnalysisModel(analysisModel(layer));
+  analysis->setProgram(TfrmProject::resultRegistry().selectedResultName());
+  connect(analysis, &VortabMapAnalysis::processed, this, &ShapeFileViewer::on_MapAnalysisAccept);
+  uiPrompter().exec(analysis);
+}
+
+void ShapeFileViewer::on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAnalysisModel> analysisModel) {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer) || !mapAnalysis_) return;
+  removeColouring(layer);
+  // The analysis dialog was made with the window's configuration; per-record colouring reads the
+  // join of the layer it colours, so it takes a configuration of that layer.
+  applyAnalysis(layer, type, analysisModel, mapAnalysis_, configurationFor(layer));
+  action("actionSaveCurrent")->setEnabled(true);
+  modified_ = true;
+}
+
+VortabMapConfig* ShapeFileViewer::configurationFor(cl::LayerIterator layer) {
+  auto* configuration =
+      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  configuration->setMapKeyIndex(mapLayers().joinFieldIndex(layer));
+  configuration->setEntityIndex(mapLayers().entityIndex(layer));
+  return configuration;
+}
+
+VortabMapAnalysisModel* ShapeFileViewer::analysisModel(cl::LayerIterator layer) const {
+  const auto found = analysisModels_.find(layer->get());
+  if (found == analysisModels_.end() || found->second.first.lock() != *layer) return nullptr;
+  return found->second.second.get();
+}
+
+void ShapeFileViewer::setAnalysisModel(cl::LayerIterator layer, std::shared_ptr<VortabMapAnalysisModel> model) {
+  analysisModels_[layer->get()] = {*layer, std::move(model)};
+}
+
+void ShapeFileViewer::applyAnalysis(cl::LayerIterator layer, int type,
+                                    const std::shared_ptr<VortabMapAnalysisModel>& model, VortabMapAnalysis* analysis,
+                                    VortabMapConfig* configuration) {
+  const QList<MappingAreaEntry> entries = analysis->areaEntries();
+  qDebug() << "ANALYSIS ACCEPT" << entries.size();
+  QList<QColor> classColours;
+  QStringList classLabels;
+  for (const MappingAreaEntry& entry : entries) {
+    classColours << entry.brush.color();
+    classLabels << entry.key;
+  }
+  mapLayers().clearRecordColours(layer);
+  if (type != 0) {
+    if (!configuration || configuration->mapKeyIndex() == 0 || !analysis->layerTable()) {
+      UtilForms::showErrorMessage(
+          type == 1 ? VortabMapAnalysis::tr("It is not possible to map the data, because the layer map and the "
+                                            "selected entity are not related.") +
+                          "\n\n" +
+                          VortabMapAnalysis::tr("Please, change the vortab map configuration or select another layer "
+                                                "map.")
+                    : VortabMapAnalysis::tr("It is not possible to map the data, because the layer map and the "
+                                            "results are not related.") +
+                          "\n\n" +
+                          VortabMapAnalysis::tr("Please, change the vortab map configuration, the output results or "
+                                                "select another layer map."));
+      return;
+    }
+    const QString field = configuration->mapKeyText().section(' ', 0, 0);
+    QList<QColor> recordColours;
+    for (const QString& text : analysis->layerTable()->textColumn(field)) {
+      const int at = classLabels.indexOf(text);
+      recordColours << (at < 0 ? QColor() : classColours[at]);
+    }
+    mapLayers().setRecordColours(layer, recordColours);
+    mapState().setClassColours(recordColours);
+  } else {
+    mapLayers().setRecordColours(layer, classColours);
+    mapState().setClassColours(classColours);
+  }
+  mapLayers().setMappingData(layer, analysis->mappingData());
+  setAnalysisModel(layer, model);
+  sidebar_->selectFirstRow();
+  refreshView();
+}
+
+ShapeFileViewer::ProgramRunner& ShapeFileViewer::programRunner() {
+  static ProgramRunner runner = [](const QString& program, QString* failure) {
+    return UtilMaps::runProgram(program, failure);
+  };
+  return runner;
+}
+
+void ShapeFileViewer::showEvent(QShowEvent* event) {
+  MapViewerFrame::showEvent(event);
+  if (pendingComposition_.isEmpty()) return;
+  // Once, after the window is first shown.
+  QTimer::singleShot(0, this, [this]() {
+    const QString path = pendingComposition_;
+    pendingComposition_.clear();
+    if (!path.isEmpty()) openComposition(path);
+  });
+}
+
+void ShapeFileViewer::openComposition(const QString& path) {
+  const QJsonObject document = UtilFile::readJsonFile(path);
+  if (document.isEmpty()) return;
+  setWindowTitle(QDir::toNativeSeparators(path));
+  compositionPath_ = path;
+  const ShapeFileViewerModel model(path, document);
+  for (const QString& file : model.sourceFiles()) {
+    if (!UtilFile::fileExists(file)) {
+      UtilForms::showErrorMessage(tr("The selected Json file contains layers whose shapfile (.shp) can not be found."));
+      return;
+    }
+  }
+  for (const QString& file : model.sourceFiles()) addLayerFromPath(file);
+  for (int i = 0; i < model.names().size(); ++i)
+    applyJoin(model.names()[i], model.joins()[i].first, model.joins()[i].second);
+  for (int i = 0; i < model.names().size(); ++i)
+    if (model.analysisModels()[i]) applyStoredAnalysis(model.names()[i], model.analysisModels()[i]);
+  action("actionSave_Map")->setEnabled(true);
+}
+
+void ShapeFileViewer::applyJoin(const QString& name, const QString& fieldName, const QString& entityName) {
+  cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
+  if (mapLayers().isEnd(layer)) return;
+  auto* configuration =
+      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  const int field = std::max(0, configuration->selectMapKey(fieldName));
+  mapLayers().setJoinFieldIndex(layer, field);
+  mapLayers().setJoinFieldText(layer, configuration->mapKeyText());
+  const int entity = std::max(0, configuration->selectEntity(entityName));
+  mapLayers().setEntityIndex(layer, entity);
+  mapLayers().setEntityName(layer, configuration->entityName());
+  mapConfig_ = configuration;
+}
+
+void ShapeFileViewer::applyStoredAnalysis(const QString& name, const std::shared_ptr<VortabMapAnalysisModel>& model) {
+  cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
+  if (mapLayers().isEnd(layer)) return;
+  setAnalysisModel(layer, model);
+  selectedLayerName_ = name;
+  VortabMapConfig* configuration = configurationFor(layer);
+  std::shared_ptr<OutputResult> result;
+  const QString program = QString::fromStdString(model->program());
+  if (model->group() == 2) {
+    // A composition can come from anyone: its program runs only when the user says so.
+    const QMessageBox::StandardButton answer = uiPrompter().message(
+        [&] {
+          PromptMessage request;
+          request.icon = QMessageBox::Question;
+          request.title = tr("Confirm");
+          request.text = tr("The map composition colours the layer %1 from the results of this program:").arg(name);
+          request.informativeText = program + "\n\n" + tr("Run the program?");
+          request.buttons = QMessageBox::Yes | QMessageBox::No;
+          request.defaultButton = QMessageBox::No;
+          request.parent = this;
+          return request;
+        }());
+    if (answer != QMessageBox::Yes) return;
+    QString failure;
+    result = programRunner()(program, &failure);
+    if (!result) {
+      UtilForms::showErrorMessage(failure);
+      return;
+    }
+  }
+  auto* analysis = new VortabMapAnalysis(configuration, configuration->layerTable(), &mapLayers().source(layer),
+                                         result, this);
+  mapAnalysis_ = analysis;
+  analysis->adjustSize();
+  analysis->setAnalysisModel(model.get());
+  analysis->setProgram(model->program());
+  analysis->restoreSelection(model->group(), model->fieldIndex());
+  if (analysis->mappingData()) applyAnalysis(layer, model->group(), model, analysis, configuration);
+}
+
+void ShapeFileViewer::saveCurrent() {
+  if (!compositionPath_.isEmpty()) {
+    on_MapFileSelected(compositionPath_);
+    return;
+  }
+  VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
+  selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
+  selector.setOutsideMode(true);
+  connect(&selector, &VortabxSelectorFile::selectionFile, this,
+          [this](const QString& path) { on_MapFileSelected(path); });
+  selector.locateMapFiles(QStringLiteral("default_map_directory"));
+}
+
+bool ShapeFileViewer::on_MapFileSelected(const QString& path) {
+  SaveMapModel writer(QDir::fromNativeSeparators(path));
+  if (!writer.save(ShapeView::instance(), [this](cl::LayerIterator layer) { return analysisModel(layer); }))
+    return false;
+  compositionPath_ = QDir::fromNativeSeparators(path);
+  setWindowTitle(QDir::toNativeSeparators(path));
+  TfrmProject::addLastMap(compositionPath_);
+  emit newmap();
+  modified_ = false;
+  action("actionSaveCurrent")->setEnabled(false);
+  return true;
+}
+
+void ShapeFileViewer::saveMap() {
+  VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
+  selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
+  selector.setOutsideMode(true);
+  connect(&selector, &VortabxSelectorFile::selectionFile, this, &ShapeFileViewer::on_SaveAsMap);
+  selector.locateMapFiles(QStringLiteral("default_map_directory"));
+}
+
+void ShapeFileViewer::on_SaveAsMap(const QString& path) {
+  // Save as always writes the map in view to the chosen file.
+  on_MapFileSelected(path);
+}
+
+void ShapeFileViewer::on_SegregationClassify(cl::LayerIterator currentLayer, const QString& name) {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) {
+    layer = mapLayers().findLayer(name.toStdString());
+    if (mapLayers().isEnd(layer)) return;
+  } else {
+    layer = currentLayer;
+  }
+  const QList<MappingAreaEntry> entries = segregation_->mappingEntries();
+  qDebug() << "SEGREGATION ACCEPT" << entries.size();
+  if (segregation_->mappings().size() != 1) return;
+  const QStringList selectedCodes = segregation_->selectedAreaCodes();
+  QList<QColor> colours;
+  QList<LegendEntry> legend;
+  for (const MappingAreaEntry& entry : entries) {
+    if (!selectedCodes.contains(entry.key)) {
+      colours << QColor();
+      continue;
+    }
+    const QColor colour = entry.brush.color();
+    bool known = false;
+    for (const LegendEntry& each : legend) known = known || (each.colour == colour && each.text == entry.classText);
+    if (!known) legend << LegendEntry{colour, entry.classText};
+    colours << colour;
+  }
+  mapLayers().setRecordColours(layer, colours);
+  mapState().setClassColours(colours);
+  refreshView();
+  std::shared_ptr<MappingData> data = segregation_->mappings().first();
+  MappingData::sortLegend(legend, false);
+  data->setLegend(legend);
+  mapLayers().setMappingData(layer, data);
+}
+
+void ShapeFileViewer::layerUnselection() {
+  cl::LayerIterator layer;
+  if (!hasSelectedLayer(&layer)) return;
+  removeColouring(layer);
+  mapLayers().setMappingData(layer, nullptr);
+  action("actionSaveCurrent")->setEnabled(true);
+  modified_ = true;
+}
+
+void ShapeFileViewer::closeEvent(QCloseEvent* event) {
+  if (action("actionSaveCurrent")->isEnabled() && modified_) {
+    const int answer = UtilForms::displayYesNoCancelMessageBox(this, tr("Confirm"),
+                                                               tr("Map composition has been modified. Save changes?"));
+    if (answer == 2) {
+      event->ignore();
+      return;
+    }
+    if (answer == 0) saveCurrent();
+  }
+  cl::LayerIterator layer;
+  if (hasSelectedLayer(&layer)) removeColouring(layer);
+  mapLayers().clear();
+  refreshView();
+  event->accept();
+}

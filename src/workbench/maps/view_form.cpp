@@ -1,0 +1,88 @@
+#include "view_form.h"
+
+#include <QDebug>
+#include <QListWidgetItem>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "shape_view.h"
+#include "sidebar.h"
+
+using cl::DataManagement::ShapeView;
+
+ViewForm::ViewForm(QWidget* parent, Sidebar* layers) : QWidget(parent), layers_(layers) {
+  setObjectName(QStringLiteral("ViewForm"));
+  resize(584, 407);
+  setWindowTitle(QStringLiteral("Form"));
+  setCursor(Qt::OpenHandCursor);
+  setMouseTracking(true);
+}
+
+void ViewForm::refreshObserver() {
+  if (auto* observer = ShapeView::instance()->view().observer()) observer->refreshView();
+}
+
+void ViewForm::paintEvent(QPaintEvent*) {
+  // The screen rectangle starts 80 pixels left of the widget: a fitted map sits left of centre.
+  const QRect r = rect();
+  ShapeView::instance()->view().setScreenRect(QRect(r.left() - 80, r.top(), r.right(), r.bottom()));
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  ShapeView::instance()->paint(&painter);
+}
+
+void ViewForm::mousePressEvent(QMouseEvent* event) {
+  pressed_ = true;
+  setCursor(Qt::ClosedHandCursor);
+  ShapeView* view = ShapeView::instance();
+  view->view().beginPan(event->pos());
+  refreshObserver();
+
+  LayerCollection& layers = view->layers();
+  QListWidgetItem* top = layers_ ? layers_->firstItem() : nullptr;
+  cl::LayerIterator layer = top ? layers.findLayer(top->text().toStdString()) : layers.end();
+  if (layers.isEnd(layer)) {
+    pressed_ = false;
+    setCursor(Qt::OpenHandCursor);
+    return;
+  }
+  const QPointF world = view->view().viewport().screenToWorld(event->pos().x(), event->pos().y());
+  qDebug() << "VIEWFORM-mousePressEvent x " << event->pos().x();
+  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x(), 'g', 10) + "," + QString::number(world.y(), 'g', 10);
+  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x()) + "," + QString::number(world.y());
+  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x(), 'f', 2) + "," + QString::number(world.y(), 'f', 2);
+  const int id = view->view().identifyRecord(layer, event->pos());
+  qDebug() << "Click on " << id;
+}
+
+void ViewForm::mouseMoveEvent(QMouseEvent* event) {
+  MapViewState& state = ShapeView::instance()->view();
+  if (pressed_) {
+    state.panTo(event->pos());
+    refreshObserver();
+  }
+  const QPointF world = state.viewport().screenToWorld(event->pos().x(), event->pos().y());
+  emit currentCoordinate(QString::number(world.x(), 'g', 6) + "," + QString::number(world.y(), 'g', 6));
+}
+
+void ViewForm::mouseReleaseEvent(QMouseEvent*) {
+  pressed_ = false;
+  setCursor(Qt::OpenHandCursor);
+}
+
+void ViewForm::mouseDoubleClickEvent(QMouseEvent*) {
+  ShapeView::instance()->view().fitToLayers(1.0);
+  refreshObserver();
+}
+
+void ViewForm::wheelEvent(QWheelEvent* event) {
+  const QPoint p(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+  const float factor = static_cast<float>(event->angleDelta().y()) * 0.125f / 90.0f + 1.0f;
+  MapViewState& state = ShapeView::instance()->view();
+  state.zoomAt(p, factor);
+  refreshObserver();
+  qDebug() << "Zoom " << static_cast<int>(std::trunc(state.zoomLevel() * 100));
+}

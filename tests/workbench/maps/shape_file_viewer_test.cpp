@@ -1,0 +1,405 @@
+// The map window: its form, the canvas's mouse handling, the Layers dock and the layer operations
+// with their save state, zoom read-out, closing and image export.
+#include <QAction>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "gui_test_main.h"
+#include "map_test_support.h"
+#include "maps_resources.h"
+#include "segregation.h"
+#include "shape_file_viewer.h"
+#include "sidebar.h"
+#include "view_form.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+QStringList rowsOf(const Sidebar* dock) {
+  QStringList rows;
+  for (QListWidgetItem* item : dock->items()) rows << item->text();
+  return rows;
+}
+
+QStringList actionNames(const QList<QAction*>& actions) {
+  QStringList names;
+  for (QAction* each : actions) names << (each->isSeparator() ? QString("|") : each->objectName());
+  return names;
+}
+
+}  // namespace
+
+class ShapeFileViewerTest : public QObject {
+  Q_OBJECT
+
+  MapFixtures fixtures_;
+  std::unique_ptr<ShapeFileViewer> window_;
+
+  QString shp(const std::string& name) const { return QString::fromStdString(fixtures_.path(name + ".shp")); }
+
+  // Adds the layer through the Add Layer action, the file chooser answered with its path.
+  void addThroughDialog(const QString& path) {
+    prompter().answer(path);
+    window_->action("actionAdd_Layer")->trigger();
+  }
+
+  void selectRow(int row) {
+    window_->layersDock()->list()->setCurrentRow(row);
+  }
+
+  MapViewState& state() { return cl::DataManagement::ShapeView::instance()->view(); }
+
+ private slots:
+  void initTestCase() { workbench_maps::initResources(); }
+
+  void init() {
+    prompter().reset();
+    freshView();
+    window_ = std::make_unique<ShapeFileViewer>(QString());
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    if (window_) {
+      // Nothing left to ask about on the way out.
+      window_->action("actionSaveCurrent")->setEnabled(false);
+      window_->close();
+      window_.reset();
+    }
+    QCOMPARE(prompter().answersLeft(), 0);
+  }
+
+  void formHasItsActionsAndBars() {
+    struct Row {
+      const char* name;
+      const char* text;
+      const char* tip;
+      bool enabled;
+      bool checkable;
+    };
+    const Row rows[] = {
+        {"actionOpen_Dataset", "Open Dataset", "Open Dataset", true, false},
+        {"actionRemove_Layer", "Remove Layer", "Remove Layer", true, false},
+        {"actionLayer_Up", "Layer Up", "Layer Up", true, false},
+        {"actionLayer_Down", "Layer Down", "Layer Down", true, false},
+        {"actionClose_All", "Close All", "Close All", true, false},
+        {"actionFull_Elements", "Full Elements", "Full Elements", false, false},
+        {"actionNo_Grid_Line", "No Grid Line", "No Grid Line", false, false},
+        {"actionSaveCurrent", "SaveCurrent", "Save current composition", false, false},
+        {"actionSave_Map", "Save Map", "Save current Map to another file", false, false},
+        {"actionAdd_Layer", "Add Layer", "Add Layer", true, false},
+        {"actionUnselect", "Unselect", "Unselect", true, false},
+        {"actionZoom_In", "Zoom In", "Zoom In", true, false},
+        {"actionZoom_Out", "Zoom out", "Zoom Out", true, false},
+        {"actionZoom_to_Box", "Zoom to Box", "Zoom to Box", true, false},
+        {"actionPan_Map", "Pan Map", "Pan Map", true, false},
+        {"actionCenter_Map", "Center Map", "Center map on mouse click coordinates", true, false},
+        {"actionIdentify_Feature", "Identify Feature", "Identify Feature", true, false},
+        {"actionNew_Text", "New Text", "Insert new text", true, false},
+        {"actionPrint", "Print", "Print", true, false},
+        {"actionExport", "Export", "Export to image", true, false},
+        {"actionCopy", "Copy", "Copy image to clipboard", true, false},
+        {"actionExtent", "Extent", "Set map to full extent", true, false},
+        {"actionProperties", "Properties", "Map Properties", true, false},
+        {"actionZoom_Original", "Zoom original", "Zoom 100%", true, false},
+        {"actionLayers", "Layers", "Show layers manager", true, true},
+        {"actionSegregation", "Segregation", "Show segregation manager", true, true},
+        {"actionRemove", "Remove", "Remove Layer", true, false},
+        {"actionUpLayer", "Up Layer", "Up Layer in the List", true, false},
+        {"actionDownLayer", "Down Layer", "Down Layer in the List", true, false},
+        {"actionVortabConfig", "Vortab Config", "Vortab Config", true, false},
+        {"actionVortabAnalysis", "Vortab Analysis", "Vortab Analysis", true, false},
+    };
+    QCOMPARE(window_->formActions().size(), int(std::size(rows)));
+    for (const Row& row : rows) {
+      QAction* action = window_->action(row.name);
+      QVERIFY2(action, row.name);
+      QCOMPARE(action->text(), QString(row.text));
+      QCOMPARE(action->toolTip(), QString(row.tip));
+      QCOMPARE(action->isEnabled(), row.enabled);
+      QCOMPARE(action->isCheckable(), row.checkable);
+    }
+    QVERIFY(window_->action("actionLayers")->isChecked());
+    QVERIFY(!window_->action("actionSegregation")->isChecked());
+    // The pictures the other libraries lack are the map library's own.
+    for (const char* icon : {"48px-Save.png", "48px-Zoomin.png", "48px-Zoomout.png", "48px-Zoomoriginal.png",
+                             "48px-maps-layers.png", "48px-maps-segregation.png", "48px-Maps-VorConfig.png",
+                             "48px-Maps-VorAnalysis.png", "48px-Maps-unselection.png", "48px-Maps-Export.png",
+                             "48px-Preferences.png"})
+      QVERIFY2(QFileInfo::exists(QString(":/icons/res/icons/") + icon), icon);
+
+    QCOMPARE(actionNames(window_->toolBar()->actions()).join(' '),
+             QString("actionSaveCurrent actionSave_Map | actionAdd_Layer actionRemove actionUpLayer actionDownLayer | "
+                     "actionVortabConfig actionVortabAnalysis | actionLayers actionSegregation | actionUnselect | "
+                     "actionZoom_In actionZoom_Out actionZoom_Original actionZoom_to_Box actionPan_Map "
+                     "actionCenter_Map actionIdentify_Feature actionNew_Text | actionPrint actionExport actionCopy "
+                     "actionExtent actionProperties"));
+    QVERIFY(window_->menuBar()->isHidden());
+    QCOMPARE(window_->windowTitle(), QString("New Map"));
+    QCOMPARE(window_->objectName(), QString("ShapeFileViewer"));
+    QCOMPARE(window_->centralWidget(), static_cast<QWidget*>(window_->canvas()));
+    const QList<QLabel*> labels = {window_->statisticsLabel(), window_->coordinateLabel(), window_->zoomLabel()};
+    for (QLabel* label : labels) QVERIFY(window_->statusBar()->isAncestorOf(label));
+    QVERIFY(labels[0]->x() <= labels[1]->x() && labels[1]->x() <= labels[2]->x());
+    QVERIFY(window_->layersDock()->isVisible());
+    QCOMPARE(window_->dockWidgetArea(window_->layersDock()), Qt::LeftDockWidgetArea);
+    QVERIFY(window_->segregationDock()->isHidden());
+  }
+
+  void canvasPansZoomsFitsAndReportsTheCoordinate() {
+    QVERIFY(window_->addLayerFromPath(shp("prov")));
+    ViewForm* canvas = window_->canvas();
+    canvas->repaint();
+    const MapViewport& viewport = state().viewport();
+    // The screen rectangle lies 80 pixels left of the widget's own.
+    const QRect screen = state().screenRect();
+    QCOMPARE(screen.left(), -80);
+    QCOMPARE(screen.right(), canvas->width() - 82);
+    QCOMPARE(screen.bottom(), canvas->height() - 2);
+
+    // A drag carries the world point grabbed at the press to the release point.
+    const QPoint from(150, 150), to(190, 120);
+    const QPointF grabbed = viewport.screenToWorld(from.x(), from.y());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QVERIFY(canvas->isPanning());
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    QVERIFY(!canvas->isPanning());
+    const QPointF after = viewport.screenToWorld(to.x(), to.y());
+    QVERIFY(std::abs(after.x() - grabbed.x()) < 1.0 / viewport.scale() + 1e-9);
+    QVERIFY(std::abs(after.y() - grabbed.y()) < 1.0 / viewport.scale() + 1e-9);
+    QCOMPARE(window_->coordinateLabel()->text(),
+             "  Coordinate: " + QString::number(after.x(), 'g', 6) + "," + QString::number(after.y(), 'g', 6));
+
+    // One notch zooms by 7/6 around the cursor and leaves the zoom read-out alone.
+    const float before = viewport.scale();
+    const QPoint cursor(200, 180);
+    const QPointF under = viewport.screenToWorld(cursor.x(), cursor.y());
+    QWheelEvent wheel(QPointF(cursor), QPointF(canvas->mapToGlobal(cursor)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    QCOMPARE(viewport.scale(), before * (120.0f * 0.125f / 90.0f + 1.0f));
+    const QPointF stays = viewport.screenToWorld(cursor.x(), cursor.y());
+    QVERIFY(std::abs(stays.x() - under.x()) < 1.0 / viewport.scale() + 1e-9);
+    QCOMPARE(state().zoomLevel(), 1.0);
+
+    // A double click fits the whole map again.
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, cursor);
+    QCOMPARE(viewport.scale(), before);
+
+    // A press over an empty map neither drags nor identifies.
+    window_->closeAll();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QVERIFY(!canvas->isPanning());
+    QCOMPARE(canvas->cursor().shape(), Qt::OpenHandCursor);
+  }
+
+  void layersDockListsMovesAndFits() {
+    for (const char* name : {"prov", "roads", "towns"}) QVERIFY(window_->addLayerFromPath(shp(name)));
+    Sidebar* dock = window_->layersDock();
+    QCOMPARE(rowsOf(dock), QStringList({"towns", "roads", "prov"}));
+
+    // The move rules of the dock itself: nothing above row 0, nothing below the last.
+    selectRow(0);
+    QCOMPARE(dock->moveCurrentUp(), -1);
+    selectRow(2);
+    QCOMPARE(dock->moveCurrentDown(), -1);
+    selectRow(1);
+    QCOMPARE(dock->moveCurrentUp(), 1);
+    QCOMPARE(dock->list()->currentRow(), 0);
+    QVERIFY(dock->canMoveSelection());
+    dock->list()->setSelectionMode(QAbstractItemView::MultiSelection);
+    dock->list()->item(0)->setSelected(true);
+    dock->list()->item(1)->setSelected(true);
+    QVERIFY(!dock->canMoveSelection());
+    dock->list()->clearSelection();
+    dock->list()->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // Up and Down swap the selected layer with its neighbour on screen; at the ends nothing moves.
+    struct Move {
+      const char* action;
+      int row;
+      QStringList rows;
+    };
+    const Move moves[] = {
+        {"actionUpLayer", 0, {"towns", "roads", "prov"}},
+        {"actionDownLayer", 2, {"towns", "roads", "prov"}},
+        {"actionDownLayer", 0, {"roads", "towns", "prov"}},
+        {"actionUpLayer", 2, {"roads", "prov", "towns"}},
+        {"actionLayer_Up", 1, {"prov", "roads", "towns"}},
+    };
+    for (const Move& move : moves) {
+      selectRow(move.row);
+      window_->action(move.action)->trigger();
+      QCOMPARE(rowsOf(dock), move.rows);
+      QCOMPARE(QString::fromStdString(cl::DataManagement::ShapeView::instance()->layers().layerNames().front()),
+               move.rows.first());
+    }
+
+    // A double click on a row fits the map to that layer alone.
+    const float whole = state().viewport().scale();
+    QListWidgetItem* towns = dock->items().last();
+    emit dock->list()->itemDoubleClicked(towns);
+    QVERIFY(state().viewport().scale() != whole);
+  }
+
+  void contextMenuOpensBelowTheClickAndReachesTheWindow() {
+    QVERIFY(window_->addLayerFromPath(shp("prov")));
+    QVERIFY(window_->addLayerFromPath(shp("roads")));
+    Sidebar* dock = window_->layersDock();
+    QWidget* shown = nullptr;
+    QPoint where;
+    connect(dock, &Sidebar::contextMenuShown, this, [&](QWidget* menu, QPoint pos) {
+      shown = menu;
+      where = pos;
+    });
+    const QPoint click(12, 20);
+    emit dock->list()->customContextMenuRequested(click);
+    QVERIFY(shown);
+    QCOMPARE(where, dock->mapToGlobal(QPoint(12, 65)));
+    auto* menu = qobject_cast<QMenu*>(shown);
+    QStringList entries;
+    QHash<QString, QAction*> byText;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      if (action->menu()) {
+        for (QAction* inner : action->menu()->actions()) {
+          entries << inner->text();
+          byText[inner->text()] = inner;
+        }
+        continue;
+      }
+      entries << action->text();
+      byText[action->text()] = action;
+    }
+    QCOMPARE(entries.size(), 11);
+    // Entries whose effect shows without a dialog.
+    expectMessageHolding("Export to server on construction");
+    byText["Export to MapServer Definition"]->trigger();
+    expectMessageHolding("Map properties on construction");
+    byText["Map Properties"]->trigger();
+    selectRow(0);
+    byText["Remove Layer"]->trigger();
+    QCOMPARE(rowsOf(dock), QStringList({"prov"}));
+    state().stepZoomIn();
+    byText["Extend map to full"]->trigger();
+    QCOMPARE(window_->zoomLabel()->text(), QString("  Zoom: 100 %"));
+    menu->close();
+  }
+
+  void layerScenarioKeepsTheSaveState() {
+    QAction* saveCurrent = window_->action("actionSaveCurrent");
+    QAction* saveMap = window_->action("actionSave_Map");
+    addThroughDialog(shp("prov"));
+    QCOMPARE(prompter().prompts().last().kind, QString("openFileName"));
+    QCOMPARE(prompter().prompts().last().title, QString("Open ESRI Shape File"));
+    QVERIFY(saveCurrent->isEnabled() && saveMap->isEnabled() && window_->isModified());
+    addThroughDialog(shp("roads"));
+    addThroughDialog(shp("towns"));
+    QCOMPARE(rowsOf(window_->layersDock()), QStringList({"towns", "roads", "prov"}));
+
+    // A cancelled chooser adds nothing.
+    prompter().answer(QString());
+    window_->action("actionAdd_Layer")->trigger();
+    QCOMPARE(window_->layersDock()->list()->count(), 3);
+
+    window_->zoomOriginal();
+    window_->action("actionZoom_In")->trigger();
+    QCOMPARE(window_->zoomLabel()->text(), QString("  Zoom: 110 %"));
+    window_->action("actionZoom_Out")->trigger();
+    QCOMPARE(window_->zoomLabel()->text(), QString("  Zoom: 100 %"));
+
+    // Removing with layers left keeps the map modified; the last one takes the save state away.
+    for (int left = 2; left >= 0; --left) {
+      selectRow(0);
+      window_->action("actionRemove")->trigger();
+      QCOMPARE(window_->layersDock()->list()->count(), left);
+      QCOMPARE(saveCurrent->isEnabled(), left > 0);
+      QCOMPARE(window_->isModified(), left > 0);
+    }
+    QVERIFY(!saveMap->isEnabled());
+    // Without changes closing asks nothing.
+    QVERIFY(window_->close());
+    window_.reset();
+    QVERIFY(prompter().prompts().size() == 4);
+  }
+
+  void closingWithChangesAsks() {
+    addThroughDialog(shp("prov"));
+    prompter().answer(QMessageBox::Cancel, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("Map composition has been modified. Save changes?"));
+      QCOMPARE(prompt.title, QString("Confirm"));
+    });
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(window_->layersDock()->list()->count(), 1);
+
+    prompter().answer(QMessageBox::No);
+    QVERIFY(window_->close());
+    QVERIFY(cl::DataManagement::ShapeView::instance()->layers().isEmpty());
+    window_.reset();
+  }
+
+  void unreadableShapeFileChangesNothing() {
+    addThroughDialog(shp("prov"));
+    window_->action("actionSaveCurrent")->setEnabled(false);
+    window_->action("actionSave_Map")->setEnabled(false);
+    const QString junk = QString::fromStdString(fixtures_.folder()) + "/junk.shp";
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a shape file");
+    file.close();
+    prompter().answer(junk);
+    prompter().answer(QMessageBox::Ok, [&](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, "The shape file " + QDir::toNativeSeparators(junk) + " can not be opened.");
+    });
+    window_->action("actionAdd_Layer")->trigger();
+    QCOMPARE(rowsOf(window_->layersDock()), QStringList({"prov"}));
+    QVERIFY(!window_->action("actionSaveCurrent")->isEnabled());
+    QVERIFY(!window_->action("actionSave_Map")->isEnabled());
+    QVERIFY(window_->isModified());
+  }
+
+  void exportsLoadBackAtTheCanvasSize_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png") << "png";
+    QTest::newRow("bmp") << "bmp";
+    QTest::newRow("jpg") << "jpg";
+  }
+
+  void exportsLoadBackAtTheCanvasSize() {
+    QFETCH(QString, suffix);
+    QVERIFY(QImageReader::supportedImageFormats().contains(suffix.toLatin1()));
+    QVERIFY(window_->addLayerFromPath(shp("prov")));
+    const QString target = QString::fromStdString(fixtures_.folder()) + "/map." + suffix;
+    prompter().answer(target, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("saveFileName"));
+      QCOMPARE(prompt.title, QString("Export to image"));
+    });
+    window_->action("actionExport")->trigger();
+    QImage image(target);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), window_->canvas()->size());
+  }
+
+  void failedExportIsReported() {
+    QVERIFY(window_->addLayerFromPath(shp("prov")));
+    prompter().answer(QString::fromStdString(fixtures_.path("prov.shp")) + "/inside.png");
+    expectMessageHolding("can not be saved");
+    window_->action("actionExport")->trigger();
+  }
+};
+
+VORX_GUI_TEST_MAIN(ShapeFileViewerTest)
+#include "shape_file_viewer_test.moc"
