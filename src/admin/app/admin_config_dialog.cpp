@@ -60,8 +60,19 @@ class AdvancedPage : public FormPage {
  public:
   AdvancedPage()
       : FormPage("AdvancedPage",
-                 {{QT_TRANSLATE_NOOP("AdvancedPage", "Advanced"),
-                   {{FormControl::Check, "cbAdvanced", QT_TRANSLATE_NOOP("AdvancedPage", "Advanced options")}}}}) {}
+                 {{QT_TRANSLATE_NOOP("AdvancedPage", "Variables"),
+                   {{FormControl::Spin, "sbDefaultSize", QT_TRANSLATE_NOOP("AdvancedPage", "Default Size"),
+                     QT_TRANSLATE_NOOP("AdvancedPage", "Default size for a string variable if it was not informed"),
+                     {}, 0, 99, 64}}},
+                  {QT_TRANSLATE_NOOP("AdvancedPage", "Lookup"),
+                   {{FormControl::Combo, "lwLookupSeparator", QT_TRANSLATE_NOOP("AdvancedPage", "Lookup Separator"), "",
+                     {QT_TRANSLATE_NOOP("AdvancedPage", "Space"), QT_TRANSLATE_NOOP("AdvancedPage", "Tab"),
+                      QT_TRANSLATE_NOOP("AdvancedPage", "Comma"), QT_TRANSLATE_NOOP("AdvancedPage", "Semi colon"),
+                      QT_TRANSLATE_NOOP("AdvancedPage", "Colon")},
+                     0, 0, 0},
+                    {FormControl::Spin, "sbMaxLookupEntries", QT_TRANSLATE_NOOP("AdvancedPage", "Maximum lookup entries"),
+                     QT_TRANSLATE_NOOP("AdvancedPage", "Maximum number of cases in the lookup file to use the fast load"),
+                     {}, 0, 1000000, 15000}}}}) {}
 };
 
 // Closing gives the work area back to another sub-window and lets the main window forget it.

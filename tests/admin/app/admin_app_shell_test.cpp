@@ -4,6 +4,7 @@
 
 #include <QtTest/QtTest>
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -117,6 +118,31 @@ class AdminAppShellTest : public QObject {
     QVERIFY(window_->configDialog() == nullptr);
     window_->doOpenPreferencesDlg();
     QVERIFY(window_->configDialog() != nullptr && window_->configDialog() != dialog);
+  }
+
+  // The Process and Advanced pages are inert: fixed values, shown again on every opening.
+  void inertPagesShowTheirFixedValuesEachTime() {
+    for (int opening = 0; opening < 2; ++opening) {
+      window_->doOpenPreferencesDlg();
+      ConfigDialog* dialog = window_->configDialog();
+      QVERIFY(dialog != nullptr);
+      auto* messages = dialog->findChild<QSpinBox*>("sbMaxMessages");
+      auto* size = dialog->findChild<QSpinBox*>("sbDefaultSize");
+      auto* entries = dialog->findChild<QSpinBox*>("sbMaxLookupEntries");
+      auto* separator = dialog->findChild<QComboBox*>("lwLookupSeparator");
+      QVERIFY(messages && size && entries && separator);
+      QCOMPARE(messages->value(), 30);
+      QCOMPARE(messages->maximum(), 99);
+      QCOMPARE(size->value(), 64);
+      QCOMPARE(entries->value(), 15000);
+      QCOMPARE(entries->maximum(), 1000000);
+      QCOMPARE(separator->count(), 5);
+      QCOMPARE(separator->currentText(), QString("Space"));
+      size->setValue(12);
+      separator->setCurrentIndex(3);
+      window_->mdiArea()->activeSubWindow()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
 
   void generalPageStoresAtOnce() {
