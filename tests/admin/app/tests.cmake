@@ -14,3 +14,5 @@ foreach(_test IN LISTS _admin_app_tests)
 endforeach()
 # The start-up check runs the program itself.
 add_dependencies(admin_admin_app_shell_test VorXAdmin)
+# The tool windows cut census slices and generate a census with these programs.
+add_dependencies(admin_admin_tools_windows_test censusgen vxapp)
