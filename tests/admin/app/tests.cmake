@@ -16,3 +16,4 @@ endforeach()
 add_dependencies(admin_admin_app_shell_test VorXAdmin)
 # The tool windows cut census slices and generate a census with these programs.
 add_dependencies(admin_admin_tools_windows_test censusgen vxapp)
+add_dependencies(admin_admin_tools_append_screenshot_test censusgen vxapp)
