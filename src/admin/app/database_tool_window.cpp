@@ -1,5 +1,6 @@
 #include "database_tool_window.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -140,6 +141,7 @@ void DatabaseToolWindow::runTool(const std::function<std::shared_ptr<TVorDataset
   // The engine processes events while it reports progress: no second run may start meanwhile.
   QWidget* page = tabWidget->widget(executionTabIndex);
   page->setEnabled(false);
+  running = true;
   try {
     report->showReport(tool(), title);
     tabWidget->setTabEnabled(reportTabIndex, true);
@@ -149,5 +151,14 @@ void DatabaseToolWindow::runTool(const std::function<std::shared_ptr<TVorDataset
     UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
   }
   if (after) after();
+  running = false;
   page->setEnabled(true);
+}
+
+void DatabaseToolWindow::closeEvent(QCloseEvent* event) {
+  if (running) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }

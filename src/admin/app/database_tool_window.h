@@ -42,6 +42,9 @@ class DatabaseToolWindow : public QMainWindow {
   void runTool(const std::function<std::shared_ptr<TVorDataset>()>& tool, const QString& title, const QString& done,
                const std::function<void()>& after = {});
 
+  // A run processes events from inside the engine: the window stays open until it returns.
+  void closeEvent(QCloseEvent* event) override;
+
   QTabWidget* tabWidget = nullptr;
   QVBoxLayout* rows = nullptr;
   QPushButton* buttonLoadScheme = nullptr;
@@ -52,4 +55,7 @@ class DatabaseToolWindow : public QMainWindow {
   QVBoxLayout* reportLayout = nullptr;
   const int executionTabIndex = 0;
   const int reportTabIndex = 1;
+
+ private:
+  bool running = false;
 };

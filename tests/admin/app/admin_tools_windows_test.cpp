@@ -344,6 +344,8 @@ class AdminToolsWindowsTest : public QObject {
     prompter().answer(QMessageBox::Ok, [&](const RecordedPrompt& prompt) {
       QCOMPARE(prompt.text, QString("Consolidate complete"));
       QProgressDialog* dialog = window.currentProgressDialog();
+      // The window cannot be closed under a running tool.
+      QVERIFY(!window.close());
       sawDialog = dialog != nullptr && dialog->isVisible() && dialog->maximum() == 0 &&
                   dialog->findChildren<QPushButton*>().isEmpty();
     });
