@@ -1,12 +1,37 @@
 #pragma once
 
-// The window for merging databases: a plain window until its own issue fills it in.
+// The window for merging two or more databases that share a pivot entity.
 
-#include <QWidget>
+#include "database_tool_window.h"
 
-class MergeWindow : public QWidget {
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+class MergeWindow : public DatabaseToolWindow {
   Q_OBJECT
 
  public:
   explicit MergeWindow(QWidget* parent = nullptr);
+
+  bool validateInputs();
+  // Lists the entities of each listed database, each block followed by a separator. A database
+  // whose dictionary cannot be read is reported and left out.
+  void fillPivotEntities();
+
+ private slots:
+  void on_addDatabase();
+  void on_deleteDatabase();
+  void on_loadOutputFolder();
+  void on_loadScheme();
+  void on_saveScheme();
+  void on_run();
+  void on_help() {}
+
+ private:
+  QStringList databases() const;
+
+  QListWidget* listDatabase = nullptr;
+  QComboBox* comboBoxPivoteEntity = nullptr;
+  QLineEdit* lineOutputFolder = nullptr;
 };

@@ -18,3 +18,6 @@ add_dependencies(admin_admin_app_shell_test VorXAdmin)
 # The selection builder tests and screenshots read the generated census.
 add_dependencies(admin_admin_builders_selection_test censusgen vxapp)
 add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
+# The tool windows cut census slices and generate a census with these programs.
+add_dependencies(admin_admin_tools_windows_test censusgen vxapp)
+add_dependencies(admin_admin_tools_append_screenshot_test censusgen vxapp)

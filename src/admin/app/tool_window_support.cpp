@@ -1,0 +1,121 @@
+#include "tool_window_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <exception>
+
+#include "forms/util_forms.h"
+#include "preferences.h"
+#include "prompt/ui_prompter.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
+
+namespace tooldb {
+
+namespace {
+
+QString defaultFolder() { return Preferences::instance()->getLastDirectoryDefault(); }
+
+template <typename Ask>
+QString ask(Ask question) {
+  try {
+    return question();
+  } catch (const std::exception& error) {
+    UtilForms::displayExceptionError(QObject::tr("Error %1 sending event"), error.what());
+    return QString();
+  }
+}
+
+}  // namespace
+
+QString selectOpenFile(QWidget* parent, const QString& caption, const QString& filter) {
+  return ask([&] { return uiPrompter().openFileName({parent, caption, defaultFolder(), filter, nullptr}); });
+}
+
+QString selectFolder(QWidget* parent, const QString& caption) {
+  return ask([&] { return uiPrompter().existingDirectory({parent, caption, defaultFolder(), QString(), nullptr}); });
+}
+
+QString selectSaveFile(QWidget* parent, const QString& caption, const QString& filter) {
+  return ask([&] { return uiPrompter().saveFileName({parent, caption, defaultFolder(), filter, nullptr}); });
+}
+
+bool loadScheme(QWidget* parent, QJsonObject& scheme) {
+  const QString fileName = selectOpenFile(parent, QObject::tr("Load Schema"), "(*.json)");
+  if (fileName.isEmpty()) return false;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    UtilForms::showErrorMessage(QObject::tr("Error opening file"));
+    return false;
+  }
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+  if (!document.isObject()) {
+    UtilForms::showErrorMessage(QObject::tr("Invalid JSON structure"));
+    return false;
+  }
+  scheme = document.object();
+  return true;
+}
+
+void saveScheme(QWidget* parent, const QJsonObject& scheme) {
+  const QString fileName = selectSaveFile(parent, QObject::tr("Save Schema"), "(*.json)");
+  if (fileName.isEmpty()) return;
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    UtilForms::showErrorMessage(QObject::tr("Error opening file"));
+    return;
+  }
+  file.write(QJsonDocument(scheme).toJson(QJsonDocument::Indented));
+  if (!file.commit()) {
+    UtilForms::showErrorMessage(QObject::tr("Error opening file"));
+    return;
+  }
+  UtilForms::showInfoMessage(QObject::tr("Schema saved"));
+}
+
+QString firstMissingKey(const QJsonObject& scheme, const QStringList& keys) {
+  for (const QString& key : keys) {
+    if (!scheme.contains(key)) return key;
+  }
+  return QString();
+}
+
+bool hasSuffix(const QString& path, const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); }
+
+bool checkSchemeFile(const QString& path, const QString& suffix, const QString& suffixMessage) {
+  if (!suffix.isEmpty() && !hasSuffix(path, suffix)) {
+    UtilForms::showErrorMessage(suffixMessage);
+    return false;
+  }
+  if (!QFileInfo(path).isFile()) {
+    UtilForms::showErrorMessage(QObject::tr("File doesn't exist: ") + path);
+    return false;
+  }
+  return true;
+}
+
+bool checkSchemeFolder(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isDir()) {
+    UtilForms::showErrorMessage(QObject::tr("Folder doesn't exist: ") + path);
+    return false;
+  }
+  return true;
+}
+
+void appendEntityNames(QComboBox* combo, const QString& database) {
+  QStringList names;
+  std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(database.toStdString(), nullptr, true);
+  dictionary->forEachEntity([&names](TVorEntity* entity) { names << QString::fromStdString(entity->name()); });
+  combo->addItems(names);
+}
+
+void showMissing(const QString& word) { UtilForms::showErrorMessage(QObject::tr("Missing: ") + word); }
+
+}  // namespace tooldb
