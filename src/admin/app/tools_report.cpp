@@ -41,23 +41,6 @@ ToolsReport::ToolsReport(QWidget* parent) : ReportBasis(parent) {
   for (QAction* action : {ui.actionHmt, ui.actionExcel, ui.actionPrint, ui.actionPrintPreview}) action->setVisible(false);
   ui.tableWidget->setShowGrid(false);
   ui.actionHideFooter->setChecked(false);
-  ui.searchBox->installEventFilter(this);
-}
-
-bool ToolsReport::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.searchBox && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
-    returnFromSearch = true;
-  return ReportBasis::eventFilter(watched, event);
-}
-
-void ToolsReport::keyPressEvent(QKeyEvent* event) {
-  if (returnFromSearch && event->key() == Qt::Key_Return) {
-    returnFromSearch = false;
-    return;
-  }
-  returnFromSearch = false;
-  ReportBasis::keyPressEvent(event);
 }
 
 void ToolsReport::setReportCell(int row, int column, const QString& text, int pointSize, bool bold, int columnSpan,

@@ -29,10 +29,6 @@ class ToolsReport : public ReportBasis {
   ReportExportStatus exportHtml(const QString& fileName) override;
   ReportExportStatus exportPdf(const QString& fileName) override;
   void setLabelValueRow(const QString&, const QString&, const QFont&, int) override {}
-  // The search field passes its Return on to the window after moving the focus to Next: that
-  // Return only moves the focus, the next one steps.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  protected slots:
   // Saving the sheet is not offered yet.
@@ -42,7 +38,6 @@ class ToolsReport : public ReportBasis {
   void setReportCell(int row, int column, const QString& text, int pointSize, bool bold, int columnSpan = 1,
                      const QColor& colour = Qt::black);
 
-  bool returnFromSearch = false;
   const QColor headerColor{169, 169, 169};
   const QColor successColor{0, 255, 0};
 };

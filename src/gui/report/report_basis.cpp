@@ -308,6 +308,9 @@ void ReportBasis::goToMatch(int step) {
 }
 
 void ReportBasis::keyPressEvent(QKeyEvent* event) {
+  const bool fromSearch = returnFromSearch;
+  returnFromSearch = false;
+  if (fromSearch && event->key() == Qt::Key_Return) return;
   if (event->key() == Qt::Key_Return && ui.buttonNext->hasFocus()) {
     goToMatch(1);
     return;
@@ -341,5 +344,6 @@ void ReportBasis::on_buttonNext_clicked() { goToMatch(1); }
 void ReportBasis::on_buttonPrevious_clicked() { goToMatch(-1); }
 
 void ReportBasis::on_searchBox_returnPressed() {
+  returnFromSearch = true;
   if (ui.searchBox->text().size() > 1 && ui.buttonNext->isEnabled()) ui.buttonNext->setFocus(Qt::OtherFocusReason);
 }

@@ -99,6 +99,9 @@ class ReportBasis : public QMainWindow {
   int pressedColumn = 0;
   bool highlight = true;
   int currentMatch = -1;
+  // The search field hands its Return on to the window after moving the focus to Next: that
+  // Return only moves the focus, the next one steps.
+  bool returnFromSearch = false;
   QList<QTableWidgetItem*> matches;
   QList<QTableWidgetItem*> highlightedItems;
   QList<QBrush> savedBackgrounds;
