@@ -55,6 +55,11 @@ std::shared_ptr<pq::ColumnReader> TVorVariableInternalVbfx::findColumn() {
   return reader;
 }
 
+bool TVorVariableInternalVbfx::entityFileOpen() {
+  auto* vbfx = dynamic_cast<TVorEntityInternalVbfx*>(entity(true));
+  return vbfx != nullptr && vbfx->isReading();
+}
+
 std::string TVorVariableInternalVbfx::columnFile() {
   TVorEntity* owner = entity(true);
   return owner != nullptr ? owner->fullFileName() : std::string();
@@ -94,13 +99,34 @@ void TVorVariableVbfx<T>::fill() {
   if (!buffer_) buffer_ = std::make_unique<T[]>(kBatch);
   position_ = 0;
   buffered_ = 0;
+  bufferStart_ = consumed_;
   try {
     std::int64_t values = 0;
     reader_->ReadBatch(kBatch, nullptr, nullptr, buffer_.get(), &values);
     buffered_ = values;
-    // The declared codes in T, taken at each batch rather than at each value.
-    missingCode_ = missing() ? std::optional<T>(fromDouble(*missing())) : std::nullopt;
-    notappCode_ = notapp() ? std::optional<T>(fromDouble(*notapp())) : std::nullopt;
+    consumed_ += values;
+    takeCodes();
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
+}
+
+// The declared codes in T, taken at each batch rather than at each value.
+template <typename T>
+void TVorVariableVbfx<T>::takeCodes() {
+  missingCode_ = missing() ? std::optional<T>(fromDouble(*missing())) : std::nullopt;
+  notappCode_ = notapp() ? std::optional<T>(fromDouble(*notapp())) : std::nullopt;
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::skip(std::int64_t n) {
+  try {
+    for (std::int64_t left = n; left > 0;) {
+      const std::int64_t skipped = reader_->Skip(left);
+      if (skipped <= 0) break;
+      left -= skipped;
+      consumed_ += skipped;
+    }
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
   }
@@ -113,6 +139,7 @@ void TVorVariableVbfx<T>::open() {
     throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
                                      typeName()));
   }
+  consumed_ = 0;
   fill();
 }
 
@@ -197,20 +224,24 @@ template <typename T>
 void TVorVariableVbfx<T>::seek(std::int64_t record) {
   if (!seekEnabled_) return;
   seekEnabled_ = false;
+  const std::int64_t row = record - 1;
+  if (reader_ && buffer_ && row >= bufferStart_ && entityFileOpen()) {
+    if (row < bufferStart_ + buffered_) {
+      position_ = row - bufferStart_;
+      takeCodes();
+      return;
+    }
+    skip(row - consumed_);
+    fill();
+    return;
+  }
   reader_ = std::dynamic_pointer_cast<Reader>(findColumn());
   if (!reader_) {
     throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
                                      typeName()));
   }
-  try {
-    for (std::int64_t left = record - 1; left > 0;) {
-      const std::int64_t skipped = reader_->Skip(left);
-      if (skipped <= 0) break;
-      left -= skipped;
-    }
-  } catch (const pq::ParquetException& e) {
-    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
-  }
+  consumed_ = 0;
+  skip(row);
   fill();
 }
 
@@ -277,6 +308,7 @@ void TVorVariableVbfxString::open() {
   if (!reader_) {
     throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type string", fullName(), columnFile()));
   }
+  consumed_ = 0;
 }
 
 bool TVorVariableVbfxString::next() {
@@ -290,6 +322,7 @@ bool TVorVariableVbfxString::next() {
     throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
   }
   if (read == 0 || values == 0) pastEnd();
+  if (consumed_ >= 0) ++consumed_;
   current_.assign(value.view());
   textChanged();
   setState(VAR_STATE_REGULAR);
@@ -304,12 +337,14 @@ void TVorVariableVbfxString::setString(const char* value) {
 void TVorVariableVbfxString::seek(std::int64_t record) {
   if (!seekEnabled_) return;
   seekEnabled_ = false;
-  open();
+  const std::int64_t row = record - 1;
+  if (!reader_ || consumed_ < 0 || row < consumed_ || !entityFileOpen()) open();
   try {
-    for (std::int64_t left = record - 1; left > 0;) {
+    for (std::int64_t left = row - consumed_; left > 0;) {
       const std::int64_t skipped = reader_->Skip(left);
       if (skipped <= 0) break;
       left -= skipped;
+      consumed_ += skipped;
     }
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));

@@ -35,6 +35,8 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   std::shared_ptr<vor::pq::ColumnReader> findColumn();
   // The file the column comes from, for error texts.
   std::string columnFile();
+  // The nearest real entity has its file open.
+  bool entityFileOpen();
   // Counts a written value under the state a reader of the column will find.
   void countWritten(eVarState stored);
   // One value, no levels; library failures become engine errors naming the variable.
@@ -92,7 +94,9 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   void setInteger(std::int64_t value) override;
   void setReal(double value) override;
   void setString(const char*) override {}
-  // Armed by enableSeek; an effective seek disarms. Starts disarmed.
+  // Armed by enableSeek; an effective seek disarms. Starts disarmed. An open column moves forward
+  // from where it stands (within its buffer, then through the reader); a closed column, or one
+  // asked for a record before its buffer, reopens and skips from the first value.
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;
@@ -113,11 +117,17 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
 
  private:
   void fill();
+  void takeCodes();
+  // Passes over up to n values of the reader; a column shorter than that stops at its end.
+  void skip(std::int64_t n);
   T fromDouble(double value) const;
   eVarState stateOf(T value) const { return columnState(value, missingCode_, notappCode_); }
 
   std::int64_t position_ = 0;
   std::int64_t buffered_ = 0;
+  // The row (0-based) of buffer_[0], and the values the reader has passed since it was made.
+  std::int64_t bufferStart_ = 0;
+  std::int64_t consumed_ = 0;
   std::unique_ptr<T[]> buffer_;
   std::optional<T> missingCode_;
   std::optional<T> notappCode_;
@@ -127,14 +137,16 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   T current_{};
 };
 
-// The text variable of the container storage, read one value at a time. Starts armed for seek.
+// The text variable of the container storage, read one value at a time. Starts armed for seek;
+// a seek moves forward from the reader's place, or reopens when asked for a record already passed
+// or after close.
 class TVorVariableVbfxString : public TVorVariableInternalVbfx {
  public:
   explicit TVorVariableVbfxString(TVorEntity* entity);
   ~TVorVariableVbfxString() override;
 
   void open() override;
-  void close() override {}
+  void close() override { consumed_ = -1; }
   bool next() override;
   std::int64_t asInteger() override { return 0; }
   double asReal() override { return 0.0; }
@@ -150,6 +162,8 @@ class TVorVariableVbfxString : public TVorVariableInternalVbfx {
  private:
   std::string current_;
   std::shared_ptr<vor::pq::ByteArrayReader> reader_;
+  // Values the reader has passed since open; -1 after close, when a seek must reopen.
+  std::int64_t consumed_ = -1;
   bool seekEnabled_ = true;
   vor::pq::ByteArrayWriter* typedWriter_ = nullptr;
 };

@@ -134,6 +134,70 @@ TEST_F(VariableFiles, BatchBoundaryAndSeekAcrossIt) {
   EXPECT_EQ(read(s_), "s127999");
 }
 
+// An open column seeks from where it stands: within its buffer, forward through the reader, and
+// back (a reopen) to records already passed; after close or past the end it starts again. Every
+// place reads what a straight read of the column gave there.
+TEST_F(VariableFiles, SeeksAnywhereReadWhatAStraightReadGives) {
+  constexpr std::int64_t kRows = 300001;
+  plainRows(kRows);
+  std::vector<TVorVariableInternalVbfx*> columns{i_, r_, b_, s_};
+  std::vector<std::vector<std::string>> straight(columns.size());
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    columns[c]->open();
+    for (std::int64_t k = 1; k <= kRows; ++k) straight[c].push_back(read(columns[c]));
+  }
+  for (auto* v : columns) v->open();
+  // (record sought, values read there); each row starts where the row before left the column.
+  const struct {
+    std::int64_t record;
+    int reads;
+  } steps[] = {
+      {1, 2},      {2, 1},       // one back from where the column stands
+      {10, 3},     {13, 1},      // forward within the first buffer
+      {11, 1},                   // backward within the buffer
+      {200000, 2},               // through the reader, past a buffer's worth of values
+      {300000, 2},               // within that buffer, to the last value
+      {127999, 3},               // far back, then across the buffer's end
+      {128001, 1}, {128003, 1},  // just behind, then just ahead in the second buffer
+      {256002, 1},               // just past the second buffer
+      {5, 1},      {256001, 1},  // far back, then far forward again
+      {256001, 1},               // the same record twice: the second is one back
+  };
+  for (const auto& step : steps) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      auto* v = columns[c];
+      v->enableSeek();
+      v->seek(step.record);
+      for (int n = 0; n < step.reads; ++n) {
+        const std::size_t row = static_cast<std::size_t>(step.record - 1 + n);
+        ASSERT_EQ(read(v), straight[c][row]) << v->name() << " at record " << step.record << " + " << n;
+      }
+    }
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    auto* v = columns[c];
+    v->enableSeek();
+    v->seek(kRows + 5);
+    EXPECT_THAT(errorOf([v] { v->next(); }), HasSubstr("read past the end")) << v->name();
+    v->enableSeek();
+    v->seek(kRows);
+    EXPECT_EQ(read(v), straight[c].back()) << v->name();
+    // A closed column reopens, even for a record ahead of where it stood.
+    v->close();
+    v->enableSeek();
+    v->seek(kRows);
+    EXPECT_EQ(read(v), straight[c].back()) << v->name();
+    v->open();
+    v->enableSeek();
+    v->seek(3);
+    EXPECT_EQ(read(v), straight[c][2]) << v->name();
+  }
+  // Forward or not, a seek needs the entity's file open.
+  i_->enableSeek();
+  e_->close();
+  EXPECT_EQ(errorOf([this] { i_->seek(4); }), "Entity [E] is not open to read column [i]");
+}
+
 // The first pointer call after openWrite is skipped; N parent records give N values, the last the
 // child's total. Writing is logged step by step.
 TEST_F(VariableFiles, PointersAndTheWritingLog) {
