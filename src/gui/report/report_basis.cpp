@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -417,7 +418,11 @@ void ReportBasis::goToMatch(int step) {
 }
 
 void ReportBasis::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return && ui.buttonNext->hasFocus()) {
+  // The Return that moved the focus from the search box reaches the window too; only a further
+  // one steps.
+  const bool fromSearchBox = returnMovedFocus;
+  returnMovedFocus = false;
+  if (event->key() == Qt::Key_Return && ui.buttonNext->hasFocus() && !fromSearchBox) {
     on_buttonNext_clicked();
     return;
   }
@@ -450,5 +455,10 @@ void ReportBasis::on_buttonNext_clicked() { labelCells ? walkHighlights(1) : goT
 void ReportBasis::on_buttonPrevious_clicked() { labelCells ? walkHighlights(-1) : goToMatch(-1); }
 
 void ReportBasis::on_searchBox_returnPressed() {
-  if (ui.searchBox->text().size() > 1 && ui.buttonNext->isEnabled()) ui.buttonNext->setFocus(Qt::OtherFocusReason);
+  if (ui.searchBox->text().size() > 1 && ui.buttonNext->isEnabled()) {
+    ui.buttonNext->setFocus(Qt::OtherFocusReason);
+    // Cleared once this key event is done, whether or not it reached the window.
+    returnMovedFocus = true;
+    QTimer::singleShot(0, this, [this] { returnMovedFocus = false; });
+  }
 }

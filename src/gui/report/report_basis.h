@@ -113,6 +113,7 @@ class ReportBasis : public QMainWindow {
   int pressedColumn = 0;
   // Cells are labels with rich text, searched in every visible row.
   bool labelCells = false;
+  bool returnMovedFocus = false;
   bool highlight = true;
   int currentMatch = -1;
   QList<QTableWidgetItem*> matches;
