@@ -23,6 +23,7 @@
 #include "release_tree.h"
 #include "report/report_variables.h"
 #include "scratch_dir.h"
+#include "zip_member.h"
 
 using vortest::gui::prompter;
 
@@ -168,6 +169,26 @@ class AdminAppVariablesReportTest : public QObject {
     QVERIFY(csv.contains("/projects/census.vxp"));
     // A STRING variable leaves the range, decimals, not-applicable and invalid columns empty.
     QVERIFY(csv.contains("4.1,NAME,\"Nome, apelido\",STRING,\"\",\"\",\"\",\"\",7,\"\",\"\",\"\","));
+    // The other forms carry the texts unaltered and the numbers whole.
+    const QString htmlPath = QString::fromStdString(scratch.path("variables_report.html"));
+    const QString pdfPath = QString::fromStdString(scratch.path("variables_report.pdf"));
+    const QString xlsxPath = QString::fromStdString(scratch.path("variables_report.xlsx"));
+    for (const QString& path : {htmlPath, pdfPath, xlsxPath}) QVERIFY(report->exportToFile(path).success);
+    const QString html = readUtf8(htmlPath);
+    for (const char* text : {"Norte &amp; &lt;Sul&gt;", "São Tomé", "Income &lt; 1000", "9999999", "/projects/census.vxp"})
+      QVERIFY2(html.contains(QString::fromUtf8(text)), text);
+    const vortest::CommandRun pdf = vortest::runCommand("pdftotext -layout '" + pdfPath.toStdString() + "' - 2>&1");
+    const QString pdfText = QString::fromStdString(pdf.out);
+    for (const char* text : {"Norte & <Sul>", "São Tomé", "Income < 1000", "9999999", "Province, \"code\""})
+      QVERIFY2(pdfText.contains(QString::fromUtf8(text)), text);
+    const std::string sheet = vortest::gui::zipMember(xlsxPath.toStdString(), "xl/worksheets/sheet1.xml");
+    const std::string strings = vortest::gui::zipMember(xlsxPath.toStdString(), "xl/sharedStrings.xml");
+    // Numbers go into typed cells, texts into the shared strings.
+    for (const char* number : {"<v>9999999</v>", "<v>99</v>", "<v>1</v>"})
+      QVERIFY2(sheet.find(number) != std::string::npos, number);
+    QVERIFY(strings.find(">9999999<") == std::string::npos);
+    QVERIFY(strings.find("Norte &amp; &lt;Sul&gt;") != std::string::npos);
+    QVERIFY(strings.find("São Tomé") != std::string::npos);
     // Replacing the dictionary closes the report.
     QPointer<ReportVariables> watched(report);
     emit window_->dictionaryClosing();
