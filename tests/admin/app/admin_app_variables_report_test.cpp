@@ -175,7 +175,8 @@ class AdminAppVariablesReportTest : public QObject {
     const QString xlsxPath = QString::fromStdString(scratch.path("variables_report.xlsx"));
     for (const QString& path : {htmlPath, pdfPath, xlsxPath}) QVERIFY(report->exportToFile(path).success);
     const QString html = readUtf8(htmlPath);
-    for (const char* text : {"Norte &amp; &lt;Sul&gt;", "São Tomé", "Income &lt; 1000", "9999999", "/projects/census.vxp"})
+    for (const char* text :
+         {"Norte &amp; &lt;Sul&gt;", "São Tomé", "Income &lt; 1000", "9999999", "/projects/census.vxp"})
       QVERIFY2(html.contains(QString::fromUtf8(text)), text);
     const vortest::CommandRun pdf = vortest::runCommand("pdftotext -layout '" + pdfPath.toStdString() + "' - 2>&1");
     const QString pdfText = QString::fromStdString(pdf.out);
