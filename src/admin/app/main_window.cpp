@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "admin_config_dialog.h"
+#include "admin_report_dictionary.h"
 #include "convert_dic_to_dicx.h"
 #include "convert_wpx_to_dicx.h"
 #include "convert_ddf_to_dcf.h"
@@ -20,6 +21,7 @@
 #include "convert_dicx_to_vxdb.h"
 #include "business/admin_globals.h"
 #include "preferences.h"
+#include "report/report_variables.h"
 
 namespace {
 
@@ -121,7 +123,16 @@ void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}
 void MainWindow::doOpenSPSSPropertiesWidget() {}
 void MainWindow::doOpenLookupFile() {}
-void MainWindow::doOpenVariablesReportDlg() {}
+
+// A top-level window per use, made from a copy of the open dictionary; it closes when that
+// dictionary is replaced or closed.
+void MainWindow::doOpenVariablesReportDlg() {
+  auto* report =
+      new ReportVariables(adminReportDictionary(AdminGlobals::getRootEntity(), AdminGlobals::getProjectFileName()));
+  report->setAttribute(Qt::WA_DeleteOnClose);
+  connect(this, &MainWindow::dictionaryClosing, report, &QWidget::close);
+  report->show();
+}
 
 void MainWindow::slotUpdateFlagSaveDictionary(bool* ischange) {
   if (ischange != nullptr) AdminGlobals::setFlagSaveDictionary(true);

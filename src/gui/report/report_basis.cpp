@@ -16,10 +16,12 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "forms/util_forms.h"
+#include "report_label_markup.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text, cons
   action->setToolTip(tip);
   action->setEnabled(enabled);
   return action;
+}
+
+const char* const kWrapper = "reportWrapper";
+const char* const kText = "reportText";
+const char* const kHighlighted = "reportHighlighted";
+
+QLabel* labelAt(const QTableWidget* table, int row, int column) {
+  return qobject_cast<QLabel*>(table->cellWidget(row, column));
+}
+
+ReportLabelMarkup markupOf(const QLabel& label) {
+  return {label.property(kWrapper).toString(), label.property(kText).toString()};
+}
+
+const QFont& labelFont() {
+  static const QFont font("Tahoma", 10);
+  return font;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QString& icon) {
@@ -210,6 +229,7 @@ void ReportBasis::setCell(const QString& text, int row, int column, Qt::Alignmen
 }
 
 QString ReportBasis::cellText(int row, int column) const {
+  if (const QLabel* label = labelAt(ui.tableWidget, row, column)) return label->property(kText).toString();
   const QTableWidgetItem* item = ui.tableWidget->item(row, column);
   return item ? item->text() : QString();
 }
@@ -220,6 +240,12 @@ void ReportBasis::setHeaderCell(const QString& text, const QFont& font, int row,
   if (item == nullptr) {
     item = new QTableWidgetItem;
     ui.tableWidget->setItem(row, column, item);
+  }
+  if (labelCells) {
+    item->setBackground(background);
+    setLabelCell(ReportLabelMarkup::titleWrapper(font.pointSize()), text, text, row, column, alignment);
+    setRowHeightAtLeast(row, rowHeight);
+    return;
   }
   item->setText(text);
   item->setTextAlignment(static_cast<int>(alignment));
@@ -238,11 +264,91 @@ QList<ReportRow> ReportBasis::createCellCommonTable() const {
     ReportRow cells;
     for (int column = 0; column < ui.tableWidget->columnCount(); ++column) {
       const QTableWidgetItem* item = ui.tableWidget->item(row, column);
-      cells << (item ? ReportCell::fromItem(*item) : ReportCell{});
+      ReportCell cell = item ? ReportCell::fromItem(*item) : ReportCell{};
+      if (const QLabel* label = labelAt(ui.tableWidget, row, column)) {
+        // The stored text, never the shown markup, so highlights reach no file.
+        cell.tip = label->toolTip();
+        cell.text = cell.tip.isEmpty() ? label->property(kText).toString() : cell.tip;
+        cell.bold = label->property(kWrapper).toString().contains("bold");
+      }
+      cells << cell;
     }
     rows << cells;
   }
   return rows;
+}
+
+void ReportBasis::setLabelCell(const QString& wrapper, const QString& text, const QString& whole, int row,
+                               int column, Qt::Alignment alignment) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::RichText);
+  label->setProperty(kWrapper, wrapper);
+  label->setProperty(kText, text);
+  label->setText(markupOf(*label).html());
+  label->setAlignment(alignment);
+  if (QFontMetrics(labelFont()).horizontalAdvance(whole) > ui.tableWidget->columnWidth(column))
+    label->setToolTip(whole);
+  ui.tableWidget->setCellWidget(row, column, label);
+}
+
+void ReportBasis::addTextCell(const QString& text, int row, int column, Qt::Alignment alignment) {
+  setLabelCell(ReportLabelMarkup::paragraphWrapper(false), text, text, row, column, alignment);
+}
+
+void ReportBasis::addElidedCell(const QString& text, int row, int column, bool bold, Qt::Alignment alignment) {
+  const QString shown = QFontMetrics(labelFont()).elidedText(text, Qt::ElideRight, ui.tableWidget->columnWidth(column));
+  setLabelCell(ReportLabelMarkup::paragraphWrapper(bold), shown, text, row, column, alignment);
+}
+
+QString ReportBasis::paragraphHtml(const QString& text) {
+  return ReportLabelMarkup{ReportLabelMarkup::paragraphWrapper(false), text}.html();
+}
+
+int ReportBasis::highlightLabels(const QString& text, Qt::CaseSensitivity sensitivity) {
+  int total = 0;
+  for (int row = 0; row < ui.tableWidget->rowCount(); ++row) {
+    const bool visible = !ui.tableWidget->isRowHidden(row);
+    for (int column = 0; column < ui.tableWidget->columnCount(); ++column) {
+      QLabel* label = labelAt(ui.tableWidget, row, column);
+      if (label == nullptr) continue;
+      int count = 0;
+      label->setText(markupOf(*label).highlighted(visible ? text : QString(), sensitivity, &count));
+      label->setProperty(kHighlighted, count > 0);
+      total += count;
+    }
+  }
+  return total;
+}
+
+void ReportBasis::walkHighlights(int step) {
+  const int rows = ui.tableWidget->rowCount();
+  const int columns = ui.tableWidget->columnCount();
+  const int cells = rows * columns;
+  if (cells == 0) return;
+  int at = qBound(0, pressedRow * columns + pressedColumn, cells - 1);
+  for (int visited = 0; visited < cells; ++visited) {
+    at = (at + step + cells) % cells;
+    const QLabel* label = labelAt(ui.tableWidget, at / columns, at % columns);
+    if (label == nullptr || !label->property(kHighlighted).toBool()) continue;
+    pressedRow = at / columns;
+    pressedColumn = at % columns;
+    ui.tableWidget->setFocus(Qt::OtherFocusReason);
+    ui.tableWidget->setCurrentCell(pressedRow, pressedColumn);
+    return;
+  }
+}
+
+void ReportBasis::searchLabels(const QString& text) {
+  int count = 0;
+  if (highlight && !text.isEmpty())
+    count = highlightLabels(text, ui.checkBoxMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  else
+    highlightLabels(QString(), Qt::CaseSensitive);
+  if (text.isEmpty() || !highlight) return;
+  statusBar()->showMessage(tr("Found %1 coincidences").arg(count));
+  ui.searchBox->setStyleSheet(count == 0 ? kRedBox : kWhiteBox);
+  ui.buttonNext->setEnabled(count > 0);
+  ui.buttonPrevious->setEnabled(count > 0);
 }
 
 ReportExportStatus ReportBasis::exportToFile(const QString& fileName) {
@@ -271,6 +377,10 @@ void ReportBasis::search() {
   matches.clear();
   currentMatch = -1;
   const QString text = ui.searchBox->text();
+  if (labelCells) {
+    searchLabels(text);
+    return;
+  }
   if (text.size() < 2) return;
   const Qt::CaseSensitivity sensitivity =
       ui.checkBoxMatchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -308,11 +418,12 @@ void ReportBasis::goToMatch(int step) {
 }
 
 void ReportBasis::keyPressEvent(QKeyEvent* event) {
-  const bool fromSearch = returnFromSearch;
-  returnFromSearch = false;
-  if (fromSearch && event->key() == Qt::Key_Return) return;
-  if (event->key() == Qt::Key_Return && ui.buttonNext->hasFocus()) {
-    goToMatch(1);
+  // The Return that moved the focus from the search box reaches the window too; only a further
+  // one steps.
+  const bool fromSearchBox = returnMovedFocus;
+  returnMovedFocus = false;
+  if (event->key() == Qt::Key_Return && ui.buttonNext->hasFocus() && !fromSearchBox) {
+    on_buttonNext_clicked();
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -339,11 +450,15 @@ void ReportBasis::on_buttonHighlight_clicked() {
   search();
 }
 
-void ReportBasis::on_buttonNext_clicked() { goToMatch(1); }
+void ReportBasis::on_buttonNext_clicked() { labelCells ? walkHighlights(1) : goToMatch(1); }
 
-void ReportBasis::on_buttonPrevious_clicked() { goToMatch(-1); }
+void ReportBasis::on_buttonPrevious_clicked() { labelCells ? walkHighlights(-1) : goToMatch(-1); }
 
 void ReportBasis::on_searchBox_returnPressed() {
-  returnFromSearch = true;
-  if (ui.searchBox->text().size() > 1 && ui.buttonNext->isEnabled()) ui.buttonNext->setFocus(Qt::OtherFocusReason);
+  if (ui.searchBox->text().size() > 1 && ui.buttonNext->isEnabled()) {
+    ui.buttonNext->setFocus(Qt::OtherFocusReason);
+    // Cleared once this key event is done, whether or not it reached the window.
+    returnMovedFocus = true;
+    QTimer::singleShot(0, this, [this] { returnMovedFocus = false; });
+  }
 }

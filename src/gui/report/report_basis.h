@@ -86,6 +86,20 @@ class ReportBasis : public QMainWindow {
   void clearHighlights();
   void goToMatch(int step);
 
+  // Label cells, for windows with `labelCells` set: the cell's item keeps its background, a label
+  // shows the text escaped inside `wrapper` (one "%1"); `whole` becomes the tool tip when it is
+  // wider than the column.
+  void setLabelCell(const QString& wrapper, const QString& text, const QString& whole, int row, int column,
+                    Qt::Alignment alignment);
+  void addTextCell(const QString& text, int row, int column, Qt::Alignment alignment);
+  // The text shortened to the column with an ellipsis; the tool tip carries the whole text.
+  void addElidedCell(const QString& text, int row, int column, bool bold, Qt::Alignment alignment);
+  static QString paragraphHtml(const QString& text);
+  // Highlights the search text in every label of a visible row; returns the occurrences.
+  int highlightLabels(const QString& text, Qt::CaseSensitivity sensitivity);
+  // Makes the next (step 1) or previous (step -1) highlighted label current, at most one pass.
+  void walkHighlights(int step);
+
   // The first row below the report header; searches start there.
   static constexpr int kFirstDataRow = 5;
 
@@ -97,11 +111,11 @@ class ReportBasis : public QMainWindow {
   int headerRowCount = 8;
   int pressedRow = 0;
   int pressedColumn = 0;
+  // Cells are labels with rich text, searched in every visible row.
+  bool labelCells = false;
+  bool returnMovedFocus = false;
   bool highlight = true;
   int currentMatch = -1;
-  // The search field hands its Return on to the window after moving the focus to Next: that
-  // Return only moves the focus, the next one steps.
-  bool returnFromSearch = false;
   QList<QTableWidgetItem*> matches;
   QList<QTableWidgetItem*> highlightedItems;
   QList<QBrush> savedBackgrounds;
@@ -122,4 +136,5 @@ class ReportBasis : public QMainWindow {
 
  private:
   void setUpForm();
+  void searchLabels(const QString& text);
 };

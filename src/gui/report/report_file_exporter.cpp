@@ -27,6 +27,44 @@ QString ReportFileExporter::columnTabs(int column, int count) {
   return tabs(count * factor);
 }
 
+QString ReportFileExporter::csvField(const QString& text) {
+  if (!text.isEmpty() && !text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+    return text;
+  return '"' + QString(text).replace('"', "\"\"") + '"';
+}
+
+QString ReportFileExporter::txtColumnRows(const QString& lineEnd, int tabUnit, const ReportContent& content) {
+  QString out;
+  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
+    const ReportRow& row = content.rows[r];
+    for (int c = 0; c < row.size(); ++c) out += row[c].text.trimmed() + columnTabs(c + 1, tabUnit);
+    out += lineEnd;
+  }
+  return out;
+}
+
+QString ReportFileExporter::csvTableRows(const QString& lineEnd, const QString& separator,
+                                         const ReportContent& content) {
+  QString out;
+  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
+    for (const ReportCell& cell : content.rows[r]) out += csvField(cell.text.trimmed()) + separator;
+    out += lineEnd;
+  }
+  return out;
+}
+
+QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit, const ReportContent& content) {
+  // Column 8's factor is two tabs per unit.
+  const QString gap = columnTabs(8, tabUnit);
+  QString out = lineEnd;
+  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
+    const ReportRow& row = content.rows[r];
+    for (int c = 1; c < row.size(); ++c) out += row[c].text + gap;
+    out += lineEnd;
+  }
+  return out;
+}
+
 ReportExportStatus ReportFileExporter::printToPdf(const QString& fileName, QTextDocument* document,
                                                   QPageLayout::Orientation orientation) {
   // The printer says nothing when it cannot write, so the file is tried first.

@@ -31,6 +31,16 @@ class ReportFileExporter : public QObject {
   static QString tabs(int count);
   // The tabs after a cell of a text report's 1-based column, `count` times the column's factor.
   static QString columnTabs(int column, int count);
+  // An RFC 4180 field: quoted when empty or when it holds a comma, a quote or a line break.
+  static QString csvField(const QString& text);
+
+  // The body rows of the administration tool's reports, from row `skipRows` on.
+  // Each cell trimmed and followed by `columnTabs` of its 1-based column, the last cell included.
+  static QString txtColumnRows(const QString& lineEnd, int tabUnit, const ReportContent& content);
+  // Each cell trimmed, quoted as a CSV field and followed by the separator, the last one included.
+  static QString csvTableRows(const QString& lineEnd, const QString& separator, const ReportContent& content);
+  // Starts with the line end; every cell but the first, untrimmed, followed by two tabs per unit.
+  static QString tabbedTableRows(const QString& lineEnd, int tabUnit, const ReportContent& content);
   // Prints the document to an A4 PDF file; fails, leaving no file, when the file cannot be written.
   static ReportExportStatus printToPdf(const QString& fileName, QTextDocument* document,
                                        QPageLayout::Orientation orientation);

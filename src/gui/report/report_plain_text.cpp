@@ -9,13 +9,6 @@ int titleTabs(int index) {
   return index < 13 ? kTabs[index] : 1;
 }
 
-// An RFC 4180 field: quoted when empty or when it holds a comma, a quote or a line break.
-QString csvField(const QString& text) {
-  if (!text.isEmpty() && !text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
-    return text;
-  return '"' + QString(text).replace('"', "\"\"") + '"';
-}
-
 constexpr int kColumns = 13;
 
 }  // namespace
@@ -24,12 +17,7 @@ QString ReportVariablesExporter::plainText(const ReportContent& content) {
   QString out = "\n\n" + content.heading + "\n\n\t" + content.infoLabel(0) + "\t\t\t\t\t" + content.infoValue(0) + "\n";
   for (int i = 0; i < content.headers.size(); ++i) out += content.headers[i] + tabs(titleTabs(i));
   out += "\n";
-  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
-    const ReportRow& row = content.rows[r];
-    for (int i = 0; i < row.size(); ++i) out += row[i].text.trimmed() + columnTabs(i + 1, 1);
-    out += "\n";
-  }
-  return out + "\n\n";
+  return out + txtColumnRows("\n", 1, content) + "\n\n";
 }
 
 QString ReportVariablesExporter::csvText(const ReportContent& content) {
@@ -43,9 +31,5 @@ QString ReportVariablesExporter::csvText(const ReportContent& content) {
   for (const QString& header : content.headers) titles << csvField(header);
   out += titles.join(',') + "\n";
   out += emptyLine;
-  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
-    for (const ReportCell& cell : content.rows[r]) out += csvField(cell.text.trimmed()) + ",";
-    out += "\n";
-  }
-  return out + "\n\n";
+  return out + csvTableRows("\n", ",", content) + "\n\n";
 }
