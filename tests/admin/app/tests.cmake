@@ -18,3 +18,6 @@ add_dependencies(admin_admin_app_shell_test VorXAdmin)
 # The selection builder tests and screenshots read the generated census.
 add_dependencies(admin_admin_builders_selection_test censusgen vxapp)
 add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
+# The data-source docks read SPSS and STATA fixtures.
+include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
+target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
