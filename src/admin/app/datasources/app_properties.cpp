@@ -62,10 +62,17 @@ void AppProperties::buildTabs() {
 }
 
 void AppProperties::retranslate() {
-  tabWidget_->clear();
+  clearPages();
   buildTabs();
   bClose_->setText(tr("Close"));
   bHelp_->setText(tr("Help"));
+}
+
+void AppProperties::clearPages() {
+  // Later: the pick-up of the old General page may be the sender of the step that got here, and
+  // the new pages take over what they keep (the CSV field view) first.
+  for (int i = 0; i < tabWidget_->count(); ++i) tabWidget_->widget(i)->deleteLater();
+  tabWidget_->clear();
 }
 
 void AppProperties::on_bClose_clicked() { close(); }
@@ -107,7 +114,6 @@ bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const 
   importer->setDataSourceName(QString());
   importer->setSourceName(path);
   std::unique_ptr<QStringList> layout(importer->selectLayoutSource());
-  tabWidget_->clear();
   if (layout == nullptr || layout->isEmpty()) {
     PromptMessage box;
     box.icon = QMessageBox::Critical;
@@ -129,6 +135,7 @@ bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const 
   ownProvider_ = std::move(provider);
   ownImporter_ = std::move(importer);
   provider_ = ownProvider_.get();
+  clearPages();
   return true;
 }
 

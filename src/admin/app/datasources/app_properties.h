@@ -57,7 +57,8 @@ class AppProperties : public QDockWidget {
   void closeEvent(QCloseEvent* event) override;
 
   // Reads the file with `importer`, which the dock takes. True when it had a layout: the dock's
-  // provider is then a new one made from it. Otherwise a box tells, and nothing changes.
+  // provider is then a new one made from it and the pages are cleared for the caller to rebuild.
+  // Otherwise a box tells, and nothing changes.
   bool readDataSource(std::unique_ptr<TDataImport> importer, const QString& path);
   // The picked file becomes the pick-up's path, its folder the start of the next pick and, by
   // kind, the remembered folder; the provider takes it as data and layout file.
@@ -65,6 +66,8 @@ class AppProperties : public QDockWidget {
   // The project's data source takes the file; the project is to be saved.
   void storeSourceFile(const QString& path);
   void setFilePickUp(VariableFilePickUp* pickUp) { pickUp_ = pickUp; }
+  // Takes the pages out of the tab widget and frees them.
+  void clearPages();
 
   QWidget* generalPage_ = nullptr;
   QWidget* fieldsPage_ = nullptr;
