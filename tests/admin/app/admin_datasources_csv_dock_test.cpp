@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMimeData>
 #include <memory>
 
 #include "business/admin_globals.h"
+#include "business/variable_diccionary_model.h"
+#include "model/tvp_entity.h"
 #include "csv_set_properties.h"
 #include "gui_test_main.h"
 #include "model/datasource.h"
@@ -195,6 +198,22 @@ class AdminDatasourcesCsvDockTest : public QObject {
     QCOMPARE(stored_->getCsvFields(), QStringList());
     for (const char* name : {"bMoveDown", "bMoveUp", "bDeleteField"}) QVERIFY2(!button(name)->isEnabled(), name);
     QCOMPARE(dock.sourceFields().size(), 0);
+  }
+
+  void draggedFieldsBecomeVariables() {
+    providerNames_ = QStringList({"AGE", "SEX"});
+    Csvsetproperties dock("CSV", "CSV File Properties", provider_.get());
+    QAbstractItemModel* model = dock.fieldView()->model();
+    std::unique_ptr<QMimeData> payload(model->mimeData({model->index(0, 0), model->index(1, 0)}));
+    TVpEntity root;
+    auto* person = new TVpEntity();
+    person->setName("PERSON");
+    root.addChildren(person);
+    VariableDiccionaryModel variables(nullptr, person, &root);
+    QVERIFY(variables.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
+    QCOMPARE(person->getVariables()->size(), 2);
+    QCOMPARE(person->getVariables()->at(0)->getName(), QString("AGE"));
+    QCOMPARE(person->getVariables()->at(1)->getName(), QString("SEX"));
   }
 
  private:

@@ -3,11 +3,13 @@
 
 #include <QtTest/QtTest>
 
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTableView>
 #include <memory>
 
 #include "business/admin_globals.h"
+#include "business/variable_diccionary_model.h"
 #include "business/variables_dataset_proxy_model.h"
 #include "data_set_properties_context_menu.h"
 #include "fields_table.h"
@@ -163,6 +165,20 @@ class AdminDatasourcesFieldsTableTest : public QObject {
     table.makeMenu()->onProperties();
     QCOMPARE(chosen.count(), 2);
     QCOMPARE(chosen.at(1).at(0).value<TVpSourceField*>()->name, last.data().toString());
+  }
+
+  void draggedRowsBecomeVariables() {
+    FieldsTable table{QString()};
+    table.setFields(&fields_, "HOUSING");
+    QAbstractItemModel* model = table.getTableView()->model();
+    std::unique_ptr<QMimeData> payload(model->mimeData({model->index(1, 0)}));
+    TVpEntity root;
+    auto* dwelling = new TVpEntity();
+    root.addChildren(dwelling);
+    VariableDiccionaryModel variables(nullptr, dwelling, &root);
+    QVERIFY(variables.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
+    QCOMPARE(dwelling->getVariables()->size(), 1);
+    QCOMPARE(dwelling->getVariables()->at(0)->getName(), QString("ROOMS"));
   }
 
  private:
