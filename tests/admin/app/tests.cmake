@@ -21,4 +21,5 @@ add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
 # The data-source docks read SPSS and STATA fixtures.
 include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
+target_link_libraries(admin_admin_datasources_file_docks_test PRIVATE vor_readstat_writer)
 add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)

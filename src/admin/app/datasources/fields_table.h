@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "data_set_properties_context_menu.h"
+#include "model/tvp_source_field.h"
+
 class DataSetPropertiesContextMenu;
 class DatasetPropertiesFieldsModel;
 class QTableView;
