@@ -19,6 +19,7 @@
 #include "model/tvp_entity.h"
 #include "csv_set_properties.h"
 #include "gui_test_main.h"
+#include "release_tree.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_data_source.h"
@@ -57,11 +58,14 @@ class AdminDatasourcesCsvDockTest : public QObject {
     AdminGlobals::setDictionary(dictionary_.get());
     AdminGlobals::setFlagSaveDictionary(false);
     provider_ = std::make_unique<TVpDataProvider>();
+    delete provider_->csvFieldNames;
     provider_->csvFieldNames = &providerNames_;
     providerNames_ = QStringList({"A", "B"});
   }
   void cleanup() {
     AdminGlobals::setDictionary(nullptr);
+    vortest::admin::releaseTree(dictionary_.release());
+    if (provider_ != nullptr) provider_->csvFieldNames = nullptr;
     QCOMPARE(prompter().answersLeft(), 0);
   }
 
@@ -205,15 +209,16 @@ class AdminDatasourcesCsvDockTest : public QObject {
     Csvsetproperties dock("CSV", "CSV File Properties", provider_.get());
     QAbstractItemModel* model = dock.fieldView()->model();
     std::unique_ptr<QMimeData> payload(model->mimeData({model->index(0, 0), model->index(1, 0)}));
-    TVpEntity root;
+    auto* root = new TVpEntity();
     auto* person = new TVpEntity();
     person->setName("PERSON");
-    root.addChildren(person);
-    VariableDiccionaryModel variables(nullptr, person, &root);
+    root->addChildren(person);
+    VariableDiccionaryModel variables(nullptr, person, root);
     QVERIFY(variables.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
     QCOMPARE(person->getVariables()->size(), 2);
     QCOMPARE(person->getVariables()->at(0)->getName(), QString("AGE"));
     QCOMPARE(person->getVariables()->at(1)->getName(), QString("SEX"));
+    vortest::admin::releaseTree(root);
   }
 
  private:

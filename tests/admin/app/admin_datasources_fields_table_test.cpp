@@ -14,6 +14,7 @@
 #include "data_set_properties_context_menu.h"
 #include "fields_table.h"
 #include "gui_test_main.h"
+#include "release_tree.h"
 #include "model/tvp_entity.h"
 #include "model/tvp_source_field.h"
 
@@ -62,7 +63,10 @@ class AdminDatasourcesFieldsTableTest : public QObject {
     }
     AdminGlobals::setRootEntity(root_.get());
   }
-  void cleanup() { AdminGlobals::setRootEntity(nullptr); }
+  void cleanup() {
+    AdminGlobals::setRootEntity(nullptr);
+    vortest::admin::releaseTree(root_.release());
+  }
   void cleanupTestCase() { qDeleteAll(fields_); }
 
   void showsFieldsSortedByTagAndFilteredByRecord() {
@@ -172,13 +176,14 @@ class AdminDatasourcesFieldsTableTest : public QObject {
     table.setFields(&fields_, "HOUSING");
     QAbstractItemModel* model = table.getTableView()->model();
     std::unique_ptr<QMimeData> payload(model->mimeData({model->index(1, 0)}));
-    TVpEntity root;
+    auto* root = new TVpEntity();
     auto* dwelling = new TVpEntity();
-    root.addChildren(dwelling);
-    VariableDiccionaryModel variables(nullptr, dwelling, &root);
+    root->addChildren(dwelling);
+    VariableDiccionaryModel variables(nullptr, dwelling, root);
     QVERIFY(variables.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
     QCOMPARE(dwelling->getVariables()->size(), 1);
     QCOMPARE(dwelling->getVariables()->at(0)->getName(), QString("ROOMS"));
+    vortest::admin::releaseTree(root);
   }
 
  private:

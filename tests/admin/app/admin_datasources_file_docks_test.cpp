@@ -17,6 +17,7 @@
 #include "cspro_set_properties.h"
 #include "fields_table.h"
 #include "gui_test_main.h"
+#include "release_tree.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
@@ -60,6 +61,7 @@ class AdminDatasourcesFileDocksTest : public QObject {
   }
   void cleanup() {
     AdminGlobals::setDictionary(nullptr);
+    vortest::admin::releaseTree(dictionary_.release());
     QCOMPARE(prompter().answersLeft(), 0);
   }
 

@@ -15,6 +15,7 @@
 #include "app_properties.h"
 #include "business/admin_globals.h"
 #include "gui_test_main.h"
+#include "release_tree.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
@@ -96,6 +97,7 @@ class AdminDatasourcesFrameTest : public QObject {
   }
   void cleanup() {
     AdminGlobals::setDictionary(nullptr);
+    vortest::admin::releaseTree(dictionary_.release());
     QCOMPARE(prompter().answersLeft(), 0);
   }
 
