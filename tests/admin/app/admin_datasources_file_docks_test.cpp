@@ -116,6 +116,8 @@ class AdminDatasourcesFileDocksTest : public QObject {
     CsProsetproperties flat("CSPRO", "DataSet Properties", &plain);
     QVERIFY(flat.recordTypesGroup()->isHidden());
     QCOMPARE(tableNames(&flat), QStringList({"A", "B"}));
+    delete provider.csvFieldNames;
+    delete plain.csvFieldNames;
     qDeleteAll(fields);
     qDeleteAll(single);
   }
@@ -156,6 +158,7 @@ class AdminDatasourcesFileDocksTest : public QObject {
                                               : Preferences::instance()->getLastDirectoryStata();
     QCOMPARE(remembered, folder.path());
     QCOMPARE(dock->filePickUp()->getChosenPath(), path);
+    delete provider.csvFieldNames;
   }
 
  private:

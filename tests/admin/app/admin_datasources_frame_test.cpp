@@ -101,6 +101,8 @@ class AdminDatasourcesFrameTest : public QObject {
     QCOMPARE(prompter().answersLeft(), 0);
   }
 
+  void cleanupTestCase() { delete first_.csvFieldNames; }
+
   void aPickedFileIsReadAndRecorded() {
     FrameDock dock(&first_);
     QSignalSpy typed(dock.filePickUp(), &VariableFilePickUp::propertiesChanged);

@@ -50,7 +50,10 @@ AppProperties::AppProperties(const QString& name, const QString& title) {
 AppProperties::~AppProperties() { releaseOwnProvider(); }
 
 void AppProperties::releaseOwnProvider() {
-  if (ownProvider_ == nullptr || ownProvider_->fields == nullptr) return;
+  if (ownProvider_ == nullptr) return;
+  delete ownProvider_->csvFieldNames;
+  ownProvider_->csvFieldNames = nullptr;
+  if (ownProvider_->fields == nullptr) return;
   qDeleteAll(*ownProvider_->fields);
   delete ownProvider_->fields;
   ownProvider_->fields = nullptr;
