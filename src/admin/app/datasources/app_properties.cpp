@@ -14,7 +14,9 @@
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
+#include "model/metadata_variables.h"
 #include "model/vp_data_provider.h"
+#include "model/vp_record.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
 #include "properties_util.h"
@@ -51,6 +53,8 @@ AppProperties::~AppProperties() { releaseOwnProvider(); }
 
 void AppProperties::releaseOwnProvider() {
   if (ownProvider_ == nullptr) return;
+  // The provider keeps its record tree, which nothing else frees.
+  delete ownProvider_->getRecord(QString());
   delete ownProvider_->csvFieldNames;
   ownProvider_->csvFieldNames = nullptr;
   if (ownProvider_->fields == nullptr) return;
@@ -132,7 +136,14 @@ bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const 
   provider->setLayoutFileName(path);
   provider->genericGetFieldsFrom(importer.get());
   AdminGlobals::setDataProviderType(provider->getDataProviderType());
+  // The record metadata published last by a dock goes when the next one replaces it.
+  QList<MetadataVariables*>* previous = AdminGlobals::getMetadataVariables();
   AdminGlobals::setMetadataVariables(PropertiesUtil().loadDataExportaCommon(provider.get()));
+  if (previous != nullptr && previous == publishedMetadata_) {
+    qDeleteAll(*previous);
+    delete previous;
+  }
+  publishedMetadata_ = AdminGlobals::getMetadataVariables();
   // The provider keeps the importer: both are replaced together.
   releaseOwnProvider();
   ownProvider_ = std::move(provider);
