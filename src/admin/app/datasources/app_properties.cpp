@@ -1,0 +1,183 @@
+#include "app_properties.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "business/admin_globals.h"
+#include "model/data_import.h"
+#include "model/datasource.h"
+#include "model/dictionary.h"
+#include "model/metadata_dictionary.h"
+#include "model/metadata_variables.h"
+#include "model/vp_data_provider.h"
+#include "model/vp_record.h"
+#include "preferences.h"
+#include "prompt/ui_prompter.h"
+#include "properties_util.h"
+#include "source_field_properties_frm.h"
+#include "variable_file_pick_up.h"
+
+AppProperties::AppProperties(const QString& name, const QString& title) {
+  auto* form = new QFormLayout();
+  auto* central = new QWidget(this);
+  setObjectName(name);
+  setWindowTitle(title);
+  tabWidget_ = new QTabWidget(central);
+  form->addRow(tabWidget_);
+
+  auto* row = new QHBoxLayout();
+  bClose_ = new QPushButton(tr("Close"));
+  bClose_->setObjectName("bClose");
+  bClose_->setToolTip(tr("Discard any changes, if any, and return to the main form"));
+  bHelp_ = new QPushButton(tr("Help"));
+  bHelp_->setObjectName("bHelp");
+  connect(bClose_, &QPushButton::clicked, this, &AppProperties::on_bClose_clicked);
+  connect(bHelp_, &QPushButton::clicked, this, &AppProperties::on_bHelp_clicked);
+  row->addWidget(bClose_);
+  row->addWidget(bHelp_);
+  auto* buttons = new QWidget(central);
+  buttons->setLayout(row);
+  form->addRow(buttons);
+  central->setLayout(form);
+  setWidget(central);
+  preferences_ = Preferences::instance();
+}
+
+AppProperties::~AppProperties() { releaseOwnProvider(); }
+
+void AppProperties::releaseOwnProvider() {
+  if (ownProvider_ == nullptr) return;
+  // The provider keeps its record tree, which nothing else frees.
+  delete ownProvider_->getRecord(QString());
+  delete ownProvider_->csvFieldNames;
+  ownProvider_->csvFieldNames = nullptr;
+  if (ownProvider_->fields == nullptr) return;
+  qDeleteAll(*ownProvider_->fields);
+  delete ownProvider_->fields;
+  ownProvider_->fields = nullptr;
+}
+
+void AppProperties::buildTabs() {
+  buildGeneralTab();
+  buildFieldsTab();
+}
+
+void AppProperties::retranslate() {
+  clearPages();
+  buildTabs();
+  bClose_->setText(tr("Close"));
+  bHelp_->setText(tr("Help"));
+}
+
+void AppProperties::clearPages() {
+  // Later: the pick-up of the old General page may be the sender of the step that got here, and
+  // the new pages take over what they keep (the CSV field view) first.
+  for (int i = 0; i < tabWidget_->count(); ++i) tabWidget_->widget(i)->deleteLater();
+  tabWidget_->clear();
+}
+
+void AppProperties::on_bClose_clicked() { close(); }
+
+void AppProperties::on_bHelp_clicked() {
+  uiPrompter().about(this, "HELP CLICKED", "<b>Contruction: HElp Button Clicked </b> ");
+}
+
+void AppProperties::on_SelectedField(TVpSourceField* sourceField) {
+  if (sourceField == nullptr) return;
+  SourceFieldPropertiesFrm dialog(this, sourceField);
+  dialog.setMainWindowWidth(mainWindowWidth_);
+  dialog.setMainWindowHeight(mainWindowHeight_);
+  dialog.setMainWindowPos(mainWindowPos_);
+  uiPrompter().exec(&dialog);
+}
+
+void AppProperties::on_AppmsgReferedFields(QString text) {
+  qDebug() << "AppProperties" << text;
+  emit displayMsgStatusBar(text);
+}
+
+void AppProperties::on_PropertiesChanged() {
+  if (pickUp_ == nullptr) return;
+  storeSourceFile(pickUp_->getEtDataFile()->text().trimmed());
+}
+
+void AppProperties::resizeEvent(QResizeEvent* event) {
+  QDockWidget::resizeEvent(event);
+  refreshPathDisplay();
+}
+
+void AppProperties::closeEvent(QCloseEvent* event) {
+  qDebug() << "AppProperties closeEvent";
+  event->accept();
+}
+
+bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const QString& path) {
+  importer->setDataSourceName(QString());
+  importer->setSourceName(path);
+  std::unique_ptr<QStringList> layout(importer->selectLayoutSource());
+  if (layout == nullptr || layout->isEmpty()) {
+    PromptMessage box;
+    box.icon = QMessageBox::Critical;
+    box.text = "VorAdmin.OpenDSProperties.NotOpened.";
+    box.informativeText = tr("Data source file is not of the appropriate type or has no fields");
+    box.buttons = QMessageBox::Ok;
+    box.defaultButton = QMessageBox::Ok;
+    box.styleSheet = "QLabel{min-width: 300px; min-height: 200px;}";
+    uiPrompter().message(box);
+    return false;
+  }
+  auto provider = std::make_unique<TVpDataProvider>();
+  provider->setLayoutFileName(path);
+  provider->genericGetFieldsFrom(importer.get());
+  AdminGlobals::setDataProviderType(provider->getDataProviderType());
+  // The record metadata published last by a dock goes when the next one replaces it.
+  QList<MetadataVariables*>* previous = AdminGlobals::getMetadataVariables();
+  AdminGlobals::setMetadataVariables(PropertiesUtil().loadDataExportaCommon(provider.get()));
+  if (previous != nullptr && previous == publishedMetadata_) {
+    qDeleteAll(*previous);
+    delete previous;
+  }
+  publishedMetadata_ = AdminGlobals::getMetadataVariables();
+  // The provider keeps the importer: both are replaced together.
+  releaseOwnProvider();
+  ownProvider_ = std::move(provider);
+  ownImporter_ = std::move(importer);
+  provider_ = ownProvider_.get();
+  clearPages();
+  return true;
+}
+
+void AppProperties::applyChosenPath(const QString& path, const QString& kind) {
+  const QString folder = QFileInfo(path).absolutePath();
+  pickUp_->setChosenPath(path);
+  pickUp_->setStartDirectory(folder);
+  if (kind == "CSPRO") {
+    preferences_->setLastDirectoryCspro(folder);
+  } else if (kind == "SPSS") {
+    preferences_->setLastDirectorySpss(folder);
+  } else if (kind == "STATA") {
+    preferences_->setLastDirectoryStata(folder);
+  }
+  preferences_->clearFirstTimeUse();
+  QLineEdit* line = pickUp_->getEtDataFile();
+  const QSignalBlocker quiet(line);
+  line->setText(path);
+  line->setToolTip(path);
+  line->setCursorPosition(0);
+  provider_->setDataFileName(path);
+  provider_->setLayoutFileName(path);
+}
+
+void AppProperties::storeSourceFile(const QString& path) {
+  AdminGlobals::setFlagSaveDictionary(true);
+  Dictionary* dictionary = AdminGlobals::getDictionary();
+  if (dictionary == nullptr || dictionary->getMetadataDictionary() == nullptr) return;
+  Datasource* source = dictionary->getMetadataDictionary()->getDatasource();
+  if (source != nullptr) source->setFile(path);
+}

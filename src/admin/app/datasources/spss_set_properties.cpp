@@ -1,0 +1,11 @@
+#include "spss_set_properties.h"
+
+#include "model/spss_data_import.h"
+
+SPSSsetproperties::SPSSsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
+    : SourceFileSetProperties(kind, title, provider, tr("Data File (from the DADA file)"),
+                              tr("SPSS Files (*.sav)") + ";;" + tr("All Files (*.*)")) {
+  buildTabs();
+}
+
+std::unique_ptr<TDataImport> SPSSsetproperties::makeImporter() const { return std::make_unique<TSPSSDataImport>(); }

@@ -1,0 +1,169 @@
+// The CSPro, SPSS and STATA docks: a picked .sav or .dta is read by its importer and shown, the
+// record types of a multi-record source are listed by whole name, and a record type's value is
+// the one of the group of that name.
+
+#include <QtTest/QtTest>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "business/admin_globals.h"
+#include "cspro_set_properties.h"
+#include "fields_table.h"
+#include "gui_test_main.h"
+#include "release_tree.h"
+#include "model/datasource.h"
+#include "model/dictionary.h"
+#include "model/metadata_dictionary.h"
+#include "model/tvp_source_field.h"
+#include "model/vp_data_provider.h"
+#include "preferences.h"
+#include "record_types.h"
+#include "spss_set_properties.h"
+#include "stat_fixtures.h"
+#include "stata_set_properties.h"
+#include "variable_file_pick_up.h"
+
+using vortest::gui::prompter;
+
+namespace {
+
+QStringList tableNames(SourceFileSetProperties* dock) {
+  QStringList names;
+  QAbstractItemModel* model = dock->fieldsTable()->getTableView()->model();
+  for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+  return names;
+}
+
+TVpSourceField* field(const QString& name, const QString& record) {
+  auto* made = new TVpSourceField();
+  made->name = name;
+  made->recordName = record;
+  return made;
+}
+
+}  // namespace
+
+class AdminDatasourcesFileDocksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    prompter().reset();
+    dictionary_ = std::make_unique<Dictionary>();
+    AdminGlobals::setDictionary(dictionary_.get());
+  }
+  void cleanup() {
+    AdminGlobals::setDictionary(nullptr);
+    vortest::admin::releaseTree(dictionary_.release());
+    QCOMPARE(prompter().answersLeft(), 0);
+  }
+
+  void recordTypesAreListedByWholeName_data() {
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("PERSON then PERS") << QStringList({"PERSON", "PERS", "person", ""}) << QStringList({"PERSON", "PERS"});
+    QTest::newRow("PERS then PERSON") << QStringList({"PERS", "", "PERSON"}) << QStringList({"PERS", "PERSON"});
+    QTest::newRow("single record") << QStringList({"", ""}) << QStringList();
+  }
+  void recordTypesAreListedByWholeName() {
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, listed);
+    QList<TVpSourceField*> fields;
+    for (const QString& record : records) fields << field("F", record);
+    QCOMPARE(recordTypeNames(&fields), listed);
+    qDeleteAll(fields);
+  }
+
+  void recordTypeValues_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Common") << "Common" << "0";
+    QTest::newRow("PERSON") << "PERSON" << "2";
+    QTest::newRow("PERS is not PERSON") << "PERS" << "3";
+    QTest::newRow("no group keeps the line") << "OTHER" << "7";
+  }
+  void recordTypeValues() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const QStringList groups{"HOUSING=1", "PERSON=2", "PERS=3", "broken"};
+    QCOMPARE(recordTypeValue(groups, name, "7"), value);
+  }
+
+  void csproDockFiltersByRecordType() {
+    TVpDataProvider provider;
+    QList<TVpSourceField*> fields{field("HHID", "HOUSING"), field("AGE", "PERSON"), field("SEX", "PERSON")};
+    provider.fields = &fields;
+    CsProsetproperties dock("CSPRO", "DataSet Properties", &provider);
+    QCOMPARE(dock.tabs()->count(), 2);
+    QCOMPARE(dock.recordTypes()->count(), 2);
+    QVERIFY(!dock.recordTypesGroup()->isHidden());
+    QCOMPARE(tableNames(&dock), QStringList({"HHID"}));
+    dock.recordTypes()->setCurrentIndex(1);
+    QCOMPARE(tableNames(&dock), QStringList({"AGE", "SEX"}));
+    QCOMPARE(dock.valueLine()->text(), QString("0"));
+
+    // One record: no record types, every field.
+    QList<TVpSourceField*> single{field("A", ""), field("B", "")};
+    TVpDataProvider plain;
+    plain.fields = &single;
+    CsProsetproperties flat("CSPRO", "DataSet Properties", &plain);
+    QVERIFY(flat.recordTypesGroup()->isHidden());
+    QCOMPARE(tableNames(&flat), QStringList({"A", "B"}));
+    delete provider.csvFieldNames;
+    delete plain.csvFieldNames;
+    qDeleteAll(fields);
+    qDeleteAll(single);
+  }
+
+  void aPickedStatFileIsReadAndShown_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("SPSS") << "SPSS" << QStringList({"score", "code", "name", "plain"});
+    QTest::newRow("STATA") << "STATA"
+                           << QStringList({"sex", "age", "city", "weight", "income", "name", "note"});
+  }
+  void aPickedStatFileIsReadAndShown() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, names);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kind == "SPSS" ? "people.sav" : "people.dta");
+    if (kind == "SPSS") {
+      vortest::writeLabelledSav(path.toStdString());
+    } else {
+      vortest::writeLabelledDta(path.toStdString());
+    }
+    TVpDataProvider provider;
+    QList<TVpSourceField*> none;
+    provider.fields = &none;
+    std::unique_ptr<SourceFileSetProperties> dock;
+    if (kind == "SPSS") {
+      dock = std::make_unique<SPSSsetproperties>(kind, "DataSet Properties", &provider);
+    } else {
+      dock = std::make_unique<Statasetproperties>(kind, "DataSet Properties", &provider);
+    }
+    QCOMPARE(tableNames(dock.get()), QStringList());
+    prompter().answer(path);
+    dock->filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+    QCOMPARE(tableNames(dock.get()), names);
+    QCOMPARE(dock->tabs()->count(), 2);
+    QCOMPARE(dictionary_->getMetadataDictionary()->getDatasource()->getFile(), path);
+    const QString remembered = kind == "SPSS" ? Preferences::instance()->getLastDirectorySpss()
+                                              : Preferences::instance()->getLastDirectoryStata();
+    QCOMPARE(remembered, folder.path());
+    QCOMPARE(dock->filePickUp()->getChosenPath(), path);
+    delete provider.csvFieldNames;
+  }
+
+ private:
+  std::unique_ptr<Dictionary> dictionary_;
+};
+
+VORX_GUI_TEST_MAIN(AdminDatasourcesFileDocksTest)
+#include "admin_datasources_file_docks_test.moc"
