@@ -1,6 +1,13 @@
 #include "base_tab_dialog.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "keep_inside.h"
 #include "main_window.h"
@@ -13,4 +20,29 @@ void BaseTabDialog::moveEvent(QMoveEvent* event) {
   if (window == nullptr) return;
   const QPoint target = keepInside(QRect(event->pos(), size()), QRect(window->pos(), window->size()), 10);
   if (target != event->pos()) move(target);
+}
+
+void BaseTabDialog::layOutTabsWithOkCancel(QTabWidget* tabs, int width, int height, const QString& title) {
+  auto* ok = new QPushButton("Ok", this);
+  auto* cancel = new QPushButton("Cancel", this);
+  ok->setFocusPolicy(Qt::NoFocus);
+  cancel->setFocusPolicy(Qt::NoFocus);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout();
+  buttons->setContentsMargins(200, 0, 0, 0);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addLayout(buttons);
+
+  setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+  setWindowModality(Qt::ApplicationModal);
+  setMinimumSize(width, height);
+  setMaximumSize(650, height);
+  resize(width, height);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  setWindowTitle(title);
 }

@@ -33,28 +33,7 @@ TabDialogEntityProperties::TabDialogEntityProperties(QWidget* parent, TVpEntity*
   tabWidget_->addTab(general, tr("General"));
   tabWidget_->addTab(documentation, tr("Documentation"));
 
-  auto* ok = new QPushButton("Ok", this);
-  auto* cancel = new QPushButton("Cancel", this);
-  ok->setFocusPolicy(Qt::NoFocus);
-  cancel->setFocusPolicy(Qt::NoFocus);
-  connect(ok, &QPushButton::clicked, this, &TabDialogEntityProperties::accept);
-  connect(cancel, &QPushButton::clicked, this, &TabDialogEntityProperties::reject);
-  auto* buttons = new QHBoxLayout();
-  buttons->setContentsMargins(200, 0, 0, 0);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabWidget_);
-  layout->addLayout(buttons);
-
-  setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-  setWindowModality(Qt::ApplicationModal);
-  setMinimumSize(400, 400);
-  setMaximumSize(650, 400);
-  resize(400, 400);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-  setWindowTitle(tr("Properties of %1").arg(entity_->getName()));
+  layOutTabsWithOkCancel(tabWidget_, 400, 400, tr("Properties of %1").arg(entity_->getName()));
 }
 
 TabDialogEntityProperties::~TabDialogEntityProperties() { delete entityBackup_; }

@@ -30,28 +30,7 @@ TabDialogVariableProperties::TabDialogVariableProperties(QWidget* parent, TVpVar
   tabWidget_->addTab(new DataSourceVariableTab(tabWidget_, variable_), tr("Data Source"));
   tabWidget_->addTab(new DocumentationVariableTab(tabWidget_, variable_), tr("Documentation"));
 
-  auto* ok = new QPushButton("Ok", this);
-  auto* cancel = new QPushButton("Cancel", this);
-  ok->setFocusPolicy(Qt::NoFocus);
-  cancel->setFocusPolicy(Qt::NoFocus);
-  connect(ok, &QPushButton::clicked, this, &TabDialogVariableProperties::accept);
-  connect(cancel, &QPushButton::clicked, this, &TabDialogVariableProperties::reject);
-  auto* buttons = new QHBoxLayout();
-  buttons->setContentsMargins(200, 0, 0, 0);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabWidget_);
-  layout->addLayout(buttons);
-
-  setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-  setWindowModality(Qt::ApplicationModal);
-  setMinimumSize(450, 350);
-  setMaximumSize(650, 350);
-  resize(450, 350);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-  setWindowTitle(tr("Properties of %1").arg(variable_->getName()));
+  layOutTabsWithOkCancel(tabWidget_, 450, 350, tr("Properties of %1").arg(variable_->getName()));
 }
 
 TabDialogVariableProperties::~TabDialogVariableProperties() {
