@@ -62,7 +62,8 @@ TVorDistribution* TVorDistribution::createRoot(TVorOutputInternal* output) {
     root->makeSpecialChildren();
     if (collectsValues(output, first, d)) {
       const std::unique_ptr<TVorTabDimension> counter(output->newCounter());
-      const std::type_info& kind = typeid(*counter);
+      const TVorTabDimension& made = *counter;
+      const std::type_info& kind = typeid(made);
       root->collects_ = root->collecting_ = kind == typeid(TVorCntSum) || kind == typeid(TVorCntSumTally);
       root->collectedWeighted_ = kind == typeid(TVorCntSumTally);
     }

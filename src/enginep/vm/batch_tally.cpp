@@ -125,7 +125,9 @@ std::optional<TBatchTable> tableOf(TVorDistribution* tree, const std::vector<TBa
 // keys.
 bool plainCounts(TVorDistribution* tree) {
   const std::unique_ptr<TVorTabDimension> probe(tree->output()->newCounter());
-  return probe && typeid(*probe) == typeid(TVorCntSum);
+  if (!probe) return false;
+  const TVorTabDimension& counter = *probe;
+  return typeid(counter) == typeid(TVorCntSum);
 }
 
 // How a table's counters take a record in a batch, when the variables they read are columns
@@ -133,7 +135,8 @@ bool plainCounts(TVorDistribution* tree) {
 std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter::Resolve& resolve) {
   const std::unique_ptr<TVorCntSum> probe(output->newCounter());
   if (!probe) return std::nullopt;
-  const std::type_info& type = typeid(*probe);
+  const TVorCntSum& counter = *probe;
+  const std::type_info& type = typeid(counter);
   TBatchFold fold;
   if (type == typeid(TVorCntSum)) return fold;
   const auto operand = [&resolve](TVorVariableInternal* variable, std::optional<TBatchOperand>& out) {
