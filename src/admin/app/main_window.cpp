@@ -117,7 +117,6 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 }
 
 // The project commands are filled in by the project issue; until then they do nothing.
-void MainWindow::runConsistency() {}
 void MainWindow::showProperties() {}
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}
