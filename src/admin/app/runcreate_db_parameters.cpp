@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "business/admin_globals.h"
+#include "creation_entities.h"
 #include "creation_marks.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -23,6 +24,8 @@
 #include "model/tvp_entity.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "report_create_bdd.h"  // completes the finish page's report pointer
+#include "run_create_finish_page.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ QPushButton* schemeButton(QWidget* parent, const char* name, const QString& text
 }  // namespace
 
 RuncreateDbParameters::RuncreateDbParameters(QWidget* parent)
-    : QWizardPage(parent), preferences_(Preferences::instance()) {
+    : QWizardPage(parent), preferences_(Preferences::instance()), runPage_(std::make_unique<RunCreateFinishPage>()) {
   setObjectName("RuncreateDbParameters");
   setTitle(tr("Step 1 - Define database parameters"));
 
@@ -177,8 +180,10 @@ bool RuncreateDbParameters::loadScheme(const QString& path) {
     plainMessage(refusal);
     return false;
   }
+  Config* replaced = AdminGlobals::getConfigCreation();
   AdminGlobals::setConfigCreation(business_.recorrerNodosEntitiesJsonYCargaEstructuraConfig(
       document.object().toVariantMap()));
+  freeConfig(replaced);
   return true;
 }
 
@@ -199,6 +204,7 @@ void RuncreateDbParameters::on_btnLoadScheme_clicked() {
     const QString name = database->getName().trimmed();
     if (folder.isEmpty() || name.isEmpty()) return;
     txtLocation_->setText(QDir::toNativeSeparators(QFileInfo(folder + "/" + name + ".prjX").absoluteFilePath()));
+    emit runPage_->callValidateDictionaryConfig(false);
   } catch (const std::exception& error) {
     UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
   }
@@ -207,7 +213,10 @@ void RuncreateDbParameters::on_btnLoadScheme_clicked() {
 void RuncreateDbParameters::on_btnRunScheme_clicked() {
   try {
     if (!requireDictionary()) return;
+    // The run rebuilds the configuration's entities from the marks: a loaded scheme's entries
+    // reach them first, so that Run right after Load Scheme creates what the scheme says.
     CreationMarks::applyConfigEntities(AdminGlobals::getRootEntity(), configuration());
+    emit runPage_->callRunShema();
   } catch (const std::exception& error) {
     UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
   }

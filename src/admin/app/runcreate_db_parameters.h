@@ -6,6 +6,8 @@
 
 #include <QWizardPage>
 
+#include <memory>
+
 #include "business/run_creation_business.h"
 
 class Config;
@@ -13,6 +15,7 @@ class Preferences;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
+class RunCreateFinishPage;
 
 class RuncreateDbParameters : public QWizardPage {
   Q_OBJECT
@@ -46,6 +49,8 @@ class RuncreateDbParameters : public QWizardPage {
 
   Preferences* preferences_;
   RunCreationBusiness business_;
+  // Never shown: Run and the check after a scheme load go through it.
+  std::unique_ptr<RunCreateFinishPage> runPage_;
   QLineEdit* txtLocation_ = nullptr;
   QPushButton* btnFindLocation_ = nullptr;
   QPushButton* btnLoadScheme_ = nullptr;

@@ -7,9 +7,12 @@
 
 #include "business/admin_globals.h"
 #include "keep_inside.h"
+#include "creation_entities.h"
 #include "main_window.h"
 #include "model/tvp_entity.h"
 #include "run_create_data_source_page.h"
+#include "report_create_bdd.h"  // completes the finish page's report pointer
+#include "run_create_finish_page.h"
 #include "run_create_select_variables_page.h"
 #include "runcreate_db_parameters.h"
 
@@ -26,7 +29,7 @@ Runcreation::Runcreation(QWidget* parent) : QWizard(parent) {
   setPage(ParametersPage, new RuncreateDbParameters(this));
   setPage(DataSourcePage, new RunCreateDataSourcePage(this));
   setPage(VariablesPage, new RunCreateSelectVariablesPage(this));
-  setPage(FinishPage, new QWizardPage(this));
+  setPage(FinishPage, new RunCreateFinishPage(this));
   setWindowTitle(tr("Database Generation"));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &Runcreation::cancelWizard);
 }
@@ -47,7 +50,10 @@ void Runcreation::resetMarks(TVpEntity* entity) {
 }
 
 void Runcreation::clearCreation() {
+  // Nothing keeps the configuration but the application state: it goes with the wizard's end.
+  Config* config = AdminGlobals::getConfigCreation();
   AdminGlobals::setConfigCreation(nullptr);
+  freeConfig(config);
   resetMarks(AdminGlobals::getRootEntity());
 }
 

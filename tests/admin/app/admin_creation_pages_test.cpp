@@ -27,7 +27,7 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-ConfigDb* database() { return AdminGlobals::getConfigCreation()->getDataBase(); }
+ConfigDb* creationDb() { return AdminGlobals::getConfigCreation()->getDataBase(); }
 
 void click(QWidget* page, const char* button) {
   auto* target = page->findChild<QPushButton*>(button);
@@ -49,7 +49,8 @@ class AdminCreationPagesTest : public QObject {
 
   void init() {
     prompter().reset();
-    creationtest::installProject("CSV", qs(scratch_.write("persons.csv", creationtest::kPersons)));
+    creationtest::installProject("CSV", qs(scratch_.write("persons.csv", creationtest::kPersons)),
+                                 qs(scratch_.write("provinces.txt", creationtest::kProvinces)));
     wizard_ = std::make_unique<Runcreation>();
     wizard_->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard_.get()));
@@ -64,7 +65,7 @@ class AdminCreationPagesTest : public QObject {
 
   void aNewConfigurationGeneratesBoth() {
     QVERIFY(AdminGlobals::getConfigCreation() != nullptr);
-    QCOMPARE(database()->getGenerationType(), QString("both"));
+    QCOMPARE(creationDb()->getGenerationType(), QString("both"));
     QVERIFY(location_->text().isEmpty());
     QVERIFY(wizard_->button(QWizard::NextButton)->isEnabled());
   }
@@ -81,20 +82,20 @@ class AdminCreationPagesTest : public QObject {
       QVERIFY(prompt.folder.isEmpty());
     });
     click(wizard_->page(Runcreation::ParametersPage), "btnFindLocation");
-    QCOMPARE(database()->getName(), QString("COUNTRY"));
-    QCOMPARE(database()->getProject(), QString("COUNTRY.prjX"));
-    QCOMPARE(database()->getFolder(), folder);
+    QCOMPARE(creationDb()->getName(), QString("COUNTRY"));
+    QCOMPARE(creationDb()->getProject(), QString("COUNTRY.prjX"));
+    QCOMPARE(creationDb()->getFolder(), folder);
     QCOMPARE(location_->text(), folder);
 
     QTest::keyClick(location_, Qt::Key_Return);
-    QCOMPARE(database()->getName(), QString("census"));
-    QCOMPARE(database()->getProject(), QString("census.prjX"));
-    QCOMPARE(database()->getFolder(), qs(scratch_.path()));
+    QCOMPARE(creationDb()->getName(), QString("census"));
+    QCOMPARE(creationDb()->getProject(), QString("census.prjX"));
+    QCOMPARE(creationDb()->getFolder(), qs(scratch_.path()));
 
     // A cancelled chooser changes nothing.
     prompter().answer(QString());
     click(wizard_->page(Runcreation::ParametersPage), "btnFindLocation");
-    QCOMPARE(database()->getName(), QString("census"));
+    QCOMPARE(creationDb()->getName(), QString("census"));
   }
 
   void typedLocations_data() {
@@ -112,16 +113,16 @@ class AdminCreationPagesTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, project);
     QFETCH(QString, folder);
-    database()->setName("kept");
-    database()->setProject("kept.prjX");
-    database()->setFolder("/kept");
+    creationDb()->setName("kept");
+    creationDb()->setProject("kept.prjX");
+    creationDb()->setFolder("/kept");
     location_->setText("something");
     location_->clear();
     QTest::keyClicks(location_, typed);
     QTest::keyClick(location_, Qt::Key_Return);
-    QCOMPARE(database()->getName(), name);
-    QCOMPARE(database()->getProject(), project);
-    QCOMPARE(database()->getFolder(), folder);
+    QCOMPARE(creationDb()->getName(), name);
+    QCOMPARE(creationDb()->getProject(), project);
+    QCOMPARE(creationDb()->getFolder(), folder);
   }
 
   // Next waits for the page to be shown or its text to change, whatever the text.
@@ -171,36 +172,45 @@ class AdminCreationPagesTest : public QObject {
   }
 
   // A good scheme replaces the configuration; the location shows only when it names both the
-  // folder and the database.
+  // folder and the database, and only then is the scheme checked: a box only for problems.
   void aSchemeReplacesTheConfiguration_data() {
     QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("extraEntity");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("folder and name") << R"("name": " mini ", "folder": "FOLDER", "sourceFile": "SOURCE")" << true;
-    QTest::newRow("no name") << R"("folder": "FOLDER", "sourceFile": "SOURCE")" << false;
+    QTest::addColumn<QStringList>("messages");
+    const QString both = R"("name": " mini ", "folder": "FOLDER", "sourceFile": "SOURCE")";
+    QTest::newRow("folder and name") << both << "" << true << QStringList();
+    QTest::newRow("an unknown entity") << both << R"(, {"name": "DEATH"})" << true
+                                       << QStringList({"Validation errors"});
+    QTest::newRow("no name, no check") << R"("folder": "FOLDER", "sourceFile": "SOURCE")" << R"(, {"name": "DEATH"})"
+                                       << false << QStringList();
   }
   void aSchemeReplacesTheConfiguration() {
     QFETCH(QString, database);
+    QFETCH(QString, extraEntity);
     QFETCH(bool, shown);
+    QFETCH(QStringList, messages);
     const QString folder = qs(scratch_.path());
     const QString source = folder + "/persons.csv";
     database.replace("FOLDER", folder).replace("SOURCE", source);
     const QString scheme = QString(R"({"type": " config ", "database": {%1},
         "options": {"createNoRanges": true},
         "entities": [{"name": "COUNTRY", "allVariables": true}, {"name": "PROV", "allVariables": true},
-                     {"name": "HOUSEHOLD", "allVariables": true}, {"name": "PERSON", "allVariables": true}]})")
-                               .arg(database);
+                     {"name": "HOUSEHOLD", "allVariables": true}, {"name": "PERSON", "allVariables": true}%2]})")
+                               .arg(database, extraEntity);
     const QString path = qs(scratch_.write("good.json", scheme.toStdString()));
-    std::unique_ptr<Config, void (*)(Config*)> before(AdminGlobals::getConfigCreation(), vortest::admin::releaseTree);
+    QCOMPARE(creationDb()->getGenerationType(), QString("both"));
     location_->setText("kept");
     prompter().answer(path);
+    for (int i = 0; i < messages.size(); ++i) prompter().answer(QMessageBox::Ok);
     click(wizard_->page(Runcreation::ParametersPage), "btnLoadScheme");
-    QCOMPARE(vortest::gui::shownMessages(), QStringList());
+    QCOMPARE(vortest::gui::shownMessages(), messages);
     Config* loaded = AdminGlobals::getConfigCreation();
-    QVERIFY(loaded != before.get());
+    QVERIFY(loaded->getDataBase()->getGenerationType().isEmpty());
     QCOMPARE(loaded->getDataBase()->getFolder(), folder);
     QCOMPARE(loaded->getDataBase()->getSourceFile(), source);
     QVERIFY(loaded->getOptions()->getCreateNoRanges());
-    QCOMPARE(loaded->getEntities()->size(), 4);
+    QCOMPARE(loaded->getEntities()->size(), extraEntity.isEmpty() ? 4 : 5);
     QCOMPARE(location_->text(), shown ? folder + "/mini.prjX" : QString("kept"));
     // Showing the location is no finished edit: the name stays as the scheme wrote it.
     QCOMPARE(loaded->getDataBase()->getName(), shown ? QString(" mini ") : QString());
@@ -220,10 +230,10 @@ class AdminCreationPagesTest : public QObject {
     Datasource* source = AdminGlobals::getDictionary()->getMetadataDictionary()->getDatasource();
     source->setType(type);
     source->setFile("data/survey.sav");
-    database()->setSourceFile("/from/scheme.dat");
+    creationDb()->setSourceFile("/from/scheme.dat");
     wizard_->next();
     QCOMPARE(wizard_->currentId(), int(Runcreation::DataSourcePage));
-    QCOMPARE(database()->getSourceFile(), taken ? QString("data/survey.sav") : QString("/from/scheme.dat"));
+    QCOMPARE(creationDb()->getSourceFile(), taken ? QString("data/survey.sav") : QString("/from/scheme.dat"));
     QVERIFY(wizard_->currentPage()->findChild<QLineEdit*>("txtFileDataSource")->text().isEmpty());
   }
 
@@ -248,7 +258,7 @@ class AdminCreationPagesTest : public QObject {
     click(page, "btnOpenDataSource");
     QCOMPARE(field->text(), picked);
     QCOMPARE(field->toolTip(), picked);
-    QCOMPARE(database()->getSourceFile(), picked);
+    QCOMPARE(creationDb()->getSourceFile(), picked);
     QCOMPARE(Preferences::instance()->getLastDirectoryDefault(), qs(scratch_.path()) + "/picked");
     QVERIFY(next->isEnabled());
 
@@ -259,12 +269,12 @@ class AdminCreationPagesTest : public QObject {
     for (const auto& path : paths) {
       field->setText(path.typed);
       QCOMPARE(next->isEnabled(), path.exists);
-      QCOMPARE(database()->getSourceFile(), picked);
+      QCOMPARE(creationDb()->getSourceFile(), picked);
     }
 
     wizard_->back();
     wizard_->next();
-    QCOMPARE(database()->getSourceFile(), qs(scratch_.path("persons.csv")));
+    QCOMPARE(creationDb()->getSourceFile(), qs(scratch_.path("persons.csv")));
   }
 
  private:

@@ -167,7 +167,6 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(marks.sdc);
     if (clears) {
       QVERIFY(AdminGlobals::getConfigCreation() == nullptr);
-      vortest::admin::releaseTree(config);
       QVERIFY(!marks.compound && !marks.sequence && marks.recType.isEmpty());
       QCOMPARE(marks.checked, 0);
       QCOMPARE(marks.level, 1);
@@ -207,7 +206,6 @@ class AdminCreationWizardTest : public QObject {
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
     QVERIFY(wizard->currentPage()->findChild<QTreeView*>("treeViewEntities")->model() == nullptr);
-    std::unique_ptr<Config, void (*)(Config*)> config(AdminGlobals::getConfigCreation(), vortest::admin::releaseTree);
     wizard->cancelWizard();
     QVERIFY(AdminGlobals::getConfigCreation() == nullptr);
   }
