@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "business/admin_globals.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
+#include "wizard_slot_guard.h"
 #include "model/config.h"
 #include "model/dictionary.h"
 #include "preferences.h"
@@ -79,10 +78,12 @@ void RunCreateDataSourcePage::showEvent(QShowEvent* event) {
   if (QFileInfo::exists(txtFileDataSource_->text()) != complete_) checkDataFile(txtFileDataSource_->text());
 }
 
-void RunCreateDataSourcePage::on_txtFileDataSource_textChanged(const QString& text) { checkDataFile(text); }
+void RunCreateDataSourcePage::on_txtFileDataSource_textChanged(const QString& text) {
+  guardedSlot([&] { checkDataFile(text); });
+}
 
 void RunCreateDataSourcePage::on_btnOpenDataSource_clicked() {
-  try {
+  guardedSlot([&] {
     PromptFile request;
     request.parent = this;
     request.caption = tr("Select data file");
@@ -95,7 +96,5 @@ void RunCreateDataSourcePage::on_btnOpenDataSource_clicked() {
     txtFileDataSource_->setText(path);
     txtFileDataSource_->setToolTip(path);
     if (Config* config = AdminGlobals::getConfigCreation()) config->getDataBase()->setSourceFile(path);
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }

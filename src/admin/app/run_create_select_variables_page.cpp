@@ -21,6 +21,7 @@
 #include "business/variables_proxy_model.h"
 #include "creation_marks.h"
 #include "forms/util_forms.h"
+#include "wizard_slot_guard.h"
 #include "model/metadata_variables.h"
 #include "model/tvp_entity.h"
 
@@ -139,7 +140,7 @@ void RunCreateSelectVariablesPage::loadRecordTypes() {
 }
 
 void RunCreateSelectVariablesPage::initializePage() {
-  try {
+  guardedSlot([&] {
     TVpEntity* root = AdminGlobals::getRootEntity();
     const Config* config = AdminGlobals::getConfigCreation();
     if (root == nullptr || root->getName().isEmpty() || config == nullptr) return;
@@ -161,9 +162,7 @@ void RunCreateSelectVariablesPage::initializePage() {
       connect(treeViewEntities_, &QWidget::customContextMenuRequested, this,
               &RunCreateSelectVariablesPage::slotCustomMenuEntityRequested);
     }
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 TVpEntity* RunCreateSelectVariablesPage::currentEntity() const {
@@ -173,15 +172,13 @@ TVpEntity* RunCreateSelectVariablesPage::currentEntity() const {
 
 void RunCreateSelectVariablesPage::on_treeViewEntities_itemSelectionChanged(const QItemSelection& selected,
                                                                           const QItemSelection&) {
-  try {
+  guardedSlot([&] {
     // The selection may change before the current index follows it: the newly selected entity
     // is the one to show.
     const QModelIndex index = selected.indexes().isEmpty() ? treeViewEntities_->currentIndex() : selected.indexes().first();
     if (!index.isValid()) return;
     showVariables(static_cast<TVpEntity*>(index.internalPointer()));
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 void RunCreateSelectVariablesPage::showVariables(TVpEntity* entity) {
@@ -235,7 +232,7 @@ bool RunCreateSelectVariablesPage::eventFilter(QObject* watched, QEvent* event) 
 }
 
 void RunCreateSelectVariablesPage::on_tableViewVariables_itemClick(const QModelIndex& index) {
-  try {
+  guardedSlot([&] {
     if (!index.isValid() || variableProxy_ == nullptr || index.model() != variableProxy_) return;
     const QModelIndex name = index.sibling(index.row(), 0);
     const QVariant mark = name.data(Qt::CheckStateRole);
@@ -247,9 +244,7 @@ void RunCreateSelectVariablesPage::on_tableViewVariables_itemClick(const QModelI
     variableModel_->setData(variableProxy_->mapToSource(name), QVariant(), Qt::CheckStateRole);
     tableViewVariables_->setUpdatesEnabled(true);
     tableViewVariables_->viewport()->update();
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 void RunCreateSelectVariablesPage::markEntity(bool state) {
@@ -271,25 +266,44 @@ void RunCreateSelectVariablesPage::markTree(bool state) {
   UtilForms::showInfoMessage(state ? tr("All checked") : tr("All unchecked"));
 }
 
-void RunCreateSelectVariablesPage::on_btnMark_clicked() { markEntity(true); }
-void RunCreateSelectVariablesPage::on_btnUnmark_clicked() { markEntity(false); }
-void RunCreateSelectVariablesPage::on_btnMarkAll_clicked() { markTree(true); }
-void RunCreateSelectVariablesPage::on_btnUnMarkAll_clicked() { markTree(false); }
+void RunCreateSelectVariablesPage::on_btnMark_clicked() {
+  guardedSlot([this] { markEntity(true); });
+}
+
+void RunCreateSelectVariablesPage::on_btnUnmark_clicked() {
+  guardedSlot([this] { markEntity(false); });
+}
+
+void RunCreateSelectVariablesPage::on_btnMarkAll_clicked() {
+  guardedSlot([this] { markTree(true); });
+}
+
+void RunCreateSelectVariablesPage::on_btnUnMarkAll_clicked() {
+  guardedSlot([this] { markTree(false); });
+}
 
 void RunCreateSelectVariablesPage::onchkCompound_clicked() {
-  if (TVpEntity* entity = currentEntity()) entity->setCompound(chkCompound_->isChecked());
+  guardedSlot([this] {
+    if (TVpEntity* entity = currentEntity()) entity->setCompound(chkCompound_->isChecked());
+  });
 }
 
 void RunCreateSelectVariablesPage::onchkSequence_clicked() {
-  if (TVpEntity* entity = currentEntity()) entity->setSequence(chkSequence_->isChecked());
+  guardedSlot([this] {
+    if (TVpEntity* entity = currentEntity()) entity->setSequence(chkSequence_->isChecked());
+  });
 }
 
 void RunCreateSelectVariablesPage::onchkSdc_clicked() {
-  if (TVpEntity* entity = currentEntity()) entity->setSdc(chkSdc_->isChecked());
+  guardedSlot([this] {
+    if (TVpEntity* entity = currentEntity()) entity->setSdc(chkSdc_->isChecked());
+  });
 }
 
 void RunCreateSelectVariablesPage::slotCurrentIndexChanged(int) {
-  if (TVpEntity* entity = currentEntity()) entity->setRecType(cmbRecordType_->currentText());
+  guardedSlot([this] {
+    if (TVpEntity* entity = currentEntity()) entity->setRecType(cmbRecordType_->currentText());
+  });
 }
 
 QMenu* RunCreateSelectVariablesPage::buildEntityMenu() {
@@ -307,8 +321,10 @@ QMenu* RunCreateSelectVariablesPage::buildEntityMenu() {
 }
 
 void RunCreateSelectVariablesPage::slotCustomMenuEntityRequested(const QPoint& point) {
-  QMenu* menu = buildEntityMenu();
-  if (menu == nullptr) return;
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(treeViewEntities_->viewport()->mapToGlobal(point));
+  guardedSlot([&] {
+    QMenu* menu = buildEntityMenu();
+    if (menu == nullptr) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(treeViewEntities_->viewport()->mapToGlobal(point));
+  });
 }

@@ -13,13 +13,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "business/admin_globals.h"
 #include "creation_entities.h"
 #include "creation_marks.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
+#include "wizard_slot_guard.h"
 #include "model/config.h"
 #include "model/tvp_entity.h"
 #include "preferences.h"
@@ -124,10 +123,12 @@ void RuncreateDbParameters::showEvent(QShowEvent* event) {
   if (!complete_) setComplete(true);
 }
 
-void RuncreateDbParameters::on_txtLocation_textChanged(const QString&) { setComplete(true); }
+void RuncreateDbParameters::on_txtLocation_textChanged(const QString&) {
+  guardedSlot([this] { setComplete(true); });
+}
 
 void RuncreateDbParameters::on_btnFindLocation_clicked() {
-  try {
+  guardedSlot([&] {
     if (!requireDictionary()) return;
     PromptFile request;
     request.parent = this;
@@ -140,13 +141,11 @@ void RuncreateDbParameters::on_btnFindLocation_clicked() {
     database->setFolder(folder);
     database->setName(name);
     txtLocation_->setText(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 void RuncreateDbParameters::on_txtLocation_finished() {
-  try {
+  guardedSlot([&] {
     const QString text = txtLocation_->text();
     if (text.isEmpty()) return;
     const QFileInfo project(QDir::fromNativeSeparators(text));
@@ -155,9 +154,7 @@ void RuncreateDbParameters::on_txtLocation_finished() {
     database->setProject(name + ".prjX");
     database->setFolder(project.absolutePath());
     database->setName(name);
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 bool RuncreateDbParameters::loadScheme(const QString& path) {
@@ -172,7 +169,9 @@ bool RuncreateDbParameters::loadScheme(const QString& path) {
     refusal = tr("JSON is not an object.");
   else if (document.object().isEmpty())
     refusal = tr("JSON object is empty.");
-  if (!refusal.isEmpty()) qDebug().noquote() << refusal;
+  // The faults of the document itself go to the log as well.
+  if (!refusal.isEmpty())
+    qDebug().noquote() << refusal;
   else if (!document.object().contains("type") ||
            document.object().value("type").toVariant().toString().trimmed() != "config")
     refusal = tr("The file does not correspond to a schema");
@@ -188,7 +187,7 @@ bool RuncreateDbParameters::loadScheme(const QString& path) {
 }
 
 void RuncreateDbParameters::on_btnLoadScheme_clicked() {
-  try {
+  guardedSlot([&] {
     PromptFile request;
     request.parent = this;
     request.caption = tr("Open file Run Creation");
@@ -205,19 +204,15 @@ void RuncreateDbParameters::on_btnLoadScheme_clicked() {
     if (folder.isEmpty() || name.isEmpty()) return;
     txtLocation_->setText(QDir::toNativeSeparators(QFileInfo(folder + "/" + name + ".prjX").absoluteFilePath()));
     emit runPage_->callValidateDictionaryConfig(false);
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }
 
 void RuncreateDbParameters::on_btnRunScheme_clicked() {
-  try {
+  guardedSlot([&] {
     if (!requireDictionary()) return;
     // The run rebuilds the configuration's entities from the marks: a loaded scheme's entries
     // reach them first, so that Run right after Load Scheme creates what the scheme says.
     CreationMarks::applyConfigEntities(AdminGlobals::getRootEntity(), configuration());
     emit runPage_->callRunShema();
-  } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
-  }
+  });
 }

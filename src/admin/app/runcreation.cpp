@@ -15,6 +15,7 @@
 #include "run_create_finish_page.h"
 #include "run_create_select_variables_page.h"
 #include "runcreate_db_parameters.h"
+#include "wizard_slot_guard.h"
 
 Runcreation::Runcreation(QWidget* parent) : QWizard(parent) {
   setObjectName("Runcreation");
@@ -57,10 +58,10 @@ void Runcreation::clearCreation() {
   resetMarks(AdminGlobals::getRootEntity());
 }
 
-void Runcreation::cancelWizard() { clearCreation(); }
+void Runcreation::cancelWizard() { guardedSlot(clearCreation); }
 
 void Runcreation::accept() {
-  clearCreation();
+  guardedSlot(clearCreation);
   QWizard::accept();
 }
 
