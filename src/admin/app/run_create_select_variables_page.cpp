@@ -118,7 +118,8 @@ RunCreateSelectVariablesPage::RunCreateSelectVariablesPage(QWidget* parent) : QW
   connect(btnCheckAll_, &QPushButton::released, this, &RunCreateSelectVariablesPage::on_btnMarkAll_clicked);
   connect(btnUnCheckAll_, &QPushButton::released, this, &RunCreateSelectVariablesPage::on_btnUnMarkAll_clicked);
   // One connection for the page's life: the models behind the table change, the table does not.
-  connect(tableViewVariables_, &QTableView::clicked, this, &RunCreateSelectVariablesPage::on_tableViewVariables_itemClick);
+  connect(tableViewVariables_, &QTableView::clicked, this,
+          &RunCreateSelectVariablesPage::on_tableViewVariables_itemClick);
   tableViewVariables_->viewport()->installEventFilter(this);
 
   for (QWidget* widget : std::initializer_list<QWidget*>{chkCompound_, chkSequence_, chkSdc_, cmbRecordType_})
@@ -175,7 +176,8 @@ void RunCreateSelectVariablesPage::on_treeViewEntities_itemSelectionChanged(cons
   guardedSlot([&] {
     // The selection may change before the current index follows it: the newly selected entity
     // is the one to show.
-    const QModelIndex index = selected.indexes().isEmpty() ? treeViewEntities_->currentIndex() : selected.indexes().first();
+    const QModelIndex index =
+        selected.indexes().isEmpty() ? treeViewEntities_->currentIndex() : selected.indexes().first();
     if (!index.isValid()) return;
     showVariables(static_cast<TVpEntity*>(index.internalPointer()));
   });
@@ -220,7 +222,8 @@ void RunCreateSelectVariablesPage::showVariables(TVpEntity* entity) {
       if (match >= 0) cmbRecordType_->setCurrentIndex(match);
     }
   }
-  if (recordTypesFollowed_ && cmbRecordType_->currentIndex() != before) entity->setRecType(cmbRecordType_->currentText());
+  if (recordTypesFollowed_ && cmbRecordType_->currentIndex() != before)
+    entity->setRecType(cmbRecordType_->currentText());
 }
 
 bool RunCreateSelectVariablesPage::eventFilter(QObject* watched, QEvent* event) {
@@ -314,7 +317,8 @@ QMenu* RunCreateSelectVariablesPage::buildEntityMenu() {
       entity != nullptr && entity->getVariables() != nullptr && !entity->getVariables()->isEmpty();
   auto* menu = new QMenu(this);
   menu->addAction(tr("Mark all"), this, &RunCreateSelectVariablesPage::on_btnMark_clicked)->setEnabled(hasVariables);
-  menu->addAction(tr("UnMark all"), this, &RunCreateSelectVariablesPage::on_btnUnmark_clicked)->setEnabled(hasVariables);
+  menu->addAction(tr("UnMark all"), this, &RunCreateSelectVariablesPage::on_btnUnmark_clicked)
+      ->setEnabled(hasVariables);
   menu->addAction(tr("Mark all to all"), this, &RunCreateSelectVariablesPage::on_btnMarkAll_clicked);
   menu->addAction(tr("UnMark all to all"), this, &RunCreateSelectVariablesPage::on_btnUnMarkAll_clicked);
   return menu;

@@ -265,7 +265,8 @@ class AdminCreationPagesTest : public QObject {
     const struct {
       QString typed;
       bool exists;
-    } paths[] = {{qs(scratch_.path()) + "/nothing.dat", false}, {qs(scratch_.path()), true}, {"", false}, {picked, true}};
+    } paths[] = {
+        {qs(scratch_.path()) + "/nothing.dat", false}, {qs(scratch_.path()), true}, {"", false}, {picked, true}};
     for (const auto& path : paths) {
       field->setText(path.typed);
       QCOMPARE(next->isEnabled(), path.exists);

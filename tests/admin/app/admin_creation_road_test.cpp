@@ -156,7 +156,8 @@ class AdminCreationRoadTest : public QObject {
     QTest::mouseClick(parameters->findChild<QPushButton*>("btnRunScheme"), Qt::LeftButton);
     // The run went through page 0's own hidden finish page: its report is the one window open.
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* report = qobject_cast<ReportCreateBdd*>(widget); report != nullptr && report->isVisible()) report_ = report;
+      if (auto* report = qobject_cast<ReportCreateBdd*>(widget); report != nullptr && report->isVisible())
+        report_ = report;
     checkTheRoadsEnd(wizard, "mini");
   }
 
@@ -165,7 +166,8 @@ class AdminCreationRoadTest : public QObject {
 
   void checkTheRoadsEnd(const QPointer<Runcreation>& wizard, const QString& name) {
     QStringList prompts;
-    for (const auto& prompt : prompter().prompts()) prompts << prompt.kind + ": " + prompt.text + " " + prompt.informativeText;
+    for (const auto& prompt : prompter().prompts())
+      prompts << prompt.kind + ": " + prompt.text + " " + prompt.informativeText;
     QVERIFY2(report_ != nullptr && report_->isVisible(), qPrintable(prompts.join("\n")));
     QVERIFY(QFileInfo::exists(out() + "/Reporte.xlsx"));
     settle();

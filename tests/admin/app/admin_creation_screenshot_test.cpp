@@ -34,7 +34,8 @@ class AdminCreationScreenshotTest : public QObject {
       Runcreation wizard;
       wizard.show();
       QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-      wizard.currentPage()->findChild<QLineEdit*>("txtLocation")->setText(QString::fromStdString(scratch.path("mini.prjX")));
+      auto* location = wizard.currentPage()->findChild<QLineEdit*>("txtLocation");
+      location->setText(QString::fromStdString(scratch.path("mini.prjX")));
       QVERIFY(vortest::gui::saveScreenshot(&wizard, "admin_creation_page0"));
       wizard.next();
       wizard.currentPage()->findChild<QLineEdit*>("txtFileDataSource")->setText(data);

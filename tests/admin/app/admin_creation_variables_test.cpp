@@ -242,7 +242,8 @@ class AdminCreationVariablesTest : public QObject {
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
       table()->sortByColumn(0, order);
       const QModelIndex sex = find(table()->model(), "SEX");
-      QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(sex.sibling(sex.row(), 1)).center());
+      const QPoint label = table()->visualRect(sex.sibling(sex.row(), 1)).center();
+      QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, label);
       QCOMPARE(variable("PERSON", "SEX")->getChecked(), 1);
       QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, checkBoxCentre(sex));
       QCOMPARE(variable("PERSON", "SEX")->getChecked(), 0);
