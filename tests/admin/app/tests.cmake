@@ -34,3 +34,4 @@ foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_
 endforeach()
 # The database-creation run reads its CSV source through the plug-in.
 add_dependencies(admin_admin_creation_run_test csvfeed)
+add_dependencies(admin_admin_creation_log_golden_test csvfeed)
