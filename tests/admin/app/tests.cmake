@@ -35,3 +35,4 @@ endforeach()
 # The database-creation run reads its CSV source through the plug-in.
 add_dependencies(admin_admin_creation_run_test csvfeed)
 add_dependencies(admin_admin_creation_log_golden_test csvfeed)
+add_dependencies(admin_admin_creation_main_window_test csvfeed)
