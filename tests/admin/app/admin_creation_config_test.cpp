@@ -180,11 +180,12 @@ class AdminCreationConfigTest : public QObject {
   }
 
   void withoutARootTheEngineGetsNoEntity() {
-    auto* config = new Config();
-    fillConfigEntities(entityWith({}, "", "", ""), config);
+    TVpEntity* entity = entityWith({"A"}, "", "", "");
+    Config* config = filledFrom(entity);
     resetConfigEntities(config);
     QVERIFY(createInfoFromConfig(config)->entities.empty());
     freeConfig(config);
+    vortest::admin::releaseTree(entity);
   }
 
   void aSoundProjectPassesAndOnlyAskedForSaysSo() {
