@@ -21,6 +21,10 @@ add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
 # The tool windows cut census slices and generate a census with these programs.
 add_dependencies(admin_admin_tools_windows_test censusgen vxapp)
 add_dependencies(admin_admin_tools_append_screenshot_test censusgen vxapp)
+# The database-creation runs read their CSV source through the plug-in.
+add_dependencies(admin_admin_creation_run_test csvfeed)
+add_dependencies(admin_admin_creation_log_golden_test csvfeed)
+add_dependencies(admin_admin_creation_main_window_test csvfeed)
 # The data-source docks read SPSS and STATA fixtures.
 include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
@@ -32,7 +36,3 @@ foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_
         admin_admin_datasources_file_docks_test)
   set_property(TEST ${_leaking} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
 endforeach()
-# The database-creation run reads its CSV source through the plug-in.
-add_dependencies(admin_admin_creation_run_test csvfeed)
-add_dependencies(admin_admin_creation_log_golden_test csvfeed)
-add_dependencies(admin_admin_creation_main_window_test csvfeed)
