@@ -5,13 +5,12 @@
 // update, so a Cancel click made meanwhile is answered by the same call.
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
-
-#include <memory>
 
 #include "vorengine/database_creation.h"
 
-class QProgressDialog;
 class QWidget;
 
 class CreationProgress : public QObject {
@@ -32,7 +31,7 @@ class CreationProgress : public QObject {
   // Leaves the dialog at 100 when the run ended normally.
   void finish();
   bool cancelled() const { return cancelled_; }
-  QProgressDialog* dialog() const { return dialog_.get(); }
+  QProgressDialog* dialog() const { return dialog_; }
   // The engine's callback, forwarding to update().
   vor::TVorCreationProgress callback();
 
@@ -40,6 +39,7 @@ class CreationProgress : public QObject {
   void cancelProcess() { cancelled_ = true; }
 
  private:
-  std::unique_ptr<QProgressDialog> dialog_;
+  // Guarded: the parent window may take the dialog with it.
+  QPointer<QProgressDialog> dialog_;
   bool cancelled_ = false;
 };

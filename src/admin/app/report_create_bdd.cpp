@@ -8,6 +8,7 @@
 #include <QTableWidgetItem>
 
 #include <cmath>
+#include <exception>
 
 #include "creation_sources_state.h"
 #include "files/util_file.h"
@@ -29,7 +30,9 @@ constexpr int kTimesColumns[] = {0, 2, 3, 4, 5};
 
 QString labelWrapper(int pointSize, bool bold) {
   const QString weight = bold ? QStringLiteral("font-weight:bold;") : QString();
-  return QStringLiteral("<span style=\"%1font-size:%2px\">").arg(weight).arg(pointSize) + QStringLiteral("%1</span>");
+  // Blanks kept: variable names are indented under their entity.
+  return QStringLiteral("<span style=\"white-space:pre;%1font-size:%2px\">").arg(weight).arg(pointSize) +
+         QStringLiteral("%1</span>");
 }
 
 }  // namespace
@@ -194,8 +197,12 @@ ReportExportStatus ReportCreateBdd::exportPdf(const QString& fileName) { return 
 
 void ReportCreateBdd::exportChosen(const QString& fileName) {
   if (fileName.isEmpty()) return;
-  const ReportExportStatus status = exportToFile(fileName);
-  if (!status.success) UtilForms::showErrorMessage(status.error);
+  try {
+    const ReportExportStatus status = exportToFile(fileName);
+    if (!status.success) UtilForms::showErrorMessage(status.error);
+  } catch (const std::exception& error) {
+    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+  }
 }
 
 void ReportCreateBdd::on_actionExcel_triggered() {

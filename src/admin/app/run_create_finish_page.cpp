@@ -191,12 +191,15 @@ void RunCreateFinishPage::runCreation() {
   qDebug() << "******Config Parameter In Core*******";
   printConfigParameterInCore(*info_);
 
-  CreationProgress progress(progressParent());
-  qDebug() << "Antes ***********Creation report";
-  progress.start();
-  result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
-  printCreationReport(*result_, *dictionary_, *info_);
-  progress.finish();
+  {
+    // Gone before the report closes the wizard that holds the dialog.
+    CreationProgress progress(progressParent());
+    qDebug() << "Antes ***********Creation report";
+    progress.start();
+    result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
+    printCreationReport(*result_, *dictionary_, *info_);
+    progress.finish();
+  }
   openReport();
 }
 
