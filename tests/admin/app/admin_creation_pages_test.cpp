@@ -49,8 +49,7 @@ class AdminCreationPagesTest : public QObject {
 
   void init() {
     prompter().reset();
-    creationtest::installProject("CSV", qs(scratch_.write("persons.csv", creationtest::kPersons)),
-                                 qs(scratch_.write("provinces.txt", creationtest::kProvinces)));
+    creationtest::installProject(scratch_);
     wizard_ = std::make_unique<Runcreation>();
     wizard_->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard_.get()));
@@ -227,7 +226,7 @@ class AdminCreationPagesTest : public QObject {
   void sourceFileFromTheDataSource() {
     QFETCH(QString, type);
     QFETCH(bool, taken);
-    Datasource* source = AdminGlobals::getDictionary()->getMetadataDictionary()->getDatasource();
+    Datasource* source = creationtest::projectSource();
     source->setType(type);
     source->setFile("data/survey.sav");
     creationDb()->setSourceFile("/from/scheme.dat");

@@ -6,7 +6,6 @@
 #include <QtTest/QtTest>
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
-#include "business/project_file_writer.h"
 #include "business/run_creation_business.h"
 #include "creation_fixture.h"
 #include "gui_test_main.h"
@@ -78,15 +76,9 @@ class AdminCreationRoadTest : public QObject {
   void init() {
     prompter().reset();
     scratch_ = std::make_unique<ScratchDir>();
-    creationtest::installProject("CSV", qs(scratch_->write("persons.csv", creationtest::kPersons)),
-                                 qs(scratch_->write("provinces.txt", creationtest::kProvinces)));
-    // The run names the weight among the entity's variables as the tree holds it: bare here.
-    creationtest::entityNamed("HOUSEHOLD")->setWeightVariable("FACTOR");
-    const QString project = qs(scratch_->path("project.json"));
-    QVERIFY(ProjectFileWriter().saveProjectFile(project));
-    AdminGlobals::setProjectFileName(project);
-    AdminGlobals::setFlagSaveDictionary(false);
-    QVERIFY(QDir().mkpath(out()));
+    creationtest::installProject(*scratch_, "CSV", {}, true);
+    QVERIFY(QFileInfo::exists(AdminGlobals::getProjectFileName()));
+    QVERIFY(QFileInfo(out()).isDir());
   }
 
   void cleanup() {

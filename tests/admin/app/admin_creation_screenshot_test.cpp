@@ -28,8 +28,8 @@ class AdminCreationScreenshotTest : public QObject {
 
   void fourPages() {
     ScratchDir scratch;
-    const QString data = QString::fromStdString(scratch.write("persons.csv", creationtest::kPersons));
-    creationtest::installProject("CSV", data, QString(), {"H", "P"});
+    creationtest::installProject(scratch, "CSV", {"H", "P"});
+    const QString data = QString::fromStdString(scratch.path("persons.csv"));
     {
       Runcreation wizard;
       wizard.show();

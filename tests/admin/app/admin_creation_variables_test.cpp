@@ -66,8 +66,8 @@ class AdminCreationVariablesTest : public QObject {
 
   void init() {
     prompter().reset();
-    creationtest::installProject("CSV", "persons.csv", "provinces.txt", {" H ", "P", "P"});
-    creationtest::addEntity(creationtest::entityNamed("HOUSEHOLD"), "DEATH", false);
+    creationtest::installProject(scratch_, "CSV", {" H ", "P", "P"});
+    creationtest::addEntity(creationtest::entityNamed("HOUSEHOLD"), "DEATH");
     variable("PERSON", "INCOME")->setLevel(2);
     open();
   }
@@ -132,7 +132,7 @@ class AdminCreationVariablesTest : public QObject {
   void withoutRecordTypesTheChoiceChangesNothing() {
     wizard_.reset();
     creationtest::releaseProject();
-    creationtest::installProject("CSV", "persons.csv");
+    creationtest::installProject(scratch_);
     open();
     select("PERSON");
     QCOMPARE(combo()->count(), 1);
@@ -156,10 +156,12 @@ class AdminCreationVariablesTest : public QObject {
     click("btnCheckAll");
     QCOMPARE(variable("PROV", "PNAME")->getChecked(), 1);
     QCOMPARE(variable("PERSON", "INCOME")->getChecked(), 1);
-    QCOMPARE(find(table()->model(), "HH").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    select("PERSON");
+    QCOMPARE(find(table()->model(), "AGE").data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     vortest::gui::expectMessageHolding("All unchecked");
     click("btnUnCheckAll");
     QCOMPARE(variable("PERSON", "INCOME")->getChecked(), 0);
+    QCOMPARE(find(table()->model(), "AGE").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
     select("DEATH");
     std::unique_ptr<QMenu> menu(page()->buildEntityMenu());
@@ -285,6 +287,7 @@ class AdminCreationVariablesTest : public QObject {
     return table()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table()).center();
   }
 
+  ScratchDir scratch_;
   std::unique_ptr<Runcreation> wizard_;
 };
 

@@ -104,7 +104,8 @@ class AdminCreationWizardTest : public QObject {
   }
 
   void aDataSourceWithoutFileIsRefused() {
-    creationtest::installProject("CSV", QString());
+    creationtest::installProject(scratch_);
+    creationtest::projectSource()->setFile(QString());
     vortest::gui::expectMessageHolding("The DataSetProperties file does not exist?");
     window_->runCreationForm();
     QVERIFY(window_->creationWizard() == nullptr);
@@ -113,7 +114,7 @@ class AdminCreationWizardTest : public QObject {
 
   // Main window to the last page: Next off at first, then on as each page allows.
   void theWalk() {
-    creationtest::installProject("CSV", qs(scratch_.write("persons.csv", creationtest::kPersons)));
+    creationtest::installProject(scratch_);
     window_->runCreationForm();
     QPointer<Runcreation> wizard = window_->creationWizard();
     QVERIFY(wizard != nullptr && wizard->isVisible());
@@ -146,7 +147,7 @@ class AdminCreationWizardTest : public QObject {
   void whatTheEndsLeave() {
     QFETCH(QString, end);
     QFETCH(bool, clears);
-    creationtest::installProject("CSV", qs(scratch_.write("persons.csv", creationtest::kPersons)));
+    creationtest::installProject(scratch_);
     window_->runCreationForm();
     QPointer<Runcreation> wizard = window_->creationWizard();
     Config* config = AdminGlobals::getConfigCreation();
