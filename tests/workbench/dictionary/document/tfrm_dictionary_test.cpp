@@ -130,23 +130,38 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(shownBoxes(), QStringList());
   }
 
+  // Unknown suffixes are passed over in silence; a .dicx out of schema says why it is refused.
   void refusesWhatItCannotOpen_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("unknown suffix") << "census.dat";
-    QTest::newRow("no suffix") << "census";
-    QTest::newRow("dicx out of schema order") << "legacy/misordered.dicx";
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("unknown suffix") << "census.dat" << false;
+    QTest::newRow("no suffix") << "census" << false;
+    QTest::newRow("dicx out of schema order") << "legacy/misordered.dicx" << true;
   }
 
   void refusesWhatItCannotOpen() {
     QFETCH(QString, file);
+    QFETCH(bool, reported);
     DocumentWindow fixture;
     writeFile(fixture.path(file), file.endsWith(".dicx") ? misorderedDicx() : QByteArray("data"));
     TfrmProject::openDictionaryOnly(fixture.path(file));
     auto* document = new TfrmDictionary(fixture.window.get());
+    QString shown;
+    if (reported)
+      prompter().answer(QMessageBox::Ok, [&shown](const RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString("Error"));
+        shown = prompt.text;
+      });
     QVERIFY(!document->openDictionaryFile());
+    QCOMPARE(prompter().answersLeft(), 0);
     QVERIFY(document->validationThread() == nullptr);
     QVERIFY(fixture.docks("Dictionary").isEmpty());
-    QCOMPARE(shownBoxes(), QStringList());
+    QCOMPARE(shownBoxes().size(), reported ? 1 : 0);
+    if (reported) {
+      // The schema's own first complaint follows, naming the element met out of order.
+      QVERIFY2(shown.startsWith("Invalid Dictionary\n") && shown.contains("label"), qPrintable(shown));
+      QCOMPARE(fixture.window->statusBar()->currentMessage(), QString("Invalid Dictionary"));
+    }
     delete document;
   }
 
