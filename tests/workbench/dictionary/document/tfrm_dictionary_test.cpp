@@ -437,22 +437,36 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(engineView(fixture.path("census.vxdb"), "PERSON", "INCOME").startsWith("label=Edited label"), savedLabel);
   }
 
+  void closeRemembersDockSizes_data() {
+    QTest::addColumn<bool>("variableShown");
+    QTest::newRow("entity properties only") << false;
+    QTest::newRow("both property docks") << true;
+  }
+
   void closeRemembersDockSizes() {
+    QFETCH(bool, variableShown);
     DocumentWindow fixture;
     TfrmDictionary* document = fixture.open("census.vxdb");
     QVERIFY(document != nullptr);
     emit document->treeView()->selectedEntity(fixture.entity("PERSON"));
+    if (variableShown) emit document->tableView()->selectedItem(fixture.variable("PERSON", "AGE"));
     XmlSettingsStore store;
-    store.setValue("size", "", "variablePropertiesWidget");
-    const auto sizeOf = [](const QDockWidget* dock) { return QString("%1*%2").arg(dock->height()).arg(dock->width()); };
-    const QString dictionarySize = sizeOf(fixture.docks("Dictionary").first());
-    const QString variablesSize = sizeOf(fixture.docks("Variables").first());
+    const QStringList groups{"dictionaryWidget", "propertyWidget", "entityPropertiesWidget", "variablePropertiesWidget"};
+    const QStringList docks{"Dictionary", "Variables", "Entity Properties", "Variable Properties"};
+    QStringList expected;
+    for (int i = 0; i < groups.size(); ++i) {
+      store.setValue("size", "", groups[i]);
+      const QList<QDockWidget*> found = fixture.docks(docks[i]);
+      // No dock of that name, nothing recorded for it.
+      expected << (found.isEmpty() ? QString()
+                                   : QString("%1*%2").arg(found.first()->height()).arg(found.first()->width()));
+    }
+    QCOMPARE(expected.last().isEmpty(), !variableShown);
     fixture.closeDictionaryDock();
     QVERIFY(fixture.document() == nullptr);
-    QCOMPARE(store.value("size", "dictionaryWidget", "").toString(), dictionarySize);
-    QCOMPARE(store.value("size", "propertyWidget", "").toString(), variablesSize);
-    // No dock of that name, nothing recorded for it.
-    QCOMPARE(store.value("size", "variablePropertiesWidget", "").toString(), QString());
+    QStringList stored;
+    for (const QString& group : groups) stored << store.value("size", group, "").toString();
+    QCOMPARE(stored, expected);
   }
 
   void storedWidthIsTheDictionaryDocksMinimum() {
