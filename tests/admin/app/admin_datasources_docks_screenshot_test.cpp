@@ -2,7 +2,6 @@
 #include <QtTest/QtTest>
 
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -15,16 +14,17 @@
 #include "csv_set_properties.h"
 #include "gui_test_main.h"
 #include "main_window.h"
+#include "model/cspro_data_import.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_data_source.h"
 #include "model/metadata_dictionary.h"
 #include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
+#include "model/vp_record.h"
 #include "release_tree.h"
 #include "ribbon/tab_toolbar.h"
 #include "screenshot.h"
-#include "variable_file_pick_up.h"
 
 using vortest::gui::prompter;
 
@@ -49,12 +49,14 @@ class AdminDatasourcesDocksScreenshotTest : public QObject {
     stored->setCsvFields({"PROV", "AGE", "SEX"});
     AdminGlobals::setDictionary(dictionary.get());
 
-    TVpDataProvider start;
-    QList<TVpSourceField*> none;
-    start.fields = &none;
-    auto* cspro = new CsProsetproperties("CSPRO", "DataSet Properties", &start);
-    prompter().answer(QFileInfo(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf").absoluteFilePath());
-    cspro->filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+    // The provider the dock shows, read from a two-record dictionary.
+    TCSProDataImport importer;
+    importer.setDataSourceName(QString());
+    importer.setSourceName(QFileInfo(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf").absoluteFilePath());
+    delete importer.selectLayoutSource();
+    TVpDataProvider csproProvider;
+    csproProvider.genericGetFieldsFrom(&importer);
+    auto* cspro = new CsProsetproperties("CSPRO", "DataSet Properties", &csproProvider);
     window->addDataSetPropertiesWidget(cspro);
     window->resizeDocks({cspro}, {460}, Qt::Horizontal);
     cspro->tabs()->setCurrentIndex(1);
@@ -74,7 +76,10 @@ class AdminDatasourcesDocksScreenshotTest : public QObject {
     window.reset();
     AdminGlobals::setDictionary(nullptr);
     vortest::admin::releaseTree(dictionary.release());
-    delete start.csvFieldNames;
+    delete csproProvider.getRecord(QString());
+    qDeleteAll(*csproProvider.fields);
+    delete csproProvider.fields;
+    delete csproProvider.csvFieldNames;
     delete csvProvider.csvFieldNames;
     QCOMPARE(prompter().answersLeft(), 0);
   }
