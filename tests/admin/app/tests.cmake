@@ -26,9 +26,3 @@ include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
 target_link_libraries(admin_admin_datasources_file_docks_test PRIVATE vor_readstat_writer)
 add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)
-# Known leaks, checks off until mended: reading a source through the docks leaves the importers'
-# source fields and the SPSS/STATA readers' labels unfreed (ownership inside the model library).
-foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_dock_test
-        admin_admin_datasources_file_docks_test)
-  set_property(TEST ${_leaking} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
-endforeach()
