@@ -21,6 +21,10 @@ add_dependencies(admin_admin_builders_screenshot_test censusgen vxapp)
 # The tool windows cut census slices and generate a census with these programs.
 add_dependencies(admin_admin_tools_windows_test censusgen vxapp)
 add_dependencies(admin_admin_tools_append_screenshot_test censusgen vxapp)
+# The database-creation runs read their CSV source through the plug-in.
+add_dependencies(admin_admin_creation_run_test csvfeed)
+add_dependencies(admin_admin_creation_log_golden_test csvfeed)
+add_dependencies(admin_admin_creation_main_window_test csvfeed)
 # The data-source docks read SPSS and STATA fixtures.
 include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
