@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "business/admin_globals.h"
+#include "creation_entities.h"
 #include "model/config.h"
 #include "model/tvp_entity.h"
 #include "project_objects.h"
@@ -53,23 +54,6 @@ void adoptConfigDownload(Config* config) {
   if (state.config != nullptr) state.retiredConfigs.append(state.config);
   state.config = config;
   AdminGlobals::setConfigDownload(config);
-}
-
-void freeConfigEntities(QList<ConfigEntities*>* entities) {
-  if (entities == nullptr) return;
-  for (ConfigEntities* entity : *entities) {
-    delete entity->getVariables();
-    delete entity;
-  }
-  delete entities;
-}
-
-void freeConfig(Config* config) {
-  if (config == nullptr) return;
-  delete config->getDataBase();
-  delete config->getOptions();
-  freeConfigEntities(config->getEntities());
-  delete config;
 }
 
 }  // namespace ToolWizardState

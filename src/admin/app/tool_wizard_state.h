@@ -6,10 +6,7 @@
 // until the next wizard starts, which is when no window can refer to it any more, and freed then.
 // GUI thread only.
 
-#include <QList>
-
 class Config;
-class ConfigEntities;
 class TVpEntity;
 
 namespace ToolWizardState {
@@ -22,10 +19,5 @@ void reset();
 // Installs an entity tree or a configuration a page made; this module owns it from now on.
 void adoptToolRootEntity(TVpEntity* root);
 void adoptConfigDownload(Config* config);
-
-// Frees a configuration with its database part, options and entity entries.
-void freeConfig(Config* config);
-// Frees the entity entries of a configuration's list, and the list.
-void freeConfigEntities(QList<ConfigEntities*>* entities);
 
 }  // namespace ToolWizardState
