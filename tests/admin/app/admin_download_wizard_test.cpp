@@ -23,6 +23,7 @@
 #include "admin_download_fixture.h"
 #include "business/dictionary_tree_model_download.h"
 #include "command.h"
+#include "admin_resources.h"
 #include "gui_engine.h"
 #include "main_window.h"
 #include "preferences.h"
@@ -104,6 +105,7 @@ class DownloadWizardTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(work.isValid());
+    vorxadmin::initResources();
     vortest::gui::ensureEngine();
   }
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
@@ -346,7 +348,7 @@ class DownloadWizardTest : public QObject {
     QVERIFY(household->getCheckDelete());
     const QModelIndex index = view->currentIndex();
     QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).isNull());
     menu = wizard.step3()->buildEntityMenu();
     QCOMPARE(actionTexts(menu), QStringList({"HOUSEHOLD", "Make Entity Non Selectable", "Unmark to Delete"}));
     trigger(menu, "Make Entity Non Selectable");
