@@ -333,6 +333,21 @@ class DownloadWizardTest : public QObject {
     QVERIFY(wizard.step3()->treeView()->model() == nullptr);
   }
 
+  void aCheckThatAnswersAfterTheWizardClosedReachesNobody() {
+    const int promptsBefore = prompter().prompts().size();
+    {
+      Wizard wizard(golden("wrong_document_element.dicx"));
+      wizard->button(QWizard::CancelButton)->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!wizard.alive());
+    }
+    TVpEntity* reset = toolRoot();
+    QTest::qWait(500);
+    // The dictionary chooser was the only prompt: no "Invalid Dictionary" box for a closed wizard.
+    QCOMPARE(prompter().prompts().size(), promptsBefore + 1);
+    QCOMPARE(toolRoot(), reset);
+  }
+
   void theFlagMenuTogglesSelectableAndDelete() {
     Wizard wizard(container());
     QTreeView* view = wizard.step3()->treeView();
