@@ -25,7 +25,7 @@ DownLoadWizard::DownLoadWizard(QWidget* parent, VortabFileDialog& dialog) : QWiz
   setFixedSize(width(), height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 
-  const QString path = dialog_.getFilePath();
+  const QString path = dictionaryPath();
   setPage(0, new DownStep1(this, path));
   setPage(1, new DownStep2(this, &dialog_));
   setPage(2, new DownStep3(this, path));
