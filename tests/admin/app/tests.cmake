@@ -30,3 +30,8 @@ include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
 target_link_libraries(admin_admin_datasources_file_docks_test PRIVATE vor_readstat_writer)
 add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)
+# The download wizard's schema check is compared with xmllint on the schema's source file.
+target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE
+                           SOURCE_SCHEMA_FOLDER="${CMAKE_SOURCE_DIR}/src/gui/res/schemas")
+# The download wizard's area page opens the selection builder on the generated census.
+add_dependencies(admin_admin_download_area_test censusgen vxapp)
