@@ -216,6 +216,28 @@ class AdminConversionsDicxTest : public QObject {
     QCOMPARE(tabs(&window)->currentIndex(), 1);
   }
 
+  void oneConversionOfTheClassRunsAtATime() {
+    ScratchDir scratch;
+    const QString dicx = copyLegacy(scratch);
+    QWidget main;
+    ConvertDicxToVxdb first(&main);
+    ConvertDicxToVxdb second(&main);
+    choose(&first, dicx);
+    choose(&second, dicx);
+    bool runEnabled = true;
+    int dialogs = -1;
+    // Events run inside the first conversion: the second window's Run must not start another.
+    QTimer::singleShot(0, &first, [&] {
+      runEnabled = first.findChild<QPushButton*>("runBtn")->isEnabled();
+      click(&second, "runBtn");
+      dialogs = static_cast<int>(second.findChildren<QProgressDialog*>().size());
+    });
+    QCOMPARE(run(&first), QStringList{"Convertion completed"});
+    QVERIFY(!runEnabled);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(!tabs(&second)->isTabEnabled(1));
+  }
+
   void aSavedSchemeRestoresTheWholePaths() {
     ScratchDir scratch;
     const QString deep = QString::fromStdString(scratch.path()) + QString("/a-rather-long-folder-name").repeated(6);
