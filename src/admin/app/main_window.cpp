@@ -116,7 +116,6 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 
 // The project commands are filled in by the project issue; until then they do nothing.
 void MainWindow::runCreationForm() {}
-void MainWindow::runConsistency() {}
 void MainWindow::closeRunCreationForm() {}
 void MainWindow::showProperties() {}
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}

@@ -32,3 +32,8 @@ foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_
         admin_admin_datasources_file_docks_test)
   set_property(TEST ${_leaking} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
 endforeach()
+# The database-creation run reads its CSV source through the plug-in.
+add_dependencies(admin_admin_creation_run_test csvfeed)
+# The download wizard's schema check is compared with xmllint on the schema's source file.
+target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE
+                           SOURCE_SCHEMA_FOLDER="${CMAKE_SOURCE_DIR}/src/gui/res/schemas")

@@ -1,0 +1,247 @@
+#include "run_create_finish_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <QWizard>
+
+#include <exception>
+
+#include "business/admin_globals.h"
+#include "business/run_creation_business.h"
+#include "creation_entities.h"
+#include "creation_info_from_config.h"
+#include "creation_progress.h"
+#include "creation_run_log.h"
+#include "creation_validation.h"
+#include "files/util_file.h"
+#include "forms/util_forms.h"
+#include "main_window.h"
+#include "model/config.h"
+#include "model/dto_report_run_creation.h"
+#include "model/tvp_entity.h"
+#include "preferences.h"
+#include "prompt/ui_prompter.h"
+#include "report_create_bdd.h"
+#include "vorengine/database_creation.h"
+#include "vorengine/dictionary_io.h"
+
+namespace {
+
+void showException(const std::exception& error) {
+  UtilForms::displayExceptionError(RunCreateFinishPage::tr("Error %1 sending event"), error.what());
+}
+
+// The creation configuration, made when no wizard made one yet.
+Config* creationConfig() {
+  if (AdminGlobals::getConfigCreation() == nullptr) AdminGlobals::setConfigCreation(new Config());
+  return AdminGlobals::getConfigCreation();
+}
+
+void rebuildEntities(Config* config, bool withKeys) {
+  resetConfigEntities(config);
+  TVpEntity* root = AdminGlobals::getRootEntity();
+  if (root == nullptr) return;
+  fillConfigEntities(root, config);
+  if (withKeys) addKeyVariables(root, config);
+}
+
+}  // namespace
+
+RunCreateFinishPage::RunCreateFinishPage(QWidget* parent)
+    : QWizardPage(parent), preferences_(Preferences::instance()) {
+  setObjectName("RunCreateFinishPage");
+  setTitle(tr("Finish- Generate Database"));
+  setUpForm();
+  connect(btnFinishRun, &QPushButton::released, this, &RunCreateFinishPage::on_btnFinishRun_clicked);
+  connect(btnFinalSaveScheme, &QPushButton::released, this, &RunCreateFinishPage::on_btnSaveScheme_clicked);
+  connect(chkNoRange, &QCheckBox::clicked, this, &RunCreateFinishPage::onchkNoRange_clicked);
+  connect(chkNotAplicable, &QCheckBox::clicked, this, &RunCreateFinishPage::onchkNotAplicable_clicked);
+  connect(this, &RunCreateFinishPage::callRunShema, this, &RunCreateFinishPage::on_btnFinishRun_clicked);
+  connect(this, &RunCreateFinishPage::callValidateDictionaryConfig, this,
+          &RunCreateFinishPage::validateDictionaryConfig);
+  // The run reads the project from disk: it saves it first, synchronously.
+  if (MainWindow* window = MainWindow::registeredInstance()) {
+    connect(this, &RunCreateFinishPage::callSaveProjectJson, window, &MainWindow::saveProjectJson,
+            Qt::DirectConnection);
+    connect(this, &RunCreateFinishPage::callSaveAsProjectJson, window, &MainWindow::saveAsProjectJson,
+            Qt::DirectConnection);
+  }
+}
+
+RunCreateFinishPage::~RunCreateFinishPage() = default;
+
+void RunCreateFinishPage::setUpForm() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setObjectName("verticalLayout_2");
+  auto* layout = new QVBoxLayout;
+  layout->setObjectName("layout");
+  layout->setContentsMargins(5, 5, 5, 5);
+  outer->addLayout(layout);
+
+  groupBox = new QGroupBox(tr("Options"), this);
+  groupBox->setObjectName("groupBox");
+  auto* options = new QGridLayout(groupBox);
+  options->setObjectName("Options");
+  auto* checks = new QVBoxLayout;
+  checks->setObjectName("verticalLayout");
+  chkNotAplicable = new QCheckBox(tr("Not aplicable and invalid in range"), groupBox);
+  chkNotAplicable->setObjectName("chkNotAplicable");
+  chkNoRange = new QCheckBox(tr("No range in the generation"), groupBox);
+  chkNoRange->setObjectName("chkNoRange");
+  checks->addWidget(chkNotAplicable);
+  checks->addWidget(chkNoRange);
+  options->addLayout(checks, 0, 0);
+  layout->addWidget(groupBox);
+
+  auto* buttons = new QGroupBox(this);
+  buttons->setObjectName("groupBox_2");
+  auto* grid = new QGridLayout(buttons);
+  grid->setObjectName("gridLayout");
+  grid->setHorizontalSpacing(6);
+  auto* row = new QHBoxLayout;
+  row->setObjectName("horizontalLayout_2");
+  row->setContentsMargins(10, 0, 10, 0);
+  btnFinalSaveScheme = new QPushButton(tr("Save Scheme"), buttons);
+  btnFinalSaveScheme->setObjectName("btnFinalSaveScheme");
+  btnFinishRun = new QPushButton(tr("Run"), buttons);
+  btnFinishRun->setObjectName("btnFinishRun");
+  for (QPushButton* button : {btnFinalSaveScheme, btnFinishRun}) {
+    button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    button->setMaximumWidth(100);
+    row->addWidget(button);
+  }
+  btnFinalSaveScheme->resize(btnFinalSaveScheme->sizeHint().width() + 4, btnFinalSaveScheme->sizeHint().height());
+  grid->addLayout(row, 0, 0);
+  layout->addWidget(buttons);
+}
+
+void RunCreateFinishPage::initializePage() {
+  const Config* config = AdminGlobals::getConfigCreation();
+  if (config == nullptr || config->getOptions() == nullptr) return;
+  chkNoRange->setChecked(config->getOptions()->getCreateNoRanges());
+  chkNotAplicable->setChecked(config->getOptions()->getCreateNotAppMissingInRange());
+}
+
+void RunCreateFinishPage::onchkNoRange_clicked() {
+  creationConfig()->getOptions()->setCreateNoRanges(chkNoRange->isChecked());
+}
+
+void RunCreateFinishPage::onchkNotAplicable_clicked() {
+  creationConfig()->getOptions()->setCreateNotAppMissingInRange(chkNotAplicable->isChecked());
+}
+
+QStringList RunCreateFinishPage::validateDictionaryConfig(bool show) { return validateCreationConfig(show); }
+
+QWidget* RunCreateFinishPage::progressParent() {
+  if (QWizard* owner = wizard()) return owner;
+  return QApplication::activeWindow();
+}
+
+void RunCreateFinishPage::on_btnFinishRun_clicked() {
+  // The progress dialog lets events through: a second Run meanwhile starts nothing.
+  if (running_) return;
+  running_ = true;
+  btnFinishRun->setEnabled(false);
+  btnFinalSaveScheme->setEnabled(false);
+  const QPointer<RunCreateFinishPage> self(this);
+  try {
+    runCreation();
+  } catch (const std::exception& error) {
+    showException(error);
+  }
+  if (self.isNull()) return;
+  running_ = false;
+  btnFinishRun->setEnabled(true);
+  btnFinalSaveScheme->setEnabled(true);
+}
+
+bool RunCreateFinishPage::settleProject() {
+  if (AdminGlobals::getProjectFileName().isEmpty())
+    emit callSaveAsProjectJson();
+  else
+    emit callSaveProjectJson();
+  return !AdminGlobals::getProjectFileName().isEmpty() && !AdminGlobals::getFlagSaveDictionary();
+}
+
+void RunCreateFinishPage::runCreation() {
+  Config* config = creationConfig();
+  rebuildEntities(config, false);
+  if (!validateCreationConfig(false).isEmpty()) return;
+  if (!settleProject()) return;
+  TVpEntity* root = AdminGlobals::getRootEntity();
+  if (root != nullptr) addKeyVariables(root, config);
+  info_ = createInfoFromConfig(config);
+  dictionary_ = vor::readDictionary(AdminGlobals::getProjectFileName().toStdString(), nullptr, true);
+
+  qDebug() << "\n";
+  qDebug() << "\n";
+  qDebug() << "******Dictionary*******";
+  if (root != nullptr) printEntitiesAndVariable(root);
+  qDebug() << "\n";
+  qDebug() << "\n";
+  qDebug() << "******Config Parameter In Core*******";
+  printConfigParameterInCore(*info_);
+
+  CreationProgress progress(progressParent());
+  qDebug() << "Antes ***********Creation report";
+  progress.start();
+  result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
+  printCreationReport(*result_, *dictionary_, *info_);
+  progress.finish();
+  openReport();
+}
+
+void RunCreateFinishPage::openReport() {
+  try {
+    auto* dto = new DtoReportRunCreation();
+    dto->setReport(result_);
+    dto->setDic(dictionary_);
+    dto->setInfo(info_);
+    dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
+    auto* report = new ReportCreateBdd(dto);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->setWindowModality(Qt::ApplicationModal);
+    report->show();
+    report_ = report;
+
+    Config* old = AdminGlobals::getConfigCreation();
+    AdminGlobals::setConfigCreation(new Config());
+    freeConfig(old);
+    if (MainWindow* window = MainWindow::registeredInstance()) window->closeRunCreationForm();
+  } catch (const std::exception& error) {
+    qDebug() << "The creation report could not be opened:" << error.what();
+  }
+}
+
+void RunCreateFinishPage::on_btnSaveScheme_clicked() {
+  try {
+    const QString path = uiPrompter().saveFileName(
+        {this, tr("Save json"), preferences_->getLastDirectoryDefault(), fileFilter(tr("json Files (*.json)"))});
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+      UtilForms::showErrorMessage(QStringLiteral("Error saving json file"));
+      return;
+    }
+    Config* config = creationConfig();
+    rebuildEntities(config, true);
+    const QByteArray json = RunCreationBusiness().exportConfigToJson(config).toJson(QJsonDocument::Indented);
+    if (file.write(json) != json.size() || !file.commit()) {
+      UtilForms::showErrorMessage(QStringLiteral("Error saving json file"));
+      return;
+    }
+    printConfig(config);
+    preferences_->setLastDirectoryDefault(QFileInfo(path).absolutePath());
+    preferences_->clearFirstTimeUse();
+  } catch (const std::exception& error) {
+    showException(error);
+  }
+}

@@ -1,0 +1,59 @@
+#include "tool_wizard_state.h"
+
+#include <QList>
+
+#include "business/admin_globals.h"
+#include "creation_entities.h"
+#include "model/config.h"
+#include "model/tvp_entity.h"
+#include "project_objects.h"
+
+namespace {
+
+struct Owned {
+  TVpEntity* root = nullptr;
+  Config* config = nullptr;
+  QList<TVpEntity*> retiredRoots;
+  QList<Config*> retiredConfigs;
+};
+
+Owned& owned() {
+  static Owned state;
+  return state;
+}
+
+}  // namespace
+
+namespace ToolWizardState {
+
+void startWizard() {
+  Owned& state = owned();
+  for (TVpEntity* root : state.retiredRoots) ProjectObjects::freeTree(root);
+  for (Config* config : state.retiredConfigs) freeConfig(config);
+  state.retiredRoots.clear();
+  state.retiredConfigs.clear();
+  reset();
+}
+
+void reset() {
+  adoptToolRootEntity(new TVpEntity());
+  adoptConfigDownload(new Config());
+}
+
+void adoptToolRootEntity(TVpEntity* root) {
+  Owned& state = owned();
+  if (root == state.root) return;
+  if (state.root != nullptr) state.retiredRoots.append(state.root);
+  state.root = root;
+  AdminGlobals::setToolRootEntity(root);
+}
+
+void adoptConfigDownload(Config* config) {
+  Owned& state = owned();
+  if (config == state.config) return;
+  if (state.config != nullptr) state.retiredConfigs.append(state.config);
+  state.config = config;
+  AdminGlobals::setConfigDownload(config);
+}
+
+}  // namespace ToolWizardState

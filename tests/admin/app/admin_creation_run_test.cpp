@@ -1,0 +1,236 @@
+// The finish page of the create-database wizard against the real engine: Run makes the database of
+// the project with the variables ticked, opens its report and writes "Reporte.xlsx", and leaves a
+// new empty configuration behind; a cancel or a failed check creates nothing. Save Scheme writes
+// the configuration rebuilt from the tree.
+
+#include <QtTest/QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <clocale>
+#include <locale>
+
+#include "admin_creation_fixture.h"
+#include "command.h"
+#include "gui_test_main.h"
+#include "preferences.h"
+#include "report_create_bdd.h"
+#include "run_create_finish_page.h"
+#include "vorengine/config.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/engine.h"
+#include "vorengine/entity.h"
+#include "vorengine/tools.h"
+
+using namespace vortest::creation;
+using vortest::gui::prompter;
+
+namespace {
+
+// Logs off, plug-ins on: the CSV source is read by the build tree's plug-in.
+class PluginConfig : public TVorConfigImpl {
+ public:
+  bool logs_enable() override { return false; }
+};
+
+QString golden(const QString& name) { return QStringLiteral(VOR_TEST_DATA_DIR "/admin/creation/") + name; }
+
+// The texts of the files that differ from run to run replaced by fixed marks.
+QString masked(QString text, const ScratchDir& scratch) {
+  return text.replace(QString::fromStdString(scratch.path()), "<scratch>");
+}
+
+void compareWithGolden(const QString& actual, const QString& name) {
+  if (vortest::updatingGoldens()) {
+    QFile out(golden(name));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(actual.toUtf8());
+    return;
+  }
+  QFile in(golden(name));
+  QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(golden(name)));
+  QCOMPARE(actual, QString::fromUtf8(in.readAll()));
+}
+
+QProgressDialog* creationDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+}  // namespace
+
+class AdminCreationRunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (!vor::config()) vor::init(std::make_shared<PluginConfig>());
+  }
+  void init() { prompter().reset(); }
+  void cleanup() {
+    releaseCreationState();
+    QCOMPARE(prompter().answersLeft(), 0);
+  }
+
+  void runMakesTheDatabaseOfTheTickedVariablesAndOpensItsReport() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    const Config* before = AdminGlobals::getConfigCreation();
+    const std::string numericLocale = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string globalLocale = std::locale().name();
+    RunCreateFinishPage page;
+    // The report's own copy is declined; the standard copy is written all the same.
+    prompter().answer(QString(), [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("saveFileName"));
+      QCOMPARE(prompt.title, QString("Save File"));
+    });
+    emit page.callRunShema();
+    QCOMPARE(vortest::gui::shownMessages(), QStringList());
+
+    std::shared_ptr<TVorDictionary> database = vor::readDictionary(scratch.path("out/mini.vxdb"), nullptr, true);
+    QCOMPARE(database->findEntity("PERSON")->recordCount(false), std::int64_t(5));
+    QCOMPARE(database->findEntity("HOUSEHOLD")->recordCount(false), std::int64_t(3));
+    const QString schema = QString::fromStdString(vor::tools::db_dumpSchema(database->findEntity("PERSON")));
+    QVERIFY2(schema.contains("age:") && schema.contains("income:"), qPrintable(schema));
+    QVERIFY2(!schema.contains("name:"), qPrintable(schema));
+    QVERIFY(QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
+
+    ReportCreateBdd* report = page.lastReport();
+    QVERIFY(report != nullptr);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(report->shownText(1, 1), QString("Generación de bases de datos VorX - Informe de generación"));
+    QCOMPARE(report->shownText(11, 5), qpath(scratch, "out"));
+    QCOMPARE(report->shownText(13, 5), QString("mini"));
+    QStringList shownRows;
+    for (int row = ReportCreateBdd::kFirstDatasetRow; !report->shownText(row, 0).isEmpty(); ++row)
+      shownRows << report->shownText(row, 1).trimmed() + "=" + report->shownText(row, 2);
+    // PERSON.NAME was not ticked; INCOME has one empty value.
+    QCOMPARE(shownRows, (QStringList{"COUNTRY=0", "PROV=2", "PROV=2", "PNAME=2", "HOUSEHOLD=3", "HH=3", "FACTOR=3",
+                                     "PERSON=5", "AGE=5", "SEX=5", "INCOME=4"}));
+
+    // The run's configuration is gone; its report still names what it made.
+    const Config* after = AdminGlobals::getConfigCreation();
+    QVERIFY(after != nullptr && after != before);
+    QVERIFY(after->getEntities()->isEmpty());
+    QVERIFY(after->getDataBase()->getName().isEmpty());
+    report->rebuildReport();
+    QCOMPARE(report->shownText(13, 5), QString("mini"));
+    QCOMPARE(page.creationInfo()->database.name, std::string("mini"));
+    QVERIFY(page.runDictionary() != nullptr);
+
+    QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), numericLocale);
+    QCOMPARE(std::locale().name(), globalLocale);
+    QVERIFY(page.findChild<QPushButton*>("btnFinishRun")->isEnabled());
+    delete report;
+  }
+
+  void aCancelAtTheFirstCallbackCreatesNothing() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    const Config* before = AdminGlobals::getConfigCreation();
+    RunCreateFinishPage page;
+    bool clicked = false;
+    QTimer::singleShot(0, [&clicked] {
+      if (QProgressDialog* dialog = creationDialog()) {
+        QVERIFY(!dialog->findChild<QPushButton*>()->isHidden());
+        dialog->findChild<QPushButton*>()->click();
+        clicked = true;
+      }
+    });
+    prompter().answer(QMessageBox::Ok);
+    emit page.callRunShema();
+    QVERIFY(clicked);
+    QCOMPARE(vortest::gui::shownMessages(), QStringList{"Error Canceled sending event"});
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
+    QVERIFY(page.lastReport() == nullptr);
+    QCOMPARE(AdminGlobals::getConfigCreation(), before);
+    QVERIFY(creationDialog() == nullptr);
+  }
+
+  void aFailedCheckStopsBeforeTheEngine() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    AdminGlobals::getDictionary()->getMetadataDictionary()->getDatasource()->getMetadataDataSource()->setCsvHasHeader(
+        false);
+    RunCreateFinishPage page;
+    prompter().answer(QMessageBox::Ok);
+    emit page.callRunShema();
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts()[0].text, QString("Validation errors"));
+    QCOMPARE(prompter().prompts()[0].informativeText,
+             QString("The CSV data source has no header line, so its fields have no names"));
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
+    // The check rebuilt the configuration's entities, and that is all.
+    QCOMPARE(AdminGlobals::getConfigCreation()->getEntities()->size(), 4);
+    QVERIFY(page.creationInfo() == nullptr);
+  }
+
+  void anUnsavedProjectIsNotRunFromAnOlderFile() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    // Nothing answers the save request here, so the pending change stays and nothing is created.
+    AdminGlobals::setFlagSaveDictionary(true);
+    RunCreateFinishPage page;
+    emit page.callRunShema();
+    QVERIFY(prompter().prompts().isEmpty());
+    QVERIFY(page.creationInfo() == nullptr);
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
+  }
+
+  void theEnginesRefusalIsShownAndNothingIsWritten() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    // The engine takes no code variable that is not fixed-width text.
+    entityNamed("HOUSEHOLD")->getVariables()->at(0)->setVarType("INTEGER");
+    ProjectFileWriter().writeProjectFile(qpath(scratch, "project.json"));
+    RunCreateFinishPage page;
+    prompter().answer(QMessageBox::Ok);
+    emit page.callRunShema();
+    const QStringList shown = vortest::gui::shownMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("Error ") && shown[0].endsWith(" sending event"), qPrintable(shown[0]));
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
+    QVERIFY(page.lastReport() == nullptr);
+  }
+
+  void saveSchemeWritesTheConfigurationRebuiltFromTheTree() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    RunCreateFinishPage page;
+    page.initializePage();
+    page.findChild<QCheckBox*>("chkNoRange")->click();
+    QVERIFY(AdminGlobals::getConfigCreation()->getOptions()->getCreateNoRanges());
+    const QString path = qpath(scratch, "schemes/mini.json");
+    QDir().mkpath(qpath(scratch, "schemes"));
+    prompter().answer(path, [](const vortest::gui::RecordedPrompt& prompt) { QCOMPARE(prompt.title, QString("Save json")); });
+    QTest::mouseClick(page.findChild<QPushButton*>("btnFinalSaveScheme"), Qt::LeftButton);
+    QVERIFY(prompter().prompts().size() == 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    compareWithGolden(masked(QString::fromUtf8(file.readAll()), scratch), "scheme.json");
+    QCOMPARE(Preferences::instance()->getLastDirectoryDefault(), qpath(scratch, "schemes"));
+  }
+
+  void aCancelledSchemeDialogSaysSoAndChangesNothing() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    RunCreateFinishPage page;
+    prompter().answer(QString());
+    prompter().answer(QMessageBox::Ok);
+    QTest::mouseClick(page.findChild<QPushButton*>("btnFinalSaveScheme"), Qt::LeftButton);
+    QCOMPARE(vortest::gui::shownMessages(), QStringList{"Error saving json file"});
+    QVERIFY(AdminGlobals::getConfigCreation()->getEntities()->isEmpty());
+  }
+};
+
+VORX_GUI_TEST_MAIN(AdminCreationRunTest)
+#include "admin_creation_run_test.moc"
