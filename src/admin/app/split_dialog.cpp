@@ -174,7 +174,8 @@ void SplitDialog::buildForm() {
   connect(chkRestartSampling_, &QCheckBox::clicked, this, &SplitDialog::on_chkRestartSampling_clicked);
   connect(rdbEvery_, &QRadioButton::clicked, this, &SplitDialog::on_rdbEvery_clicked);
   connect(rdbPercent_, &QRadioButton::clicked, this, &SplitDialog::on_rdbPercent_clicked);
-  connect(spinFactor_, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &SplitDialog::on_spinFactor_valueChanged);
+  connect(spinFactor_, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          &SplitDialog::on_spinFactor_valueChanged);
   connectEntityLists();
 }
 

@@ -26,5 +26,6 @@ QJsonObject splitScheme(const ConfigToolsSplit& config) {
   putText(sample, "entityRestart", nameOf(config.getEntityRestartSampling()));
   if (config.getChkMultidiciplinaryEntities()) sample.insert("keepMultidisciplinary", true);
 
-  return QJsonObject{{"type", "configSplit"}, {"MultipleDownload", QJsonObject{{"download", download}, {"sample", sample}}}};
+  return QJsonObject{{"type", "configSplit"},
+                     {"MultipleDownload", QJsonObject{{"download", download}, {"sample", sample}}}};
 }

@@ -52,6 +52,9 @@ QJsonObject readObject(const QString& path) {
   return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// JSON written with single quotes, for legibility.
+QByteArray json(const QString& text) { return QString(text).replace('\'', '"').toUtf8(); }
+
 QString writeScheme(const ScratchDir& scratch, const QByteArray& text) {
   return QString::fromStdString(scratch.write("scheme.json", text.toStdString()));
 }
@@ -86,7 +89,7 @@ class AdminSplitDialogTest : public QObject {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("\n    \"MultipleDownload\": {"));
     QCOMPARE(QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact),
-             QByteArray("{\"MultipleDownload\":{\"download\":{},\"sample\":{\"type\":0}},\"type\":\"configSplit\"}"));
+             json("{'MultipleDownload':{'download':{},'sample':{'type':0}},'type':'configSplit'}"));
 
     // A cancelled save dialog and a folder that does not exist.
     for (const QString& refused : {QString(), QString("/nowhere/split.json")}) {
@@ -121,10 +124,13 @@ class AdminSplitDialogTest : public QObject {
     const QJsonObject written{
         {"type", "configSplit"},
         {"MultipleDownload",
-         QJsonObject{{"download", QJsonObject{{"dictionary", census()}, {"folder", folder}, {"download", third},
-                                              {"sample", true}}},
-                     {"sample", QJsonObject{{"factor", 12.5}, {"type", 1}, {"entitySample", second},
-                                            {"entityRestart", third}, {"keepMultidisciplinary", true}}}}}};
+         QJsonObject{{"download",
+                      QJsonObject{{"dictionary", census()}, {"folder", folder}, {"download", third}, {"sample", true}}},
+                     {"sample", QJsonObject{{"factor", 12.5},
+                                            {"type", 1},
+                                            {"entitySample", second},
+                                            {"entityRestart", third},
+                                            {"keepMultidisciplinary", true}}}}}};
     QCOMPARE(readObject(path), written);
 
     Dialog loaded;
@@ -161,24 +167,22 @@ class AdminSplitDialogTest : public QObject {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("listsFilled");
     QTest::addColumn<double>("factor");
-    const QByteArray dictionary = census().toUtf8();
-    QTest::newRow("no type") << QByteArray("{\"fileName\": \"/nowhere/a.vxdb\"}")
-                             << QStringList{"The file does not correspond"} << "/nowhere/a.vxdb" << false << 0.0;
-    QTest::newRow("another type") << QByteArray("{\"fileName\": \"/nowhere/a.vxdb\", \"type\": \"configDownload\"}")
-                                  << QStringList{"The file does not correspond to a split"} << "/nowhere/a.vxdb"
-                                  << false << 0.0;
-    QTest::newRow("file name at the top") << "{\"type\": \" configSplit \", \"fileName\": \"" + dictionary + "\"}"
-                                          << QStringList() << census() << true << 0.0;
-    QTest::newRow("missing dictionary")
-        << QByteArray("{\"type\": \"configSplit\", \"MultipleDownload\": {\"download\": {\"dictionary\": \"/nowhere/b.vxdb\"}}}")
-        << QStringList{"File: /nowhere/b.vxdb does not exist. Do you want to load it?"} << "/nowhere/b.vxdb" << false
-        << 0.0;
-    QTest::newRow("factor beyond the box")
-        << QByteArray("{\"type\": \"configSplit\", \"MultipleDownload\": {\"sample\": {\"factor\": 150}}}") << QStringList()
-        << "" << false << 99.99;
-    QTest::newRow("keys in either section")
-        << QByteArray("{\"type\": \"configSplit\", \"MultipleDownload\": {\"sample\": {\"factor\": 7, \"folder\": \"/f\"}}}")
-        << QStringList{"Path: /f does not exist. Do you want to load it?"} << "" << false << 7.0;
+    const auto row = [](const char* name, const QString& scheme, const QStringList& messages, const QString& fileName,
+                        bool listsFilled, double factor) {
+      QTest::newRow(name) << json(scheme) << messages << fileName << listsFilled << factor;
+    };
+    row("no type", "{'fileName': '/nowhere/a.vxdb'}", {"The file does not correspond"}, "/nowhere/a.vxdb", false, 0);
+    row("another type", "{'fileName': '/nowhere/a.vxdb', 'type': 'configDownload'}",
+        {"The file does not correspond to a split"}, "/nowhere/a.vxdb", false, 0);
+    row("file name at the top", "{'type': ' configSplit ', 'fileName': '" + census() + "'}", {}, census(), true, 0);
+    row("missing dictionary",
+        "{'type': 'configSplit', 'MultipleDownload': {'download': {'dictionary': '/nowhere/b.vxdb'}}}",
+        {"File: /nowhere/b.vxdb does not exist. Do you want to load it?"}, "/nowhere/b.vxdb", false, 0);
+    row("factor beyond the box", "{'type': 'configSplit', 'MultipleDownload': {'sample': {'factor': 150}}}", {}, "",
+        false, 99.99);
+    row("keys in either section",
+        "{'type': 'configSplit', 'MultipleDownload': {'sample': {'factor': 7, 'folder': '/f'}}}",
+        {"Path: /f does not exist. Do you want to load it?"}, "", false, 7);
   }
 
   void loadingTellsWhatItRefuses() {
@@ -211,10 +215,11 @@ class AdminSplitDialogTest : public QObject {
     const QString second = dialog.list("cmbEntityDownload")->itemText(1);
     QCOMPARE(dialog->config().getEntitySampling()->getName(), second);
 
-    dialog.choose("btnLoad", writeScheme(scratch, "{\"type\": \"configSplit\", \"fileName\": \"" + census().toUtf8() + "\"}"));
+    dialog.choose("btnLoad", writeScheme(scratch, json("{'type': 'configSplit', 'fileName': '" + census() + "'}")));
     QCOMPARE(shownMessages(), QStringList());
     const ConfigToolsSplit& config = dialog->config();
-    for (const TVpEntity* entity : {config.getEntitySelect(), config.getEntitySampling(), config.getEntityRestartSampling()})
+    for (const TVpEntity* entity :
+         {config.getEntitySelect(), config.getEntitySampling(), config.getEntityRestartSampling()})
       QCOMPARE(entity->getName(), QString());
     for (const char* name : {"cmbEntityDownload", "cmbEntitySampling", "cmbEntityRestartSampling"})
       QCOMPARE(dialog.list(name)->currentIndex(), 0);
