@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -120,6 +121,8 @@ void DownStep2::setTexts() {
   btnNew->setText(QString());
   groupExpresion->setTitle(mainText("Filter"));
   btnExpresion->setText(QString());
+  // Emptying the field is no edit: the configuration keeps its filter and shows it again.
+  const QSignalBlocker quiet(weightInput);
   weightInput->setText(QString());
 }
 

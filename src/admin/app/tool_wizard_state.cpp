@@ -15,6 +15,19 @@ struct Owned {
   Config* config = nullptr;
   QList<TVpEntity*> retiredRoots;
   QList<Config*> retiredConfigs;
+
+  void freeRetired() {
+    for (TVpEntity* entity : retiredRoots) ProjectObjects::freeTree(entity);
+    for (Config* each : retiredConfigs) freeConfig(each);
+    retiredRoots.clear();
+    retiredConfigs.clear();
+  }
+  // At exit, when no window is left to read the application state.
+  ~Owned() {
+    freeRetired();
+    ProjectObjects::freeTree(root);
+    freeConfig(config);
+  }
 };
 
 Owned& owned() {
@@ -27,11 +40,7 @@ Owned& owned() {
 namespace ToolWizardState {
 
 void startWizard() {
-  Owned& state = owned();
-  for (TVpEntity* root : state.retiredRoots) ProjectObjects::freeTree(root);
-  for (Config* config : state.retiredConfigs) freeConfig(config);
-  state.retiredRoots.clear();
-  state.retiredConfigs.clear();
+  owned().freeRetired();
   reset();
 }
 

@@ -23,6 +23,7 @@
 #include "admin_download_fixture.h"
 #include "business/dictionary_tree_model_download.h"
 #include "command.h"
+#include "admin_resources.h"
 #include "gui_engine.h"
 #include "main_window.h"
 #include "preferences.h"
@@ -104,6 +105,7 @@ class DownloadWizardTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(work.isValid());
+    vorxadmin::initResources();
     vortest::gui::ensureEngine();
   }
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
@@ -331,6 +333,21 @@ class DownloadWizardTest : public QObject {
     QVERIFY(wizard.step3()->treeView()->model() == nullptr);
   }
 
+  void aCheckThatAnswersAfterTheWizardClosedReachesNobody() {
+    const int promptsBefore = prompter().prompts().size();
+    {
+      Wizard wizard(golden("wrong_document_element.dicx"));
+      wizard->button(QWizard::CancelButton)->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!wizard.alive());
+    }
+    TVpEntity* reset = toolRoot();
+    QTest::qWait(500);
+    // The dictionary chooser was the only prompt: no "Invalid Dictionary" box for a closed wizard.
+    QCOMPARE(prompter().prompts().size(), promptsBefore + 1);
+    QCOMPARE(toolRoot(), reset);
+  }
+
   void theFlagMenuTogglesSelectableAndDelete() {
     Wizard wizard(container());
     QTreeView* view = wizard.step3()->treeView();
@@ -346,7 +363,7 @@ class DownloadWizardTest : public QObject {
     QVERIFY(household->getCheckDelete());
     const QModelIndex index = view->currentIndex();
     QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).isNull());
     menu = wizard.step3()->buildEntityMenu();
     QCOMPARE(actionTexts(menu), QStringList({"HOUSEHOLD", "Make Entity Non Selectable", "Unmark to Delete"}));
     trigger(menu, "Make Entity Non Selectable");

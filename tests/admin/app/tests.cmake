@@ -40,3 +40,5 @@ target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE
 # The extend wizard's secondary database and the screenshots read the generated census.
 add_dependencies(admin_admin_extend_wizard_test censusgen vxapp)
 add_dependencies(admin_admin_extend_split_screenshot_test censusgen vxapp)
+# The download wizard's area page opens the selection builder on the generated census.
+add_dependencies(admin_admin_download_area_test censusgen vxapp)
