@@ -123,8 +123,9 @@ class AdminExtendWizardTest : public QObject {
 
  private slots:
   void cleanup() {
-    QCOMPARE(prompter().answersLeft(), 0);
+    const int unused = prompter().answersLeft();
     prompter().reset();
+    QCOMPARE(unused, 0);
   }
 
   void nextWaitsForTheSecondaryDatabase() {
@@ -156,6 +157,19 @@ class AdminExtendWizardTest : public QObject {
     QTRY_COMPARE(wizard.rightRoot(), QString("CENSUS"));
     QVERIFY(find(wizard.right(), "BLOCK").isValid());
     QCOMPARE(shownMessages(), QStringList());
+
+    // A dictionary that fails its check, and a database that cannot be read, leave the tree shown.
+    prompter().answer(qEnvironmentVariable("VOR_TEST_DATA_DIR") + "/admin/download/wrong_document_element.dicx");
+    prompter().answer(QMessageBox::Ok);
+    wizard->step1()->findChild<QPushButton*>("btnSecondaryDb")->click();
+    QTRY_COMPARE(prompter().answersLeft(), 0);
+    QCOMPARE(shownMessages(), QStringList({"Invalid Dictionary"}));
+    ScratchDir scratch;
+    prompter().answer(QString::fromStdString(scratch.write("broken.vxdb", "not a database")));
+    vortest::gui::expectMessageHolding("sending event");
+    wizard->step1()->findChild<QPushButton*>("btnSecondaryDb")->click();
+    QCOMPARE(wizard.rightRoot(), QString("CENSUS"));
+    QVERIFY(find(wizard.right(), "BLOCK").isValid());
   }
 
   void aLegacyPrimaryShowsOnceChecked() {
