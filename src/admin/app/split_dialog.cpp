@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -285,10 +284,7 @@ void SplitDialog::on_btnSave_clicked() {
 
 // Written whole or not at all, so a failed save keeps the file there was.
 void SplitDialog::writeScheme(const QString& path) {
-  const QByteArray bytes = QJsonDocument(splitScheme(config_)).toJson(QJsonDocument::Indented);
-  QSaveFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() ||
-      !file.commit())
+  if (!UtilFile::replaceFile(path, QJsonDocument(splitScheme(config_)).toJson(QJsonDocument::Indented)))
     UtilForms::showErrorMessage(tr("Error saving json file"));
 }
 

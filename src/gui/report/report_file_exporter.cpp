@@ -5,8 +5,9 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
+
+#include "files/util_file.h"
 
 ReportExportStatus ReportFileExporter::exportReport(int kind, const QString& fileName, const ReportContent& content) {
   return kind == Xlsx ? exportWorkbook(fileName, content) : exportDocument(kind, fileName, content);
@@ -67,12 +68,9 @@ QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit,
 }
 
 ReportExportStatus ReportFileExporter::writeUtf8File(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
+  QString error;
+  if (!UtilFile::replaceFile(path, text.toUtf8(), &error))
+    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, error));
   return {};
 }
 
