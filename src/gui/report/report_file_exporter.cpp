@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 ReportExportStatus ReportFileExporter::exportReport(int kind, const QString& fileName, const ReportContent& content) {
@@ -63,6 +64,15 @@ QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit,
     out += lineEnd;
   }
   return out;
+}
+
+ReportExportStatus ReportFileExporter::writeUtf8(const QString& path, const QString& text) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
+  const QByteArray bytes = text.toUtf8();
+  if (file.write(bytes) != bytes.size() || !file.commit())
+    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
+  return {};
 }
 
 ReportExportStatus ReportFileExporter::printToPdf(const QString& fileName, QTextDocument* document,
