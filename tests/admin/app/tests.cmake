@@ -32,3 +32,5 @@ foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_
         admin_admin_datasources_file_docks_test)
   set_property(TEST ${_leaking} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
 endforeach()
+# The lookup report checks the generated census's provinces.
+add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
