@@ -165,7 +165,10 @@ void LookupTableProperties::buildForm() {
   cbSeparator_->setCurrentIndex(1);
   connect(cbSeparator_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &LookupTableProperties::on_cbIndexChanged);
-  (new QVBoxLayout(separatorGroup_))->addWidget(cbSeparator_);
+  auto* separatorRow = new QVBoxLayout(separatorGroup_);
+  // The fixed height leaves the combo only the room below the title.
+  separatorRow->setContentsMargins(6, 0, 6, 2);
+  separatorRow->addWidget(cbSeparator_);
   form->addRow(separatorGroup_);
 
   auto* buttons = new QHBoxLayout();
