@@ -98,10 +98,10 @@ void LookupTableProperties::buildForm() {
   listView_->setDropIndicatorShown(true);
   connect(listView_, &QListView::customContextMenuRequested, this, &LookupTableProperties::onCustomMenuRequested);
   connect(listView_, &QListView::clicked, this, &LookupTableProperties::on_ItemClicked);
-  bAdd_ = iconButton(":/icons/res/icons/48px-Lookup-new.png", tr("Add a new table lookup entry"), "bAddFile",
-                     inputGroup);
-  bDelete_ = iconButton(":/icons/res/icons/48px-Lookup-close.png", tr("Delete the File Lookup entry"),
-                        "bDeleteFile", inputGroup);
+  bAdd_ =
+      iconButton(":/icons/res/icons/48px-Lookup-new.png", tr("Add a new table lookup entry"), "bAddFile", inputGroup);
+  bDelete_ = iconButton(":/icons/res/icons/48px-Lookup-close.png", tr("Delete the File Lookup entry"), "bDeleteFile",
+                        inputGroup);
   bDelete_->setEnabled(false);
   connect(bAdd_, &QPushButton::clicked, this, &LookupTableProperties::on_bAddFile_clicked);
   connect(bDelete_, &QPushButton::clicked, this, &LookupTableProperties::on_bDeleteFile_clicked);
@@ -344,7 +344,8 @@ void LookupTableProperties::on_bDeleteFile_clicked() {
 
   if (!inProject) return;
   // Only the variable marked as this lookup's goes; an ordinary variable of that name stays.
-  if (TVpEntity* root = AdminGlobals::getRootEntity()) DictionaryUtil().deleteLookUpEntitiesDictionary(root, name, false);
+  if (TVpEntity* root = AdminGlobals::getRootEntity())
+    DictionaryUtil().deleteLookUpEntitiesDictionary(root, name, false);
   publish();
   emit callRefressVariable();
 }

@@ -196,8 +196,8 @@ void ReportLookups::on_actionSave_triggered() {
   PromptFile request;
   request.parent = this;
   request.caption = tr("Save Report to File");
-  request.filters =
-      fileFilter("Excel Workbook (*.xlsx);;HTML Format (*.html);;PDF files (*.pdf);;CSV Format (*.csv);;Text Format (*.txt)");
+  request.filters = fileFilter(
+      "Excel Workbook (*.xlsx);;HTML Format (*.html);;PDF files (*.pdf);;CSV Format (*.csv);;Text Format (*.txt)");
   request.selectedFilter = &chosenFilter;
   const QString fileName = uiPrompter().saveFileName(request);
   if (fileName.isEmpty() || !UtilFiles::CheckFileSave(fileName, ".bak")) return;

@@ -13,8 +13,7 @@ QStringList ReportLookupsExporter::messages() const {
   return data_ != nullptr && data_->errorMessages() != nullptr ? *data_->errorMessages() : QStringList();
 }
 
-ReportExportStatus ReportLookupsExporter::exportDocument(int kind, const QString& path,
-                                                         const ReportContent& content) {
+ReportExportStatus ReportLookupsExporter::exportDocument(int kind, const QString& path, const ReportContent& content) {
   if (kind == Text || kind == Csv) {
     QString text = kind == Text ? textDocument(content) : csvDocument(content);
     // As the plain text of a document: non-breaking spaces are plain ones.
@@ -41,8 +40,8 @@ QString ReportLookupsExporter::csvDocument(const ReportContent& content) const {
   out += blankLine;
   // The empty field keeps a field of its own before the label, so that the line reads back.
   for (int i = 0; i < content.info.size(); ++i)
-    out += ',' + empty + ',' + csvField(content.infoLabel(i)) + ',' + empty + ',' + csvField(content.infoValue(i)) +
-           '\n';
+    out +=
+        ',' + empty + ',' + csvField(content.infoLabel(i)) + ',' + empty + ',' + csvField(content.infoValue(i)) + '\n';
   out += blankLine;
   return out + csvTableRows("\n", ",", content) + "\n\n";
 }

@@ -25,8 +25,7 @@ class ReportLookupsExporter : public ReportFileExporter {
   ReportExportStatus exportDocument(int kind, const QString& path, const ReportContent& content) override;
 
   // The markup of the HTML page, or with `forPdf` of the PDF document (smaller sizes).
-  QString reportHtml(const QString& headSize, const QString& bodySize, const ReportContent& content,
-                     bool forPdf) const;
+  QString reportHtml(const QString& headSize, const QString& bodySize, const ReportContent& content, bool forPdf) const;
   QString csvDocument(const ReportContent& content) const;
   QString textDocument(const ReportContent& content) const;
 

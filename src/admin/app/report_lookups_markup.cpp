@@ -35,8 +35,8 @@ QString ReportLookupsExporter::reportHtml(const QString& headSize, const QString
     if (data_ != nullptr && data_->dataFileValue().size() > 85 && kind() == FREQUENCY_FIELD) padding = "1";
   }
   QString out = "<h1 style=\"font-family:" + pageFont + ";\" align=left>" + escaped(content.heading) + "</h1>";
-  out += "<table style=\"width:100%; font-family:" + pageFont +
-         ";border-color:red\" cellspacing=\"0\" cellpadding=\"" + padding + "\" border=\"0\">";
+  out += "<table style=\"width:100%; font-family:" + pageFont + ";border-color:red\" cellspacing=\"0\" cellpadding=\"" +
+         padding + "\" border=\"0\">";
   out += forPdf ? keyValueRowsPdf(body, content) : keyValueRowsHtml(head, body, content);
   if (kind() == CONSISTENCY_CHECK || kind() == CONSISTENCY_ALL) out += errorsHtml(head, body, forPdf);
   if (kind() == FREQUENCY_FIELD || kind() == CONSISTENCY_ALL) out += frequenciesHtml(head, body, forPdf);
@@ -47,8 +47,8 @@ QString ReportLookupsExporter::keyValueRowsHtml(const QString& headSize, const Q
                                                 const ReportContent& content) const {
   QString out;
   for (int i = 0; i < content.info.size(); ++i)
-    out += "<tr><td style=\"font-family:" + pageFont + ";font-size:" + headSize + "px;background-color:" +
-           reportColour + ";\"><b>" + escaped(content.infoLabel(i)) +
+    out += "<tr><td style=\"font-family:" + pageFont + ";font-size:" + headSize +
+           "px;background-color:" + reportColour + ";\"><b>" + escaped(content.infoLabel(i)) +
            "</b>&nbsp;&nbsp;&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td style=\"font-size:" + bodySize + "px;\" >" +
            escaped(content.infoValue(i)) + "</td></tr>";
   return out + "<tr></tr><tr></tr><tr></tr>";
@@ -57,10 +57,10 @@ QString ReportLookupsExporter::keyValueRowsHtml(const QString& headSize, const Q
 QString ReportLookupsExporter::keyValueRowsPdf(const QString& bodySize, const ReportContent& content) const {
   QString out = "<tr></tr>";
   for (int i = 0; i < content.info.size(); ++i)
-    out += "<tr><td style=\"font-family:" + pageFont + ";font-size:" + bodySize + "px;background-color:" +
-           reportColour + ";\"><b>" + escaped(content.infoLabel(i)) +
-           "</b>&nbsp;&nbsp;&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td colspan=\"55\" style=\"font-size:" +
-           bodySize + "px;\" >" + escaped(content.infoValue(i)) + "</td></tr>";
+    out += "<tr><td style=\"font-family:" + pageFont + ";font-size:" + bodySize +
+           "px;background-color:" + reportColour + ";\"><b>" + escaped(content.infoLabel(i)) +
+           "</b>&nbsp;&nbsp;&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td colspan=\"55\" style=\"font-size:" + bodySize +
+           "px;\" >" + escaped(content.infoValue(i)) + "</td></tr>";
   return out + "<tr></tr><tr></tr>";
 }
 
@@ -82,15 +82,15 @@ QString ReportLookupsExporter::errorsHtml(QString headSize, const QString& bodyS
   }
   if (entries.isEmpty())
     out += "<tr><td style=\"font-size:" + bodySize + "px\">" + escaped(exporterText("No error messages")) +
-           "</td><td></td><td></td><td style=\"font-size:" + (forPdf ? bodySize : "12") + "px\"></td>" +
-           emptyCells(9) + "</tr>";
+           "</td><td></td><td></td><td style=\"font-size:" + (forPdf ? bodySize : "12") + "px\"></td>" + emptyCells(9) +
+           "</tr>";
   return out + "<tr></tr>";
 }
 
 QString ReportLookupsExporter::frequenciesHtml(QString headSize, const QString& bodySize, bool forPdf) const {
   if (forPdf) headSize = bodySize;
-  QString out = "<tr><td align=\"left\" style=\"font-weight:bold;" + QString(forPdf ? "" : " ") + "font-size:" +
-                headSize + "px;background-color:#C0C0C0\">" + escaped(exporterText("Value")) +
+  QString out = "<tr><td align=\"left\" style=\"font-weight:bold;" + QString(forPdf ? "" : " ") +
+                "font-size:" + headSize + "px;background-color:#C0C0C0\">" + escaped(exporterText("Value")) +
                 "</td><td>&nbsp;</td><td>&nbsp;</td><td colspan=\"" + (forPdf ? "55" : "10") +
                 "\" align=\"left\" style=\"font-weight:bold;font-size:" + headSize + "px;background-color:#C0C0C0;\">" +
                 escaped(exporterText("Count")) + "</td></tr>" + (forPdf ? "" : "<tr></tr>");

@@ -68,7 +68,8 @@ QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit,
 
 ReportExportStatus ReportFileExporter::writeUtf8(const QString& path, const QString& text) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
+  if (!file.open(QIODevice::WriteOnly))
+    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));
   const QByteArray bytes = text.toUtf8();
   if (file.write(bytes) != bytes.size() || !file.commit())
     return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, file.errorString()));

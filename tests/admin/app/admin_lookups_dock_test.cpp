@@ -147,8 +147,8 @@ class AdminLookupsDockTest : public QObject {
       const char* stored;
       int position;
       const char* shown;
-    } read[] = {{"\t", 1, "Tab"},        {",", 2, "Comma"},  {";", 3, "Semi colon"}, {":", 4, "Colon"},
-                {" ", 0, "Space"},       {"", 0, "Space"},   {"ab", 0, "Space"},     {"\t\t", 0, "Space"}};
+    } read[] = {{"\t", 1, "Tab"},  {",", 2, "Comma"}, {";", 3, "Semi colon"}, {":", 4, "Colon"},
+                {" ", 0, "Space"}, {"", 0, "Space"},  {"ab", 0, "Space"},     {"\t\t", 0, "Space"}};
     for (const auto& c : read) {
       ProjectLookups project;
       project.add("codes", c.stored);
@@ -400,8 +400,9 @@ class AdminLookupsDockTest : public QObject {
     QVERIFY(made->getMetadataVariables()->getLookup());
 
     VariableDiccionaryModel refused(nullptr, block, root);
-    prompter().answer(QMessageBox::Ok,
-                      [](const RecordedPrompt& p) { QCOMPARE(p.text, QString("Debe ser una entidad seleccionable.")); });
+    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) {
+      QCOMPARE(p.text, QString("Debe ser una entidad seleccionable."));
+    });
     QVERIFY(refused.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
     QVERIFY(block->getVariables()->isEmpty());
     vortest::admin::releaseTree(root);

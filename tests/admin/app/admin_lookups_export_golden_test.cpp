@@ -79,10 +79,8 @@ class AdminLookupsExportGoldenTest : public QObject {
  private slots:
   void theDocumentsMatchTheirGoldens() {
     const Case cases[] = {
-        {"kind1", FREQUENCY_FIELD, {}},
-        {"kind2", CONSISTENCY_CHECK, kTwoMessages},
-        {"kind3", CONSISTENCY_ALL, kTwoMessages},
-        {"other", CONSISTENCY_NONE, kTwoMessages},
+        {"kind1", FREQUENCY_FIELD, {}},           {"kind2", CONSISTENCY_CHECK, kTwoMessages},
+        {"kind3", CONSISTENCY_ALL, kTwoMessages}, {"other", CONSISTENCY_NONE, kTwoMessages},
         {"nomessages", CONSISTENCY_ALL, {}},
     };
     for (const Case& c : cases) {
@@ -151,9 +149,12 @@ class AdminLookupsExportGoldenTest : public QObject {
       QStringList merges;
       QStringList cells;
     } cases[] = {
-        {"kind3", CONSISTENCY_ALL, kTwoMessages,
+        {"kind3",
+         CONSISTENCY_ALL,
+         kTwoMessages,
          {"B2:F2", "B4:F4", "B5:F5", "B6:F6", "D8:N8", "D12:N12"},
-         {"<c r=\"B9\" s=\"4\"><v>4</v>", "<c r=\"B10\" s=\"4\"><v>7</v>", "<c r=\"B13\" s=\"3\" t=\"s\">", "<c r=\"D13\" s=\"4\"><v>2</v>"}},
+         {"<c r=\"H4\" s=\"3\" t=\"s\">", "<c r=\"H6\" s=\"3\" t=\"s\">", "<c r=\"B9\" s=\"4\"><v>4</v>",
+          "<c r=\"B10\" s=\"4\"><v>7</v>", "<c r=\"B13\" s=\"3\" t=\"s\">", "<c r=\"D13\" s=\"4\"><v>2</v>"}},
         {"kind1", FREQUENCY_FIELD, {}, {"B2:F2", "D9:N9"}, {"<c r=\"D10\""}},
         {"nomessages", CONSISTENCY_CHECK, {}, {"B2:F2", "D8:N8"}, {"<c r=\"B9\" t=\"s\">"}},
     };
@@ -163,19 +164,23 @@ class AdminLookupsExportGoldenTest : public QObject {
       QVERIFY(report->exportToFile(xlsx).success);
       const QString sheet = QString::fromStdString(member(xlsx, "xl/worksheets/sheet1.xml"));
       compareGolden(QString(c.name) + ".sheet1.xml", sheet);
-      compareGolden(QString(c.name) + ".sharedStrings.xml", QString::fromStdString(member(xlsx, "xl/sharedStrings.xml")));
+      compareGolden(QString(c.name) + ".sharedStrings.xml",
+                    QString::fromStdString(member(xlsx, "xl/sharedStrings.xml")));
       compareGolden(QString(c.name) + ".styles.xml", QString::fromStdString(member(xlsx, "xl/styles.xml")));
-      for (const QString& merge : c.merges) QVERIFY2(sheet.contains("<mergeCell ref=\"" + merge + "\"/>"), qPrintable(merge));
+      for (const QString& merge : c.merges)
+        QVERIFY2(sheet.contains("<mergeCell ref=\"" + merge + "\"/>"), qPrintable(merge));
       for (const QString& cell : c.cells) QVERIFY2(sheet.contains(cell), qPrintable(cell));
-      for (const char* width : {"<col min=\"1\" max=\"1\" width=\"4.7109375\"", "<col min=\"3\" max=\"3\" width=\"4.7109375\"",
-                                "<col min=\"7\" max=\"7\" width=\"4.7109375\""})
+      for (const char* width :
+           {"<col min=\"1\" max=\"1\" width=\"4.7109375\"", "<col min=\"3\" max=\"3\" width=\"4.7109375\"",
+            "<col min=\"7\" max=\"7\" width=\"4.7109375\""})
         QVERIFY2(sheet.contains(width), width);
     }
     // The message records stay right-aligned, the values and counts are swapped after them.
     const QString styles = QString::fromStdString(member(out("kind3.xlsx"), "xl/styles.xml"));
     QVERIFY(styles.contains("<alignment horizontal=\"right\" vertical=\"center\"/>"));
     QVERIFY(styles.contains("<alignment horizontal=\"left\" vertical=\"center\"/>"));
-    QCOMPARE(QString::fromStdString(member(out("kind3.xlsx"), "xl/workbook.xml")).contains("name=\"Lookup Report\""), true);
+    QCOMPARE(QString::fromStdString(member(out("kind3.xlsx"), "xl/workbook.xml")).contains("name=\"Lookup Report\""),
+             true);
   }
 };
 

@@ -134,15 +134,12 @@ class AdminLookupsReportTest : public QObject {
     } cases[] = {
         {"A1;x\nA2\n;y\n", {"2:Separator [;] does not exist", "3:Separator [;] does not exist"}, 2},
         {"A1;x;y\n", {"1:Line [A1;x;y]: creation reads the value [x]"}, 1},
-        {many,
-         {"2:Key [K1] already exists"},
-         101},
+        {many, {"2:Key [K1] already exists"}, 101},
     };
     for (const auto& c : cases) {
       std::unique_ptr<ReportLookups> report = check(file(c.text.toStdString()), ";", CONSISTENCY_CHECK);
       QStringList shown;
-      for (int row = 8; row < 8 + c.count; ++row)
-        shown << report->cellText(row, 1) + ":" + report->cellText(row, 3);
+      for (int row = 8; row < 8 + c.count; ++row) shown << report->cellText(row, 1) + ":" + report->cellText(row, 3);
       QCOMPARE(shown.mid(0, c.first.size()), c.first);
       QVERIFY(rowText(*report, 8 + c.count).isEmpty());
       QCOMPARE(report->checkResult()->errorMessages()->size(), c.count);
@@ -221,6 +218,12 @@ class AdminLookupsReportTest : public QObject {
     prompter().answer(QString("/nowhere/at/all.csv"));
     report->findChild<QAction*>("actionSave")->trigger();
     QVERIFY(!QFileInfo::exists("/nowhere/at/all.csv"));
+    // A report without a data file offers no file at all.
+    std::map<QString, int*> none;
+    ReportLookups unnamed(nullptr, lookuptest::makeResult(CONSISTENCY_CHECK, "codes", "", "", {}, none));
+    prompter().reset();
+    unnamed.findChild<QAction*>("actionSave")->trigger();
+    QVERIFY(prompter().prompts().isEmpty());
   }
 };
 

@@ -14,22 +14,29 @@
 class AdminLookupsScreenshotTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { vorxadmin::initResources(); }
+ private:
+  ScratchDir dir_;
+  lookuptest::ProjectLookups project_;
 
-  void dockAndReport() {
-    ScratchDir dir;
-    const QString path = QString::fromStdString(
-        dir.write("provinces.txt", "01;Aurora\n02;\"Lagos; Ribera Este\"\n03;Cañada Alta\n004;Río Claro\n01;Peñaflor\n"));
-    lookuptest::ProjectLookups project;
-    project.add("MUNNAME", ",", "/srv/lookups/municipalities.txt", "Municipality names");
-    project.add("PROVNAME", ";", path, "Province names");
-    LookupTableProperties dock(project.list());
+ private slots:
+  void initTestCase() {
+    vorxadmin::initResources();
+    const QString path = QString::fromStdString(dir_.write(
+        "provinces.txt", "01;Aurora\n02;\"Lagos; Ribera Este\"\n03;Cañada Alta\n004;Río Claro\n01;Peñaflor\n"));
+    project_.add("MUNNAME", ",", "/srv/lookups/municipalities.txt", "Municipality names");
+    project_.add("PROVNAME", ";", path, "Province names");
+  }
+
+  void dock() {
+    LookupTableProperties dock(project_.list());
     dock.resize(320, 520);
     dock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dock));
     QVERIFY(vortest::gui::saveScreenshot(&dock, "admin_lookups_dock"));
+  }
 
+  void reportOfBothKinds() {
+    LookupTableProperties dock(project_.list());
     std::unique_ptr<ReportLookups> report(dock.startLookupCheck(CONSISTENCY_ALL));
     QVERIFY(report != nullptr);
     report->resize(900, 600);
