@@ -242,16 +242,13 @@ void LookupTableProperties::refreshListModel() {
   listView_->setModel(model_);
   delete oldSelection;
   delete old;
-  currentIndex_ = QModelIndex();
   selectShownRow();
 }
 
 void LookupTableProperties::selectShownRow() {
   const int row = entries_.rowOf(currentLookup_);
   if (row < 0) return;
-  currentIndex_ = model_->index(row, 0);
-  listView_->selectionModel()->setCurrentIndex(currentIndex_, QItemSelectionModel::ClearAndSelect);
-  lastRow_ = row;
+  listView_->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void LookupTableProperties::publish() {
@@ -296,8 +293,6 @@ void LookupTableProperties::storeDataFile(const QString& path) {
 void LookupTableProperties::on_ItemClicked(const QModelIndex& index) {
   qDebug() << "ITEM CLICED";
   if (entries_.isEmpty() || !index.isValid()) return;
-  currentIndex_ = index;
-  lastRow_ = index.row();
   saveLookupData();
   currentLookup_ = entries_.at(index.row());
   showCurrentEntry();

@@ -97,8 +97,6 @@ class LookupTableProperties : public QDockWidget {
   LookupTableList entries_;
   QList<LookupDictionary*>* projectLookups_;
   TVpLookup* currentLookup_ = nullptr;
-  QModelIndex currentIndex_;
-  int lastRow_ = 0;
   bool modified_ = false;
 
   LookupPropertiesModel* model_ = nullptr;
