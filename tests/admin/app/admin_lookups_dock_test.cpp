@@ -421,6 +421,11 @@ class AdminLookupsDockTest : public QObject {
     QCOMPARE(docks.size(), 1);
     QCOMPARE(window.dockWidgetArea(docks[0]), Qt::RightDockWidgetArea);
     QCOMPARE(qobject_cast<LookupTableProperties*>(docks[0])->currentLookup()->getId(), QString("codes"));
+    // A deletion makes the dictionary window select its first entity, which builds the variables.
+    QVERIFY(window.findChild<QDockWidget*>("Variables") == nullptr);
+    emit qobject_cast<LookupTableProperties*>(docks[0])->callRefressVariable();
+    QVERIFY(window.findChild<QDockWidget*>("Variables") != nullptr);
+    QCOMPARE(AdminGlobals::getSelectedEntity(), AdminGlobals::getRootEntity());
   }
 };
 
