@@ -102,12 +102,12 @@ bool ReportCreateBddExporter::writeWorkbookCells(XlsxBook& book, const QString& 
 
 ReportExportStatus ReportCreateBddExporter::exportDocument(int kind, const QString& path,
                                                            const ReportContent& content) {
-  if (kind == Text) return writeUtf8File(path, textDocument(content));
-  if (kind == Csv) return writeUtf8File(path, csvDocument(content));
+  if (kind == Text) return writeUtf8(path, textDocument(content));
+  if (kind == Csv) return writeUtf8(path, csvDocument(content));
   QTextDocument document;
   document.setDefaultFont(GuiFonts::font(fontFamily, QFont().pointSize()));
   document.setHtml(htmlDocument(content));
-  if (kind == Html) return writeUtf8File(path, document.toHtml("utf-8"));
+  if (kind == Html) return writeUtf8(path, document.toHtml("utf-8"));
   return printToPdf(path, &document, QPageLayout::Portrait);
 }
 

@@ -67,7 +67,7 @@ QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit,
   return out;
 }
 
-ReportExportStatus ReportFileExporter::writeUtf8File(const QString& path, const QString& text) {
+ReportExportStatus ReportFileExporter::writeUtf8(const QString& path, const QString& text) {
   QString error;
   if (!UtilFile::replaceFile(path, text.toUtf8(), &error))
     return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, error));

@@ -38,3 +38,5 @@ add_dependencies(admin_admin_extend_wizard_test censusgen vxapp)
 add_dependencies(admin_admin_extend_split_screenshot_test censusgen vxapp)
 # The download wizard's area page opens the selection builder on the generated census.
 add_dependencies(admin_admin_download_area_test censusgen vxapp)
+# The lookup report checks the generated census's provinces.
+add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
