@@ -1,6 +1,24 @@
 #include "convert_dada_to_wip.h"
 
-ConvertDadaToWip::ConvertDadaToWip(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertDadaToWip::ConvertDadaToWip(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDadaToWip");
+  setWindowTitle(tr("Return new Create schema ") + " (.dada) --> " + tr("Old ") + " (.wip)");
 }
+
+void ConvertDadaToWip::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Create Schema File for input");
+  dialogFilter = filterOf(tr("Vor7 DadA files "), "(*.dada)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertDadaToWip::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a V+TB Create Schema File for output");
+  dialogFilter = filterOf(tr("V + TB WIP files "), "(*.wip)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertDadaToWip::on_runBtnClicked() { qDebug("Run - ConvertDadaToWip"); }
+
+void ConvertDadaToWip::on_helpBtnClicked() { qDebug("Help - ConvertDadaToWip"); }

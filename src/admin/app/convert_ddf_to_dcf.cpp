@@ -1,6 +1,24 @@
 #include "convert_ddf_to_dcf.h"
 
-ConvertDdfToDcf::ConvertDdfToDcf(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertDdfToDcf::ConvertDdfToDcf(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDdfToDcf");
+  setWindowTitle(tr("Tarvel data dictionary ") + " (.ddf) --> " + tr("CSPro layout") + " (.dcf)");
 }
+
+void ConvertDdfToDcf::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a V + TB DDF File for input");
+  dialogFilter = filterOf(tr("V + TB DDF files "), "(*.ddf)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertDdfToDcf::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a CsPro DCF File for output");
+  dialogFilter = filterOf(tr("CsPro DCF Files "), "(*.dcf)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertDdfToDcf::on_runBtnClicked() { qDebug("Run - ConvertDdfToDcf"); }
+
+void ConvertDdfToDcf::on_helpBtnClicked() { qDebug("Help - ConvertDdfToDcf"); }

@@ -1,6 +1,24 @@
 #include "convert_dic_to_dicx.h"
 
-ConvertDicToDicx::ConvertDicToDicx(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertDicToDicx::ConvertDicToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicToDicx");
+  setWindowTitle(tr("Old dictionary") + " (.dic) --> " + tr("New dictionary") + " (.dicx)");
 }
+
+void ConvertDicToDicx::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a V + TB Database Dictionary File for input");
+  dialogFilter = filterOf(tr("V + TB DIC files "), "(*.dic)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertDicToDicx::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Database Dictionary File for output");
+  dialogFilter = filterOf(tr("Vor7 DicX files "), "(*.dicx)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertDicToDicx::on_runBtnClicked() { qDebug("Run - ConvertDicToDicx"); }
+
+void ConvertDicToDicx::on_helpBtnClicked() { qDebug("Help - ConvertDicToDicx"); }

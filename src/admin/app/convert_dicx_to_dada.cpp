@@ -1,6 +1,24 @@
 #include "convert_dicx_to_dada.h"
 
-ConvertDicxToDada::ConvertDicxToDada(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertDicxToDada::ConvertDicxToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDada");
+  setWindowTitle(tr("Dictionary ") + " (.dicx) --> " + tr("Generation Schema ") + " (.dada)");
 }
+
+void ConvertDicxToDada::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Dictionary File for input");
+  dialogFilter = filterOf(tr("Vor7 DicX files "), "(*.dicx)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertDicxToDada::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Create Schema File for output");
+  dialogFilter = filterOf(tr("Vor7 DadA files "), "(*.dada)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertDicxToDada::on_runBtnClicked() { qDebug("Run - ConvertDicxToDada"); }
+
+void ConvertDicxToDada::on_helpBtnClicked() { qDebug("Help - ConvertDicxToDada"); }

@@ -1,6 +1,24 @@
 #include "convert_dicx_to_dic.h"
 
-ConvertDicxToDic::ConvertDicxToDic(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertDicxToDic::ConvertDicxToDic(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDic");
+  setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old format ") + " (.dic)");
 }
+
+void ConvertDicxToDic::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Dictionary File for input");
+  dialogFilter = filterOf(tr("Vor7 DicX files "), "(*.dicx)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertDicxToDic::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a V+TB Dictionary File for output");
+  dialogFilter = filterOf(tr("V + TB DIC files "), "(*.dic)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertDicxToDic::on_runBtnClicked() { qDebug("Run - ConvertDicxToDic"); }
+
+void ConvertDicxToDic::on_helpBtnClicked() { qDebug("Help - ConvertDicxToDic"); }

@@ -1,6 +1,24 @@
 #include "convert_wip_to_dada.h"
 
-ConvertWipToDada::ConvertWipToDada(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertWipToDada::ConvertWipToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWipToDada");
+  setWindowTitle(tr("Old Create schema ") + " (.wip) --> " + tr("New ") + " (.dada)");
 }
+
+void ConvertWipToDada::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a V + TB Create Schema File for input");
+  dialogFilter = filterOf(tr("V + TB WIP files "), "(*.wip)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertWipToDada::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Create Schema File for output");
+  dialogFilter = filterOf(tr("Vor7 DadA files "), "(*.dada)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertWipToDada::on_runBtnClicked() { qDebug("Run - ConvertWipToDada"); }
+
+void ConvertWipToDada::on_helpBtnClicked() { qDebug("Help - ConvertWipToDada"); }

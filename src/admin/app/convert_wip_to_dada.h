@@ -1,12 +1,19 @@
 #pragma once
 
-// A dictionary conversion window: a plain window until its own issue fills it in.
+// The window for a conversion of an older format: it lets the user choose an input and an output
+// file and converts nothing (the format's content is not known to this system).
 
-#include <QWidget>
+#include "gui_conversions_basis.h"
 
-class ConvertWipToDada : public QWidget {
+class ConvertWipToDada : public GuiConversionsBasis {
   Q_OBJECT
 
  public:
   explicit ConvertWipToDada(QWidget* parent);
+
+ private slots:
+  void on_inputBtnClicked() override;
+  void on_outputBtnClicked() override;
+  void on_runBtnClicked() override;
+  void on_helpBtnClicked() override;
 };

@@ -1,6 +1,24 @@
 #include "convert_wpx_to_dicx.h"
 
-ConvertWpxToDicx::ConvertWpxToDicx(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+#include <QDebug>
+
+ConvertWpxToDicx::ConvertWpxToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWpxToDicx");
+  setWindowTitle(tr("Old ASCII dictionary") + " (.wxp) --> " + tr("New dictionary") + "(.dicx)");
 }
+
+void ConvertWpxToDicx::on_inputBtnClicked() {
+  dialogCaption = tr("Look for a V + TB Dictionary File in Ascii format for input");
+  dialogFilter = filterOf(tr("V + TB WXP files "), "(*.wxp)");
+  GuiConversionsBasis::on_inputBtnClicked();
+}
+
+void ConvertWpxToDicx::on_outputBtnClicked() {
+  dialogCaption = tr("Look for a Vor7 Database Dictionary File for output");
+  dialogFilter = filterOf(tr("Vor7 DicX files "), "(*.dicx)");
+  GuiConversionsBasis::on_outputBtnClicked();
+}
+
+void ConvertWpxToDicx::on_runBtnClicked() { qDebug("Run - ConvertWpxToDicx"); }
+
+void ConvertWpxToDicx::on_helpBtnClicked() { qDebug("Help - ConvertWpxToDicx"); }

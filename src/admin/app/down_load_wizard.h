@@ -1,7 +1,9 @@
 #pragma once
 
-// The wizard for downloading a database, started with the chosen dictionary file.
-// A plain wizard until its own issue fills it in.
+// The download wizard: five pages that prepare the extraction of a smaller database from the
+// chosen dictionary and keep the choices as a "configDownload" scheme. The pages share the tool
+// root entity and the download configuration of the application state; the wizard installs empty
+// ones when it starts and again when it is left by Cancel or Finish.
 
 #include <QWizard>
 
@@ -15,6 +17,15 @@ class DownLoadWizard : public QWizard {
   DownLoadWizard(QWidget* parent, VortabFileDialog& dialog);
 
   QString dictionaryPath() const { return dialog_.getFilePath(); }
+
+  void accept() override;
+
+ public slots:
+  void cancelWizard();
+
+ protected:
+  // Keeps the wizard inside the main window.
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   VortabFileDialog& dialog_;

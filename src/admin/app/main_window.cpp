@@ -22,6 +22,7 @@
 #include "business/admin_globals.h"
 #include "preferences.h"
 #include "runcreation.h"
+#include "tfrm_dictionary.h"
 #include "report/report_variables.h"
 
 namespace {
@@ -121,7 +122,10 @@ void MainWindow::showProperties() {}
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}
 void MainWindow::doOpenSPSSPropertiesWidget() {}
-void MainWindow::doOpenLookupFile() {}
+
+void MainWindow::doOpenLookupFile() {
+  if (dictionaryWindow_ != nullptr) dictionaryWindow_->openLookupProperties();
+}
 
 // A top-level window per use, made from a copy of the open dictionary; it closes when that
 // dictionary is replaced or closed.

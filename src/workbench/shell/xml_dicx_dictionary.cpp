@@ -44,6 +44,7 @@ XmlDicxDictionary::XmlDicxDictionary(QWidget* window, const QString& schemaUrl, 
 QFile* XmlDicxDictionary::file() const { return new QFile(path_); }
 
 bool XmlDicxDictionary::checkFiles() {
+  schemaError_.clear();
   try {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -52,7 +53,7 @@ bool XmlDicxDictionary::checkFiles() {
     }
     const QByteArray document = file.readAll();
     file.close();
-    if (!schema_.validate(document, QUrl::fromLocalFile(path_).toString())) return false;
+    if (!schema_.validate(document, QUrl::fromLocalFile(path_).toString(), &schemaError_)) return false;
     if (!scan(document)) {
       UtilForms::showErrorMessage(tr("Error opening dictionary [%1]").arg(path_));
       return false;

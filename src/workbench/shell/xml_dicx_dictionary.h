@@ -25,6 +25,8 @@ class XmlDicxDictionary : public QObject {
   bool checkFiles();
 
   const QrcSchema& schema() const { return schema_; }
+  // Why the last check found the document out of schema; empty when it conformed or was not read.
+  const QString& schemaError() const { return schemaError_; }
   // A new file object on the dictionary, owned by the caller.
   QFile* file() const;
   // The entries of the last check, in document order.
@@ -36,5 +38,6 @@ class XmlDicxDictionary : public QObject {
   QWidget* window_;
   QrcSchema schema_;
   QString path_;
+  QString schemaError_;
   QList<XmlDicxFileItem> items_;
 };

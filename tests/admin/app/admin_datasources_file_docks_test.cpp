@@ -1,10 +1,11 @@
-// The CSPro, SPSS and STATA docks: a picked .sav or .dta is read by its importer and shown, the
+// The CSPro, SPSS and STATA docks: a picked .dcf, .sav or .dta is read by its importer and shown, the
 // record types of a multi-record source are listed by whole name, and a record type's value is
 // the one of the group of that name.
 
 #include <QtTest/QtTest>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +40,10 @@ QStringList tableNames(SourceFileSetProperties* dock) {
   QAbstractItemModel* model = dock->fieldsTable()->getTableView()->model();
   for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
   return names;
+}
+
+QString fixture(const QString& name) {
+  return QFileInfo(QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/") + name).absoluteFilePath();
 }
 
 TVpSourceField* field(const QString& name, const QString& record) {
@@ -120,6 +125,44 @@ class AdminDatasourcesFileDocksTest : public QObject {
     delete plain.csvFieldNames;
     qDeleteAll(fields);
     qDeleteAll(single);
+  }
+
+  // A dictionary read by the CSPro importer: its record types, their values and their fields.
+  void aPickedCsproDictionaryShowsItsRecordTypes() {
+    TVpDataProvider provider;
+    QList<TVpSourceField*> none;
+    provider.fields = &none;
+    CsProsetproperties dock("CSPRO", "DataSet Properties", &provider);
+    QVERIFY(dock.recordTypesGroup()->isHidden());
+    prompter().answer(fixture("households.dcf"));
+    dock.filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+    QVERIFY(!dock.recordTypesGroup()->isHidden());
+    QCOMPARE(dock.recordTypes()->count(), 3);
+    QCOMPARE(dock.recordTypes()->itemText(0), QString("Common"));
+    QCOMPARE(tableNames(&dock), QStringList({"PROV", "DWELL"}));
+    QCOMPARE(dock.findChild<QLineEdit*>("etPosition")->text(), QString("1"));
+    QCOMPARE(dock.findChild<QLineEdit*>("etWidth")->text(), QString("1"));
+    struct Case {
+      const char* record;
+      const char* value;
+      QStringList fields;
+    } cases[] = {{"P", "2", {"LINE", "SEX", "YEARS"}}, {"H", "1", {"URBRUR", "ROOMS", "WALL"}},
+                 {"Common", "0", {"PROV", "DWELL"}}};
+    for (const Case& c : cases) {
+      dock.recordTypes()->setCurrentText(c.record);
+      QCOMPARE(dock.valueLine()->text(), QString(c.value));
+      QCOMPARE(tableNames(&dock), c.fields);
+    }
+    QCOMPARE(dictionary_->getMetadataDictionary()->getDatasource()->getFile(), fixture("households.dcf"));
+
+    // A single-record dictionary picked next shows its fields without record types.
+    prompter().answer(fixture("single.dcf"));
+    dock.filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+    QVERIFY(dock.recordTypesGroup()->isHidden());
+    QCOMPARE(tableNames(&dock),
+             QStringList({"QUEST", "HEADNAME", "STAY", "ARRIVAL", "INCOME", "SEX", "DISTANCE", "WEIGHT", "AREA"}));
+    QCOMPARE(dictionary_->getMetadataDictionary()->getDatasource()->getFile(), fixture("single.dcf"));
+    delete provider.csvFieldNames;
   }
 
   void aPickedStatFileIsReadAndShown_data() {

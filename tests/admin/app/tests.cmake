@@ -30,11 +30,15 @@ include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
 target_link_libraries(admin_admin_datasources_file_docks_test PRIVATE vor_readstat_writer)
 add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)
-# Known leaks, checks off until mended: reading a source through the docks leaves the importers'
-# source fields and the SPSS/STATA readers' labels unfreed (ownership inside the model library).
-foreach(_leaking admin_admin_datasources_frame_test admin_admin_datasources_csv_dock_test
-        admin_admin_datasources_file_docks_test)
-  set_property(TEST ${_leaking} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0")
-endforeach()
+# The download wizard's schema check is compared with xmllint on the schema's source file.
+target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE
+                           SOURCE_SCHEMA_FOLDER="${CMAKE_SOURCE_DIR}/src/gui/res/schemas")
+# The extend wizard's secondary database and the screenshots read the generated census.
+add_dependencies(admin_admin_extend_wizard_test censusgen vxapp)
+add_dependencies(admin_admin_extend_split_screenshot_test censusgen vxapp)
+# The download wizard's area page opens the selection builder on the generated census.
+add_dependencies(admin_admin_download_area_test censusgen vxapp)
+# The lookup report checks the generated census's provinces.
+add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
 # The creation road makes a real database from a CSV source.
 add_dependencies(admin_admin_creation_road_test csvfeed)

@@ -130,10 +130,17 @@ class ReportLabelCellsTest : public QObject {
     report.ui.buttonPrevious->click();
     QCOMPARE(report.ui.tableWidget->currentRow(), 3);
     QCOMPARE(report.ui.tableWidget->currentColumn(), 2);
+    // Highlights at (2, 0) and (2, 1): the cell right of the clicked one is tested first.
+    report.ui.searchBox->setText("ab");
+    report.on_TableClicked(report.ui.tableWidget->model()->index(2, 0));
+    report.ui.buttonNext->click();
+    QCOMPARE(report.ui.tableWidget->currentRow(), 2);
+    QCOMPARE(report.ui.tableWidget->currentColumn(), 1);
     // Nothing highlighted: one pass, the current cell stays.
     report.ui.searchBox->setText("zzz");
     report.ui.buttonNext->click();
-    QCOMPARE(report.ui.tableWidget->currentRow(), 3);
+    QCOMPARE(report.ui.tableWidget->currentRow(), 2);
+    QCOMPARE(report.ui.tableWidget->currentColumn(), 1);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
 #include "model/metadata_variables.h"
+#include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
 #include "model/vp_record.h"
 #include "preferences.h"
@@ -136,14 +137,18 @@ bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const 
   provider->setLayoutFileName(path);
   provider->genericGetFieldsFrom(importer.get());
   AdminGlobals::setDataProviderType(provider->getDataProviderType());
-  // The record metadata published last by a dock goes when the next one replaces it.
+  // The application state holds one record list at a time, whichever dock published it: the one
+  // it held goes when the next replaces it, also after the dock that made it has closed.
   QList<MetadataVariables*>* previous = AdminGlobals::getMetadataVariables();
   AdminGlobals::setMetadataVariables(PropertiesUtil().loadDataExportaCommon(provider.get()));
-  if (previous != nullptr && previous == publishedMetadata_) {
-    qDeleteAll(*previous);
+  if (previous != nullptr) {
+    for (MetadataVariables* record : *previous) {
+      qDeleteAll(*record->getRange());
+      delete record->getRange();
+      delete record;
+    }
     delete previous;
   }
-  publishedMetadata_ = AdminGlobals::getMetadataVariables();
   // The provider keeps the importer: both are replaced together.
   releaseOwnProvider();
   ownProvider_ = std::move(provider);

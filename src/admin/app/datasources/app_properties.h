@@ -15,7 +15,6 @@ class QPushButton;
 class QTabWidget;
 class SourceFieldPropertiesFrm;
 class TDataImport;
-class MetadataVariables;
 class TVpDataProvider;
 class TVpSourceField;
 class VariableFilePickUp;
@@ -86,8 +85,6 @@ class AppProperties : public QDockWidget {
   // The importer and provider of the last successful read; the first provider is the caller's.
   std::unique_ptr<TDataImport> ownImporter_;
   std::unique_ptr<TVpDataProvider> ownProvider_;
-  // The metadata list this dock published, freed when it publishes the next.
-  QList<MetadataVariables*>* publishedMetadata_ = nullptr;
   QPushButton* bClose_ = nullptr;
   QPushButton* bHelp_ = nullptr;
   int mainWindowWidth_ = 0;

@@ -71,7 +71,14 @@ bool TfrmDictionary::openDictionaryFile() {
   const QString suffix = lastSuffix(path_);
   if (suffix == "dicx") {
     XmlDicxDictionary checker(mainWindow_, kSchemaUrl, path_);
-    if (!checker.checkFiles()) return false;
+    if (!checker.checkFiles()) {
+      // The checker is silent about the schema; a refusal without a word would look like nothing happened.
+      if (!checker.schemaError().isEmpty()) {
+        mainWindow_->setBusy(tr("Invalid Dictionary"), false);
+        UtilForms::showErrorMessage(tr("Invalid Dictionary") + "\n" + checker.schemaError());
+      }
+      return false;
+    }
     mainWindow_->setBusy(tr("Loading..."), true);
     auto* thread = new QThread();
     auto* worker = new ThreadedWorker();

@@ -130,23 +130,38 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(shownBoxes(), QStringList());
   }
 
+  // Unknown suffixes are passed over in silence; a .dicx out of schema says why it is refused.
   void refusesWhatItCannotOpen_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("unknown suffix") << "census.dat";
-    QTest::newRow("no suffix") << "census";
-    QTest::newRow("dicx out of schema order") << "legacy/misordered.dicx";
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("unknown suffix") << "census.dat" << false;
+    QTest::newRow("no suffix") << "census" << false;
+    QTest::newRow("dicx out of schema order") << "legacy/misordered.dicx" << true;
   }
 
   void refusesWhatItCannotOpen() {
     QFETCH(QString, file);
+    QFETCH(bool, reported);
     DocumentWindow fixture;
     writeFile(fixture.path(file), file.endsWith(".dicx") ? misorderedDicx() : QByteArray("data"));
     TfrmProject::openDictionaryOnly(fixture.path(file));
     auto* document = new TfrmDictionary(fixture.window.get());
+    QString shown;
+    if (reported)
+      prompter().answer(QMessageBox::Ok, [&shown](const RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, QString("Error"));
+        shown = prompt.text;
+      });
     QVERIFY(!document->openDictionaryFile());
+    QCOMPARE(prompter().answersLeft(), 0);
     QVERIFY(document->validationThread() == nullptr);
     QVERIFY(fixture.docks("Dictionary").isEmpty());
-    QCOMPARE(shownBoxes(), QStringList());
+    QCOMPARE(shownBoxes().size(), reported ? 1 : 0);
+    if (reported) {
+      // The schema's own first complaint follows, naming the element met out of order.
+      QVERIFY2(shown.startsWith("Invalid Dictionary\n") && shown.contains("label"), qPrintable(shown));
+      QCOMPARE(fixture.window->statusBar()->currentMessage(), QString("Invalid Dictionary"));
+    }
     delete document;
   }
 
@@ -422,22 +437,36 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(engineView(fixture.path("census.vxdb"), "PERSON", "INCOME").startsWith("label=Edited label"), savedLabel);
   }
 
+  void closeRemembersDockSizes_data() {
+    QTest::addColumn<bool>("variableShown");
+    QTest::newRow("entity properties only") << false;
+    QTest::newRow("both property docks") << true;
+  }
+
   void closeRemembersDockSizes() {
+    QFETCH(bool, variableShown);
     DocumentWindow fixture;
     TfrmDictionary* document = fixture.open("census.vxdb");
     QVERIFY(document != nullptr);
     emit document->treeView()->selectedEntity(fixture.entity("PERSON"));
+    if (variableShown) emit document->tableView()->selectedItem(fixture.variable("PERSON", "AGE"));
     XmlSettingsStore store;
-    store.setValue("size", "", "variablePropertiesWidget");
-    const auto sizeOf = [](const QDockWidget* dock) { return QString("%1*%2").arg(dock->height()).arg(dock->width()); };
-    const QString dictionarySize = sizeOf(fixture.docks("Dictionary").first());
-    const QString variablesSize = sizeOf(fixture.docks("Variables").first());
+    const QStringList groups{"dictionaryWidget", "propertyWidget", "entityPropertiesWidget", "variablePropertiesWidget"};
+    const QStringList docks{"Dictionary", "Variables", "Entity Properties", "Variable Properties"};
+    QStringList expected;
+    for (int i = 0; i < groups.size(); ++i) {
+      store.setValue("size", "", groups[i]);
+      const QList<QDockWidget*> found = fixture.docks(docks[i]);
+      // No dock of that name, nothing recorded for it.
+      expected << (found.isEmpty() ? QString()
+                                   : QString("%1*%2").arg(found.first()->height()).arg(found.first()->width()));
+    }
+    QCOMPARE(expected.last().isEmpty(), !variableShown);
     fixture.closeDictionaryDock();
     QVERIFY(fixture.document() == nullptr);
-    QCOMPARE(store.value("size", "dictionaryWidget", "").toString(), dictionarySize);
-    QCOMPARE(store.value("size", "propertyWidget", "").toString(), variablesSize);
-    // No dock of that name, nothing recorded for it.
-    QCOMPARE(store.value("size", "variablePropertiesWidget", "").toString(), QString());
+    QStringList stored;
+    for (const QString& group : groups) stored << store.value("size", group, "").toString();
+    QCOMPARE(stored, expected);
   }
 
   void storedWidthIsTheDictionaryDocksMinimum() {

@@ -1,0 +1,3 @@
+#include "threaded_worker_download.h"
+
+void ThreadedWorkerDownload::process() {}

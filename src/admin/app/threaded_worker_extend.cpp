@@ -1,0 +1,3 @@
+#include "threaded_worker_extend.h"
+
+void ThreadedWorkerExtend::process() {}
