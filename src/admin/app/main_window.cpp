@@ -21,6 +21,7 @@
 #include "convert_dicx_to_vxdb.h"
 #include "business/admin_globals.h"
 #include "preferences.h"
+#include "runcreation.h"
 #include "tfrm_dictionary.h"
 #include "report/report_variables.h"
 
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  delete creationWizard_;
   if (registered() == this) registered() = nullptr;
 }
 
@@ -116,8 +118,6 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 }
 
 // The project commands are filled in by the project issue; until then they do nothing.
-void MainWindow::runCreationForm() {}
-void MainWindow::closeRunCreationForm() {}
 void MainWindow::showProperties() {}
 void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
 void MainWindow::doOpenCsvPropertiesWidget() {}

@@ -15,6 +15,7 @@
 
 class DataSetToolBar;
 class ProjectObjects;
+class Runcreation;
 class TfrmDictionary;
 class ToolsToolBar;
 class ToolTipButtonMenu;
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
   bool settleUnsavedChanges(const QString& title);
   // The controller of the last project command.
   TfrmDictionary* dictionaryWindow() const;
+  // The create-database wizard opened last, until it closes.
+  Runcreation* creationWizard() const;
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);
@@ -128,4 +131,5 @@ class MainWindow : public QMainWindow {
   ToolTipButtonMenu* recentProjectsMenu_ = nullptr;
   ProjectObjects* project_ = nullptr;
   QPointer<TfrmDictionary> dictionaryWindow_;
+  QPointer<Runcreation> creationWizard_;
 };

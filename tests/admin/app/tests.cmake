@@ -40,3 +40,5 @@ add_dependencies(admin_admin_extend_split_screenshot_test censusgen vxapp)
 add_dependencies(admin_admin_download_area_test censusgen vxapp)
 # The lookup report checks the generated census's provinces.
 add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
+# The creation road makes a real database from a CSV source.
+add_dependencies(admin_admin_creation_road_test csvfeed)
