@@ -2,15 +2,22 @@
 
 #include <QStringList>
 
+#include "business/dictionary_json_kinds.h"
 #include "model/config.h"
 #include "model/tvp_entity.h"
 
 namespace {
 
+// A project file may name the weight qualified by its entity ("HOUSEHOLD.FACTOR"); the entity's
+// configuration lists its own variables by their bare names.
+QString weightName(const TVpEntity& entity) {
+  return DictionaryJsonKinds::bareWeight(entity.getWeightVariable().trimmed(), entity.getName().trimmed());
+}
+
 bool isKeyVariable(const TVpEntity& entity, const QString& name) {
   const QString trimmed = name.trimmed();
   return trimmed == entity.getRefCode().trimmed() || trimmed == entity.getRefLabel().trimmed() ||
-         trimmed == entity.getWeightVariable().trimmed();
+         trimmed == weightName(entity);
 }
 
 void freeEntities(QList<ConfigEntities*>* entities) {
@@ -54,7 +61,7 @@ void fillConfigEntities(TVpEntity* entity, Config* config) {
 
 void addKeyVariables(TVpEntity* entity, Config* config) {
   const QString entityName = entity->getName().trimmed();
-  for (const QString& key : {entity->getRefCode(), entity->getRefLabel(), entity->getWeightVariable()}) {
+  for (const QString& key : {entity->getRefCode(), entity->getRefLabel(), weightName(*entity)}) {
     if (key.isEmpty()) continue;
     for (ConfigEntities* entry : *config->getEntities()) {
       if (entry->getName().trimmed() != entityName) continue;

@@ -78,6 +78,8 @@ class AdminCreationConfigTest : public QObject {
     QTest::newRow("the code with blanks is left out")
         << QStringList{" HH ", "X"} << "HH" << "" << false << QStringList{"X"};
     QTest::newRow("the weight is left out") << QStringList{"W", "X"} << "" << " W" << false << QStringList{"X"};
+    QTest::newRow("a weight named with its entity is left out")
+        << QStringList{"W", "X"} << "" << "E.W" << false << QStringList{"X"};
     QTest::newRow("names kept untrimmed") << QStringList{" X ", "-Y"} << "" << "" << false << QStringList{" X "};
     QTest::newRow("no variables") << QStringList{} << "" << "" << false << QStringList{};
   }
@@ -138,6 +140,15 @@ class AdminCreationConfigTest : public QObject {
     QCOMPARE(first.variables, (QStringList{"CODE", "L"}));
     QVERIFY(config->getEntities()->at(0)->getVariables()->isEmpty());
     QVERIFY(later->getVariables()->isEmpty());
+    freeConfig(config);
+    vortest::admin::releaseTree(entity);
+  }
+
+  void aWeightNamedWithItsEntityIsAddedByItsOwnName() {
+    TVpEntity* entity = entityWith({"A", "-W"}, "", "", " E.W ");
+    Config* config = filledFrom(entity);
+    addKeyVariables(entity, config);
+    QCOMPARE(entryOf(config->getEntities()->at(0)).variables, (QStringList{"A", "W"}));
     freeConfig(config);
     vortest::admin::releaseTree(entity);
   }
