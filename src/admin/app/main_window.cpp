@@ -117,10 +117,6 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 // The project commands are filled in by the project issue; until then they do nothing.
 void MainWindow::runCreationForm() {}
 void MainWindow::closeRunCreationForm() {}
-void MainWindow::showProperties() {}
-void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
-void MainWindow::doOpenCsvPropertiesWidget() {}
-void MainWindow::doOpenSPSSPropertiesWidget() {}
 void MainWindow::doOpenLookupFile() {}
 
 // A top-level window per use, made from a copy of the open dictionary; it closes when that
