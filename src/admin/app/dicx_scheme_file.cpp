@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -86,15 +85,13 @@ void DicxSchemeFile::save(QWidget* parent, const QString& input, const QString& 
   try {
     const QString fileName =
         tooldb::selectSaveFile(parent, tr("Save Config DicxToVxdb"), fileFilter(tr("Vxdb Files (*.json)")));
-    QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+    if (fileName.isEmpty()) {
       showPlain(tr("Error saving json file"));
       return;
     }
     qDebug().noquote() << "this->ui->inputFileEdit->toolTip()---->" << input;
     qDebug().noquote() << "this->ui->outputFileEdit->toolTip()--->" << output;
-    file.write(write(input, output));
-    if (!file.commit()) {
+    if (!UtilFile::replaceFile(fileName, write(input, output))) {
       showPlain(tr("Error saving json file"));
       return;
     }

@@ -1,21 +1,43 @@
 #pragma once
 
-// The wizard for extending a database by a second dictionary, started with the chosen dictionary file.
-// A plain wizard until its own issue fills it in.
+// The wizard that grafts entities of a secondary database's dictionary onto the entity tree of a
+// primary one: choose the secondary database, drag entities between the two trees, mark the
+// variables of the extended tree. Finishing writes nothing yet; it says the step is in
+// construction.
 
+#include <QString>
 #include <QWizard>
 
-#include "filedialog/vortab_file_dialog.h"
+class ExtendStep1;
+class ExtendStep2;
+class ExtendStep3;
+class VortabFileDialog;
 
 class ExtendWizard : public QWizard {
   Q_OBJECT
 
  public:
-  // `dialog` holds the chosen dictionary file and outlives the wizard.
-  ExtendWizard(QWidget* parent, VortabFileDialog& dialog);
+  // `primary` holds the chosen primary database. The pages read it while they are built; the
+  // engine's exception passes through, and then no wizard exists.
+  ExtendWizard(QWidget* parent, VortabFileDialog& primary);
+  ~ExtendWizard() override;
 
-  QString dictionaryPath() const { return dialog_.getFilePath(); }
+  QString dictionaryPath() const { return primaryPath_; }
+  ExtendStep1* step1() const { return step1_; }
+  ExtendStep2* step2() const { return step2_; }
+  ExtendStep3* step3() const { return step3_; }
+
+  void accept() override;
+
+ public slots:
+  void cancelWizard();
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
 
  private:
-  VortabFileDialog& dialog_;
+  QString primaryPath_;
+  ExtendStep3* step3_ = nullptr;
+  ExtendStep2* step2_ = nullptr;
+  ExtendStep1* step1_ = nullptr;
 };

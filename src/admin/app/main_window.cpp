@@ -21,6 +21,7 @@
 #include "convert_dicx_to_vxdb.h"
 #include "business/admin_globals.h"
 #include "preferences.h"
+#include "tfrm_dictionary.h"
 #include "report/report_variables.h"
 
 namespace {
@@ -117,7 +118,10 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
 // The project commands are filled in by the project issue; until then they do nothing.
 void MainWindow::runCreationForm() {}
 void MainWindow::closeRunCreationForm() {}
-void MainWindow::doOpenLookupFile() {}
+
+void MainWindow::doOpenLookupFile() {
+  if (dictionaryWindow_ != nullptr) dictionaryWindow_->openLookupProperties();
+}
 
 // A top-level window per use, made from a copy of the open dictionary; it closes when that
 // dictionary is replaced or closed.

@@ -133,14 +133,7 @@ void ReportCreateBdd::writeTimes() {
 }
 
 void ReportCreateBdd::writeSources() {
-  const QList<QPair<QString, QString>> lines = {
-      {QStringLiteral("Diccionario de los datos de origen"), QDir::toNativeSeparators(sources.dictionarySource)},
-      {QStringLiteral("Datos de origen"), QDir::toNativeSeparators(sources.dataSource)},
-      {QStringLiteral("VorX Estructura de generación"), QDir::toNativeSeparators(sources.projectFile)},
-      {QStringLiteral("VorX Directorio de la base de datos"), QDir::toNativeSeparators(sources.databaseFolder)},
-      {QStringLiteral("VorX Proyecto"), sources.project},
-      {QStringLiteral("VorX Diccionario"), sources.dictionaryName},
-  };
+  const QList<QPair<QString, QString>> lines = creationSourceLines(sources);
   for (currentRow = 8; currentRow < 8 + lines.size(); ++currentRow) {
     const auto& line = lines[currentRow - 8];
     ui.tableWidget->setSpan(currentRow, 0, 1, 3);

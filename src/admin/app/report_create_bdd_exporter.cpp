@@ -1,7 +1,6 @@
 #include "report_create_bdd_exporter.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "model/dto_report_run_creation.h"
@@ -22,16 +21,6 @@ const QString kValueCell = QStringLiteral("<td><p style='font-size:11px;'>%1</p>
 
 // Places the text by hand, so that a "%" in it is never read as a place marker.
 QString fill(const QString& pattern, const QString& text) { return QString(pattern).replace("%1", text); }
-
-ReportExportStatus writeUtf8(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return ReportExportStatus::failure(QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    return ReportExportStatus::failure(QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
-  return {};
-}
 
 QString fieldText(TVorDatasetField& field) { return QString::fromStdString(field.asString()); }
 QString fileText(TVorDatasetField& field) { return field.isNull() ? QString() : fieldText(field); }
@@ -85,14 +74,7 @@ bool ReportCreateBddExporter::writeWorkbookCells(XlsxBook& book, const QString& 
     ok = book.writeText(6, timesColumns[i], timesValues.value(i), withNumberFormat(valueFormat, numberFormats[i])) && ok;
   ok = book.mergeRange(6, 5, 6, 7, kSuccess, valueFormat) && ok;
 
-  const QList<QPair<QString, QString>> lines = {
-      {QStringLiteral("Diccionario de los datos de origen"), QDir::toNativeSeparators(sources.dictionarySource)},
-      {QStringLiteral("Datos de origen"), QDir::toNativeSeparators(sources.dataSource)},
-      {QStringLiteral("VorX Estructura de generación"), QDir::toNativeSeparators(sources.projectFile)},
-      {QStringLiteral("VorX Directorio de la base de datos"), QDir::toNativeSeparators(sources.databaseFolder)},
-      {QStringLiteral("VorX Proyecto"), sources.project},
-      {QStringLiteral("VorX Diccionario"), sources.dictionaryName},
-  };
+  const QList<QPair<QString, QString>> lines = creationSourceLines(sources);
   for (int i = 0; i < lines.size(); ++i) {
     ok = book.mergeRange(9 + i, 0, 9 + i, 4, lines[i].first, headingFormat) && ok;
     ok = book.mergeRange(9 + i, 5, 9 + i, 7, lines[i].second, valueFormat) && ok;

@@ -4,8 +4,8 @@
 #include <QPair>
 #include <QStringList>
 
-QString creationSourcesHtml(const CreationSources& sources) {
-  const QList<QPair<QString, QString>> lines = {
+QList<QPair<QString, QString>> creationSourceLines(const CreationSources& sources) {
+  return {
       {QStringLiteral("Diccionario de los datos de origen"), QDir::toNativeSeparators(sources.dictionarySource)},
       {QStringLiteral("Datos de origen"), QDir::toNativeSeparators(sources.dataSource)},
       {QStringLiteral("VorX Estructura de generación"), QDir::toNativeSeparators(sources.projectFile)},
@@ -13,6 +13,10 @@ QString creationSourcesHtml(const CreationSources& sources) {
       {QStringLiteral("VorX Proyecto"), sources.project},
       {QStringLiteral("VorX Diccionario"), sources.dictionaryName},
   };
+}
+
+QString creationSourcesHtml(const CreationSources& sources) {
+  const QList<QPair<QString, QString>> lines = creationSourceLines(sources);
   QStringList pieces{
       QStringLiteral("<table style=\"width:100%;  margin-top:20px; cellpadding:3; border:1px solid black\" >")};
   for (const auto& line : lines) {

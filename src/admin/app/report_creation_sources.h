@@ -3,6 +3,8 @@
 // The table that names the sources of a database creation, for the creation report's HTML, text
 // and PDF forms.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 struct CreationSources {
@@ -16,5 +18,8 @@ struct CreationSources {
   QString dictionaryName;
 };
 
-// Six label and value rows; paths in native separators, every text escaped before it enters markup.
+// The six label and value rows of the sources, paths in native separators.
+QList<QPair<QString, QString>> creationSourceLines(const CreationSources& sources);
+
+// The six rows as a table; paths in native separators, every text escaped before it enters markup.
 QString creationSourcesHtml(const CreationSources& sources);

@@ -22,6 +22,7 @@
 #include "business/project_file_reader.h"
 #include "data_set_tool_bar.h"
 #include "dictionary_extend_tree_view.h"
+#include "lookup_table_properties.h"
 #include "main_window.h"
 #include "model/tvp_entity.h"
 #include "model/util_strings.h"
@@ -99,6 +100,25 @@ void TfrmDictionary::closeDictionaryDocks() {
   if (window_ == nullptr) return;
   if (!window_->hasDockWidget("Dictionary") && !window_->hasDockWidget("NewDictionary")) return;
   window_->removeAllDockWidgets();
+}
+
+void TfrmDictionary::openLookupProperties() {
+  if (window_ == nullptr) return;
+  for (QDockWidget* dock : window_->findChildren<QDockWidget*>())
+    if (dock->objectName() == "Lookup Properties") delete dock;
+  auto* dock = new LookupTableProperties(AdminGlobals::getLookups(), window_);
+  window_->addDataSetPropertiesWidget(dock);
+  connect(dock, &LookupTableProperties::callRefressVariable, this, &TfrmDictionary::slotCallRefressVariable);
+}
+
+void TfrmDictionary::slotCallRefressVariable() {
+  if (treeView_->model() == nullptr || treeView_->model()->rowCount() == 0) return;
+  const QModelIndex first = treeView_->model()->index(0, 0);
+  // Selecting the entity already current rebuilds nothing by itself.
+  if (treeView_->currentIndex() == first)
+    selectionChangedEntityTree();
+  else
+    treeView_->setCurrentIndex(first);
 }
 
 void TfrmDictionary::addTreeDock(const QString& title, const QString& name) {

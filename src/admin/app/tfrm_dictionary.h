@@ -49,6 +49,9 @@ class TfrmDictionary : public QObject {
   static QJsonObject rootEntityJson();
   // Deletes every dock of the main window when a dictionary dock is there.
   void closeDictionaryDocks();
+  // A new lookup dock on the project's lookups in the main window's right area, in place of the
+  // one before.
+  void openLookupProperties();
 
   DictionaryExtendTreeView* treeView() const;
   // The entity behind the tree's current item, or null.
@@ -116,6 +119,8 @@ class TfrmDictionary : public QObject {
   void slotTreeViewDictionaryClicked(const QModelIndex& index);
   void slotTreeViewDictionaryDoubleClicked(const QModelIndex& index);
   void on_displayMsgStatusBar(const QString& text);
+  // Selects the first entity again, so that the variable view is rebuilt.
+  void slotCallRefressVariable();
 
   // The Variables dock.
   void selectionChangedEntityTree();

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <exception>
 
+#include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
@@ -67,13 +67,7 @@ bool loadScheme(QWidget* parent, QJsonObject& scheme) {
 void saveScheme(QWidget* parent, const QJsonObject& scheme) {
   const QString fileName = selectSaveFile(parent, QObject::tr("Save Schema"), "(*.json)");
   if (fileName.isEmpty()) return;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    UtilForms::showErrorMessage(QObject::tr("Error opening file"));
-    return;
-  }
-  file.write(QJsonDocument(scheme).toJson(QJsonDocument::Indented));
-  if (!file.commit()) {
+  if (!UtilFile::replaceFile(fileName, QJsonDocument(scheme).toJson(QJsonDocument::Indented))) {
     UtilForms::showErrorMessage(QObject::tr("Error opening file"));
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include <exception>
+
 #include "business/admin_globals.h"
 #include "forms/util_forms.h"
 #include "ribbon/tab_toolbar.h"
@@ -71,7 +73,13 @@ void ToolsToolBar::on_showAppend() { showNew(append_); }
 
 void ToolsToolBar::on_showExtend() {
   std::unique_ptr<VortabFileDialog> dialog = chooseDictionary();
-  if (dialog) extend_ = showWizard<ExtendWizard>(std::move(dialog), dialog_);
+  if (!dialog) return;
+  // The wizard reads the primary database while it is built; one that cannot be read opens none.
+  try {
+    extend_ = showWizard<ExtendWizard>(std::move(dialog), dialog_);
+  } catch (const std::exception& error) {
+    UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
+  }
 }
 
 void ToolsToolBar::on_showDownload() {

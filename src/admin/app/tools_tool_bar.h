@@ -1,7 +1,7 @@
 #pragma once
 
-// The TOOLS page: the database tools and wizards. Their windows come with their own issues; until
-// then the Extend and Download buttons only choose and check the dictionary file.
+// The TOOLS page: the database tools and wizards. Extend and Download first choose the dictionary
+// file their wizard works on.
 
 #include <QObject>
 #include <QPointer>

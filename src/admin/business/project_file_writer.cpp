@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "business/admin_globals.h"
 #include "business/process_dictionary_business.h"
 #include "business/project_creation_check.h"
+#include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "model/dictionary.h"
 
@@ -63,14 +63,7 @@ QJsonObject ProjectFileWriter::projectJson() const {
 QByteArray ProjectFileWriter::projectBytes() const { return QJsonDocument(projectJson()).toJson(QJsonDocument::Indented); }
 
 bool ProjectFileWriter::writeProjectFile(const QString& path) const {
-  const QByteArray bytes = projectBytes();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return UtilFile::replaceFile(path, projectBytes());
 }
 
 bool ProjectFileWriter::saveProjectFile(const QString& path) const {

@@ -153,11 +153,21 @@ QJsonObject UtilFile::readProjectJsonFile(const QString& path) {
   return readObject(path, object) == JsonRead::Ok ? object : QJsonObject();
 }
 
-bool UtilFile::saveJsonFile(const QString& path, const QJsonObject* json) {
-  const QByteArray bytes = QJsonDocument(*json).toJson(QJsonDocument::Indented);
+bool UtilFile::replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+  if (path.isEmpty()) {
+    if (error) *error = tr("No file name was given");
+    return false;
+  }
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-  UtilForms::showErrorMessage(tr("The file %1 could not be written: %2").arg(path, file.errorString()));
+  if (error) *error = file.errorString();
+  return false;
+}
+
+bool UtilFile::saveJsonFile(const QString& path, const QJsonObject* json) {
+  QString error;
+  if (replaceFile(path, QJsonDocument(*json).toJson(QJsonDocument::Indented), &error)) return true;
+  UtilForms::showErrorMessage(tr("The file %1 could not be written: %2").arg(path, error));
   return false;
 }
 

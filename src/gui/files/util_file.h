@@ -47,6 +47,9 @@ class UtilFile : public QObject {
   static QJsonObject readJsonFile(const QString& path);
   // The top-level object, or an empty one; no message.
   static QJsonObject readProjectJsonFile(const QString& path);
+  // Replaces the file with the bytes, whole, or keeps the old file and answers false with the
+  // reason in `error` (an empty path is refused).
+  static bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
   // Replaces the file with the indented document, or keeps the old file and shows an error box
   // naming the path and the reason (false).
   static bool saveJsonFile(const QString& path, const QJsonObject* json);

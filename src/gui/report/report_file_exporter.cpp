@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "files/util_file.h"
+
 ReportExportStatus ReportFileExporter::exportReport(int kind, const QString& fileName, const ReportContent& content) {
   return kind == Xlsx ? exportWorkbook(fileName, content) : exportDocument(kind, fileName, content);
 }
@@ -63,6 +65,13 @@ QString ReportFileExporter::tabbedTableRows(const QString& lineEnd, int tabUnit,
     out += lineEnd;
   }
   return out;
+}
+
+ReportExportStatus ReportFileExporter::writeUtf8(const QString& path, const QString& text) {
+  QString error;
+  if (!UtilFile::replaceFile(path, text.toUtf8(), &error))
+    return ReportExportStatus::failure(tr("Cannot write %1: %2").arg(path, error));
+  return {};
 }
 
 ReportExportStatus ReportFileExporter::printToPdf(const QString& fileName, QTextDocument* document,

@@ -41,6 +41,8 @@ class ReportFileExporter : public QObject {
   static QString csvTableRows(const QString& lineEnd, const QString& separator, const ReportContent& content);
   // Starts with the line end; every cell but the first, untrimmed, followed by two tabs per unit.
   static QString tabbedTableRows(const QString& lineEnd, int tabUnit, const ReportContent& content);
+  // Replaces the file with the text in UTF-8 without BOM; the old file stays when writing fails.
+  static ReportExportStatus writeUtf8(const QString& path, const QString& text);
   // Prints the document to an A4 PDF file; fails, leaving no file, when the file cannot be written.
   static ReportExportStatus printToPdf(const QString& fileName, QTextDocument* document,
                                        QPageLayout::Orientation orientation);

@@ -1,23 +1,8 @@
 #include "report_variables_exporter.h"
 
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include "text/gui_fonts.h"
-
-namespace {
-
-ReportExportStatus writeUtf8(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return ReportExportStatus::failure(QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    return ReportExportStatus::failure(QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
-  return {};
-}
-
-}  // namespace
 
 ReportExportStatus ReportVariablesExporter::exportDocument(int kind, const QString& path,
                                                            const ReportContent& content) {

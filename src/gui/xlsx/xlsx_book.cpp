@@ -8,7 +8,8 @@ namespace {
 
 bool sameFormat(const XlsxFormat& a, const XlsxFormat& b) {
   return a.bold == b.bold && a.fontName == b.fontName && a.fontSize == b.fontSize && a.fill == b.fill &&
-         a.border == b.border && a.numberFormat == b.numberFormat && a.leftCentred == b.leftCentred;
+         a.border == b.border && a.numberFormat == b.numberFormat && a.leftCentred == b.leftCentred &&
+         a.rightCentred == b.rightCentred;
 }
 
 constexpr int kMaxSheetName = 31;
@@ -93,8 +94,8 @@ lxw_format* XlsxBook::formatFor(const XlsxFormat& format) {
     format_set_border_color(handle, LXW_COLOR_BLACK);
   }
   if (!format.numberFormat.isEmpty()) format_set_num_format(handle, format.numberFormat.toUtf8().constData());
-  if (format.leftCentred) {
-    format_set_align(handle, LXW_ALIGN_LEFT);
+  if (format.leftCentred || format.rightCentred) {
+    format_set_align(handle, format.rightCentred ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
     format_set_align(handle, LXW_ALIGN_VERTICAL_CENTER);
   }
   formats.emplace_back(format, handle);

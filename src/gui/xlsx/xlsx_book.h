@@ -29,6 +29,8 @@ struct XlsxFormat {
   QString numberFormat;
   // Left aligned and vertically centred.
   bool leftCentred = false;
+  // Right aligned and vertically centred; wins over leftCentred.
+  bool rightCentred = false;
 };
 
 class XlsxBook {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTreeView>
 
 #include "files/util_file.h"
@@ -143,13 +142,9 @@ void ProcessTable::on_actionJSON_triggered() {
     const QString path = askSavePath("JSON (*.json)");
     if (path.isEmpty()) continue;
     const std::string text = output->toJson();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
-      reportFailure(path, ExportOutcome::failure(file.errorString()));
+    QString error;
+    if (!UtilFile::replaceFile(path, QByteArray::fromStdString(text), &error)) {
+      reportFailure(path, ExportOutcome::failure(error));
       return;
     }
   }

@@ -4,13 +4,13 @@
 // records, which do not hold them all.
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 
 #include "dicx_source.h"
 #include "dictionary_util.h"
 #include "util_strings.h"
+#include "files/util_file.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "vorengine/dictionary.h"
@@ -138,14 +138,7 @@ bool DictionaryUtil::writeDicxXml(const QString& path, std::shared_ptr<TVorDicti
       return false;
     }
     writeEntityTree(source, *rootElement, root);
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = source.edited();
-    if (output.write(bytes) != bytes.size()) {
-      output.cancelWriting();
-      return false;
-    }
-    return output.commit();
+    return UtilFile::replaceFile(path, source.edited());
   } catch (const std::exception&) {
     return false;
   }

@@ -8,12 +8,15 @@
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "admin_resources.h"
 #include "admin_revision.h"
 #include "admin_settings.h"
 #include "admin_start.h"
 #include "data_set_tool_bar.h"
+#include "extend_step2.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
@@ -316,8 +319,9 @@ class AdminAppShellTest : public QObject {
   void extendTakesOnlyDictionaries_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("dicx") << "/d/x.dicx" << true;
-    QTest::newRow("upper-case vxdb") << "/d/x.VXDB" << true;
+    // "@" stands for the fixture folder, "~" for a copy of its census whose name is in capitals.
+    QTest::newRow("dicx") << "@/legacy/census.dicx" << true;
+    QTest::newRow("upper-case vxdb") << "~/CENSUS.VXDB" << true;
     QTest::newRow("further dot") << "/d/x.old.dicx" << false;
     QTest::newRow("other type") << "/d/x.json" << false;
     QTest::newRow("cancelled") << "" << false;
@@ -326,6 +330,17 @@ class AdminAppShellTest : public QObject {
   void extendTakesOnlyDictionaries() {
     QFETCH(QString, chosen);
     QFETCH(bool, taken);
+    // The wizard reads the database it is opened on.
+    ScratchDir copy;
+    const QString fixtures = vortest::gui::guiFixtureFolder();
+    if (chosen.startsWith('~')) {
+      for (const QFileInfo& file : QDir(fixtures).entryInfoList(QDir::Files)) {
+        const QString name = file.fileName() == "census.vxdb" ? QString("CENSUS.VXDB") : file.fileName();
+        QVERIFY(QFile::copy(file.filePath(), QString::fromStdString(copy.path()) + "/" + name));
+      }
+      chosen.replace(0, 1, QString::fromStdString(copy.path()));
+    }
+    if (chosen.startsWith('@')) chosen.replace(0, 1, fixtures);
     prompter().answer(chosen, [](const vortest::gui::RecordedPrompt& prompt) {
       QCOMPARE(prompt.title, QString("Open Dictionary"));
       // Lower-case files show as well as the traditional spelling.
@@ -339,6 +354,8 @@ class AdminAppShellTest : public QObject {
     if (taken) {
       QCOMPARE(tools->extendWizard()->dictionaryPath(), chosen);
       QVERIFY(tools->extendWizard()->isVisible());
+      // A legacy dictionary is checked on a thread; the wizard goes once the check is over.
+      QTRY_VERIFY(tools->extendWizard()->step2()->primaryTree()->model() != nullptr);
       tools->extendWizard()->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(tools->extendWizard() == nullptr);

@@ -34,5 +34,10 @@ add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)
 # The download wizard's schema check is compared with xmllint on the schema's source file.
 target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE
                            SOURCE_SCHEMA_FOLDER="${CMAKE_SOURCE_DIR}/src/gui/res/schemas")
+# The extend wizard's secondary database and the screenshots read the generated census.
+add_dependencies(admin_admin_extend_wizard_test censusgen vxapp)
+add_dependencies(admin_admin_extend_split_screenshot_test censusgen vxapp)
 # The download wizard's area page opens the selection builder on the generated census.
 add_dependencies(admin_admin_download_area_test censusgen vxapp)
+# The lookup report checks the generated census's provinces.
+add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
