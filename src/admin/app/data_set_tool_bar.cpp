@@ -70,8 +70,6 @@ bool DataSetToolBar::requireDictionary(const QString& message) {
   return false;
 }
 
-// The connection and project commands come with the project issue; until then a guard that passes
-// leads nowhere.
 void DataSetToolBar::onDeleteJoinedVariables() { window_->deleteJoinedVariables(); }
 void DataSetToolBar::onShowProperties() { window_->showProperties(); }
 
@@ -79,11 +77,20 @@ void DataSetToolBar::onOpenLookupTable() {
   if (requireDictionary(tr("Please load a dictionary."))) window_->doOpenLookupFile();
 }
 
-void DataSetToolBar::onConnectSPSS() { requireDictionary(tr("Spss - Please load a dictionary.")); }
-void DataSetToolBar::onConnectCsPro() { requireDictionary(tr("CsPro - Please load a dictionary.")); }
+void DataSetToolBar::onConnectSPSS() {
+  if (requireDictionary(tr("Spss - Please load a dictionary."))) window_->connectDataFile("SPSS Files (*.sav)", "SPSS");
+}
+
+void DataSetToolBar::onConnectCsPro() {
+  if (requireDictionary(tr("CsPro - Please load a dictionary.")))
+    window_->connectDataFile("Dictionary Files (*.dcf)", "CSPRO");
+}
 
 void DataSetToolBar::onConnectCSV() {
   if (requireDictionary(tr("Csv - Please load a dictionary."))) window_->doOpenCsvPropertiesWidget();
 }
 
-void DataSetToolBar::onConnectSTATA() { requireDictionary(tr("Stata - Please load a dictionary.")); }
+void DataSetToolBar::onConnectSTATA() {
+  if (requireDictionary(tr("Stata - Please load a dictionary.")))
+    window_->connectDataFile("STATA Files (*.dta)", "STATA");
+}

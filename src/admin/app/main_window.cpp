@@ -117,12 +117,6 @@ void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
     addDockWidget(Qt::RightDockWidgetArea, dw);
 }
 
-// The project commands are filled in by the project issue; until then they do nothing.
-void MainWindow::showProperties() {}
-void MainWindow::doOpenDictionaryFile(const QString&, const QString&) {}
-void MainWindow::doOpenCsvPropertiesWidget() {}
-void MainWindow::doOpenSPSSPropertiesWidget() {}
-
 void MainWindow::doOpenLookupFile() {
   if (dictionaryWindow_ != nullptr) dictionaryWindow_->openLookupProperties();
 }

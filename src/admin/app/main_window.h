@@ -71,6 +71,11 @@ class MainWindow : public QMainWindow {
   TfrmDictionary* dictionaryWindow() const;
   // The create-database wizard opened last, until it closes.
   Runcreation* creationWizard() const;
+  // Asks for a data file of `kind` ("CSPRO", "SPSS", "STATA") under `filter` and connects it to
+  // the project; a cancelled dialog leaves the project without data source.
+  void connectDataFile(const QString& filter, const QString& kind);
+  // The layout of an opened project's CSPro source: published with its record types.
+  void publishProjectLayout();
 
  public slots:
   void addDictionaryWidget(QDockWidget* dw);

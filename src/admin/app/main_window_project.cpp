@@ -132,6 +132,7 @@ bool MainWindow::loadProject(const QString& path) {
   preferences->clearFirstTimeUse();
   preferences->addRecentProject(path);
   projectOpened_ = true;
+  publishProjectLayout();
   if (TVpEntity* root = AdminGlobals::getRootEntity()) root->setSelectable(true);
   return true;
 }

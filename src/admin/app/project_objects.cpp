@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "business/admin_globals.h"
+#include "data_source_layout.h"
 #include "model/dictionary.h"
 
 namespace {
@@ -19,6 +20,8 @@ void freeLookups(QList<LookupDictionary*>* lookups, QSet<LookupDictionary*>& fre
 
 }  // namespace
 
+ProjectObjects::ProjectObjects(QObject* parent) : QObject(parent) {}
+
 ProjectObjects* ProjectObjects::makeEmpty(QObject* parent) {
   auto* objects = new ProjectObjects(parent);
   objects->dictionary_ = new Dictionary();
@@ -34,6 +37,7 @@ ProjectObjects* ProjectObjects::takePublished(QObject* parent) {
   objects->dictionary_ = AdminGlobals::getDictionary();
   objects->lookups_ = AdminGlobals::getLookups();
   objects->root_ = AdminGlobals::getRootEntity();
+  objects->provider_ = AdminGlobals::getDataProvider();
   return objects;
 }
 
@@ -63,12 +67,19 @@ void ProjectObjects::publish() const {
   AdminGlobals::setLookups(lookups_);
   AdminGlobals::setRootEntity(root_);
   AdminGlobals::setSelectedEntity(nullptr);
+  AdminGlobals::setDataProvider(provider_);
+}
+
+void ProjectObjects::adoptLayout(std::unique_ptr<DataSourceLayout> layout) {
+  layout_ = std::move(layout);
+  provider_ = layout_->provider();
 }
 
 void ProjectObjects::release() {
   dictionary_ = nullptr;
   lookups_ = nullptr;
   root_ = nullptr;
+  provider_ = nullptr;
 }
 
 void ProjectObjects::releaseShared(const ProjectObjects& other) {

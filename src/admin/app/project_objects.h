@@ -2,13 +2,17 @@
 
 // The open project's objects, owned: the dictionary with its metadata and data source, the list of
 // lookups and the root entity's tree. The application state only refers to them; the main window
-// keeps one set and frees the set a new or opened project replaces.
+// keeps one set and frees the set a new or opened project replaces. The published data provider
+// goes with the set; the set owns it only when it read the layout itself.
 
 #include <QList>
 #include <QObject>
+#include <memory>
 
+class DataSourceLayout;
 class Dictionary;
 class LookupDictionary;
+class TVpDataProvider;
 class TVpEntity;
 class TVpVariable;
 
@@ -29,9 +33,12 @@ class ProjectObjects : public QObject {
   Dictionary* dictionary() const { return dictionary_; }
   QList<LookupDictionary*>* lookups() const { return lookups_; }
   TVpEntity* root() const { return root_; }
+  TVpDataProvider* provider() const { return provider_; }
 
   // Takes the root entity the dictionary window made.
   void adoptRoot(TVpEntity* root) { root_ = root; }
+  // Takes a layout read for the project; its provider becomes the project's.
+  void adoptLayout(std::unique_ptr<DataSourceLayout> layout);
   // Lets go of every object without freeing it.
   void release();
   // Lets go of the objects `other` holds too, so that freeing these leaves them alone.
@@ -48,11 +55,13 @@ class ProjectObjects : public QObject {
   static void freeVariable(TVpVariable* variable);
 
  private:
-  explicit ProjectObjects(QObject* parent) : QObject(parent) {}
+  explicit ProjectObjects(QObject* parent);
 
   Dictionary* dictionary_ = nullptr;
   QList<LookupDictionary*>* lookups_ = nullptr;
   TVpEntity* root_ = nullptr;
+  TVpDataProvider* provider_ = nullptr;
+  std::unique_ptr<DataSourceLayout> layout_;
   QList<TVpVariable*> droppedVariables_;
   QList<LookupDictionary*> droppedLookups_;
 };

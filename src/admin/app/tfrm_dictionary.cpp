@@ -32,6 +32,8 @@
 #include "tab_dialog_variable_properties.h"
 #include "variables_extend_table_view.h"
 #include "dictionary_util.h"
+#include "app_properties.h"
+#include "data_source_layout.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ TfrmDictionary::TfrmDictionary(MainWindow* window)
 }
 
 TfrmDictionary::~TfrmDictionary() {
+  // The data-source docks show this window's providers: they go first.
+  for (AppProperties* dock : {csproDock_.data(), csvDock_.data(), spssDock_.data(), stataDock_.data()}) delete dock;
   // A view that never reached a dock is ours.
   if (treeView_ != nullptr && treeView_->parent() == nullptr) delete treeView_;
   if (filterEdit_ != nullptr && filterEdit_->parent() == nullptr) delete filterEdit_;

@@ -9,11 +9,16 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "entity_tree_commands.h"
 #include "variable_clipboard.h"
 
+class AppProperties;
+class DataSourceLayout;
 class DictionaryExtendTreeView;
+class TVpDataProvider;
 class QDockWidget;
 class QLineEdit;
 class VariableDiccionaryModel;
@@ -68,6 +73,29 @@ class TfrmDictionary : public QObject {
   QStringList groupNames() const { return groupNames_; }
   // The selected rows' variables in row order of the view.
   QList<TVpVariable*> selectedVariables() const;
+
+  // The data source `file` of `kind` ("CSPRO", "CSV", "SPSS", "STATA"): its layout is read and its
+  // properties dock shown in place of the one of that kind. Nothing is shown when it cannot be read.
+  void openDataSourceDock(const QString& file, const QString& kind);
+  // True when `dataProvider()` holds the source's layout. The published provider is taken only
+  // when it was read from the same file as the same kind.
+  bool openDSProperties(const QString& file, const QString& kind);
+  // The provider of the project's CSV source, from its stored settings.
+  bool buildCsvDataProvider();
+  // Reads the layout of `file` through the importer made for it; false, with a box, when it has
+  // no entry or the importer fails.
+  bool importDataSourceLayout(const QString& file);
+  // The provider's record types become the application state's.
+  void collectRecordTypes(TVpDataProvider* provider);
+  void showErrorBox(const QString& text, const QString& informativeText);
+  // Tells that `file` gave no layout and empties the project's data source.
+  void reportDataSourceNotOpened(const QString& file);
+  // Deletes the main window's docks of that object name.
+  void removeDocksNamed(const QString& name);
+  TVpDataProvider* dataProvider() const { return dataProvider_; }
+  // The docks of the data sources: the language change retranslates them, leaving one resets
+  // the status bar.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void signalKeyPress(const QModelIndex& index);
@@ -138,4 +166,13 @@ class TfrmDictionary : public QObject {
   QPointer<VariableDiccionaryModel> variablesModel_;
   QPointer<VariablesDictionaryProxyModel> variablesProxy_;
   QPointer<QLineEdit> filterEdit_;
+
+  // Every layout this window read or built, the last one's importer among them: a provider may
+  // stay published after its dock went.
+  std::vector<std::unique_ptr<DataSourceLayout>> layouts_;
+  TVpDataProvider* dataProvider_ = nullptr;
+  QPointer<AppProperties> csvDock_;
+  QPointer<AppProperties> csproDock_;
+  QPointer<AppProperties> spssDock_;
+  QPointer<AppProperties> stataDock_;
 };

@@ -33,8 +33,9 @@ void TDataImport::getDictionary(QList<TVpSourceField*>*, QStringList*) {}
 
 QStringList* TDataImport::selectLayoutSource() {
   qDebug() << "DataImport - selectLayoutSource";
-  auto* names = new QStringList;
+  // Opened first: an importer's error leaves nothing behind.
   openFile();
+  auto* names = new QStringList;
   for (const TGenericField* field : fields_->current) names->append(field->name);
   return names;
 }

@@ -29,6 +29,7 @@ add_dependencies(admin_admin_creation_main_window_test csvfeed)
 include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
 target_link_libraries(admin_admin_datasources_frame_test PRIVATE vor_readstat_writer)
 target_link_libraries(admin_admin_datasources_file_docks_test PRIVATE vor_readstat_writer)
+target_link_libraries(admin_admin_app_data_sources_test PRIVATE vor_readstat_writer)
 add_dependencies(admin_admin_datasources_csv_fields_test csvfeed)
 # The download wizard's schema check is compared with xmllint on the schema's source file.
 target_compile_definitions(admin_admin_download_schema_interop_test PRIVATE

@@ -10,17 +10,17 @@
 #include <QTabWidget>
 
 #include "business/admin_globals.h"
+#include "data_source_layout.h"
 #include "model/data_import.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
-#include "model/metadata_variables.h"
 #include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
-#include "model/vp_record.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
 #include "properties_util.h"
+#include "record_types.h"
 #include "source_field_properties_frm.h"
 #include "variable_file_pick_up.h"
 
@@ -50,19 +50,7 @@ AppProperties::AppProperties(const QString& name, const QString& title) {
   preferences_ = Preferences::instance();
 }
 
-AppProperties::~AppProperties() { releaseOwnProvider(); }
-
-void AppProperties::releaseOwnProvider() {
-  if (ownProvider_ == nullptr) return;
-  // The provider keeps its record tree, which nothing else frees.
-  delete ownProvider_->getRecord(QString());
-  delete ownProvider_->csvFieldNames;
-  ownProvider_->csvFieldNames = nullptr;
-  if (ownProvider_->fields == nullptr) return;
-  qDeleteAll(*ownProvider_->fields);
-  delete ownProvider_->fields;
-  ownProvider_->fields = nullptr;
-}
+AppProperties::~AppProperties() = default;
 
 void AppProperties::buildTabs() {
   buildGeneralTab();
@@ -119,10 +107,8 @@ void AppProperties::closeEvent(QCloseEvent* event) {
 }
 
 bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const QString& path) {
-  importer->setDataSourceName(QString());
-  importer->setSourceName(path);
-  std::unique_ptr<QStringList> layout(importer->selectLayoutSource());
-  if (layout == nullptr || layout->isEmpty()) {
+  auto layout = std::make_unique<DataSourceLayout>(std::move(importer));
+  if (!layout->read(path)) {
     PromptMessage box;
     box.icon = QMessageBox::Critical;
     box.text = "VorAdmin.OpenDSProperties.NotOpened.";
@@ -133,27 +119,11 @@ bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const 
     uiPrompter().message(box);
     return false;
   }
-  auto provider = std::make_unique<TVpDataProvider>();
-  provider->setLayoutFileName(path);
-  provider->genericGetFieldsFrom(importer.get());
+  TVpDataProvider* provider = layout->provider();
   AdminGlobals::setDataProviderType(provider->getDataProviderType());
-  // The application state holds one record list at a time, whichever dock published it: the one
-  // it held goes when the next replaces it, also after the dock that made it has closed.
-  QList<MetadataVariables*>* previous = AdminGlobals::getMetadataVariables();
-  AdminGlobals::setMetadataVariables(PropertiesUtil().loadDataExportaCommon(provider.get()));
-  if (previous != nullptr) {
-    for (MetadataVariables* record : *previous) {
-      qDeleteAll(*record->getRange());
-      delete record->getRange();
-      delete record;
-    }
-    delete previous;
-  }
-  // The provider keeps the importer: both are replaced together.
-  releaseOwnProvider();
-  ownProvider_ = std::move(provider);
-  ownImporter_ = std::move(importer);
-  provider_ = ownProvider_.get();
+  publishRecordTypes(PropertiesUtil().loadDataExportaCommon(provider));
+  ownLayout_ = std::move(layout);
+  provider_ = provider;
   clearPages();
   return true;
 }

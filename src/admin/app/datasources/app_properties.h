@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+class DataSourceLayout;
 class Preferences;
 class QFormLayout;
 class QPushButton;
@@ -76,15 +77,11 @@ class AppProperties : public QDockWidget {
   Preferences* preferences_ = nullptr;
 
  private:
-  // The fields of a provider made here go with it.
-  void releaseOwnProvider();
-
   QTabWidget* tabWidget_ = nullptr;
   VariableFilePickUp* pickUp_ = nullptr;
   TVpDataProvider* provider_ = nullptr;
-  // The importer and provider of the last successful read; the first provider is the caller's.
-  std::unique_ptr<TDataImport> ownImporter_;
-  std::unique_ptr<TVpDataProvider> ownProvider_;
+  // The layout of the last successful read; the first provider is the caller's.
+  std::unique_ptr<DataSourceLayout> ownLayout_;
   QPushButton* bClose_ = nullptr;
   QPushButton* bHelp_ = nullptr;
   int mainWindowWidth_ = 0;

@@ -1,5 +1,7 @@
 #include "record_types.h"
 
+#include "business/admin_globals.h"
+#include "model/metadata_variables.h"
 #include "model/tvp_source_field.h"
 
 QStringList recordTypeNames(const QList<TVpSourceField*>* fields) {
@@ -20,4 +22,16 @@ QString recordTypeValue(const QStringList& groups, const QString& name, const QS
     if (equals >= 0 && group.left(equals) == name) value = group.mid(equals + 1);
   }
   return value;
+}
+
+void publishRecordTypes(QList<MetadataVariables*>* records) {
+  QList<MetadataVariables*>* previous = AdminGlobals::getMetadataVariables();
+  AdminGlobals::setMetadataVariables(records);
+  if (previous == nullptr || previous == records) return;
+  for (MetadataVariables* record : *previous) {
+    qDeleteAll(*record->getRange());
+    delete record->getRange();
+    delete record;
+  }
+  delete previous;
 }
