@@ -104,8 +104,7 @@ void TfrmDictionary::closeDictionaryDocks() {
 
 void TfrmDictionary::openLookupProperties() {
   if (window_ == nullptr) return;
-  for (QDockWidget* dock : window_->findChildren<QDockWidget*>())
-    if (dock->objectName() == "Lookup Properties") delete dock;
+  removeDocksNamed("Lookup Properties");
   auto* dock = new LookupTableProperties(AdminGlobals::getLookups(), window_);
   window_->addDataSetPropertiesWidget(dock);
   connect(dock, &LookupTableProperties::callRefressVariable, this, &TfrmDictionary::slotCallRefressVariable);
