@@ -2,17 +2,21 @@
 
 #include "output/value_order.h"
 
-std::vector<TVorCollectedValues::Value> TVorCollectedValues::ascending() {
-  vor::stableSortByValue(pairs_);
-  const std::vector<std::pair<double, double>>& sorted = pairs_;
-  std::vector<Value> values;
-  for (std::size_t i = 0; i < sorted.size();) {
-    Value merged{sorted[i].first, 0.0, 0.0};
-    for (; i < sorted.size() && sorted[i].first == merged.value; ++i) {
-      merged.weight += sorted[i].second;
-      merged.records += 1;
-    }
-    values.push_back(merged);
+void TVorCollectedValues::clear() {
+  values_ = {};
+  pairs_ = {};
+}
+
+void TVorCollectedValues::addPair(double value, double weight) {
+  if (pairs_.empty()) {
+    pairs_.reserve(values_.size() + 1);
+    for (const double kept : values_) pairs_.emplace_back(kept, weight_);
+    values_ = {};
   }
-  return values;
+  pairs_.emplace_back(value, weight);
+}
+
+void TVorCollectedValues::sort() {
+  if (pairs_.empty()) vor::stableSortByValue(values_);
+  else vor::stableSortByValue(pairs_);
 }

@@ -265,11 +265,11 @@ bool TVorDistribution::collect(double x) {
 void TVorDistribution::settle() {
   if (!collecting_) return;
   collecting_ = false;
-  for (const TVorCollectedValues::Value& kept : collected_.ascending()) {
+  collected_.forEachAscending([this](const TVorCollectedValues::Value& kept) {
     auto* cell = static_cast<TVorCntSum*>(childFor(vor::vor_variant(kept.value)));
     cell->addCount(kept.records);
     if (collectedWeighted_) cell->setValue(kept.weight);
-  }
+  });
   collected_.clear();
 }
 

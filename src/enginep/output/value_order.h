@@ -5,9 +5,12 @@
 
 namespace vor {
 
-// Sorts (value, weight) pairs by value, keeping pairs of equal values in their order, exactly as
-// std::stable_sort by `first < first` does for values without NaN (0 and -0 are equal). Long
-// lists go through a radix sort on the values' bits.
+// Sorts values ascending, keeping equal values (0 and -0 are equal) in their order, exactly as
+// std::stable_sort by `<` does for values without NaN. Long lists go through a radix sort on the
+// values' bits.
+void stableSortByValue(std::vector<double>& values);
+
+// The same for (value, weight) pairs, by value.
 void stableSortByValue(std::vector<std::pair<double, double>>& pairs);
 
 }  // namespace vor

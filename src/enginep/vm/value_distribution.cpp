@@ -31,8 +31,9 @@ TVorValueDistribution valueDistribution(TVorOutputInternal* output) {
   // is the ascending order of the values.
   if (TVorCollectedValues* collected = tree->collectedValues()) {
     // The values its cells would hold, without building them.
-    for (const TVorCollectedValues::Value& kept : collected->ascending())
+    collected->forEachAscending([&distribution](const TVorCollectedValues::Value& kept) {
       distribution.values.emplace_back(kept.value, kept.weight);
+    });
   } else {
     tree->forEachCell([&distribution](const TVorCellKey& key, TVorCntSum* cell, bool inTotal) {
       if (!inTotal) distribution.values.emplace_back(vor::variant_to_double(key.at(0)), cell->value());

@@ -13,8 +13,8 @@ namespace {
 using Pairs = std::vector<std::pair<double, double>>;
 
 // The order the median's merge relies on: std::stable_sort by value. Numbered weights show the
-// order of equal values; unit weights (a table without weights) take the keys-only sort, where the
-// values themselves, signs of zero included, must come out alike.
+// order of equal values; with unit weights the values themselves, signs of zero included, must
+// come out alike.
 void expectSameAsStableSort(Pairs pairs, bool numbered = true) {
   for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].second = numbered ? static_cast<double>(i) : 1.0;
   Pairs expected = pairs;
@@ -47,6 +47,28 @@ TEST(ValueOrder, SortsLikeAStableSortOnShortAndLongLists) {
     }
     // One value only: no pass moves anything.
     expectSameAsStableSort(Pairs(n, {2.5, 0.0}));
+  }
+}
+
+// Values alone: equal values are alike but for the sign of zero, which must stay in record order.
+TEST(ValueOrder, SortsValuesAloneLikeAStableSort) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> small(-20, 20);
+  for (const std::size_t n :
+       {std::size_t{0}, std::size_t{1}, std::size_t{2047}, std::size_t{2048}, std::size_t{50000}}) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int k = small(random);
+      values.push_back(k == 0 && i % 3 == 1 ? -0.0 : k / 4.0);
+    }
+    std::vector<double> expected = values;
+    std::stable_sort(expected.begin(), expected.end());
+    vor::stableSortByValue(values);
+    ASSERT_EQ(values.size(), expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ASSERT_EQ(values[i], expected[i]) << "at " << i;
+      ASSERT_EQ(std::signbit(values[i]), std::signbit(expected[i])) << "at " << i;
+    }
   }
 }
 

@@ -82,6 +82,12 @@ std::vector<Record> generated(std::size_t n, int distinct, bool weighted) {
   return records;
 }
 
+// Unit-weight records, then from record `from` on the weight `then` (the first weight `first`).
+std::vector<Record> reweighted(std::vector<Record> records, double first, std::size_t from, double then) {
+  for (std::size_t i = 0; i < records.size(); ++i) records[i].weight = i < from ? first : then;
+  return records;
+}
+
 TEST(StatisticsValues, KeptValuesGiveTheCellsOfAFrequencyTable) {
   struct Case {
     std::string name;
@@ -94,6 +100,10 @@ TEST(StatisticsValues, KeptValuesGiveTheCellsOfAFrequencyTable) {
       {"weights that add up in record order", {{0.5, 0.1}, {0.5, 0.2}, {0.5, 0.3}, {2, 1e16}, {2, 1}}},
       {"few distinct", generated(5000, 10, true)},
       {"many distinct, unweighted", generated(40000, 30000, false)},
+      // Kept as values alone while the weight stays the first one; as pairs from the first other.
+      {"one weight throughout, not 1", reweighted(generated(5000, 40, false), 0.1, 5000, 0)},
+      {"one weight, another late", reweighted(generated(8000, 3000, false), 0.3, 6500, 0.7)},
+      {"zero weights of both signs", reweighted(generated(3000, 20, false), 0.0, 1500, -0.0)},
   };
   for (const eTableMethod method : {TABLE_METHOD_GINI, TABLE_METHOD_QUANTILE, TABLE_METHOD_STATS}) {
     for (const Case& c : cases) {
@@ -103,14 +113,22 @@ TEST(StatisticsValues, KeptValuesGiveTheCellsOfAFrequencyTable) {
         Table frequency(TABLE_METHOD_FREQUENCY, weighted);
         // Read in the middle: the cells are built from what was kept and take the records after.
         Table readEarly(method, weighted);
+        // The distribution read in the middle: the values sorted so far take the records after.
+        Table sortedEarly(method, weighted);
         for (std::size_t i = 0; i < c.records.size(); ++i) {
           kept.tally(c.records[i]);
           frequency.tally(c.records[i]);
-          if (i == c.records.size() / 2) readEarly.cells();
+          if (i == c.records.size() / 2) {
+            readEarly.cells();
+            distributionOf(sortedEarly);
+          }
           readEarly.tally(c.records[i]);
+          sortedEarly.tally(c.records[i]);
         }
         EXPECT_NE(kept.output.distribution()->collectedValues(), nullptr);
         EXPECT_EQ(distributionOf(kept), distributionOf(frequency));
+        EXPECT_EQ(distributionOf(sortedEarly), distributionOf(frequency));
+        EXPECT_EQ(sortedEarly.cells(), frequency.cells());
         EXPECT_EQ(kept.cells(), frequency.cells());
         EXPECT_EQ(kept.output.distribution()->collectedValues(), nullptr);
         EXPECT_EQ(readEarly.cells(), frequency.cells());
