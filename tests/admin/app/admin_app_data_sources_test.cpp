@@ -15,6 +15,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "app_properties.h"
 #include "business/admin_globals.h"
 #include "connect_button_menu.h"
@@ -71,13 +72,7 @@ class AdminAppDataSourcesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() {

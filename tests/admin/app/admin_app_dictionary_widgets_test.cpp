@@ -12,6 +12,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "base_tab_dialog.h"
 #include "business/admin_globals.h"
 #include "dictionary_extend_tree_view.h"
@@ -30,14 +31,8 @@ class AdminAppDictionaryWidgetsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
+    window_ = startAdminInEnglish();
     window_->setGeometry(100, 100, 800, 600);
-    prompter().reset();
   }
 
   void cleanupTestCase() { window_.reset(); }

@@ -12,6 +12,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "business/admin_globals.h"
 #include "gui_test_main.h"
 #include "main_window.h"
@@ -57,13 +58,7 @@ class AdminAppEntityDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() { window_.reset(); }

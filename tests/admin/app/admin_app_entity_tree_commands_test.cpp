@@ -9,6 +9,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "business/admin_globals.h"
 #include "dictionary_extend_tree_view.h"
 #include "entity_tree_commands.h"
@@ -66,13 +67,7 @@ class AdminAppEntityTreeCommandsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() { window_.reset(); }

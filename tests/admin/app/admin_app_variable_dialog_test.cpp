@@ -17,6 +17,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "business/admin_globals.h"
 #include "gui_test_main.h"
 #include "main_window.h"
@@ -68,13 +69,7 @@ class AdminAppVariableDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() { window_.reset(); }

@@ -13,6 +13,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "business/admin_globals.h"
 #include "business/csv_properties_model.h"
 #include "business/variable_diccionary_model.h"
@@ -59,13 +60,7 @@ class AdminAppVariablesDockTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() {

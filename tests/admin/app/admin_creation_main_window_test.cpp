@@ -8,6 +8,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "gui_test_main.h"
 #include "main_window.h"
 #include "report_create_bdd.h"
@@ -23,13 +24,7 @@ class AdminCreationMainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
   void cleanupTestCase() { window_.reset(); }
   void init() { prompter().reset(); }

@@ -17,6 +17,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "business/run_creation_business.h"
 #include "creation_fixture.h"
 #include "gui_test_main.h"
@@ -61,13 +62,7 @@ class AdminCreationRoadTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
-    prompter().reset();
+    window_ = startAdminInEnglish();
   }
 
   void cleanupTestCase() { window_.reset(); }

@@ -19,6 +19,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "admin_started_window.h"
 #include "creation_fixture.h"
 #include "gui_test_main.h"
 #include "main_window.h"
@@ -68,14 +69,8 @@ class AdminCreationWizardTest : public QObject {
 
  private slots:
   void initTestCase() {
-    vorxadmin::initResources();
-    setAdminIdentity();
-    installAdminSettings();
-    prompter().answer(QString("English"));
-    window_ = startAdmin();
-    window_->setWindowState(Qt::WindowNoState);
+    window_ = startAdminInEnglish();
     window_->setGeometry(100, 100, 800, 600);
-    prompter().reset();
   }
 
   void cleanupTestCase() { window_.reset(); }
