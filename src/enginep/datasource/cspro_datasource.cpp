@@ -46,6 +46,8 @@ int toInt(const std::string& text) { return leadingInteger<int>(text, "invalid s
 
 // A line of a data file keeps at least this many bytes whatever its items reach.
 constexpr std::size_t kMinimumLineBytes = 1 << 16;
+// A data line is read into memory this many bytes at a time.
+constexpr std::size_t kLineChunkBytes = 1 << 16;
 
 // The length of text once an incomplete UTF-8 sequence at its end is dropped.
 std::size_t completeUtf8(const char* text, std::size_t length) {
@@ -283,27 +285,44 @@ bool TCSProDatasource::readDataLine() {
     atEnd_ = true;
     return false;
   }
-  lineBuffer_.resize(lineLimit_ + 1);
-  data_.getline(lineBuffer_.data(), static_cast<std::streamsize>(lineBuffer_.size()));
-  const auto extracted = static_cast<std::size_t>(data_.gcount());
-  if (data_.fail() && extracted == 0) {
-    atEnd_ = true;
-    return false;
-  }
-  // Without failure the line ended at a line end (counted by gcount) or at the end of the file.
-  const bool truncated = data_.fail();
-  std::size_t kept = truncated || data_.eof() ? extracted : extracted - 1;
-  if (truncated) {
+  // The line is read a chunk at a time, so memory follows the line as it is, not the reach the
+  // dictionary claims for its items (a start column of a billion would otherwise be allocated).
+  lineBuffer_.resize(kLineChunkBytes + 1);
+  std::size_t extractedTotal = 0;
+  bool truncated = false;
+  for (;;) {
+    const std::size_t room = lineLimit_ - currentLine_.size();
+    const std::size_t ask = std::min(kLineChunkBytes, room);
+    data_.getline(lineBuffer_.data(), static_cast<std::streamsize>(ask + 1));
+    const auto extracted = static_cast<std::size_t>(data_.gcount());
+    extractedTotal += extracted;
+    if (!data_.fail()) {
+      // The line ended at a line end (counted by gcount) or at the end of the file.
+      currentLine_.append(lineBuffer_.data(), data_.eof() ? extracted : extracted - 1);
+      break;
+    }
+    if (extractedTotal == 0) {
+      atEnd_ = true;
+      return false;
+    }
+    currentLine_.append(lineBuffer_.data(), extracted);
+    // Nothing more after a full chunk: the line ended at the end of the file.
+    if (extracted == 0 && data_.eof()) break;
     data_.clear();
+    if (ask == room) {
+      truncated = true;
+      break;
+    }
+  }
+  if (truncated) {
     data_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     lineBytes_ = static_cast<std::int64_t>(data_.gcount()) - (data_.eof() ? 0 : 1);
-    const std::size_t complete = completeUtf8(lineBuffer_.data(), kept);
-    lineBytes_ += static_cast<std::int64_t>(kept - complete);
-    kept = complete;
-  } else if (kept > 0 && lineBuffer_[kept - 1] == '\r') {
-    --kept;
+    const std::size_t complete = completeUtf8(currentLine_.data(), currentLine_.size());
+    lineBytes_ += static_cast<std::int64_t>(currentLine_.size() - complete);
+    currentLine_.resize(complete);
+  } else if (!currentLine_.empty() && currentLine_.back() == '\r') {
+    currentLine_.pop_back();
   }
-  currentLine_.assign(lineBuffer_.data(), kept);
   if (vor::starts_with_bom(currentLine_)) currentLine_.erase(0, 3);
   lineBytes_ += static_cast<std::int64_t>(currentLine_.size());
   return true;

@@ -117,7 +117,7 @@ class TCSProDatasource : public TVorDatasource {
   std::string currentLine_;
   // Bytes of the current line, those passed over included, for the position.
   std::int64_t lineBytes_ = 0;
-  // Longest part of a line kept in memory, and the buffer it is read into.
+  // Longest part of a line kept in memory, and the buffer a line is read into a chunk at a time.
   std::size_t lineLimit_ = 0;
   std::vector<char> lineBuffer_;
   // The record types as numbers, compared as creation compares them.

@@ -289,6 +289,35 @@ TEST_F(CSProSource, OverLongLinesAreReadOnlyAsFarAsTheItemsReach) {
   EXPECT_EQ(positions, (std::vector<std::int64_t>{first, first + 8, first + 8 + huge}));
 }
 
+// A line is read a piece at a time: an item far into a long line is found whole, and an item
+// whose start lies a billion columns away is refused line by line without memory for its reach.
+TEST_F(CSProSource, ItemsFarIntoALineAndFarBeyondIt) {
+  const std::string items = "[Dictionary]\nName=FAR\n\n[Item]\nName=ID\nStart=1\nLen=2\n\n[Item]\nName=DEEP\nStart=196606\nLen=3\n";
+  ASSERT_TRUE(source_->open(folder_.write("deep.dcf", items)));
+  // The second line ends with the file exactly where its third piece of 64 KiB ends.
+  const std::string deepLine = "01" + std::string(196605 - 2, 'z') + "abc" + std::string(70000, 'y');
+  const std::string lastLine = "02" + std::string(196605 - 2, 'z') + "def";
+  const std::string data = deepLine + "\r\n" + lastLine;
+  ASSERT_TRUE(source_->openData(folder_.write("far.dat", data)));
+  std::vector<std::string> rows;
+  std::vector<std::int64_t> positions;
+  for (source_->next(nullptr); !source_->eof(); source_->next(nullptr)) {
+    rows.push_back(values({"ID", "DEEP"}));
+    positions.push_back(source_->recPos());
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"01|abc", "02|def"}));
+  const auto first = static_cast<std::int64_t>(deepLine.size());
+  EXPECT_EQ(positions, (std::vector<std::int64_t>{first, first + 196608}));
+
+  source_ = vor::createDatasource("CSPRO");
+  ASSERT_TRUE(source_->open(folder_.write("away.dcf", items + "\n[Item]\nName=AWAY\nStart=1000000000\nLen=2\n")));
+  ASSERT_TRUE(source_->openData(folder_.write("far.dat", data)));
+  const std::string away = "error Runtime error: field=AWAY, rowno=";
+  EXPECT_EQ(readAll({"ID"}),
+            (std::vector<std::string>{away + "1, error=position 1000000000 past the end of a line of 266608",
+                                      away + "2, error=position 1000000000 past the end of a line of 196608"}));
+}
+
 TEST_F(CSProSource, RecordTypeWiderThanOne) {
   ASSERT_TRUE(source_->open(folder_.write("rt.dcf", "[Dictionary]\nRecordTypeStart=2\nRecordTypeLen=2\n\n"
                                                     "[Record]\nName=R\nRecordTypeValue=' 2'\n\n"
