@@ -6,7 +6,7 @@
 //   vorbench run <database.vxdb> <runs> <query.spc>...
 //     opens the dictionary once; per program one warm-up and <runs> timed runs, each a fresh
 //     session's compileText and run to finished outputs, and prints
-//     {"item":<program stem>,"ms":[..],"cells":{<output>:[[key..,value],..]}} with the cells of
+//     {"item":<program stem>,"ms":[..],"first":<warm-up ms>,"cells":{<output>:[[key..,value],..]}} with the cells of
 //     the last run (totals left out; a list as its rows, see cells.h).
 //
 // Single-threaded, as the engine is. Compile messages go to standard error and fail the program.
@@ -73,6 +73,7 @@ int run(const std::string& databasePath, int runs, const std::vector<std::string
   for (const auto& path : programs) {
     const std::string text = readText(path);
     Json times = Json::array();
+    double first = 0;
     Json cells;
     for (int k = 0; k <= runs; ++k) {
       // A fresh session each time: no output or decoded column of an earlier run is reused.
@@ -84,9 +85,10 @@ int run(const std::string& databasePath, int runs, const std::vector<std::string
       session->run(nullptr);
       const double ms = msSince(start);
       if (k > 0) times.push_back(ms);
+      else first = ms;
       if (k == runs) cells = cellsOf(*session);
     }
-    Json row{{"item", std::filesystem::path(path).stem().string()}, {"ms", times}, {"cells", cells}};
+    Json row{{"item", std::filesystem::path(path).stem().string()}, {"ms", times}, {"first", first}, {"cells", cells}};
     std::printf("%s\n", row.dump().c_str());
     std::fflush(stdout);
   }

@@ -313,11 +313,16 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
           for (int64_t done = 0; done < n;) {
             const int64_t k = std::min(n - done, kScratch);
             if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
-            for (int64_t i = 0; i < k; ++i) {
-              const uint32_t index = scratch_indices_[i];
-              if (index >= size) Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
-              out[done + i] = dict[index];
+            // Checked for the whole batch first, so that the look-ups run without a branch.
+            const uint32_t* indices = scratch_indices_;
+            uint32_t outside = 0;
+            for (int64_t i = 0; i < k; ++i) outside |= static_cast<uint32_t>(indices[i] >= size);
+            if (outside != 0) {
+              const uint32_t index = *std::find_if(indices, indices + k, [size](uint32_t x) { return x >= size; });
+              Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
             }
+            T* const dst = out + done;
+            for (int64_t i = 0; i < k; ++i) dst[i] = dict[indices[i]];
             done += k;
           }
         }

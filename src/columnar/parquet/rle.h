@@ -100,7 +100,8 @@ class RleDecoder {
         rle_left_ -= k;
       } else if (literal_left_ > 0) {
         const int64_t k = std::min<int64_t>(n - done, literal_left_);
-        for (int64_t j = 0; j < k; ++j) out[done + j] = static_cast<V>(NextLiteral());
+        const int64_t fast = GetLiterals(out + done, k);
+        for (int64_t j = fast; j < k; ++j) out[done + j] = static_cast<V>(NextLiteral());
         done += k;
         literal_left_ -= k;
       } else if (!NextRun()) {
@@ -163,6 +164,27 @@ class RleDecoder {
     rle_value_ = static_cast<uint32_t>(v & mask_);
     rle_left_ = count;
     return true;
+  }
+
+  // Decodes literals into out while a whole 8-byte word can be read where each starts, from
+  // locals the stores into out cannot touch; returns how many of the k asked for it decoded.
+  template <typename V>
+  int64_t GetLiterals(V* out, int64_t k) {
+    const int64_t length = literal_end_ - literal_ptr_;
+    if (length < 8) return 0;
+    const uint8_t* const base = literal_ptr_;
+    const uint64_t last_start = static_cast<uint64_t>(length - 8) * 8 + 7;  // last bit a word covers whole
+    const auto width = static_cast<uint64_t>(bit_width_);
+    const uint64_t mask = mask_;
+    uint64_t bit = literal_bit_;
+    int64_t j = 0;
+    for (; j < k && bit <= last_start; ++j, bit += width) {
+      uint64_t word;
+      std::memcpy(&word, base + (bit >> 3), 8);
+      out[j] = static_cast<V>((word >> (bit & 7)) & mask);
+    }
+    literal_bit_ = bit;
+    return j;
   }
 
   uint32_t NextLiteral() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <typeinfo>
 #include <variant>
 
@@ -26,6 +27,33 @@ std::optional<std::int64_t> storedInteger(double value) {
   const double t = std::trunc(value);
   if (!(t >= -limit && t < limit)) return std::nullopt;
   return static_cast<std::int64_t>(t);
+}
+
+// a[i] = a[i] op b[i] for a batch, b converted to a real as the machine loads it.
+template <typename Op, typename T>
+void binary(Op op, double* a, const T* b, std::size_t count) {
+  const auto real = [](T v) {
+    if constexpr (std::is_same_v<T, bool>) return v ? 1.0 : 0.0;
+    else return static_cast<double>(v);
+  };
+  if (op == Op::Add) {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] + real(b[i]);
+  } else if (op == Op::Subtract) {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] - real(b[i]);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] * real(b[i]);
+  }
+}
+
+template <typename Op>
+void binaryScalar(Op op, double* a, double b, std::size_t count) {
+  if (op == Op::Add) {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] + b;
+  } else if (op == Op::Subtract) {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] - b;
+  } else {
+    for (std::size_t i = 0; i < count; ++i) a[i] = a[i] * b;
+  }
 }
 
 bool jumps(std::int64_t opcode, eVarState state) {
@@ -116,6 +144,20 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
       step.op = op == ADD ? Op::Add : op == SUBS ? Op::Subtract : Op::Multiply;
       --depth;
       s += 1;
+      // An operand loaded just before its operation is read by the operation itself, not pushed
+      // first: one pass over the batch instead of two.
+      auto& steps = expression.steps_;
+      if (steps.size() >= 2 && steps.back().operand == Operand::Stack &&
+          (steps.back().op == Op::Column || steps.back().op == Op::Fixed || steps.back().op == Op::Constant)) {
+        const Step loaded = steps.back();
+        steps.pop_back();
+        step.operand = loaded.op == Op::Column  ? Operand::Column
+                       : loaded.op == Op::Fixed ? Operand::Fixed
+                                                : Operand::Constant;
+        step.column = loaded.column;
+        step.fixed = loaded.fixed;
+        step.constant = loaded.constant;
+      }
     } else if (op == SUBS1) {
       if (depth < 1) return std::nullopt;
       step.op = Op::Negate;
@@ -155,27 +197,30 @@ std::vector<const TVorVariableInternal*> TBatchExpression::enclosingInputs() con
 void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::int64_t n) {
   count_ = std::clamp<std::int64_t>(n, 0, TBatchKeys::kChunk);
   const auto count = static_cast<std::size_t>(count_);
-  std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{0});
+  // Raw pointers: the compiler cannot tell that stores through them leave the vectors alone.
+  std::uint8_t* const skipped = skipped_.data();
+  std::fill(skipped, skipped + count, std::uint8_t{0});
   for (const Guard& guard : guards_) {
     if (guard.fixed != nullptr) {
-      if (jumps(guard.opcode, guard.fixed->state())) {
-        std::fill(skipped_.begin(), skipped_.begin() + static_cast<std::ptrdiff_t>(count), std::uint8_t{1});
-      }
+      if (jumps(guard.opcode, guard.fixed->state())) std::fill(skipped, skipped + count, std::uint8_t{1});
       continue;
     }
     const TBatchColumn& column = columns[*guard.column];
-    // columnState's rule per opcode without branches: not applicable wins over missing.
+    // columnState's rule without branches: not applicable wins over missing.
+    const bool onNotapp = guard.opcode != JMP_ON_MISSING;
+    const bool onMissing = guard.opcode != JMP_ON_NOTAPP;
     const auto mark = [&](const auto& w) {
-      const bool hasMissing = w.missing.has_value();
+      const bool notappTested = onNotapp & w.notapp.has_value();
+      const bool missingTested = onMissing & w.missing.has_value();
+      if (!notappTested && !missingTested) return;
       const bool hasNotapp = w.notapp.has_value();
       const auto missingCode = w.missing.value_or(0);
       const auto notappCode = w.notapp.value_or(0);
-      const std::int64_t opcode = guard.opcode;
+      const auto* const values = w.values;
       for (std::size_t i = 0; i < count; ++i) {
-        const bool notapp = hasNotapp & (w.values[i] == notappCode);
-        const bool missing = !notapp & hasMissing & (w.values[i] == missingCode);
-        const bool jump = opcode == JMP_ON_INVALID ? (notapp | missing) : opcode == JMP_ON_MISSING ? missing : notapp;
-        skipped_[i] |= static_cast<std::uint8_t>(jump);
+        const bool notapp = hasNotapp & (values[i] == notappCode);
+        const bool missing = !notapp & (values[i] == missingCode);
+        skipped[i] |= static_cast<std::uint8_t>((notapp & notappTested) | (missing & missingTested));
       }
     };
     if (column.integer != nullptr) mark(column.integer->window());
@@ -211,15 +256,25 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
         break;
       }
       default: {
-        --top;
         double* a = stack_[top - 1].data();
-        const double* b = stack_[top].data();
-        if (step.op == Op::Add) {
-          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] + b[i];
-        } else if (step.op == Op::Subtract) {
-          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] - b[i];
-        } else {
-          for (std::size_t i = 0; i < count; ++i) a[i] = a[i] * b[i];
+        switch (step.operand) {
+          case Operand::Stack:
+            --top;
+            a = stack_[top - 1].data();
+            binary(step.op, a, stack_[top].data(), count);
+            break;
+          case Operand::Column: {
+            const TBatchColumn& column = columns[step.column];
+            if (column.integer != nullptr) binary(step.op, a, column.integer->window().values, count);
+            else binary(step.op, a, column.boolean->window().values, count);
+            break;
+          }
+          case Operand::Fixed:
+            binaryScalar(step.op, a, static_cast<double>(step.fixed->asInteger()), count);
+            break;
+          case Operand::Constant:
+            binaryScalar(step.op, a, step.constant, count);
+            break;
         }
         break;
       }
@@ -230,29 +285,39 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
   const std::optional<double>& missing = define_->missing();
   const std::int64_t failed = missing ? storedInteger(*missing).value_or(0) : 0;
   std::int64_t carry = missing ? static_cast<std::int64_t>(*missing) : std::get<std::int64_t>(define_->currentValue);
-  const double* result = stack_[0].data();
+  const double* const result = stack_[0].data();
+  std::int64_t* const values = values_.data();
+  std::uint8_t* const states = states_.data();
+  // A real keeps an integer when its truncation lies in the 64-bit range, which holds exactly when
+  // the real itself does (never for NaN); the conversion truncates.
+  constexpr double limit = 9223372036854775808.0;  // 2^63
   if (missing) {
     // Every record stands on its own.
-    constexpr double limit = 9223372036854775808.0;  // 2^63
     for (std::size_t i = 0; i < count; ++i) {
-      const double t = std::trunc(result[i]);
-      const bool stored = (t >= -limit) & (t < limit);
-      const bool skipped = skipped_[i] != 0;
-      values_[i] = skipped ? carry : stored ? static_cast<std::int64_t>(stored ? t : 0.0) : failed;
-      states_[i] = static_cast<std::uint8_t>(skipped | !stored);
+      const bool stored = (result[i] >= -limit) & (result[i] < limit);
+      const bool skip = skipped[i] != 0;
+      const std::int64_t value = static_cast<std::int64_t>(stored ? result[i] : 0.0);
+      values[i] = skip ? carry : stored ? value : failed;
+      states[i] = static_cast<std::uint8_t>(skip | !stored);
     }
     return;
   }
+  // Each result on its own first; a skipped record then takes the value of the record before it.
+  std::uint8_t anySkipped = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (skipped_[i] != 0) {
-      values_[i] = carry;
-      states_[i] = 1;
-      continue;
+    const bool stored = (result[i] >= -limit) & (result[i] < limit);
+    values[i] = static_cast<std::int64_t>(stored ? result[i] : 0.0);
+    states[i] = static_cast<std::uint8_t>(!stored);
+    anySkipped |= skipped[i];
+  }
+  if (anySkipped == 0) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped[i] != 0) {
+      values[i] = carry;
+      states[i] = 1;
+    } else {
+      carry = values[i];
     }
-    const std::optional<std::int64_t> stored = storedInteger(result[i]);
-    values_[i] = stored.value_or(failed);
-    states_[i] = stored ? 0 : 1;
-    carry = values_[i];
   }
 }
 

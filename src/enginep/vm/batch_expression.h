@@ -46,8 +46,11 @@ class TBatchExpression {
 
  private:
   enum class Op : std::uint8_t { Column, Fixed, Constant, Add, Subtract, Multiply, Negate };
+  // Where an operation's second operand comes from: the stack, or read in place.
+  enum class Operand : std::uint8_t { Stack, Column, Fixed, Constant };
   struct Step {
     Op op = Op::Constant;
+    Operand operand = Operand::Stack;
     std::size_t column = 0;
     TVorVariableInternal* fixed = nullptr;
     double constant = 0;
