@@ -1,6 +1,5 @@
 #include "down_step1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 
 #include "business/admin_globals.h"
 #include "business/run_creation_business.h"
+#include "down_page_layout.h"
 #include "download_config_apply.h"
 #include "files/util_file.h"
 #include "filedialog/vortab_file_dialog.h"
@@ -23,45 +23,26 @@
 #include "tool_wizard_state.h"
 #include "validate_exist_path.h"
 
-namespace {
-
-QString mainText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
-
-}  // namespace
-
 DownStep1::DownStep1(QWidget* parent, QString dictionaryPath)
     : QWizardPage(parent), dictionaryPath_(std::move(dictionaryPath)) {
-  auto* centralwidget = new QWidget(this);
-  centralwidget->setObjectName("centralwidget");
-  auto* gridLayout = new QGridLayout(this);
-  gridLayout->setObjectName("gridLayout");
-  gridLayout->addWidget(centralwidget, 0, 0);
-  auto* layout = new QVBoxLayout(centralwidget);
-  layout->setObjectName("layout");
+  auto* layout = downpage::column(this, "layout");
+  auto* centralwidget = layout->parentWidget();
   layout->setSizeConstraint(QLayout::SetMaximumSize);
-  layout->setContentsMargins(2, 2, 2, 2);
 
   groupBox_2 = new QGroupBox(centralwidget);
-  groupBox_2->setObjectName("groupBox_2");
-  auto* gridLayout_3 = new QGridLayout(groupBox_2);
-  gridLayout_3->setObjectName("gridLayout_3");
+  auto* gridLayout_3 = downpage::groupGrid(groupBox_2, "groupBox_2", "gridLayout_3");
   lblDictionary = new QLabel(groupBox_2);
   lblDictionary->setObjectName("lblDictionary");
   gridLayout_3->addWidget(lblDictionary, 0, 0);
   layout->addWidget(groupBox_2);
 
   groupBox = new QGroupBox(centralwidget);
-  groupBox->setObjectName("groupBox");
-  auto* gridLayout_2 = new QGridLayout(groupBox);
-  gridLayout_2->setObjectName("gridLayout_2");
+  auto* gridLayout_2 = downpage::groupGrid(groupBox, "groupBox", "gridLayout_2");
   txtName = new QLineEdit(groupBox);
   txtName->setObjectName("txtName");
   txtName->setEnabled(false);
   gridLayout_2->addWidget(txtName, 0, 0);
-  btnName = new QPushButton(groupBox);
-  btnName->setObjectName("btnName");
-  btnName->setMaximumWidth(30);
-  btnName->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+  btnName = downpage::browseButton(groupBox, "btnName");
   gridLayout_2->addWidget(btnName, 0, 1);
   layout->addWidget(groupBox);
 
@@ -84,11 +65,11 @@ DownStep1::DownStep1(QWidget* parent, QString dictionaryPath)
 }
 
 void DownStep1::setTexts() {
-  groupBox_2->setTitle(mainText("Dictionary to Download From"));
-  groupBox->setTitle(mainText("Folder to Download To"));
+  groupBox_2->setTitle(downpage::mainText("Dictionary to Download From"));
+  groupBox->setTitle(downpage::mainText("Folder to Download To"));
   groupBox_3->setTitle(QString());
-  btnName->setText(mainText("..."));
-  btnLoadSchema->setText(mainText("Load Schema"));
+  btnName->setText(downpage::mainText("..."));
+  btnLoadSchema->setText(downpage::mainText("Load Schema"));
 }
 
 void DownStep1::initializePage() {

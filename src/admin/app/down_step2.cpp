@@ -1,6 +1,5 @@
 #include "down_step2.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QGridLayout>
@@ -18,6 +17,7 @@
 #include "builders/expression_builder.h"
 #include "business/admin_globals.h"
 #include "dictionary_validation.h"
+#include "down_page_layout.h"
 #include "files/util_file.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
@@ -29,8 +29,6 @@
 #include "vorengine/dictionary_io.h"
 
 namespace {
-
-QString mainText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 QPushButton* iconButton(QWidget* parent, const char* name, const char* icon) {
   auto* button = new QPushButton(parent);
@@ -47,19 +45,11 @@ ConfigDb* configDb() {
 }  // namespace
 
 DownStep2::DownStep2(QWidget* parent, VortabFileDialog* dialog) : QWizardPage(parent), m_fileDialog(dialog) {
-  auto* centralwidget = new QWidget(this);
-  centralwidget->setObjectName("centralwidget");
-  auto* gridLayout = new QGridLayout(this);
-  gridLayout->setObjectName("gridLayout");
-  gridLayout->addWidget(centralwidget, 0, 0);
-  auto* layout = new QVBoxLayout(centralwidget);
-  layout->setObjectName("layout");
-  layout->setContentsMargins(2, 2, 2, 2);
+  auto* layout = downpage::column(this, "layout");
+  auto* centralwidget = layout->parentWidget();
 
   groupBox = new QGroupBox(centralwidget);
-  groupBox->setObjectName("groupBox");
-  auto* gridLayout_2 = new QGridLayout(groupBox);
-  gridLayout_2->setObjectName("gridLayout_2");
+  auto* gridLayout_2 = downpage::groupGrid(groupBox, "groupBox", "gridLayout_2");
   checkSelectAll = new QRadioButton(groupBox);
   checkSelectAll->setObjectName("checkSelectAll");
   checkSelectAll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -71,16 +61,11 @@ DownStep2::DownStep2(QWidget* parent, VortabFileDialog* dialog) : QWizardPage(pa
   layout->addWidget(groupBox);
 
   groupSelectFile = new QGroupBox(centralwidget);
-  groupSelectFile->setObjectName("groupSelectFile");
-  auto* gridLayout_3 = new QGridLayout(groupSelectFile);
-  gridLayout_3->setObjectName("gridLayout_3");
+  auto* gridLayout_3 = downpage::groupGrid(groupSelectFile, "groupSelectFile", "gridLayout_3");
   txtNameFile = new QLineEdit(groupSelectFile);
   txtNameFile->setObjectName("txtNameFile");
   gridLayout_3->addWidget(txtNameFile, 2, 0);
-  btnNameFile = new QPushButton(groupSelectFile);
-  btnNameFile->setObjectName("btnNameFile");
-  btnNameFile->setMaximumWidth(30);
-  btnNameFile->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+  btnNameFile = downpage::browseButton(groupSelectFile, "btnNameFile");
   gridLayout_3->addWidget(btnNameFile, 2, 1);
   btnNew = iconButton(groupSelectFile, "btnNew", ":/icons/res/icons/48px-Document-open.png");
   btnNew->setMaximumWidth(30);
@@ -88,9 +73,7 @@ DownStep2::DownStep2(QWidget* parent, VortabFileDialog* dialog) : QWizardPage(pa
   layout->addWidget(groupSelectFile);
 
   groupExpresion = new QGroupBox(centralwidget);
-  groupExpresion->setObjectName("groupExpresion");
-  auto* gridLayout_4 = new QGridLayout(groupExpresion);
-  gridLayout_4->setObjectName("gridLayout_4");
+  auto* gridLayout_4 = downpage::groupGrid(groupExpresion, "groupExpresion", "gridLayout_4");
   weightInput = new QLineEdit(groupExpresion);
   weightInput->setObjectName("weightInput");
   weightInput->setEnabled(false);
@@ -113,13 +96,13 @@ DownStep2::DownStep2(QWidget* parent, VortabFileDialog* dialog) : QWizardPage(pa
 }
 
 void DownStep2::setTexts() {
-  groupBox->setTitle(mainText("Select Option"));
-  checkSelectAll->setText(mainText("Select All Database"));
-  checkSelectFile->setText(mainText("Use a Selection File"));
-  groupSelectFile->setTitle(mainText("Selection File"));
-  btnNameFile->setText(mainText("..."));
+  groupBox->setTitle(downpage::mainText("Select Option"));
+  checkSelectAll->setText(downpage::mainText("Select All Database"));
+  checkSelectFile->setText(downpage::mainText("Use a Selection File"));
+  groupSelectFile->setTitle(downpage::mainText("Selection File"));
+  btnNameFile->setText(downpage::mainText("..."));
   btnNew->setText(QString());
-  groupExpresion->setTitle(mainText("Filter"));
+  groupExpresion->setTitle(downpage::mainText("Filter"));
   btnExpresion->setText(QString());
   // Emptying the field is no edit: the configuration keeps its filter and shows it again.
   const QSignalBlocker quiet(weightInput);
@@ -164,9 +147,9 @@ void DownStep2::on_btnNameFile_clicked() {
   try {
     PromptFile request;
     request.parent = this;
-    request.caption = mainText("Open Primary Database");
+    request.caption = downpage::mainText("Open Primary Database");
     request.folder = Preferences::instance()->getLastDirectoryDefault();
-    request.filters = fileFilter(mainText("VorX Config ") + "(*.json)");
+    request.filters = fileFilter(downpage::mainText("VorX Config ") + "(*.json)");
     const QString name = uiPrompter().openFileName(request);
     if (name.isEmpty()) return;
     const QString native = QDir::toNativeSeparators(name);

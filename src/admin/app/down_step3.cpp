@@ -13,6 +13,7 @@
 #include "business/dictionary_tree_model_download.h"
 #include "dictionary_util.h"
 #include "dictionary_validation.h"
+#include "down_page_layout.h"
 #include "download_config_apply.h"
 #include "forms/util_forms.h"
 #include "model/tvp_entity.h"
@@ -32,14 +33,8 @@ TVpEntity* entityAt(const QModelIndex& index) {
 
 DownStep3::DownStep3(QWidget* parent, QString dictionaryPath)
     : QWizardPage(parent), dictionaryPath_(std::move(dictionaryPath)) {
-  auto* centralwidget = new QWidget(this);
-  centralwidget->setObjectName("centralwidget");
-  auto* gridLayout = new QGridLayout(this);
-  gridLayout->setObjectName("gridLayout");
-  gridLayout->addWidget(centralwidget, 0, 0);
-  auto* verticalLayout = new QVBoxLayout(centralwidget);
-  verticalLayout->setObjectName("verticalLayout");
-  verticalLayout->setContentsMargins(2, 2, 2, 2);
+  auto* verticalLayout = downpage::column(this, "verticalLayout");
+  auto* centralwidget = verticalLayout->parentWidget();
   groupBox = new QGroupBox(centralwidget);
   groupBox->setObjectName("groupBox");
   auto* gridLayout_2 = new QGridLayout(groupBox);

@@ -1,6 +1,5 @@
 #include "down_step5.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <exception>
 
 #include "business/admin_globals.h"
+#include "down_page_layout.h"
 #include "download_config_writer.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -18,8 +18,6 @@
 #include "prompt/ui_prompter.h"
 
 namespace {
-
-QString mainText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 void showPlain(const QString& text) {
   PromptMessage box;
@@ -30,18 +28,10 @@ void showPlain(const QString& text) {
 }  // namespace
 
 DownStep5::DownStep5(QWidget* parent) : QWizardPage(parent) {
-  auto* centralwidget = new QWidget(this);
-  centralwidget->setObjectName("centralwidget");
-  auto* gridLayout = new QGridLayout(this);
-  gridLayout->setObjectName("gridLayout");
-  gridLayout->addWidget(centralwidget, 0, 0);
-  auto* layout = new QVBoxLayout(centralwidget);
-  layout->setObjectName("layout");
-  layout->setContentsMargins(2, 2, 2, 2);
+  auto* layout = downpage::column(this, "layout");
+  auto* centralwidget = layout->parentWidget();
   groupBox = new QGroupBox(centralwidget);
-  groupBox->setObjectName("groupBox");
-  auto* gridLayout_2 = new QGridLayout(groupBox);
-  gridLayout_2->setObjectName("gridLayout_2");
+  auto* gridLayout_2 = downpage::groupGrid(groupBox, "groupBox", "gridLayout_2");
   bthRun = new QPushButton(groupBox);
   bthRun->setObjectName("bthRun");
   bthRun->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -60,8 +50,8 @@ DownStep5::DownStep5(QWidget* parent) : QWizardPage(parent) {
 
 void DownStep5::setTexts() {
   groupBox->setTitle(QString());
-  bthRun->setText(mainText("Run Download"));
-  btnSaveConfig->setText(mainText("Save Schema"));
+  bthRun->setText(downpage::mainText("Run Download"));
+  btnSaveConfig->setText(downpage::mainText("Save Schema"));
 }
 
 void DownStep5::initializePage() { setTexts(); }
