@@ -53,7 +53,7 @@ void expectServesOn(ServerProcess& server, int port, bool fixedPort) {
     EXPECT_NE(server.console().find("running on http://0.0.0.0:" + std::to_string(port) + "\r\n"), std::string::npos)
         << server.console();
     expectAbout(port, server.console());
-    EXPECT_EQ(server.stop(SIGINT), 0) << server.console();
+    EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
   } else {
     ASSERT_TRUE(fixedPort) << server.console();
     EXPECT_EQ(server.wait(), 1);
@@ -379,7 +379,7 @@ TEST(Startup, OversizedBodyIsRefusedAndTheServerGoesOn) {
     }
   }
   expectAbout(port, server.console());
-  EXPECT_EQ(server.stop(SIGINT), 0);
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
 
 TEST(Startup, PluginLoadingFollowsTheFile) {
@@ -411,7 +411,7 @@ TEST(Startup, ASecondServerOnTheSamePortEndsWithTheBindError) {
             std::string::npos)
       << other.console();
   expectAbout(port, running.console());
-  EXPECT_EQ(running.stop(SIGINT), 0);
+  EXPECT_EQ(running.stop(SIGINT), 0) << running.report();
 }
 
 TEST(Startup, TheListenAddressComesFromOptionEnvironmentOrFile) {
@@ -447,7 +447,7 @@ TEST(Startup, TheListenAddressComesFromOptionEnvironmentOrFile) {
     other.set_connection_timeout(2, 0);
     EXPECT_EQ(static_cast<bool>(other.Get("/v1/about")), c.address == "0.0.0.0");
     expectAbout(port, server.console());
-    EXPECT_EQ(server.stop(SIGINT), 0);
+    EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
   }
 }
 
@@ -476,7 +476,7 @@ TEST(Startup, TempFolderAndLogsArePrivateWhateverTheUmask) {
     EXPECT_EQ(fs::status(home.path() / "tmp").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(home.path() / "logs").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(home.path() / todaysLogName()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(server.stop(SIGINT), 0);
+    EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
   }
 }
 
@@ -487,7 +487,7 @@ TEST(Startup, InformationLinesReachTheLogFileAtOnce) {
   ASSERT_TRUE(server.waitRunning()) << server.console();
   // Still running: nothing has closed the file or filled its buffer.
   EXPECT_NE(readFile(home.path() / todaysLogName()).find("[info] Vortab REST Server, running on"), std::string::npos);
-  EXPECT_EQ(server.stop(SIGINT), 0);
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
 
 TEST(Startup, OldRequestFoldersAndLogsAreRemovedAtStartAndWhileRunning) {
@@ -522,5 +522,5 @@ TEST(Startup, OldRequestFoldersAndLogsAreRemovedAtStartAndWhileRunning) {
   }
   EXPECT_FALSE(fs::exists(temp / "0a1b2c3d-0000-4000-8000-000000000002"));
   EXPECT_TRUE(fs::exists(temp / "not-a-request"));
-  EXPECT_EQ(server.stop(SIGINT), 0);
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }

@@ -94,12 +94,6 @@ Answer send(httplib::Client& client, const Probe& probe) {
 }
 
 // What to show of the server's console on a failure: a sanitizer's report when there is one.
-std::string consoleReport(const std::string& console) {
-  const auto report = console.find("Sanitizer");
-  if (report != std::string::npos) return console.substr(console.rfind('\n', report) + 1, 12000);
-  return console.size() > 4000 ? console.substr(console.size() - 4000) : console;
-}
-
 int openDescriptors(pid_t pid) {
   int count = 0;
   std::error_code ec;
@@ -224,11 +218,11 @@ TEST(RestServerLoad, ShuffledConcurrentRequestsGiveTheSequentialAnswers) {
   EXPECT_LE(transportRetries.load(), sent.load() / 100) << "connections lost before an answer";
 
   auto about = client.Get("/v1/about");
-  ASSERT_TRUE(about) << consoleReport(server.console());
+  ASSERT_TRUE(about) << server.report();
   EXPECT_EQ(about->status, 200);
   EXPECT_LE(openDescriptors(server.pid()), descriptorsAtStart + 10);
   const auto stopping = std::chrono::steady_clock::now();
-  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
   EXPECT_LE(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
 }
 
@@ -409,13 +403,13 @@ TEST(RestServerLoad, HostileClientsNeitherStarveNorBloatTheServer) {
   }
 
   auto about = httplib::Client("127.0.0.1", port).Get("/v1/about");
-  ASSERT_TRUE(about) << consoleReport(server.console());
+  ASSERT_TRUE(about) << server.report();
   EXPECT_EQ(about->status, 200);
 #if !defined(__SANITIZE_THREAD__)
   // Under ThreadSanitizer the figure is the sanitizer's shadow of every thread, not the server's.
   EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
 #endif
-  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
 
 namespace {
@@ -519,11 +513,11 @@ TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWa
   EXPECT_GT(reads.load(), 0);
 
   auto about = httplib::Client("127.0.0.1", port).Get("/v1/about");
-  ASSERT_TRUE(about) << consoleReport(server.console());
+  ASSERT_TRUE(about) << server.report();
   EXPECT_EQ(about->status, 200);
 #if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
   // Under the sanitizers the figure is their shadow and their quarantine of freed memory, not the server's.
   EXPECT_LE(residentKb(server.pid()), 2 * residentAtStart + 32 * 1024) << "resident at start " << residentAtStart;
 #endif
-  EXPECT_EQ(server.stop(SIGINT), 0) << consoleReport(server.console());
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }

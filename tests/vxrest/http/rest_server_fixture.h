@@ -35,7 +35,7 @@ class RestServer : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     if (server_) {
-      EXPECT_EQ(server_->stop(SIGINT), 0) << server_->console();
+      EXPECT_EQ(server_->stop(SIGINT), 0) << server_->report();
     }
     server_.reset();
     home_.reset();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -18,6 +19,14 @@ namespace {
 
 // The sanitizer build starts slowly; nothing here takes this long otherwise.
 constexpr auto patience = std::chrono::seconds(60);
+
+std::string describeStatus(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) {
+    return "ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+  }
+  return "ended with wait status " + std::to_string(status);
+}
 
 }  // namespace
 
@@ -71,6 +80,7 @@ bool ServerProcess::waitRunning() {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      ending_ = describeStatus(status);
       pid_ = -1;
       return false;
     }
@@ -90,6 +100,7 @@ int ServerProcess::wait() {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      ending_ = describeStatus(status);
       pid_ = -1;
       break;
     }
@@ -98,6 +109,7 @@ int ServerProcess::wait() {
       waitpid(pid_, nullptr, 0);
       pid_ = -1;
       status_ = -1;
+      ending_ = "killed after waiting " + std::to_string(patience.count()) + " s for it to end";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -120,4 +132,16 @@ int freePort() {
   }
   close(sock);
   return ntohs(address.sin_port);
+}
+
+std::string ServerProcess::report() const {
+  const std::string text = console();
+  std::string part;
+  if (const auto sanitizer = text.find("Sanitizer"); sanitizer != std::string::npos) {
+    const auto line = text.rfind('\n', sanitizer);
+    part = text.substr(line == std::string::npos ? 0 : line + 1, 12000);
+  } else {
+    part = text.size() > 4000 ? text.substr(text.size() - 4000) : text;
+  }
+  return "server: " + ending_ + "\n" + part;
 }

@@ -24,6 +24,9 @@ class ServerProcess {
   // Waits for the server to end by itself; the exit status or -1 after a kill on timeout.
   int wait();
   std::string console() const;
+  // How the server ended ("exit status 0", "ended by signal 6 (Aborted)", ...), then the part of
+  // its console that tells why: a sanitizer's report, or else the console's last lines.
+  std::string report() const;
   // The running server's process id (-1 once it ended).
   pid_t pid() const { return pid_; }
 
@@ -31,6 +34,7 @@ class ServerProcess {
   std::filesystem::path consoleFile_;
   pid_t pid_ = -1;
   int status_ = -1;
+  std::string ending_ = "still running";
 };
 
 // A TCP port that nothing listens on right now.
