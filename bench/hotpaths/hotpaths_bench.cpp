@@ -221,9 +221,9 @@ void TallyText(benchmark::State& state) {
 BENCHMARK(TallyText)->Arg(0)->Arg(1);
 
 void MedianSort(benchmark::State& state) {
-  std::vector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));
+  vor::LargeVector<std::pair<double, double>> source(static_cast<std::size_t>(state.range(0)));
   for (std::size_t i = 0; i < source.size(); ++i) source[i] = {Income(static_cast<std::int64_t>(i)), 1.0};
-  std::vector<std::pair<double, double>> pairs;
+  vor::LargeVector<std::pair<double, double>> pairs;
   for (auto _ : state) {
     state.PauseTiming();
     pairs = source;

@@ -49,6 +49,7 @@ void clearOperation(TVorOperationState& state) {
   state.counts.clear();
   state.values.clear();
   state.merged = 0;
+  state.pairsMedianKnown = false;
   state.unitValues.clear();
   state.medianOf = 0;
   state.fixed.reset();
@@ -162,12 +163,13 @@ void TVorCntSumOperationTally::setValue(double value) { state_.fixed = value; }
 
 namespace vor {
 
-const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState& state) {
+const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state) {
   auto& values = state.values;
   if (state.merged == values.size()) return values;
   // Stable: equal values keep their record order, so each weight sum adds up as the map did,
   // starting from the pairs merged before.
   stableSortByValue(values);
+  state.pairsMedianKnown = false;
   std::size_t out = 0;
   for (std::size_t i = 0; i < values.size(); ++out) {
     const double value = values[i].first;
@@ -182,7 +184,14 @@ const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState
 
 double keptMedian(TVorOperationState& state) {
   if (!state.counts.empty()) return medianValue(state.counts.ascending(), state.integerCoded);
-  if (state.unitValues.empty()) return medianValue(ascendingValues(state), state.integerCoded);
+  if (state.unitValues.empty()) {
+    const auto& ascending = ascendingValues(state);
+    if (!state.pairsMedianKnown) {
+      state.pairsMedian = medianValue(ascending, state.integerCoded);
+      state.pairsMedianKnown = true;
+    }
+    return state.pairsMedian;
+  }
   const std::size_t n = state.unitValues.size();
   if (state.medianOf != n) {
     state.median = unitMedian(state.unitValues, state.integerCoded);

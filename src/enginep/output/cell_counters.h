@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/large_buffer.h"
 #include "output/unit_values.h"
 #include "output/value_counts.h"
 #include "vorengine/output.h"
@@ -87,9 +88,12 @@ struct TVorOperationState {
   TVorValueCounts counts;
   // (value, weight) as tallied by a weighted counter over a real variable, in record order;
   // ascendingValues sorts and merges them once.
-  std::vector<std::pair<double, double>> values;
+  vor::LargeVector<std::pair<double, double>> values;
   // How many leading pairs of values are already sorted and merged.
   std::size_t merged = 0;
+  // The median of the merged pairs, while no merge happened since: a table reads it more than once.
+  bool pairsMedianKnown = false;
+  double pairsMedian = 0;
   // The values of a real variable tallied by a counter without weights, each of weight 1, and
   // the median of the first `medianOf` of them once read.
   TVorUnitValues unitValues;
@@ -102,7 +106,7 @@ struct TVorOperationState {
 namespace vor {
 // The kept values ascending, each value once with the sum of its weights added in record order
 // (as a value → weight map would have them), sorted only when pairs came since the last call.
-const std::vector<std::pair<double, double>>& ascendingValues(TVorOperationState& state);
+const vor::LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state);
 // The median of the kept values, by the one median rule.
 double keptMedian(TVorOperationState& state);
 }  // namespace vor

@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
-#include <vector>
+
+#include "foundation/large_buffer.h"
 
 class TVorCollectedValues {
  public:
@@ -66,6 +67,6 @@ class TVorCollectedValues {
 
   // Every value's weight while pairs_ is empty.
   double weight_ = 0;
-  std::vector<double> values_;
-  std::vector<std::pair<double, double>> pairs_;
+  vor::LargeVector<double> values_;
+  vor::LargeVector<std::pair<double, double>> pairs_;
 };

@@ -37,7 +37,7 @@ double median(const Pairs& ascending, bool integerCoded) {
 
 }  // namespace
 
-double medianValue(const std::vector<std::pair<double, double>>& ascending, bool integerCoded) {
+double medianValue(std::span<const std::pair<double, double>> ascending, bool integerCoded) {
   return median(ascending, integerCoded);
 }
 

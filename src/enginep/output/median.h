@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <utility>
-#include <vector>
 
 namespace vor {
 
@@ -10,7 +10,7 @@ namespace vor {
 // no pair left gives NaN. Integer-coded values are treated as classes [v - 0.5, v + 0.5] and give
 // the grouped median; real values give the middle value, or the mean of the two middle values
 // when the cumulative weight meets half the total exactly.
-double medianValue(const std::vector<std::pair<double, double>>& ascending, bool integerCoded);
+double medianValue(std::span<const std::pair<double, double>> ascending, bool integerCoded);
 double medianValue(const std::map<double, double>& ascending, bool integerCoded);
 
 // The step (1 - h)·lower + h·upper.

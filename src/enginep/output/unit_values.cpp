@@ -12,9 +12,12 @@
 
 namespace {
 
-// Chunks start small (most cells of a wide table hold few values) and stop growing at 64 KB.
+// Chunks start small (most cells of a wide table hold few values) and stop growing at 64 KB;
+// once a cell holds 4 MB, its chunks are large buffers of 4 MB. Not sooner: a table of many
+// cells of a few megabytes each would hold a page it barely uses in each.
 constexpr std::size_t kFirstChunk = 16;
 constexpr std::size_t kLargestChunk = 8192;
+constexpr std::size_t kLargeChunk = (std::size_t{4} << 20) / sizeof(double);
 
 }  // namespace
 
@@ -26,7 +29,7 @@ TVorUnitValues& TVorUnitValues::operator=(const TVorUnitValues& other) {
   const std::size_t n = other.size();
   if (n == 0) return *this;
   // One chunk holding everything; the next push starts a new one.
-  Chunk chunk{std::make_unique<double[]>(n), n};
+  Chunk chunk = newChunk(n);
   double* out = chunk.data.get();
   other.forEachSpan([&out](const double* begin, const double* end) { out = std::copy(begin, end, out); });
   next_ = end_ = out;
@@ -44,12 +47,15 @@ void TVorUnitValues::clear() {
   before_ = 0;
 }
 
+TVorUnitValues::Chunk TVorUnitValues::newChunk(std::size_t capacity) {
+  return Chunk{std::unique_ptr<double[], ChunkFree>(vor::TLargeAllocator<double>().allocate(capacity), ChunkFree{capacity}),
+               capacity};
+}
+
 void TVorUnitValues::grow() {
   const std::size_t stored = size();
-  const std::size_t capacity = std::clamp(stored, kFirstChunk, kLargestChunk);
-  // make_unique_for_overwrite is not in g++ 12's library: new[] leaves the doubles unset.
-  Chunk chunk{std::unique_ptr<double[]>(new double[capacity]), capacity};
-  chunks_.push_back(std::move(chunk));
+  const std::size_t capacity = stored >= kLargeChunk ? kLargeChunk : std::clamp(stored, kFirstChunk, kLargestChunk);
+  chunks_.push_back(newChunk(capacity));
   before_ = stored;
   next_ = chunks_.back().data.get();
   end_ = next_ + capacity;

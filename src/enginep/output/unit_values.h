@@ -2,11 +2,14 @@
 
 // The values of a median cell of a table without weights. Every value counts once, so the values
 // alone are kept, in record order, in chunks that grow without moving what is stored: no copy on
-// growth and each page touched once, at half the size of (value, weight) pairs.
+// growth and each page touched once, at half the size of (value, weight) pairs. A cell that holds
+// millions of values goes on in chunks of large pages.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "foundation/large_buffer.h"
 
 class TVorUnitValues {
  public:
@@ -37,10 +40,17 @@ class TVorUnitValues {
  private:
   void grow();
 
+  // Frees a chunk with the capacity it was allocated with.
+  struct ChunkFree {
+    std::size_t capacity = 0;
+    void operator()(double* data) const noexcept { vor::TLargeAllocator<double>().deallocate(data, capacity); }
+  };
   struct Chunk {
-    std::unique_ptr<double[]> data;
+    std::unique_ptr<double[], ChunkFree> data;
     std::size_t capacity = 0;
   };
+  // A chunk of `capacity` values, left unset.
+  static Chunk newChunk(std::size_t capacity);
   std::vector<Chunk> chunks_;
   double* next_ = nullptr;
   double* end_ = nullptr;

@@ -24,8 +24,8 @@ std::uint64_t orderKey(double value) {
 // taken from the items at each pass rather than stored beside them: the only other memory is
 // one buffer as large as the list.
 template <typename Item, typename KeyOf>
-void radixSort(std::vector<Item>& from, KeyOf keyOf) {
-  std::vector<Item> to;
+void radixSort(LargeVector<Item>& from, KeyOf keyOf) {
+  LargeVector<Item> to;
   for (int shift = 0; shift < 64; shift += 8) {
     std::array<std::size_t, 257> start{};
     for (const Item& item : from) ++start[((keyOf(item) >> shift) & 0xFF) + 1];
@@ -40,7 +40,7 @@ void radixSort(std::vector<Item>& from, KeyOf keyOf) {
 
 }  // namespace
 
-void stableSortByValue(std::vector<double>& values) {
+void stableSortByValue(LargeVector<double>& values) {
   if (values.size() < kRadixFrom) {
     std::stable_sort(values.begin(), values.end());
     return;
@@ -48,7 +48,7 @@ void stableSortByValue(std::vector<double>& values) {
   radixSort(values, [](double value) { return orderKey(value); });
 }
 
-void stableSortByValue(std::vector<std::pair<double, double>>& pairs) {
+void stableSortByValue(LargeVector<std::pair<double, double>>& pairs) {
   if (pairs.size() < kRadixFrom) {
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "output/cell_counters.h"
 #include "output/median.h"
 
 namespace {
@@ -47,6 +48,20 @@ TEST(Median, GroupedAndReal) {
 TEST(Median, InterpolationStep) {
   EXPECT_DOUBLE_EQ(vor::interpolateMedian(0, 10, 0.5), 5);
   EXPECT_DOUBLE_EQ(vor::interpolateMedian(2, 4, 0.25), 2.5);
+}
+
+// A weighted cell's median is kept between reads, and values tallied after a read count: also
+// when they merge into values already there, so that the merged list is as long as before.
+TEST(KeptMedian, FollowsValuesTalliedAfterARead) {
+  TVorOperationState state;
+  for (const double v : {3.0, 1.0, 2.0}) state.values.emplace_back(v, 1.0);
+  EXPECT_EQ(vor::keptMedian(state), 2);
+  EXPECT_EQ(vor::keptMedian(state), 2);
+  state.values.emplace_back(1.0, 5.0);
+  EXPECT_EQ(vor::keptMedian(state), 1);
+  EXPECT_EQ(state.values.size(), 3u);
+  state.values.emplace_back(3.0, 20.0);
+  EXPECT_EQ(vor::keptMedian(state), 3);
 }
 
 }  // namespace

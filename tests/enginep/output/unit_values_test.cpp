@@ -133,7 +133,8 @@ TEST(UnitMedian, SampleThatMissesTheMiddle) {
 }
 
 TEST(UnitMedian, KeptValuesStayInRecordOrderThroughCopiesAndGrowth) {
-  std::vector<double> values(20000);
+  // Enough values for the chunks of large buffers after the small ones, and for a large copy.
+  std::vector<double> values(1'100'000);
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>((i * 7919) % 20011);
   TVorUnitValues kept = store(values);
   EXPECT_EQ(kept.size(), values.size());

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Pairs = std::vector<std::pair<double, double>>;
+using Pairs = vor::LargeVector<std::pair<double, double>>;
 
 // The order the median's merge relies on: std::stable_sort by value. Numbered weights show the
 // order of equal values; with unit weights the values themselves, signs of zero included, must
@@ -55,13 +55,14 @@ TEST(ValueOrder, SortsValuesAloneLikeAStableSort) {
   std::mt19937_64 random(11);
   std::uniform_int_distribution<int> small(-20, 20);
   for (const std::size_t n :
-       {std::size_t{0}, std::size_t{1}, std::size_t{2047}, std::size_t{2048}, std::size_t{50000}}) {
-    std::vector<double> values;
+       {std::size_t{0}, std::size_t{1}, std::size_t{2047}, std::size_t{2048}, std::size_t{50000}, std::size_t{600000}}) {
+    // The last is a large buffer, as are the sort's.
+    vor::LargeVector<double> values;
     for (std::size_t i = 0; i < n; ++i) {
       const int k = small(random);
       values.push_back(k == 0 && i % 3 == 1 ? -0.0 : k / 4.0);
     }
-    std::vector<double> expected = values;
+    std::vector<double> expected(values.begin(), values.end());
     std::stable_sort(expected.begin(), expected.end());
     vor::stableSortByValue(values);
     ASSERT_EQ(values.size(), expected.size());
