@@ -8,9 +8,9 @@ protobuf_generate(TARGET vorengine_obj LANGUAGE cpp
   IMPORT_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/storage
   PROTOC_OUT_DIR ${_storage_proto_dir}
   APPEND_PATH)
-target_link_libraries(vorengine_obj PRIVATE protobuf::libprotobuf)
+target_link_libraries(vorengine_obj PRIVATE protobuf::libprotobuf-lite)
 # Unit tests read and build the metadata message themselves.
-target_link_libraries(vorengine_static PUBLIC protobuf::libprotobuf)
+target_link_libraries(vorengine_static PUBLIC protobuf::libprotobuf-lite)
 
 # --- Legacy XML dictionaries -------------------------------------------------------------------
 # Their XML Schema ships beside the engine (lib/schemas), where the reader looks for it.

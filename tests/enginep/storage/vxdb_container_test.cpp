@@ -1,4 +1,5 @@
-#include <google/protobuf/util/message_differencer.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,18 @@
 #include "vorengine/messages.h"
 
 namespace {
+
+// The message's bytes with its maps in key order, so that equal messages give equal bytes.
+std::string canonicalBytes(const google::protobuf::MessageLite& message) {
+  std::string bytes;
+  {
+    google::protobuf::io::StringOutputStream out(&bytes);
+    google::protobuf::io::CodedOutputStream coded(&out);
+    coded.SetSerializationDeterministic(true);
+    message.SerializeToCodedStream(&coded);
+  }
+  return bytes;
+}
 
 std::string failureOf(const std::string& fileBytes) {
   try {
@@ -46,7 +59,7 @@ TEST(VxdbContainer, RoundTripsTheMetadata) {
   const std::string bytes = vor::encodeVxdb(sample());
   ASSERT_EQ(bytes.substr(0, 4), "VXDB");
   const auto read = vor::decodeVxdb(bytes);
-  EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(read, sample())) << read.DebugString();
+  EXPECT_EQ(canonicalBytes(read), canonicalBytes(sample()));
   EXPECT_EQ(read.entities().at("persona").population(), 1234567);
   EXPECT_TRUE(read.entities().at("hogar").hascmpcode());
   // The metadata is sealed: none of its texts shows in the file.
