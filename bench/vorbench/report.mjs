@@ -157,7 +157,7 @@ for (const item of items) {
               bothWays: path ? (path.agree ? 'agree' : 'DIFFER') : '-',
               oursPeakMB: path ? path.peakKiB / 1024 : null, duckdbPeakMB: duckPeaks[item] ? duckPeaks[item].peakKiB / 1024 : null,
               processMs: consoleRuns[item] ? consoleRuns[item].ms : null,
-              overheadMs: consoleRuns[item] ? consoleRuns[item].ms - o : null });
+              overheadMs: consoleRuns[item] ? consoleRuns[item].overheadMs : null });
   if (problems.length) {
     different = true;
     console.error(`${item}: answers differ\n  ${problems.slice(0, 10).join('\n  ')}`);
@@ -207,6 +207,6 @@ for (const row of rows) {
 }
 console.log('path: records the batch path ran (else record by record); both ways: batch path on and off agree;');
 console.log('peak: resident memory of a process that opens the data and runs the query once (DuckDB inside node);');
-console.log('overhead: `vxapp process` wall time, median of three (start, engine start, dictionary open, printing), less ours.');
+console.log('overhead: `vxapp process` wall time less the compile and run times it reports itself (start, engine start, dictionary open, printing, exit), median of three.');
 writeFileSync(outPath, `${JSON.stringify({ ...header, rows }, null, 2)}\n`);
 process.exit(different ? 1 : enforce && missed ? 3 : 0);
