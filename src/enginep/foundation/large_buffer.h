@@ -40,7 +40,7 @@ struct TLargeAllocator {
   }
   void deallocate(T* buffer, std::size_t n) noexcept {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kLargeBufferBytes) ::operator delete(buffer, bytes);
+    if (bytes < kLargeBufferBytes) ::operator delete(buffer);
     else freeLargeBuffer(buffer, bytes);
   }
 
