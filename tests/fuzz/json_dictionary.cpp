@@ -1,7 +1,7 @@
 // Dictionary JSON text read into a new dictionary: a JSON document that is not a valid dictionary
-// is reported through the context (never thrown; text that is not JSON at all, or nested too deep,
-// raises its parse error by design), and a valid dictionary written back as JSON and read again
-// writes the same text.
+// is reported through the context (never thrown, and never without an error; text that is not
+// JSON at all, or nested too deep, raises its parse error by design), and a valid dictionary
+// written back as JSON and read again writes the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,9 @@ namespace {
 std::string written(const std::string& text, _validation_context& context) {
   const std::string path = vorfuzz::folder().write("dictionary.json", text);
   auto dictionary = vor::readDictionaryJson(path, &context, true);
-  vorfuzz::check(context.valid() == (dictionary != nullptr), "a dictionary and errors, or neither");
+  // Errors the reader collects while it reads on (an empty name) come with the dictionary read;
+  // a dictionary refused outright comes with its errors.
+  vorfuzz::check(dictionary != nullptr || !context.valid(), "no dictionary and no error");
   return context.valid() ? vor::dictionaryToJson(dictionary) : std::string();
 }
 
