@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,36 @@
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
 #include "vorengine/messages.h"
+
+namespace {
+
+// Sanitizer builds report from the exit handlers (leaks above all), so there the program leaves
+// through them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kExitThroughHandlers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kExitThroughHandlers = true;
+#else
+constexpr bool kExitThroughHandlers = false;
+#endif
+#else
+constexpr bool kExitThroughHandlers = false;
+#endif
+
+// Ends the run once the engine has stopped. Its log is flushed by then and every file it wrote is
+// closed; the output streams are flushed here. What the exit handlers would still do is the
+// libraries' own teardown, freeing memory that the system takes back whole anyway: a few
+// milliseconds of every console run.
+int leave(int status) {
+  if (kExitThroughHandlers) return status;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  _exit(status);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Unbuffered, so that formatted prints and std::cout keep their order.
@@ -34,5 +65,5 @@ int main(int argc, char** argv) {
     status = 1;
   }
   vor::destroy();
-  return status;
+  return leave(status);
 }

@@ -9,6 +9,10 @@
 #include <valijson/validation_results.hpp>
 #include <valijson/validator.hpp>
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
 
@@ -88,12 +92,20 @@ void checkJsonDepth(const std::string& text, std::size_t maxDepth) {
   }
 }
 
-void validateJsonSchemaText(const std::string& documentText, const std::string& schemaText,
-                            _validation_context* context) {
-  const nlohmann::json schemaDocument = parseChecked(schemaText);
-  const nlohmann::json document = parseChecked(documentText);
+namespace {
 
+// A schema parsed once per process: a program checks many documents against the same few schemas
+// (every dictionary it opens, for one), and parsing the schema costs more than checking most
+// documents. Validation only reads a parsed schema, so threads share it.
+struct ParsedSchema {
+  nlohmann::json document;
   valijson::Schema schema;
+};
+
+std::shared_ptr<const ParsedSchema> parseSchema(const std::string& schemaText) {
+  auto parsed = std::make_shared<ParsedSchema>();
+  parsed->document = parseChecked(schemaText);
+  const nlohmann::json& schemaDocument = parsed->document;
   valijson::SchemaParser parser(valijson::SchemaParser::kDraft7);
   const valijson::adapters::NlohmannJsonAdapter schemaAdapter(schemaDocument);
   // "#/definitions/..." references carry the schema's absolute "$id" as their base; they name
@@ -108,8 +120,31 @@ void validateJsonSchemaText(const std::string& documentText, const std::string& 
     return nullptr;
   };
   auto release = [](const nlohmann::json* doc) { delete doc; };
-  parser.populateSchema<valijson::adapters::NlohmannJsonAdapter>(schemaAdapter, schema, fetch,
+  parser.populateSchema<valijson::adapters::NlohmannJsonAdapter>(schemaAdapter, parsed->schema, fetch,
                                                                   release);
+  return parsed;
+}
+
+std::shared_ptr<const ParsedSchema> schemaFor(const std::string& schemaText) {
+  static std::mutex guard;
+  static std::map<std::string, std::shared_ptr<const ParsedSchema>>& parsed =
+      *new std::map<std::string, std::shared_ptr<const ParsedSchema>>;
+  const std::lock_guard lock(guard);
+  auto found = parsed.find(schemaText);
+  if (found != parsed.end()) return found->second;
+  // A schema that does not parse is not kept: each use reports it again.
+  auto schema = parseSchema(schemaText);
+  parsed.emplace(schemaText, schema);
+  return schema;
+}
+
+}  // namespace
+
+void validateJsonSchemaText(const std::string& documentText, const std::string& schemaText,
+                            _validation_context* context) {
+  const std::shared_ptr<const ParsedSchema> parsed = schemaFor(schemaText);
+  const valijson::Schema& schema = parsed->schema;
+  const nlohmann::json document = parseChecked(documentText);
 
   valijson::Validator validator;
   valijson::ValidationResults results;

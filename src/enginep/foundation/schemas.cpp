@@ -175,7 +175,14 @@ std::string normalised(const char* text) { return nlohmann::ordered_json::parse(
 
 }  // namespace
 
-std::string dictionaryJsonSchema() { return normalised(kDictionarySchema); }
-std::string configJsonSchema() { return normalised(kConfigSchema); }
+// Normalised once: every dictionary read checks against it.
+std::string dictionaryJsonSchema() {
+  static const std::string text = normalised(kDictionarySchema);
+  return text;
+}
+std::string configJsonSchema() {
+  static const std::string text = normalised(kConfigSchema);
+  return text;
+}
 
 }  // namespace vor::schemas

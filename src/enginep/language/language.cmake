@@ -9,6 +9,8 @@ find_library(ANTLR4_RUNTIME_LIBRARY antlr4-runtime REQUIRED)
 set(VOR_ANTLR_CLASSPATH
   /usr/share/java/antlr4.jar:/usr/share/java/antlr4-runtime.jar:/usr/share/java/antlr3-runtime.jar:/usr/share/java/stringtemplate4.jar:/usr/share/java/treelayout.jar)
 set(VOR_GRAMMAR_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/grammar)
+# Run over each generated recognizer: its tables are built with its first instance, not at load.
+set(VOR_LAZY_TABLES ${CMAKE_CURRENT_LIST_DIR}/lazy_tables.cmake)
 set(VOR_GRAMMAR_GEN_DIR ${CMAKE_CURRENT_BINARY_DIR}/language/grammar)
 
 set(VOR_GRAMMAR_SOURCES)
@@ -23,7 +25,8 @@ function(vor_generate_recognizer lexer parser)
     OUTPUT ${_lexer_out} ${VOR_GRAMMAR_GEN_DIR}/${lexer}.tokens
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VOR_GRAMMAR_GEN_DIR}
     COMMAND ${_tool} ${VOR_GRAMMAR_SOURCE_DIR}/${lexer}.g4
-    DEPENDS ${VOR_GRAMMAR_SOURCE_DIR}/${lexer}.g4
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${VOR_GRAMMAR_GEN_DIR}/${lexer}.cpp -DCLASS=${lexer} -P ${VOR_LAZY_TABLES}
+    DEPENDS ${VOR_GRAMMAR_SOURCE_DIR}/${lexer}.g4 ${VOR_LAZY_TABLES}
     COMMENT "Generating ${lexer}"
     VERBATIM)
   set(_parser_out)
@@ -35,7 +38,8 @@ function(vor_generate_recognizer lexer parser)
   add_custom_command(
     OUTPUT ${_parser_out}
     COMMAND ${_tool} -lib ${VOR_GRAMMAR_GEN_DIR} ${VOR_GRAMMAR_SOURCE_DIR}/${parser}.g4
-    DEPENDS ${VOR_GRAMMAR_SOURCE_DIR}/${parser}.g4 ${VOR_GRAMMAR_GEN_DIR}/${lexer}.tokens
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${VOR_GRAMMAR_GEN_DIR}/${parser}.cpp -DCLASS=${parser} -P ${VOR_LAZY_TABLES}
+    DEPENDS ${VOR_GRAMMAR_SOURCE_DIR}/${parser}.g4 ${VOR_GRAMMAR_GEN_DIR}/${lexer}.tokens ${VOR_LAZY_TABLES}
     COMMENT "Generating ${parser}"
     VERBATIM)
   set(_all ${_lexer_out} ${_parser_out})
