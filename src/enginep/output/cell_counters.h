@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 #include "output/unit_values.h"
 #include "output/value_counts.h"
 #include "vorengine/output.h"

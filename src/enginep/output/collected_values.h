@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 
 class TVorCollectedValues {
  public:

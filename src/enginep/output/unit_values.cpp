@@ -8,16 +8,22 @@
 #include <limits>
 #include <utility>
 
+#include "output/chunk_pool.h"
 #include "output/median.h"
 
 namespace {
 
-// Chunks start small (most cells of a wide table hold few values) and stop growing at 64 KB;
-// once a cell holds 4 MB, its chunks are large buffers of 4 MB. Not sooner: a table of many
-// cells of a few megabytes each would hold a page it barely uses in each.
+// Chunks start small (most cells of a wide table hold few values) and stop growing at 64 KB, the
+// largest the pool cuts; once a cell holds 4 MB, its chunks are large buffers of 4 MB of its own.
+// Not sooner: a table of many cells of a few megabytes each would hold a page it barely uses in
+// each.
 constexpr std::size_t kFirstChunk = 16;
 constexpr std::size_t kLargestChunk = 8192;
+static_assert(kLargestChunk * sizeof(double) <= vor::kPooledChunkBytes);
 constexpr std::size_t kLargeChunk = (std::size_t{4} << 20) / sizeof(double);
+
+// Whether a chunk of this many values is cut from the shared pages.
+bool pooled(std::size_t capacity) { return capacity * sizeof(double) <= vor::kPooledChunkBytes; }
 
 }  // namespace
 
@@ -47,14 +53,22 @@ void TVorUnitValues::clear() {
   before_ = 0;
 }
 
+void TVorUnitValues::ChunkFree::operator()(double* data) const noexcept {
+  if (pooled(capacity)) vor::freePooledChunk(data);
+  else vor::TLargeAllocator<double>().deallocate(data, capacity);
+}
+
 TVorUnitValues::Chunk TVorUnitValues::newChunk(std::size_t capacity) {
-  return Chunk{std::unique_ptr<double[], ChunkFree>(vor::TLargeAllocator<double>().allocate(capacity), ChunkFree{capacity}),
-               capacity};
+  double* data = nullptr;
+  if (pooled(capacity)) data = static_cast<double*>(vor::allocatePooledChunk(capacity * sizeof(double)));
+  else data = vor::TLargeAllocator<double>().allocate(capacity);
+  return Chunk{std::unique_ptr<double[], ChunkFree>(data, ChunkFree{capacity}), capacity};
 }
 
 void TVorUnitValues::grow() {
   const std::size_t stored = size();
-  const std::size_t capacity = stored >= kLargeChunk ? kLargeChunk : std::clamp(stored, kFirstChunk, kLargestChunk);
+  const std::size_t capacity =
+      stored >= kLargeChunk ? kLargeChunk : std::clamp(stored, kFirstChunk, kLargestChunk);
   chunks_.push_back(newChunk(capacity));
   before_ = stored;
   next_ = chunks_.back().data.get();

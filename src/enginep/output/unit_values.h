@@ -3,13 +3,14 @@
 // The values of a median cell of a table without weights. Every value counts once, so the values
 // alone are kept, in record order, in chunks that grow without moving what is stored: no copy on
 // growth and each page touched once, at half the size of (value, weight) pairs. A cell that holds
-// millions of values goes on in chunks of large pages.
+// millions of values goes on in chunks of large pages; smaller chunks share large pages with the
+// chunks of other cells (output/chunk_pool.h).
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 
 class TVorUnitValues {
  public:
@@ -43,7 +44,7 @@ class TVorUnitValues {
   // Frees a chunk with the capacity it was allocated with.
   struct ChunkFree {
     std::size_t capacity = 0;
-    void operator()(double* data) const noexcept { vor::TLargeAllocator<double>().deallocate(data, capacity); }
+    void operator()(double* data) const noexcept;
   };
   struct Chunk {
     std::unique_ptr<double[], ChunkFree> data;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 
 namespace vor {
 

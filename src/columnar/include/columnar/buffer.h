@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,14 +22,18 @@ class Buffer {
 
   // Takes over memory obtained from std::malloc/std::realloc (may be null for size 0).
   static std::shared_ptr<Buffer> Adopt(uint8_t* data, int64_t size);
+  // Takes over a large buffer (vor::allocateLargeBuffer) of `bytes`, of which the first size count.
+  static std::shared_ptr<Buffer> AdoptLarge(uint8_t* data, int64_t size, std::size_t bytes);
 
  private:
   uint8_t* data_ = nullptr;
   int64_t size_ = 0;
+  // The bytes of the large buffer held; 0 for memory of std::malloc.
+  std::size_t large_ = 0;
 };
 
 // A zero-filled buffer of the given size; throws on a negative size, std::bad_alloc when memory
-// is short.
+// is short. From vor::kLargeBufferBytes on it is a large buffer.
 std::shared_ptr<Buffer> AllocateBuffer(int64_t size);
 
 // A buffer holding a copy of the given bytes.
@@ -37,7 +42,8 @@ std::shared_ptr<Buffer> CopyBuffer(const void* data, int64_t size);
 namespace detail {
 
 // Growable byte storage for builders: amortised doubling, the memory handed to a Buffer on
-// Finish without copying.
+// Finish without copying. From vor::kLargeBufferBytes on the storage is a large buffer, so that a
+// whole column read into it is written and given back a large page at a time.
 class GrowableBuffer {
  public:
   GrowableBuffer() = default;
@@ -59,6 +65,7 @@ class GrowableBuffer {
 
  private:
   void Grow(int64_t min_capacity);
+  void Release() noexcept;
 
   uint8_t* data_ = nullptr;
   int64_t capacity_ = 0;

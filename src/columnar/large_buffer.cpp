@@ -1,4 +1,4 @@
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 
 #include <sys/mman.h>
 

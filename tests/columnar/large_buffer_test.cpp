@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-#include "foundation/large_buffer.h"
+#include "columnar/large_buffer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Memory for the engine's largest buffers: the values a median, quantile or Gini keeps and the
-// buffer their sort works in. Such a buffer is mapped on its own, aligned to the system's 2 MB
+// Memory for the largest buffers: whole columns read from a file, the values a median, quantile or
+// Gini keeps and the buffer their sort works in. Such a buffer is mapped on its own, aligned to the system's 2 MB
 // pages and advised for them, so that writing it the first time costs one page fault per 2 MB
 // instead of one per 4 KB, and giving it back is as quick. Where the system has no such pages
 // the mapping is ordinary memory; only what is written becomes resident either way.
