@@ -2,12 +2,18 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+#include <system_error>
+
 namespace vor {
 
-std::filesystem::path engineDataDir() {
+namespace {
+
+// The folder of the loaded engine library, or nothing when the loader cannot say.
+std::optional<std::filesystem::path> loadedFrom() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&engineDataDir), &info) == 0 || info.dli_fname == nullptr) {
-    return std::filesystem::current_path();
+    return std::nullopt;
   }
   std::error_code ec;
   auto module = std::filesystem::canonical(info.dli_fname, ec);
@@ -18,6 +24,14 @@ std::filesystem::path engineDataDir() {
     if (std::filesystem::is_directory(lib, ec)) return lib;
   }
   return dir;
+}
+
+}  // namespace
+
+std::filesystem::path engineDataDir() {
+  // The library stays where it was loaded from while it runs: found once, by the first caller.
+  static const std::optional<std::filesystem::path> folder = loadedFrom();
+  return folder ? *folder : std::filesystem::current_path();
 }
 
 std::filesystem::path engineDataPath(const std::filesystem::path& configured) {

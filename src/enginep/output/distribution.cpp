@@ -37,8 +37,6 @@ bool configuredMnAsValues() {
   return configuration && configuration->tab_mn_as_values();
 }
 
-TVorCellKey rest(const TVorCellKey& keys) { return TVorCellKey(keys.begin() + 1, keys.end()); }
-
 // Area codes are short: comparing them in a loop saves a library call per record.
 bool sameText(std::string_view a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -317,28 +315,36 @@ TVorTabDimension* TVorDistribution::clone() {
   return copy;
 }
 
+// Both walk down the levels by position in the key, copying nothing: a table's export looks up
+// every cell of its grid this way.
 TVorCntSum* TVorDistribution::findCell(const TVorCellKey& keys) {
-  settle();
-  const auto it = categories_.find(keys.at(0));
-  if (it == categories_.end()) return nullptr;
-  if (it->second->isCell()) return static_cast<TVorCntSum*>(it->second);
-  return static_cast<TVorDistribution*>(it->second)->findCell(rest(keys));
+  TVorDistribution* level = this;
+  for (std::size_t depth = 0;; ++depth) {
+    level->settle();
+    const auto it = level->categories_.find(keys.at(depth));
+    if (it == level->categories_.end()) return nullptr;
+    if (it->second->isCell()) return static_cast<TVorCntSum*>(it->second);
+    level = static_cast<TVorDistribution*>(it->second);
+  }
 }
 
 TVorTabDimension* TVorDistribution::findNode(const TVorCellKey& keys) {
-  if (keys.empty()) return tot_;
-  TVorTabDimension* child = nullptr;
-  const auto* text = std::get_if<std::string>(&keys[0]);
-  if (text != nullptr && (*text == kTot || *text == kNa || *text == kMv)) {
-    const auto special = special_.find(*text);
-    child = special != special_.end() ? special->second : nullptr;
-  } else {
-    settle();
-    const auto it = categories_.find(keys[0]);
-    child = it != categories_.end() ? it->second : nullptr;
+  TVorDistribution* level = this;
+  for (std::size_t depth = 0;; ++depth) {
+    if (depth == keys.size()) return level->tot_;
+    TVorTabDimension* child = nullptr;
+    const auto* text = std::get_if<std::string>(&keys[depth]);
+    if (text != nullptr && (*text == kTot || *text == kNa || *text == kMv)) {
+      const auto special = level->special_.find(*text);
+      child = special != level->special_.end() ? special->second : nullptr;
+    } else {
+      level->settle();
+      const auto it = level->categories_.find(keys[depth]);
+      child = it != level->categories_.end() ? it->second : nullptr;
+    }
+    if (child == nullptr || child->isCell()) return child;
+    level = static_cast<TVorDistribution*>(child);
   }
-  if (child == nullptr || child->isCell()) return child;
-  return static_cast<TVorDistribution*>(child)->findNode(rest(keys));
 }
 
 void TVorDistribution::forEachCell(const CellFunction& fn) {

@@ -13,14 +13,19 @@ std::string oneLine(const std::string& text) {
   return line;
 }
 
-std::string padded(const std::string& text, std::size_t width, TextTable::Align align) {
+// Appends text padded to width.
+void appendPadded(std::string& out, const std::string& text, std::size_t width, TextTable::Align align) {
   const std::size_t used = TextTable::displayWidth(text);
   const std::size_t free = width > used ? width - used : 0;
   std::size_t left = 0;
   if (align == TextTable::Align::Right) left = free;
   if (align == TextTable::Align::Center) left = free / 2;
-  return std::string(left, ' ') + text + std::string(free - left, ' ');
+  out.append(left, ' ');
+  out += text;
+  out.append(free - left, ' ');
 }
+
+const std::string kNoText;
 
 }  // namespace
 
@@ -82,9 +87,9 @@ TextTable::Align TextTable::alignAt(std::size_t row, std::size_t column) const {
 
 std::vector<std::size_t> TextTable::columnWidths(std::size_t columns) const {
   std::vector<std::size_t> widths(columns, 0);
-  const auto text = [this](std::size_t row, std::size_t column) -> std::string {
+  const auto text = [this](std::size_t row, std::size_t column) -> const std::string& {
     const auto& line = cells_[row];
-    return column < line.size() ? line[column] : std::string();
+    return column < line.size() ? line[column] : kNoText;
   };
   // Single cells first; then a span wider than its columns widens its last column.
   for (std::size_t r = 0; r < cells_.size(); ++r) {
@@ -114,7 +119,10 @@ std::string TextTable::render() const {
   for (std::size_t w : widths) rule += std::string(w + 2, '-') + "+";
   rule += '\n';
 
-  std::string out = rule;
+  // Each line about as long as the rule.
+  std::string out;
+  out.reserve(rule.size() * (cells_.size() + rules_.size() + 2));
+  out += rule;
   for (std::size_t r = 0; r < cells_.size(); ++r) {
     const auto& line = cells_[r];
     out += '|';
@@ -122,8 +130,9 @@ std::string TextTable::render() const {
       const std::size_t span = std::min(spanAt(r, c), columns - c);
       std::size_t width = 3 * (span - 1);
       for (std::size_t k = c; k < c + span; ++k) width += widths[k];
-      const std::string text = c < line.size() ? line[c] : std::string();
-      out += ' ' + padded(text, width, alignAt(r, c)) + " |";
+      out += ' ';
+      appendPadded(out, c < line.size() ? line[c] : kNoText, width, alignAt(r, c));
+      out += " |";
       c += span;
     }
     out += '\n';
