@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "output/arealist_field_metadata.h"
 #include "output/cell_number.h"
@@ -339,34 +341,40 @@ void TVorOutputExporterImpl::printDataset() {
   }
   printer->endTitle();
 
+  // A field stays the same object from row to row, with the same metadata: both are looked up
+  // once. Only a variable's own values carry its missing and not-applicable codes; the cells of a
+  // listed table are counts, which a code must not hide.
+  std::vector<std::shared_ptr<TVorDatasetField>> columns(fields);
+  std::vector<TVorVariable*> coded(fields, nullptr);
+  for (size_t f = 0; f < fields; ++f) {
+    columns[f] = dataset->field(static_cast<int>(f));
+    const auto meta = columns[f]->metadata();
+    if (meta && meta->hasValue(vor::kArealistVariableKey) && !meta->hasValue(vor::kArealistCategoryKey)) {
+      coded[f] = vor::metadataVariable(*meta);
+    }
+  }
   dataset->rewind();
   for (size_t r = 1; dataset->next(); ++r) {
     printer->beginRow(r);
     for (size_t f = 0; f < fields; ++f) {
-      const auto field = dataset->field(static_cast<int>(f));
-      if (field->isNull()) {
+      TVorDatasetField& field = *columns[f];
+      if (field.isNull()) {
         printer->setCell(r, f, std::string("-"));
         continue;
       }
-      const auto meta = field->metadata();
-      // Only a variable's own values carry its missing and not-applicable codes; the cells of a
-      // listed table are counts, which a code must not hide.
-      if (meta && meta->hasValue(vor::kArealistVariableKey) && !meta->hasValue(vor::kArealistCategoryKey)) {
-        TVorVariable* variable = vor::metadataVariable(*meta);
-        if (variable != nullptr) {
-          const bool numeric = variable->type() == VAR_TYPE_INTEGER || variable->type() == VAR_TYPE_REAL;
-          const double x = numeric ? field->asReal() : 0;
-          if (variable->isMissingValue(x)) {
-            printer->setCell(r, f, std::string("-mv-"));
-            continue;
-          }
-          if (variable->isNotAppValue(x)) {
-            printer->setCell(r, f, std::string("-na-"));
-            continue;
-          }
+      if (TVorVariable* variable = coded[f]; variable != nullptr) {
+        const bool numeric = variable->type() == VAR_TYPE_INTEGER || variable->type() == VAR_TYPE_REAL;
+        const double x = numeric ? field.asReal() : 0;
+        if (variable->isMissingValue(x)) {
+          printer->setCell(r, f, std::string("-mv-"));
+          continue;
+        }
+        if (variable->isNotAppValue(x)) {
+          printer->setCell(r, f, std::string("-na-"));
+          continue;
         }
       }
-      printer->setCell(r, f, fieldCell(*field));
+      printer->setCell(r, f, fieldCell(field));
     }
     printer->endRow(r);
   }
