@@ -207,6 +207,6 @@ for (const row of rows) {
 }
 console.log('path: records the batch path ran (else record by record); both ways: batch path on and off agree;');
 console.log('peak: resident memory of a process that opens the data and runs the query once (DuckDB inside node);');
-console.log('overhead: `vxapp process` wall time less the compile and run times it reports itself (start, engine start, dictionary open, printing, exit), median of three.');
+console.log('overhead: `vxapp process` wall time less the compile and run times it reports itself (start, engine start, dictionary open, printing, exit), median of five.');
 writeFileSync(outPath, `${JSON.stringify({ ...header, rows }, null, 2)}\n`);
 process.exit(different ? 1 : enforce && missed ? 3 : 0);
