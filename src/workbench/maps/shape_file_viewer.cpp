@@ -659,17 +659,18 @@ void ShapeFileViewer::applyStoredAnalysis(const QString& name, const std::shared
   if (analysis->mappingData()) applyAnalysis(layer, model->group(), model, analysis, configuration);
 }
 
-void ShapeFileViewer::saveCurrent() {
-  if (!compositionPath_.isEmpty()) {
-    on_MapFileSelected(compositionPath_);
-    return;
-  }
+void ShapeFileViewer::saveCurrent() { saveComposition(); }
+
+bool ShapeFileViewer::saveComposition() {
+  if (!compositionPath_.isEmpty()) return on_MapFileSelected(compositionPath_);
   VortabxSelectorFile selector(QStringLiteral("default_map_directory"));
   selector.setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
   selector.setOutsideMode(true);
+  bool saved = false;
   connect(&selector, &VortabxSelectorFile::selectionFile, this,
-          [this](const QString& path) { on_MapFileSelected(path); });
+          [this, &saved](const QString& path) { saved = on_MapFileSelected(path); });
   selector.locateMapFiles(QStringLiteral("default_map_directory"));
+  return saved;
 }
 
 bool ShapeFileViewer::on_MapFileSelected(const QString& path) {
@@ -745,11 +746,11 @@ void ShapeFileViewer::closeEvent(QCloseEvent* event) {
   if (action("actionSaveCurrent")->isEnabled() && modified_) {
     const int answer = UtilForms::displayYesNoCancelMessageBox(this, tr("Confirm"),
                                                                tr("Map composition has been modified. Save changes?"));
-    if (answer == 2) {
+    // A cancelled question, a cancelled chooser or a failed save keeps the window and its map.
+    if (answer == 2 || (answer == 0 && !saveComposition())) {
       event->ignore();
       return;
     }
-    if (answer == 0) saveCurrent();
   }
   cl::LayerIterator layer;
   if (hasSelectedLayer(&layer)) removeColouring(layer);

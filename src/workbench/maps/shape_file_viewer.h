@@ -128,6 +128,9 @@ class ShapeFileViewer : public MapViewerFrame,
   // Takes the thematic colouring off the selected layer.
   void removeColouring(cl::LayerIterator layer);
   void setSaveState(bool saveCurrent, bool saveMap, bool modified);
+  // Saves to the composition's file, or to one the user chooses for a new map; false when the user
+  // chose none or the file could not be written.
+  bool saveComposition();
   void applyAnalysis(cl::LayerIterator layer, int type, const std::shared_ptr<VortabMapAnalysisModel>& model,
                      VortabMapAnalysis* analysis, VortabMapConfig* configuration);
 

@@ -335,6 +335,55 @@ class MapCompositionTest : public QObject {
     window_ = std::make_unique<ShapeFileViewer>(QString());
   }
 
+  void closingWithYesKeepsTheWindowUntilTheMapIsSaved_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("new map, chooser cancelled") << "cancelled";
+    QTest::newRow("new map, file not written") << "unwritable";
+    QTest::newRow("saved map, file not written") << "saved";
+  }
+
+  void closingWithYesKeepsTheWindowUntilTheMapIsSaved() {
+    QFETCH(QString, how);
+    QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("prov.shp"))));
+    writeText(file("plain"), "a file, not a folder");
+    if (how == "saved") {
+      QVERIFY(window_->on_MapFileSelected(file("kept-map.json")));
+      // The composition's file can no longer be written: a folder took its place.
+      QVERIFY(QFile::remove(file("kept-map.json")));
+      QVERIFY(QDir().mkpath(file("kept-map.json")));
+      window_->layersDock()->list()->setCurrentRow(0);
+      window_->layerUnselection();
+    } else {
+      window_->action("actionSaveCurrent")->setEnabled(true);
+      window_->layersDock()->list()->setCurrentRow(0);
+      window_->layerUnselection();
+    }
+    QVERIFY(window_->isModified());
+    prompter().answer(QMessageBox::Yes);
+    if (how == "cancelled") prompter().answer(QString());
+    if (how == "unwritable") prompter().answer(file("plain/map-map.json"));
+    if (how != "cancelled") expectMessageHolding("could not be written");
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(rows(), QStringList{"prov"});
+    QVERIFY(window_->isModified());
+    QVERIFY(window_->action("actionSaveCurrent")->isEnabled());
+
+    // Once the map is saved the window closes.
+    prompter().answer(QMessageBox::Yes);
+    if (how == "saved") {
+      QVERIFY(QDir(file("kept-map.json")).removeRecursively());
+    } else {
+      prompter().answer(file("later-map.json"));
+    }
+    QVERIFY(window_->close());
+    const QString written = file(how == "saved" ? "kept-map.json" : "later-map.json");
+    QCOMPARE(UtilFile::readJsonFile(written).value("coverages").toArray().size(), 1);
+    QVERIFY(QFile::remove(written));
+    window_.reset();
+    window_ = std::make_unique<ShapeFileViewer>(QString());
+  }
+
   void compositionGivenAtConstructionOpensOnceAfterShowing() {
     QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("roads.shp"))));
     QVERIFY(window_->on_MapFileSelected(file("pending.json")));
