@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "feature_table.h"
 #include "files/util_file.h"
@@ -278,6 +279,7 @@ bool ShapeFileViewer::addLayerFromPath(const QString& path) {
     return false;
   }
   refreshView();
+  const ShapeSource& added = layers.source(std::prev(layers.end()));
   cl::LayerIterator selected;
   if (wasEmpty) {
     mapState().fitToLayers(1.0);
@@ -285,6 +287,12 @@ bool ShapeFileViewer::addLayerFromPath(const QString& path) {
   } else if (hasSelectedLayer(&selected)) {
     removeColouring(selected);
   }
+  if (added.unreadableRecords() > 0)
+    UtilForms::showWarningMessage(tr("The layer %1 was loaded, but %2 of the %3 records of its shape file could "
+                                     "not be read; they are not drawn.")
+                                      .arg(QString::fromStdString(added.name()))
+                                      .arg(added.unreadableRecords())
+                                      .arg(added.recordCount()));
   return true;
 }
 

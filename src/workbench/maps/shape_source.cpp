@@ -40,13 +40,22 @@ std::shared_ptr<ShapeSource> ShapeSource::open(const std::string& path, SAHooks 
   if (source->shapes_ == nullptr) return nullptr;
   source->table_ = DBFOpenLL(path.c_str(), "rb", &hooks);
   if (source->table_ == nullptr) return nullptr;
-  source->index_ = SHPCreateTree(source->shapes_, 2, 10, nullptr, nullptr);
   source->name_ = QFileInfo(QString::fromStdString(path)).baseName().toStdString();
   int records = 0;
   int shapeType = 0;
   double minBound[4] = {0, 0, 0, 0};
   double maxBound[4] = {0, 0, 0, 0};
   SHPGetInfo(source->shapes_, &records, &shapeType, minBound, maxBound);
+  // The index is filled record by record, as shapelib would, so that the records it cannot read
+  // (a truncated or damaged file) are counted instead of passed over in silence.
+  source->index_ = SHPCreateTree(nullptr, 2, 10, minBound, maxBound);
+  for (int record = 0; record < records; ++record) {
+    const ShapeObject object(SHPReadObject(source->shapes_, record));
+    if (object)
+      SHPTreeAddShapeId(source->index_, object.get());
+    else
+      ++source->unreadableRecords_;
+  }
   source->bounds_ = {minBound[0], minBound[1], maxBound[0], maxBound[1]};
   source->kind_ = kindOf(shapeType);
   source->sourcePath_ = path;

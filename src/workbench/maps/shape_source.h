@@ -46,6 +46,8 @@ class ShapeSource {
   ShapeObject readShape(int record) const;
 
   int recordCount() const;
+  // The records whose geometry could not be read when the file was opened; they draw nothing.
+  int unreadableRecords() const { return unreadableRecords_; }
   int fieldCount() const;
   std::vector<std::string> fieldNames() const;
   int fieldDecimals(int field) const;
@@ -80,6 +82,7 @@ class ShapeSource {
   DBFHandle table_ = nullptr;
   std::string name_;
   MapBounds bounds_;
+  int unreadableRecords_ = 0;
   int joinFieldIndex_ = 0;
   QString joinFieldText_;
   int entityIndex_ = 0;

@@ -371,6 +371,21 @@ class ShapeFileViewerTest : public QObject {
     QVERIFY(window_->isModified());
   }
 
+  void damagedShapeFileLoadsWithAWarning() {
+    const qint64 size = QFileInfo(shp("prov")).size();
+    const QString cut = QString::fromStdString(damagedCopy(fixtures_, "prov", "cut", size - 8));
+    prompter().answer(cut);
+    expectMessageHolding("The layer cut was loaded, but 1 of the 4 records of its shape file could not be read");
+    window_->action("actionAdd_Layer")->trigger();
+    QCOMPARE(rowsOf(window_->layersDock()), QStringList({"cut"}));
+    QVERIFY(window_->action("actionSaveCurrent")->isEnabled() && window_->isModified());
+    window_->canvas()->repaint();
+    QVERIFY(window_->statisticsLabel()->text().startsWith("    Records Hit: 3    Records Total: 4"));
+    // An intact file loads without a word.
+    addThroughDialog(shp("roads"));
+    QCOMPARE(rowsOf(window_->layersDock()), QStringList({"roads", "cut"}));
+  }
+
   void exportsLoadBackAtTheCanvasSize_data() {
     QTest::addColumn<QString>("suffix");
     QTest::newRow("png") << "png";

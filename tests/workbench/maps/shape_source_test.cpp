@@ -113,6 +113,33 @@ class ShapeSourceTest : public QObject {
     QVERIFY(!ShapeSource::open(fixtures_.path("nodbf.shp")));
   }
 
+  void damagedShapeFilesCountWhatCannotBeRead_data() {
+    QTest::addColumn<int>("cutBy");
+    QTest::addColumn<int>("corrupted");
+    QTest::addColumn<int>("unreadable");
+    QTest::newRow("intact") << -1 << -1 << 0;
+    QTest::newRow("last record cut short") << 8 << -1 << 1;
+    QTest::newRow("nothing after the header") << 0 << -1 << 4;
+    QTest::newRow("impossible part count") << -1 << 1 << 1;
+  }
+
+  void damagedShapeFilesCountWhatCannotBeRead() {
+    QFETCH(int, cutBy);
+    QFETCH(int, corrupted);
+    QFETCH(int, unreadable);
+    const qint64 size = QFileInfo(QString::fromStdString(fixtures_.path("prov.shp"))).size();
+    const qint64 kept = cutBy < 0 ? -1 : cutBy == 0 ? 100 : size - cutBy;
+    const std::string path = damagedCopy(fixtures_, "prov", "damaged", kept, corrupted);
+    std::shared_ptr<cl::Graphics::Shape> layer = cl::DataManagement::ShapeFactoryEsri::instance()->create(path);
+    QVERIFY(layer);
+    const ShapeSource& source = layer->source();
+    QCOMPARE(source.recordCount(), 4);
+    QCOMPARE(source.unreadableRecords(), unreadable);
+    // What can be read is drawn and found as before.
+    QCOMPARE(int(source.queryExtent(0, 0, 100, 100).size()), 4 - unreadable);
+    if (corrupted >= 0) QVERIFY(!source.readShape(corrupted));
+  }
+
   void attributeReads_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("record");
