@@ -490,9 +490,11 @@ void ShapeFileViewer::on_MapConfigAccept() {
 void ShapeFileViewer::vortabAnalysis() {
   cl::LayerIterator layer;
   if (!hasSelectedLayer(&layer)) return;
-  auto* analysis = new VortabMapAnalysis(mapConfig_, new FeatureTable(ShapeView::instance(), layer, this),
-                                         &mapLayers().source(layer), TfrmProject::resultRegistry().currentResult(),
-                                         this);
+  // Each layer keeps its own join: the analysis offers the entity and the keys of this layer, not
+  // those of the layer configured last.
+  VortabMapConfig* configuration = configurationFor(layer);
+  auto* analysis = new VortabMapAnalysis(configuration, configuration->layerTable(), &mapLayers().source(layer),
+                                         TfrmProject::resultRegistry().currentResult(), this);
   mapAnalysis_ = analysis;
   analysis->adjustSize();
   analysis->setAnalysisModel(analysisModel(layer));
@@ -505,8 +507,7 @@ void ShapeFileViewer::on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAn
   cl::LayerIterator layer;
   if (!hasSelectedLayer(&layer) || !mapAnalysis_) return;
   removeColouring(layer);
-  // The analysis dialog was made with the window's configuration; per-record colouring reads the
-  // join of the layer it colours, so it takes a configuration of that layer.
+  // Per-record colouring reads the join of the layer it colours.
   applyAnalysis(layer, type, analysisModel, mapAnalysis_, configurationFor(layer));
   action("actionSaveCurrent")->setEnabled(true);
   modified_ = true;

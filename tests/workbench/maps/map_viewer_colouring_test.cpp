@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "census_project.h"
+#include "classification.h"
 #include "feature_table.h"
 #include "gui_test_main.h"
 #include "hand_results.h"
@@ -21,6 +22,7 @@
 #include "segregation.h"
 #include "shape_file_viewer.h"
 #include "sidebar.h"
+#include "vortab_map_analysis.h"
 #include "vortab_map_config.h"
 
 using namespace vortest::gui;
@@ -34,6 +36,19 @@ class MapViewerColouringTest : public QObject {
   LayerCollection& layers() { return cl::DataManagement::ShapeView::instance()->layers(); }
   QString shp(const std::string& name) const {
     return QString::fromStdString(fixtures_.folder() + "/" + name + ".shp");
+  }
+
+  // Joins the layer of `row` through Vortab Config, the dialog answered as the user would.
+  void join(int row, int key, int entity) {
+    window_->layersDock()->list()->setCurrentRow(row);
+    prompter().answerDialog([&](QDialog* dialog) {
+      auto* configuration = qobject_cast<VortabMapConfig*>(dialog);
+      configuration->setMapKeyIndex(key);
+      configuration->setEntityIndex(entity);
+      dialog->accept();
+      return int(QDialog::Accepted);
+    });
+    window_->action("actionVortabConfig")->trigger();
   }
 
  private slots:
@@ -91,6 +106,49 @@ class MapViewerColouringTest : public QObject {
     cl::LayerIterator top = layers().findLayer(twoLayers ? "others" : "areas");
     QCOMPARE(layers().joinFieldIndex(top), key);
     QCOMPARE(layers().source(top).joinFieldText(), key ? QString("CODE (STRING) 2") : QString("None"));
+  }
+
+  void eachAnalysisUsesItsOwnLayersJoin() {
+    OpenCensus census;
+    for (const char* name : {"areas", "others"}) {
+      prompter().answer(shp(name));
+      window_->action("actionAdd_Layer")->trigger();
+    }
+    // areas (row 1) joined to PROVINCE, then others (row 0) to PERSON: the configuration made last.
+    join(1, 1, 2);
+    join(0, 1, 4);
+
+    window_->layersDock()->list()->setCurrentRow(1);
+    QStringList offered;
+    prompter().answerDialog([&](QDialog* dialog) {
+      auto* analysis = qobject_cast<VortabMapAnalysis*>(dialog);
+      analysis->groupList()->setCurrentIndex(1);
+      for (int i = 0; i < analysis->fieldList()->count(); ++i) offered << analysis->fieldList()->itemText(i);
+      analysis->classification()->setClassCount(2);
+      emit analysis->classification()->classify();
+      dialog->accept();
+      return int(QDialog::Accepted);
+    });
+    window_->action("actionVortabAnalysis")->trigger();
+    // PROVINCE's area variable, not PERSON's.
+    QCOMPARE(offered, QStringList{"PAREA - "});
+    cl::LayerIterator areas = layers().findLayer("areas");
+    const QList<QColor> colours = layers().source(areas).recordColours();
+    QCOMPARE(colours.size(), 3);
+    for (const QColor& colour : colours) QVERIFY(colour.isValid());
+    QVERIFY(colours[0] != colours[2]);
+    QVERIFY(layers().source(layers().findLayer("others")).recordColours().isEmpty());
+    QCOMPARE(window_->analysisModel(areas)->group(), 1);
+
+    // Replayed from the composition, the analysis reads the same join and gives the same colours.
+    QVERIFY(window_->on_MapFileSelected(QString::fromStdString(fixtures_.folder()) + "/joined-map.json"));
+    window_->clearSharedLayers();
+    window_->openComposition(QString::fromStdString(fixtures_.folder()) + "/joined-map.json");
+    QVERIFY2(prompter().answersLeft() == 0, qPrintable(shownMessages().join("|")));
+    areas = layers().findLayer("areas");
+    QCOMPARE(layers().entityIndex(areas), 2);
+    QCOMPARE(layers().entityIndex(layers().findLayer("others")), 4);
+    QCOMPARE(layers().source(areas).recordColours(), colours);
   }
 
   void segregationColoursOnlyTheChosenAreas() {
