@@ -28,6 +28,8 @@
 #include "app_settings.h"
 #include "chart_entry.h"
 #include "display_names.h"
+#include "forms/util_forms.h"
+#include "main_window.h"
 #include "output_file_writing.h"
 #include "output_result.h"
 #include "report/report_window.h"
@@ -436,6 +438,7 @@ void ProcessTable::on_ContextMenuRequested(const QPoint& point) {
   connect(menu, SIGNAL(selecTodo()), this, SLOT(on_selecTodo()));
   connect(menu, SIGNAL(deselecTodo()), this, SLOT(on_deselecTodo()));
   connect(menu, SIGNAL(copy()), this, SLOT(on_copy()));
+  connect(menu, SIGNAL(map()), this, SLOT(on_map()));
   connect(menu, SIGNAL(expCSV()), this, SLOT(on_actionCSV_triggered()));
   connect(menu, SIGNAL(expExcel()), this, SLOT(on_actionExcel_triggered()));
   connect(menu, SIGNAL(expXML()), this, SLOT(on_actionXML_triggered()));
@@ -447,6 +450,11 @@ void ProcessTable::on_ContextMenuRequested(const QPoint& point) {
 void ProcessTable::on_selecTodo() { resultTree_->selectAll(); }
 
 void ProcessTable::on_deselecTodo() { resultTree_->clearSelection(); }
+
+void ProcessTable::on_map() {
+  if (mainWindow_ == nullptr || !workbenchWindows().mapViewer) return;
+  UtilForms::displaySubWindow(workbenchWindows().mapViewer(QString()), mainWindow_->mdiArea());
+}
 
 void ProcessTable::on_tableWidget_itemSelectionChanged() {
   const QList<QTableWidgetItem*> selected = tableWidget_->selectedItems();

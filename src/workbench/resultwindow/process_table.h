@@ -68,6 +68,7 @@ class ProcessTable : public ResultWindowFrame {
   void on_ContextMenuRequested(const QPoint& point);
   void on_selecTodo();
   void on_deselecTodo();
+  void on_map();
   void on_tableWidget_itemSelectionChanged();
   void on_actionCSV_triggered();
   void on_actionCSVName_triggered();

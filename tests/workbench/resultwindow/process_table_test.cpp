@@ -5,6 +5,9 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
@@ -17,6 +20,7 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "install_result_window.h"
+#include "main_window.h"
 #include "output_result.h"
 #include "process_table.h"
 #include "result_runs.h"
@@ -191,6 +195,40 @@ class ProcessTableTest : public QObject {
     QVERIFY(window.tableNames().empty());
     QCOMPARE(window.currentName(), QString());
     QCOMPARE(window.findChild<QTreeView*>("resultTree")->model()->rowCount(), 0);
+  }
+
+  void mapOfTheResultTreeOpensAMapViewerInTheWorkArea() {
+    std::shared_ptr<TVorSession> session = runProgram(kSecondRun);
+    QVERIFY(session);
+    MainWindow* main = MainWindow::instance();
+    QStringList opened;
+    workbenchWindows().mapViewer = [&opened](const QString& path) -> MapViewerFrame* {
+      opened << path;
+      auto* viewer = new MapViewerFrame;
+      viewer->setObjectName("ShapeFileViewer");
+      return viewer;
+    };
+    ProcessTable window(main, session->outputs());
+    window.show();
+    auto* tree = window.findChild<QTreeView*>("resultTree");
+    tree->selectionModel()->select(tree->currentIndex(), QItemSelectionModel::Select);
+    const int before = main->mdiArea()->subWindowList().size();
+    emit tree->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* map = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text() == "Map") map = action;
+    QVERIFY(map);
+    map->trigger();
+    menu->close();
+    QCOMPARE(opened, QStringList{QString()});
+    const QList<QMdiSubWindow*> windows = main->mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), before + 1);
+    QCOMPARE(windows.last()->widget()->objectName(), QString("ShapeFileViewer"));
+    QVERIFY(!windows.last()->isHidden());
+    delete windows.last();
+    workbenchWindows().mapViewer = nullptr;
   }
 
   void installedFactoryMakesTheWindowAndClosingSignals() {
