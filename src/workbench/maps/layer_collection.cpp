@@ -1,5 +1,7 @@
 #include "layer_collection.h"
 
+#include <algorithm>
+
 #include "shape_factory.h"
 
 bool LayerCollection::addLayer(const std::string& path) {
@@ -46,6 +48,14 @@ QString LayerCollection::paintAll(QPainter* painter, MapViewState& view) {
   const float percentage = share * 100.0f;
   return "    Records Hit: " + QString::number(hits) + "    Records Total: " + QString::number(total) +
          "    Percentage Hit: " + QString::number(percentage, 'g', 4) + "%" + "    Fields: " + QString::number(fields);
+}
+
+int LayerCollection::legendWidth(const QFont& font, QPaintDevice* device) const {
+  int width = 0;
+  for (const auto& layer : layers_)
+    if (const auto* parts = dynamic_cast<const cl::Graphics::MultiPartShape*>(layer.get()))
+      width = std::max(width, parts->legendWidth(font, device));
+  return width;
 }
 
 int LayerCollection::readInteger(cl::LayerIterator position, int record, int field) const {

@@ -14,6 +14,8 @@
 
 class MapViewState;
 class MappingData;
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 namespace cl {
@@ -39,6 +41,8 @@ class LayerCollection {
   std::string lastOpenedPath() const { return lastOpenedPath_; }
   // Paints every layer in order; answers the statistics line.
   QString paintAll(QPainter* painter, MapViewState& view);
+  // The widest legend of the layers drawn with `font` on `device`; 0 when none draws one.
+  int legendWidth(const QFont& font, QPaintDevice* device) const;
 
   // Per-layer state, read from and written to the layer's source.
   ShapeSource& source(cl::LayerIterator position) const { return (*position)->source(); }

@@ -54,6 +54,24 @@ void MapViewState::setScreenRect(const QRect& rect) {
   viewport_.bottom_ = rect.bottom();
 }
 
+void MapViewState::resizeScreenRect(const QRect& rect) {
+  const QRect old = screenRect();
+  setScreenRect(rect);
+  const int oldWidth = old.right() - old.left();
+  const int oldHeight = old.bottom() - old.top();
+  const int width = rect.right() - rect.left();
+  const int height = rect.bottom() - rect.top();
+  if (rect == old || oldWidth < 2 || oldHeight < 2 || width < 2 || height < 2) return;
+  MapViewport& v = viewport_;
+  const double scale = v.scale_;
+  v.x0_ = ((old.left() + old.right()) * 0.5 - v.sx0_) / scale + v.x0_;
+  v.y0_ = -((old.top() + old.bottom()) * 0.5 - v.sy0_) / scale + v.y0_;
+  v.sx0_ = truncToInt((rect.left() + rect.right()) * 0.5);
+  v.sy0_ = truncToInt((rect.top() + rect.bottom()) * 0.5);
+  const double ratio = std::min(static_cast<double>(width) / oldWidth, static_cast<double>(height) / oldHeight);
+  v.scale_ = static_cast<float>(scale * ratio);
+}
+
 QRect MapViewState::screenRect() const {
   return QRect(QPoint(viewport_.left_, viewport_.top_), QPoint(viewport_.right_, viewport_.bottom_));
 }

@@ -52,6 +52,10 @@ class MapViewState {
   const MapViewport& viewport() const { return viewport_; }
 
   void setScreenRect(const QRect& rect);
+  // A new screen rectangle for a canvas that changed its size or its room for the map: the world
+  // point at the old rectangle's centre moves to the new one's, and what the old rectangle showed
+  // is scaled to fit the new one. A rectangle of less than two pixels either way is only stored.
+  void resizeScreenRect(const QRect& rect);
   QRect screenRect() const;
   void beginPan(const QPoint& p);
   void panTo(const QPoint& p);

@@ -1,8 +1,11 @@
 #include "shape.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <random>
 
 #include "map_view_state.h"
@@ -16,6 +19,20 @@ std::optional<unsigned>& fixedSeed() {
   static std::optional<unsigned> seed;
   return seed;
 }
+
+// The legend's texts: 8 points, bold (weight 75) or normal (weight 50), on the painter's font.
+QFont legendFont(QFont font, int weight) {
+  font.setPointSize(8);
+  font.setWeight(weight);
+  return font;
+}
+
+// Left of every legend text, relative to the map's rightmost point: swatches and "Layer: " start
+// 10 pixels right of it, the name and the class labels 60; a little room is left after the texts.
+constexpr int kSwatchLeft = 10;
+constexpr int kTextLeft = 60;
+constexpr int kSwatchWidth = 32;
+constexpr int kRoomAfterTexts = 10;
 
 }  // namespace
 
@@ -48,8 +65,8 @@ int MultiPartShape::paint(QPainter* painter, MapViewState& view) {
   bool thematic = false;
   const MapBounds visible = view.viewport().visibleWorldRect();
   const std::vector<int> records = source().queryExtent(visible.minX, visible.minY, visible.maxX, visible.maxY);
-  const QRect screen = view.screenRect();
-  painter->eraseRect(QRectF(screen.left(), screen.top(), screen.right() + 102, screen.bottom()));
+  // The whole canvas, the legend's column beside the map included: what layers below drew is gone.
+  painter->eraseRect(QRectF(painter->window()));
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(QPen(outlineColour()));
   painter->setBrush(QBrush(fillColour(), Qt::SolidPattern));
@@ -109,16 +126,14 @@ MultiPartShape::Extent MultiPartShape::drawRecord(QPainter* painter, const MapVi
 }
 
 void MultiPartShape::drawLegend(QPainter* painter, bool thematic, int x, int y) {
-  QFont font = painter->font();
-  font.setPointSize(8);
-  font.setWeight(75);
-  painter->setFont(font);
-  const int x0 = x + 10;
+  const QFont base = painter->font();
+  painter->setFont(legendFont(base, 75));
+  const int x0 = x + kSwatchLeft;
   const QString name = QString::fromStdString(source().name());
   if (!thematic) {
-    painter->drawRoundedRect(QRectF(x0, y, 32, 16), 4, 3, Qt::AbsoluteSize);
+    painter->drawRoundedRect(QRectF(x0, y, kSwatchWidth, 16), 4, 3, Qt::AbsoluteSize);
     painter->setPen(QPen(Qt::black));
-    painter->drawText(QPointF(x + 60, y + 11), name);
+    painter->drawText(QPointF(x + kTextLeft, y + 11), name);
     return;
   }
   QList<LegendEntry> entries;
@@ -126,14 +141,28 @@ void MultiPartShape::drawLegend(QPainter* painter, bool thematic, int x, int y) 
   for (int i = 0; i < entries.size(); ++i) {
     painter->setPen(QPen(entries[i].colour));
     painter->setBrush(QBrush(entries[i].colour, Qt::SolidPattern));
-    painter->drawRoundedRect(QRectF(x0, y + 44 + 28 * i, 32, 16), 4, 3, Qt::AbsoluteSize);
+    painter->drawRoundedRect(QRectF(x0, y + 44 + 28 * i, kSwatchWidth, 16), 4, 3, Qt::AbsoluteSize);
   }
   painter->setPen(QPen(Qt::black));
   painter->drawText(QPointF(x0, y), QStringLiteral("Layer: "));
-  font.setWeight(50);
-  painter->setFont(font);
-  painter->drawText(QPointF(x + 60, y), name);
-  for (int i = 0; i < entries.size(); ++i) painter->drawText(QPointF(x + 60, y + 57 + 28 * i), entries[i].text);
+  painter->setFont(legendFont(base, 50));
+  painter->drawText(QPointF(x + kTextLeft, y), name);
+  for (int i = 0; i < entries.size(); ++i)
+    painter->drawText(QPointF(x + kTextLeft, y + 57 + 28 * i), entries[i].text);
+}
+
+int MultiPartShape::legendWidth(const QFont& font, QPaintDevice* device) const {
+  const QFontMetrics bold(legendFont(font, 75), device);
+  const QFontMetrics normal(legendFont(font, 50), device);
+  const QString name = QString::fromStdString(source().name());
+  int width = std::max(kSwatchLeft + kSwatchWidth, kTextLeft + bold.horizontalAdvance(name));
+  if (source().mappingData()) {
+    width = std::max(width, kSwatchLeft + bold.horizontalAdvance(QStringLiteral("Layer: ")));
+    width = std::max(width, kTextLeft + normal.horizontalAdvance(name));
+    for (const LegendEntry& entry : source().mappingData()->legend())
+      width = std::max(width, kTextLeft + normal.horizontalAdvance(entry.text));
+  }
+  return width + kRoomAfterTexts;
 }
 
 void Polyline::drawPart(QPainter* painter, const QPoint* points, int count) { painter->drawPolyline(points, count); }

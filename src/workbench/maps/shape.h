@@ -9,6 +9,8 @@
 #include "shape_source.h"
 
 class MapViewState;
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 namespace cl::Graphics {
@@ -52,6 +54,9 @@ class MultiPartShape : public Shape {
  public:
   using Shape::Shape;
   int paint(QPainter* painter, MapViewState& view) override;
+  // How far the legend reaches right of the map's rightmost point when drawn with `font` on
+  // `device`, with room for its thematic entries when the layer has them.
+  int legendWidth(const QFont& font, QPaintDevice* device) const;
 
  protected:
   virtual void drawPart(QPainter* painter, const QPoint* points, int count) = 0;

@@ -282,6 +282,7 @@ bool ShapeFileViewer::addLayerFromPath(const QString& path) {
   const ShapeSource& added = layers.source(std::prev(layers.end()));
   cl::LayerIterator selected;
   if (wasEmpty) {
+    canvas_->updateScreenRect();
     mapState().fitToLayers(1.0);
     refreshView();
   } else if (hasSelectedLayer(&selected)) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shape_view.h"
@@ -25,10 +26,15 @@ void ViewForm::refreshObserver() {
   if (auto* observer = ShapeView::instance()->view().observer()) observer->refreshView();
 }
 
+QRect ViewForm::mapArea() {
+  const int legend = ShapeView::instance()->layers().legendWidth(font(), this);
+  return rect().adjusted(0, 0, -std::min(legend, width() / 2), 0);
+}
+
+void ViewForm::updateScreenRect() { ShapeView::instance()->view().resizeScreenRect(mapArea()); }
+
 void ViewForm::paintEvent(QPaintEvent*) {
-  // The screen rectangle starts 80 pixels left of the widget: a fitted map sits left of centre.
-  const QRect r = rect();
-  ShapeView::instance()->view().setScreenRect(QRect(r.left() - 80, r.top(), r.right(), r.bottom()));
+  updateScreenRect();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
   ShapeView::instance()->paint(&painter);

@@ -4,6 +4,7 @@
 // cursor on the wheel, fits the map on a double click and identifies the record under a press in
 // the top layer. Reports the world coordinate under the mouse.
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ class ViewForm : public QWidget {
   explicit ViewForm(QWidget* parent, Sidebar* layers = nullptr);
   void setLayersDock(Sidebar* layers) { layers_ = layers; }
   bool isPanning() const { return pressed_; }
+  // Where the map is fitted: the canvas less the column its legend needs on the right (at most half
+  // the canvas).
+  QRect mapArea();
+  // Hands the map view the current map area, before a fit and at every paint.
+  void updateScreenRect();
 
  signals:
   void currentCoordinate(QString text);

@@ -91,10 +91,9 @@ class MapPaintingTest : public QObject {
     QCOMPARE(at(image, view, 60, 60), erased_.rgba());
     QCOMPARE(at(image, view, 5, 5), (*pz)->fillColour().rgba());
     QCOMPARE(at(image, view, 75, 75), (*std::prev(view->layers().end()))->fillColour().rgba());
-    // The erased rectangle spans x -80 to 523: the rightmost 60 columns keep what was there.
-    QCOMPARE(image.pixel(523, 300), erased_.rgba());
-    QCOMPARE(image.pixel(524, 300), kBlank.rgba());
-    QCOMPARE(image.pixel(583, 10), kBlank.rgba());
+    // The whole canvas is erased, the legend's column beside the map included.
+    QCOMPARE(image.pixel(0, 406), erased_.rgba());
+    QCOMPARE(image.pixel(583, 10), erased_.rgba());
     QVERIFY(observer_.statistics.last().startsWith("    Records Hit: 8    Records Total: 8"));
   }
 

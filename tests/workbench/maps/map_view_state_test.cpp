@@ -9,7 +9,7 @@
 
 namespace {
 
-// The screen rectangle of a 584 x 407 canvas.
+// A screen rectangle reaching 80 pixels left of a 584 x 407 canvas.
 const QRect kCanvas(QPoint(-80, 0), QPoint(502, 405));
 
 }  // namespace
@@ -75,6 +75,33 @@ class MapViewStateTest : public QObject {
     flat.fitToLayer(shapes->layers().findLayer("bare"));
     QCOMPARE(flat.viewport().scale(), scale * 2.0f);
     QCOMPARE(flat.viewport().screenOrigin(), before);
+  }
+
+  // A canvas that shrinks or grows keeps its map centred and whole in the new rectangle.
+  void resizedScreenKeepsTheMapInView() {
+    MapViewState& view = viewWith({"prov.shp"});
+    const QPoint centre = view.viewport().worldToScreen(50, 50);
+    const struct {
+      QRect rect;
+      QPoint centre;
+    } sizes[] = {{QRect(QPoint(0, 0), QPoint(300, 405)), {150, 202}},
+                 {QRect(QPoint(0, 0), QPoint(900, 200)), {450, 100}},
+                 {QRect(QPoint(10, 10), QPoint(1210, 810)), {610, 410}}};
+    for (const auto& size : sizes) {
+      view.resizeScreenRect(size.rect);
+      QCOMPARE(view.screenRect(), size.rect);
+      const QPoint middle = view.viewport().worldToScreen(50, 50);
+      QVERIFY(std::abs(middle.x() - size.centre.x()) <= 1 && std::abs(middle.y() - size.centre.y()) <= 1);
+      for (const QPoint corner : {view.viewport().worldToScreen(0, 0), view.viewport().worldToScreen(100, 100)})
+        QVERIFY2(size.rect.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+    }
+    // A canvas of no size (a minimised window) changes nothing that its next size would undo.
+    view.resizeScreenRect(kCanvas);
+    const float scale = view.viewport().scale();
+    view.resizeScreenRect(QRect(0, 0, 1, 1));
+    view.resizeScreenRect(kCanvas);
+    QCOMPARE(view.viewport().scale(), scale);
+    QVERIFY(std::abs(view.viewport().worldToScreen(50, 50).x() - centre.x()) <= 1);
   }
 
   void zoomStepsStopAtTheirBounds() {

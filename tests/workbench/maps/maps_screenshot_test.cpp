@@ -39,6 +39,9 @@ class MapsScreenshotTest : public QObject {
     ColorSelector selector;
     QVERIFY(classifyLayer(view, view->layers().begin(), "DENS", 2, selector.palettes()[0], QColor(200, 200, 200)));
     QImage image = blankCanvas(Qt::white);
+    // As the canvas lays it out: the image less the legend's column.
+    const int legend = view->layers().legendWidth(QApplication::font(), &image);
+    view->view().resizeScreenRect(image.rect().adjusted(0, 0, -legend, 0));
     QPainter painter(&image);
     view->paint(&painter);
     painter.end();

@@ -2,6 +2,8 @@
 // with their save state, zoom read-out, closing and image export.
 #include <QAction>
 #include <QImage>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -13,13 +15,16 @@
 
 #include <memory>
 
+#include "classification.h"
 #include "gui_test_main.h"
 #include "map_test_support.h"
+#include "mapping_data.h"
 #include "maps_resources.h"
 #include "segregation.h"
 #include "shape_file_viewer.h"
 #include "sidebar.h"
 #include "view_form.h"
+#include "vortab_map_analysis.h"
 
 using namespace vortest::gui;
 
@@ -161,11 +166,12 @@ class ShapeFileViewerTest : public QObject {
     ViewForm* canvas = window_->canvas();
     canvas->repaint();
     const MapViewport& viewport = state().viewport();
-    // The screen rectangle lies 80 pixels left of the widget's own.
+    // The map is fitted to the canvas less the legend's column on the right.
     const QRect screen = state().screenRect();
-    QCOMPARE(screen.left(), -80);
-    QCOMPARE(screen.right(), canvas->width() - 82);
-    QCOMPARE(screen.bottom(), canvas->height() - 2);
+    QCOMPARE(screen, canvas->mapArea());
+    QCOMPARE(screen.topLeft(), QPoint(0, 0));
+    QCOMPARE(screen.bottom(), canvas->height() - 1);
+    QVERIFY(screen.right() < canvas->width() - 60);
 
     // A drag carries the world point grabbed at the press to the release point.
     const QPoint from(150, 150), to(190, 120);
@@ -369,6 +375,66 @@ class ShapeFileViewerTest : public QObject {
     QVERIFY(!window_->action("actionSaveCurrent")->isEnabled());
     QVERIFY(!window_->action("actionSave_Map")->isEnabled());
     QVERIFY(window_->isModified());
+  }
+
+  // A thematic map, its legend and its export: the map inside the canvas with a margin on every
+  // side, the legend's texts whole to its right, before and after the window shrinks.
+  void mapAndLegendFitTheCanvasAndTheExport() {
+    addThroughDialog(shp("prov"));
+    selectRow(0);
+    prompter().answerDialog([](QDialog* dialog) {
+      auto* analysis = qobject_cast<VortabMapAnalysis*>(dialog);
+      analysis->groupList()->setCurrentIndex(0);
+      analysis->fieldList()->setCurrentIndex(analysis->fieldList()->findText("DENS", Qt::MatchStartsWith));
+      analysis->classification()->setClassCount(3);
+      emit analysis->classification()->classify();
+      dialog->accept();
+      return int(QDialog::Accepted);
+    });
+    window_->action("actionVortabAnalysis")->trigger();
+    LayerCollection& layers = cl::DataManagement::ShapeView::instance()->layers();
+    const std::shared_ptr<MappingData> mapping = layers.mappingData(layers.begin());
+    QVERIFY(mapping && mapping->legend().size() == 4);
+
+    for (const QSize size : {QSize(944, 600), QSize(760, 480)}) {
+      window_->resize(size);
+      QTest::qWait(20);
+      ViewForm* canvas = window_->canvas();
+      const QString target = QString::fromStdString(fixtures_.folder()) + "/fit.png";
+      prompter().answer(target);
+      window_->action("actionExport")->trigger();
+      const QImage image(target);
+      QCOMPARE(image.size(), canvas->size());
+
+      // The layer's box on the screen, and where its legend's longest text ends.
+      const MapViewport& viewport = state().viewport();
+      const MapBounds bounds = layers.bounds(layers.begin());
+      const QRect map(viewport.worldToScreen(bounds.minX, bounds.maxY),
+                      viewport.worldToScreen(bounds.maxX, bounds.minY));
+      QFont legendFont = canvas->font();
+      legendFont.setPointSize(8);
+      const QFontMetrics metrics(legendFont, canvas);
+      int widest = 0;
+      for (const LegendEntry& entry : mapping->legend())
+        widest = std::max(widest, metrics.horizontalAdvance(entry.text));
+      const int legendEnd = map.right() + 60 + widest;
+      QVERIFY2(map.left() >= 10 && map.top() >= 10 && map.bottom() <= canvas->height() - 10,
+               qPrintable(QString("canvas %5x%6 map %1,%2 %3x%4").arg(map.x()).arg(map.y()).arg(map.width()).arg(map.height()).arg(canvas->width()).arg(canvas->height())));
+      QVERIFY2(legendEnd <= canvas->width() - 5, qPrintable(QString("legend ends at %1").arg(legendEnd)));
+
+      // What the export drew lies in the same bounds: nothing touches the image's edges.
+      const QRgb background = image.pixel(0, 0);
+      int left = image.width(), right = -1;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixel(x, y) != background) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      QVERIFY2(left >= map.left() - 1, qPrintable(QString("drawn from x %1").arg(left)));
+      QVERIFY2(right <= canvas->width() - 5 && right >= legendEnd - 8,
+               qPrintable(QString("drawn to x %1").arg(right)));
+    }
   }
 
   void damagedShapeFileLoadsWithAWarning() {

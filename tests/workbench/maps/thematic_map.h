@@ -17,7 +17,8 @@
 #include "maps_resources.h"
 #include "shape_view.h"
 
-// The screen rectangle of a 584 x 407 canvas.
+// A screen rectangle reaching 80 pixels left of a 584 x 407 image, so that a fitted map leaves its
+// legend room on the right.
 inline const QRect kCanvas(QPoint(-80, 0), QPoint(502, 405));
 
 inline QImage blankCanvas(const QColor& colour) {
