@@ -14,7 +14,23 @@
 #include "main_window.h"
 #include "output_result.h"
 #include "process_graphics.h"
+#include "reader_texts.h"
 #include "workbench_windows.h"
+
+namespace {
+
+// A column with a value, every value of it a number: a label or name column is none.
+bool numericColumn(const std::vector<std::vector<std::string>>& cells, std::size_t column) {
+  bool any = false;
+  for (const std::vector<std::string>& row : cells) {
+    if (column >= row.size() || row[column].empty()) continue;
+    if (!vor::results::numberOf(row[column])) return false;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
 
 GraphicsButton::GraphicsButton(QMdiArea* area, QObject* parent)
     : QAction(QIcon(":/icons/res/icons/48px-File-graphics.png"), QAction::tr("Graphics"), parent), area_(area) {
@@ -80,8 +96,16 @@ QMap<int, QString> GraphicsButton::variableLabels() const {
   QMap<int, QString> variables;
   const std::vector<std::string> labels = result_->getVariableLabels();
   const std::vector<std::int32_t> sizes = result_->getDimensionSizes();
+  const std::vector<std::vector<std::string>> cells = result_->getCells();
+  // A variable can be charted when its columns hold numbers: a plain variable has one column, a
+  // listed table one per category; a text variable, such as the areas' names, has none to draw.
+  std::size_t first = 1;
   for (std::size_t i = 0; i < labels.size() && i < sizes.size(); ++i) {
-    if (sizes[i] != 1) variables.insert(static_cast<int>(i), QString::fromStdString(labels[i]));
+    const std::size_t width = sizes[i] > 0 ? static_cast<std::size_t>(sizes[i]) : 0;
+    bool numeric = false;
+    for (std::size_t column = first; column < first + width && !numeric; ++column) numeric = numericColumn(cells, column);
+    if (numeric) variables.insert(static_cast<int>(i), QString::fromStdString(labels[i]));
+    first += width;
   }
   return variables;
 }
@@ -91,7 +115,8 @@ void GraphicsButton::openGraphic(GraphicBuilder* builder) {
   director->setBuilder(builder);
   const bool areaList = result_->getType() == 5;
   const QMap<int, QString> variables = areaList ? variableLabels() : QMap<int, QString>();
-  director->setSelectedIndex(variables.isEmpty() ? 0 : variables.firstKey());
+  // An area list without a variable to draw plots no column at all.
+  director->setSelectedIndex(variables.isEmpty() ? (areaList ? -1 : 0) : variables.firstKey());
   director->buildGraphic(result_);
   auto* window = areaList ? new ProcessGraphics(director->getChart(), variables) : new ProcessGraphics(director->getChart());
   // The window owns its director and builder, so its choices re-plot its own chart.

@@ -34,6 +34,8 @@ class GraphicsDirector : public QObject {
   void receiveIndex(int index);
 
  private:
+  void build();
+
   GraphicBuilder* builder_ = nullptr;
   int selectedIndex_ = 0;
 };

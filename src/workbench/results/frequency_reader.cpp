@@ -49,10 +49,18 @@ std::vector<std::vector<std::string>> FrequencyReader::cells(std::int32_t sortMo
   const bool labelled = dimensionIndex < variables.size() && !variables[dimensionIndex]->valueLabels().empty();
 
   double total = 0;
+  double uncounted = 0;
   dataset->rewind();
   while (dataset->next()) {
-    if (dataset->field(2)->asInteger() == 1) total = numberOf(dataset->field(3)->asString()).value_or(0);
+    const auto mask = dataset->field(2)->asInteger();
+    const double value = numberOf(dataset->field(3)->asString()).value_or(0);
+    if (mask == 1) total = value;
+    if (mask == 2 || mask == 3) uncounted += value;
   }
+  // Not-applicable and missing counts are shares of every case, the categories' total and theirs.
+  const double all = total + uncounted;
+  std::vector<std::vector<std::string>> notApplicable;
+  std::vector<std::vector<std::string>> missing;
 
   dataset->rewind();
   while (dataset->next()) {
@@ -69,7 +77,11 @@ std::vector<std::vector<std::string>> FrequencyReader::cells(std::int32_t sortMo
     }
     std::vector<std::string> row{display, value};
     if (key == vor::results::kNotApplicable || key == vor::results::kMissing) {
-      rows.push_back(std::move(row));
+      if (!measure) {
+        row.push_back(fixedText(numberOf(value).value_or(0) * 100 / all));
+        row.emplace_back();
+      }
+      (key == vor::results::kNotApplicable ? notApplicable : missing).push_back(std::move(row));
       continue;
     }
     if (!measure) row.push_back(fixedText(numberOf(value).value_or(0) * 100 / total));
@@ -77,6 +89,9 @@ std::vector<std::vector<std::string>> FrequencyReader::cells(std::int32_t sortMo
     rows.insert(at, std::move(row));
   }
   if (!measure) addCumulative();
+  // After the total, not applicable before missing, as the console prints them.
+  for (auto* special : {&notApplicable, &missing})
+    for (std::vector<std::string>& row : *special) rows.push_back(std::move(row));
   return rows;
 }
 

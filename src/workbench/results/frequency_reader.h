@@ -2,7 +2,8 @@
 
 // Turns the dataset of a one-dimension output into column titles and body rows: labels from
 // codes and value labels, percentages and a cumulative column for counts, categories in the
-// chosen order and the special rows after them.
+// chosen order, then the total and the not-applicable and missing rows with their shares of all
+// cases.
 
 #include <cstdint>
 #include <string>

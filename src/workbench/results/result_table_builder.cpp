@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
+#include "display_texts.h"
 #include "output_result.h"
 #include "result_key_count.h"
 #include "special_names.h"
@@ -14,7 +17,9 @@ struct FormattedBody {
   std::vector<bool> totals;
 };
 
-FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, QChar separator,
+// The first `labelColumns` cells of a row are keys: codes and labels shown as they are and written
+// as texts, never as numbers ("01" is no 1, a code 1001 no 1 001).
+FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, QChar separator, std::size_t labelColumns,
                          std::vector<std::int32_t>* widest) {
   FormattedBody body;
   std::vector<int> longest;
@@ -25,7 +30,14 @@ FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, QChar sepa
     for (std::size_t j = 0; j < rows[r].size(); ++j) {
       bool text = false;
       bool total = false;
-      const QString shown = formatNumberText(rows[r][j], decimals, separator, text, total);
+      QString shown;
+      if (j < labelColumns) {
+        text = true;
+        total = rows[r][j] == vor::results::kTotal;
+        shown = QString::fromStdString(vor::results::displayText(rows[r][j]));
+      } else {
+        shown = formatNumberText(rows[r][j], decimals, separator, text, total);
+      }
       totalRow = totalRow || total;
       flags.push_back(text);
       texts.push_back(shown);
@@ -66,6 +78,32 @@ void omitColumn(ResultTable& table, const QString& name) {
   if (bodyColumn < 0 || headerColumn < 0) return;
   removeTableColumn(table, bodyColumn);
   removeHeaderColumn(table, headerColumn);
+}
+
+void showDisplayTexts(TextRows& rows) {
+  for (std::vector<std::string>& row : rows)
+    for (std::string& cell : row) cell = vor::results::displayText(cell);
+}
+
+// The engine's special names and column keys give way to what a user reads, in the body that
+// every writer takes, the column names and the header; `crossColumns` from that column on the
+// titles are column keys, in the last header row.
+void showDisplayTitles(ResultTable& table, int crossColumns) {
+  showDisplayTexts(table.cells);
+  showDisplayTexts(table.cellsNoZeros);
+  for (int i = 0; i < table.columnNames.size(); ++i) {
+    const std::string name = table.columnNames[i].toStdString();
+    const bool key = crossColumns >= 0 && i >= crossColumns;
+    table.columnNames[i] =
+        QString::fromStdString(key ? vor::results::categoryTitle(name) : vor::results::displayText(name));
+  }
+  for (std::size_t r = 0; r < table.headerTexts.size(); ++r) {
+    const bool keys = crossColumns >= 0 && r + 1 == table.headerTexts.size() && r > 0;
+    for (QString& text : table.headerTexts[r]) {
+      const std::string raw = text.toStdString();
+      text = QString::fromStdString(keys ? vor::results::categoryTitle(raw) : vor::results::displayText(raw));
+    }
+  }
 }
 
 template <typename T>
@@ -171,6 +209,9 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
   const bool areaList = typeName == "Arealist";
   // Lists are neither regrouped nor read as a variable by others.
   const bool list = areaList || typeName == "Tablist";
+  // Row keys: one column, or all dimensions but the column variable of a cross table.
+  const std::size_t labelColumns = list ? 1 : static_cast<std::size_t>(std::max(1, keys - 1));
+  const int crossColumns = !list && keys >= 2 ? static_cast<int>(labelColumns) : -1;
 
   ResultTable table;
   table.cells = result->getCells();
@@ -199,17 +240,18 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
 
   for (const std::string& name : result->getDimensionNames()) table.columnNames << QString::fromStdString(name);
 
-  FormattedBody full = formatBody(table.cells, decimals, separator, &table.widestCellRows);
+  FormattedBody full = formatBody(table.cells, decimals, separator, labelColumns, &table.widestCellRows);
   table.stringCells = std::move(full.flags);
   table.cellTexts = std::move(full.texts);
   table.totalRows = std::move(full.totals);
-  FormattedBody valued = formatBody(table.cellsNoZeros, decimals, separator, nullptr);
+  FormattedBody valued = formatBody(table.cellsNoZeros, decimals, separator, labelColumns, nullptr);
   table.stringCellsNoZeros = std::move(valued.flags);
   table.cellTextsNoZeros = std::move(valued.texts);
   table.totalRowsNoZeros = std::move(valued.totals);
 
   if (omitNotApplicable) omitColumn(table, QString::fromStdString(vor::results::kNotApplicable));
   if (omitMissing) omitColumn(table, QString::fromStdString(vor::results::kMissing));
+  showDisplayTitles(table, crossColumns);
 
   table.hasTally = result->getTally().has_value();
   table.hasWeight = result->getWeight().has_value();

@@ -9,7 +9,6 @@
 
 #include "files/util_file.h"
 #include "forms/util_forms.h"
-#include "output_result.h"
 #include "process_table.h"
 #include "prompt/ui_prompter.h"
 #include "result_writers.h"
@@ -153,11 +152,12 @@ void ProcessTable::on_actionJSON_triggered() {
 
 void ProcessTable::on_copy() {
   if (!tables_.contains(currentName_)) return;
-  const OutputResult* record = tables_.value(currentName_).source;
+  // The texts the window shows, not the engine's names of the record.
+  const ResultTable table = tables_.value(currentName_);
   std::string text;
-  for (const std::string& name : record->getDimensionNames()) text += name + "\t";
+  for (const QString& name : table.columnNames) text += name.toStdString() + "\t";
   text += "\n";
-  for (const std::vector<std::string>& row : record->getCells()) {
+  for (const std::vector<std::string>& row : table.cells) {
     for (const std::string& cell : row) text += cell + "\t";
     text += "\n";
   }

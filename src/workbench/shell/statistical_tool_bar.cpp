@@ -106,7 +106,9 @@ void StatisticalToolBar::onStatisticsWindowClosed() {
 
 void StatisticalToolBar::onOpenOutputSummaryWindow() {
   if (summaryOpen_ || TfrmProject::resultRegistry().currentResult() == nullptr) return;
-  mainWindow_->showResultTable(TfrmProject::outputs(), QString());
+  // The registry keeps the last run's program text under this name, which the map analysis reads.
+  mainWindow_->showResultTable(TfrmProject::outputs(),
+                               QString::fromStdString(TfrmProject::resultRegistry().selectedResultName()));
   ResultWindowFrame* summary = mainWindow_->resultWindow();
   if (summary == nullptr) return;
   summary->setWindowTitle(tr("Output Summary"));

@@ -131,6 +131,33 @@ class ChartWindowTest : public QObject {
     QCOMPARE(chosen.at(0).at(0).toInt(), 2);
   }
 
+  // Plain variables have a column each: the numeric one is offered and drawn, the names are not.
+  void areaListOfPlainVariablesChartsItsNumbers() {
+    button_->setResult(census("plain_areas").get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    ProcessGraphics* window = button_->lastWindow();
+    QVERIFY(window != nullptr);
+    QComboBox* selector = window->variableSelector();
+    QVERIFY(selector != nullptr);
+    QCOMPARE(selector->count(), 1);
+    QCOMPARE(selector->itemText(0), QString("Population"));
+    QCOMPARE(selector->itemData(0).toInt(), 1);
+    const QString chart = describeChart(window->viewer()->chart());
+    QVERIFY2(chart.contains("QBarSeries 'Population' ["), qPrintable(chart));
+    QVERIFY2(!chart.contains("[0, 0, 0]"), qPrintable(chart));
+  }
+
+  void aChartWithNothingToDrawSaysSo() {
+    button_->setResult(census("names_only").get());
+    QVERIFY(button_->chartAction(GraphicsButton::Line)->isEnabled());
+    button_->chartAction(GraphicsButton::Line)->trigger();
+    ProcessGraphics* window = button_->lastWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->variableSelector() == nullptr);
+    QCOMPARE(window->viewer()->chart()->title(), QString("Nothing to draw: no numeric values to chart"));
+    QVERIFY(window->viewer()->chart()->series().isEmpty());
+  }
+
   void countWindowHasNoSelector() {
     button_->setResult(census("prov_sex").get());
     button_->chartAction(GraphicsButton::Pyramid)->trigger();

@@ -74,7 +74,7 @@ class ReportWindowTest : public QObject {
     QCOMPARE(grid->item(12, 2)->text(), QString("PERSON.AGEGRP"));
     QCOMPARE(grid->columnSpan(12, 2), 5);
     QCOMPARE(grid->item(12, 2)->background().color(), QColor("#808080"));
-    QCOMPARE(grid->item(13, 2)->text(), QString("__tot__"));
+    QCOMPARE(grid->item(13, 2)->text(), QString("Total"));
     QCOMPARE(grid->item(14, 1)->background().color(), QColor("#C0C0C0"));
   }
 
@@ -83,9 +83,9 @@ class ReportWindowTest : public QObject {
     ReportWindow window(nullptr, "sex_age", tables.cross, true, true);
     QTableWidget* grid = window.table();
     grid->setRangeSelected(QTableWidgetSelectionRange(14, 1, 15, 3), true);
-    QCOMPARE(window.copiedText(), QString("__tot__\t40\t25\n1 Male\t18\t10"));
+    QCOMPARE(window.copiedText(), QString("Total\t40\t25\n1 Male\t18\t10"));
     QTest::keySequence(&window, QKeySequence::Copy);
-    QCOMPARE(QApplication::clipboard()->text(), QString("__tot__\t40\t25\n1 Male\t18\t10"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("Total\t40\t25\n1 Male\t18\t10"));
     grid->clearSelection();
     QCOMPARE(window.copiedText(), QString());
     grid->setRangeSelected(QTableWidgetSelectionRange(14, 5, 14, 6), true);
@@ -115,7 +115,7 @@ class ReportWindowTest : public QObject {
     QCOMPARE(grid->columnSpan(11, 2), 3);
     QCOMPARE(grid->item(11, 5)->text(), QString("2 Female"));
     QCOMPARE(grid->item(12, 1)->text(), QString("PERSON.LITERATE"));
-    QCOMPARE(grid->item(14, 1)->text(), QString("__tot__"));
+    QCOMPARE(grid->item(14, 1)->text(), QString("Total"));
     QCOMPARE(grid->item(14, 2)->text(), QString("10"));
     QCOMPARE(grid->item(14, 5)->text(), QString("12"));
     QCOMPARE(grid->item(15, 1)->text(), QString("1 Yes"));

@@ -67,6 +67,8 @@ class ResultReadersTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Not applicable and missing follow the total as the console prints them, each with its share
+  // of all 107 cases and no cumulative value.
   void countsGetPercentagesCumulativeAndTotalRow() {
     SexCount table({10, 30, 60});
     FrequencyReader reader(&table.output, false);
@@ -75,8 +77,8 @@ class ResultReadersTest : public QObject {
                                        {"2. Female", "30", "30.000000", "40.000000"},
                                        {"3. Other", "60", "60.000000", "100.000000"},
                                        {"__tot__", "100", "100.000000", "100.000000"},
-                                       {"__mv__", "2"},
-                                       {"__na__", "5"}}));
+                                       {"__na__", "5", "4.672897", ""},
+                                       {"__mv__", "2", "1.869159", ""}}));
   }
 
   void sortModesKeepEqualValuesInDeliveryOrder_data() {
@@ -93,7 +95,7 @@ class ResultReadersTest : public QObject {
     const Rows rows = FrequencyReader(&table.output, false).cells(mode);
     QStringList labels;
     for (const auto& row : rows) labels << QString::fromStdString(row.at(0));
-    QCOMPARE(labels, order + QStringList({"__tot__", "__mv__", "__na__"}));
+    QCOMPARE(labels, order + QStringList({"__tot__", "__na__", "__mv__"}));
   }
 
   // Counts past 2^31 and reals compare as numbers; a value that is no number goes last.

@@ -129,11 +129,70 @@ class ResultTableTest : public QObject {
       return;
     }
     QCOMPARE(headerLine(table, 0), QString("PERSON.SEX@0:1x2 PERSON.AGE@1:3x1"));
-    QCOMPARE(headerLine(table, 1), QString("__tot__@1:1x1 1 Young@2:1x1 __mv__@3:1x1"));
-    QCOMPARE(table.columnNames, QStringList({"PERSON.SEX", "__tot__", "1 Young", "__mv__"}));
+    QCOMPARE(headerLine(table, 1), QString("Total@1:1x1 Young@2:1x1 MV@3:1x1"));
+    QCOMPARE(table.columnNames, QStringList({"PERSON.SEX", "Total", "Young", "MV"}));
     QCOMPARE(table.cells, TextRows({{"1 Male", "5", "3", ""}}));
     QCOMPARE(table.cellTexts[0].size(), std::size_t{4});
     QCOMPARE(table.widestCellRows.size(), std::size_t{4});
+  }
+
+  void categoryTitlesAreTheLabelOrTheCodeOnce_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("labelled") << "1 Male" << "Male";
+    QTest::newRow("code without label") << "2 2" << "2";
+    QTest::newRow("real code") << "1.500000 1.5" << "1.5";
+    QTest::newRow("code with blanks") << "New York New York" << "New York";
+    QTest::newRow("label with blanks") << "3 Living together" << "Living together";
+    QTest::newRow("total") << "__tot__" << "Total";
+    QTest::newRow("not applicable") << "__na__" << "NA";
+    QTest::newRow("missing") << "__mv__" << "MV";
+  }
+  void categoryTitlesAreTheLabelOrTheCodeOnce() {
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+    const OutputResult result = crossResult({"PROVINCE.PROV", "__tot__", key.toStdString()}, {"PROVINCE.PROV", "PERSON.X"},
+                                            {{"__tot__", "3", "3"}});
+    std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&result));
+    const ResultTable table = buildResultTable(2, 0, &result, grid->getHeaderRows(), false, false);
+    QCOMPARE(table.columnNames, QStringList({"PROVINCE.PROV", "Total", title}));
+    QCOMPARE(headerLine(table, 1), QString("Total@1:1x1 %1@2:1x1").arg(title));
+  }
+
+  // The engine's names never reach the display table, and keys are texts as they are: codes are
+  // not numbers to group or to write as such; the values still are.
+  void specialNamesShowAsDisplayTextsAndKeysStayTexts() {
+    const OutputResult cross = crossResult({"PROVINCE.PROV", "__tot__", "1 1", "__na__", "__mv__"},
+                                           {"PROVINCE.PROV", "PERSON.SEX"},
+                                           {{"__tot__", "1500", "1500", "", "2"}, {"01", "1200", "1200", "", ""},
+                                            {"1001", "300", "300", "", "2"}});
+    std::unique_ptr<ResultGrid> grid(ResultGridBuilder().build(&cross));
+    const ResultTable table = buildResultTable(2, 0, &cross, grid->getHeaderRows(), false, false);
+    QCOMPARE(table.columnNames, QStringList({"PROVINCE.PROV", "Total", "1", "NA", "MV"}));
+    QCOMPARE(headerLine(table, 1), QString("Total@1:1x1 1@2:1x1 NA@3:1x1 MV@4:1x1"));
+    QCOMPARE(table.cells, TextRows({{"Total", "1500", "1500", "", "2"}, {"01", "1200", "1200", "", ""},
+                                    {"1001", "300", "300", "", "2"}}));
+    QCOMPARE(table.cellTexts[0], (std::vector<QString>{"Total", "1 500", "1 500", "", "2"}));
+    QCOMPARE(table.cellTexts[2][0], QString("1001"));
+    QCOMPARE(table.totalRows, (std::vector<bool>{true, false, false}));
+    for (std::size_t row = 0; row < table.stringCells.size(); ++row)
+      QCOMPARE(table.stringCells[row], (std::vector<bool>{true, false, false, false, false}));
+    QCOMPARE(table.cellsNoZeros.front().front(), std::string("Total"));
+
+    // One dimension: the special rows; three: the heading rows of the outer key.
+    const OutputResult count = crossResult({"PERSON.ROOMS", "count", "%", "Cumul%"}, {"PERSON.ROOMS"},
+                                           {{"1", "4", "40.000000", "40.000000"}, {"__tot__", "10", "100.000000", "100.000000"},
+                                            {"__na__", "2", "16.666667", ""}, {"__mv__", "0", "0.000000", ""}});
+    const ResultTable counts = buildResultTable(2, 0, &count, {}, false, false);
+    QCOMPARE(counts.cellTexts[1][0], QString("Total"));
+    QCOMPARE(counts.cellTexts[2], (std::vector<QString>{"NA", "2", "16.67", ""}));
+    QCOMPARE(counts.cells[3][0], std::string("MV"));
+    QCOMPARE(counts.totalRows, (std::vector<bool>{false, true, false, false}));
+    const OutputResult three = crossResult({"A", "B", "__tot__", "1 x"}, {"A", "B", "C"},
+                                           {{"__tot__", "__tot__", "4", "4"}, {"1", "__na__", "1", "1"}});
+    const ResultTable layered = buildResultTable(2, 0, &three, {}, false, false);
+    QCOMPARE(layered.cells, TextRows({{"Total", "", "", ""}, {"", "Total", "4", "4"}, {"1", "", "", ""}, {"", "NA", "1", "1"}}));
+    QCOMPARE(layered.columnNames, QStringList({"A", "B", "Total", "x"}));
   }
 
   // A row-spanning cell reserves its columns in the rows below.

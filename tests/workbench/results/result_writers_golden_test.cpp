@@ -97,6 +97,14 @@ class ResultWritersTest : public QObject {
     QVERIFY(cellXml(cross, "A4").find("t=\"s\"") != std::string::npos);
     const std::string diff = compareGolden("writers/plain_sheet2.xml", cross);
     QVERIFY2(diff.empty(), diff.c_str());
+    // Area codes and category codes are texts ("01" is no 1); the measures beside them numbers.
+    const std::string areas = zipMember(path.toStdString(), "xl/worksheets/sheet3.xml");
+    QVERIFY2(cellXml(areas, "A2").find("t=\"s\"") != std::string::npos, cellXml(areas, "A2").c_str());
+    QCOMPARE(cellXml(areas, "C2"), std::string("<c r=\"C2\"><v>3</v></c>"));
+    const std::string strings = zipMember(path.toStdString(), "xl/sharedStrings.xml");
+    QVERIFY(strings.find("<t>01</t>") != std::string::npos);
+    QVERIFY(strings.find("<t>Total</t>") != std::string::npos);
+    for (const char* raw : {"__tot__", "__na__", "__mv__"}) QVERIFY2(strings.find(raw) == std::string::npos, raw);
   }
 
   void xlsxFormattedMergesFillsAndNamesSheets() {
@@ -127,6 +135,7 @@ class ResultWritersTest : public QObject {
     const std::string total = cellXml(cross, "C14");
     QVERIFY2(total.find("<v>40</v>") != std::string::npos && total.find("t=\"s\"") == std::string::npos, total.c_str());
     QVERIFY(cellXml(cross, "F14").find("<v>") == std::string::npos);
+    QVERIFY(cellXml(area, "B13").find("t=\"s\"") != std::string::npos);
     const std::string styles = zipMember(path.toStdString(), "xl/styles.xml");
     QVERIFY(styles.find("FFC0C0C0") != std::string::npos && styles.find("FF808080") != std::string::npos);
     QVERIFY(styles.find("Tahoma") != std::string::npos);

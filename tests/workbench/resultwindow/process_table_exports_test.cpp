@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "collecting_listener.h"
+#include "command.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "output_result.h"
@@ -25,6 +28,8 @@
 #include "vorengine/dictionary_io.h"
 #include "vorengine/output.h"
 #include "vorengine/session.h"
+#include "report/report_window.h"
+#include "zip_member.h"
 
 using namespace vortest::gui;
 
@@ -98,6 +103,26 @@ QByteArray engineText(TVorOutput* output) {
 }
 
 const QVariant kOk = int(QMessageBox::Ok);
+
+const QStringList kEngineNames{"__tot__", "__na__", "__mv__"};
+
+// Every text of the List tab's table, its column titles and the report of the shown result.
+QStringList shownTexts(ProcessTable& window) {
+  QStringList texts;
+  auto* list = window.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+  for (int column = 0; column < list->columnCount(); ++column) texts << list->horizontalHeaderItem(column)->text();
+  for (QTableWidget* grid : {list, window.report()->table()})
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int column = 0; column < grid->columnCount(); ++column)
+        if (QTableWidgetItem* item = grid->item(row, column)) texts << item->text();
+  return texts;
+}
+
+QString firstEngineName(const QString& text) {
+  for (const QString& name : kEngineNames)
+    if (text.contains(name)) return name;
+  return QString();
+}
 
 }  // namespace
 
@@ -219,6 +244,7 @@ class ProcessTableExportsTest : public QObject {
                           "message: Exportación finalizada"}));
     QCOMPARE(withoutConversionTime(fileBytes(folder + "/a1.json")), engineText(runs.outputs[0]));
     QCOMPARE(withoutConversionTime(fileBytes(folder + "/b.json")), engineText(runs.outputs[2]));
+    for (const char* raw : {"__tot__", "__na__", "__mv__"}) QVERIFY2(!fileBytes(folder + "/b.json").contains(raw), raw);
     QVERIFY(!QFile::exists(folder + "/a2.json"));
     // A repeated name keeps its own output.
     selectRows(window, {"A_2"});
@@ -226,24 +252,85 @@ class ProcessTableExportsTest : public QObject {
     QCOMPARE(withoutConversionTime(fileBytes(folder + "/a2.json")), engineText(runs.outputs[1]));
   }
 
+  // A user meets the display texts everywhere, whichever result is clicked and whichever writer
+  // writes it: no engine name, codes as texts in a workbook, the not-applicable and missing rows
+  // after the total with their shares of all cases, as the console prints them.
+  void engineNamesReachNoViewAndNoFile() {
+    std::shared_ptr<TVorSession> session = runProgram(R"(
+TABLE educ FREQUENCY OF PERSON.EDUCATION
+TABLE prov_educ FREQUENCY OF PROVINCE.PROV BY PERSON.EDUCATION
+TABLE prov_rooms FREQUENCY OF PROVINCE.PROV BY HOUSEHOLD.ROOMS
+TABLE listed FREQUENCY OF PERSON.EDUCATION
+TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
+)");
+    QVERIFY(session);
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeView* tree = window.findChild<QTreeView*>("resultTree");
+    for (const char* shown : {"educ", "prov_educ", "prov_rooms", "areas"}) {
+      const QString name = shown;
+      const QModelIndex index = treeIndex(window, name);
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+      QCOMPARE(window.currentName(), name);
+      for (const QString& text : shownTexts(window))
+        QVERIFY2(firstEngineName(text).isEmpty(), qPrintable(name + ": " + text));
+    }
+
+    const ResultTable educ = window.tables().value("educ");
+    QStringList firstCells;
+    for (const auto& row : educ.cells) firstCells << QString::fromStdString(row.front());
+    QCOMPARE(firstCells.mid(firstCells.size() - 3), (QStringList{"Total", "NA", "MV"}));
+    double all = 0;
+    for (std::size_t row = educ.cells.size() - 3; row < educ.cells.size(); ++row) all += std::stod(educ.cells[row][1]);
+    const std::vector<std::string>& notApplicable = educ.cells[educ.cells.size() - 2];
+    QCOMPARE(std::stod(notApplicable.at(2)), std::stod(notApplicable[1]) * 100 / all);
+    const ResultTable rooms = window.tables().value("prov_rooms");
+    QCOMPARE(rooms.columnNames.mid(0, 3), (QStringList{"PROVINCE.PROV", "Total", "1"}));
+
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path());
+    window.on_selecTodo();
+    for (const char* slot : {"on_actionCSV_triggered", "on_actionXML_triggered", "on_actionPDF_triggered"}) {
+      QDir(folder).mkdir(slot);
+      QCOMPARE(promptsOf([&] { QMetaObject::invokeMethod(&window, slot); }, {folder + "/" + slot, kOk}).size(), 2);
+    }
+    QCOMPARE(promptsOf([&] { window.on_actionExcel_triggered(); }, {folder + "/plain.xlsx", kOk}).size(), 2);
+    window.findChild<QTabWidget*>("tabWidget")->setCurrentIndex(1);
+    QCOMPARE(promptsOf([&] { window.on_actionExcel_triggered(); }, {folder + "/formatted.xlsx", kOk}).size(), 2);
+    for (const char* slot : {"on_actionCSV_triggered", "on_actionXML_triggered"}) {
+      const QStringList files = QDir(folder + "/" + slot).entryList(QDir::Files);
+      QCOMPARE(files.size(), 4);
+      for (const QString& file : files) {
+        const QString text = QString::fromUtf8(fileBytes(folder + "/" + slot + "/" + file));
+        QVERIFY2(firstEngineName(text).isEmpty(), qPrintable(file));
+      }
+    }
+    const vortest::CommandRun pdf =
+        vortest::runCommand("pdftotext -layout '" + folder.toStdString() + "/on_actionPDF_triggered/prov_educ.pdf' - 2>&1");
+    QCOMPARE(pdf.status, 0);
+    QVERIFY2(pdf.out.find("Secondary") != std::string::npos, pdf.out.c_str());
+    QVERIFY2(firstEngineName(QString::fromStdString(pdf.out)).isEmpty(), pdf.out.c_str());
+    for (const char* book : {"/plain.xlsx", "/formatted.xlsx"}) {
+      const std::string strings = vortest::gui::zipMember(folder.toStdString() + book, "xl/sharedStrings.xml");
+      QVERIFY2(firstEngineName(QString::fromStdString(strings)).isEmpty(), book);
+      // Province codes are written as the texts 01, 02, ..., never as the numbers 1, 2, ...
+      QVERIFY2(strings.find("<t>01</t>") != std::string::npos, book);
+    }
+  }
+
+  // The copy holds what the window shows: the total row by its name, not the engine's.
   void copyPutsTheShownResultWithTrailingTabs() {
     const Runs runs = runRepeated();
     QVERIFY(runs.second);
     ProcessTable window(nullptr, runs.outputs);
     window.on_resultTree_clicked(treeIndex(window, "A_1"));
     window.on_copy();
-    const OutputResult* record = window.tables().value("A_1").source;
-    std::string expected;
-    for (const std::string& name : record->getDimensionNames()) expected += name + "\t";
-    expected += "\n";
-    QVERIFY(!record->getCells().empty());
-    for (const auto& row : record->getCells()) {
-      for (const std::string& cell : row) expected += cell + "\t";
-      expected += "\n";
-    }
-    expected += "\n";
-    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"), QByteArray::fromStdString(expected));
-    QVERIFY(expected.find("PERSON.SEX") != std::string::npos);
+    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
+             QByteArray("PERSON.SEX\tcount\t%\tCumul%\t\n"
+                        "1. Male\t158\t52.666667\t52.666667\t\n"
+                        "2. Female\t142\t47.333333\t100.000000\t\n"
+                        "Total\t300\t100.000000\t100.000000\t\n\n"));
   }
 };
 

@@ -271,6 +271,28 @@ class MainWindowTest : public QObject {
     closeEverything(window);
   }
 
+  // The summary shows the last run again: the program text that the registry keeps for the map
+  // analysis goes to the result window unchanged, never an empty one.
+  void outputSummaryKeepsTheProgramText() {
+    MainWindow window;
+    openFixtureProject(window);
+    makeCurrentResult("freq1");
+    const std::string program = "TABLE freq1 FREQUENCY OF PERSON.AGE\n";
+    TfrmProject::resultRegistry().setSelectedResultName(program);
+    const auto stub = workbenchWindows().resultTable;
+    QStringList handed;
+    workbenchWindows().resultTable = [&handed](MainWindow*, const std::vector<TVorOutput*>& outputs,
+                                               const QString& programText) {
+      handed << programText;
+      return new StubResultWindow(static_cast<int>(outputs.size()));
+    };
+    ribbonButton(window, 4, "View Output Summary")->defaultAction()->trigger();
+    workbenchWindows().resultTable = stub;
+    forgetResults();
+    closeEverything(window);
+    QCOMPARE(handed, QStringList{QString::fromStdString(program)});
+  }
+
   void projectPageFollowsItsWindows() {
     MainWindow window;
     QString handedOver;
