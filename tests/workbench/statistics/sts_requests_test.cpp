@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QtTest/QtTest>
 
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
 #include "editor.h"
@@ -53,6 +54,35 @@ class StsRequestsTest : public QObject {
     QCOMPARE(runner.executed, QStringList{"RUNDEF \nFILTER PERSON.AGE > 15\nNOWEIGHT \n\n"
                                           "FREQ PERSON.SEX, PERSON.AGE\nTITLE \"Sex and age\"\n"});
     QVERIFY(takeMessages().isEmpty());
+  }
+
+  // The engine tabulates variables, not entities: an entity dropped into a row or column list
+  // refuses that drop with a message, and the program the window writes still compiles.
+  void entitiesAreRefusedByTheTabulatedLists() {
+    CapturingRunner runner;
+    StsCrossTab window;
+    open(&window);
+    vortest::gui::expectMessageHolding("The entity [ PERSON ] cannot be tabulated");
+    QCOMPARE(drop(window.rowList(), {"PERSON"}), 0);
+    vortest::gui::expectMessageHolding("The entity [ HOUSEHOLD ] cannot be tabulated");
+    QCOMPARE(drop(window.columnList(), {"PERSON.SEX", "HOUSEHOLD"}), 0);
+    QCOMPARE(takeMessages(),
+             QStringList({"The entity [ PERSON ] cannot be tabulated; drop one of its variables instead",
+                          "The entity [ HOUSEHOLD ] cannot be tabulated; drop one of its variables instead"}));
+    QCOMPARE(window.rowList()->model()->rowCount(), 0);
+    QCOMPARE(window.columnList()->model()->rowCount(), 0);
+    QCOMPARE(drop(window.rowList(), {"PERSON.AGE"}), 1);
+    QCOMPARE(drop(window.columnList(), {"PERSON.SEX"}), 1);
+    window.actionCompile->trigger();
+    QCOMPARE(runner.compiled.size(), 1);
+    QCOMPARE(vortest::gui::compileWithEngine(runner.compiled.first(), censusPath()), QStringList());
+
+    StsFrequencies frequencies;
+    open(&frequencies);
+    vortest::gui::expectMessageHolding("The entity [ DEATH ] cannot be tabulated");
+    QCOMPARE(drop(frequencies.rowList(), {"DEATH"}), 0);
+    QCOMPARE(takeMessages().size(), 1);
+    QCOMPARE(frequencies.variableList()->size(), 0);
   }
 
   // A new program window per request in the frequency window; the cross tab compiles first and
@@ -118,9 +148,10 @@ class StsRequestsTest : public QObject {
 
     StsStatistics statistics;
     open(&statistics);
-    drop(statistics.rowList(), {"PERSON", "PERSON.AGE"});
+    drop(statistics.rowList(), {"PERSON.SEX", "PERSON.AGE"});
     statistics.actionCompile->trigger();
-    QCOMPARE(runner.compiled.value(1), QString("STATS PERSON, PERSON.AGE\nTITLE \"Statistics of PERSON, PERSON.AGE\"\n"));
+    QCOMPARE(runner.compiled.value(1),
+             QString("STATS PERSON.SEX, PERSON.AGE\nTITLE \"Statistics of PERSON.SEX, PERSON.AGE\"\n"));
   }
 
   // The area list gives a frequency table to a variable its output level cannot list; the view
