@@ -12,9 +12,11 @@
 #include <QTableView>
 #include <QtTest/QtTest>
 
+#include "command.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
+#include "scratch_dir.h"
 #include "editor.h"
 #include "statistics_fixture.h"
 #include "sts_area_list.h"
@@ -208,6 +210,36 @@ class StsRequestsTest : public QObject {
     count.naturalOrder()->click();
     QVERIFY(!count.sortBy()->isEnabled());
     QCOMPARE(count.sortBy()->count(), 0);
+  }
+
+  // A real variable below the output level has values, not categories, so it is listed by its
+  // average per area; the console runs the window's program and shows those averages.
+  void anAreaListListsARealVariableByItsAverage() {
+    const QString database = vortest::gui::guiFixtureFolder() + "/census.vxdb";
+    openDictionary(database);
+    CapturingRunner runner;
+    StsAreaList areas;
+    open(&areas);
+    areas.outputLevelBox()->setCurrentText("PROVINCE");
+    QCOMPARE(drop(areas.table(), {"PERSON.INCOME", "PERSON.AGE", "PROVINCE.PAREA"}), 3);
+    areas.actionCompile->trigger();
+    const QString program = runner.compiled.value(0);
+    QCOMPARE(program, QString("TABLE T_Area_INCOME AVERAGE PERSON.INCOME\nTABLE T_Area_AGE FREQ PERSON.AGE\n"
+                              "AREALIST  PROVINCE, T_Area_INCOME, T_Area_AGE, PROVINCE.PAREA\n"
+                              "TITLE \"Arealist of PERSON.INCOME, PERSON.AGE, PROVINCE.PAREA\"\n"));
+    QCOMPARE(vortest::gui::compileWithEngine(program, database), QStringList());
+
+    ScratchDir scratch;
+    const std::string file = scratch.write("arealist.spc", program.toStdString());
+    const auto run = vortest::runCommand("'" VOR_BUILD_DIR "/bin/vxapp' -l en process -d '" + database.toStdString() +
+                                         "' -p '" + file + "' 2>&1");
+    const QString out = QString::fromStdString(run.out);
+    QVERIFY2(run.status == 0, qPrintable(out));
+    // Province 11 averages 1500.25 and 20 (a third income lies outside the variable's range);
+    // province 12 has the one income 10 (the other is not applicable).
+    QVERIFY2(out.contains(QRegularExpression("\\| 11 [^\\n]*760\\.1250")), qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression("\\| 12 [^\\n]*10\\.0000")), qPrintable(out));
+    openCensus();
   }
 
   // The median window's program request adds its notice when the program does not compile;
