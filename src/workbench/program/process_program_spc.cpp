@@ -599,7 +599,10 @@ void ProcessProgramSPC::copyErrorList() {
   QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-void ProcessProgramSPC::clearErrorList() { errorListWidget->clear(); }
+void ProcessProgramSPC::clearErrorList() {
+  errorListWidget->clear();
+  if (currentEditor != nullptr) currentEditor->clearErrorMark();
+}
 
 void ProcessProgramSPC::slotListViewCustomMenuRequested(const QPoint& pos) {
   auto* menu = new QMenu(this);
@@ -620,5 +623,5 @@ void ProcessProgramSPC::on_errorListWidget_itemClicked(QListWidgetItem* item) {
                           "donde se produce el error</b> "));
     return;
   }
-  currentEditor->highlightErrorLine(line);
+  currentEditor->highlightErrorLine(line, Editor::errorColumnFromMessage(item->text()));
 }

@@ -24,6 +24,7 @@ struct TemplateOption {
 // NOWEIGHT are alternatives: the user keeps one.
 constexpr TemplateOption kRundefOptions[] = {
     {"program_name", "optional, program name"},
+    {"AREABREAK entityName", "optional, results presented broken by entityName elements for all tables"},
     {"AUTOWEIGHT", "optional, forces the use of an automatic weight"},
     {"DECIMALS integer", "optional, overrides the number of decimal positions in Preferences"},
     {"FILTER logical_expression", "optional, filter cases for all the commands in the program"},
