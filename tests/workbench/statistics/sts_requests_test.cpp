@@ -242,6 +242,31 @@ class StsRequestsTest : public QObject {
     openCensus();
   }
 
+  // The inline selection offers the provinces first, not the root, and the console runs the
+  // program the window writes over the persons of the province chosen (three in the fixture).
+  void anInlineSelectionRunsOverItsArea() {
+    const QString database = vortest::gui::guiFixtureFolder() + "/census.vxdb";
+    openDictionary(database);
+    CapturingRunner runner;
+    StsFrequencies window;
+    open(&window);
+    window.comboBoxFileSelect->setCurrentIndex(window.comboBoxFileSelect->count() - 1);
+    QCOMPARE(window.comboBoxEntities->currentText(), QString("PROVINCE"));
+    window.entityCode->setText("11");
+    QCOMPARE(drop(window.rowList(), {"PERSON.WORKER"}), 1);
+    window.actionCompile->trigger();
+    const QString program = runner.compiled.value(0);
+    QVERIFY2(program.startsWith("RUNDEF \nSELECTION PROVINCE == \"11\"\n"), qPrintable(program));
+    ScratchDir scratch;
+    const std::string file = scratch.write("inline.spc", program.toStdString());
+    const auto run = vortest::runCommand("'" VOR_BUILD_DIR "/bin/vxapp' -l en process -d '" + database.toStdString() +
+                                         "' -p '" + file + "' 2>&1");
+    const QString out = QString::fromStdString(run.out);
+    QVERIFY2(run.status == 0, qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression("\\|\\s+Total \\|\\s+3 \\|")), qPrintable(out));
+    openCensus();
+  }
+
   // The median window's program request adds its notice when the program does not compile;
   // compile and run do not.
   void medianNotice() {
