@@ -368,10 +368,12 @@ void SelectionBuilder::setExpandChecked(bool checked) {
   showExpandLook(checked);
 }
 
+// A selection without marks is worth saving only over a file that holds marks: a new one has
+// nothing stored that it would change.
 void SelectionBuilder::applySaveRule() {
   const Qt::CheckState top = top_->getUnitState();
   actionClearSelection_->setEnabled(top != 0);
-  actionSave_->setEnabled(top != 0 && modified_);
+  actionSave_->setEnabled(modified_ && (top != 0 || !new_));
 }
 
 void SelectionBuilder::refresh(bool fromSelection) {
@@ -536,10 +538,10 @@ void SelectionBuilder::on_actionClearSelection_triggered() {
     return;
   setSubtreeState(top_.get(), Qt::CheckState(0));
   showMarkLook(Qt::CheckState(0));
-  actionClearSelection_->setEnabled(false);
-  actionSave_->setEnabled(false);
   treeView_->viewport()->update();
-  modified_ = false;
+  // The file keeps its marks until the cleared selection is saved over it.
+  modified_ = !new_;
+  applySaveRule();
 }
 
 void SelectionBuilder::on_actionHideToolBar_triggered() {

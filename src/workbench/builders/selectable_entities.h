@@ -9,3 +9,7 @@ class TVorEntity;
 
 // Appends to `out` and returns it.
 QList<TVorEntity*>* collectSelectableEntities(TVorEntity* root, QList<TVorEntity*>* out);
+
+// The entities an inline SELECTION may name, in the same order: the selectable entities with a
+// code variable, since the engine selects areas by their codes (the root has none).
+QList<TVorEntity*>* collectSelectionEntities(TVorEntity* root, QList<TVorEntity*>* out);

@@ -6,10 +6,12 @@
 #include "builders/selection_builder.h"
 #include "builders/selection_tree_unit.h"
 #include "dictionary_util.h"
+#include "forms/util_forms.h"
 #include "info_properties.h"
 #include "main_window.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
+#include "vorengine/entity.h"
 
 namespace {
 
@@ -20,35 +22,31 @@ bool informationShown() {
   return window->infoPanel() != nullptr && window->hasDockWidget(kPanelName);
 }
 
-// The top unit as the dictionary walk fills it: its areas as texts.
-struct WalkedUnit {
-  using Area = DictionaryUtil::Area;
-  const QString& getCode() const { return code; }
-  void setCode(const QString& value) { code = value; }
-  QList<Area> getChildAreas() const { return childAreas; }
-  void setChildAreas(const QList<Area>& value) { childAreas = value; }
-  void setChild(TVorEntity*) {}
-  void setLevel(int) {}
-  void setCodeEntity(const QString&) {}
-  void setArea(const Area&) {}
-  void setInfoProperties(const DictionaryUtil::AreaInfo& value) { info = value; }
+// Below the whole database lie all records: every stored entity under the root with the total
+// the engine keeps for it, in the order of the descendant counts of an area (each entity followed
+// by those below it). Reading the areas one by one instead would walk every household.
+void appendEntityTotals(TVorEntity* entity, DictionaryUtil::AreaInfo& info) {
+  for (TVorEntity* child : entity->children()) {
+    if (child->isVirtual()) continue;
+    info.append({QString::fromStdString(child->name()), static_cast<int>(child->recordCount(false))});
+    appendEntityTotals(child, info);
+  }
+}
 
-  QString code;
-  QList<Area> childAreas;
-  DictionaryUtil::AreaInfo info;
-};
-
-// The top unit gets the counts of a walk over every area, any other unit those below its record.
+// The top unit gets the totals of the database, any other unit the counts below its record.
 void computeInformation(SelectionTreeUnit* unit) {
-  DictionaryUtil util;
   if (!unit->getCode().isEmpty()) {
-    unit->setInfoProperties(util.getInfoTreeEntity(unit->getChild(), unit->getCode()));
+    unit->setInfoProperties(DictionaryUtil().getInfoTreeEntity(unit->getChild(), unit->getCode()));
     return;
   }
-  WalkedUnit walked;
-  for (const auto& [code, label] : unit->getChildAreas())
-    walked.childAreas.append({QString::fromStdString(code), QString::fromStdString(label)});
-  unit->setInfoProperties(util.recorrido(unit->getChild(), &walked)->info);
+  DictionaryUtil::AreaInfo info;
+  try {
+    appendEntityTotals(unit->getChild(), info);
+  } catch (const std::exception& error) {
+    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    info.clear();
+  }
+  unit->setInfoProperties(info);
 }
 
 void showInformation(SelectionTreeUnit* unit) {

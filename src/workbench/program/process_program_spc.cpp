@@ -39,6 +39,7 @@
 #include "qcode_editor.h"
 #include "qtabbed_editor.h"
 #include "tabbed_editor.h"
+#include "text/text_decoding.h"
 #include "tfrm_project.h"
 #include "vortab_completer.h"
 #include "vorengine/dictionary.h"
@@ -266,10 +267,8 @@ void ProcessProgramSPC::on_openCommandSet() {
     editor->setOwnerWindow(this);
     editorTabs->addEditor(editor);
   }
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
   currentEditor->setFilePath(QFileInfo(path).absoluteFilePath());
-  currentEditor->setPlainText(in.readAll());
+  currentEditor->setPlainText(vorxtext::decodeText(file.readAll()));
   currentEditor->document()->setModified(false);
   updateTabAndWindowTitle();
 }
@@ -283,10 +282,8 @@ bool ProcessProgramSPC::openFile(const QString& path) {
                           QMessageBox::Ok, QMessageBox::NoButton, this, {}});
     return false;
   }
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
   currentEditor->setFilePath(QFileInfo(path).absoluteFilePath());
-  currentEditor->setPlainText(in.readAll());
+  currentEditor->setPlainText(vorxtext::decodeText(file.readAll()));
   currentEditor->document()->setModified(false);
   updateTabAndWindowTitle();
   return true;
@@ -599,7 +596,10 @@ void ProcessProgramSPC::copyErrorList() {
   QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-void ProcessProgramSPC::clearErrorList() { errorListWidget->clear(); }
+void ProcessProgramSPC::clearErrorList() {
+  errorListWidget->clear();
+  if (currentEditor != nullptr) currentEditor->clearErrorMark();
+}
 
 void ProcessProgramSPC::slotListViewCustomMenuRequested(const QPoint& pos) {
   auto* menu = new QMenu(this);
@@ -620,5 +620,5 @@ void ProcessProgramSPC::on_errorListWidget_itemClicked(QListWidgetItem* item) {
                           "donde se produce el error</b> "));
     return;
   }
-  currentEditor->highlightErrorLine(line);
+  currentEditor->highlightErrorLine(line, Editor::errorColumnFromMessage(item->text()));
 }

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTextBlock>
 
 #include "editor.h"
 #include "forms/util_forms.h"
@@ -23,6 +24,7 @@ struct TemplateOption {
 // NOWEIGHT are alternatives: the user keeps one.
 constexpr TemplateOption kRundefOptions[] = {
     {"program_name", "optional, program name"},
+    {"AREABREAK entityName", "optional, results presented broken by entityName elements for all tables"},
     {"AUTOWEIGHT", "optional, forces the use of an automatic weight"},
     {"DECIMALS integer", "optional, overrides the number of decimal positions in Preferences"},
     {"FILTER logical_expression", "optional, filter cases for all the commands in the program"},
@@ -100,7 +102,9 @@ void ProcessProgramSPC::openAssistant(AssistantKind kind, const QString& keyword
   if (mainWindow == nullptr || !workbenchWindows().assistant) return;
   const QString simplified = text.simplified();
   if (!isAssistantTextComplete(keyword, simplified)) return;
-  AssistantWindowFrame* assistant = workbenchWindows().assistant(kind, simplified, this);
+  // The DEFINE assistant simplifies only outside quotes, so the blanks of its literals stay.
+  AssistantWindowFrame* assistant =
+      workbenchWindows().assistant(kind, kind == AssistantKind::Define ? text : simplified, this);
   if (assistant == nullptr) return;
   // Only the assistants that read text of their own can find it unreadable.
   if ((kind == AssistantKind::Define || kind == AssistantKind::Execute) && !assistant->isValid()) {
@@ -116,6 +120,24 @@ void ProcessProgramSPC::openAssistant(AssistantKind kind, const QString& keyword
   if (!windows.isEmpty()) windows.last()->resize(sizes[static_cast<int>(kind)]);
 }
 
+// A command goes on lines of its own: after the cursor's line when that line has text before the
+// cursor, else from the start of that line, whose rest then follows on the next line. A text glued
+// to a line would join the command to a name there and no longer compile.
 void ProcessProgramSPC::onSaveAssistant(const QString& text) {
-  if (currentEditor != nullptr) currentEditor->insertPlainText(text);
+  if (currentEditor == nullptr) return;
+  QTextCursor cursor = currentEditor->textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  const QString before = cursor.block().text().left(cursor.positionInBlock());
+  QString inserted = text;
+  if (before.trimmed().isEmpty()) {
+    cursor.movePosition(QTextCursor::StartOfBlock);
+  } else {
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    inserted.prepend(QLatin1Char('\n'));
+  }
+  if (!cursor.atBlockEnd() && !inserted.endsWith(QLatin1Char('\n'))) inserted += QLatin1Char('\n');
+  cursor.insertText(inserted);
+  cursor.endEditBlock();
+  currentEditor->setTextCursor(cursor);
 }

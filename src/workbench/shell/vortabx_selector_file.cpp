@@ -11,13 +11,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCodec>
 #include <QVBoxLayout>
 
 #include "filedialog/vortab_file_dialog.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "text/path_string.h"
+#include "text/text_decoding.h"
 #include "tfrm_project.h"
 
 namespace {
@@ -30,15 +30,6 @@ const char kOutsideKind[] = "default_outside_directory";
 void showPath(QLineEdit* field, const QString& path, int fontSize) {
   field->setText(vorxtext::getBetterPathString(path, field->width(), fontSize));
   field->setToolTip(path);
-}
-
-// UTF-8 (a byte-order mark is skipped), or Windows-1252 when the bytes are not UTF-8.
-QString decodeText(QByteArray bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QTextCodec::ConverterState state;
-  const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-  if (state.invalidChars == 0) return text;
-  return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
 }
 
 // The suffix OK accepts for the chooser's kind: programs and execute sets are command files.
@@ -206,7 +197,7 @@ void VortabxSelectorFile::on_btnPreview_clicked() {
   }
   QFile file(tvFileName_->toolTip());
   if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-    pteFileView_->setPlainText(decodeText(file.readAll()));
+    pteFileView_->setPlainText(vorxtext::decodeText(file.readAll()));
   else
     UtilForms::showErrorMessage(tr("The file is corrupt and can not be read"));
   pteFileView_->show();

@@ -457,6 +457,45 @@ class SelectionBuilderTest : public QObject {
     QCOMPARE(spy.first().first().toString(), QString("New"));
   }
 
+  // Taking every mark away from a saved selection is a change like any other: Save takes it to
+  // the file, and closing without saving asks first.
+  void removingEveryMarkOfAFileIsAChange_data() {
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("unmarking the last area") << false;
+    QTest::newRow("Clear") << true;
+  }
+  void removingEveryMarkOfAFileIsAChange() {
+    QFETCH(bool, clear);
+    ScratchDir dir;
+    const QString path = QString::fromStdString(dir.path()) + "/mine.json";
+    {
+      SelectionBuilder builder(censusRoot(), QString(), testSetup());
+      expand(builder, builder.topUnit());
+      toggleMark(builder, child(builder.topUnit(), "02"));
+      answerSave(path);
+      action(builder, "actionSave")->trigger();
+    }
+    {
+      SelectionBuilder builder(censusRoot(), path, testSetup());
+      builder.show();
+      QVERIFY(!action(builder, "actionSave")->isEnabled());
+      if (clear) {
+        expectMessage("Are you sure you want to clear the selection set?", QMessageBox::Yes);
+        action(builder, "actionClearSelection")->trigger();
+      } else {
+        toggleMark(builder, child(builder.topUnit(), "02"));
+      }
+      QCOMPARE(builder.topUnit()->getUnitState(), Qt::CheckState(0));
+      QVERIFY(builder.isModified());
+      QVERIFY(action(builder, "actionSave")->isEnabled());
+      expectMessage("Area selection has been modified. Save changes?", QMessageBox::Yes);
+      QVERIFY(builder.close());
+    }
+    SelectionBuilder reopened(censusRoot(), path, testSetup());
+    QCOMPARE(reopened.topUnit()->getUnitState(), Qt::CheckState(0));
+    QVERIFY(reopened.selectionToJson().value("selections").toArray().isEmpty());
+  }
+
   void clearingAllAsksFirst() {
     SelectionBuilder builder(censusRoot(), QString(), testSetup());
     expand(builder, builder.topUnit());

@@ -122,9 +122,18 @@ class SelectionWindowTest : public QObject {
     QCOMPARE(panel->kind(), QString("TreeEntity"));
     QCOMPARE(panel->titleText(), QString("Quick View"));
     const QList<QPair<QString, int>> top = builder->topUnit()->getInfoProperties();
-    QCOMPARE(top.value(0), (QPair<QString, int>("PROVINCE", 3)));
-    QCOMPARE(top.value(1), (QPair<QString, int>("MUNICIPALITY", 6)));
-    QCOMPARE(top.value(2), (QPair<QString, int>("HOUSEHOLD", 73)));
+    QCOMPARE(top, (QList<QPair<QString, int>>{{"PROVINCE", 3}, {"MUNICIPALITY", 6}, {"HOUSEHOLD", 73}, {"PERSON", 300}}));
+    // The whole database counts what the engine counts below each of its provinces, with the
+    // provinces themselves: the totals it keeps, not a walk over every household.
+    TVorEntity* root = TfrmProject::dictionary()->root().get();
+    TVorEntity* provinces = root->findEntity("PROVINCE", false);
+    QMap<QString, int> below{{"PROVINCE", 0}};
+    for (const auto& [code, label] : root->childRecords(std::string(), "PROVINCE")) {
+      ++below["PROVINCE"];
+      for (const auto& [name, count] : provinces->childRecordCounts(code)) below[QString::fromStdString(name)] += count;
+    }
+    for (const auto& [name, count] : top) QCOMPARE(below.value(name), count);
+    QCOMPARE(below.size(), top.size());
     // With the panel open, the next unit chosen is counted below its record.
     builder->treeView()->setCurrentIndex(builder->indexOf(builder->topUnit()));
     action(builder, "actionExpand")->setChecked(true);

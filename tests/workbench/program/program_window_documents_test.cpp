@@ -93,6 +93,41 @@ class ProgramWindowDocumentsTest : public QObject {
     window.editor()->document()->setModified(false);
   }
 
+  // Programs are read as UTF-8 (without its byte-order mark) or, when their bytes are no UTF-8,
+  // as Windows-1252; saving writes the same characters in UTF-8, so none is lost.
+  void openReadsEveryEncodingAndSaveKeepsTheCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("throughTheChooser");
+    const QByteArray latin = "DEFINE PERSON.J AS PERSON.NAME == \"Jos\xe9 Ord\xf3\xf1\x65z\" TYPE BOOL\r\n";
+    const QByteArray utf8 = "DEFINE PERSON.J AS PERSON.NAME == \"Jos\xc3\xa9 Ord\xc3\xb3\xc3\xb1\x65z\" TYPE BOOL\n";
+    QTest::newRow("Windows-1252, opened") << latin << true;
+    QTest::newRow("Windows-1252, a recent file") << latin << false;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + utf8 << true;
+    QTest::newRow("UTF-8") << utf8 << false;
+  }
+  void openReadsEveryEncodingAndSaveKeepsTheCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, throughTheChooser);
+    const QString path = work.filePath("encoded.spc");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    ProcessProgramSPC window(nullptr, QString());
+    if (throughTheChooser) {
+      prompter().answer(path);
+      window.on_openCommandSet();
+    } else {
+      QVERIFY(window.openFile(path));
+    }
+    const QString text = QString::fromUtf8("DEFINE PERSON.J AS PERSON.NAME == \"Jos\u00e9 Ord\u00f3\u00f1\x65z\" TYPE BOOL\n");
+    QCOMPARE(window.editor()->toPlainText(), text);
+    QVERIFY(window.saveDocument(false));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text.toUtf8());
+    file.close();
+  }
+
   void openReusesOnlyAnUntouchedUntitledTab() {
     const QString path = work.filePath("opened.spc");
     QFile file(path);

@@ -112,6 +112,8 @@ class ProgramWindowHookupTest : public QObject {
     selection.write(R"({"selections": [{"entity": "PROV", "codes": ["01"]}]})");
     selection.close();
     QString text = ProcessProgramSPC::rundefTemplate();
+    QVERIFY(text.startsWith("\nRUNDEF\n\tprogram_name \t//optional, program name\n\tAREABREAK entityName \t//optional, "
+                            "results presented broken by entityName elements for all tables\n\tAUTOWEIGHT \t//"));
     text.replace("program_name", "census_run")
         .replace("selection_filename", selection.fileName())
         .replace("entityName", "PROV")
@@ -119,11 +121,15 @@ class ProgramWindowHookupTest : public QObject {
         .replace("logical_expression", "PERSON.AGE > 10")
         .replace("compoundCode", "01");
     text += "TABLE t FREQUENCY OF PERSON.SEX\n";
-    // The two weight switches are offered side by side, for the user to keep one.
+    // The two weight switches are offered side by side, for the user to keep one; AREABREAK is
+    // listed for users who know it, and the engine's answer to it names what replaces it.
     const QStringList messages = compileWithEngine(text, languageCensus());
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().startsWith("SW_0710 "), qPrintable(messages.first()));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages.at(0).startsWith("SE_0112 4:1 ") && messages.at(0).contains("Use the entity"),
+             qPrintable(messages.join('\n')));
+    QVERIFY2(messages.at(1).startsWith("SW_0710 "), qPrintable(messages.join('\n')));
     text.remove(QRegularExpression("\tNOWEIGHT[^\n]*\n"));
+    text.remove(QRegularExpression("\tAREABREAK[^\n]*\n"));
     QCOMPARE(compileWithEngine(text, languageCensus()), QStringList());
   }
 
@@ -188,7 +194,40 @@ class ProgramWindowHookupTest : public QObject {
     auto* assistant = qobject_cast<AssistantWindowFrame*>(windows.last()->widget());
     QVERIFY(assistant != nullptr);
     emit assistant->saveAssistant("XY");
-    QCOMPARE(window.editor()->toPlainText(), QString("aXYb"));
+    QCOMPARE(window.editor()->toPlainText(), QString("ab\nXY"));
+  }
+
+  // A saved command never joins the text around the cursor: it takes lines of its own and the
+  // program still compiles.
+  void assistantTextsGoOnLinesOfTheirOwn_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("program");
+    const QString line = "TABLE t FREQUENCY OF PERSON.SEX";
+    const QString define = "define PERSON.AGE2\n\tas PERSON.AGE * 2\n\ttype INTEGER\n";
+    const QString table = "table T1N1 frequency PERSON.AGE\n\n";
+    QTest::newRow("define at the end of a line") << define << int(line.size()) << line + "\n" + define;
+    QTest::newRow("define inside a name") << define << 25 << line + "\n" + define;
+    QTest::newRow("define at the start of a line") << define << 0 << define + line;
+    QTest::newRow("table at the end of a line") << table << int(line.size()) << line + "\n" + table;
+    QTest::newRow("table after the blanks of a line") << table << -1 << table + "  " + line;
+  }
+  void assistantTextsGoOnLinesOfTheirOwn() {
+    QFETCH(QString, saved);
+    QFETCH(int, position);
+    QFETCH(QString, program);
+    ProcessProgramSPC window(MainWindow::instance(), QString());
+    const QString line = "TABLE t FREQUENCY OF PERSON.SEX";
+    window.editor()->setPlainText(position < 0 ? "  " + line : line);
+    QTextCursor cursor = window.editor()->textCursor();
+    cursor.setPosition(position < 0 ? 1 : position);
+    window.editor()->setTextCursor(cursor);
+    emit window.editor()->defineOpen(QString());
+    const QList<QMdiSubWindow*> windows = MainWindow::instance()->mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    emit qobject_cast<AssistantWindowFrame*>(windows.last()->widget())->saveAssistant(saved);
+    QCOMPARE(window.editor()->toPlainText(), program);
+    QCOMPARE(compileWithEngine(program, languageCensus()), QStringList());
   }
 };
 

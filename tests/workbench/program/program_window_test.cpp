@@ -145,6 +145,46 @@ class ProgramWindowTest : public QObject {
     QVERIFY(TfrmProject::session() != nullptr);
   }
 
+  // Clicking an error puts the cursor where the compiler found it and marks the line beside the
+  // text: nothing to undo, nothing modified, no format that new lines inherit; the next compile
+  // takes the mark away.
+  void anErrorMarkLeavesTheTextAlone() {
+    ProcessProgramSPC window(nullptr, QString());
+    window.setProgramText(kUnknownOnLine6);
+    Editor* editor = window.editor();
+    editor->document()->setModified(false);
+    const bool undoBefore = editor->document()->isUndoAvailable();
+    window.on_actionCompile_triggered();
+    QListWidgetItem* error = window.messageList()->item(1);
+    QVERIFY2(error->text().startsWith("SE_0100 line 6:21 "), qPrintable(error->text()));
+    emit window.messageList()->itemClicked(error);
+    QCOMPARE(editor->paintedErrorLine(), 6);
+    QCOMPARE(editor->textCursor().blockNumber(), 5);
+    QCOMPARE(editor->textCursor().positionInBlock(), 21);
+    QVERIFY(!editor->document()->isModified());
+    QCOMPARE(editor->document()->isUndoAvailable(), undoBefore);
+    QCOMPARE(editor->extraSelections().size(), 1);
+    QCOMPARE(editor->extraSelections().first().cursor.blockNumber(), 5);
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+      QVERIFY(!block.blockFormat().hasProperty(QTextFormat::BackgroundBrush));
+
+    // The fix: a new line after the marked one is not marked, and the mark stays until a compile.
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(cursor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "TABLE f FREQUENCY OF PERSON.AGE");
+    QCOMPARE(editor->extraSelections().size(), 1);
+    QCOMPARE(editor->extraSelections().first().cursor.blockNumber(), 5);
+    QTextCursor wrong(editor->document()->findBlockByNumber(5));
+    wrong.movePosition(QTextCursor::EndOfBlock);
+    wrong.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+    wrong.insertText("WORKER");
+    window.on_actionCompile_triggered();
+    QCOMPARE(editor->paintedErrorLine(), 0);
+    QVERIFY(editor->extraSelections().isEmpty());
+  }
+
   void aCleanCompileListsItsSuccessLine_data() {
     QTest::addColumn<bool>("selection");
     QTest::addColumn<QString>("success");

@@ -79,9 +79,10 @@ class StsListsTest : public QObject {
   void dropsKeepTheListsInStep() {
     StsCrossTab window;
     open(&window);
-    QCOMPARE(drop(window.rowList(), {"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD"}), 3);
+    QCOMPARE(drop(window.rowList(), {"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD.ROOMS"}), 3);
     QCOMPARE(drop(window.rowList(), {"PERSON.AGE", "DEATH.AGE"}), 1);
-    QCOMPARE(namesOf(*window.variableList()), (QStringList{"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD", "DEATH.AGE"}));
+    QCOMPARE(namesOf(*window.variableList()),
+             (QStringList{"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD.ROOMS", "DEATH.AGE"}));
     QCOMPARE(shown(window.rowList()).size(), 4);
     QCOMPARE(window.rowList()->currentIndex().row(), 3);
   }

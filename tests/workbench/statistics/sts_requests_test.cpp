@@ -12,8 +12,11 @@
 #include <QTableView>
 #include <QtTest/QtTest>
 
+#include "command.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "process_program_spc.h"
+#include "scratch_dir.h"
 #include "editor.h"
 #include "statistics_fixture.h"
 #include "sts_area_list.h"
@@ -53,6 +56,35 @@ class StsRequestsTest : public QObject {
     QCOMPARE(runner.executed, QStringList{"RUNDEF \nFILTER PERSON.AGE > 15\nNOWEIGHT \n\n"
                                           "FREQ PERSON.SEX, PERSON.AGE\nTITLE \"Sex and age\"\n"});
     QVERIFY(takeMessages().isEmpty());
+  }
+
+  // The engine tabulates variables, not entities: an entity dropped into a row or column list
+  // refuses that drop with a message, and the program the window writes still compiles.
+  void entitiesAreRefusedByTheTabulatedLists() {
+    CapturingRunner runner;
+    StsCrossTab window;
+    open(&window);
+    vortest::gui::expectMessageHolding("The entity [ PERSON ] cannot be tabulated");
+    QCOMPARE(drop(window.rowList(), {"PERSON"}), 0);
+    vortest::gui::expectMessageHolding("The entity [ HOUSEHOLD ] cannot be tabulated");
+    QCOMPARE(drop(window.columnList(), {"PERSON.SEX", "HOUSEHOLD"}), 0);
+    QCOMPARE(takeMessages(),
+             QStringList({"The entity [ PERSON ] cannot be tabulated; drop one of its variables instead",
+                          "The entity [ HOUSEHOLD ] cannot be tabulated; drop one of its variables instead"}));
+    QCOMPARE(window.rowList()->model()->rowCount(), 0);
+    QCOMPARE(window.columnList()->model()->rowCount(), 0);
+    QCOMPARE(drop(window.rowList(), {"PERSON.AGE"}), 1);
+    QCOMPARE(drop(window.columnList(), {"PERSON.SEX"}), 1);
+    window.actionCompile->trigger();
+    QCOMPARE(runner.compiled.size(), 1);
+    QCOMPARE(vortest::gui::compileWithEngine(runner.compiled.first(), censusPath()), QStringList());
+
+    StsFrequencies frequencies;
+    open(&frequencies);
+    vortest::gui::expectMessageHolding("The entity [ DEATH ] cannot be tabulated");
+    QCOMPARE(drop(frequencies.rowList(), {"DEATH"}), 0);
+    QCOMPARE(takeMessages().size(), 1);
+    QCOMPARE(frequencies.variableList()->size(), 0);
   }
 
   // A new program window per request in the frequency window; the cross tab compiles first and
@@ -118,9 +150,10 @@ class StsRequestsTest : public QObject {
 
     StsStatistics statistics;
     open(&statistics);
-    drop(statistics.rowList(), {"PERSON", "PERSON.AGE"});
+    drop(statistics.rowList(), {"PERSON.SEX", "PERSON.AGE"});
     statistics.actionCompile->trigger();
-    QCOMPARE(runner.compiled.value(1), QString("STATS PERSON, PERSON.AGE\nTITLE \"Statistics of PERSON, PERSON.AGE\"\n"));
+    QCOMPARE(runner.compiled.value(1),
+             QString("STATS PERSON.SEX, PERSON.AGE\nTITLE \"Statistics of PERSON.SEX, PERSON.AGE\"\n"));
   }
 
   // The area list gives a frequency table to a variable its output level cannot list; the view
@@ -177,6 +210,61 @@ class StsRequestsTest : public QObject {
     count.naturalOrder()->click();
     QVERIFY(!count.sortBy()->isEnabled());
     QCOMPARE(count.sortBy()->count(), 0);
+  }
+
+  // A real variable below the output level has values, not categories, so it is listed by its
+  // average per area; the console runs the window's program and shows those averages.
+  void anAreaListListsARealVariableByItsAverage() {
+    const QString database = vortest::gui::guiFixtureFolder() + "/census.vxdb";
+    openDictionary(database);
+    CapturingRunner runner;
+    StsAreaList areas;
+    open(&areas);
+    areas.outputLevelBox()->setCurrentText("PROVINCE");
+    QCOMPARE(drop(areas.table(), {"PERSON.INCOME", "PERSON.AGE", "PROVINCE.PAREA"}), 3);
+    areas.actionCompile->trigger();
+    const QString program = runner.compiled.value(0);
+    QCOMPARE(program, QString("TABLE T_Area_INCOME AVERAGE PERSON.INCOME\nTABLE T_Area_AGE FREQ PERSON.AGE\n"
+                              "AREALIST  PROVINCE, T_Area_INCOME, T_Area_AGE, PROVINCE.PAREA\n"
+                              "TITLE \"Arealist of PERSON.INCOME, PERSON.AGE, PROVINCE.PAREA\"\n"));
+    QCOMPARE(vortest::gui::compileWithEngine(program, database), QStringList());
+
+    ScratchDir scratch;
+    const std::string file = scratch.write("arealist.spc", program.toStdString());
+    const auto run = vortest::runCommand("'" VOR_BUILD_DIR "/bin/vxapp' -l en process -d '" + database.toStdString() +
+                                         "' -p '" + file + "' 2>&1");
+    const QString out = QString::fromStdString(run.out);
+    QVERIFY2(run.status == 0, qPrintable(out));
+    // Province 11 averages 1500.25 and 20 (a third income lies outside the variable's range);
+    // province 12 has the one income 10 (the other is not applicable).
+    QVERIFY2(out.contains(QRegularExpression("\\| 11 [^\\n]*760\\.1250")), qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression("\\| 12 [^\\n]*10\\.0000")), qPrintable(out));
+    openCensus();
+  }
+
+  // The inline selection offers the provinces first, not the root, and the console runs the
+  // program the window writes over the persons of the province chosen (three in the fixture).
+  void anInlineSelectionRunsOverItsArea() {
+    const QString database = vortest::gui::guiFixtureFolder() + "/census.vxdb";
+    openDictionary(database);
+    CapturingRunner runner;
+    StsFrequencies window;
+    open(&window);
+    window.comboBoxFileSelect->setCurrentIndex(window.comboBoxFileSelect->count() - 1);
+    QCOMPARE(window.comboBoxEntities->currentText(), QString("PROVINCE"));
+    window.entityCode->setText("11");
+    QCOMPARE(drop(window.rowList(), {"PERSON.WORKER"}), 1);
+    window.actionCompile->trigger();
+    const QString program = runner.compiled.value(0);
+    QVERIFY2(program.startsWith("RUNDEF \nSELECTION PROVINCE == \"11\"\n"), qPrintable(program));
+    ScratchDir scratch;
+    const std::string file = scratch.write("inline.spc", program.toStdString());
+    const auto run = vortest::runCommand("'" VOR_BUILD_DIR "/bin/vxapp' -l en process -d '" + database.toStdString() +
+                                         "' -p '" + file + "' 2>&1");
+    const QString out = QString::fromStdString(run.out);
+    QVERIFY2(run.status == 0, qPrintable(out));
+    QVERIFY2(out.contains(QRegularExpression("\\|\\s+Total \\|\\s+3 \\|")), qPrintable(out));
+    openCensus();
   }
 
   // The median window's program request adds its notice when the program does not compile;

@@ -8,12 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QtTest/QtTest>
 
 #include "builders/expression_builder.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "statistics_fixture.h"
 #include "sts_average.h"
@@ -103,8 +105,9 @@ class StsWindowStateTest : public QObject {
     QCOMPARE(count.minimumSize(), QSize(650, 340));
   }
 
-  // "INLINE SELECTION" lists the selectable entities once, however often it is chosen, and the
-  // other choices clear and disable it; a chosen file goes before it and becomes current.
+  // "INLINE SELECTION" lists once, however often it is chosen, the entities the engine selects
+  // by code (the root has none), the first current; the other choices clear and disable it; a
+  // chosen file goes before it and becomes current.
   void areaSelection() {
     StsFrequencies window;
     open(&window);
@@ -113,13 +116,22 @@ class StsWindowStateTest : public QObject {
     QVERIFY(!window.entityCode->isEnabled());
     for (int round = 0; round < 2; ++round) {
       window.comboBoxFileSelect->setCurrentIndex(1);
-      QCOMPARE(window.comboBoxEntities->count(), 2);
-      QCOMPARE(window.comboBoxEntities->itemText(1), QString("PROV"));
+      QCOMPARE(window.comboBoxEntities->count(), 1);
+      QCOMPARE(window.comboBoxEntities->currentText(), QString("PROV"));
       QVERIFY(window.comboBoxEntities->isEnabled());
       QVERIFY(window.entityCode->isEnabled());
       QVERIFY(window.inlineLabel->isEnabled());
       QVERIFY(!window.btnOpenGeoFile->isEnabled());
       window.entityCode->setText("01");
+      if (round == 0) {
+        CapturingRunner runner;
+        QCOMPARE(drop(window.rowList(), {"PERSON.SEX"}), 1);
+        window.actionCompile->trigger();
+        QCOMPARE(runner.compiled.size(), 1);
+        QVERIFY2(runner.compiled.first().startsWith("RUNDEF \nSELECTION PROV == \"01\"\n"),
+                 qPrintable(runner.compiled.first()));
+        QCOMPARE(vortest::gui::compileWithEngine(runner.compiled.first(), censusPath()), QStringList());
+      }
       window.clearAreaSelectionBtn->click();
       QCOMPARE(window.comboBoxFileSelect->currentIndex(), 0);
       QCOMPARE(window.comboBoxEntities->count(), 0);

@@ -5,3 +5,5 @@ endif()
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_statistics)
 # The interop test runs on a generated census.
 add_dependencies(workbench_sts_census_interop_test censusgen vxapp)
+# The area list of a real variable is run by the console.
+add_dependencies(workbench_sts_requests_test vxapp)

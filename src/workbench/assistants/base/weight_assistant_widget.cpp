@@ -106,7 +106,7 @@ bool WeightAssistantWidget::checkWeight(const QString& expression) {
     UtilForms::showErrorMessage(invalid + tr(" in the [WEIGHT] expression\n"));
     return false;
   }
-  if (!upperEntities_.contains(parts.at(0))) {
+  if (!upperEntities_.contains(parts.at(0), Qt::CaseInsensitive)) {
     UtilForms::showErrorMessage(invalid + "\n" + tr("It is expected a variable from entities over [ %1 ]").arg(currentEntity_));
     return false;
   }

@@ -31,7 +31,7 @@ QLineEdit* addRow(QWidget* tab, QVBoxLayout* layout, const QString& labelName, c
 }
 
 QString clauseFrom(const QString& text, const QString& keyword) {
-  const int at = definewords::findWord(text.toUpper(), keyword);
+  const int at = definewords::findWord(text, keyword);
   return at < 0 ? QString() : text.mid(at);
 }
 

@@ -86,7 +86,7 @@ DefineAssistantWindow::DefineAssistantWindow(const QString& text, QWidget* paren
   connect(this, &DefineAssistantWindow::saveDefine, this, &AssistantWindowFrame::saveAssistant);
   if (root_ == nullptr) return;
 
-  const QString simplified = text.simplified();
+  const QString simplified = defineclauses::simplified(text);
   if (simplified.isEmpty()) {
     central_->entityCombo()->setCurrentIndex(-1);
     central_->setFunction("EXPRESSION");
@@ -253,7 +253,8 @@ void DefineAssistantWindow::on_selectedFunction(int index) {
     commandText_.clear();
     return;
   }
-  const QString handed = commandText_.simplified().toUpper().trimmed();
+  // Keywords are found without regard to case; names and literals reach the page as written.
+  const QString handed = defineclauses::simplified(commandText_);
   TVpEntity* viewRoot = TfrmProject::rootEntity();
   switch (index) {
     case EXPRESSION:

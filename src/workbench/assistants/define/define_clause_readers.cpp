@@ -5,6 +5,23 @@
 
 namespace defineclauses {
 
+QString simplified(const QString& text) {
+  QString result;
+  bool quoted = false;
+  bool blank = false;
+  for (const QChar c : text) {
+    if (c == '"') quoted = !quoted;
+    if (c.isSpace() && !quoted) {
+      blank = true;
+      continue;
+    }
+    if (blank && !result.isEmpty()) result += ' ';
+    blank = false;
+    result += c;
+  }
+  return result;
+}
+
 QStringList words(const QString& text) {
   QStringList result;
   QString word;
@@ -23,10 +40,8 @@ QStringList words(const QString& text) {
 }
 
 int findKeyword(const QString& text, const QString& keyword, int from) {
-  const QString upper = text.toUpper();
-  const QString wanted = keyword.toUpper();
-  for (int at = definewords::findWord(upper, wanted, from); at >= 0; at = definewords::findWord(upper, wanted, at + 1))
-    if (upper.left(at).count('"') % 2 == 0) return at;
+  for (int at = definewords::findWord(text, keyword, from); at >= 0; at = definewords::findWord(text, keyword, at + 1))
+    if (text.left(at).count('"') % 2 == 0) return at;
   return -1;
 }
 

@@ -9,6 +9,10 @@
 
 namespace defineclauses {
 
+// The text with every run of white space outside double quotes made one blank and the ends
+// trimmed; a quoted text keeps its blanks as written.
+QString simplified(const QString& text);
+
 // The text split at white space; a double-quoted text stays whole with the characters around it.
 QStringList words(const QString& text);
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "define_central_widget.h"
+#include "define_clause_readers.h"
 
 namespace definewords {
 
@@ -19,7 +20,8 @@ QStringList words(const QString& text) {
 
 int findWord(const QString& text, const QString& word, int from) {
   if (word.isEmpty()) return -1;
-  for (int at = text.indexOf(word, from); at >= 0; at = text.indexOf(word, at + 1)) {
+  for (int at = text.indexOf(word, from, Qt::CaseInsensitive); at >= 0;
+       at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
     const int end = at + word.size();
     const bool startsWord = at == 0 || !isWordChar(text.at(at - 1));
     const bool endsWord = end == text.size() || !isWordChar(text.at(end));
@@ -46,8 +48,9 @@ QString afterWord(const QString& text, const QStringList& keywords) {
   return at < 0 ? QString() : text.mid(at + length).trimmed();
 }
 
+// A quoted text is one word, so its blanks and any keyword inside it stay part of the value.
 QString untilKeyword(const QString& text) {
-  const QStringList all = words(text);
+  const QStringList all = defineclauses::words(text);
   const int end = DefineCentralWidget::firstKeywordIndex(all);
   return (end < 0 ? all : QStringList(all.mid(0, end))).join(' ');
 }

@@ -218,17 +218,17 @@ bool DocumentationTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString varlabelClause(const QString& text) {
-  const int at = definewords::findWord(text.toUpper(), "VARLABEL");
+  const int at = definewords::findWord(text, "VARLABEL");
   return at < 0 ? QString() : text.mid(at);
 }
 
 QString valueLabelsClause(const QString& text) {
-  const int at = definewords::findWord(text.toUpper(), "VALUELABELS");
+  const int at = definewords::findWord(text, "VALUELABELS");
   return at < 0 ? QString() : text.mid(at + 11).trimmed();
 }
 
 QString documentationClause(const QString& text) {
-  const int at = definewords::findAnyWord(text.toUpper(), {"DOC", "DOCUMENTATION"});
+  const int at = definewords::findAnyWord(text, {"DOC", "DOCUMENTATION"});
   if (at < 0) return QString();
   const QString part = text.mid(at);
   const int quote = part.indexOf('"');

@@ -14,10 +14,10 @@
 #include "define_words.h"
 
 QString expressionPart(const QString& defineText) {
-  const QString text = defineText.toUpper().trimmed();
+  const QString text = defineText.trimmed();
   if (definewords::findWord(text, "AS") >= 0) return definewords::afterWord(text, {"AS"});
   QStringList all = definewords::words(text);
-  if (all.isEmpty() || all.first() != "DEFINE") return text;
+  if (all.isEmpty() || all.first().compare("DEFINE", Qt::CaseInsensitive) != 0) return text;
   all = all.mid(2);
   if (!all.isEmpty() && (all.first() == "<-" || all.first() == ":=")) all.removeFirst();
   return all.join(' ');

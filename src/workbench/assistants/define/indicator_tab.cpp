@@ -105,7 +105,7 @@ void IndicatorTab::loadFromDefine(const QString& defineText) {
     leNumerator_->setText(defineText.mid(numerator + numeratorLength, end - numerator - numeratorLength).trimmed());
   }
   if (denominator >= 0)
-    leDenominator_->setText(definewords::untilKeyword(defineText.mid(denominator + denominatorLength).toUpper()));
+    leDenominator_->setText(definewords::untilKeyword(defineText.mid(denominator + denominatorLength)));
 }
 
 bool IndicatorTab::check() {

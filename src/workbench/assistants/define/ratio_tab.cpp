@@ -48,8 +48,7 @@ QStringList spellings(const QString& keyword) {
 }  // namespace
 
 QString rangePart(const QString& defineText) {
-  const QString text = defineText.toUpper();
-  const int at = definewords::findWord(text, "RANGE");
+  const int at = definewords::findWord(defineText, "RANGE");
   if (at < 0) return QString();
   const QString rest = defineText.mid(at);
   const int open = rest.indexOf('(');
@@ -133,7 +132,7 @@ void RatioTab::initialise(const QString& defineText) {
     connect(centralForm_, &DefineCentralWidget::selectedEntity, this, &RatioTab::on_selectedTargetEntity);
   }
   if (!defineText.isEmpty())
-    loadFromDefine(defineText, "RATIO", definewords::findWord(defineText.toUpper(), "DECIMALS") >= 0);
+    loadFromDefine(defineText, "RATIO", definewords::findWord(defineText, "DECIMALS") >= 0);
   currentRow_ = addRow(QString(), QString());
   if (defineText.isEmpty()) currentRow_ = 0;
   twTable_->selectRow(currentRow_);

@@ -314,15 +314,14 @@ QString RecodeTab::recodeRangesText() const {
 // The source runs from RECODE to the first blank or "("; each following "( From : To = Code )"
 // is one row, trimmed, up to the first text that is not such a group.
 void RecodeTab::loadFromCommand(const QString& text) {
-  const QString upper = text.toUpper();
-  const QString elseValue = defineclauses::readClauseValue(upper, "ELSE");
+  const QString elseValue = defineclauses::readClauseValue(text, "ELSE");
   if (!elseValue.isEmpty()) {
     on_btnElse_clicked();
     leElse_->setText(elseValue);
   }
-  const int at = defineclauses::findKeyword(upper, "RECODE");
+  const int at = defineclauses::findKeyword(text, "RECODE");
   if (at < 0) return;
-  QString rest = upper.mid(at + 6).trimmed();
+  QString rest = text.mid(at + 6).trimmed();
   int end = 0;
   while (end < rest.size() && !rest.at(end).isSpace() && rest.at(end) != '(') ++end;
   leRecodeVariable_->setText(rest.left(end));

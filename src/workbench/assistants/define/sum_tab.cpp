@@ -96,7 +96,7 @@ void SumTab::loadFromCommand(const QString& text, const QStringList& spellings) 
     }
   }
   if (at < 0) return;
-  const QString clause = text.mid(at + keyword.size()).trimmed().toUpper();
+  const QString clause = text.mid(at + keyword.size()).trimmed();
   const QString variable = defineclauses::clauseUpToNextKeyword("SUM " + clause).mid(4);
   leVariable_->setText(variable);
   weightWidget_->setEnabled(true);

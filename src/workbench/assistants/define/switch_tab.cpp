@@ -196,16 +196,15 @@ QString SwitchTab::switchCasesText() const {
 
 // Each CASE runs to its ASSIGN, each ASSIGN to the next CASE, the ELSE or the first clause keyword.
 void SwitchTab::loadFromCommand(const QString& text) {
-  const QString upper = text.toUpper();
-  const QString elseValue = defineclauses::readClauseValue(upper, "ELSE");
+  const QString elseValue = defineclauses::readClauseValue(text, "ELSE");
   if (!elseValue.isEmpty()) {
     on_btnElse_clicked();
     leElse_->setText(elseValue);
   }
-  const int at = defineclauses::findKeyword(upper, "SWITCH");
+  const int at = defineclauses::findKeyword(text, "SWITCH");
   if (at < 0) return;
-  const int elseAt = defineclauses::findKeyword(upper, "ELSE", at);
-  const QString body = upper.mid(at + 6, elseAt < 0 ? -1 : elseAt - at - 6);
+  const int elseAt = defineclauses::findKeyword(text, "ELSE", at);
+  const QString body = text.mid(at + 6, elseAt < 0 ? -1 : elseAt - at - 6);
   for (int caseAt = defineclauses::findKeyword(body, "CASE"); caseAt >= 0;) {
     const int next = defineclauses::findKeyword(body, "CASE", caseAt + 4);
     const QString piece = body.mid(caseAt + 4, next < 0 ? -1 : next - caseAt - 4);

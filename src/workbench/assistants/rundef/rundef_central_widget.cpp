@@ -24,9 +24,11 @@
 #include "forms/util_forms.h"
 #include "rundef_help_texts.h"
 #include "rundef_text_reader.h"
+#include "selectable_entities.h"
 #include "style_file_field.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
+#include "vorengine/entity.h"
 #include "vortabx_selector_file.h"
 
 namespace {
@@ -188,10 +190,10 @@ QWidget* RundefCentralWidget::buildInlineTab() {
   side->addStretch();
   layout->addLayout(side);
 
-  if (rootEntity_ != nullptr) {
-    QList<TVpEntity*> selectable;
-    DictionaryUtil().getChildEntitiesChecked(rootEntity_, &selectable);
-    for (TVpEntity* entity : selectable) cbEntities_->addItem(entity->getName());
+  if (auto dictionary = TfrmProject::dictionary()) {
+    QList<TVorEntity*> selectable;
+    collectSelectionEntities(dictionary->root().get(), &selectable);
+    for (TVorEntity* entity : selectable) cbEntities_->addItem(QString::fromStdString(entity->name()));
   }
   on_entityChanged(cbEntities_->currentText());
   watch(cbEntities_);

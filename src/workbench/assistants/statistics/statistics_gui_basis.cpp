@@ -390,7 +390,7 @@ void StatisticsGuiBasis::on_fileSelectCurrentIndexChanged(int index) {
     if (comboBoxEntities->isEnabled()) return;
     comboBoxEntities->clear();
     QList<TVorEntity*> selectable;
-    if (rootEntity) collectSelectableEntities(rootEntity, &selectable);
+    if (rootEntity) collectSelectionEntities(rootEntity, &selectable);
     for (TVorEntity* entity : selectable) comboBoxEntities->addItem(QString::fromStdString(entity->name()));
   } else {
     comboBoxEntities->clear();

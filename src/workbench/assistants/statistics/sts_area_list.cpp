@@ -20,6 +20,8 @@
 #include "tvp_entity.h"
 #include "tvp_variable.h"
 #include "util_table_view.h"
+#include "vorengine/entity.h"
+#include "vorengine/variable.h"
 #include "view_level.h"
 #include "vorengine/entity.h"
 
@@ -218,6 +220,12 @@ void StsAreaList::on_CustomMenuRequested(const QPoint& point) {
 
 void StsAreaList::on_quickViewClick(TVpVariable* variable) { emit stsQuickViewVariable(variable); }
 
+bool StsAreaList::isReal(const TVpVariable& record) const {
+  TVorEntity* entity = rootEntity ? rootEntity->findEntity(record.getEntityName().toStdString(), true) : nullptr;
+  const TVorVariable* variable = entity ? entity->findVariable(record.getName().toStdString(), false) : nullptr;
+  return variable && variable->type() == VAR_TYPE_REAL;
+}
+
 QString StsAreaList::levelRefusal() const {
   const ViewLevel level(TfrmProject::rootEntity(), outputLevelEntity());
   for (const TVpVariable* record : *variables)
@@ -243,6 +251,6 @@ QList<stsprogram::Table> StsAreaList::tables(const QString& key) {
   QList<stsprogram::AreaItem> items;
   for (const TVpVariable* record : *variables)
     items << stsprogram::AreaItem{record->getFullName(), record->getName(),
-                                  listsOnlyItsLevel || level.accepts(record->getEntityName())};
+                                  listsOnlyItsLevel || level.accepts(record->getEntityName()), isReal(*record)};
   return {stsprogram::areaListTable(key, outputLevelCombo->currentText(), items, titlePrefix)};
 }

@@ -68,6 +68,8 @@ class StsAreaList : public StatisticsGuiBasis {
   void moveCurrent(int direction);
   // The refusal of the listed variables the output level cannot take, or nothing.
   QString levelRefusal() const;
+  // Whether the record names a real variable of the open dictionary.
+  bool isReal(const TVpVariable& record) const;
 
   QComboBox* outputLevelCombo = nullptr;
   QList<TVorEntity*> outputLevels;

@@ -7,6 +7,7 @@
 
 #include "forms/util_forms.h"
 #include "program_runner.h"
+#include "sts_variable_list_model.h"
 #include "tvp_variable.h"
 
 StsCrossTab::StsCrossTab(QWidget* parent) : StsFrequencies(parent) {
@@ -34,7 +35,7 @@ void StsCrossTab::closeEvent(QCloseEvent* event) {
 }
 
 void StsCrossTab::installColumnModel() {
-  setVariablesModel(columnView, columns, true);
+  replaceModel(columnView, new StsVariableListModel(this, columns));
   connect(columnView->model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex& parent, int first, int last) { on_RowsInsertCrossed(parent, first, last); });
 }

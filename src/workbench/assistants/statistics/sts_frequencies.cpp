@@ -7,6 +7,7 @@
 
 #include "forms/util_forms.h"
 #include "sts_context_menu.h"
+#include "sts_variable_list_model.h"
 #include "tvp_variable.h"
 
 StsFrequencies::StsFrequencies(QWidget* parent) : StatisticsGuiBasis(parent) {
@@ -38,7 +39,7 @@ void StsFrequencies::setUpListView(QListView* view) {
 }
 
 void StsFrequencies::installRowModel() {
-  setVariablesModel(rowView, variables, true);
+  replaceModel(rowView, new StsVariableListModel(this, variables));
   connect(rowView->model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex& parent, int first, int last) { on_RowsInsert(parent, first, last); });
 }

@@ -130,7 +130,7 @@ Table areaListTable(const QString& keyword, const QString& outputLevel, const QL
     QString table = "T_Area_" + item.name;
     for (int n = 2; tableNames.contains(table.toUpper()); ++n) table = "T_Area_" + item.name + "_" + QString::number(n);
     tableNames.insert(table.toUpper());
-    commands << "TABLE " + table + " FREQ " + item.fullName;
+    commands << "TABLE " + table + (item.real ? " AVERAGE " : " FREQ ") + item.fullName;
     listed << table;
   }
   commands << keyword + " " + outputLevel + ", " + listed.join(", ");

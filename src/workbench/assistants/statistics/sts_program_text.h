@@ -48,11 +48,13 @@ struct Text {
 };
 
 // One listed item of an area list: its full name and its own name; `listed` when the output level
-// may list it itself, otherwise it gets a frequency table of its own.
+// may list it itself, otherwise it gets a table of its own: a frequency, or for a `real` variable,
+// whose values are no categories an area list can show, its average.
 struct AreaItem {
   QString fullName;
   QString name;
   bool listed = true;
+  bool real = false;
 };
 
 // The items trimmed and joined with ", ".
@@ -80,7 +82,7 @@ QList<Table> crossTables(const QString& keyword, const QStringList& rows, const 
 // columns without rows or without calculated variables.
 QList<Table> functionTables(const QString& keyword, const QStringList& calculated, const QStringList& rows,
                             const QStringList& columns, const QString& titlePrefix);
-// A frequency table "T_Area_<name>" per item the output level cannot list, then the area list
+// A table "T_Area_<name>" per item the output level cannot list, then the area list
 // over the output level. Table names repeat no name: a second item of the same name gets "_2".
 Table areaListTable(const QString& keyword, const QString& outputLevel, const QList<AreaItem>& items,
                     const QString& titlePrefix);

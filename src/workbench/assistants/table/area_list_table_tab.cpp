@@ -19,7 +19,11 @@
 #include "main_window.h"
 #include "quoted_text.h"
 #include "table_central_widget.h"
+#include "tfrm_project.h"
 #include "tvp_entity.h"
+#include "variable_lookup.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/variable.h"
 #include "view_level.h"
 #include "workbench_windows.h"
 
@@ -228,10 +232,14 @@ QString AreaListTableTab::buildTableText(const QString& method) {
   if (!text.tableName.isEmpty() && !QuotedText::acceptName(text.tableName)) return {};
   text.method = method;
   text.outputLevel = cbOutputLevel_->currentText();
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  TVorEntity* root = dictionary ? dictionary->root().get() : nullptr;
   for (int row = 0; row < model_->rowCount(); ++row) {
     const QString fullName = model_->index(row, 0).data().toString();
     if (!QuotedText::acceptVariable(fullName)) return {};
     text.rows << fullName;
+    const TVorVariable* variable = variablelookup::variableOf(root, fullName);
+    if (variable != nullptr && variable->type() == VAR_TYPE_REAL) text.realRows << fullName;
   }
   if (cbSpecification_->currentIndex() > 0) text.sortSpecification = cbSpecification_->currentData().toString();
   text.descending = rbDesc_->isChecked();

@@ -12,7 +12,7 @@ QString AreaListText::text(const ViewLevel& level) const {
       continue;
     }
     const QString name = "t" + QString::number(frequencies.size() + 1);
-    prelude += "table " + name + " as freq " + fullName + "\n";
+    prelude += "table " + name + (realRows.contains(fullName) ? " as average " : " as freq ") + fullName + "\n";
     frequencies << name;
   }
   QString text = prelude + "table " + tableName + " as " + method + " of " + outputLevel + ", " + plain.join(", ") +

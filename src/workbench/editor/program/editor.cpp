@@ -268,7 +268,11 @@ void Editor::on_cursorPositionChanged() {
 }
 
 void Editor::on_textChanged() {
-  if (!extraSelections().isEmpty()) setExtraSelections({});
+  // Matches go stale with the text; the error mark stays on its line until the next compile.
+  if (!searchMarks.isEmpty()) {
+    searchMarks.clear();
+    showMarks();
+  }
   searchCycles.clear();
   charCount = toPlainText().size();
   emit charCountChanged(charCount);

@@ -66,12 +66,17 @@ class Editor : public QPlainTextEdit {
   bool isUndoAvailable() const { return undoAvailable; }
   bool isRedoAvailable() const { return redoAvailable; }
 
-  // The line number a compile message names, or -1; forgets the painted error line.
+  // The line number a compile message names, or -1.
   int errorLineFromMessage(const QString& message);
+  // The column (from 0) a compile message names after its line, as "line 6:12"; 0 without one.
+  static int errorColumnFromMessage(const QString& message);
   static int offsetLineFromMessage(const QString& message, int offset);
   static QString replaceLineInMessage(const QString& message, const QString& newLine);
-  void highlightErrorLine(int line);
-  void setLineBackground(int line, const QColor& colour);
+  // Marks `line` (from 1) as the error line and puts the cursor there at `column` (from 0). The
+  // mark is an extra selection: no format of the text, no step to undo, no modification.
+  void highlightErrorLine(int line, int column = 0);
+  // Takes the error mark away (a new compile or run starts).
+  void clearErrorMark();
   int paintedErrorLine() const { return errorLine; }
   void setCursorPosition(int position);
   static void showUnderConstruction(const QString& name);
@@ -175,6 +180,10 @@ class Editor : public QPlainTextEdit {
   bool undoAvailable = false;
   AppSettings* settings;
   int errorLine = 0;
+  QTextEdit::ExtraSelection errorMark;
+  // The matches of the last Find All, shown together with the error mark.
+  QList<QTextEdit::ExtraSelection> searchMarks;
+  void showMarks();
   const QString autoIndentKey = QStringLiteral("auto_indent");
   const QString lineWrapKey = QStringLiteral("line_wrap");
   QCompleter* completer = nullptr;

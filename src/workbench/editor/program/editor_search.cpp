@@ -33,7 +33,10 @@ QString lineField(const QString& message, int c) {
 }  // namespace
 
 bool Editor::find(QString query, bool caseSensitive, bool wholeWords, bool replace) {
-  if (!replace && !extraSelections().isEmpty()) setExtraSelections({});
+  if (!replace && !searchMarks.isEmpty()) {
+    searchMarks.clear();
+    showMarks();
+  }
   const int start = textCursor().position();
   const QTextDocument::FindFlags flags = searchFlags(caseSensitive, wholeWords);
   if (!QPlainTextEdit::find(query, flags)) {
@@ -65,12 +68,12 @@ bool Editor::findAll(QString query, bool caseSensitive, bool wholeWords) {
   const QTextDocument::FindFlags flags = searchFlags(caseSensitive, wholeWords);
   QTextCharFormat highlight;
   highlight.setBackground(QColor::fromRgb(61, 174, 233, 255).lighter(130));
-  QList<QTextEdit::ExtraSelection> selections;
+  searchMarks.clear();
   for (QTextCursor match = document()->find(query, 0, flags); !match.isNull();
        match = document()->find(query, match, flags))
-    selections.append({match, highlight});
-  setExtraSelections(selections);
-  if (!selections.isEmpty()) emit findAllResult(tr("Found %1 coincidences").arg(selections.size()));
+    searchMarks.append({match, highlight});
+  showMarks();
+  if (!searchMarks.isEmpty()) emit findAllResult(tr("Found %1 coincidences").arg(searchMarks.size()));
   return true;
 }
 
@@ -124,7 +127,6 @@ void Editor::setCursorPosition(int position) {
 }
 
 int Editor::errorLineFromMessage(const QString& message) {
-  errorLine = 0;
   const int c = message.contains(QLatin1String("compiler")) ? message.indexOf(QLatin1Char('.'))
                                                              : message.indexOf(QLatin1Char(' '));
   int value = 0;
@@ -147,22 +149,38 @@ QString Editor::replaceLineInMessage(const QString& message, const QString& newL
   return result;
 }
 
-void Editor::highlightErrorLine(int line) {
-  if (line == errorLine) return;
-  if (errorLine > 0) setLineBackground(errorLine, QColor(255, 255, 255, 255));
-  setLineBackground(line, QColor(255, 128, 128, 128));
-  errorLine = line;
+int Editor::errorColumnFromMessage(const QString& message) {
+  static const QRegularExpression position(QStringLiteral("\\b[0-9]+:([0-9]+)"));
+  const QRegularExpressionMatch match = position.match(message);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void Editor::setLineBackground(int line, const QColor& colour) {
+void Editor::highlightErrorLine(int line, int column) {
   const QTextBlock block = document()->findBlockByLineNumber(line - 1);
+  if (!block.isValid()) return;
+  errorLine = line;
+  errorMark.cursor = QTextCursor(block);
+  errorMark.format = QTextCharFormat();
+  errorMark.format.setBackground(QColor(255, 128, 128, 128));
+  errorMark.format.setProperty(QTextFormat::FullWidthSelection, true);
+  showMarks();
+  // Scrolls from the end so that the line comes into view at the top.
   moveCursor(QTextCursor::End);
-  setCursorPosition(block.position());
-  QTextCursor cursor = textCursor();
-  cursor.select(QTextCursor::LineUnderCursor);
-  QTextBlockFormat format = cursor.blockFormat();
-  format.setBackground(colour);
-  cursor.setBlockFormat(format);
+  setCursorPosition(block.position() + qBound(0, column, block.length() - 1));
+}
+
+void Editor::clearErrorMark() {
+  if (errorLine == 0) return;
+  errorLine = 0;
+  errorMark = QTextEdit::ExtraSelection();
+  showMarks();
+}
+
+void Editor::showMarks() {
+  QList<QTextEdit::ExtraSelection> marks;
+  if (errorLine > 0) marks.append(errorMark);
+  marks.append(searchMarks);
+  setExtraSelections(marks);
 }
 
 void Editor::showUnderConstruction(const QString& name) {

@@ -373,10 +373,10 @@ class DefineAssistantWindowTest : public QObject {
                                     << "define HOUSEHOLD.M\n\tas maximum PERSON.AGE\n\ttype INTEGER\n";
     QTest::newRow("a function call is an expression") << "define PERSON.A as abs(PERSON.AGE - 40) type integer"
                                                       << "PERSON.A EXPRESSION INTEGER"
-                                                      << "define PERSON.A\n\tas ABS(PERSON.AGE - 40)\n\ttype INTEGER\n";
+                                                      << "define PERSON.A\n\tas abs(PERSON.AGE - 40)\n\ttype INTEGER\n";
     QTest::newRow("no type clause and no guess") << "define PERSON.A as abs(PERSON.AGE - 40)"
                                                  << "PERSON.A EXPRESSION INTEGER"
-                                                 << "define PERSON.A\n\tas ABS(PERSON.AGE - 40)\n\ttype INTEGER\n";
+                                                 << "define PERSON.A\n\tas abs(PERSON.AGE - 40)\n\ttype INTEGER\n";
     QTest::newRow("the type is the word after TYPE") << "define PERSON.INTEGERX as PERSON.AGE > 15 type bool"
                                                      << "PERSON.INTEGERX EXPRESSION BOOL"
                                                      << "define PERSON.INTEGERX\n\tas PERSON.AGE > 15\n\ttype BOOL\n";
@@ -417,6 +417,65 @@ class DefineAssistantWindowTest : public QObject {
     } else {
       QCOMPARE(page<ExpressionTab>(*window)->expression(), QString());
     }
+  }
+
+  // Opened on a command and saved unchanged, the window gives back every literal and name as the
+  // user wrote them; only the keywords are read without regard to case.
+  void literalsAndNamesStayAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("a literal in the expression")
+        << "define PERSON.ISJOSE as PERSON.NAME == \"Jos\u00e9  Ord\u00f3\u00f1ez\" type bool"
+        << "define PERSON.ISJOSE\n\tas PERSON.NAME == \"Jos\u00e9  Ord\u00f3\u00f1ez\"\n\ttype BOOL\n";
+    QTest::newRow("lower-case names and keywords")
+        << "define person.age2 as person.age * 2 type integer"
+        << "define PERSON.age2\n\tas person.age * 2\n\ttype INTEGER\n";
+    QTest::newRow("a literal holding keywords in the filter")
+        << "define PERSON.X as PERSON.AGE filter PERSON.NAME != \"Ana type or Eva\" type integer"
+        << "define PERSON.X\n\tas PERSON.AGE\n\ttype INTEGER\n\tfilter PERSON.NAME != \"Ana type or Eva\"\n";
+    QTest::newRow("a literal in a switch case")
+        << "define PERSON.S as switch case PERSON.NAME = \"Luz\" assign 1 else 2 type integer"
+        << "define PERSON.S\n\tas switch \n\tcase PERSON.NAME = \"Luz\"\n\tassign 1\n\telse 2\n\ttype INTEGER\n";
+    QTest::newRow("a sum in lower case")
+        << "define household.tage as sum person.age weight household.hhweight type integer"
+        << "define HOUSEHOLD.tage\n\tas sum person.age\n\tweight household.hhweight\n\ttype INTEGER\n";
+    QTest::newRow("a recode in lower case")
+        << "define person.g as recode person.age (lowest : 14 = 1) else 2 type integer"
+        << "define PERSON.g\n\tas recode person.age\n\t(lowest : 14 = 1)\n\telse 2\n\ttype INTEGER\n";
+    QTest::newRow("an indicator with a literal")
+        << "define household.share as indicator num person.name = \"Ana\" denom person.age > 14"
+        << "define HOUSEHOLD.share\n\tas indicator\n\tnum person.name = \"Ana\"\n\tdenom person.age > 14\n"
+           "\tdecimals 2\n";
+  }
+  void literalsAndNamesStayAsWritten() {
+    QFETCH(QString, text);
+    QFETCH(QString, saved);
+    auto window = openWindow(text);
+    QVERIFY(window->isValid());
+    QCOMPARE(::saved(*window), saved);
+    const QStringList errors = compileErrors(saved, censusPath());
+    QVERIFY2(errors.isEmpty(), qPrintable(saved + "\n" + errors.join('\n')));
+  }
+
+  // The console counts the persons the saved command selects, as it did before the window read it.
+  void aSavedLiteralSelectsWhatItDidBefore() {
+    const QString database = vortest::gui::guiFixtureFolder() + "/census.vxdb";
+    openDictionary(database);
+    const QString text = "define PERSON.ISJOSE as PERSON.NAME == \"Jos\u00e9\" type bool";
+    QString command;
+    {
+      Window window(text);
+      command = saved(window);
+    }
+    openCensus();
+    QCOMPARE(command, QString("define PERSON.ISJOSE\n\tas PERSON.NAME == \"Jos\u00e9\"\n\ttype BOOL\n"));
+    const QString table = "table t frequency PERSON.ISJOSE\n";
+    const QString before = consoleRun(text + "\n" + table, database);
+    const QString after = consoleRun(command + table, database);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(after, before);
+    // One person of the fixture is called so.
+    QVERIFY2(after.contains(QRegularExpression("\\|\\s+1 \\|\\s+1 \\|")), qPrintable(after));
   }
 
   void aFailedCheckEmitsNothing_data() {

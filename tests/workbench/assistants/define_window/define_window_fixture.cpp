@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QtTest/QtTest>
+#include <QTemporaryDir>
 #include <list>
+
+#include "command.h"
 
 #include "define_central_widget.h"
 #include "dictionary_util.h"
@@ -68,6 +71,18 @@ QStringList compileErrors(const QString& program, const QString& path) {
   for (const QString& message : vortest::gui::compileWithEngine(program, path))
     if (!message.startsWith("SW_")) errors.append(message);
   return errors;
+}
+
+QString consoleRun(const QString& program, const QString& path) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("program.spc"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(program.toUtf8()) < 0) return QString();
+  file.close();
+  const auto run = vortest::runCommand("'" VOR_BUILD_DIR "/bin/vxapp' -l en process -d '" + path.toStdString() +
+                                       "' -p '" + file.fileName().toStdString() + "' 2>&1");
+  const QString out = QString::fromStdString(run.out);
+  if (run.status != 0) qWarning("vxapp failed: %s", qPrintable(out));
+  return run.status == 0 ? out.mid(out.indexOf("TABLE, ")) : QString();
 }
 
 }  // namespace definefixture

@@ -34,4 +34,8 @@ using vortest::gui::shownMessages;
 // The compiler's errors (warnings left out) for `program` over the dictionary at `path`.
 QStringList compileErrors(const QString& program, const QString& path);
 
+// The tables `vxapp process` prints running `program` over the database at `path` (its banner and
+// timings left out); empty when the console reports a failure.
+QString consoleRun(const QString& program, const QString& path);
+
 }  // namespace definefixture

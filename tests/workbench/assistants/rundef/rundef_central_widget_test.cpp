@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 
 #include "filter_tab.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "rundef_central_widget.h"
 #include "rundef_fixture.h"
@@ -117,6 +118,24 @@ class RundefCentralWidgetTest : public QObject {
     child<QPushButton>(&form, "btnClearInline")->click();
     QCOMPARE(rows(&form), QStringList());
     QCOMPARE(shownMessages(), QStringList());
+  }
+
+  // Only entities the engine selects by code are offered, the root not among them; the first is
+  // current, so Add at once writes a selection that compiles.
+  void theInlineEntitiesAreThoseTheEngineSelects() {
+    RundefCentralWidget form(QString{});
+    auto* entities = child<QComboBox>(&form, "cbEntities");
+    QCOMPARE(entities->count(), 1);
+    QCOMPARE(entities->findText("COUNTRY"), -1);
+    QCOMPARE(entities->currentText(), QString("PROV"));
+    auto* selection = child<QComboBox>(&form, "cbSelection");
+    selection->setCurrentIndex(selection->count() - 1);
+    child<QPushButton>(&form, "btnAdd")->click();
+    child<QTableWidget>(&form, "twTable")->item(0, 1)->setText("01");
+    const QString text = form.buildRundefText().text;
+    QVERIFY2(text.contains("PROV"), qPrintable(text));
+    const QStringList messages = vortest::gui::compileWithEngine(text + "table t frequency PERSON.SEX\n", censusPath());
+    QVERIFY2(messages.isEmpty(), qPrintable(text + messages.join('\n')));
   }
 
   void addStopsAtTheMostElements() {

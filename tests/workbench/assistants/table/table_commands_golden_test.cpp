@@ -202,6 +202,20 @@ class TableCommandsGoldenTest : public QObject {
     QCOMPARE(compileAll(texts).join("\n"), QString());
   }
 
+  // A real variable below the output level is listed by its average per area: its values are no
+  // categories an area list can show, so a frequency of it would stop the run.
+  void areaListOfARealVariable() {
+    OpenWindow open("AREAS");
+    open.choose("AREALIST");
+    AreaListTableTab* page = open.window->areaListTab();
+    page->outputLevelCombo()->setCurrentText("PROV");
+    QVERIFY(dropVariables(page->listModel(), {"HHINCOME.INCOME", "PERSON.AGE"}));
+    const QStringList texts = open.save();
+    QCOMPARE(texts, QStringList{"table t1 as average HHINCOME.INCOME\ntable t2 as freq PERSON.AGE\n"
+                                "table AREAS as arealist of PROV, t1, t2\n"});
+    QCOMPARE(compileAll(texts).join("\n"), QString());
+  }
+
   void view() {
     OpenWindow open("T");
     open.choose("VIEW");

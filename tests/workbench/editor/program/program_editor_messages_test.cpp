@@ -72,7 +72,7 @@ class ProgramEditorMessagesTest : public QObject {
     editor.setPlainText(program);
     editor.highlightErrorLine(1);
     QCOMPARE(editor.errorLineFromMessage(listed.line), expectedLine);
-    QCOMPARE(editor.paintedErrorLine(), 0);
+    QCOMPARE(editor.paintedErrorLine(), 1);
     if (expectedLine > 0) QCOMPARE(expectedLine, listed.number);
 
     // A warning's line does not read (the text before its first colon is "WARNING").
@@ -116,22 +116,32 @@ class ProgramEditorMessagesTest : public QObject {
     QCOMPARE(Editor::replaceLineInMessage(message, "7"), rewrittenTo7);
   }
 
-  void theErrorLineIsPaintedAndTheEarlierOneCleared() {
+  // One line is marked at a time, beside any Find All matches, and the mark is no format of the
+  // text; the cursor goes to the line and column, a column past the line's end to its end.
+  void theErrorLineIsMarkedAndTheEarlierOneCleared() {
     Editor editor;
-    editor.setPlainText("a\nb\nc");
+    editor.setPlainText("a\nbcd\ne");
     const QColor error(255, 128, 128, 128);
-    const QColor cleared(255, 255, 255, 255);
-    editor.highlightErrorLine(2);
-    QCOMPARE(editor.document()->findBlockByNumber(1).blockFormat().background().color(), error);
-    editor.highlightErrorLine(3);
-    QCOMPARE(editor.document()->findBlockByNumber(1).blockFormat().background().color(), cleared);
-    QCOMPARE(editor.document()->findBlockByNumber(2).blockFormat().background().color(), error);
+    editor.highlightErrorLine(2, 1);
+    QCOMPARE(editor.extraSelections().size(), 1);
+    QCOMPARE(editor.extraSelections().first().format.background().color(), error);
+    QCOMPARE(editor.textCursor().blockNumber(), 1);
+    QCOMPARE(editor.textCursor().positionInBlock(), 1);
+    editor.findAll("e", false, false);
+    editor.highlightErrorLine(3, 40);
+    QCOMPARE(editor.extraSelections().size(), 2);
+    QCOMPARE(editor.extraSelections().first().cursor.blockNumber(), 2);
     QCOMPARE(editor.paintedErrorLine(), 3);
     QCOMPARE(editor.textCursor().blockNumber(), 2);
-    // Reading a message forgets the line, so the next one keeps line 3 painted.
-    editor.errorLineFromMessage("SE_0100 line 1:0 x");
-    editor.highlightErrorLine(1);
-    QCOMPARE(editor.document()->findBlockByNumber(2).blockFormat().background().color(), error);
+    QCOMPARE(editor.textCursor().positionInBlock(), 1);
+    QVERIFY(!editor.document()->isModified());
+    QVERIFY(!editor.document()->findBlockByNumber(2).blockFormat().hasProperty(QTextFormat::BackgroundBrush));
+    editor.clearErrorMark();
+    QCOMPARE(editor.paintedErrorLine(), 0);
+    QCOMPARE(editor.extraSelections().size(), 1);
+    QCOMPARE(Editor::errorColumnFromMessage("SE_0100 line 6:21 unknown"), 21);
+    QCOMPARE(Editor::errorColumnFromMessage("SE_0001 12:5 bad input"), 5);
+    QCOMPARE(Editor::errorColumnFromMessage("error at 12: text"), 0);
   }
 };
 
