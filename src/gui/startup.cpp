@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QtGlobal>
 
@@ -8,6 +10,20 @@
 static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
 static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
 static void initWordResources() { Q_INIT_RESOURCE(vorxgui_words); }
+static void initFontResources() { Q_INIT_RESOURCE(vorxgui_fonts); }
+
+namespace {
+
+// Under the families `GuiFonts` maps to, so that a drawn family is always one of these files and
+// never a face fontconfig would pick from what else is installed.
+void registerBundledFonts() {
+  for (const QString& file : QDir(QStringLiteral(":/fonts")).entryList(QDir::Files, QDir::Name)) {
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) < 0)
+      qWarning("The bundled font %s could not be registered", qPrintable(file));
+  }
+}
+
+}  // namespace
 
 namespace vorxgui {
 
@@ -15,6 +31,9 @@ void initResources() {
   initIconResources();
   initSchemaResources();
   initWordResources();
+  initFontResources();
+  static const bool fontsRegistered = (registerBundledFonts(), true);
+  Q_UNUSED(fontsRegistered);
 }
 
 void useCNumbers() {

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "files/util_file.h"
+#include "text/gui_fonts.h"
 
 ReportExportStatus ReportFileExporter::exportReport(int kind, const QString& fileName, const ReportContent& content) {
   return kind == Xlsx ? exportWorkbook(fileName, content) : exportDocument(kind, fileName, content);
@@ -87,6 +88,7 @@ ReportExportStatus ReportFileExporter::printToPdf(const QString& fileName, QText
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(fileName);
   printer.setPageMargins(QMarginsF(5, 10, 5, 10), QPageLayout::Millimeter);
+  GuiFonts::mapFamilies(*document);
   document->print(&printer);
   if (QFileInfo(fileName).size() == 0) {
     QFile::remove(fileName);

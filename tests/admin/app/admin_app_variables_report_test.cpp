@@ -14,6 +14,7 @@
 #include "business/admin_globals.h"
 #include "command.h"
 #include "gui_test_main.h"
+#include "pdf_text.h"
 #include "main_window.h"
 #include "model/metadata_variables.h"
 #include "model/range.h"
@@ -178,8 +179,7 @@ class AdminAppVariablesReportTest : public QObject {
     for (const char* text :
          {"Norte &amp; &lt;Sul&gt;", "São Tomé", "Income &lt; 1000", "9999999", "/projects/census.vxp"})
       QVERIFY2(html.contains(QString::fromUtf8(text)), text);
-    const vortest::CommandRun pdf = vortest::runCommand("pdftotext -layout '" + pdfPath.toStdString() + "' - 2>&1");
-    const QString pdfText = QString::fromStdString(pdf.out);
+    const QString pdfText = vortest::gui::pdfText(pdfPath);
     for (const char* text : {"Norte & <Sul>", "São Tomé", "Income < 1000", "9999999", "Province, \"code\""})
       QVERIFY2(pdfText.contains(QString::fromUtf8(text)), text);
     const std::string sheet = vortest::gui::zipMember(xlsxPath.toStdString(), "xl/worksheets/sheet1.xml");

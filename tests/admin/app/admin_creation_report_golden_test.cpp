@@ -15,6 +15,7 @@
 #include "admin_creation_fixture.h"
 #include "command.h"
 #include "gui_test_main.h"
+#include "pdf_text.h"
 #include "model/dto_report_run_creation.h"
 #include "report_create_bdd.h"
 #include "vorengine/dataset.h"
@@ -243,10 +244,7 @@ class AdminCreationReportGoldenTest : public QObject {
     QCOMPARE(vortest::gui::zipMember(scratch.path("own.xlsx"), "xl/worksheets/sheet1.xml"),
              sheet.toStdString());
 
-    const vortest::CommandRun pdf =
-        vortest::runCommand("pdftotext -layout '" + scratch.path("report.pdf") + "' - 2>&1");
-    QCOMPARE(pdf.status, 0);
-    const QString pdfText = QString::fromStdString(pdf.out);
+    const QString pdfText = vortest::gui::pdfText(QString::fromStdString(scratch.path("report.pdf")));
     for (const char* text : {"Informe de generación", "Reporte de generación guardado", "22:13:20", "00:01:23 500",
                              "VorX Directorio de la base de datos", "1234567", "household.parquet"})
       QVERIFY2(pdfText.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n" + pdfText));

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "admin_lookups_fixture.h"
-#include "command.h"
 #include "gui_test_main.h"
 #include "model/report_lookup.h"
+#include "pdf_text.h"
 #include "report_lookups.h"
 #include "report_lookups_exporter.h"
 #include "scratch_dir.h"
@@ -21,6 +21,8 @@
 
 using lookuptest::compareGolden;
 using lookuptest::readUtf8;
+using vortest::gui::pdfText;
+using vortest::gui::PdfWords;
 
 namespace {
 
@@ -59,9 +61,14 @@ QString htmlText(const QString& path) {
   return document.toPlainText();
 }
 
-QString pdfText(const QString& path) {
-  const vortest::CommandRun run = vortest::runCommand("pdftotext -layout '" + path.toStdString() + "' - 2>&1");
-  return run.status == 0 ? QString::fromStdString(run.out) : QString("pdftotext failed: ") + run.out.c_str();
+// The words from `first` to `last` with their boxes, for a failure's message.
+QString describe(const PdfWords& words, int first, int last) {
+  QString out;
+  for (int i = qMax(0, first); i <= last && i < words.words.size(); ++i) {
+    const vortest::gui::PdfWord& w = words.at(i);
+    out += QString("%1 [%2 %3 %4 %5] ").arg(w.text).arg(w.xMin).arg(w.yMin).arg(w.xMax).arg(w.yMax);
+  }
+  return out;
 }
 
 std::string member(const QString& xlsx, const char* name) { return vortest::gui::zipMember(xlsx.toStdString(), name); }
@@ -139,6 +146,78 @@ class AdminLookupsExportGoldenTest : public QObject {
     std::unique_ptr<ReportLookups> report = openReport(FREQUENCY_FIELD, {}, longPath);
     QVERIFY(report->exportToFile(out("long.pdf")).success);
     compareGolden("long.pdf.txt", pdfText(out("long.pdf")));
+  }
+
+  // The layout by the positions of the words: the labels and their values, the messages under
+  // their heading, the counts under theirs, all on one page, also when a long path narrows the
+  // label column.
+  void thePdfKeepsItsColumnsAndPages() {
+    const struct {
+      const char* name;
+      int kind;
+      QStringList messages;
+      QString path;
+      QString pathWord;
+    } cases[] = {
+        {"columns", CONSISTENCY_ALL, kTwoMessages, "/srv/lookups/provinces.txt", "/srv/lookups/provinces.txt"},
+        {"narrow", FREQUENCY_FIELD, {}, "/srv/" + QString(90, 'x') + "/provinces.txt", "/srv/"},
+    };
+    for (const auto& c : cases) {
+      std::unique_ptr<ReportLookups> report = openReport(c.kind, c.messages, c.path);
+      const QString pdf = out(QString(c.name) + ".pdf");
+      QVERIFY(report->exportToFile(pdf).success);
+      const PdfWords words = vortest::gui::pdfWords(pdf);
+      QVERIFY2(words.error.isEmpty(), qPrintable(words.error));
+      QCOMPARE(words.pages, 1);
+      const int prov = words.find("PROV");
+      const int label = words.find("Provinces,");
+      const int file = words.find(c.pathWord);
+      const int count = words.find("Count");
+      QVERIFY(prov > 0 && label >= 0 && file >= 0 && count >= 0);
+      QVERIFY(vortest::gui::sameColumn(words.at(prov), words.at(label)));
+      QVERIFY(vortest::gui::sameColumn(words.at(prov), words.at(file)));
+      // The nearest word right of a word, on its line; -1 when there is none.
+      auto rightOf = [&words](int index) {
+        int nearest = -1;
+        for (int i = 0; i < words.words.size(); ++i) {
+          const vortest::gui::PdfWord& w = words.at(i);
+          if (i == index || !vortest::gui::sameLine(w, words.at(index)) || w.xMin <= words.at(index).xMax) continue;
+          if (nearest < 0 || w.xMin < words.at(nearest).xMin) nearest = i;
+        }
+        return nearest;
+      };
+      // The values sit right of their labels, on a label's first line.
+      for (const int value : {prov, label, file}) {
+        bool labelled = false;
+        for (int i = 0; i < words.words.size(); ++i)
+          labelled = labelled || (rightOf(i) == value);
+        QVERIFY2(labelled, qPrintable(describe(words, value, value)));
+      }
+      // The counts 2, 1, 2 and 1 of the values 10, 2, B and a, under their heading.
+      int at = count;
+      for (const char* value : {"10", "2", "B", "a"}) {
+        int valueWord = -1;
+        for (int i = 0; valueWord < 0 && i < words.words.size(); ++i)
+          if (words.at(i).text == value && words.at(i).xMax < words.at(count).xMin && words.at(i).yMin > words.at(count).yMin)
+            valueWord = i;
+        QVERIFY2(valueWord >= 0, value);
+        const int countWord = rightOf(valueWord);
+        QVERIFY2(countWord >= 0, value);
+        QVERIFY2(vortest::gui::sameColumn(words.at(countWord), words.at(count)), qPrintable(describe(words, countWord, countWord)));
+        QVERIFY2(words.at(countWord).yMin > words.at(at).yMin, value);
+        at = countWord;
+      }
+      if (c.messages.isEmpty()) continue;
+      const int error = words.find("Error");
+      QVERIFY(error >= 0);
+      for (const char* record : {"4", "7"}) {
+        const int recordWord = words.find(record, error + 1);
+        QVERIFY2(recordWord >= 0, record);
+        const int message = rightOf(recordWord);
+        QVERIFY2(message >= 0 && words.at(message).text == "Key", record);
+        QVERIFY2(vortest::gui::sameColumn(words.at(message), words.at(error)), record);
+      }
+    }
   }
 
   void theWorkbookPlacesEachPart() {

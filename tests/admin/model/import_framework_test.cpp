@@ -15,6 +15,7 @@
 #include "model/loader_manager.h"
 #include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
+#include "prerequisite.h"
 
 namespace {
 
@@ -173,7 +174,9 @@ class GenericFieldTest : public QObject {
         break;
       }
     }
-    // Without such a locale the table still runs, in the C locale.
+    // Without such a locale the table still runs, in the C locale, unless the locale is required.
+    if (chosen == nullptr && vortest::prerequisitesRequired())
+      QFAIL("missing prerequisite: no locale with a decimal comma (scripts/install-deps generates es_ES.UTF-8)");
     if (chosen) QLocale::setDefault(QLocale(QString::fromLatin1(chosen).section('.', 0, 0)));
     TCSProItem item;
     item.missingValue = "9";

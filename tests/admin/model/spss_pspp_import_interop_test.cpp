@@ -9,6 +9,7 @@
 #include "gui_test_main.h"
 #include "model/generic_field.h"
 #include "model/spss_data_import.h"
+#include "prerequisite.h"
 #include "scratch_dir.h"
 
 class SpssPsppImportTest : public QObject {
@@ -20,7 +21,7 @@ class SpssPsppImportTest : public QObject {
 
  private slots:
   void initTestCase() {
-    if (vortest::runCommand("command -v pspp").status != 0) QSKIP("pspp is not installed");
+    VORX_NEED(vortest::runCommand("command -v pspp").status == 0, "pspp is not installed");
     dir_.write("small.sps",
                "DATA LIST LIST /id (F8.0) score (F8.2) sex (F2.0) city (A20).\n"
                "BEGIN DATA\n"

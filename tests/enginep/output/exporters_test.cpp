@@ -18,6 +18,7 @@
 #include "output/json_exporter.h"
 #include "output/sidra_exporter.h"
 #include "output_fixtures.h"
+#include "prerequisite.h"
 #include "scratch_dir.h"
 #include "vorengine/exception.h"
 #include "vorengine/exporter.h"
@@ -134,7 +135,7 @@ TEST_F(Exporters, CsvBytesDoNotFollowADecimalCommaLocale) {
   fs::create_directory(folder);
   const auto made = vortest::runCommand("localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 2>&1");
   // localedef may warn (and exit non-zero) while still writing the locale.
-  if (!fs::exists(folder + "/de_DE.UTF-8/LC_NUMERIC")) GTEST_SKIP() << "localedef failed: " << made.out;
+  VOR_NEED(fs::exists(folder + "/de_DE.UTF-8/LC_NUMERIC"), "localedef failed: " << made.out);
 
   SetVariable* x = world_.variable("X", VAR_TYPE_REAL);
   auto average = vortest::tallied("avg", TABLE_METHOD_AVERAGE, {x, world_.variable("K", VAR_TYPE_INTEGER)},
@@ -174,7 +175,7 @@ TEST_F(Exporters, CsvBytesDoNotFollowADecimalCommaLocale) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the generated locale could not be set";
+  VOR_NEED(WEXITSTATUS(status) != 3, "the generated locale could not be set");
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(comma, classic);
 }

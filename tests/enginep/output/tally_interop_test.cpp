@@ -13,6 +13,7 @@
 #include "output/distribution.h"
 #include "output/median.h"
 #include "output/output_internal.h"
+#include "prerequisite.h"
 #include "test_variable.h"
 
 // Tallies a generated set through the cell trees and compares every cell with the aggregates that
@@ -130,7 +131,7 @@ void expectNear(double ours, double theirs, const std::string& what) {
 class TallyInterop : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+    VOR_NEED(std::system("command -v pspp >/dev/null 2>&1") == 0, "pspp is not installed");
     folder_ = fs::temp_directory_path() / ("vor-tally-interop-" + std::to_string(getpid()));
     fs::create_directories(folder_);
     records_ = generate(6000);

@@ -12,6 +12,7 @@
 
 #include "aggregate_harness.h"
 #include "memory_dictionary.h"
+#include "prerequisite.h"
 #include "vm/aggregate_kinds.h"
 
 // Households and persons from a fixed seed: each household's defines are computed as the program
@@ -81,7 +82,7 @@ std::optional<double> number(std::string text) {
 class AggregateInterop : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v pspp >/dev/null 2>&1") != 0) GTEST_SKIP() << "pspp is not installed";
+    VOR_NEED(std::system("command -v pspp >/dev/null 2>&1") == 0, "pspp is not installed");
     folder_ = fs::temp_directory_path() / ("vor-aggregate-interop-" + std::to_string(getpid()));
     fs::create_directories(folder_);
     persons_ = generate(400);

@@ -9,6 +9,7 @@
 
 #include "command.h"
 #include "gui_test_main.h"
+#include "pdf_text.h"
 #include "report/report_variables_exporter.h"
 #include "report_fixtures.h"
 #include "scratch_dir.h"
@@ -99,10 +100,9 @@ class ReportExporterTest : public QObject {
       std::smatch size;
       QVERIFY(std::regex_search(info.out, size, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)")));
       QVERIFY(std::stod(size[1]) > std::stod(size[2]));
-      const vortest::CommandRun text = vortest::runCommand("pdftotext -layout " + quoted(path) + " - 2>&1");
-      QCOMPARE(text.status, 0);
+      const QString text = vortest::gui::pdfText(path);
       for (const char* expected : {"Região", "Income < 1000", "9999999", "Ação", "Dictionary"})
-        QVERIFY2(text.out.find(expected) != std::string::npos, expected);
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
     }
   }
 

@@ -48,7 +48,10 @@ class PathStringTest : public QObject {
     QTest::addColumn<QString>("family");
     QTest::newRow("Arial") << QString("Arial") << QString("DejaVu Sans");
     QTest::newRow("Tahoma") << QString("Tahoma") << QString("DejaVu Sans");
+    QTest::newRow("Helvetica") << QString("Helvetica") << QString("DejaVu Sans");
     QTest::newRow("Courier New") << QString("Courier New") << QString("DejaVu Sans Mono");
+    QTest::newRow("Times") << QString("Times") << QString("DejaVu Serif");
+    QTest::newRow("Times New Roman") << QString(" times new roman") << QString("DejaVu Serif");
     QTest::newRow("other") << QString("Liberation Serif") << QString("Liberation Serif");
   }
   void fontsMapOntoDejaVu() {

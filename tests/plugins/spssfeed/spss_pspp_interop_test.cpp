@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "prerequisite.h"
 #include "readstat_datasource.h"
 #include "readstat_source_support.h"
 #include "scratch_dir.h"
@@ -12,7 +13,7 @@
 namespace {
 
 TEST(SpssSource, ReadsAFileWrittenByPspp) {
-  if (vortest::runCommand("command -v pspp").status != 0) GTEST_SKIP() << "pspp is not installed";
+  VOR_NEED(vortest::runCommand("command -v pspp").status == 0, "pspp is not installed");
   ScratchDir dir;
   dir.write("small.sps",
             "DATA LIST LIST /id (F8.0) age (F8.0) name (A10).\n"

@@ -10,6 +10,7 @@
 #include "censusgen_run.h"
 #include "duckdb_oracle.h"
 #include "foundation/messages.h"
+#include "prerequisite.h"
 #include "scratch_dir.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/validation_context.h"
@@ -44,7 +45,7 @@ std::vector<std::map<std::string, std::string>> table(const std::string& path) {
 }
 
 TEST(CensusgenInterop, PsppSavesTheSpssFileWithLabelsAndMissingValues) {
-  if (!havePspp()) GTEST_SKIP() << "pspp is not installed (scripts/install-deps installs it)";
+  VOR_NEED(havePspp(), "pspp is not installed (scripts/install-deps installs it)");
   vor::init_error_table();
   ScratchDir folder;
   generate(folder.path(), "--persons 2000 --seed 7");

@@ -10,6 +10,7 @@
 
 #include "gui_test_main.h"
 #include "map_test_support.h"
+#include "prerequisite.h"
 #include "shape_factory.h"
 #include "shape_hooks.h"
 #include "shape_source.h"
@@ -226,7 +227,7 @@ class ShapeSourceTest : public QObject {
         chosen = name;
         break;
       }
-    if (chosen == nullptr) QSKIP("no locale with a decimal comma is installed");
+    VORX_NEED(chosen != nullptr, "no locale with a decimal comma is installed (scripts/install-deps generates es_ES.UTF-8)");
     std::shared_ptr<ShapeSource> source = ShapeSource::open(fixtures_.path("prov.shp"));
     const double density = source ? source->readDouble(0, 3) : 0;
     const int realClass = UtilMaps::classOfReal("2.346", {{0, 2.34}, {2.35, 5}}, 2);

@@ -13,6 +13,7 @@
 #include "frequency_reader.h"
 #include "gui_test_main.h"
 #include "output_result_builder.h"
+#include "prerequisite.h"
 #include "result_dump.h"
 #include "result_grid.h"
 #include "result_table_builder.h"
@@ -395,7 +396,7 @@ class ResultReadersTest : public QObject {
     const std::string classic = build();
     QVERIFY(classic.find("30.000000") != std::string::npos);
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "es_ES.UTF-8") == nullptr) QSKIP("es_ES.UTF-8 is not generated here");
+    VORX_NEED(std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr, "es_ES.UTF-8 is not generated here (scripts/install-deps generates it)");
     const std::string spanish = build();
     std::setlocale(LC_ALL, before.c_str());
     QCOMPARE(spanish, classic);

@@ -7,6 +7,7 @@
 
 #include "command.h"
 #include "gui_test_main.h"
+#include "pdf_text.h"
 #include "result_dump.h"
 #include "result_writers.h"
 #include "writer_tables.h"
@@ -76,10 +77,9 @@ class ResultWritersTest : public QObject {
     const QString path = scratch("count.pdf");
     const ExportOutcome outcome = exportResultPdf(tables.count, path);
     QVERIFY2(outcome.success, qPrintable(outcome.error));
-    const vortest::CommandRun text = vortest::runCommand("pdftotext -layout " + shellQuoted(path) + " - 2>&1");
-    QCOMPARE(text.status, 0);
+    const QString text = vortest::gui::pdfText(path);
     for (const char* expected : {"Marital status & <age>", "Sorted(Descending) by", "Married, living together", "of Marital status"})
-      QVERIFY2(text.out.find(expected) != std::string::npos, (std::string(expected) + "\n" + text.out).c_str());
+      QVERIFY2(text.contains(expected), qPrintable(expected + QString("\n") + text));
   }
 
   void xlsxPlainWritesNumbersAsNumbersAndLeavesBlanks() {

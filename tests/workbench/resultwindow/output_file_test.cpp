@@ -2,7 +2,6 @@
 // the notices, and one write per run.
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest/QtTest>
@@ -13,6 +12,7 @@
 #include "collecting_listener.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "pdf_text.h"
 #include "process_table.h"
 #include "result_runs.h"
 #include "result_writers.h"
@@ -89,10 +89,8 @@ class OutputFileTest : public QObject {
       QVERIFY(exportResultCsv(window.tables().value("t"), oracle, false).success);
       QCOMPARE(bytes, fileBytes(oracle));
     } else if (type == "PDF") {
-      QProcess text;
-      text.start("pdftotext", {path, "-"});
-      QVERIFY(text.waitForFinished());
-      QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(window.tables().value("t").title));
+      const QString text = vortest::gui::pdfText(path);
+      QVERIFY2(text.contains(vortest::gui::foldedText(window.tables().value("t").title)), qPrintable(text));
     }
   }
 

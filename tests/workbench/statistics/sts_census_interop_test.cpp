@@ -17,6 +17,7 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "output_cells.h"
+#include "prerequisite.h"
 #include "program_runner.h"
 #include "command.h"
 #include "scratch_dir.h"
@@ -116,7 +117,7 @@ class StsCensusInteropTest : public QObject {
 
   // The frequency window's table of PERSON.SEX and the cross tab of PERSON.SEX by PROVINCE.PROV.
   void frequencyAndCrossTabAgainstPspp() {
-    if (!havePspp()) QSKIP("pspp is not installed");
+    VORX_NEED(havePspp(), "pspp is not installed");
     StsFrequencies frequencies;
     open(&frequencies);
     QCOMPARE(drop(frequencies.rowList(), {"PERSON.SEX"}), 1);
