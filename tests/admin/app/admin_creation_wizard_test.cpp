@@ -119,8 +119,13 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(wizard->currentId(), 1);
+    // The CSV source's own file, which the run reads, is there.
+    auto* dataFile = wizard->currentPage()->findChild<QLineEdit*>("txtFileDataSource");
+    QCOMPARE(dataFile->text(), qs(scratch_.path("persons.csv")));
+    QVERIFY(next->isEnabled());
+    dataFile->clear();
     QVERIFY(!next->isEnabled());
-    wizard->currentPage()->findChild<QLineEdit*>("txtFileDataSource")->setText(qs(scratch_.path("persons.csv")));
+    dataFile->setText(qs(scratch_.path("persons.csv")));
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(wizard->currentId(), 2);
     auto* tree = wizard->currentPage()->findChild<QTreeView*>("treeViewEntities");
