@@ -35,7 +35,7 @@ bool isDataFile(const QString& path) { return !path.isEmpty() && QFileInfo(path)
 
 }  // namespace
 
-// The data files of the project's kind of source; CSPro data files for any other.
+// CSPro data files for any kind but CSV, SPSS and STATA.
 QString RunCreateDataSourcePage::kindFilter(const QString& type) {
   if (type == "CSV") return tr("CSV Files (*.csv)");
   if (type == "SPSS") return tr("SPSS Files (*.sav)");

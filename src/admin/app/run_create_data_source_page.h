@@ -21,7 +21,6 @@ class RunCreateDataSourcePage : public QWizardPage {
   bool isComplete() const override;
   // Next is offered exactly when a file exists at `path`.
   void checkDataFile(const QString& path);
-  static QString kindFilter(const QString& type);
 
  public slots:
   void on_btnOpenDataSource_clicked();
@@ -33,6 +32,9 @@ class RunCreateDataSourcePage : public QWizardPage {
   void on_txtFileDataSource_textChanged(const QString& text);
 
  private:
+  // The data files of the project's kind of source, for "...".
+  static QString kindFilter(const QString& type);
+
   Preferences* preferences_;
   QLineEdit* txtFileDataSource_ = nullptr;
   QPushButton* btnOpenDataSource_ = nullptr;
