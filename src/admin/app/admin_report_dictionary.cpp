@@ -16,7 +16,8 @@ ReportVariableFacts factsOf(const TVpVariable& variable) {
   ReportVariableFacts facts;
   facts.name = variable.getName();
   facts.label = variable.getLabel();
-  facts.type = variable.getVarType();
+  // Upper-cased: a dictionary read from a project file holds the file's "real" and "integer".
+  facts.type = variable.getVarType().trimmed().toUpper();
   facts.alias = variable.getAlias();
   facts.group = variable.getGroup();
   facts.size = variable.getSize();

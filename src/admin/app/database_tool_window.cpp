@@ -1,6 +1,7 @@
 #include "database_tool_window.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -142,15 +143,29 @@ void DatabaseToolWindow::runTool(const std::function<std::shared_ptr<TVorDataset
   QWidget* page = tabWidget->widget(executionTabIndex);
   page->setEnabled(false);
   running = true;
+  // The tool's own clock, for the reports that carry no times.
+  const QDateTime started = QDateTime::currentDateTime();
+  std::shared_ptr<TVorDataset> result;
+  QString failure;
   try {
-    report->showReport(tool(), title);
-    tabWidget->setTabEnabled(reportTabIndex, true);
-    tabWidget->setCurrentIndex(reportTabIndex);
-    UtilForms::showInfoMessage(done);
+    result = tool();
   } catch (const std::exception& error) {
-    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    failure = QString::fromUtf8(error.what());
   }
+  const QDateTime ended = QDateTime::currentDateTime();
+  // The work is over: its progress goes before any message shows.
   if (after) after();
+  if (failure.isEmpty()) {
+    try {
+      report->showReport(result, title, started, ended);
+      tabWidget->setTabEnabled(reportTabIndex, true);
+      tabWidget->setCurrentIndex(reportTabIndex);
+      UtilForms::showInfoMessage(done);
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+    }
+  }
+  if (!failure.isEmpty()) UtilForms::showErrorMessage(failure);
   running = false;
   page->setEnabled(true);
 }

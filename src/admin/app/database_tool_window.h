@@ -37,8 +37,8 @@ class DatabaseToolWindow : public QMainWindow {
   void finishForm(bool spacerBeforeRun = true);
 
   // Runs `tool` with the window's buttons disabled, shows its report under `title` and `done`;
-  // an exception's text alone is shown and the report tab keeps its state. `after` runs in both
-  // cases once the message is closed.
+  // an exception's text alone is shown and the report tab keeps its state. `after` (the end of
+  // the work's progress) runs in both cases as soon as the tool returns, before any message.
   void runTool(const std::function<std::shared_ptr<TVorDataset>()>& tool, const QString& title, const QString& done,
                const std::function<void()>& after = {});
 

@@ -1,5 +1,7 @@
 #include "keep_inside.h"
 
+#include <algorithm>
+
 QPoint keepInside(const QRect& dialog, const QRect& mainWindow, int bottomMargin) {
   const int x = dialog.x();
   const int y = dialog.y();
@@ -17,7 +19,8 @@ QPoint keepInside(const QRect& dialog, const QRect& mainWindow, int bottomMargin
       target.setX(x + 10);
   }
   if (h <= mh) {
-    if (y + h >= my + mh + bottomMargin) target.setY(my + mh - h - bottomMargin);
+    // Lifted no higher than the top: a dialog as tall as the main window sits on its top edge.
+    if (y + h >= my + mh + bottomMargin) target.setY(std::max(my, my + mh - h - bottomMargin));
     if (y <= my) target.setY(my);
   }
   return target;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include "admin_config_dialog.h"
@@ -104,6 +105,16 @@ void MainWindow::changeMDIView() {
 }
 
 void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
+  // In a small window the docks of the right area get less height than their forms need: the
+  // form scrolls, so that the buttons at its foot stay reachable above the dock tab bar.
+  if (QWidget* form = dw->widget(); form != nullptr && qobject_cast<QScrollArea*>(form) == nullptr) {
+    auto* scroll = new QScrollArea(dw);
+    scroll->setObjectName("DockFormScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    dw->setWidget(scroll);
+    scroll->setWidget(form);
+  }
   const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
   QDockWidget* firstRight = nullptr;
   for (QDockWidget* dock : docks)

@@ -27,7 +27,21 @@ const Datasource* projectSource() {
   return dictionary->getMetadataDictionary()->getDatasource();
 }
 
+// The kinds whose data file is the project's data-source file itself.
+bool isFileSourceKind(const QString& type) { return type == "SPSS" || type == "STATA" || type == "CSV"; }
+
+// A source the run can read is a file; a folder is none.
+bool isDataFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
 }  // namespace
+
+// CSPro data files for any kind but CSV, SPSS and STATA.
+QString RunCreateDataSourcePage::kindFilter(const QString& type) {
+  if (type == "CSV") return tr("CSV Files (*.csv)");
+  if (type == "SPSS") return tr("SPSS Files (*.sav)");
+  if (type == "STATA") return tr("STATA Files (*.dta)");
+  return tr("Project (*.dat)");
+}
 
 RunCreateDataSourcePage::RunCreateDataSourcePage(QWidget* parent)
     : QWizardPage(parent), preferences_(Preferences::instance()) {
@@ -59,27 +73,32 @@ RunCreateDataSourcePage::RunCreateDataSourcePage(QWidget* parent)
 void RunCreateDataSourcePage::initializePage() {
   const Datasource* source = projectSource();
   Config* config = AdminGlobals::getConfigCreation();
-  if (source == nullptr || config == nullptr) return;
-  const QString type = source->getType();
-  if (type == "SPSS" || type == "STATA" || type == "CSV")
+  if (config == nullptr) return;
+  if (source != nullptr && isFileSourceKind(source->getType()))
     config->getDataBase()->setSourceFile(QDir::toNativeSeparators(source->getFile()));
+  // The field shows the file the run will read, so that Next judges that file.
+  txtFileDataSource_->setText(config->getDataBase()->getSourceFile());
+  txtFileDataSource_->setToolTip(config->getDataBase()->getSourceFile());
 }
 
 bool RunCreateDataSourcePage::isComplete() const { return complete_; }
 
 void RunCreateDataSourcePage::checkDataFile(const QString& path) {
-  complete_ = QFileInfo::exists(path);
+  complete_ = isDataFile(path);
   emit completeChanged();
 }
 
 void RunCreateDataSourcePage::showEvent(QShowEvent* event) {
   QWizardPage::showEvent(event);
   // The wizard's refresh shows the page again: telling an unchanged state would recurse.
-  if (QFileInfo::exists(txtFileDataSource_->text()) != complete_) checkDataFile(txtFileDataSource_->text());
+  if (isDataFile(txtFileDataSource_->text()) != complete_) checkDataFile(txtFileDataSource_->text());
 }
 
 void RunCreateDataSourcePage::on_txtFileDataSource_textChanged(const QString& text) {
-  guardedSlot([&] { checkDataFile(text); });
+  guardedSlot([&] {
+    if (Config* config = AdminGlobals::getConfigCreation()) config->getDataBase()->setSourceFile(text);
+    checkDataFile(text);
+  });
 }
 
 void RunCreateDataSourcePage::on_btnOpenDataSource_clicked() {
@@ -88,13 +107,14 @@ void RunCreateDataSourcePage::on_btnOpenDataSource_clicked() {
     request.parent = this;
     request.caption = tr("Select data file");
     request.folder = preferences_->getLastDirectoryDefault();
-    request.filters = fileFilter(tr("Project (*.dat)"));
+    const Datasource* source = projectSource();
+    request.filters = fileFilter(kindFilter(source != nullptr ? source->getType() : QString()) + ";;" +
+                                 tr("All Files (*.*)"));
     const QString path = uiPrompter().openFileName(request);
     if (path.isEmpty()) return;
     preferences_->setLastDirectoryDefault(QFileInfo(path).absolutePath());
     preferences_->clearFirstTimeUse();
     txtFileDataSource_->setText(path);
     txtFileDataSource_->setToolTip(path);
-    if (Config* config = AdminGlobals::getConfigCreation()) config->getDataBase()->setSourceFile(path);
   });
 }

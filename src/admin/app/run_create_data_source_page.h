@@ -1,8 +1,8 @@
 #pragma once
 
-// Page 1 of the create-database wizard: the source data file of the creation configuration. For
-// CSV, SPSS and STATA sources it is the project's data file unless the user picks another; Next
-// waits until something exists at the typed path.
+// Page 1 of the create-database wizard: the source data file of the creation configuration, shown
+// and edited in the field. For CSV, SPSS and STATA sources it starts as the project's data file;
+// "..." lists the files of the project's kind of source. Next waits until the field names a file.
 
 #include <QWizardPage>
 
@@ -19,7 +19,7 @@ class RunCreateDataSourcePage : public QWizardPage {
 
   void initializePage() override;
   bool isComplete() const override;
-  // Next is offered exactly when a file or folder exists at `path`.
+  // Next is offered exactly when a file exists at `path`.
   void checkDataFile(const QString& path);
 
  public slots:
@@ -32,6 +32,9 @@ class RunCreateDataSourcePage : public QWizardPage {
   void on_txtFileDataSource_textChanged(const QString& text);
 
  private:
+  // The data files of the project's kind of source, for "...".
+  static QString kindFilter(const QString& type);
+
   Preferences* preferences_;
   QLineEdit* txtFileDataSource_ = nullptr;
   QPushButton* btnOpenDataSource_ = nullptr;

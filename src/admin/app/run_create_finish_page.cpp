@@ -200,21 +200,22 @@ void RunCreateFinishPage::runCreation() {
     printCreationReport(*result_, *dictionary_, *info_);
     progress.finish();
   }
-  openReport();
+  openReport(result_);
 }
 
-void RunCreateFinishPage::openReport() {
+void RunCreateFinishPage::openReport(std::shared_ptr<TVorDataset> report) {
+  result_ = std::move(report);
   try {
     auto* dto = new DtoReportRunCreation();
     dto->setReport(result_);
     dto->setDic(dictionary_);
     dto->setInfo(info_);
     dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
-    auto* report = new ReportCreateBdd(dto);
-    report->setAttribute(Qt::WA_DeleteOnClose);
-    report->setWindowModality(Qt::ApplicationModal);
-    report->show();
-    report_ = report;
+    auto window = std::make_unique<ReportCreateBdd>(dto);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    report_ = window.release();
 
     Config* old = AdminGlobals::getConfigCreation();
     AdminGlobals::setConfigCreation(new Config());
@@ -222,6 +223,8 @@ void RunCreateFinishPage::openReport() {
     if (MainWindow* window = MainWindow::registeredInstance()) window->closeRunCreationForm();
   } catch (const std::exception& error) {
     qDebug() << "The creation report could not be opened:" << error.what();
+    UtilForms::showErrorMessage(tr("The database was created, but its report could not be opened: %1")
+                                    .arg(QString::fromUtf8(error.what())));
   }
 }
 

@@ -37,6 +37,9 @@ class RunCreateFinishPage : public QWizardPage {
   ReportCreateBdd* lastReport() const { return report_; }
   // True while a creation runs; a second run is refused meanwhile.
   bool isRunning() const { return running_; }
+  // Opens the report window of a run's report and ends the wizard; a window that cannot be made
+  // is reported to the user, and the wizard then stays.
+  void openReport(std::shared_ptr<TVorDataset> report);
 
  signals:
   void callSaveProjectJson();
@@ -58,7 +61,6 @@ class RunCreateFinishPage : public QWizardPage {
   void runCreation();
   // Saves the project when it has no name or pending changes; true when it then has neither.
   bool settleProject();
-  void openReport();
   QWidget* progressParent();
 
   Preferences* preferences_;

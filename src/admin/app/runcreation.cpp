@@ -24,7 +24,8 @@ Runcreation::Runcreation(QWidget* parent) : QWizard(parent) {
   setGeometry(0, 0, 650, 600);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame = geometry();
-    frame.moveCenter(screen->geometry().center());
+    // Centred on the work area, which the desktop's panels leave free.
+    frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
   setPage(ParametersPage, new RuncreateDbParameters(this));

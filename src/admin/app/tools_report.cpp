@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
-#include <ctime>
 #include <map>
 #include <string>
 
@@ -20,13 +19,18 @@ namespace {
 
 constexpr int kMinimumColumns = 5;
 
-QString timeOfDay(std::int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[16] = {};
-  std::strftime(text, sizeof text, "%T", &local);
-  return QString::fromLatin1(text);
+// The engine's times are seconds since the epoch; they show in local time.
+QDateTime engineTime(const vor::vor_variant& value) {
+  return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(vor::variant_to_int64(value)));
+}
+
+QString durationText(double seconds) { return QString::number(seconds, 'g', 6) + " s"; }
+
+// A property's value as the sheet shows it: the times as dates, the duration in seconds.
+QString propertyText(const std::string& key, const vor::vor_variant& value) {
+  if (key == "time.start" || key == "time.end") return engineTime(value).toString("yyyy-MM-dd HH:mm:ss");
+  if (key == "time.duration") return durationText(vor::variant_to_double(value));
+  return QString::fromStdString(vor::variant_to_string(value));
 }
 
 ReportExportStatus notWritten() { return ReportExportStatus::failure(ToolsReport::tr("The report is not written to files.")); }
@@ -58,7 +62,8 @@ void ToolsReport::setReportCell(int row, int column, const QString& text, int po
   if (colour.red() != 0 || colour.green() != 0 || colour.blue() != 0) item->setBackground(colour);
 }
 
-void ToolsReport::showReport(const std::shared_ptr<TVorDataset>& report, const QString& title) {
+void ToolsReport::showReport(const std::shared_ptr<TVorDataset>& report, const QString& title, const QDateTime& started,
+                             const QDateTime& ended) {
   // Properties in key order, so the sheet reads the same on every build.
   std::map<std::string, vor::vor_variant> properties;
   for (const auto& entry : report->metadata()) properties.insert(entry);
@@ -80,20 +85,24 @@ void ToolsReport::showReport(const std::shared_ptr<TVorDataset>& report, const Q
 
   const QStringList labels{tr("Date"), tr("Start time"), tr("End time"), tr("Duration"), tr("State")};
   for (int column = 0; column < labels.size(); ++column) setReportCell(2, column, labels[column], 8, true, 1, headerColor);
-  setReportCell(3, 0, QDate::currentDate().toString("yyyy-MM-dd"), 8, false);
-  if (properties.count("time.start") != 0)
-    setReportCell(3, 1, timeOfDay(vor::variant_to_int64(properties.at("time.start"))), 8, false);
-  if (properties.count("time.end") != 0)
-    setReportCell(3, 2, timeOfDay(vor::variant_to_int64(properties.at("time.end"))), 8, false);
+  // The report's own clock, else the tool's.
+  const QDateTime start = properties.count("time.start") != 0 ? engineTime(properties.at("time.start")) : started;
+  const QDateTime end = properties.count("time.end") != 0 ? engineTime(properties.at("time.end")) : ended;
+  QString duration;
   if (properties.count("time.duration") != 0)
-    setReportCell(3, 3, QString::number(vor::variant_to_double(properties.at("time.duration")), 'g', 6) + " s", 8,
-                  false);
+    duration = durationText(vor::variant_to_double(properties.at("time.duration")));
+  else if (started.isValid() && ended.isValid())
+    duration = durationText(static_cast<double>(started.msecsTo(ended)) / 1000.0);
+  setReportCell(3, 0, (start.isValid() ? start.date() : QDate::currentDate()).toString("yyyy-MM-dd"), 8, false);
+  if (start.isValid()) setReportCell(3, 1, start.toString("HH:mm:ss"), 8, false);
+  if (end.isValid()) setReportCell(3, 2, end.toString("HH:mm:ss"), 8, false);
+  if (!duration.isEmpty()) setReportCell(3, 3, duration, 8, false);
   setReportCell(3, 4, tr("Success"), 8, false, 1, successColor);
 
   int row = 5;
   for (const auto& [key, value] : properties) {
     setReportCell(row, 0, QString::fromStdString(key), 8, true, 1, headerColor);
-    setReportCell(row, 1, QString::fromStdString(vor::variant_to_string(value)), 8, false, width - 1);
+    setReportCell(row, 1, propertyText(key, value), 8, false, width - 1);
     ++row;
   }
 

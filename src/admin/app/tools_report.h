@@ -1,10 +1,11 @@
 #pragma once
 
 // The report pane of the database tool windows: a title, the run's date, times, duration and state,
-// the report's properties in key order, then its columns and rows. The search footer, its
+// the report's properties in key order (times as dates), then its columns and rows. The search footer, its
 // highlighting and its stepping are the shared report window's.
 
 #include <QColor>
+#include <QDateTime>
 
 #include <memory>
 
@@ -18,8 +19,11 @@ class ToolsReport : public ReportBasis {
  public:
   explicit ToolsReport(QWidget* parent = nullptr);
 
-  // Replaces the sheet with the report under `title`. The engine's exceptions pass through.
-  void showReport(const std::shared_ptr<TVorDataset>& report, const QString& title);
+  // Replaces the sheet with the report under `title`. The run's date, times and duration are the
+  // report's own when it carries them, else those of the tool's clock (`started`, `ended`). The
+  // engine's exceptions pass through.
+  void showReport(const std::shared_ptr<TVorDataset>& report, const QString& title, const QDateTime& started = {},
+                  const QDateTime& ended = {});
 
  protected:
   void rebuildReport() override {}

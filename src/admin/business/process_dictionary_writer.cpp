@@ -27,6 +27,8 @@ QJsonObject metadataJson(const TVpVariable& variable, const MetadataVariables& m
   if (variable.getFieldRelativePosition() > 0) json.insert("start", variable.getFieldRelativePosition());
   if (variable.getFieldSize() > 0) json.insert("length", variable.getFieldSize());
   if (metadata.getLookup()) json.insert("lookup", true);
+  // The record type that holds the field in a source of several record types (CSPro).
+  if (!metadata.getRecord().isEmpty()) json.insert("record", metadata.getRecord());
   return json;
 }
 

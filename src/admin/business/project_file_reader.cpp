@@ -67,6 +67,11 @@ bool ProjectFileReader::readProject(const QString& path) {
   } else if (!document.object().contains("type") ||
              document.object().value("type").toVariant().toString().trimmed() != "scheme") {
     refusal = tr("The file does not correspond to a schema");
+    // The engine's own dictionary is a project without the marker: say so and how to mend it.
+    const QJsonObject top = document.object();
+    if (!top.contains("type") && top.value("root").isObject() && top.value("metadata").isObject())
+      refusal += "\n" + tr("It is an engine dictionary. A project is the same file with the member "
+                           "\"type\": \"scheme\" in its top-level object: add that member to open it as a project.");
   }
   if (!refusal.isEmpty()) {
     UtilForms::showErrorMessage(refusal);
@@ -75,6 +80,7 @@ bool ProjectFileReader::readProject(const QString& path) {
 
   const QVariantMap map = document.object().toVariantMap();
   readProjectMetadata(map);
+  if (Dictionary* dictionary = AdminGlobals::getDictionary()) dictionary->setGeneral(map.value("general").toMap());
   checkDatasourceFile();
   if (QList<TVpEntity*>* entities = ProcessDictionaryBusiness().recorrerNodosJsonYCargaEstructuraEntidades(map, 0)) {
     if (!entities->isEmpty()) AdminGlobals::setRootEntity(entities->takeFirst());

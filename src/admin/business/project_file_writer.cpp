@@ -57,7 +57,11 @@ QJsonObject ProjectFileWriter::projectJson() const {
     }
   }
   if (!lookups.isEmpty()) metadata.insert("lookup", lookups);
-  return QJsonObject{{"type", "scheme"}, {"metadata", metadata}, {"root", rootEntityJson()}};
+  QJsonObject project{{"type", "scheme"}, {"metadata", metadata}, {"root", rootEntityJson()}};
+  const Dictionary* dictionary = AdminGlobals::getDictionary();
+  if (dictionary != nullptr && !dictionary->getGeneral().isEmpty())
+    project.insert("general", QJsonObject::fromVariantMap(dictionary->getGeneral()));
+  return project;
 }
 
 QByteArray ProjectFileWriter::projectBytes() const { return QJsonDocument(projectJson()).toJson(QJsonDocument::Indented); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes the open project (application state: dictionary metadata, lookups, root entity) as the
-// project file, which is also the engine's dictionary input. The metadata always holds a data
+// project file, which is also the engine's dictionary input, with the "general" block the project
+// was read with. The metadata always holds a data
 // source with "file" and "type", and every lookup its four keys, as the engine requires; a CSV
 // source also carries the plug-in's own "header" and "separator".
 

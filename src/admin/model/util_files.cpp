@@ -3,24 +3,17 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
-int UtilFiles::GetFileStatus(QString path) {
-  if (path.isEmpty()) return 1;
-  if (!DirExists(GetFileDir(path))) return 2;
-  const QFileInfo file(path);
-  if (file.exists()) return file.isWritable() ? 0 : 4;
-  return 3;
-}
+#include "text/file_status.h"
+
+int UtilFiles::GetFileStatus(QString path) { return vorxtext::fileStatus(path); }
 
 int UtilFiles::CheckFileStatus(QString path) { return GetFileStatus(path); }
 
-int UtilFiles::GetFileSaveStatus(QString path, QString /*unused*/) {
-  const int status = GetFileStatus(path);
-  return status == 3 ? 0 : status;
-}
+int UtilFiles::GetFileSaveStatus(QString path, QString /*unused*/) { return vorxtext::fileSaveStatus(path); }
 
 bool UtilFiles::CheckFileSave(QString path, QString unused) { return GetFileSaveStatus(path, unused) == 0; }
 
-QString UtilFiles::GetFileDir(QString path) { return QFileInfo(path).absolutePath(); }
+QString UtilFiles::GetFileDir(QString path) { return vorxtext::fileFolder(path); }
 
 bool UtilFiles::FileExists(QString path) { return QFileInfo(path).isFile(); }
 

@@ -7,20 +7,19 @@
 #include <QSaveFile>
 
 #include "forms/util_forms.h"
+#include "text/file_status.h"
 
-int UtilFile::GetFileStatus(const QString& path) {
-  if (path.isEmpty()) return 1;
-  const QFileInfo info(path);
-  const QString folder = info.absolutePath();
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return 2;
-  if (!info.exists()) return 3;
-  return info.isWritable() ? 0 : 4;
+int UtilFile::GetFileStatus(const QString& path) { return vorxtext::fileStatus(path); }
+
+int UtilFile::CheckFileStatus(const QString& path) { return GetFileStatus(path); }
+
+int UtilFile::GetFileSaveStatus(const QString& path, const QString&) { return vorxtext::fileSaveStatus(path); }
+
+bool UtilFile::CheckFileSave(const QString& path, const QString& extension) {
+  return GetFileSaveStatus(path, extension) == 0;
 }
 
-bool UtilFile::CheckFileSave(const QString& path, const QString&) {
-  const int status = GetFileStatus(path);
-  return status == 0 || status == 3;
-}
+QString UtilFile::GetFileDir(const QString& path) { return vorxtext::fileFolder(path); }
 
 bool UtilFile::directoryExists(const QString& path) { return QFileInfo(path).isDir(); }
 

@@ -17,8 +17,15 @@ class UtilFile : public QObject {
   // 0 the file exists and is writable, 1 the path is empty, 2 its folder does not exist, 3 the
   // folder exists but the file does not, 4 the file exists but is not writable.
   static int GetFileStatus(const QString& path);
+  // The same status.
+  static int CheckFileStatus(const QString& path);
+  // 0 when a file can be written at the path (status 0 or 3), else the status; the extension is
+  // not used.
+  static int GetFileSaveStatus(const QString& path, const QString& extension);
   // True for a writable existing file or a new file in an existing folder.
-  static bool CheckFileSave(const QString& path, const QString& suffix);
+  static bool CheckFileSave(const QString& path, const QString& extension);
+  // The absolute folder that contains the path, with forward slashes.
+  static QString GetFileDir(const QString& path);
   static bool directoryExists(const QString& path);
   static bool fileExists(const QString& path);
   static bool isFileEmpty(const QString& path);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
 
@@ -140,6 +141,14 @@ QRadioButton* UtilForms::defineRadioButton(QRadioButton*, const QString& text, c
   auto* button = new QRadioButton(text);
   button->setToolTip(toolTip);
   button->setChecked(checked);
+  return button;
+}
+
+QPushButton* UtilForms::initPushButton(QPushButton* button, const QString& text, const QString& iconPath,
+                                      const QString& styleSheet) {
+  button->setText(text);
+  button->setStyleSheet(styleSheet);
+  button->setIcon(setIcon(iconPath));
   return button;
 }
 

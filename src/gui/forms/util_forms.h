@@ -11,6 +11,7 @@
 class QAction;
 class QLineEdit;
 class QMdiArea;
+class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QWidget;
@@ -43,6 +44,10 @@ class UtilForms : public QObject {
   static QAction* defineQAction(const QString& text, const QString& iconPath);
   static QRadioButton* defineRadioButton(QRadioButton* unused, const QString& text, const QString& toolTip,
                                          bool checked);
+  // Sets the button's text, then its style sheet, then its icon (the placeholder when nothing is
+  // at the path); answers the same button.
+  static QPushButton* initPushButton(QPushButton* button, const QString& text, const QString& iconPath,
+                                     const QString& styleSheet);
   static QIcon setIcon(const QString& path);
   static void setWidgetAsDisabled(QWidget* widget);
   static void applyAdaptedPath(QLineEdit* edit, const QString& path, int fontSize);

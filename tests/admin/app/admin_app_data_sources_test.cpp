@@ -8,6 +8,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -304,6 +307,39 @@ class AdminAppDataSourcesTest : public QObject {
     }
     QCOMPARE(AdminGlobals::getDataProvider(), published);
     QCOMPARE(Preferences::instance()->getLastDirectoryDefault(), QString("/data"));
+  }
+
+  // In the window of the first start (800 x 600) the tabbed data-source and lookup docks keep the
+  // buttons at their foot reachable: scrolled into view, none lies under the dock tab bar.
+  void dockButtonsStayReachableInTheFirstWindow() {
+    window_->showNormal();
+    window_->resize(800, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(connectDictionary(fixture("households.dcf")));
+    window_->doOpenLookupFile();
+    QCoreApplication::processEvents();
+    QList<QTabBar*> bars;
+    for (QTabBar* bar : window_->findChildren<QTabBar*>())
+      if (bar->isVisible() && bar->parentWidget() == window_.get()) bars << bar;
+    QVERIFY(!bars.isEmpty());
+    for (const char* name : {"CSPRO", "Lookup Properties"}) {
+      auto* dock = window_->findChild<QDockWidget*>(name);
+      QVERIFY2(dock != nullptr, name);
+      dock->raise();
+      QCoreApplication::processEvents();
+      for (QPushButton* button : dock->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(dock) || !(button->text() == "Close" || button->text() == "Help")) continue;
+        if (auto* scroll = dock->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(button, 0, 0);
+        QCoreApplication::processEvents();
+        QRect shown(button->mapTo(window_.get(), QPoint(0, 0)), button->size());
+        for (QWidget* clip = button->parentWidget(); clip != window_.get(); clip = clip->parentWidget())
+          shown &= QRect(clip->mapTo(window_.get(), QPoint(0, 0)), clip->size());
+        const QString what = QString(name) + " " + button->text();
+        QVERIFY2(shown.height() == button->height(), qPrintable(what + " is cut"));
+        for (QTabBar* bar : bars)
+          QVERIFY2(!shown.intersects(bar->geometry()), qPrintable(what + " lies under the tab bar"));
+      }
+    }
   }
 
   // A project whose dictionary file is gone asks for another one while it is read: the one chosen

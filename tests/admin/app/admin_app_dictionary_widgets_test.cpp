@@ -58,6 +58,9 @@ class AdminAppDictionaryWidgetsTest : public QObject {
     QTest::newRow("wider") << QRect(50, 300, 900, 100) << 10 << QPoint(50, 300);
     QTest::newRow("as wide") << QRect(100, 300, 800, 100) << 10 << QPoint(100, 300);
     QTest::newRow("taller") << QRect(750, 20, 200, 700) << 10 << QPoint(740, 20);
+    // One as tall as the main window cannot keep the bottom margin: it sits on the top edge.
+    QTest::newRow("as tall, lower") << QRect(300, 300, 200, 600) << 10 << QPoint(300, 100);
+    QTest::newRow("nearly as tall, lower") << QRect(300, 300, 200, 595) << 10 << QPoint(300, 100);
   }
 
   void keepInside() {

@@ -129,6 +129,37 @@ class AdminAppProjectCommandsTest : public QObject {
     QCOMPARE(readAll(path), saved);
   }
 
+  // The engine's own dictionary, refused by Open, is named with the member that makes it a
+  // project; with that member it opens.
+  void anEngineDictionaryIsToldWhatMakesItAProject() {
+    window_->newProjectForm();
+    settle();
+    prompter().reset();
+    const std::string dictionary = R"({"general": {"name": "census"},
+        "metadata": {"datasource": {"type": "", "file": ""}},
+        "root": {"name": "COUNTRY", "entities": [{"name": "PERSON"}]}})";
+    const QString path = QString::fromStdString(scratch_.write("dictionary-cspro.json", dictionary));
+    prompter().answer(path);
+    vortest::gui::expectMessageHolding("It is an engine dictionary");
+    window_->readingProject();
+    settle();
+    QCOMPARE(prompter().answersLeft(), 0);
+    QCOMPARE(prompter().prompts().last().title, QString("Error"));
+    QVERIFY(prompter().prompts().last().text.startsWith("The file does not correspond to a schema\n"));
+    QVERIFY(prompter().prompts().last().text.contains("\"type\": \"scheme\""));
+    QVERIFY(!window_->isProjectOpened());
+
+    prompter().reset();
+    scratch_.write("dictionary-cspro.json", "{\"type\": \"scheme\", " + dictionary.substr(1));
+    prompter().answer(path);
+    window_->readingProject();
+    settle();
+    QCOMPARE(prompter().answersLeft(), 0);
+    QVERIFY(window_->isProjectOpened());
+    QCOMPARE(names(AdminGlobals::getRootEntity()), QString("COUNTRY[PERSON]"));
+    QCOMPARE(AdminGlobals::getDictionary()->getGeneral().value("name").toString(), QString("census"));
+  }
+
   // A file that is no project, and one that cannot be written, change nothing.
   void failuresKeepTheProject() {
     window_->newProjectForm();

@@ -2,6 +2,8 @@
 // of the entity tree it is made from, its files and its closing with the dictionary.
 #include <QApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -12,6 +14,7 @@
 #include "admin_settings.h"
 #include "admin_start.h"
 #include "business/admin_globals.h"
+#include "business/process_dictionary_business.h"
 #include "command.h"
 #include "gui_test_main.h"
 #include "pdf_text.h"
@@ -194,6 +197,46 @@ class AdminAppVariablesReportTest : public QObject {
     QPointer<ReportVariables> watched(report);
     emit window_->dictionaryClosing();
     QTRY_VERIFY(watched.isNull());
+  }
+
+  // A dictionary read from a project file holds its types as the file writes them ("real",
+  // "integer"): its numeric variables still show their range, not-applicable and invalid values.
+  void aDictionaryReadFromItsFileFillsTheNumericColumns() {
+    const QJsonObject project = QJsonDocument::fromJson(R"({"root": {"name": "CENSUS", "entities": [
+        {"name": "HOUSEHOLD", "variables": [
+          {"name": "FACTOR", "type": "real", "notapp": -1, "missing": -2, "metadata": {}},
+          {"name": "ROOMS", "type": "integer", "metadata": {"range": [{"min": 1, "max": 12}]}},
+          {"name": "HH", "type": "string", "size": 5}]}]}})").object();
+    QList<TVpEntity*>* read =
+        ProcessDictionaryBusiness().recorrerNodosJsonYCargaEstructuraEntidades(project.toVariantMap(), 0);
+    QVERIFY(read != nullptr && read->size() == 1);
+    TVpEntity* root = read->first();
+    delete read;
+    AdminGlobals::setRootEntity(root);
+    window_->doOpenVariablesReportDlg();
+    ReportVariables* report = openReport();
+    QVERIFY(report != nullptr);
+    auto* entities = report->findChild<QListWidget*>("entitiesList");
+    for (int i = 0; i < entities->count(); ++i) entities->item(i)->setCheckState(Qt::Checked);
+    auto* table = report->findChild<QTableWidget*>("tableWidget");
+    QMap<QString, QStringList> rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < table->columnCount(); ++column)
+        cells << (table->item(row, column) != nullptr ? table->item(row, column)->text() : QString());
+      if (cells.size() > 1 && !cells[1].isEmpty()) rows.insert(cells[1], cells);
+    }
+    // Min and max range, not applicable and invalid.
+    const auto numbers = [&rows](const QString& name) {
+      const QStringList cells = rows.value(name);
+      return cells.size() < 12 ? QStringList() : QStringList{cells[6], cells[7], cells[10], cells[11]};
+    };
+    QCOMPARE(numbers("FACTOR"), QStringList({"0", "0", "-1", "-2"}));
+    QCOMPARE(numbers("ROOMS"), QStringList({"1", "12", "0", "0"}));
+    QCOMPARE(numbers("HH"), QStringList({"", "", "", ""}));
+    report->close();
+    AdminGlobals::setRootEntity(tree_);
+    vortest::admin::releaseTree(root);
   }
 
  private:

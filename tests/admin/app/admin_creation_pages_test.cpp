@@ -1,6 +1,7 @@
 // The create-database wizard's first two pages: where the database goes ("...", a typed project
 // path, a loaded scheme with each of its refusals) and the source data file (taken from CSV, SPSS
-// and STATA sources, chosen with "...", Next only when something exists at the typed path).
+// and STATA sources and shown, chosen with "..." among files of the source's kind, Next only when
+// the field names a file).
 
 #include <QtTest/QtTest>
 
@@ -215,43 +216,56 @@ class AdminCreationPagesTest : public QObject {
     QCOMPARE(loaded->getDataBase()->getName(), shown ? QString(" mini ") : QString());
   }
 
+  // The field shows the file the run will read: the data source's for CSV, SPSS and STATA, the
+  // configuration's (a scheme's) for CSPro; "..." lists the files of that kind.
   void sourceFileFromTheDataSource_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("CSV") << "CSV" << true;
-    QTest::newRow("SPSS") << "SPSS" << true;
-    QTest::newRow("STATA") << "STATA" << true;
-    QTest::newRow("CSPRO") << "CSPRO" << false;
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("CSV") << "CSV" << true << "CSV Files (*.csv *.CSV)";
+    QTest::newRow("SPSS") << "SPSS" << true << "SPSS Files (*.sav *.SAV)";
+    QTest::newRow("STATA") << "STATA" << true << "STATA Files (*.dta *.DTA)";
+    QTest::newRow("CSPRO") << "CSPRO" << false << "Project (*.dat *.DAT)";
   }
   void sourceFileFromTheDataSource() {
     QFETCH(QString, type);
     QFETCH(bool, taken);
+    QFETCH(QString, filter);
     Datasource* source = creationtest::projectSource();
     source->setType(type);
-    source->setFile("data/survey.sav");
+    source->setFile(qs(scratch_.write("survey.sav", "x")));
     creationDb()->setSourceFile("/from/scheme.dat");
     wizard_->next();
     QCOMPARE(wizard_->currentId(), int(Runcreation::DataSourcePage));
-    QCOMPARE(creationDb()->getSourceFile(), taken ? QString("data/survey.sav") : QString("/from/scheme.dat"));
-    QVERIFY(wizard_->currentPage()->findChild<QLineEdit*>("txtFileDataSource")->text().isEmpty());
+    const QString expected = taken ? qs(scratch_.path("survey.sav")) : QString("/from/scheme.dat");
+    QCOMPARE(creationDb()->getSourceFile(), expected);
+    QCOMPARE(wizard_->currentPage()->findChild<QLineEdit*>("txtFileDataSource")->text(), expected);
+    QCOMPARE(wizard_->button(QWizard::NextButton)->isEnabled(), taken);
+
+    prompter().answer(QString(), [filter](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.filters, filter + ";;All Files (*)");
+    });
+    click(wizard_->currentPage(), "btnOpenDataSource");
+    QCOMPARE(creationDb()->getSourceFile(), expected);
   }
 
-  // "..." fills the field, its tool tip, the configuration and the default folder; Next follows
-  // what exists at the typed path, a folder included; the chosen file is dropped when the page is
-  // entered again.
+  // "..." fills the field, its tool tip, the configuration and the default folder; a typed path
+  // is the configuration's source file too, and Next follows whether it names a file (a folder
+  // is none); the project's file comes back when the page is entered again.
   void dataFileChoiceAndNext() {
     wizard_->next();
     QWizardPage* page = wizard_->currentPage();
     auto* field = page->findChild<QLineEdit*>("txtFileDataSource");
     QAbstractButton* next = wizard_->button(QWizard::NextButton);
-    QVERIFY(!next->isEnabled());
+    QCOMPARE(field->text(), qs(scratch_.path("persons.csv")));
+    QVERIFY(next->isEnabled());
 
     QDir().mkpath(qs(scratch_.path()) + "/picked");
-    const QString picked = qs(scratch_.write("picked/other.dat", "1\n"));
-    prompter().answer(picked, [this](const RecordedPrompt& prompt) {
+    const QString picked = qs(scratch_.write("picked/other.csv", "1\n"));
+    prompter().answer(picked, [](const RecordedPrompt& prompt) {
       QCOMPARE(prompt.kind, QString("openFileName"));
       QCOMPARE(prompt.title, QString("Select data file"));
-      QCOMPARE(prompt.filters, QString("Project (*.dat *.DAT)"));
+      QCOMPARE(prompt.filters, QString("CSV Files (*.csv *.CSV);;All Files (*)"));
       QCOMPARE(prompt.folder, Preferences::instance()->getLastDirectoryDefault());
     });
     click(page, "btnOpenDataSource");
@@ -265,16 +279,17 @@ class AdminCreationPagesTest : public QObject {
       QString typed;
       bool exists;
     } paths[] = {
-        {qs(scratch_.path()) + "/nothing.dat", false}, {qs(scratch_.path()), true}, {"", false}, {picked, true}};
+        {qs(scratch_.path()) + "/nothing.csv", false}, {qs(scratch_.path()), false}, {"", false}, {picked, true}};
     for (const auto& path : paths) {
       field->setText(path.typed);
       QCOMPARE(next->isEnabled(), path.exists);
-      QCOMPARE(creationDb()->getSourceFile(), picked);
+      QCOMPARE(creationDb()->getSourceFile(), path.typed);
     }
 
     wizard_->back();
     wizard_->next();
     QCOMPARE(creationDb()->getSourceFile(), qs(scratch_.path("persons.csv")));
+    QCOMPARE(field->text(), qs(scratch_.path("persons.csv")));
   }
 
  private:

@@ -22,6 +22,7 @@
 #include "run_create_finish_page.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
+#include "vorengine/dataset.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/engine.h"
@@ -200,6 +201,29 @@ class AdminCreationRunTest : public QObject {
     QVERIFY2(shown[0].startsWith("Error ") && shown[0].endsWith(" sending event"), qPrintable(shown[0]));
     QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
     QVERIFY(page.lastReport() == nullptr);
+  }
+
+  // A report the window cannot show (here one short of its columns) is told to the user, and
+  // the wizard is not closed behind a window that never opened.
+  void aReportThatCannotBeShownIsTold() {
+    ScratchDir scratch;
+    installCreationProject(scratch, false);
+    std::shared_ptr<TVorDataset> report = vor::createDatasetPtr();
+    report->open({});
+    for (const char* name : {"num", "ent_var"}) report->addField(report->createField(name, "", "", VAR_TYPE_STRING, 2));
+    report->prepare();
+    report->newRow();
+    report->field(0)->setString("1");
+    report->field(1)->setString("PERSON");
+    report->appendRow();
+    report->build();
+    const Config* config = AdminGlobals::getConfigCreation();
+    RunCreateFinishPage page;
+    vortest::gui::expectMessageHolding("its report could not be opened");
+    page.openReport(report);
+    QCOMPARE(prompter().prompts().last().title, QString("Error"));
+    QVERIFY(page.lastReport() == nullptr);
+    QCOMPARE(AdminGlobals::getConfigCreation(), config);
   }
 
   void saveSchemeWritesTheConfigurationRebuiltFromTheTree() {

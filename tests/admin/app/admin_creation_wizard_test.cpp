@@ -91,7 +91,7 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(wizard.isModal());
     QVERIFY(wizard.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!(wizard.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
-    QCOMPARE(wizard.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    QCOMPARE(wizard.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     const QStringList titles{"Step 1 - Define database parameters", "Step 2.- Define Input file",
                              "Step 3.- Select Entities/Variables", "Finish- Generate Database"};
     QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3}));
@@ -119,8 +119,13 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(wizard->currentId(), 1);
+    // The CSV source's own file, which the run reads, is there.
+    auto* dataFile = wizard->currentPage()->findChild<QLineEdit*>("txtFileDataSource");
+    QCOMPARE(dataFile->text(), qs(scratch_.path("persons.csv")));
+    QVERIFY(next->isEnabled());
+    dataFile->clear();
     QVERIFY(!next->isEnabled());
-    wizard->currentPage()->findChild<QLineEdit*>("txtFileDataSource")->setText(qs(scratch_.path("persons.csv")));
+    dataFile->setText(qs(scratch_.path("persons.csv")));
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(wizard->currentId(), 2);
     auto* tree = wizard->currentPage()->findChild<QTreeView*>("treeViewEntities");
@@ -206,7 +211,8 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(AdminGlobals::getConfigCreation() == nullptr);
   }
 
-  // Past the right edge it steps back 10 pixels per move; above the top it sits on the top edge.
+  // Past the right edge it steps back 10 pixels per move; above the top, or as tall as the main
+  // window, it sits on the top edge.
   void theWizardStaysOverTheMainWindow() {
     Runcreation wizard;
     wizard.resize(200, 100);
@@ -219,6 +225,12 @@ class AdminCreationWizardTest : public QObject {
     QMoveEvent high(above, QPoint());
     QApplication::sendEvent(&wizard, &high);
     QCOMPARE(wizard.pos(), QPoint(above.x(), frame.y()));
+    // As tall as the main window and dropped lower, it sits on the top edge, not above it.
+    wizard.resize(650, frame.height());
+    const QPoint lower(frame.x() + 20, frame.y() + 112);
+    QMoveEvent low(lower, QPoint());
+    QApplication::sendEvent(&wizard, &low);
+    QCOMPARE(wizard.pos(), QPoint(lower.x(), frame.y()));
   }
 
  private:

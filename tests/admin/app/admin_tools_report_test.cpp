@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,10 @@ QString localTime(std::int64_t seconds) {
   return text;
 }
 
+QString localDateTime(std::int64_t seconds) {
+  return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd HH:mm:ss");
+}
+
 QString cell(QTableWidget* table, int row, int column) {
   QTableWidgetItem* item = table->item(row, column);
   return item != nullptr ? item->text() : QString();
@@ -72,7 +77,7 @@ class AdminToolsReportTest : public QObject {
                                 {"time.end", std::int64_t{1000065}},
                                 {"time.duration", 65.25},
                                 {"a.count", std::int64_t{7}}}),
-                    "Report - Tool");
+                    "Report - Tool", QDateTime::currentDateTime(), QDateTime::currentDateTime().addSecs(3));
     const int properties = 5;
     QCOMPARE(table->rowCount(), properties + 2 + 7);
     QCOMPARE(table->columnCount(), 5);
@@ -85,14 +90,16 @@ class AdminToolsReportTest : public QObject {
       QCOMPARE(cell(table, 2, column), labels[column]);
       QCOMPARE(table->item(2, column)->background().color(), QColor(169, 169, 169));
     }
-    QCOMPARE(cell(table, 3, 0), QDate::currentDate().toString("yyyy-MM-dd"));
+    // The report's own clock wins over the tool's.
+    QCOMPARE(cell(table, 3, 0), QDateTime::fromSecsSinceEpoch(1000000).date().toString("yyyy-MM-dd"));
     QCOMPARE(cell(table, 3, 1), localTime(1000000));
     QCOMPARE(cell(table, 3, 2), localTime(1000065));
     QCOMPARE(cell(table, 3, 3), QString("65.25 s"));
     QCOMPARE(cell(table, 3, 4), QString("Success"));
     QCOMPARE(table->item(3, 4)->background().color(), QColor(0, 255, 0));
     const QStringList keys{"a.count", "db.source", "time.duration", "time.end", "time.start"};
-    const QStringList values{"7", "in.dicx", "65.250000", "1000065", "1000000"};
+    // The times read as dates, the duration in seconds.
+    const QStringList values{"7", "in.dicx", "65.25 s", localDateTime(1000065), localDateTime(1000000)};
     for (int i = 0; i < properties; ++i) {
       QCOMPARE(cell(table, 5 + i, 0), keys[i]);
       QCOMPARE(cell(table, 5 + i, 1), values[i]);
@@ -107,6 +114,20 @@ class AdminToolsReportTest : public QObject {
     // A null cell shows empty, never the reader's placeholder.
     QCOMPARE(cell(table, header + 2, 1), QString());
     QCOMPARE(cell(table, header + 2, 2), QString("20"));
+  }
+
+  // A report without times of its own (append, merge) shows the tool's clock.
+  void anUntimedReportShowsTheToolsClock() {
+    ToolsReport pane;
+    auto* table = pane.findChild<QTableWidget*>("tableWidget");
+    const QDateTime started(QDate(2026, 3, 4), QTime(10, 20, 30));
+    pane.showReport(makeReport(1, {{"x"}}, {{"final.message", std::string("done")}}), "T", started,
+                    started.addMSecs(2500));
+    QCOMPARE(cell(table, 3, 0), QString("2026-03-04"));
+    QCOMPARE(cell(table, 3, 1), QString("10:20:30"));
+    QCOMPARE(cell(table, 3, 2), QString("10:20:32"));
+    QCOMPARE(cell(table, 3, 3), QString("2.5 s"));
+    QCOMPARE(cell(table, 5, 1), QString("done"));
   }
 
   void untimedReportWithoutPropertiesAndManyFields() {

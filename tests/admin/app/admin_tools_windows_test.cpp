@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -67,6 +68,19 @@ QString reportText(DatabaseToolWindow& window) {
     for (int column = 0; column < table->columnCount(); ++column)
       if (table->item(row, column) != nullptr) cells << table->item(row, column)->text();
   return cells.join('|');
+}
+
+// A report without times of its own shows the tool's clock: today's date, a start and an end time
+// of day, and a duration in seconds.
+void checkToolsClock(DatabaseToolWindow& window) {
+  auto* table = window.reportPane()->findChild<QTableWidget*>("tableWidget");
+  const QRegularExpression timeOfDay("^\\d{2}:\\d{2}:\\d{2}$");
+  QCOMPARE(table->item(3, 0)->text(), QDate::currentDate().toString("yyyy-MM-dd"));
+  for (int column : {1, 2}) {
+    QVERIFY2(table->item(3, column) != nullptr, "no time");
+    QVERIFY2(timeOfDay.match(table->item(3, column)->text()).hasMatch(), qPrintable(table->item(3, column)->text()));
+  }
+  QVERIFY(table->item(3, 3) != nullptr && table->item(3, 3)->text().endsWith(" s"));
 }
 
 QStringList entriesOf(const QString& folder) { return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
@@ -152,6 +166,7 @@ class AdminToolsWindowsTest : public QObject {
     QVERIFY2(report.startsWith("Report - Append tool|"), qPrintable(report));
     QVERIFY(report.contains("|final.message|no inconsistencies found|"));
     QVERIFY(report.contains("|PROVINCE|"));
+    checkToolsClock(window);
     QVERIFY(QFileInfo::exists(QString::fromStdString(out.path("census_cspro.vxdb"))));
   }
 
@@ -346,7 +361,8 @@ class AdminToolsWindowsTest : public QObject {
       QProgressDialog* dialog = window.currentProgressDialog();
       // The window cannot be closed under a running tool.
       QVERIFY(!window.close());
-      sawDialog = dialog != nullptr && dialog->isVisible() && dialog->maximum() == 0 &&
+      // The busy dialog went with the work: it does not linger behind the message.
+      sawDialog = dialog != nullptr && !dialog->isVisible() && dialog->maximum() == 0 &&
                   dialog->findChildren<QPushButton*>().isEmpty();
     });
     click(&window, "buttonRun");
@@ -361,6 +377,11 @@ class AdminToolsWindowsTest : public QObject {
     QCOMPARE(properties, 5);
     QCOMPARE(table->rowCount(), 7 + properties + kCensusEntities.size());
     QVERIFY(table->item(3, 3)->text().endsWith(" s"));
+    // The engine's times read as dates, never as raw seconds.
+    const QRegularExpression dateTime("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$");
+    for (int row = 5; row < 5 + properties; ++row)
+      if (table->item(row, 0)->text() == "time.start" || table->item(row, 0)->text() == "time.end")
+        QVERIFY2(dateTime.match(table->item(row, 1)->text()).hasMatch(), qPrintable(table->item(row, 1)->text()));
   }
 
   void consolidateSchemeLoad() {

@@ -43,3 +43,5 @@ add_dependencies(admin_admin_download_area_test censusgen vxapp)
 add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
 # The creation road makes a real database from a CSV source.
 add_dependencies(admin_admin_creation_road_test csvfeed)
+# The creation road over the generated census's CSPro, CSV and SPSS sources, against the console.
+add_dependencies(admin_admin_creation_sources_road_test censusgen vxapp csvfeed spssfeed)

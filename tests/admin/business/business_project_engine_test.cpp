@@ -11,6 +11,7 @@
 
 #include "business/admin_globals.h"
 #include "business/dictionary_json_kinds.h"
+#include "business/project_file_reader.h"
 #include "business/project_file_writer.h"
 #include "gui_test_main.h"
 #include "model/dictionary.h"
@@ -115,6 +116,33 @@ void compareEntity(TVpEntity* admin, TVorEntity* engine, bool isRoot) {
   }
 }
 
+// An engine dictionary over a CSPro source of two record types, with its "general" block.
+const char* const kTwoRecordTypes = R"({
+  "type": "scheme",
+  "general": {"name": "survey", "label": "Two record types", "author": "someone", "created": "2026-01-02"},
+  "metadata": {"datasource": {"type": "CSPRO", "file": "@DCF@"}},
+  "root": {"name": "COUNTRY", "entities": [{
+    "name": "HOUSEHOLD", "selectable": true, "codeVar": "HH",
+    "variables": [
+      {"name": "HH", "type": "string", "size": 5, "metadata": {"field": "HH"}},
+      {"name": "ROOMS", "type": "integer", "metadata": {"record": "HOUSEHOLD", "field": "ROOMS"}}],
+    "entities": [{
+      "name": "PERSON", "selectable": true, "codeVar": "PERSNO",
+      "variables": [
+        {"name": "PERSNO", "type": "string", "size": 2, "metadata": {"record": "PERSON", "field": "PERSNO"}},
+        {"name": "AGE", "type": "integer", "notapp": -1, "metadata": {"record": "PERSON", "field": "YEARS",
+         "start": 3, "length": 2}}]}]}]}
+})";
+
+// What the engine's data-source binding reads of a variable's metadata, its defaults applied.
+QString binding(TVorVariable* variable) {
+  const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(variable->metadata())).object();
+  return QStringList{json.value("record").toString("common"), json.value("field").toString(QString::fromStdString(variable->name())),
+                     QString::number(json.value("lookup").toBool()), QString::number(json.value("start").toInt(-1)),
+                     QString::number(json.value("length").toInt(-1))}
+      .join(" ");
+}
+
 Datasource* stateSource() { return AdminGlobals::getDictionary()->getMetadataDictionary()->getDatasource(); }
 
 struct FaultyTree {
@@ -156,6 +184,31 @@ class BusinessProjectEngineTest : public QObject {
     QCOMPARE(lookups.size(), 2);
     QCOMPARE(lookups.at(0).toObject().value("name").toString(), QString("PROVNAMES"));
     QCOMPARE(lookups.at(1).toObject().value("separator").toString(), QString(","));
+  }
+
+  // Read by the tool and saved unchanged, an engine dictionary is the same dictionary for the
+  // engine: the record type of each field and the "general" block included.
+  void aDictionaryReadAndSavedUnchangedIsTheSameForTheEngine() {
+    ScratchDir scratch;
+    const std::string dcf = scratch.write("survey.dcf", "");
+    const QString original = QString::fromStdString(
+        scratch.write("original.json", QString(kTwoRecordTypes).replace("@DCF@", QString::fromStdString(dcf)).toStdString()));
+    QVERIFY(ProjectFileReader().readProject(original));
+    const EngineRead saved = saveAndRead(scratch);
+    QVERIFY2(saved.errors.isEmpty(), qPrintable(saved.errors.join("\n")));
+    std::shared_ptr<TVorDictionary> read = vor::readDictionary(original.toStdString(), nullptr, true);
+
+    QCOMPARE(saved.dictionary->name(), std::string("survey"));
+    QCOMPARE(saved.dictionary->label(), read->label());
+    QCOMPARE(saved.dictionary->author(), read->author());
+    QCOMPARE(saved.dictionary->created(), read->created());
+    QStringList expected;
+    read->forEachVariable([&](TVorVariable* variable) { expected << QString::fromStdString(variable->fullName()) + " " + binding(variable); });
+    QStringList written;
+    saved.dictionary->forEachVariable([&](TVorVariable* variable) { written << QString::fromStdString(variable->fullName()) + " " + binding(variable); });
+    QCOMPARE(written, expected);
+    QVERIFY(expected.contains("PERSON.AGE PERSON YEARS 0 3 2"));
+    QCOMPARE(saved.dictionary->findVariable("PERSON.AGE")->notapp(), read->findVariable("PERSON.AGE")->notapp());
   }
 
   void theCsvPluginOpensTheSourceWithTheWrittenSettings() {

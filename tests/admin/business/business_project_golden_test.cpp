@@ -80,14 +80,14 @@ class BusinessProjectGoldenTest : public QObject {
     QCOMPARE(person->getLevel(), 4);
 
     // The documented losses: the weight comes back bare, types lower-cased, a field equal to the
-    // name empty, codes as the engine's numbers, the record name gone.
+    // name empty, codes as the engine's numbers; the record name is kept.
     QCOMPARE(household->getWeightVariable(), QString("FACTOR"));
     QCOMPARE(variableOf(household, "OWNER")->getVarType(), QString("boolean"));
     QCOMPARE(variableOf(household, "HH")->getSize(), 1);
     TVpVariable* prov = variableOf(province, "PROV");
     QCOMPARE(prov->getVarType(), QString("string"));
     QCOMPARE(prov->getMetadataVariables()->getField(), QString());
-    QCOMPARE(prov->getMetadataVariables()->getRecord(), QString());
+    QCOMPARE(prov->getMetadataVariables()->getRecord(), QString("PERSONS"));
     QCOMPARE(variableOf(province, "PNAME")->getMetadataVariables()->getField(), QString("PROVNAMES"));
     QVERIFY(variableOf(province, "PNAME")->getMetadataVariables()->getLookup());
     TVpVariable* age = variableOf(person, "AGE");

@@ -40,11 +40,16 @@ class UtilFileTest : public QObject {
     };
     for (const auto& c : cases) {
       QCOMPARE(UtilFile::GetFileStatus(c.path), c.status);
+      QCOMPARE(UtilFile::CheckFileStatus(c.path), c.status);
+      QCOMPARE(UtilFile::GetFileSaveStatus(c.path, ".bak"), c.saveOk ? 0 : c.status);
       QCOMPARE(UtilFile::CheckFileSave(c.path, ".bak"), c.saveOk);
     }
+    QCOMPARE(UtilFile::GetFileDir(q(scratch.path("missing/new.txt"))), q(scratch.path("missing")));
+    QCOMPARE(UtilFile::GetFileDir("relative.txt"), QDir::currentPath());
     if (::geteuid() == 0) QSKIP("status 4 (read-only file) cannot be seen as root");
     QFile::setPermissions(existing, QFileDevice::ReadOwner);
     QCOMPARE(UtilFile::GetFileStatus(existing), 4);
+    QCOMPARE(UtilFile::GetFileSaveStatus(existing, ".bak"), 4);
     QVERIFY(!UtilFile::CheckFileSave(existing, ".bak"));
   }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -183,6 +184,13 @@ class UtilFormsTest : public QObject {
     UtilForms::applyAdaptedPath(&edit, "/data/projects/census/program.spc", 10);
     QVERIFY(edit.text().contains("..."));
     QCOMPARE(edit.toolTip(), QString("/data/projects/census/program.spc"));
+
+    // A push button: text, style sheet, then the icon, the placeholder when none is at the path.
+    QPushButton button;
+    QCOMPARE(UtilForms::initPushButton(&button, "Run", "/no/such/icon.png", "color: red;"), &button);
+    QCOMPARE(button.text(), QString("Run"));
+    QCOMPARE(button.styleSheet(), QString("color: red;"));
+    QCOMPARE(button.icon().pixmap(48).toImage(), QIcon(UtilForms::kPlaceholderIcon).pixmap(48).toImage());
 
     QMdiArea area;
     UtilForms::displaySubWindow(nullptr, &area);
