@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,11 +39,11 @@ const QList<FormTab> kTabs{
       {FormControl::Button, "pbInitialSettings", QT_TRANSLATE_NOOP("GeneralPage", "Initial Settings"),
        QT_TRANSLATE_NOOP("GeneralPage", "Restore all the preference values to the installation system settings")}}}};
 
-// A labelled control as one row: its label (if the form gave it one) and the control.
-QHBoxLayout* row(QWidget* page, const char* name) {
+// A labelled control of `form` as one row: its label (if the form gave it one) and the control.
+QHBoxLayout* row(QWidget* form, const char* name) {
   auto* layout = new QHBoxLayout;
-  if (auto* label = page->findChild<QLabel*>(QString::fromLatin1(name) + "_label")) layout->addWidget(label);
-  layout->addWidget(page->findChild<QWidget*>(QString::fromLatin1(name)));
+  if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name) + "_label")) layout->addWidget(label);
+  layout->addWidget(form->findChild<QWidget*>(QString::fromLatin1(name)));
   layout->addStretch(1);
   return layout;
 }
@@ -51,14 +52,19 @@ QHBoxLayout* row(QWidget* page, const char* name) {
 
 AdminGeneralPage::AdminGeneralPage(GeneralPageBinding& binding, QWidget* parent)
     : GeneralPage(binding, kTabs, parent) {
-  // The shared form lays the controls out in one column; this page groups them as the tool shows them.
-  QWidget* page = findChild<QTabWidget*>()->widget(0);
-  delete page->layout();
+  // The shared form lays the controls out in one column; this page groups them as the tool shows
+  // them, in a scroll area, so that each group keeps its height in a small work area.
+  QWidget* tab = findChild<QTabWidget*>()->widget(0);
+  delete tab->layout();
+  auto* scroll = new QScrollArea(tab);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  (new QVBoxLayout(tab))->addWidget(scroll);
+  auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
 
   QGroupBox* language = group(QT_TRANSLATE_NOOP("GeneralPage", "Application Language"), page);
-  new QVBoxLayout(language);
-  language->layout()->addItem(row(page, "cbLanguage"));
+  (new QVBoxLayout(language))->addLayout(row(this, "cbLanguage"));
   layout->addWidget(language);
 
   QGroupBox* startup = group(QT_TRANSLATE_NOOP("GeneralPage", "On Startup"), page);
@@ -81,14 +87,12 @@ AdminGeneralPage::AdminGeneralPage(GeneralPageBinding& binding, QWidget* parent)
   connect(choose, &QPushButton::clicked, this, &AdminGeneralPage::onChooseOutputDirectory);
 
   QGroupBox* colours = group(nullptr, startup);
-  new QVBoxLayout(colours);
-  colours->layout()->addItem(row(page, "cbMenuColors"));
+  (new QVBoxLayout(colours))->addLayout(row(this, "cbMenuColors"));
   startupLayout->addWidget(colours);
 
   QGroupBox* buttons = group(QT_TRANSLATE_NOOP("GeneralPage", "Buttons with menus"), startup);
-  new QVBoxLayout(buttons);
   findChild<QSpinBox*>("sbMaxLastFiles")->setMaximumWidth(50);
-  buttons->layout()->addItem(row(page, "sbMaxLastFiles"));
+  (new QVBoxLayout(buttons))->addLayout(row(this, "sbMaxLastFiles"));
   startupLayout->addWidget(buttons);
 
   auto* initial = new QHBoxLayout;
@@ -97,6 +101,11 @@ AdminGeneralPage::AdminGeneralPage(GeneralPageBinding& binding, QWidget* parent)
   startupLayout->addLayout(initial);
   layout->addWidget(startup);
   layout->addStretch(1);
+  for (const auto& [box, title] : groups_) {
+    box->layout()->setContentsMargins(6, 2, 6, 2);
+    box->layout()->setSpacing(2);
+  }
+  scroll->setWidget(page);
   retranslateUi();
 }
 

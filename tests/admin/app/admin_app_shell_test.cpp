@@ -180,6 +180,15 @@ class AdminAppShellTest : public QObject {
     }
     QCOMPARE(boxes, QStringList({"Show splash form on startup", "Show Tips and Tricks form on startup"}));
     QCOMPARE(page->findChild<QComboBox*>("cbMenuColors")->currentText(), QString("Vortab 7"));
+    // Every control shows inside its group.
+    QCoreApplication::processEvents();
+    for (const char* name : {"cbLanguage", "checkBox", "checkBox_2", "leOutputDirectory", "pbOutputDirectory",
+                             "cbMenuColors", "sbMaxLastFiles", "pbInitialSettings"}) {
+      auto* control = page->findChild<QWidget*>(name);
+      QVERIFY2(control->isVisible() && qobject_cast<QGroupBox*>(control->parentWidget()) != nullptr, name);
+      const QRect g = control->geometry(), r = control->parentWidget()->rect();
+      QVERIFY2(r.contains(g), qPrintable(QString("%1 %2,%3 %4x%5 in %6x%7 min %8").arg(name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(r.width()).arg(r.height()).arg(control->parentWidget()->minimumSizeHint().height())));
+    }
     QCOMPARE(page->findChild<QComboBox*>("cbLanguage")->currentText(), QString("English"));
     QVERIFY(page->findChild<QSpinBox*>("sbMaxLastFiles")->maximumWidth() <= 50);
 
