@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+#include "admin_general_page.h"
 #include "main_window.h"
 #include "preferences.h"
 #include "prefs/form_page.h"
@@ -104,14 +105,14 @@ class CloseWatcher : public QObject {
 
 ConfigDialog* newAdminConfigDialog() {
   static AdminGeneralBinding binding;
-  auto* general = new GeneralPage(binding);
+  auto* general = new AdminGeneralPage(binding);
   auto* dialog = new ConfigDialog({{QT_TRANSLATE_NOOP("ConfigDialog", "General"), ":/icons/images/general.png", general},
                                    {QT_TRANSLATE_NOOP("ConfigDialog", "Process"), ":/icons/images/process.png",
                                     new ProcessPage},
                                    {QT_TRANSLATE_NOOP("ConfigDialog", "Advanced"), ":/icons/images/advanced.png",
-                                    new AdvancedPage}});
+                                    new AdvancedPage}},
+                                  QT_TRANSLATE_NOOP("ConfigDialog", "Preferences"));
   QObject::connect(general, &GeneralPage::busy, dialog, &ConfigDialog::busy);
-  dialog->setWindowTitle(QObject::tr("Preferences"));
   dialog->installEventFilter(new CloseWatcher(dialog));
   return dialog;
 }

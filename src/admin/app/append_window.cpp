@@ -55,7 +55,6 @@ void AppendWindow::fillPivotEntities() {
   if (!linePathDb1->text().isEmpty()) {
     try {
       tooldb::appendEntityNames(comboBoxPivoteEntity, linePathDb1->text());
-      comboBoxPivoteEntity->insertSeparator(comboBoxPivoteEntity->count());
     } catch (const std::exception& error) {
       UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
     }

@@ -140,12 +140,15 @@ void GeneralTab::onChkSelectclicked() {
   if (entity_ == nullptr) return;
   entity_->setSelectable(chkSelect_->isChecked());
   if (entity_->getSelectable()) {
+    // The same test as the one that lists the code variables.
     bool hasString = false;
     for (const TVpVariable* variable : *entity_->getVariables())
-      if (variable->getVarType() == "STRING") hasString = true;
+      if (variable->getVarType().toUpper().trimmed() == "STRING") hasString = true;
     if (hasString) {
-      TVpEntity* parent = DictionaryUtil().getParent(AdminGlobals::getRootEntity(), entity_, nullptr);
-      if (parent == nullptr || parent->getSelectable()) return;
+      TVpEntity* root = AdminGlobals::getRootEntity();
+      TVpEntity* parent = DictionaryUtil().getParent(root, entity_, nullptr);
+      // The root stands for the whole dictionary and has no mark of its own to set.
+      if (parent == nullptr || parent == root || parent->getSelectable()) return;
       tell(tr("Parent entity is not selectable"));
     } else {
       tell(tr("Do not accept the selectable mark without having a string variable as a selection variable."));

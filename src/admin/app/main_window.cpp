@@ -176,8 +176,8 @@ void MainWindow::changeEvent(QEvent* event) {
   language_ = language;
   if (Preferences::instance()->loadTranslation(language))
     Preferences::instance()->storeValue("language", language, "Preferences");
+  // The title names the program and its revision in every language: it stays.
   setUpdatesEnabled(false);
-  setWindowTitle(tr("MainWindow"));
   rebuildRibbon();
   setUpdatesEnabled(true);
   update();

@@ -52,7 +52,7 @@ void MainWindow::buildRibbon() {
   addButton(database, tr("Consistency"), ":/icons/res/icons/48px-Vorchecklist.png", &MainWindow::runConsistency);
 
   dataSetToolBar_ = new DataSetToolBar(ribbon_->addPage(tr("  DATASET DEFINITION  ")), projectOpened_, this);
-  toolsToolBar_ = new ToolsToolBar(ribbon_->addPage(tr("  TOOLS  ")), ribbon_);
+  toolsToolBar_ = new ToolsToolBar(ribbon_->addPage(tr("  TOOLS  ")), ribbon_, this);
 
   // Their commands are not settled yet: the buttons stay unbound.
   tt::Group* utilities = ribbon_->addPage(tr("  UTILITIES  "))->addGroup(QString());

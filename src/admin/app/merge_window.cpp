@@ -95,7 +95,6 @@ void MergeWindow::fillPivotEntities() {
   for (const QString& database : databases()) {
     try {
       tooldb::appendEntityNames(comboBoxPivoteEntity, database);
-      comboBoxPivoteEntity->insertSeparator(comboBoxPivoteEntity->count());
     } catch (const std::exception& error) {
       UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
     }

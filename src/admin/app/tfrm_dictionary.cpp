@@ -87,6 +87,8 @@ void TfrmDictionary::updateActions() {
   lastClickedIndex_ = QPersistentModelIndex();
   treeModel_ = new dictionaryTreeModel(this, AdminGlobals::getRootEntity());
   treeView_->setModel(treeModel_);
+  // Only an accepted rename reaches the model as a change; an unchanged name does not.
+  connect(treeModel_, &QAbstractItemModel::dataChanged, this, [] { AdminGlobals::setFlagSaveDictionary(true); });
   delete oldSelection;
   delete old;
   treeView_->expandAll();
@@ -186,8 +188,9 @@ void TfrmDictionary::moveDownEntity() { afterEdit(commands_.moveDown(currentTree
 void TfrmDictionary::renameEntity() {
   const QModelIndex current = treeView_->currentIndex();
   if (!current.isValid()) return;
+  // The clicks that open the editor count again from here.
+  lastClickedIndex_ = QPersistentModelIndex();
   treeView_->edit(current);
-  AdminGlobals::setFlagSaveDictionary(true);
 }
 
 void TfrmDictionary::viewProperties() { viewProperties2(treeView_->currentIndex()); }
@@ -201,11 +204,18 @@ void TfrmDictionary::viewProperties2(const QModelIndex& index) {
 }
 
 void TfrmDictionary::slotTreeViewDictionaryClicked(const QModelIndex& index) {
-  if (index.isValid() && QModelIndex(lastClickedIndex_) == index) renameEntity();
+  if (index.isValid() && QModelIndex(lastClickedIndex_) == index) {
+    renameEntity();
+    return;
+  }
   lastClickedIndex_ = index;
 }
 
-void TfrmDictionary::slotTreeViewDictionaryDoubleClicked(const QModelIndex&) { viewProperties(); }
+void TfrmDictionary::slotTreeViewDictionaryDoubleClicked(const QModelIndex&) {
+  // The click that began the double click starts no rename with the next one.
+  lastClickedIndex_ = QPersistentModelIndex();
+  viewProperties();
+}
 
 void TfrmDictionary::on_displayMsgStatusBar(const QString& text) {
   if (window_ != nullptr) window_->statusBar()->showMessage(text);

@@ -88,8 +88,8 @@ class TfrmDictionary : public QObject {
   // The provider's record types become the application state's.
   void collectRecordTypes(TVpDataProvider* provider);
   void showErrorBox(const QString& text, const QString& informativeText);
-  // Tells that `file` gave no layout and empties the project's data source.
-  void reportDataSourceNotOpened(const QString& file);
+  // Tells why `file` could not be read and detaches it from the project.
+  void reportDataSourceNotOpened(const QString& file, const QString& reason);
   // Deletes the main window's docks of that object name.
   void removeDocksNamed(const QString& name);
   TVpDataProvider* dataProvider() const { return dataProvider_; }

@@ -72,7 +72,7 @@ bool TfrmDictionary::importDataSourceLayout(const QString& file) {
   DataSourceLayout* layout = layouts_.back().get();
   try {
     if (!layout->read(file)) {
-      reportDataSourceNotOpened(file);
+      reportDataSourceNotOpened(file, layout->failure(file));
       return false;
     }
   } catch (QException* error) {
@@ -91,9 +91,8 @@ void TfrmDictionary::collectRecordTypes(TVpDataProvider* provider) {
   publishRecordTypes(PropertiesUtil().loadDataExportaCommon(provider));
 }
 
-void TfrmDictionary::reportDataSourceNotOpened(const QString& file) {
-  showErrorBox("VorAdmin.OpenDSProperties.NotOpened.",
-               tr("Data source file: \n") + file + tr("\nis not of the appropriate type or has no fields"));
+void TfrmDictionary::reportDataSourceNotOpened(const QString& file, const QString& reason) {
+  DataSourceLayout::reportFailure(file, reason);
   if (Datasource* source = projectDataSource()) {
     source->setFile(QString());
     source->setType(QString());

@@ -106,7 +106,11 @@ bool checkSchemeFolder(const QString& path) {
 void appendEntityNames(QComboBox* combo, const QString& database) {
   QStringList names;
   std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(database.toStdString(), nullptr, true);
-  dictionary->forEachEntity([&names](TVorEntity* entity) { names << QString::fromStdString(entity->name()); });
+  // Databases of one structure share their entities: each name is offered once.
+  dictionary->forEachEntity([&names, combo](TVorEntity* entity) {
+    const QString name = QString::fromStdString(entity->name());
+    if (!names.contains(name) && combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) names << name;
+  });
   combo->addItems(names);
 }
 

@@ -34,8 +34,8 @@ bool checkSchemeFile(const QString& path, const QString& suffix, const QString& 
 // Checks the output folder of a scheme and shows "Folder doesn't exist: " when it is missing.
 bool checkSchemeFolder(const QString& path);
 
-// Appends the names of every entity of the database's dictionary, depth first, to `combo`; the
-// engine's exception passes through.
+// Appends the names of the database's entities, depth first, to `combo`, each that it does not
+// hold yet; the engine's exception passes through.
 void appendEntityNames(QComboBox* combo, const QString& database);
 
 // Shows "Missing: " and the word.

@@ -1,14 +1,17 @@
 #include "tools_tool_bar.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QScreen>
 
 #include <exception>
 
 #include "business/admin_globals.h"
 #include "forms/util_forms.h"
+#include "main_window.h"
 #include "ribbon/tab_toolbar.h"
 
-ToolsToolBar::ToolsToolBar(tt::Page* page, QObject* parent) : QObject(parent) {
+ToolsToolBar::ToolsToolBar(tt::Page* page, QObject* parent, MainWindow* window) : QObject(parent), window_(window) {
   const QString icon = ":/icons/res/icons/48px-Database-convert.png";
   struct Button {
     QString text;
@@ -26,9 +29,42 @@ ToolsToolBar::ToolsToolBar(tt::Page* page, QObject* parent) : QObject(parent) {
       QAction* action = UtilForms::defineQAction(button.text, icon);
       action->setParent(this);
       connect(action, &QAction::triggered, this, button.slot);
-      group->addAction(QToolButton::InstantPopup, action);
+      // Convert keeps its own click; its arrow offers the dictionary conversions.
+      if (button.slot == &ToolsToolBar::on_showConvert && window_ != nullptr) {
+        convertMenu_ = buildConversionsMenu();
+        group->addAction(QToolButton::MenuButtonPopup, action, convertMenu_);
+      } else {
+        group->addAction(QToolButton::InstantPopup, action);
+      }
     }
   }
+}
+
+QMenu* ToolsToolBar::buildConversionsMenu() {
+  struct Conversion {
+    QString text;
+    void (MainWindow::*slot)();
+  };
+  const QString toVxdb = tr("Old BDD Vor7") + " (.dicx) --> " + tr("New BDD VorX") + " (.vxdb)";
+  const QList<Conversion> conversions{
+      {tr("Old dictionary") + " (.dic) --> " + tr("New dictionary") + " (.dicx)", &MainWindow::convertDicToDicx},
+      {tr("Old ASCII dictionary") + " (.wxp) --> " + tr("New dictionary") + " (.dicx)", &MainWindow::convertWpxToDicx},
+      {tr("Data dictionary") + " (.ddf) --> " + tr("CSPro layout") + " (.dcf)", &MainWindow::convertDdfToDcf},
+      {tr("Old create schema") + " (.wip) --> " + tr("New create schema") + " (.dada)", &MainWindow::convertWipToDada},
+      {tr("Dictionary") + " (.dicx) --> " + tr("Generation schema") + " (.dada)", &MainWindow::convertDicxToDada},
+      {tr("New dictionary") + " (.dicx) --> " + tr("Old format") + " (.dic)", &MainWindow::convertDicxToDic},
+      {tr("New dictionary") + " (.dicx) --> " + tr("Old ASCII format") + " (.wxp)", &MainWindow::convertDicxToWxp},
+      {tr("New create schema") + " (.dada) --> " + tr("Old create schema") + " (.wip)", &MainWindow::convertDadaToWip},
+      {toVxdb + ", " + tr("plain or encrypted"), &MainWindow::convertDadaToJson},
+      {toVxdb + ", " + tr("with the entity report"), &MainWindow::on_convertDicxToVxdb}};
+  auto* menu = new QMenu();
+  menu->setObjectName("convertMenu");
+  connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
+  for (const Conversion& conversion : conversions) {
+    QAction* entry = menu->addAction(conversion.text);
+    connect(entry, &QAction::triggered, window_, conversion.slot);
+  }
+  return menu;
 }
 
 bool ToolsToolBar::isDictionaryFile(const QString& completeSuffix) {
@@ -47,9 +83,27 @@ std::unique_ptr<VortabFileDialog> ToolsToolBar::chooseDictionary() {
 namespace {
 
 template <typename Window>
-Window* showNew(QPointer<Window>& newest) {
-  newest = new Window(nullptr);
+Window* showNew(QPointer<Window>& newest, QWidget* parent = nullptr) {
+  newest = new Window(parent);
   newest->show();
+  return newest;
+}
+
+// A tool window holds the whole program while it is open: it stays over the main window, whose
+// ribbon then takes no click, with its title and buttons in view at the middle of it.
+template <typename Window>
+Window* showHolding(QPointer<Window>& newest, QWidget* main) {
+  newest = new Window(main);
+  const QRect screen = newest->screen()->availableGeometry();
+  const QRect area = main != nullptr && main->isVisible() ? main->frameGeometry() : screen;
+  QRect frame(QPoint(), newest->size());
+  frame.moveCenter(area.center());
+  frame.moveTop(qMax(frame.top(), screen.top()));
+  frame.moveLeft(qMax(frame.left(), screen.left()));
+  newest->move(frame.topLeft());
+  newest->show();
+  newest->raise();
+  newest->activateWindow();
   return newest;
 }
 
@@ -65,11 +119,11 @@ Wizard* showWizard(std::unique_ptr<VortabFileDialog> dialog, QPointer<VortabFile
 
 }  // namespace
 
-void ToolsToolBar::on_showConvert() { showNew(convert_); }
-void ToolsToolBar::on_showConsolidate() { showNew(consolidate_); }
-void ToolsToolBar::on_showMerge() { showNew(merge_); }
+void ToolsToolBar::on_showConvert() { showHolding(convert_, window_); }
+void ToolsToolBar::on_showConsolidate() { showHolding(consolidate_, window_); }
+void ToolsToolBar::on_showMerge() { showHolding(merge_, window_); }
 void ToolsToolBar::on_showSplit() { showNew(split_); }
-void ToolsToolBar::on_showAppend() { showNew(append_); }
+void ToolsToolBar::on_showAppend() { showHolding(append_, window_); }
 
 void ToolsToolBar::on_showExtend() {
   std::unique_ptr<VortabFileDialog> dialog = chooseDictionary();

@@ -21,12 +21,16 @@
 namespace tt {
 class Page;
 }
+class MainWindow;
+class QMenu;
 
 class ToolsToolBar : public QObject {
   Q_OBJECT
 
  public:
-  ToolsToolBar(tt::Page* page, QObject* parent);
+  // `window` runs the conversions and holds the tool windows; without one the Convert button has
+  // no menu and the tool windows stand alone.
+  ToolsToolBar(tt::Page* page, QObject* parent, MainWindow* window = nullptr);
 
   // The dictionary file of Extend and Download, or null when none or one of another type was chosen.
   static std::unique_ptr<VortabFileDialog> chooseDictionary();
@@ -35,6 +39,8 @@ class ToolsToolBar : public QObject {
 
   // The newest window of each kind, while it is open.
   ConvertWindow* convertWindow() const { return convert_; }
+  // The menu of the Convert button: the ten dictionary and database conversions.
+  QMenu* conversionsMenu() const { return convertMenu_; }
   ExtendWizard* extendWizard() const { return extend_; }
   DownLoadWizard* downloadWizard() const { return download_; }
 
@@ -48,6 +54,10 @@ class ToolsToolBar : public QObject {
   void on_showAppend();
 
  private:
+  QMenu* buildConversionsMenu();
+
+  MainWindow* window_;
+  QMenu* convertMenu_ = nullptr;
   // The last dictionary file chosen; the wizard it was handed to owns it.
   QPointer<VortabFileDialog> dialog_;
   QPointer<ConvertWindow> convert_;

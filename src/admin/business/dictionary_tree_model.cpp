@@ -28,6 +28,8 @@ bool dictionaryTreeModel::setData(const QModelIndex& index, const QVariant& valu
   TVpEntity* entity = entityOf(index);
   if (entity == nullptr) return false;
   const QString text = value.toString();
+  // An editor closed on the name it opened with renames nothing, whatever that name is.
+  if (text.trimmed() == entity->getName()) return true;
 
   // Only another entity's name is a duplicate: a change of case or blanks of
   // the own name is not.

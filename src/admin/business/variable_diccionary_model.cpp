@@ -39,6 +39,8 @@ const char* const kAliasTaken =
 const char* const kGroupTaken =
     QT_TRANSLATE_NOOP("QAbstractItemModel", "The value already exists as the name-entity/name-variable/alias");
 const char* const kInvalidString = QT_TRANSLATE_NOOP("QAbstractItemModel", "Invalid string");
+const char* const kLookupNeedsSelectable =
+    QT_TRANSLATE_NOOP("QAbstractItemModel", "A lookup variable can only go to a selectable entity.");
 
 constexpr int kColumns = 5;
 constexpr int kTagColumn = 4;
@@ -211,7 +213,7 @@ bool VariableDiccionaryModel::dropMimeData(const QMimeData* data, Qt::DropAction
     TVpVariable* variable = loadJsonDrop(text);
     if (variable->getMetadataVariables()->getLookup() && !entity_->getSelectable()) {
       PromptMessage request;
-      request.text = QStringLiteral("Debe ser una entidad seleccionable.");
+      request.text = translated(kLookupNeedsSelectable);
       uiPrompter().message(request);
       releaseVariable(variable);
       continue;

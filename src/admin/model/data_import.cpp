@@ -125,6 +125,7 @@ void TDataImport::openDataImport() {
   fields_->retired.append(fields_->current);
   fields_->current.clear();
   nameIndex_.clear();
+  readError_.clear();
 }
 
 bool TDataImport::closeDataImport() { return true; }

@@ -47,6 +47,8 @@ class MODEL_VORADMIN_API TDataImport {
   // The data file that goes with the source (see the implementation for the search).
   void setDataSourceName(QString name);
   QString getDataSourceName() const { return dataSourceName_; }
+  // Why the last opening stopped early, in the reader's words; empty when it read the whole file.
+  QString getReadError() const { return readError_; }
 
   // The last field added under exactly that name, or null.
   TGenericField* fieldByName(QString name) const;
@@ -62,6 +64,7 @@ class MODEL_VORADMIN_API TDataImport {
   // Forgets the fields of the previous opening; every openFile starts with it.
   void openDataImport();
   bool closeDataImport();
+  void setReadError(const QString& text) { readError_ = text; }
 
   double scale_ = 0.0;
 
@@ -71,6 +74,7 @@ class MODEL_VORADMIN_API TDataImport {
 
   QString sourceName_;
   QString dataSourceName_;
+  QString readError_;
   std::shared_ptr<Fields> fields_;
   QMap<QString, TGenericField*> nameIndex_;
   int counter_ = 0;

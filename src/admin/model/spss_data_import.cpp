@@ -32,4 +32,5 @@ void TSPSSDataImport::openRead(QString fileName) {
       StatFileReading::read(StatFileReading::Format::Spss, this, fileName, &labelSets_, &variables_);
   for (TGenericField* field : variables_) addField(field);
   if (!result.unsupported.isEmpty()) throw new VpErrorManager(QStringLiteral("TSPSSDataImport"), 102, result.unsupported);
+  if (result.code != 0) setReadError(result.message);
 }

@@ -199,6 +199,8 @@ StatFileReading::Result StatFileReading::read(Format format, TDataImport* owner,
   std::unique_ptr<readstat_parser_t, void (*)(readstat_parser_t*)> fields(readstat_parser_init(), &readstat_parser_free);
   readstat_set_variable_handler(fields.get(), &variableHandler);
   result.code = parse(fields.get(), path.constData(), &context);
+  if (result.code != READSTAT_OK)
+    result.message = QString::fromUtf8(readstat_error_message(static_cast<readstat_error_t>(result.code)));
   result.unsupported = context.unsupported;
   return result;
 }

@@ -20,6 +20,8 @@ class StatFileReading {
   struct Result {
     // The error code of the second pass; 0 when the whole file was read.
     int code = 0;
+    // The reader's words for a code that is not 0.
+    QString message;
     // Not empty when the reader handed over a kind of value or variable that has no rule; the
     // reading stopped there.
     QString unsupported;

@@ -39,6 +39,7 @@ void TSTATADataImport::openRead(QString fileName) {
   for (TGenericField* field : variables_) addField(field);
   if (!result.unsupported.isEmpty()) throw new VpErrorManager(QStringLiteral("TSTATADataImport"), 102, result.unsupported);
   if (result.code != 0) {
+    setReadError(result.message);
     std::printf("Error processing %s: %d\n", fileName.toLocal8Bit().constData(), result.code);
     std::fflush(stdout);
   }

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-ConfigDialog::ConfigDialog(const QList<Page>& pages)
-    : pages_(pages), contentsWidget_(new QListWidget), pagesWidget_(new QStackedWidget) {
+ConfigDialog::ConfigDialog(const QList<Page>& pages, const char* title)
+    : pages_(pages), title_(title), contentsWidget_(new QListWidget), pagesWidget_(new QStackedWidget) {
   contentsWidget_->setViewMode(QListView::IconMode);
   contentsWidget_->setIconSize(QSize(64, 64));
   contentsWidget_->setMovement(QListView::Static);
@@ -26,7 +26,7 @@ ConfigDialog::ConfigDialog(const QList<Page>& pages)
   main->addLayout(horizontal);
   main->addStretch(1);
   main->addSpacing(1);
-  setWindowTitle(tr("Vorx Preferences"));
+  setWindowTitle(tr(title_));
 }
 
 void ConfigDialog::buildPageList() {
@@ -51,7 +51,7 @@ void ConfigDialog::on_decimalValueChanged(int value) { emit signalDecimalValueCh
 void ConfigDialog::retranslateUi() {
   for (int row = 0; row < pages_.size(); ++row)
     contentsWidget_->item(row)->setText(QCoreApplication::translate("ConfigDialog", pages_[row].text));
-  setWindowTitle(tr("Vorx Preferences"));
+  setWindowTitle(tr(title_));
 }
 
 void ConfigDialog::changeEvent(QEvent* event) {

@@ -21,7 +21,9 @@ class ConfigDialog : public QDialog {
   };
 
   // The pages in list order; the first is the General page, which translates itself again.
-  explicit ConfigDialog(const QList<Page>& pages);
+  // `title` is translated in the context "ConfigDialog", again at each change of language.
+  explicit ConfigDialog(const QList<Page>& pages,
+                        const char* title = QT_TRANSLATE_NOOP("ConfigDialog", "Vorx Preferences"));
 
   QListWidget* pageList() const { return contentsWidget_; }
   QStackedWidget* pageStack() const { return pagesWidget_; }
@@ -46,6 +48,7 @@ class ConfigDialog : public QDialog {
   void retranslateUi();
 
   QList<Page> pages_;
+  const char* title_;
   QListWidget* contentsWidget_;
   QStackedWidget* pagesWidget_;
 };

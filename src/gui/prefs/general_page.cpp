@@ -57,8 +57,10 @@ const QList<Language>& languages() {
 
 GeneralPageBinding::~GeneralPageBinding() = default;
 
-GeneralPage::GeneralPage(GeneralPageBinding& binding, QWidget* parent)
-    : FormPage("GeneralPage", kTabs, parent),
+GeneralPage::GeneralPage(GeneralPageBinding& binding, QWidget* parent) : GeneralPage(binding, kTabs, parent) {}
+
+GeneralPage::GeneralPage(GeneralPageBinding& binding, const QList<FormTab>& tabs, QWidget* parent)
+    : FormPage("GeneralPage", tabs, parent),
       binding_(binding),
       cbLanguage_(control<QComboBox>("cbLanguage")),
       sbMaxLastFiles_(control<QSpinBox>("sbMaxLastFiles")) {

@@ -45,6 +45,11 @@ class GeneralPage : public FormPage {
   // A status message, with the busy state it begins or ends.
   void busy(const QString& message, bool busy);
 
+ protected:
+  // A page of the program's own controls; it holds "cbLanguage", "sbMaxLastFiles" and
+  // "pbInitialSettings" among them.
+  GeneralPage(GeneralPageBinding& binding, const QList<FormTab>& tabs, QWidget* parent);
+
  public slots:
   void onLanguageChanged(const QString& text);
   void onMaxLastFilesValueChanged(int value);

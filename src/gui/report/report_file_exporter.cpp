@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "files/util_file.h"
@@ -30,7 +31,13 @@ QString ReportFileExporter::columnTabs(int column, int count) {
   return tabs(count * factor);
 }
 
-QString ReportFileExporter::csvField(const QString& text) {
+QString ReportFileExporter::csvField(const QString& cell) {
+  // A spreadsheet runs a text that begins with one of these as a formula; the apostrophe keeps it
+  // text. Numbers, the negative ones too, stay numbers.
+  static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+  QString text = cell;
+  if (!text.isEmpty() && QStringLiteral("=+-@").contains(text.front()) && !number.match(text).hasMatch())
+    text.prepend(QLatin1Char('\''));
   if (!text.isEmpty() && !text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
     return text;
   return '"' + QString(text).replace('"', "\"\"") + '"';

@@ -31,8 +31,9 @@ class ReportFileExporter : public QObject {
   static QString tabs(int count);
   // The tabs after a cell of a text report's 1-based column, `count` times the column's factor.
   static QString columnTabs(int column, int count);
-  // An RFC 4180 field: quoted when empty or when it holds a comma, a quote or a line break.
-  static QString csvField(const QString& text);
+  // An RFC 4180 field: quoted when empty or when it holds a comma, a quote or a line break. A text
+  // that begins with "=", "+", "-" or "@" and is not a number gets a leading apostrophe first.
+  static QString csvField(const QString& cell);
 
   // The body rows of the administration tool's reports, from row `skipRows` on.
   // Each cell trimmed and followed by `columnTabs` of its 1-based column, the last cell included.

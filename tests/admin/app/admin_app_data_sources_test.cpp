@@ -208,10 +208,10 @@ class AdminAppDataSourcesTest : public QObject {
     // A chosen file that cannot be opened is reported after the box.
     QTest::addColumn<bool>("warned");
     const QString empty = "[Dictionary]\nVersion=CSPro 7.7\nName=EMPTY\n";
-    QTest::newRow("no entries") << empty << "CSPRO" << "VorAdmin.OpenDSProperties.NotOpened."
-                                << "Data source file: \n%1\nis not of the appropriate type or has no fields" << true << false;
-    QTest::newRow("no such file") << QString() << "CSPRO" << "VorAdmin.OpenDSProperties.NotOpened."
-                                  << "Data source file: \n%1\nis not of the appropriate type or has no fields" << true << true;
+    QTest::newRow("no entries") << empty << "CSPRO" << "The data source could not be opened."
+                                << "%1\n\nThe file is not of the appropriate type or has no fields." << true << false;
+    QTest::newRow("no such file") << QString() << "CSPRO" << "The data source could not be opened."
+                                  << "%1\n\nThe file does not exist." << true << true;
     QTest::newRow("importer error") << "valuesets.dcf" << "CSPRO" << "Error" << "Error : 242" << false << false;
     QTest::newRow("lower-case kind") << "households.dcf" << "csv" << "Error" << "Wrong type:'csv'" << false << false;
   }

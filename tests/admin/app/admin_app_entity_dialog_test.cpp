@@ -137,7 +137,11 @@ class AdminAppEntityDialogTest : public QObject {
                                      "selection variable."
                                   << false;
     QTest::newRow("string, parent selectable") << "HOUSEHOLD" << true << "" << true;
-    QTest::newRow("string, parent not selectable") << "HOUSEHOLD" << false << "Parent entity is not selectable" << false;
+    // The root is the dictionary itself: its dialog offers no mark, so its children never wait for one.
+    QTest::newRow("string, under a root not selectable") << "HOUSEHOLD" << false << "" << true;
+    QTest::newRow("string, parent not selectable") << "PERSON" << false << "Parent entity is not selectable" << false;
+    QTest::newRow("string, parent selectable, grandchild") << "PERSON" << true << "" << true;
+    QTest::newRow("text typed in lower case") << "LOWER" << true << "" << true;
   }
 
   void selectableRules() {
@@ -145,8 +149,15 @@ class AdminAppEntityDialogTest : public QObject {
     QFETCH(bool, parentSelectable);
     QFETCH(QString, message);
     QFETCH(bool, kept);
-    TVpEntity* target = which == "OTHER" ? other_ : household_;
-    root_->setSelectable(parentSelectable);
+    TVpEntity* target = which == "OTHER" ? other_ : which == "PERSON" ? person_ : household_;
+    if (which == "PERSON") {
+      variable(person_, "PERSONID", "STRING");
+      person_->setSelectable(false);
+      household_->setSelectable(parentSelectable);
+    } else {
+      root_->setSelectable(parentSelectable);
+    }
+    if (which == "LOWER") household_->getVariables()->at(0)->setVarType(" string ");
     TabDialogEntityProperties dialog(nullptr, target);
     auto* check = dialog.findChild<QCheckBox*>("chkSelect");
     if (!message.isEmpty()) expectText(message);

@@ -4,7 +4,10 @@
 
 #include <QtTest/QtTest>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 #include "admin_resources.h"
 #include "admin_settings.h"
@@ -17,6 +20,7 @@
 #include "main_window.h"
 #include "model/tvp_entity.h"
 #include "project_objects.h"
+#include "tab_dialog_entity_properties.h"
 #include "tfrm_dictionary.h"
 
 using vortest::gui::prompter;
@@ -33,6 +37,14 @@ TVpEntity* entity(const QString& name, int level, TVpEntity* parent = nullptr) {
   if (parent != nullptr) parent->addChildren(made);
   return made;
 }
+
+// The name editor the view shows, or null.
+QLineEdit* nameEditor(QWidget* view) {
+  for (QLineEdit* editor : view->findChildren<QLineEdit*>())
+    if (editor->isVisible()) return editor;
+  return nullptr;
+}
+bool editing(QWidget* view) { return nameEditor(view) != nullptr; }
 
 // The tree as "NAME(level)[children]".
 QString shape(const TVpEntity* node) {
@@ -253,17 +265,134 @@ class AdminAppEntityTreeCommandsTest : public QObject {
       if (!action->isSeparator()) rootEnabled += action->isEnabled() ? '1' : '0';
     QCOMPARE(rootEnabled, QString("10011000100000001"));
 
-    // Clicking the same item twice opens its name editor and sets the flag.
-    AdminGlobals::setFlagSaveDictionary(false);
-    const QModelIndex first = view->model()->index(0, 0);
-    controller->slotTreeViewDictionaryClicked(first);
-    QVERIFY(!AdminGlobals::getFlagSaveDictionary());
-    controller->slotTreeViewDictionaryClicked(first);
-    QVERIFY(AdminGlobals::getFlagSaveDictionary());
     AdminGlobals::setFlagSaveDictionary(false);
   }
 
+  // A rename marks the project changed when the model takes the new name, whichever way the
+  // editor was opened; an editor closed on the old name, or cancelled, changes nothing.
+  void renamesMarkTheProjectChanged_data() {
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("F2, new name") << "F2" << "HOUSE" << true;
+    QTest::newRow("F2, cancelled") << "F2" << "" << false;
+    QTest::newRow("F2, the default name kept") << "F2" << "...N_2" << false;
+    QTest::newRow("menu, new name") << "menu" << "HOUSE" << true;
+    QTest::newRow("menu, cancelled") << "menu" << "" << false;
+    QTest::newRow("second click, new name") << "clicks" << "HOUSE" << true;
+  }
+  void renamesMarkTheProjectChanged() {
+    QFETCH(QString, opening);
+    QFETCH(QString, typed);
+    QFETCH(bool, changed);
+    DictionaryExtendTreeView* view = newProjectWithChild();
+    const QModelIndex child = view->model()->index(0, 0, view->model()->index(0, 0));
+    const QPoint at = view->visualRect(child).center();
+    if (opening == "F2") {
+      view->setCurrentIndex(child);
+      QTest::keyClick(view, Qt::Key_F2);
+    } else if (opening == "menu") {
+      view->setCurrentIndex(child);
+      triggerMenuEntry("Rename entity");
+    } else {
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+      QVERIFY(!editing(view));
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+    QLineEdit* editor = nameEditor(view);
+    QVERIFY(editor != nullptr);
+    QVERIFY(!AdminGlobals::getFlagSaveDictionary());
+    if (typed.isEmpty()) {
+      QTest::keyClick(editor, Qt::Key_Escape);
+    } else {
+      editor->selectAll();
+      QTest::keyClicks(editor, typed);
+      QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The delegate commits a Return once control is back.
+    QApplication::processEvents();
+    QCOMPARE(AdminGlobals::getFlagSaveDictionary(), changed);
+    QCOMPARE(AdminGlobals::getRootEntity()->getChildren()->at(0)->getName(), changed ? typed : QString("...N_2"));
+    QVERIFY(prompter().prompts().isEmpty());
+  }
+
+  // After a rename by the command a click on the same entity only selects it; the next click
+  // opens the editor again.
+  void clicksAfterARenameOnlySelect() {
+    DictionaryExtendTreeView* view = newProjectWithChild();
+    const QModelIndex child = view->model()->index(0, 0, view->model()->index(0, 0));
+    const QPoint at = view->visualRect(child).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    triggerMenuEntry("Rename entity");
+    QLineEdit* editor = nameEditor(view);
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "HOUSE");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(!editing(view));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(!editing(view));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(editing(view));
+    QTest::keyClick(nameEditor(view), Qt::Key_Escape);
+  }
+
+  // Viewing an entity with its default name by a double click opens its properties, with no
+  // message over them, and leaves the project as it was.
+  void doubleClickOnlyViews() {
+    DictionaryExtendTreeView* view = newProjectWithChild();
+    const QModelIndex child = view->model()->index(0, 0, view->model()->index(0, 0));
+    const QPoint at = view->visualRect(child).center();
+    // Selected by earlier clicks, as a user does before looking at it.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(editing(view));
+    QTest::keyClick(nameEditor(view), Qt::Key_Escape);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    TabDialogEntityProperties* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<TabDialogEntityProperties*>(widget); found != nullptr && found->isVisible())
+        dialog = found;
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QString("Properties of ...N_2"));
+    // The dialog takes the focus: the editor the double click opened gives back the name it had.
+    for (QLineEdit* editor : view->findChildren<QLineEdit*>())
+      QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+    QApplication::processEvents();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "Cancel") button->click();
+    QApplication::processEvents();
+    QVERIFY(prompter().prompts().isEmpty());
+    QVERIFY(!AdminGlobals::getFlagSaveDictionary());
+    QCOMPARE(AdminGlobals::getRootEntity()->getChildren()->at(0)->getName(), QString("...N_2"));
+  }
+
  private:
+  // A new project whose root has one child, "...N_2", with the flag cleared and the tree shown.
+  DictionaryExtendTreeView* newProjectWithChild() {
+    prompter().reset();
+    AdminGlobals::setFlagSaveDictionary(false);
+    window_->newProjectForm();
+    window_->show();
+    DictionaryExtendTreeView* view = window_->dictionaryWindow()->treeView();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    window_->dictionaryWindow()->insertChild();
+    AdminGlobals::setFlagSaveDictionary(false);
+    view->activateWindow();
+    view->setFocus();
+    QApplication::processEvents();
+    return view;
+  }
+
+  void triggerMenuEntry(const QString& text) {
+    std::unique_ptr<QMenu> menu(window_->dictionaryWindow()->buildEntityMenu());
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions())
+      if (action->text() == text) action->trigger();
+  }
+
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -4,9 +4,16 @@
 
 #include <QtTest/QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QDockWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -110,6 +117,7 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(window_->mdiArea()->activeSubWindow(), first);
     ConfigDialog* dialog = window_->configDialog();
     QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->windowTitle(), QString("Preferences"));
     QCOMPARE(dialog->pageList()->count(), 3);
     QCOMPARE(dialog->pageList()->item(2)->text(), QString("Advanced"));
 
@@ -146,6 +154,63 @@ class AdminAppShellTest : public QObject {
       window_->mdiArea()->activeSubWindow()->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+
+  // The General page of this tool: one tab with the groups it lists, none of the other program's
+  // controls, and an Output Directory whose "..." shows the folder picked.
+  void generalPageHoldsTheToolsOwnControls() {
+    window_->doOpenPreferencesDlg();
+    ConfigDialog* dialog = window_->configDialog();
+    auto* page = dialog->findChild<GeneralPage*>();
+    QVERIFY(page != nullptr);
+    auto* tabs = page->findChild<QTabWidget*>();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QString("Start"));
+    QStringList titles;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) titles << box->title();
+    QCOMPARE(titles, QStringList({"Application Language", "On Startup", "Presentation", "Output Directory", "",
+                                  "Buttons with menus"}));
+    for (const char* gone : {"checkBox_3", "leEditing", "pbRestore"})
+      QVERIFY2(page->findChild<QWidget*>(gone) == nullptr, gone);
+    auto* presentation = page->findChildren<QGroupBox*>().at(2);
+    QStringList boxes;
+    for (QCheckBox* box : presentation->findChildren<QCheckBox*>()) {
+      boxes << box->text();
+      QVERIFY(!box->isChecked());
+    }
+    QCOMPARE(boxes, QStringList({"Show splash form on startup", "Show Tips and Tricks form on startup"}));
+    QCOMPARE(page->findChild<QComboBox*>("cbMenuColors")->currentText(), QString("Vortab 7"));
+    // Every control shows inside its group.
+    QCoreApplication::processEvents();
+    for (const char* name : {"cbLanguage", "checkBox", "checkBox_2", "leOutputDirectory", "pbOutputDirectory",
+                             "cbMenuColors", "sbMaxLastFiles", "pbInitialSettings"}) {
+      auto* control = page->findChild<QWidget*>(name);
+      QVERIFY2(control->isVisible() && qobject_cast<QGroupBox*>(control->parentWidget()) != nullptr, name);
+      const QRect g = control->geometry(), r = control->parentWidget()->rect();
+      QVERIFY2(r.contains(g), qPrintable(QString("%1 %2,%3 %4x%5 in %6x%7 min %8").arg(name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(r.width()).arg(r.height()).arg(control->parentWidget()->minimumSizeHint().height())));
+    }
+    QCOMPARE(page->findChild<QComboBox*>("cbLanguage")->currentText(), QString("English"));
+    QVERIFY(page->findChild<QSpinBox*>("sbMaxLastFiles")->maximumWidth() <= 50);
+
+    auto* folder = page->findChild<QLineEdit*>("leOutputDirectory");
+    auto* choose = page->findChild<QPushButton*>("pbOutputDirectory");
+    QVERIFY(folder != nullptr && choose != nullptr);
+    QCOMPARE(folder->parentWidget(), choose->parentWidget());
+    QCOMPARE(qobject_cast<QGroupBox*>(folder->parentWidget())->title(), QString("Output Directory"));
+    QCOMPARE(choose->text(), QString("..."));
+    QVERIFY(choose->maximumWidth() <= 29 && choose->maximumHeight() <= 29);
+    QCOMPARE(choose->toolTip(), QString("Search for the Output folder"));
+    QVERIFY(folder->text().isEmpty());
+    prompter().answer(QString("/srv/output"), [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.kind, QString("existingDirectory"));
+    });
+    choose->click();
+    QCOMPARE(folder->text(), QString("/srv/output"));
+    prompter().answer(QString());
+    choose->click();
+    QCOMPARE(folder->text(), QString("/srv/output"));
+    window_->mdiArea()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void generalPageStoresAtOnce() {
@@ -384,6 +449,70 @@ class AdminAppShellTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // The Convert button keeps its own click and offers the ten conversions on its arrow; each
+  // entry shows a new window of its kind over the main window. No other button changed.
+  void convertButtonOffersTheConversions() {
+    QToolButton* convert = button(window_->ribbon(), "Convert");
+    QCOMPARE(convert->popupMode(), QToolButton::MenuButtonPopup);
+    QVERIFY(convert->menu() != nullptr);
+    const QStringList classes{"ConvertDicToDicx", "ConvertWpxToDicx", "ConvertDdfToDcf",   "ConvertWipToDada",
+                              "ConvertDicxToDada", "ConvertDicxToDic", "ConvertDicxToWxp", "ConvertDadaToWip",
+                              "ConvertDadaToJson", "ConvertDicxToVxdb"};
+    const QList<QAction*> entries = convert->menu()->actions();
+    QCOMPARE(entries.size(), classes.size());
+    QStringList texts;
+    for (int i = 0; i < entries.size(); ++i) {
+      texts << entries[i]->text();
+      entries[i]->trigger();
+      QWidget* shown = nullptr;
+      for (QWidget* child : window_->findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible() && QLatin1String(child->metaObject()->className()) == classes[i])
+          shown = child;
+      QVERIFY2(shown != nullptr, qPrintable(classes[i]));
+      QVERIFY(!shown->windowTitle().isEmpty());
+      delete shown;
+    }
+    texts.removeDuplicates();
+    QCOMPARE(texts.size(), classes.size());
+    QVERIFY(texts.first().contains("(.dic)"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    convert->defaultAction()->trigger();
+    QVERIFY(window_->toolsToolBar()->convertWindow() != nullptr);
+    window_->toolsToolBar()->convertWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char* text : {"Consolidate", "Extend", "Merge", "Download", "Split", "Append"}) {
+      QCOMPARE(button(window_->ribbon(), text)->popupMode(), QToolButton::InstantPopup);
+      QVERIFY(button(window_->ribbon(), text)->menu() == nullptr);
+    }
+  }
+
+  // While a database tool is open it holds the program: it is the modal window, kept over the
+  // main window (its transient parent) and placed in the middle of it, title and buttons in view.
+  void toolWindowsHoldTheProgramInView() {
+    window_->showNormal();
+    window_->setGeometry(40, 40, 1000, 700);
+    QCoreApplication::processEvents();
+    for (const char* text : {"Append", "Merge", "Consolidate", "Convert"}) {
+      button(window_->ribbon(), text)->defaultAction()->trigger();
+      QCoreApplication::processEvents();
+      QWidget* tool = QApplication::activeModalWidget();
+      QVERIFY2(tool != nullptr, text);
+      QVERIFY(tool->isWindow() && tool->isVisible());
+      QCOMPARE(tool->parentWidget(), static_cast<QWidget*>(window_.get()));
+      QCOMPARE(tool->windowModality(), Qt::ApplicationModal);
+      QVERIFY(tool->windowHandle() != nullptr && tool->windowHandle()->transientParent() == window_->windowHandle());
+      QVERIFY2(window_->frameGeometry().contains(tool->frameGeometry()), text);
+      QVERIFY(tool->screen()->availableGeometry().contains(tool->frameGeometry().topLeft()));
+      auto* run = tool->findChild<QPushButton*>("buttonRun");
+      QVERIFY(run != nullptr && run->isVisible());
+      tool->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+    window_->setWindowState(Qt::WindowMaximized);
+  }
+
   void slotsKeepTheirOrder() {
     const QStringList expected{"addDictionaryWidget", "changeMDIView", "addDataSetPropertiesWidget", "readingProject",
                                "saveProjectJson", "saveAsProjectJson", "runCreationForm", "runConsistency",
@@ -518,7 +647,8 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_es"));
     QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
     QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
-    QCOMPARE(window_->windowTitle(), QString("MainWindow"));
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
+    QCOMPARE(window_->configDialog()->windowTitle(), QString("Preferencias"));
 
     // Initial Settings while Spanish is used goes back to English and stores it.
     page->onInitialSettings();
@@ -532,6 +662,8 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(window_->ribbon()->pageTitle(0), QString::fromUtf8("FICHIER"));
     QCOMPARE(window_->ribbon()->pageTitle(5), QString(" AIDE "));
     QCOMPARE(window_->configDialog()->pageList()->item(0)->text(), QString::fromUtf8("Général"));
+    QCOMPARE(window_->configDialog()->windowTitle(), QString::fromUtf8("Préférences"));
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
   }
 
  private:

@@ -5,6 +5,8 @@
 #include <QtTest/QtTest>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include "variable_file_pick_up.h"
 
 using vortest::gui::prompter;
+using vortest::gui::RecordedPrompt;
 
 namespace {
 
@@ -201,6 +204,45 @@ class AdminDatasourcesFileDocksTest : public QObject {
                                               : Preferences::instance()->getLastDirectoryStata();
     QCOMPARE(remembered, folder.path());
     QCOMPARE(dock->filePickUp()->getChosenPath(), path);
+    delete provider.csvFieldNames;
+  }
+
+  // A damaged file picked through the dock: the box says in words that the source could not be
+  // opened, names the file and gives the reader's own reason; the fields shown stay.
+  void aDamagedStatFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("SPSS") << "SPSS";
+    QTest::newRow("STATA") << "STATA";
+  }
+  void aDamagedStatFileSaysWhy() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kind == "SPSS" ? "damaged.sav" : "damaged.dta");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a data file at all");
+    file.close();
+    TVpDataProvider provider;
+    QList<TVpSourceField*> none;
+    provider.fields = &none;
+    std::unique_ptr<SourceFileSetProperties> dock;
+    if (kind == "SPSS") {
+      dock = std::make_unique<SPSSsetproperties>(kind, "DataSet Properties", &provider);
+    } else {
+      dock = std::make_unique<Statasetproperties>(kind, "DataSet Properties", &provider);
+    }
+    prompter().answer(path);
+    prompter().answer(QMessageBox::Ok, [&path](const RecordedPrompt& p) {
+      QCOMPARE(p.icon, QMessageBox::Critical);
+      QCOMPARE(p.text, QString("The data source could not be opened."));
+      const QStringList lines = p.informativeText.split('\n');
+      QCOMPARE(lines.size(), 3);
+      QCOMPARE(lines[0], QDir::toNativeSeparators(path));
+      QVERIFY2(!lines[2].isEmpty() && !lines[2].startsWith("VorAdmin"), qPrintable(lines[2]));
+      QVERIFY(p.styleSheet.isEmpty());
+    });
+    dock->filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+    QCOMPARE(tableNames(dock.get()), QStringList());
     delete provider.csvFieldNames;
   }
 

@@ -127,9 +127,16 @@ class AdminDatasourcesFrameTest : public QObject {
 
   void anUnreadableFileChangesNothing() {
     FrameDock dock(&first_);
-    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) {
-      QCOMPARE(p.text, QString("VorAdmin.OpenDSProperties.NotOpened."));
+    // The box says it in words: the file, then the reader's own reason.
+    prompter().answer(QMessageBox::Ok, [this](const RecordedPrompt& p) {
+      QCOMPARE(p.text, QString("The data source could not be opened."));
       QCOMPARE(p.icon, QMessageBox::Critical);
+      QVERIFY(p.styleSheet.isEmpty());
+      const QStringList lines = p.informativeText.split('\n');
+      QCOMPARE(lines.size(), 3);
+      QCOMPARE(lines[0], QDir::toNativeSeparators(broken_));
+      QVERIFY2(!lines[2].isEmpty() && !lines[2].contains("VorAdmin") && !lines[2].contains("appropriate type"),
+               qPrintable(lines[2]));
     });
     dock.pick(broken_, "SPSS");
     QCOMPARE(dock.dataProvider(), &first_);

@@ -401,7 +401,7 @@ class AdminLookupsDockTest : public QObject {
 
     VariableDiccionaryModel refused(nullptr, block, root);
     prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& p) {
-      QCOMPARE(p.text, QString("Debe ser una entidad seleccionable."));
+      QCOMPARE(p.text, QString("A lookup variable can only go to a selectable entity."));
     });
     QVERIFY(refused.dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
     QVERIFY(block->getVariables()->isEmpty());

@@ -134,11 +134,11 @@ class AdminToolsWindowsTest : public QObject {
     ScratchDir out;
     AppendWindow window;
     auto* combo = window.findChild<QComboBox*>("comboBoxPivoteEntity");
-    // Only the second database: its entities, no separator.
+    // Only the second database: its entities. Both, of one structure: each entity once.
     choose(&window, "buttonLoadDb2", p34);
     QCOMPARE(comboTexts(combo), kCensusEntities);
     choose(&window, "buttonLoadDb1", p12);
-    QCOMPARE(comboTexts(combo), kCensusEntities + QStringList{"--"} + kCensusEntities);
+    QCOMPARE(comboTexts(combo), kCensusEntities);
     QCOMPARE(combo->currentIndex(), 0);
     // A cancelled chooser changes nothing.
     choose(&window, "buttonLoadDb1", QString());
@@ -267,8 +267,8 @@ class AdminToolsWindowsTest : public QObject {
     QCOMPARE(shownMessages(), QStringList{"Databases size must be greater than 1"});
     choose(&window, "buttonAddDatabase", slices[1]);
     choose(&window, "buttonAddDatabase", slices[2]);
-    const QStringList block = kCensusEntities + QStringList{"--"};
-    QCOMPARE(comboTexts(combo), block + block + block);
+    // Three databases of one structure: each entity once.
+    QCOMPARE(comboTexts(combo), kCensusEntities);
     // Removing with no current entry refills the list and removes nothing.
     auto* list = window.findChild<QListWidget*>("listDatabase");
     list->setCurrentRow(-1);
@@ -277,7 +277,7 @@ class AdminToolsWindowsTest : public QObject {
     list->setCurrentRow(2);
     click(&window, "buttonDeleteDatabase");
     QCOMPARE(list->count(), 2);
-    QCOMPARE(comboTexts(combo), block + block);
+    QCOMPARE(comboTexts(combo), kCensusEntities);
 
     // A scheme adds its databases after those listed.
     ScratchDir scratch;
@@ -286,7 +286,7 @@ class AdminToolsWindowsTest : public QObject {
     QCOMPARE(loadScheme(&window, scratch, json(scheme)), QStringList{"Invalid pivot entity: NOSUCH"});
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(2)->text(), slices[2]);
-    QCOMPARE(comboTexts(combo), block + block + block + block);
+    QCOMPARE(comboTexts(combo), kCensusEntities);
   }
 
   void mergeSchemeLoad_data() {
@@ -330,7 +330,7 @@ class AdminToolsWindowsTest : public QObject {
     answerMessages(1);
     choose(&window, "buttonAddDatabase", damaged);
     QCOMPARE(shownMessages().size(), 1);
-    QCOMPARE(comboTexts(window.findChild<QComboBox*>("comboBoxPivoteEntity")), kCensusEntities + QStringList{"--"});
+    QCOMPARE(comboTexts(window.findChild<QComboBox*>("comboBoxPivoteEntity")), kCensusEntities);
     AppendWindow append;
     answerMessages(1);
     choose(&append, "buttonLoadDb1", damaged);

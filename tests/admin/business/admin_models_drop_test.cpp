@@ -148,7 +148,7 @@ class AdminModelsDropTest : public QObject {
     QMimeData mixed;
     mixed.setData(VariablePayload::mimeType(), bytes);
     prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("Debe ser una entidad seleccionable."));
+      QCOMPARE(prompt.text, QString("A lookup variable can only go to a selectable entity."));
       QVERIFY(prompt.title.isEmpty());
       QVERIFY(prompt.parent == nullptr);
     });

@@ -58,6 +58,42 @@ class ReportExporterTest : public QObject {
     QVERIFY(vortest::readFile(scratch.path("report_bare.csv")).find("Dictionary") == std::string::npos);
   }
 
+  // A text a spreadsheet would run as a formula is written with a leading apostrophe, in every
+  // CSV the reports write; numbers and plain text go out as they are.
+  void csvCellsAreNeverFormulas_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("sum") << "=SUM(A1)" << "'=SUM(A1)";
+    QTest::newRow("plus") << "+1" << "'+1";
+    QTest::newRow("minus") << "-x" << "'-x";
+    QTest::newRow("at") << "@a" << "'@a";
+    QTest::newRow("formula with a comma") << "=HYPERLINK(\"u\",1)" << "\"'=HYPERLINK(\"\"u\"\",1)\"";
+    QTest::newRow("plain text") << "Region" << "Region";
+    QTest::newRow("inner sign") << "a=b" << "a=b";
+    QTest::newRow("negative number") << "-3" << "-3";
+    QTest::newRow("decimal") << "1.5" << "1.5";
+    QTest::newRow("negative decimal") << "-0.25" << "-0.25";
+    QTest::newRow("exponent") << "-1e+07" << "-1e+07";
+  }
+  void csvCellsAreNeverFormulas() {
+    QFETCH(QString, cell);
+    QFETCH(QString, written);
+    QCOMPARE(ReportFileExporter::csvField(cell), written);
+    ScratchDir scratch;
+    ReportContent content("Heading", "Title");
+    ReportRow cells;
+    for (const QString& text : {QString("1"), cell}) {
+      ReportCell written;
+      written.text = text;
+      cells << written;
+    }
+    content.rows << cells;
+    const QString path = QString::fromStdString(scratch.path("cells.csv"));
+    ReportVariablesExporter exporter;
+    QVERIFY(exporter.exportReport(ReportFileExporter::Csv, path, content).success);
+    QVERIFY2(utf8File(path).contains("\n1," + written + ",\n"), qPrintable(utf8File(path)));
+  }
+
   void theMarkupIsEscapedAndSizedByForm() {
     ReportVariablesExporter exporter;
     const ReportContent content = sampleContent(5, 1);

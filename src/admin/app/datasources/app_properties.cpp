@@ -109,14 +109,7 @@ void AppProperties::closeEvent(QCloseEvent* event) {
 bool AppProperties::readDataSource(std::unique_ptr<TDataImport> importer, const QString& path) {
   auto layout = std::make_unique<DataSourceLayout>(std::move(importer));
   if (!layout->read(path)) {
-    PromptMessage box;
-    box.icon = QMessageBox::Critical;
-    box.text = "VorAdmin.OpenDSProperties.NotOpened.";
-    box.informativeText = tr("Data source file is not of the appropriate type or has no fields");
-    box.buttons = QMessageBox::Ok;
-    box.defaultButton = QMessageBox::Ok;
-    box.styleSheet = "QLabel{min-width: 300px; min-height: 200px;}";
-    uiPrompter().message(box);
+    DataSourceLayout::reportFailure(path, layout->failure(path));
     return false;
   }
   TVpDataProvider* provider = layout->provider();

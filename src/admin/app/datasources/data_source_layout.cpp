@@ -1,5 +1,6 @@
 #include "data_source_layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
 #include "model/vp_record.h"
+#include "prompt/ui_prompter.h"
 
 namespace {
 
@@ -31,6 +33,25 @@ bool DataSourceLayout::read(const QString& file) {
   if (layout == nullptr || layout->isEmpty()) return false;
   provider_->genericGetFieldsFrom(importer_.get());
   return true;
+}
+
+QString DataSourceLayout::failure(const QString& file) const {
+  if (!QFileInfo(file).isFile()) return QCoreApplication::translate("DataSourceLayout", "The file does not exist.");
+  const QString reason = importer_ != nullptr ? importer_->getReadError() : QString();
+  if (!reason.isEmpty()) return reason;
+  return QCoreApplication::translate("DataSourceLayout",
+                                     "The file is not of the appropriate type or has no fields.");
+}
+
+void DataSourceLayout::reportFailure(const QString& file, const QString& reason) {
+  PromptMessage box;
+  box.icon = QMessageBox::Critical;
+  box.title = QCoreApplication::translate("DataSourceLayout", "Data source");
+  box.text = QCoreApplication::translate("DataSourceLayout", "The data source could not be opened.");
+  box.informativeText = QDir::toNativeSeparators(file) + "\n\n" + reason;
+  box.buttons = QMessageBox::Ok;
+  box.defaultButton = QMessageBox::Ok;
+  uiPrompter().message(box);
 }
 
 std::unique_ptr<TDataImport> DataSourceLayout::importerFor(const QString& kind, const QString& file) {

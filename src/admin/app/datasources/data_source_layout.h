@@ -25,6 +25,10 @@ class DataSourceLayout {
   // Reads the layout of `file` through the importer into the provider; false, the provider left
   // empty, when the layout has no entry. The importers' errors (thrown pointers) pass on.
   bool read(const QString& file);
+  // After a failed read of `file`: why, in words for the user (the reader's own when it gave any).
+  QString failure(const QString& file) const;
+  // The box that tells the user that `file` could not be opened, and why.
+  static void reportFailure(const QString& file, const QString& reason);
 
   // The importer of a file kind ("CSPRO", "SPSS", "STATA") on `file`; null for any other kind.
   static std::unique_ptr<TDataImport> importerFor(const QString& kind, const QString& file);

@@ -14,6 +14,6 @@
 <context><name>ConfigDialog</name><message><source>General</source><translation>General</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Process</source><translation>Process</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Advanced</source><translation>Advanced</translation></message></context>
-<context><name>QObject</name><message><source>Preferences</source><translation>Preferences</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Preferences</source><translation>Preferences</translation></message></context>
 <context><name>HelpToolBar</name><message><source>About</source><translation>About</translation></message></context>
 </TS>

@@ -14,6 +14,6 @@
 <context><name>ConfigDialog</name><message><source>General</source><translation>General</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Process</source><translation>Proceso</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avanzado</translation></message></context>
-<context><name>QObject</name><message><source>Preferences</source><translation>Preferencias</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Preferences</source><translation>Preferencias</translation></message></context>
 <context><name>HelpToolBar</name><message><source>About</source><translation>Acerca de</translation></message></context>
 </TS>

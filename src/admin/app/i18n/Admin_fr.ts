@@ -14,6 +14,6 @@
 <context><name>ConfigDialog</name><message><source>General</source><translation>Général</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Process</source><translation>Traitement</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avancé</translation></message></context>
-<context><name>QObject</name><message><source>Preferences</source><translation>Préférences</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Preferences</source><translation>Préférences</translation></message></context>
 <context><name>HelpToolBar</name><message><source>About</source><translation>À propos</translation></message></context>
 </TS>

@@ -14,6 +14,6 @@
 <context><name>ConfigDialog</name><message><source>General</source><translation>Geral</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Process</source><translation>Processo</translation></message></context>
 <context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avançado</translation></message></context>
-<context><name>QObject</name><message><source>Preferences</source><translation>Preferências</translation></message></context>
+<context><name>ConfigDialog</name><message><source>Preferences</source><translation>Preferências</translation></message></context>
 <context><name>HelpToolBar</name><message><source>About</source><translation>Sobre</translation></message></context>
 </TS>
