@@ -108,7 +108,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildRibbon();
-  // Fills the recent-project menu from the stored list, pruned of files that are gone.
+  // Fills the recent-project menu anew from the stored list, pruned of files that are gone.
   void buildRecentProjectsMenu();
   void makeInformationPanel();
   // Every work-area sub-window asked to close; true when none is left.
