@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "output_result.h"
 #include "process_graphics.h"
+#include "work_area.h"
 #include "workbench_windows.h"
 
 GraphicsButton::GraphicsButton(QMdiArea* area, QObject* parent)
@@ -98,8 +99,7 @@ void GraphicsButton::openGraphic(GraphicBuilder* builder) {
   director->setParent(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &ProcessGraphics::setResultVarSelectedIndex, director, &GraphicsDirector::receiveIndex);
-  area_->addSubWindow(window);
-  window->show();
+  workarea::open(area_, window);
   lastWindow_ = window;
 }
 

@@ -25,6 +25,7 @@
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
+#include "work_area.h"
 #include "workbench_config_dialog.h"
 #include "workbench_windows.h"
 
@@ -180,8 +181,7 @@ void MainWindow::showResultTable(const std::vector<TVorOutput*>& outputs, const 
   ResultWindowFrame* table = workbenchWindows().resultTable(registeredWindow(), outputs, programText);
   if (table == nullptr) return;
   resultWindow_ = table;
-  mdiArea_->addSubWindow(table)->setAttribute(Qt::WA_DeleteOnClose);
-  table->show();
+  workarea::open(mdiArea_, table)->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void MainWindow::showPreferences() {
@@ -280,8 +280,7 @@ void MainWindow::on_printDictionary() {
   QWidget* report = workbenchWindows().dictionaryReport(this);
   if (report == nullptr) return;
   dictionaryReport_ = report;
-  mdiArea_->addSubWindow(report)->setAttribute(Qt::WA_DeleteOnClose);
-  report->show();
+  workarea::open(mdiArea_, report)->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void MainWindow::on_openedFile() {
