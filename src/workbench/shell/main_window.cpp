@@ -195,12 +195,33 @@ void MainWindow::showPreferences() {
   ConfigDialog* dialog = newWorkbenchConfigDialog();
   setPreferencesWindow(dialog);
   connect(dialog, &ConfigDialog::busy, this, &MainWindow::setBusy);
-  connect(dialog, &ConfigDialog::closing, this, &MainWindow::rebuildRibbon);
-  QMdiSubWindow* sub = mdiArea_->addSubWindow(dialog, Qt::Dialog);
+  connect(dialog, &ConfigDialog::closing, this, &MainWindow::closePreferencesWindow);
+  QMdiSubWindow* sub = workarea::open(mdiArea_, dialog, QSize(), Qt::Dialog);
   sub->setObjectName("Preferences");
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
-  dialog->show();
+}
+
+void MainWindow::closePreferencesWindow() {
+  const QList<QMdiSubWindow*> subs = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  if (active != nullptr && active->objectName() == "Preferences") {
+    for (QMdiSubWindow* sub : subs) {
+      if (sub->objectName() == "Preferences") continue;
+      sub->raise();
+      mdiArea_->setActiveSubWindow(sub);
+      break;
+    }
+  }
+  for (QMdiSubWindow* sub : subs) {
+    if (sub->objectName() != "Preferences") continue;
+    // The sub-window may be inside its own close: it goes once control is back.
+    mdiArea_->removeSubWindow(sub);
+    sub->deleteLater();
+    break;
+  }
+  setPreferencesWindow(nullptr);
+  rebuildRibbon();
 }
 
 void MainWindow::toggleViewMode() {
