@@ -121,6 +121,10 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
     }
   }
   if (variablesDock_) variablesDock_->close();
+  // Nothing is open: the ribbon offers nothing that needs a dictionary.
+  TfrmProject::setDictionaryLoaded(false);
+  TfrmProject::setProjectLoaded(false);
+  mainWindow_->rebuildRibbon();
   mainWindow_->setBusy(tr("Invalid Dictionary"), false);
   UtilForms::showErrorMessage(tr("Invalid Dictionary"));
 }
