@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 
 #include "closable_qdocked_widget.h"
 #include "dicx_fixture.h"
+#include "entity_properties_frm.h"
 #include "document_fixture.h"
 #include "gui_test_main.h"
 #include "install_dictionary_document.h"
@@ -237,6 +239,48 @@ class TfrmDictionaryTest : public QObject {
     QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
     QCOMPARE(form.lbFileValue->toolTip(), file);
     QVERIFY(form.cbDataFile->isChecked());
+  }
+
+  // OK in an entity's properties dialog stores the entity, marks the document modified, so that
+  // closing asks about it, and shows the stored values in the entity's dock.
+  void entityDialogMarksTheDocument() {
+    DocumentWindow fixture;
+    TfrmDictionary* document = fixture.open("census.vxdb");
+    QVERIFY(document != nullptr);
+    TVpEntity* person = fixture.entity("PERSON");
+    emit document->treeView()->selectedEntity(person);
+    QSignalSpy dirtySignals(fixture.window.get(), &MainWindow::signalDictIsDirty);
+    VorTreeView* tree = document->treeView();
+    tree->expandAll();
+    QModelIndex at;
+    QList<QModelIndex> open{tree->model()->index(0, 0)};
+    while (!open.isEmpty() && !at.isValid()) {
+      const QModelIndex index = open.takeFirst();
+      if (static_cast<TVpEntity*>(index.internalPointer()) == person) at = index;
+      for (int row = 0; row < tree->model()->rowCount(index); ++row) open << tree->model()->index(row, 0, index);
+    }
+    QVERIFY(at.isValid());
+    tree->setCurrentIndex(at);
+    QTest::keyClick(tree, Qt::Key_F3);
+    const QList<EntityPropertiesFrm*> dialogs = fixture.window->findChildren<EntityPropertiesFrm*>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(!document->isDirty());
+    QLineEdit* label = dialogs.first()->labelEdit();
+    label->selectAll();
+    QTest::keyClicks(label, "Residents");
+    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+    QCOMPARE(person->getLabel(), QString("Residents"));
+    QVERIFY(document->isDirty());
+    QCOMPARE(dirtySignals.size(), 1);
+    QCOMPARE(document->properties()->entityForm().leLabel->text(), QString("Residents"));
+    QVERIFY(!document->properties()->isModified());
+
+    // The edit is not lost: closing the dictionary asks first.
+    prompter().answer(QMessageBox::Cancel, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("Dictionary has been modified. Save modifications?"));
+    });
+    QVERIFY(!document->closeDictionary());
+    QCOMPARE(fixture.docks("Dictionary").size(), 1);
   }
 
   void variablesDockIsMadeOnceAndReused() {
