@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "dictionary_report_window.h"
-#include "editor_resources.h"
 #include "graphics_button.h"
 #include "info_properties.h"
 #include "install_define_assistant.h"
@@ -16,28 +15,20 @@
 #include "install_table_assistant.h"
 #include "language_manager.h"
 #include "main_window.h"
-#include "maps_resources.h"
 #include "program_windows.h"
-#include "project_resources.h"
 #include "project_windows.h"
 #include "selection_window.h"
-#include "settings_resources.h"
-#include "shell_resources.h"
 #include "startup.h"
 #include "update/qupdater.h"
 #include "workbench_settings.h"
+#include "workbench_resources.h"
 #include "workbench_start.h"
 
 int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication app(argc, argv);
   vorxgui::useCNumbers();
-  vorxgui::initResources();
-  vorxeditor::initResources();
-  workbench_maps::initResources();
-  vorxsettings::initResources();
-  vorxshell::initResources();
-  vorxproject::initResources();
+  initWorkbenchResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();
   installDictionaryReportWindow();

@@ -11,6 +11,10 @@ vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary LINK workbench_d
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/views LINK workbench_dictionary_views)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/properties LINK workbench_dictionary_properties)
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/document LINK workbench_dictionary_document)
+# The program's own resource registration, checked against every resource list of the build.
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_app_resources)
+target_compile_definitions(workbench_workbench_resources_test PRIVATE VORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                           VORX_BINARY_DIR="${CMAKE_BINARY_DIR}")
 # The opening test makes a database under a password from a generated census.
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
 # The selection builder as the workbench opens it works on the generated census.

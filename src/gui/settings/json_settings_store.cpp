@@ -41,6 +41,8 @@ QStringList JsonSettingsStore::values(const QString& key, const QString& subgrou
 }
 
 void JsonSettingsStore::setValue(const QString& key, const QString& text, const QString& group) {
+  // Nothing is stored without a key.
+  if (key.isEmpty()) return;
   QSettings& settings = jsonSettings();
   settings.beginGroup(group);
   settings.setValue(key, QVariant(text));

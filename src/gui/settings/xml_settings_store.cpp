@@ -3,6 +3,7 @@
 #include "settings/settings_formats.h"
 
 QVariant XmlSettingsStore::value(const QString& key, const QString& group, const QVariant& defaultValue) {
+  if (key.isEmpty()) return defaultValue;
   QSettings& settings = xmlSettings();
   settings.beginGroup(group);
   const QVariant result = settings.value(key, defaultValue);
@@ -12,6 +13,8 @@ QVariant XmlSettingsStore::value(const QString& key, const QString& group, const
 }
 
 void XmlSettingsStore::setValue(const QString& key, const QString& text, const QString& group) {
+  // Nothing is stored without a key.
+  if (key.isEmpty()) return;
   QSettings& settings = xmlSettings();
   settings.beginGroup(group);
   settings.setValue(key, QVariant(text));

@@ -15,6 +15,7 @@
 #include "output_result.h"
 #include "process_graphics.h"
 #include "reader_texts.h"
+#include "work_area.h"
 #include "workbench_windows.h"
 
 namespace {
@@ -123,8 +124,7 @@ void GraphicsButton::openGraphic(GraphicBuilder* builder) {
   director->setParent(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   connect(window, &ProcessGraphics::setResultVarSelectedIndex, director, &GraphicsDirector::receiveIndex);
-  area_->addSubWindow(window);
-  window->show();
+  workarea::open(area_, window);
   lastWindow_ = window;
 }
 

@@ -44,6 +44,8 @@ ProcessGraphics::ProcessGraphics(QtCharts::QChart* chart, const QMap<int, QStrin
   setCentralWidget(central);
   grabGesture(Qt::PanGesture);
   grabGesture(Qt::PinchGesture);
+  // The window, and so its tab in the work area, carries the chart's title.
+  if (!chart_->title().isEmpty()) setWindowTitle(chart_->title());
   show();
 }
 

@@ -2,8 +2,6 @@
 // on text the current editor hands over.
 
 #include <QAbstractItemView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -12,6 +10,7 @@
 #include "main_window.h"
 #include "process_program_spc.h"
 #include "vortab_completer.h"
+#include "work_area.h"
 
 namespace {
 
@@ -112,12 +111,8 @@ void ProcessProgramSPC::openAssistant(AssistantKind kind, const QString& keyword
     return;
   }
   connect(assistant, &AssistantWindowFrame::saveAssistant, this, &ProcessProgramSPC::onSaveAssistant);
-  QMdiArea* area = MainWindow::instance()->mdiArea();
-  area->setViewMode(QMdiArea::SubWindowView);
-  UtilForms::displaySubWindow(assistant, area);
   static const QSize sizes[] = {{480, 450}, {475, 390}, {475, 475}, {600, 550}};
-  const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
-  if (!windows.isEmpty()) windows.last()->resize(sizes[static_cast<int>(kind)]);
+  workarea::open(MainWindow::instance()->mdiArea(), assistant, sizes[static_cast<int>(kind)]);
 }
 
 // A command goes on lines of its own: after the cursor's line when that line has text before the

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,6 +169,7 @@ void GeneralTab::connectFields() {
   connect(txtWorkDir, &QLineEdit::editingFinished, this, &GeneralTab::onWorkDirEditingFinished);
   connect(txtResDir, &QLineEdit::editingFinished, this, &GeneralTab::onResultsDirEditingFinished);
   connect(txtDictLocation, &QLineEdit::editingFinished, this, &GeneralTab::onDicLocationEditingFinished);
+  for (QLineEdit* field : {txtWorkDir, txtResDir, txtDictLocation}) field->installEventFilter(this);
 }
 
 void GeneralTab::setData(std::shared_ptr<ProjectGeneralData> record) {
@@ -197,6 +199,11 @@ QString GeneralTab::fullPath(const QLineEdit* field) {
 void GeneralTab::shorten(QLineEdit* field) {
   const QSignalBlocker quiet(field);
   field->setText(vorxtext::getBetterPathString(field->toolTip(), field->width(), 10));
+}
+
+void GeneralTab::takePath(QLineEdit* field, const QString& text) {
+  field->setToolTip(text);
+  if (!field->hasFocus()) shorten(field);
 }
 
 QString GeneralTab::workDir() const { return fullPath(txtWorkDir); }
@@ -240,22 +247,19 @@ void GeneralTab::onDictLabelChanged(const QString& text) {
 
 void GeneralTab::onWorkDirChanged(const QString& text) {
   data_->workDir = text;
-  txtWorkDir->setToolTip(text);
-  shorten(txtWorkDir);
+  takePath(txtWorkDir, text);
   onGeneralInfoChanged();
 }
 
 void GeneralTab::onResultsDirChanged(const QString& text) {
   data_->resultDir = text;
-  txtResDir->setToolTip(text);
-  shorten(txtResDir);
+  takePath(txtResDir, text);
   onGeneralInfoChanged();
 }
 
 void GeneralTab::onDictLocationChanged(const QString& text) {
   data_->dictionaryLocation = text;
-  txtDictLocation->setToolTip(text);
-  shorten(txtDictLocation);
+  takePath(txtDictLocation, text);
   onGeneralInfoChanged();
 }
 
@@ -332,7 +336,21 @@ void GeneralTab::deriveDirectories(bool setWork, bool setResults) {
 
 void GeneralTab::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QLineEdit* field : {txtWorkDir, txtResDir, txtDictLocation}) shorten(field);
+  for (QLineEdit* field : {txtWorkDir, txtResDir, txtDictLocation})
+    if (!field->hasFocus()) shorten(field);
+}
+
+bool GeneralTab::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field != nullptr && event->type() == QEvent::FocusIn) {
+    // The user edits the whole path, never its shortened display.
+    const QSignalBlocker quiet(field);
+    field->setText(field->toolTip());
+  } else if (field != nullptr && event->type() == QEvent::FocusOut) {
+    shorten(field);
+    field->setCursorPosition(0);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void GeneralTab::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 // The first panel of the project windows: name, author, label, dates, working and results
 // directories and the dictionary. Path fields show a shortened path; the tool tip keeps it whole.
+// While the user edits a path field it shows the whole path, so what is typed is the path itself.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ class GeneralTab : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildForm();
@@ -70,6 +72,9 @@ class GeneralTab : public QWidget {
   // change notice.
   static void shorten(QLineEdit* field);
   static QString fullPath(const QLineEdit* field);
+  // A changed path field: the record takes `text`, the tool tip too, and the field is shortened
+  // unless the user is typing in it.
+  static void takePath(QLineEdit* field, const QString& text);
   void locateDirectory(QLineEdit* field);
 
   std::shared_ptr<ProjectGeneralData> data_;

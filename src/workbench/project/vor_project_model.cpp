@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app_settings.h"
 #include "filedialog/vortab_file_dialog.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -80,6 +81,8 @@ void VorProjectModel::propagateWorkDir() {
 bool VorProjectModel::saveAs() {
   if (!write(tr("Save VorX Project file"), "default_project_directory", tr("VorX Project ") + "(*.json)")) return false;
   resetModified();
+  // The project just written is offered among the recent projects at once.
+  appSettings().addRecentFile(savedPath_, "openedProject", "project");
   return true;
 }
 

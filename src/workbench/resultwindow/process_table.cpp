@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 #include "app_settings.h"
 #include "chart_entry.h"
@@ -33,15 +32,13 @@
 #include "output_file_writing.h"
 #include "output_result.h"
 #include "report/report_window.h"
+#include "resultwindow_resources.h"
 #include "result_table_builder.h"
 #include "result_tree_view_context_menu.h"
 #include "sort_order_form.h"
 #include "table_style_form.h"
 #include "tfrm_project.h"
 #include "tree_model.h"
-
-// Outside any namespace, as the resource macro needs.
-static void registerResultWindowIcons() { Q_INIT_RESOURCE(workbench_resultwindow_icons); }
 
 namespace {
 
@@ -129,9 +126,7 @@ QAction* ProcessTable::addExportAction(const QString& name, const QString& text,
 }
 
 void ProcessTable::buildForm() {
-  // Registering twice would list every icon twice.
-  static std::once_flag icons;
-  std::call_once(icons, registerResultWindowIcons);
+  workbench_resultwindow::initResources();
   setObjectName("ProcessTable");
   setWindowTitle(tr("Results"));
   resize(866, 673);

@@ -21,10 +21,13 @@ AppSettings& appSettings() {
 }
 
 QVariant AppSettings::getSetting(const QString& key, const QVariant& defaultValue) {
+  // A caller without a key (a file dialog that remembers no folder) gets the default.
+  if (key.isEmpty()) return defaultValue;
   return native_.value(key, defaultValue);
 }
 
 void AppSettings::setSetting(const QString& key, const QVariant& value) {
+  if (key.isEmpty()) return;
   json_.setValue(key, value.toString(), "Preferences");
   native_.setValue(key, value);
   native_.sync();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "preferences.h"
 #include "selector_language_dlg.h"
 
 namespace {
@@ -17,7 +18,7 @@ LanguageManager::LanguageManager() {
   if (firstTimeUse_) {
     setValue("ftu", "false", kPreferences);
     SelectorLanguageDlg chooser;
-    setValue("language", chooser.getLanguage(this), kPreferences);
+    setLanguage(chooser.getLanguage(this));
   }
   translationLoaded_ = translator_.load(":/i18n/" + currentLanguage());
 }
@@ -33,4 +34,8 @@ bool LanguageManager::loadLanguage(const QString& code) {
   return translationLoaded_;
 }
 
-void LanguageManager::setLanguage(const QString& code) { setValue("language", code, kPreferences); }
+void LanguageManager::setLanguage(const QString& code) {
+  // The json store writes its snapshot from the preferences: they take the code first.
+  Preferences::instance()->setLanguage(code);
+  setValue("language", code, kPreferences);
+}

@@ -19,7 +19,7 @@ class LanguageManager : public LanguagesDialog {
   QString currentLanguage();
   // Loads ":/i18n/<code>" and installs it on the application; true when it loaded.
   bool loadLanguage(const QString& code);
-  // Stores the code as "language" in both stores.
+  // The code becomes the preferences' language and "language" in both stores.
   void setLanguage(const QString& code);
   bool isTranslationLoaded() const { return translationLoaded_; }
 

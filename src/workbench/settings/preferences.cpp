@@ -126,8 +126,10 @@ bool Preferences::loadTranslation(const QString& code) {
 void Preferences::selectLanguage() {
   SelectorLanguageDlg chooser;
   const QString code = chooser.getLanguage(nullptr);
+  // The chosen language is the stored one in both stores, whether its translation loads or not.
+  language_ = code;
   xml_.setValue("language", code, kPreferences);
-  if (loadTranslation(code)) language_ = code;
+  loadTranslation(code);
 }
 
 void Preferences::setValue(const QString& key, const QString& text, const QString& group) {

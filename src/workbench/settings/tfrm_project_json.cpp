@@ -1,6 +1,8 @@
 // Project files of the project state: the kind check and the JSON project's reader and writer.
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -35,6 +37,26 @@ void readElementDirs(const QJsonObject& object, QStringList& labels, QStringList
     labels.append(entry.toObject().value("label").toString());
     locations.append(entry.toObject().value("location").toString());
   }
+}
+
+// Where and why the text of `path` is not JSON; empty when it parses or holds nothing but blanks.
+QString jsonSyntaxError(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  if (bytes.trimmed().isEmpty()) return QString();
+  QJsonParseError error{};
+  QJsonDocument::fromJson(bytes, &error);
+  if (error.error == QJsonParseError::NoError) return QString();
+  // The parser reports the offset after the character it refused.
+  const QByteArray before = bytes.left(qMax(0, error.offset - 1));
+  const int line = static_cast<int>(before.count('\n')) + 1;
+  const int column = static_cast<int>(QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).size()) + 1;
+  return TfrmProject::tr("The selected file is not valid JSON: %1 at line %2, column %3.")
+      .arg(error.errorString())
+      .arg(line)
+      .arg(column);
 }
 
 }  // namespace
@@ -111,7 +133,8 @@ bool TfrmProject::openJsonProject(const QString& path) {
   }
   const QJsonObject project = UtilFile::readProjectJsonFile(path);
   if (project.isEmpty()) {
-    UtilForms::showErrorMessage(tr("The selected file is an empty json file."));
+    const QString broken = jsonSyntaxError(path);
+    UtilForms::showErrorMessage(broken.isEmpty() ? tr("The selected file is an empty json file.") : broken);
     return false;
   }
   if (project.value("typeFile").toString() != "project") {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "util_strings.h"
 #include "vorengine/entity.h"
@@ -57,6 +58,12 @@ QString DictionaryUtil::dataFilePath(const QString& dictionaryFile, const QStrin
   if (name.startsWith("./")) name.remove(0, 2);
   const QString folder = QFileInfo(dictionaryFile).absolutePath();
   return name.isEmpty() ? folder : folder + "/" + name;
+}
+
+QString DictionaryUtil::variableDataFile(const TVpVariable& variable) {
+  const TVpEntity* entity = variable.getEntity();
+  const QString path = variable.getPath().isEmpty() && entity != nullptr ? entity->getPath() : variable.getPath();
+  return UtilFile::getDataBaseEntityFilePath(path);
 }
 
 TVpEntity* DictionaryUtil::loadTreeViewNewStructure(TVorEntity* engine, TVpEntity* entity,

@@ -81,6 +81,9 @@ class DictionaryUtil : public QObject {
   // The path of a data file named in the dictionary: "\" read as "/", a leading "./" dropped,
   // joined with "/" to the dictionary file's absolute folder.
   static QString dataFilePath(const QString& dictionaryFile, const QString& storedName);
+  // The file that holds a variable's values as the views show it: the variable's own file, or,
+  // when it has none (a database keeps each entity's columns in the entity's file), its entity's.
+  static QString variableDataFile(const TVpVariable& variable);
   // The view tree's text for an engine variable type number; empty for an unknown one.
   static QString typeName(int type);
   static QString getEntityName(const TVorEntity* entity);

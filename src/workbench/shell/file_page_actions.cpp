@@ -10,6 +10,7 @@
 #include "forms/util_forms.h"
 #include "tfrm_project.h"
 #include "vortabx_selector_file.h"
+#include "work_area.h"
 #include "workbench_windows.h"
 
 namespace {
@@ -35,7 +36,7 @@ FilePageActions* FilePageActions::of(QMdiArea* area) {
 void FilePageActions::showProgram(ProgramWindowFrame* window, void (FilePageActions::*onSaved)(const QString&)) {
   if (window == nullptr) return;
   connect(window, &ProgramWindowFrame::savedTabToClose, this, onSaved);
-  UtilForms::displaySubWindow(window, area_);
+  workarea::open(area_, window);
 }
 
 void FilePageActions::openProgram(const QString& path) {
@@ -61,7 +62,7 @@ void FilePageActions::newSelection() {
     return;
   }
   connect(builder, &SelectionWindowFrame::savedWinToClose, this, &FilePageActions::savedSelectionClosed);
-  UtilForms::displaySubWindow(builder, area_);
+  workarea::open(area_, builder);
 }
 
 void FilePageActions::closeMapViewers() {
@@ -81,7 +82,7 @@ void FilePageActions::newMaps() {
   MapViewerFrame* viewer = workbenchWindows().mapViewer(QString());
   if (viewer == nullptr) return;
   connect(viewer, &MapViewerFrame::newmap, this, &FilePageActions::mapEvent);
-  UtilForms::displaySubWindow(viewer, area_);
+  workarea::open(area_, viewer);
 }
 
 void FilePageActions::mapEvent() { emit openedFile(); }
@@ -165,7 +166,7 @@ bool FilePageActions::openSelectionFile(const QString& path) {
     return true;
   }
   connect(builder, &SelectionWindowFrame::savedWinToClose, this, &FilePageActions::savedSelectionClosed);
-  UtilForms::displaySubWindow(builder, area_);
+  workarea::open(area_, builder);
   return true;
 }
 
@@ -177,7 +178,7 @@ void FilePageActions::selFileSelected(const QString& path) {
 
 void FilePageActions::openMapViewer(const QString& path) {
   closeMapViewers();
-  if (workbenchWindows().mapViewer) UtilForms::displaySubWindow(workbenchWindows().mapViewer(path), area_);
+  if (workbenchWindows().mapViewer) workarea::open(area_, workbenchWindows().mapViewer(path));
   TfrmProject::addLastMap(listed(path));
   emit openedFile();
 }

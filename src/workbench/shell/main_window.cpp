@@ -25,6 +25,7 @@
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
+#include "work_area.h"
 #include "workbench_config_dialog.h"
 #include "workbench_windows.h"
 
@@ -180,8 +181,7 @@ void MainWindow::showResultTable(const std::vector<TVorOutput*>& outputs, const 
   ResultWindowFrame* table = workbenchWindows().resultTable(registeredWindow(), outputs, programText);
   if (table == nullptr) return;
   resultWindow_ = table;
-  mdiArea_->addSubWindow(table)->setAttribute(Qt::WA_DeleteOnClose);
-  table->show();
+  workarea::open(mdiArea_, table)->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void MainWindow::showPreferences() {
@@ -195,12 +195,33 @@ void MainWindow::showPreferences() {
   ConfigDialog* dialog = newWorkbenchConfigDialog();
   setPreferencesWindow(dialog);
   connect(dialog, &ConfigDialog::busy, this, &MainWindow::setBusy);
-  connect(dialog, &ConfigDialog::closing, this, &MainWindow::rebuildRibbon);
-  QMdiSubWindow* sub = mdiArea_->addSubWindow(dialog, Qt::Dialog);
+  connect(dialog, &ConfigDialog::closing, this, &MainWindow::closePreferencesWindow);
+  QMdiSubWindow* sub = workarea::open(mdiArea_, dialog, QSize(), Qt::Dialog);
   sub->setObjectName("Preferences");
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
-  dialog->show();
+}
+
+void MainWindow::closePreferencesWindow() {
+  const QList<QMdiSubWindow*> subs = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  if (active != nullptr && active->objectName() == "Preferences") {
+    for (QMdiSubWindow* sub : subs) {
+      if (sub->objectName() == "Preferences") continue;
+      sub->raise();
+      mdiArea_->setActiveSubWindow(sub);
+      break;
+    }
+  }
+  for (QMdiSubWindow* sub : subs) {
+    if (sub->objectName() != "Preferences") continue;
+    // The sub-window may be inside its own close: it goes once control is back.
+    mdiArea_->removeSubWindow(sub);
+    sub->deleteLater();
+    break;
+  }
+  setPreferencesWindow(nullptr);
+  rebuildRibbon();
 }
 
 void MainWindow::toggleViewMode() {
@@ -280,8 +301,7 @@ void MainWindow::on_printDictionary() {
   QWidget* report = workbenchWindows().dictionaryReport(this);
   if (report == nullptr) return;
   dictionaryReport_ = report;
-  mdiArea_->addSubWindow(report)->setAttribute(Qt::WA_DeleteOnClose);
-  report->show();
+  workarea::open(mdiArea_, report)->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void MainWindow::on_openedFile() {

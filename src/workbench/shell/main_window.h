@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
   // Closes the docks and sub-windows of the open project or dictionary and forgets it.
   void closeWorkspace();
   void setPreferencesWindow(ConfigDialog* window);
+  ConfigDialog* preferencesWindow() const { return preferencesWindow_; }
   void setLanguageManager(LanguageManager* manager);
 
   // Opens a project or a dictionary as readingDictionary does; true when it is loaded.
@@ -108,7 +109,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildRibbon();
-  // Fills the recent-project menu from the stored list, pruned of files that are gone.
+  // Fills the recent-project menu anew from the stored list, pruned of files that are gone.
   void buildRecentProjectsMenu();
   void makeInformationPanel();
   // Every work-area sub-window asked to close; true when none is left.
@@ -116,6 +117,9 @@ class MainWindow : public QMainWindow {
   // The closing question about unsaved dictionary changes; false when a save failed.
   bool askSaveDictionary();
   void storeDockSizes();
+  // The closing preferences: the first other sub-window takes over when they were active, their
+  // sub-window leaves the work area, the window forgets them and rebuilds the ribbon.
+  void closePreferencesWindow();
   QMdiSubWindow* subWindowOf(const QWidget* widget) const;
 
   QMdiArea* mdiArea_;

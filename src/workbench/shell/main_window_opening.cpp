@@ -80,6 +80,7 @@ void MainWindow::openProjectDialog() {
 }
 
 void MainWindow::buildRecentProjectsMenu() {
+  recentProjectsMenu_->clear();
   RecentProjects::prune();
   recentProjects_ = RecentProjects::read();
   const QStringList shown = RecentProjects::menuEntries(recentProjects_, recentProjectsMenu_->entryLimit());

@@ -21,6 +21,8 @@ void MainWindow::buildRibbon() {
   recentProjectsMenu_ = new ToolTipButtonMenu(ribbon_, recentFilesLimit());
   recentProjectsMenu_->setToolTipsVisible(true);
   buildRecentProjectsMenu();
+  // A project written since the ribbon was built is listed as soon as the menu opens.
+  connect(recentProjectsMenu_, &QMenu::aboutToShow, this, &MainWindow::buildRecentProjectsMenu);
 
   const bool projectLoaded = TfrmProject::isProjectLoaded();
   const bool enabled = projectLoaded || TfrmProject::isDictionaryLoaded();

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "ribbon_page.h"
 #include "tfrm_project.h"
+#include "work_area.h"
 #include "workbench_windows.h"
 
 ProjectToolBar::ProjectToolBar(tt::Page* page, ToolTipButtonMenu* recentProjects, bool projectLoaded,
@@ -83,6 +84,7 @@ void ProjectToolBar::openInWorkArea(QWidget* tabs) {
   tabsWindow_ = tabs;
   projectWindow_ = tabs;
   tabs->show();
+  workarea::keepInside(sub);
 }
 
 void ProjectToolBar::connectWizard(QWidget* wizard) {

@@ -9,6 +9,7 @@
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "vorengine/dictionary.h"
+#include "work_area.h"
 
 namespace {
 
@@ -86,14 +87,16 @@ void StatisticalToolBar::openStatisticsWindow(StatisticsKind kind) {
   StatisticsWindowFrame* window = workbenchWindows().statistics(kind, mainWindow_);
   if (window == nullptr) return;
   QMdiArea* area = mainWindow_->mdiArea();
-  area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
-  area->subWindowList(QMdiArea::CreationOrder).last()->resize(windowSize(kind));
+  QMdiSubWindow* sub = area->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->resize(windowSize(kind));
   window->setRootEntity(dictionary->root());
   window->completeLayout();
   connect(window, &StatisticsWindowFrame::stsQuickViewVariable, this, &StatisticalToolBar::onQuickViewVariable);
   openWindows_[window] = kind;
   connect(window, closeSignal(kind), this, SLOT(onStatisticsWindowClosed()));
   window->show();
+  workarea::keepInside(sub);
   open_[kind] = true;
 }
 

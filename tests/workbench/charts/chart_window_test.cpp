@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -186,6 +187,25 @@ class ChartWindowTest : public QObject {
     QTRY_VERIFY(older.isNull());
     newer->variableSelector()->setCurrentIndex(1);
     QVERIFY(describeChart(newerChart).contains("'Female'"));
+  }
+
+  // A chart opens in the tabs of the work area, which stay tabs, and its tab carries the chart's
+  // title.
+  void chartWindowCarriesItsChartsTitle() {
+    area_->setViewMode(QMdiArea::TabbedView);
+    area_->resize(700, 500);
+    area_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+    button_->setResult(census("by_sex").get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    const QString title = button_->lastWindow()->viewer()->chart()->title();
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(area_->viewMode(), QMdiArea::TabbedView);
+    QCOMPARE(area_->subWindowList().size(), 1);
+    QCOMPARE(area_->subWindowList().first()->windowTitle(), title);
+    auto* tabs = area_->findChild<QTabBar*>();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->tabText(0), title);
   }
 
   void optionsButtonShowsAndHidesThePanel() {

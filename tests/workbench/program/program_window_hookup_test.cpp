@@ -229,6 +229,37 @@ class ProgramWindowHookupTest : public QObject {
     QCOMPARE(window.editor()->toPlainText(), program);
     QCOMPARE(compileWithEngine(program, languageCensus()), QStringList());
   }
+
+  // An assistant leaves the work area in the view mode the user chose; in sub-window view it lies
+  // inside the area, also when the area is smaller than the assistant.
+  void assistantsKeepTheViewModeAndOpenInsideTheArea() {
+    MainWindow* main = MainWindow::instance();
+    QMdiArea* area = main->mdiArea();
+    main->resize(900, 500);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    ProcessProgramSPC window(main, QString());
+    QCOMPARE(area->viewMode(), QMdiArea::TabbedView);
+    emit window.editor()->tableOpen("TABLE t");
+    QCOMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(area->viewMode(), QMdiArea::TabbedView);
+    area->closeAllSubWindows();
+
+    main->toggleViewMode();
+    emit window.editor()->tableOpen("TABLE t");
+    QCOMPARE(area->viewMode(), QMdiArea::SubWindowView);
+    const QRect inside = area->viewport()->rect();
+    QVERIFY(inside.height() < 550);
+    QMdiSubWindow* assistant = area->subWindowList().last();
+    QVERIFY2(inside.contains(assistant->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                    .arg(assistant->x())
+                                                                    .arg(assistant->y())
+                                                                    .arg(assistant->width())
+                                                                    .arg(assistant->height())));
+    area->closeAllSubWindows();
+    main->toggleViewMode();
+    main->hide();
+  }
 };
 
 VORX_GUI_TEST_MAIN(ProgramWindowHookupTest)

@@ -7,6 +7,7 @@
 
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "builders/tool_tip_button_menu.h"
 #include "main_window.h"
 #include "project_creation_wizard.h"
 #include "project_fixture.h"
@@ -69,6 +70,47 @@ class ProjectPageTest : public QObject {
     QCOMPARE(handedOver.first().first().toString(), census);
     window.mdiArea()->closeAllSubWindows();
     TfrmProject::clear();
+  }
+
+  // Finish lists the project it wrote among the recent projects at once, while the wizard stays
+  // open; the list keeps it after the wizard has gone.
+  void finishedWizardEntersTheRecentProjects() {
+    MainWindow window;
+    auto* page = window.findChild<ProjectToolBar*>();
+    QVERIFY(QMetaObject::invokeMethod(page, "onWizardCreateProject"));
+    ProjectCreationWizard* wizard = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<ProjectCreationWizard*>(top)) wizard = found;
+    QVERIFY(wizard != nullptr);
+    QVERIFY(wizard->isVisible());
+    ProjectFolder folder;
+    typeInto(wizard->panels().general, "txtName", "census");
+    typeInto(wizard->panels().general, "txtDictLocation", guiFixtureFolder() + "/census.vxdb");
+    while (wizard->currentId() < 7) {
+      const int at = wizard->currentId();
+      QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+      QCOMPARE(wizard->currentId(), at + 1);
+    }
+    prompter().answer(folder.path("out/census.json"));
+    QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+    const QString written = folder.path("out/census-prj.json");
+    QVERIFY(QFile::exists(written));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(recentProjectTips(window).value(0), QDir::toNativeSeparators(written));
+
+    QVERIFY(wizard->close());
+    QCOMPARE(recentProjectTips(window).value(0), QDir::toNativeSeparators(written));
+    window.mdiArea()->closeAllSubWindows();
+    TfrmProject::clear();
+  }
+
+ private:
+  // The tool tips of the Project page's recent-project menu as the user opens it.
+  static QStringList recentProjectTips(MainWindow& window) {
+    emit window.recentProjectsMenu()->aboutToShow();
+    QStringList tips;
+    for (QAction* entry : window.recentProjectsMenu()->actions()) tips << entry->toolTip();
+    return tips;
   }
 };
 

@@ -7,6 +7,7 @@
 #include "project_creation_wizard.h"
 #include "project_fixture.h"
 #include "project_wizard_tabs.h"
+#include "text/path_string.h"
 #include "tfrm_project.h"
 
 using namespace vortest::gui;
@@ -148,6 +149,41 @@ class ProjectWindowsTest : public QObject {
     QCOMPARE(tabs.panels().general->resultsDir(), folder.path("work"));
     for (const char* made : {"progs", "sels", "maps", "styles/tables", "styles/graphs", "docs", "res"})
       QVERIFY2(QFileInfo(folder.path(made)).isDir(), made);
+  }
+
+  // A path typed into the wizard is the path itself, however long: the General page passes it as
+  // it passes a chosen one, and the field shows it shortened only once the user has left it.
+  void wizardTakesATypedPathWhole() {
+    ProjectFolder folder;
+    const QString deep = folder.path("work/a-folder-with-a-rather-long-name/and-another-folder-with-a-long-name/leaf");
+    QVERIFY(QDir().mkpath(deep));
+    std::unique_ptr<ProjectCreationWizard> wizard(new ProjectCreationWizard(nullptr, nullptr, true));
+    wizard->show();
+    QApplication::setActiveWindow(wizard.get());
+    QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+    GeneralTab* general = wizard->panels().general;
+    auto* work = general->findChild<QLineEdit*>("txtWorkDir");
+    QVERIFY(vorxtext::getBetterPathString(deep, work->width(), 10) != deep);
+    QTest::mouseClick(work, Qt::LeftButton);
+    QVERIFY(work->hasFocus());
+    QTest::keyClicks(work, deep);
+    QCOMPARE(work->text(), deep);
+    typeInto(general, "txtName", "census");
+    typeInto(general, "txtDictLocation", folder.path("census.vxdb"));
+    QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+    QCOMPARE(wizard->currentId(), 1);
+    QCOMPARE(general->data()->workDir, deep);
+    QCOMPARE(general->workDir(), deep);
+    QVERIFY(work->text().contains("..."));
+    QCOMPARE(work->toolTip(), deep);
+
+    // Back in the field the user edits the whole path again.
+    QTest::mouseClick(wizard->button(QWizard::BackButton), Qt::LeftButton);
+    QTest::mouseClick(work, Qt::LeftButton);
+    QCOMPARE(work->text(), deep);
+    QTest::keyClick(work, Qt::Key_End);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(work, Qt::Key_Backspace);
+    QCOMPARE(general->data()->workDir, folder.path("work/a-folder-with-a-rather-long-name/and-another-folder-with-a-long-name"));
   }
 
   void wizardPages() {

@@ -4,7 +4,9 @@
 #include <QtTest/QtTest>
 
 #include "command.h"
+#include "app_settings.h"
 #include "gui_test_main.h"
+#include "language_manager.h"
 #include "preferences.h"
 #include "settings/xml_settings_store.h"
 #include "settings_fixture.h"
@@ -27,6 +29,30 @@ class PreferencesTest : public QObject {
     writeSnapshot(editor({{"tabIndentSpaces", 8}, {"statusbar", false}}));
     QVERIFY(!Preferences::instance()->isFirstTimeUse());
     QCOMPARE(prompter().prompts().size(), 0);
+  }
+
+  // A language switched as the main window switches it is the same in both stores; a write
+  // without a key, as a file dialog that remembers no folder makes, stores nothing and warns of
+  // nothing.
+  void storesAgreeAndTakeNoEmptyKey() {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtWarningMsg) warnings << text;
+        });
+    LanguageManager(false).setLanguage("Process_pt");
+    QCOMPARE(XmlSettingsStore().value("language", "Preferences", "").toString(), QString("Process_pt"));
+    QCOMPARE(storedSnapshot().value("vorSystem").toObject().value("language").toString(), QString("Process_pt"));
+    const QByteArray before = vortest::readFile(JsonSettingsStore::fileName().toStdString()).c_str();
+    appSettings().setSetting(QString(), "/somewhere");
+    QCOMPARE(appSettings().getSetting(QString(), "fallback").toString(), QString("fallback"));
+    XmlSettingsStore().setValue(QString(), "x", "Preferences");
+    JsonSettingsStore().setValue(QString(), QString("x"), "Preferences");
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(QByteArray(vortest::readFile(JsonSettingsStore::fileName().toStdString()).c_str()), before);
+    LanguageManager(false).setLanguage("Process_en");
   }
 
   void theStartReadsTheSnapshot() {

@@ -207,7 +207,8 @@ class ProjectStateTest : public QObject {
     QTest::newRow("[]") << "array.json" << "The selected file is an empty json file.";
     QTest::newRow("{}") << "empty_object.json" << "The selected file is an empty json file.";
     QTest::newRow("empty") << "empty.json" << "The selected file is an empty json file.";
-    QTest::newRow("first byte <") << "angle.json" << "The selected file is an empty json file.";
+    QTest::newRow("first byte <") << "angle.json"
+                                  << "The selected file is not valid JSON: illegal value at line 1, column 1.";
     QTest::newRow("no created") << "no_created.json" << structure;
   }
   void refusesWhatIsNoProject() {

@@ -97,12 +97,14 @@ class FileOpenerTest : public QObject {
                                      << QStringList{"Error: The selected project file does not exist.",
                                                     "Error: The project file does not exists in the selected path"}
                                      << "" << "kind=1 project=0 dictionary=0";
-    QTest::newRow("broken JSON project") << "broken.json" << "json"
-                                         << QStringList{"Error: The selected file is an empty json file."} << ""
-                                         << "kind=1 project=0 dictionary=0";
-    QTest::newRow("JSON project starting with <") << "angle.json" << "json"
-                                                  << QStringList{"Error: The selected file is an empty json file."}
-                                                  << "" << "kind=1 project=0 dictionary=0";
+    QTest::newRow("broken JSON project")
+        << "broken.json" << "json"
+        << QStringList{"Error: The selected file is not valid JSON: unterminated object at line 1, column 1."} << ""
+        << "kind=1 project=0 dictionary=0";
+    QTest::newRow("JSON project starting with <")
+        << "angle.json" << "json"
+        << QStringList{"Error: The selected file is not valid JSON: illegal value at line 1, column 1."} << ""
+        << "kind=1 project=0 dictionary=0";
     QTest::newRow("other file") << "notes.txt" << "txt" << QStringList{QString::fromUtf8("Error: Archivo no válido")}
                                 << "" << "kind=1 project=0 dictionary=0";
   }

@@ -117,8 +117,9 @@ class MainWindowOpeningTest : public QObject {
                                      << QStringList{"Error: The selected project file does not exist.",
                                                     "Error: The project file does not exists in the selected path"}
                                      << "kind=0 project=0 dictionary=0" << false;
-    QTest::newRow("JSON project starting with <") << "angle.json" << "json"
-                                                  << QStringList{"Error: The selected file is an empty json file."}
+    QTest::newRow("JSON project starting with <")
+        << "angle.json" << "json"
+        << QStringList{"Error: The selected file is not valid JSON: illegal value at line 1, column 1."}
                                                   << "kind=0 project=0 dictionary=0" << false;
     QTest::newRow("other file") << "notes.txt" << "txt" << QStringList{QString::fromUtf8("Error: Archivo no válido")}
                                 << "kind=0 project=0 dictionary=0" << false;
@@ -152,6 +153,21 @@ class MainWindowOpeningTest : public QObject {
     prompter().answer(QString());
     window.openProjectDialog();
     QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+  }
+
+  // A project file that is not JSON says where it breaks; an empty one is still called empty.
+  void aBrokenProjectSaysWhereItBreaks() {
+    writeFile(path("comma.json"), "{\n    \"typeFile\": \"project\",\n    \"namePrj\": \"P\"\n    \"label\": \"x\"\n}\n");
+    writeFile(path("nothing.json"), "");
+    MainWindow window;
+    prompter().answer(path("comma.json"));
+    expectError("The selected file is not valid JSON: unterminated object at line 4, column 5.");
+    window.openProjectDialog();
+    QCOMPARE(flags(), QStringLiteral("kind=0 project=0 dictionary=0"));
+    prompter().answer(path("nothing.json"));
+    expectError("The selected file is an empty json file.");
+    window.openProjectDialog();
+    QCOMPARE(flags(), QStringLiteral("kind=0 project=0 dictionary=0"));
   }
 
   // No password is asked for: a database under one fails with the engine's own text and nothing

@@ -13,6 +13,7 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "main_window.h"
+#include "prefs/config_dialog.h"
 #include "project_tool_bar.h"
 #include "ribbon/tab_toolbar.h"
 #include "scratch_dir.h"
@@ -72,6 +73,53 @@ class MainWindowTest : public QObject {
   }
 
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
+
+  // Closing the active preferences activates the first other sub-window in creation order, not
+  // the last one used; closed preferences leave the work area and the window at once.
+  void closingThePreferencesHandsOverToTheFirstSubWindow() {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMdiArea* area = window.mdiArea();
+    // Left to itself the area would go back to the sub-window used last.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    QList<QMdiSubWindow*> others;
+    for (const char* name : {"first", "second"}) {
+      QMdiSubWindow* sub = area->addSubWindow(new QWidget());
+      sub->setObjectName(name);
+      sub->show();
+      others << sub;
+    }
+    area->setActiveSubWindow(others[1]);
+    // Every closing rebuilds the ribbon: its corner action is looked up anew.
+    const auto openPreferences = [&window] {
+      for (QAction* action : window.ribbon()->findChildren<QAction*>())
+        if (action->toolTip() == "Preferences") action->trigger();
+    };
+
+    openPreferences();
+    QPointer<QMdiSubWindow> shown = area->activeSubWindow();
+    QCOMPARE(shown->objectName(), QString("Preferences"));
+    QVERIFY(window.preferencesWindow() != nullptr);
+    QVERIFY(shown->close());
+    QCOMPARE(area->activeSubWindow(), others[0]);
+    QVERIFY(!area->subWindowList().contains(shown.data()));
+    QVERIFY(window.preferencesWindow() == nullptr);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Closed preferences"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(shown.isNull());
+
+    // Preferences that are not active leave the active sub-window alone, also when they close
+    // through their own dialog.
+    openPreferences();
+    area->setActiveSubWindow(others[1]);
+    QVERIFY(window.preferencesWindow() != nullptr);
+    window.preferencesWindow()->reject();
+    QCOMPARE(area->activeSubWindow(), others[1]);
+    QCOMPARE(area->subWindowList(), others);
+    QVERIFY(window.preferencesWindow() == nullptr);
+    area->closeAllSubWindows();
+  }
 
   void rightDocksTabOntoTheFirstRightDock() {
     MainWindow window;

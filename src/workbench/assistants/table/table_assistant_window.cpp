@@ -5,8 +5,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include <mutex>
-
 #include "area_list_table_tab.h"
 #include "common_function_tab.h"
 #include "filter_tab.h"
@@ -20,21 +18,14 @@
 #include "table_clauses.h"
 #include "table_list_table_tab.h"
 #include "table_method.h"
+#include "table_resources.h"
 #include "tfrm_project.h"
 #include "view_table_tab.h"
 #include "vorengine/dictionary.h"
 
 int TableAssistantWindow::counter_ = 0;
 
-static void registerTableIcons() { Q_INIT_RESOURCE(workbench_assistants_table_icons); }
-
 namespace {
-
-// Registering twice would list every resource twice, so only the first window registers.
-void initTableIcons() {
-  static std::once_flag once;
-  std::call_once(once, registerTableIcons);
-}
 
 TVorEntity* dictionaryRoot() {
   auto dictionary = TfrmProject::dictionary();
@@ -45,7 +36,7 @@ TVorEntity* dictionaryRoot() {
 
 TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* parent)
     : BasisAssistantWindow(parent) {
-  initTableIcons();
+  workbench_assistants_table::initResources();
   setObjectName("TableAssistantWindow");
   setWindowTitle(tr("TABLE Assistant_") + QString::number(++counter_));
   hasDictionary_ = dictionaryRoot() != nullptr;

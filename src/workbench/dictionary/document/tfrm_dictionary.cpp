@@ -121,6 +121,10 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
     }
   }
   if (variablesDock_) variablesDock_->close();
+  // Nothing is open: the ribbon offers nothing that needs a dictionary.
+  TfrmProject::setDictionaryLoaded(false);
+  TfrmProject::setProjectLoaded(false);
+  mainWindow_->rebuildRibbon();
   mainWindow_->setBusy(tr("Invalid Dictionary"), false);
   UtilForms::showErrorMessage(tr("Invalid Dictionary"));
 }
@@ -182,6 +186,7 @@ ClosableQDockedWidget* TfrmDictionary::createDictionaryDock() {
   auto* view = new VorTreeView(mainWindow_);
   if (treeModel_) view->setTreeModel(treeModel_);
   connect(view, &VorTreeView::selectedEntity, this, &TfrmDictionary::on_selectedEntityVorTreeView);
+  connect(view, &VorTreeView::entityChanged, this, &TfrmDictionary::on_entityChanged);
   dock->setWidget(view);
   return dock;
 }
@@ -282,6 +287,13 @@ void TfrmDictionary::on_tableVariablesInfoChange(bool modified) {
 // The ribbon's save button follows the document's dirty signal; the panel's first edit enables it.
 void TfrmDictionary::on_propertiesModified(bool modified) {
   if (modified) emit signalDictIsDirty(true);
+}
+
+void TfrmDictionary::on_entityChanged(TVpEntity* entity) {
+  dirty_ = true;
+  emit signalDictIsDirty(true);
+  if (treeView_) treeView_->viewport()->update();
+  if (properties_ && entity != nullptr && entity == selectedEntity_) properties_->showEntityProperties(entity);
 }
 
 void TfrmDictionary::on_visibilityVariableTabChange(bool visibility) { qDebug() << "VISIBLE " << visibility; }

@@ -80,6 +80,8 @@ class TfrmDictionary : public DictionaryController {
  private slots:
   void on_tableVariablesInfoChange(bool modified);
   void on_propertiesModified(bool modified);
+  // An entity stored by its properties dialog: the document is modified and the docks show it.
+  void on_entityChanged(TVpEntity* entity);
   void on_saveAsDictionary();
 
  private:

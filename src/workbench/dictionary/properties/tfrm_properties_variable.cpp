@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "dictionary_util.h"
 #include "files/util_file.h"
 #include "name_checks.h"
 #include "tfrm_project.h"
@@ -138,7 +139,7 @@ void TfrmProperties::loadVariableProperties(TVpVariable* variable) {
 }
 
 QString TfrmProperties::updateVariableFileLabel(const TVpVariable* variable) {
-  const QString path = UtilFile::getDataBaseEntityFilePath(variable->getPath());
+  const QString path = DictionaryUtil::variableDataFile(*variable);
   variableForm_.lbFileValue->setText(UtilStrings::getBetterPathString(path, dictionaryDockWidth(), 10));
   variableForm_.lbFileValue->setToolTip(path);
   return path;

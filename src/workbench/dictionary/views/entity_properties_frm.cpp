@@ -112,6 +112,9 @@ void EntityPropertiesFrm::buildForm() {
   generalGrid->addWidget(rule, 9, 0, 1, 2);
   lbPointerValue_ = new QLabel();
   lbPointerValue_->setMargin(0);
+  // The path is shortened to the room the label gets; its length never widens the dialog.
+  lbPointerValue_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lbPointerValue_->installEventFilter(this);
   generalGrid->addWidget(new QLabel(tr("Pointer File")), 10, 0);
   generalGrid->addWidget(lbPointerValue_, 10, 1);
   cbOnDisk_ = new QCheckBox(tr("Found on Disk"));
@@ -146,6 +149,9 @@ void EntityPropertiesFrm::buildForm() {
   }
   grid->addWidget(buttons, 1, 0);
   QMetaObject::connectSlotsByName(this);
+  // Never smaller than every control needs.
+  setMinimumSize(minimumSize().expandedTo(grid->minimumSize()));
+  resize(size().expandedTo(minimumSize()));
 }
 
 void EntityPropertiesFrm::loadEntity(TVpEntity* entity) {
@@ -159,10 +165,10 @@ void EntityPropertiesFrm::loadEntity(TVpEntity* entity) {
   cbxWeightVar_->addItem(entity->getWeightVariable());
   lbTotalValue_->setText(QString::number(entity->getTotalCount()));
   cbVirtual_->setChecked(entity->getIsVirtual());
-  const QString path = UtilFile::getDataBaseEntityFilePath(entity->getPath());
-  lbPointerValue_->setText(UtilStrings::getBetterPathString(path, lbPointerValue_->width() - 150, 10));
-  lbPointerValue_->setToolTip(path);
-  cbOnDisk_->setChecked(UtilFile::fileExists(path));
+  pointerPath_ = UtilFile::getDataBaseEntityFilePath(entity->getPath());
+  fitPointerPath();
+  lbPointerValue_->setToolTip(pointerPath_);
+  cbOnDisk_->setChecked(UtilFile::fileExists(pointerPath_));
   leAlias_->setText(entity->getAlias());
   leTag_->setText(QString::number(entity->getTag()).rightJustified(4, '0'));
   cbSensitive_->setChecked(entity->getSensitive());
@@ -263,6 +269,15 @@ void EntityPropertiesFrm::on_TagTextChanged(QString text) {
 }
 
 void EntityPropertiesFrm::on_DocumentationTextChanged() { copy_->setDocumentation(teDocumentation_->toPlainText()); }
+
+void EntityPropertiesFrm::fitPointerPath() {
+  lbPointerValue_->setText(UtilStrings::getBetterPathString(pointerPath_, lbPointerValue_->width(), 10));
+}
+
+bool EntityPropertiesFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbPointerValue_ && event->type() == QEvent::Resize) fitPointerPath();
+  return QDialog::eventFilter(watched, event);
+}
 
 void EntityPropertiesFrm::moveEvent(QMoveEvent* event) {
   QDialog::moveEvent(event);

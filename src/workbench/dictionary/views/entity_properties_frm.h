@@ -47,6 +47,7 @@ class EntityPropertiesFrm : public QDialog {
 
  protected:
   void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void on_bOK_clicked();
@@ -62,6 +63,8 @@ class EntityPropertiesFrm : public QDialog {
   // True when the working copy's alias may be stored; otherwise the conflict was shown.
   bool aliasAccepted();
   void store();
+  // The pointer file shortened to the width its label has now.
+  void fitPointerPath();
 
   QWidget* mainWindow_;
   TVpEntity* entity_;
@@ -78,6 +81,7 @@ class EntityPropertiesFrm : public QDialog {
   QLabel* lbTotalValue_ = nullptr;
   QCheckBox* cbVirtual_ = nullptr;
   QLabel* lbPointerValue_ = nullptr;
+  QString pointerPath_;
   QCheckBox* cbOnDisk_ = nullptr;
   QLineEdit* leAlias_ = nullptr;
   QLineEdit* leTag_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "builders/selection_tree_unit.h"
+#include "dictionary_util.h"
 #include "entity_details.h"
 #include "files/util_file.h"
 #include "tvp_entity.h"
@@ -128,7 +129,7 @@ QGroupBox* InfoProperties::variableBox() {
   variableDetails_->aliasLabel()->setText(variable.getAlias());
   variableDetails_->groupLabel()->setText(variable.getGroup());
   variableDetails_->tagLabel()->setText(tr("Tag") + " " + QString("%1").arg(variable.getTag(), 4, 10, QChar('0')));
-  const QString path = UtilFile::getDataBaseEntityFilePath(variable.getPath());
+  const QString path = DictionaryUtil::variableDataFile(variable);
   variableDetails_->showPath(path);
   variableDetails_->foundBox()->setChecked(UtilFile::fileExists(path));
   variableDetails_->browseButton()->hide();

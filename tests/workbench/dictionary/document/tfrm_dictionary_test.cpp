@@ -1,19 +1,25 @@
 // The dictionary document over scratch copies of the fixture databases: opening by suffix, the
 // schema check's thread, the "Variables" dock, saves and save-as by the real format, the close
 // question and the dock sizes kept for the next opening.
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include "closable_qdocked_widget.h"
 #include "dicx_fixture.h"
+#include "entity_properties_frm.h"
 #include "document_fixture.h"
 #include "gui_test_main.h"
 #include "install_dictionary_document.h"
 #include "main_window.h"
+#include "ribbon/tab_toolbar.h"
 #include "settings/xml_settings_store.h"
 #include "tfrm_dictionary.h"
 #include "tfrm_project.h"
@@ -188,6 +194,93 @@ class TfrmDictionaryTest : public QObject {
     QCOMPARE(prompter().answersLeft(), 0);
     delete document;
     delete broken;
+  }
+
+  // A .dicx whose check fails after the opening began leaves no dictionary open: the ribbon's
+  // commands that need one are off again.
+  void aFailedCheckTurnsTheRibbonOff() {
+    DocumentWindow fixture;
+    TfrmProject::openDictionaryOnly(fixture.path("legacy/census.dicx"));
+    TfrmProject::setOpenedFileKind(1);
+    TfrmProject::setDictionaryLoaded(true);
+    fixture.window->rebuildRibbon();
+    const auto enabledCommands = [&fixture] {
+      QStringList enabled;
+      for (QToolButton* button : fixture.window->ribbon()->findChildren<QToolButton*>()) {
+        QAction* action = button->defaultAction();
+        if (action != nullptr && action->isEnabled() &&
+            QStringList({"Save As", "Database Info", "Report"}).contains(action->text()))
+          enabled << action->text();
+      }
+      enabled.sort();
+      return enabled;
+    };
+    QCOMPARE(enabledCommands(), (QStringList{"Database Info", "Report", "Save As"}));
+    auto* document = new TfrmDictionary(fixture.window.get());
+    expectError("Invalid Dictionary");
+    document->on_finishedValidation(false);
+    QVERIFY(!TfrmProject::isDictionaryLoaded());
+    QVERIFY(!TfrmProject::isProjectLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(enabledCommands(), QStringList());
+    delete document;
+  }
+
+  // A database keeps a variable's values in its entity's file: the variable's panel shows that
+  // file, found on disk.
+  void databaseVariableShowsItsEntityFile() {
+    DocumentWindow fixture;
+    TfrmDictionary* document = fixture.open("census.vxdb");
+    QVERIFY(document != nullptr);
+    emit document->treeView()->selectedEntity(fixture.entity("PERSON"));
+    emit document->tableView()->selectedItem(fixture.variable("PERSON", "AGE"));
+    const WdVariableProperties& form = document->properties()->variableForm();
+    const QString file = fixture.entity("PERSON")->getPath();
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+    QCOMPARE(form.lbFileValue->toolTip(), file);
+    QVERIFY(form.cbDataFile->isChecked());
+  }
+
+  // OK in an entity's properties dialog stores the entity, marks the document modified, so that
+  // closing asks about it, and shows the stored values in the entity's dock.
+  void entityDialogMarksTheDocument() {
+    DocumentWindow fixture;
+    TfrmDictionary* document = fixture.open("census.vxdb");
+    QVERIFY(document != nullptr);
+    TVpEntity* person = fixture.entity("PERSON");
+    emit document->treeView()->selectedEntity(person);
+    QSignalSpy dirtySignals(fixture.window.get(), &MainWindow::signalDictIsDirty);
+    VorTreeView* tree = document->treeView();
+    tree->expandAll();
+    QModelIndex at;
+    QList<QModelIndex> open{tree->model()->index(0, 0)};
+    while (!open.isEmpty() && !at.isValid()) {
+      const QModelIndex index = open.takeFirst();
+      if (static_cast<TVpEntity*>(index.internalPointer()) == person) at = index;
+      for (int row = 0; row < tree->model()->rowCount(index); ++row) open << tree->model()->index(row, 0, index);
+    }
+    QVERIFY(at.isValid());
+    tree->setCurrentIndex(at);
+    QTest::keyClick(tree, Qt::Key_F3);
+    const QList<EntityPropertiesFrm*> dialogs = fixture.window->findChildren<EntityPropertiesFrm*>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(!document->isDirty());
+    QLineEdit* label = dialogs.first()->labelEdit();
+    label->selectAll();
+    QTest::keyClicks(label, "Residents");
+    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+    QCOMPARE(person->getLabel(), QString("Residents"));
+    QVERIFY(document->isDirty());
+    QCOMPARE(dirtySignals.size(), 1);
+    QCOMPARE(document->properties()->entityForm().leLabel->text(), QString("Residents"));
+    QVERIFY(!document->properties()->isModified());
+
+    // The edit is not lost: closing the dictionary asks first.
+    prompter().answer(QMessageBox::Cancel, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QString("Dictionary has been modified. Save modifications?"));
+    });
+    QVERIFY(!document->closeDictionary());
+    QCOMPARE(fixture.docks("Dictionary").size(), 1);
   }
 
   void variablesDockIsMadeOnceAndReused() {

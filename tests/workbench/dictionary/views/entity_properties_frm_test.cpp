@@ -1,5 +1,10 @@
 // The entity dialog: what it shows, what OK and Cancel store, the alias checks on OK, and how it
 // keeps inside the main window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +15,9 @@
 
 #include "entity_properties_frm.h"
 #include "gui_test_main.h"
+#include "scratch_dir.h"
+#include "text/gui_fonts.h"
+#include "text/path_string.h"
 #include "tvp_entity.h"
 #include "views_fixture.h"
 
@@ -58,6 +66,50 @@ class EntityPropertiesFrmTest : public QObject {
   void init() { prompter().reset(); }
 
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
+
+  // Shown, the dialog gives every control at least the size it asks for, and the pointer file is
+  // shortened to the width its label really has, its whole path in the tool tip.
+  void everyControlHasItsSizeAndThePathFitsItsLabel() {
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path()) + "/a-folder-with-a-long-name/and-another-one/data";
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/PERSON.vbfx";
+    QFile data(file);
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.close();
+    Dialog dialog;
+    dialog.a->setRefCode("PERSON_CODE_VARIABLE");
+    dialog.a->setPath(file);
+    EntityPropertiesFrm frm(&dialog.host, dialog.a, &dialog.root);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    for (QWidget* control : frm.findChildren<QWidget*>()) {
+      if (!control->isVisible() || (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control) &&
+                                    !qobject_cast<QCheckBox*>(control) && !qobject_cast<QPushButton*>(control)))
+        continue;
+      const QSize wanted = control->minimumSizeHint();
+      QVERIFY2(control->height() >= wanted.height() && control->width() >= wanted.width(),
+               qPrintable(QString("%1 %2x%3 < %4x%5")
+                              .arg(control->metaObject()->className())
+                              .arg(control->width())
+                              .arg(control->height())
+                              .arg(wanted.width())
+                              .arg(wanted.height())));
+    }
+    QLabel* pointer = nullptr;
+    for (QLabel* label : frm.findChildren<QLabel*>())
+      if (label->toolTip() == file) pointer = label;
+    QVERIFY(pointer != nullptr);
+    QCOMPARE(pointer->text(), vorxtext::getBetterPathString(file, pointer->width(), 10));
+    QVERIFY(QFontMetrics(GuiFonts::sans(10)).horizontalAdvance(pointer->text()) <= pointer->width());
+    QVERIFY2(pointer->text().size() > QString(".../PERSON.vbfx").size(), qPrintable(pointer->text()));
+
+    // A wider dialog shows more of the path.
+    const QString before = pointer->text();
+    frm.resize(frm.width() + 400, frm.height());
+    QTRY_VERIFY(pointer->text().size() > before.size());
+    QCOMPARE(pointer->text(), vorxtext::getBetterPathString(file, pointer->width(), 10));
+  }
 
   void showsTheEntityWithItsTagInFourDigits() {
     Dialog dialog;

@@ -1,0 +1,17 @@
+#include "resultwindow_resources.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+static void registerResources() { Q_INIT_RESOURCE(workbench_resultwindow_icons); }
+
+namespace workbench_resultwindow {
+
+// Registering twice would list every resource twice, so only the first call registers.
+void initResources() {
+  static std::once_flag once;
+  std::call_once(once, registerResources);
+}
+
+}  // namespace workbench_resultwindow
