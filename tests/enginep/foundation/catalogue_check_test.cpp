@@ -47,6 +47,10 @@ TEST_P(EngineCatalogue, TranslatesEveryKeyOfTheCode) {
 INSTANTIATE_TEST_SUITE_P(Languages, EngineCatalogue, ::testing::ValuesIn(catalogueLanguages()),
                          [](const auto& info) { return info.param; });
 
+TEST(EngineCatalogues, SpanishFrenchAndPortugueseExist) {
+  EXPECT_EQ(catalogueLanguages(), (std::vector<std::string>{"es", "fr", "pt"}));
+}
+
 TEST(EngineCatalogueKeys, EveryKeyOnceWithEachOfItsTexts) {
   const auto keys = vor::catalogueKeys();
   std::set<std::string> seen;
