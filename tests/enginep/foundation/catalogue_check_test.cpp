@@ -120,6 +120,21 @@ TEST(CatalogueProblems, NameEveryUnfinishedKey) {
   for (const auto& c : cases) EXPECT_EQ(problemsOf(c.po), c.problems) << c.name;
 }
 
+TEST(PoReader, ReadsContextsPluralsAndEscapes) {
+  std::istringstream in(
+      "msgctxt \"menu\"\n\"\"\nmsgid \"a\"\nmsgid_plural \"as\"\n\"\"\nmsgstr[0] \"uno \\\"1\\\"\"\nmsgstr[1] \"varios\"\n"
+      "\"\\n\"\n#, fuzzy, c-format\nmsgid \"b\"\nmsgstr \"\\tb\"\n");
+  const auto entries = vortest::readPo(in);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].id, "a");
+  EXPECT_EQ(entries[0].text, "uno \"1\"");
+  EXPECT_FALSE(entries[0].fuzzy);
+  EXPECT_EQ(entries[1].id, "b");
+  EXPECT_EQ(entries[1].text, "\tb");
+  EXPECT_TRUE(entries[1].fuzzy);
+  EXPECT_EQ(entries[1].line, 10);
+}
+
 TEST(PoReader, RefusesWhatIsNotPoSyntax) {
   std::istringstream in("msgid \"a\"\nmsgstr \"b\"\nnonsense\n");
   EXPECT_THROW(vortest::readPo(in), std::runtime_error);

@@ -44,6 +44,7 @@ std::vector<PoEntry> readPo(std::istream& in) {
   std::vector<PoEntry> entries;
   PoEntry next;                   // the entry being read, until its msgstr
   std::string* target = nullptr;  // the string that continuation lines extend
+  std::string unused;             // what the checks do not read: contexts, plurals
   bool inText = false;            // its msgstr was read: what starts an entry starts the next one
   std::string raw;
   for (int line = 1; std::getline(in, raw); ++line) {
@@ -73,15 +74,13 @@ std::vector<PoEntry> readPo(std::istream& in) {
     if (word.empty()) {
       if (target == nullptr) throw std::runtime_error("line " + std::to_string(line) + ": string outside an entry");
       *target += unquote(text, line);
-    } else if (word == "msgctxt") {
-      target = nullptr;
+    } else if (word == "msgctxt" || word == "msgid_plural" || (inText && word.rfind("msgstr[", 0) == 0)) {
+      target = &unused;
     } else if (word == "msgid") {
       next.line = line;
       next.obsolete = obsolete;
       next.id = unquote(rest, line);
       target = &next.id;
-    } else if (word == "msgid_plural") {
-      target = nullptr;
     } else if (word == "msgstr" || word == "msgstr[0]") {
       if (!inText) {
         entries.push_back(next);
@@ -89,8 +88,6 @@ std::vector<PoEntry> readPo(std::istream& in) {
       }
       entries.back().text = unquote(rest, line);
       target = &entries.back().text;
-    } else if (word.rfind("msgstr[", 0) == 0) {
-      target = nullptr;
     } else {
       throw std::runtime_error("line " + std::to_string(line) + ": unknown keyword " + word);
     }
