@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/messages.h"
 
@@ -17,12 +19,17 @@ struct TableSeed {
 
 std::map<int, TableEntry> errorTable;
 std::map<int, TableEntry> warningTable;
+// Values whose message is still their key: the catalogue has no translation for them.
+std::set<int> untranslatedErrors;
+std::set<int> untranslatedWarnings;
 
 template <std::size_t N>
-void fill(std::map<int, TableEntry>& table, const TableSeed (&seeds)[N]) {
+void fill(std::map<int, TableEntry>& table, std::set<int>& untranslated, const TableSeed (&seeds)[N]) {
   table.clear();
+  untranslated.clear();
   for (const auto& s : seeds) {
     std::string message = s.key ? translateKey(s.key) : std::string("{}");
+    if (s.key && message == s.key) untranslated.insert(s.value);
     table[s.value] = TableEntry{s.code, std::move(message), s.tmpl};
   }
 }
@@ -40,8 +47,8 @@ std::string codeName(const std::map<int, TableEntry>& table, int code) {
 }  // namespace
 
 void init_error_table() {
-  fill(errorTable, kErrorSeeds);
-  fill(warningTable, kWarningSeeds);
+  fill(errorTable, untranslatedErrors, kErrorSeeds);
+  fill(warningTable, untranslatedWarnings, kWarningSeeds);
 }
 
 const std::string errorCodeName(eSpcErrors code) { return codeName(errorTable, code); }
@@ -49,5 +56,17 @@ const std::string warningCodeName(eSpcWarnings code) { return codeName(warningTa
 
 TableEntry errorTableEntry(int code) { return lookup(errorTable, code); }
 TableEntry warningTableEntry(int code) { return lookup(warningTable, code); }
+
+bool errorTableUntranslated(int code) { return untranslatedErrors.count(code) != 0; }
+bool warningTableUntranslated(int code) { return untranslatedWarnings.count(code) != 0; }
+
+std::vector<KeyedText> errorTableTexts() {
+  std::vector<KeyedText> texts;
+  for (const auto& s : kErrorSeeds) texts.push_back({s.code, s.key, s.tmpl});
+  for (const auto& s : kWarningSeeds) {
+    if (s.key) texts.push_back({s.code, s.key, s.tmpl});
+  }
+  return texts;
+}
 
 }  // namespace vor

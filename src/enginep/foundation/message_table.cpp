@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <locale>
 #include <map>
+#include <vector>
 
 #include "foundation/install_paths.h"
 #include "foundation/messages.h"
@@ -43,6 +44,12 @@ std::string translateKey(const std::string& key) {
   return boost::locale::translate(key).str(std::locale(), kDomain);
 }
 
+std::vector<KeyedText> messageTableTexts() {
+  std::vector<KeyedText> texts;
+  for (const auto& s : kMessageSeeds) texts.push_back({"", s.key, s.builtin});
+  return texts;
+}
+
 void init_msgs_table() {
   messageTable.clear();
   for (const auto& s : kMessageSeeds) messageTable[s.key] = MessageEntry{0, translateKey(s.key), s.builtin};
@@ -75,11 +82,10 @@ std::string messageText(const std::string& key) {
   return text == key ? fmt::format(fmt::runtime(builtin)) : text;
 }
 
-std::string formatEntry(const TableEntry& entry, fmt::format_args args) {
+std::string formatEntry(const TableEntry& entry, bool untranslated, fmt::format_args args) {
   const auto& [code, message, tmpl] = entry;
   try {
-    std::string text = fmt::vformat(message, args);
-    return text == message ? fmt::vformat(tmpl, args) : text;
+    return fmt::vformat(untranslated ? tmpl : message, args);
   } catch (const std::exception&) {
     throw vor::exception(fmt::format("Invalid format key [code={}, msg={}]", code, message));
   }

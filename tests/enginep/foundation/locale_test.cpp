@@ -19,13 +19,14 @@ class LanguageSwitch : public ::testing::Test {
   }
 };
 
-TEST_F(LanguageSwitch, SpanishCatalogueTranslatesWhereTheEntryTakesArguments) {
+TEST_F(LanguageSwitch, SpanishCatalogueTranslatesEveryEntryItHolds) {
   vor::setupLocale("es");
   // Translated, with its placeholder filled.
   EXPECT_EQ(vor::formatErrorMessage(10, "P"), "entidad [P] no encontrada");
-  // The translation has no placeholder, so the English template wins.
-  EXPECT_EQ(vor::formatErrorMessage(21),
-            "the AREABREAK option does not exist anymore. Use the entity as the first dimension of the table");
+  // A translation shows even where the text takes no argument.
+  EXPECT_EQ(vor::formatErrorMessage(21), "la opci\xC3\xB3n AREABREAK ya no existe");
+  // The warning without a key prints its argument as it is, in every language.
+  EXPECT_EQ(vor::formatWarningMessage(0, "abc"), "abc");
   // Not in the catalogue: English.
   EXPECT_EQ(vor::formatErrorMessage(13, "s"), "symbol [s] not found");
   // Message-table texts are translated too, UTF-8 intact.

@@ -65,6 +65,34 @@ TEST_F(VxappProcess, RunsWithoutTables) {
   });
 }
 
+TEST_F(VxappProcess, CompileErrorsComeInTheChosenLanguage) {
+  folder_.write("areabreak.spc", "TABLE t AS FREQUENCY OF PERSON.WORKER AREABREAK PROVINCE\n");
+  const struct {
+    const char* language;  // the -l option, empty for none
+    const char* withArgument;
+    const char* withoutArgument;
+  } cases[] = {
+      {"", "SE_0100 line 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
+       "la opci\xC3\xB3n AREABREAK ya no existe. Use la entidad como primera dimensi\xC3\xB3n de la tabla\n"},
+      {"-l es", "SE_0100 line 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
+       "la opci\xC3\xB3n AREABREAK ya no existe. Use la entidad como primera dimensi\xC3\xB3n de la tabla\n"},
+      {"-l fr", "SE_0100 line 1:24 variable [PERSON.NOSUCH] introuvable\n",
+       "l'option AREABREAK n'existe plus. Utilisez l'entit\xC3\xA9 comme premi\xC3\xA8re dimension du tableau\n"},
+      {"-l pt", "SE_0100 line 1:24 vari\xC3\xA1vel [PERSON.NOSUCH] n\xC3\xA3o encontrada\n",
+       "a op\xC3\xA7\xC3\xA3o AREABREAK n\xC3\xA3o existe mais. Use a entidade como primeira dimens\xC3\xA3o da tabela\n"},
+      {"-l en", "SE_0100 line 1:24 variable [PERSON.NOSUCH] not found\n",
+       "the AREABREAK option does not exist anymore. Use the entity as the first dimension of the table\n"},
+  };
+  for (const auto& c : cases) {
+    const vxtest::VxappRun errors = folder_.run(std::string(c.language) + " process -d census.vxdb -p errors.spc");
+    EXPECT_EQ(errors.status, 1) << c.language;
+    EXPECT_NE(errors.err.find(c.withArgument), std::string::npos) << c.language << "\n" << errors.err;
+    const vxtest::VxappRun areabreak = folder_.run(std::string(c.language) + " process -d census.vxdb -p areabreak.spc");
+    EXPECT_EQ(areabreak.status, 1) << c.language;
+    EXPECT_NE(areabreak.err.find(c.withoutArgument), std::string::npos) << c.language << "\n" << areabreak.err;
+  }
+}
+
 TEST_F(VxappProcess, APathThatCannotBeExaminedIsNotCalledMissing) {
   const std::string longName(300, 'a');
   const vxtest::VxappRun run = folder_.run("-l en process -d " + longName + ".vxdb -p count.spc");
