@@ -25,7 +25,7 @@ class StsWindowsScreenshotTest : public QObject {
   void frequencyWindow() {
     StsFrequencies window;
     open(&window);
-    drop(window.rowList(), {"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD"});
+    drop(window.rowList(), {"PERSON.SEX", "PERSON.AGE", "HOUSEHOLD.ROOMS"});
     window.show();
     window.resize(665, 375);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
