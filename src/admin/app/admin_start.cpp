@@ -16,6 +16,8 @@
 
 void setAdminIdentity() {
   QApplication::setWindowIcon(QIcon(":/icons/res/icons/190px-Vor7Admin.png"));
+  // Ties the windows to the installed desktop entry, whose icon is the same picture.
+  QGuiApplication::setDesktopFileName("vorxadmin");
   QApplication::setApplicationName("VorXAdmin");
   QApplication::setOrganizationName("Ostrel");
   QApplication::setOrganizationDomain(kAdminOrganisationDomain);

@@ -104,7 +104,6 @@ QAction* ShapeFileViewer::makeAction(const char* name, const QString& text, cons
 void ShapeFileViewer::buildForm() {
   setObjectName(QStringLiteral("ShapeFileViewer"));
   resize(944, 600);
-  const QString placeholder = QStringLiteral("48px-Placeholder.png");
   QAction* openDataset = makeAction("actionOpen_Dataset", tr("Open Dataset"), {}, {});
   QAction* removeLayer = makeAction("actionRemove_Layer", tr("Remove Layer"), {}, {});
   QAction* layerUp = makeAction("actionLayer_Up", tr("Layer Up"), {}, {});
@@ -120,15 +119,16 @@ void ShapeFileViewer::buildForm() {
   QAction* unselect = makeAction("actionUnselect", tr("Unselect"), tr("Unselect"), "48px-Maps-unselection.png");
   QAction* zoomIn = makeAction("actionZoom_In", tr("Zoom In"), tr("Zoom In"), "48px-Zoomin.png");
   QAction* zoomOut = makeAction("actionZoom_Out", tr("Zoom out"), tr("Zoom Out"), "48px-Zoomout.png");
-  QAction* zoomBox = makeAction("actionZoom_to_Box", tr("Zoom to Box"), tr("Zoom to Box"), placeholder);
-  QAction* pan = makeAction("actionPan_Map", tr("Pan Map"), tr("Pan Map"), placeholder);
+  QAction* zoomBox = makeAction("actionZoom_to_Box", tr("Zoom to Box"), tr("Zoom to Box"), "48px-Maps-ZoomBox.png");
+  QAction* pan = makeAction("actionPan_Map", tr("Pan Map"), tr("Pan Map"), "48px-Maps-Pan.png");
   QAction* center = makeAction("actionCenter_Map", tr("Center Map"), tr("Center map on mouse click coordinates"),
-                               placeholder);
-  QAction* identify = makeAction("actionIdentify_Feature", tr("Identify Feature"), tr("Identify Feature"), placeholder);
-  QAction* newText = makeAction("actionNew_Text", tr("New Text"), tr("Insert new text"), placeholder);
+                               "48px-Maps-Center.png");
+  QAction* identify = makeAction("actionIdentify_Feature", tr("Identify Feature"), tr("Identify Feature"),
+                                   "48px-Maps-Identify.png");
+  QAction* newText = makeAction("actionNew_Text", tr("New Text"), tr("Insert new text"), "48px-Maps-NewText.png");
   QAction* print = makeAction("actionPrint", tr("Print"), tr("Print"), "printer.png");
   QAction* exportImage = makeAction("actionExport", tr("Export"), tr("Export to image"), "48px-Maps-Export.png");
-  QAction* copy = makeAction("actionCopy", tr("Copy"), tr("Copy image to clipboard"), placeholder);
+  QAction* copy = makeAction("actionCopy", tr("Copy"), tr("Copy image to clipboard"), "48px-Copy.png");
   QAction* extent = makeAction("actionExtent", tr("Extent"), tr("Set map to full extent"), "48px-Selection.png");
   QAction* properties = makeAction("actionProperties", tr("Properties"), tr("Map Properties"), "48px-Preferences.png");
   QAction* zoomOriginal = makeAction("actionZoom_Original", tr("Zoom original"), tr("Zoom 100%"),

@@ -129,7 +129,7 @@ ExistingFileButtonMenu::ExistingFileButtonMenu(QWidget* parent) : QMenu(parent) 
   connect(addEntry(this, tr("Command"), "48px-Document-open.png"), &QAction::triggered, this,
           &ExistingFileButtonMenu::openCommandSet);
   addSeparator();
-  connect(addEntry(this, tr("Execute"), "48px-Placeholder.png"), &QAction::triggered, this,
+  connect(addEntry(this, tr("Execute"), "48px-File-execute.png"), &QAction::triggered, this,
           &ExistingFileButtonMenu::openExecuteSet);
   addSeparator();
   connect(addEntry(this, tr("Selection"), "48px-Document-open.png"), &QAction::triggered, this,

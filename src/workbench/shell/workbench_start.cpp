@@ -12,6 +12,8 @@
 
 void setWorkbenchIdentity() {
   QApplication::setWindowIcon(QIcon(":/icons/res/icons/190px-VorProcessIcon.png"));
+  // Ties the windows to the installed desktop entry, whose icon is the same picture.
+  QGuiApplication::setDesktopFileName("vorxprocess");
   QApplication::setApplicationName("VorXProcess");
   QApplication::setOrganizationName("Ostrel");
   QApplication::setOrganizationDomain("ostrel.example");

@@ -140,7 +140,9 @@ class ShapeFileViewerTest : public QObject {
     for (const char* icon : {"48px-Save.png", "48px-Zoomin.png", "48px-Zoomout.png", "48px-Zoomoriginal.png",
                              "48px-maps-layers.png", "48px-maps-segregation.png", "48px-Maps-VorConfig.png",
                              "48px-Maps-VorAnalysis.png", "48px-Maps-unselection.png", "48px-Maps-Export.png",
-                             "48px-Preferences.png"})
+                             "48px-Preferences.png", "48px-Maps-ZoomBox.png", "48px-Maps-Pan.png",
+                             "48px-Maps-Center.png", "48px-Maps-Identify.png", "48px-Maps-NewText.png",
+                             "48px-Copy.png"})
       QVERIFY2(QFileInfo::exists(QString(":/icons/res/icons/") + icon), icon);
 
     QCOMPARE(actionNames(window_->toolBar()->actions()).join(' '),

@@ -1,0 +1,9 @@
+# The installation: an install of this build tree into a scratch prefix, used from there.
+if(VOR_BUILD_GUI)
+  add_test(NAME install.installed_programs
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installed_programs.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:censusgen>)
+  set_tests_properties(install.installed_programs PROPERTIES
+    LABELS "slow;install"
+    ENVIRONMENT "VORTAB_CONTAINER_KEY=${VOR_TEST_CONTAINER_KEY};LC_ALL=C.UTF-8"
+    TIMEOUT 300)
+endif()
