@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "foundation/messages.h"
+#include "storage/database_name.h"
 #include "storage/file_ops.h"
 #include "storage/parquet_settings.h"
 #include "storage/password_hash.h"
@@ -129,7 +130,7 @@ CombinedProtection combinedProtection(const std::string& container1, const std::
 }
 
 std::string combinedContainerName(const std::string& database1) {
-  return fs::path(database1).filename().stem().string() + ".vxdb";
+  return requirePlainDatabaseName(fs::path(database1).filename().stem().string()) + ".vxdb";
 }
 
 void addEntityFile(EntityFileMap& files, const std::string& entityName, const std::string& fileName,
