@@ -4,6 +4,7 @@
 
 namespace {
 thread_local const std::string* currentOutputRoot = nullptr;
+thread_local const std::chrono::steady_clock::time_point* currentDeadline = nullptr;
 }
 
 std::string TRestConfigImpl::sdc_method() { return sdcMethod; }
@@ -24,6 +25,19 @@ std::shared_ptr<TVorUIProvider> TRestConfigImpl::ui_provider() { throw vor::exce
 std::string TRestConfigImpl::output_root() {
   if (const std::string* scoped = TRestOutputScope::current()) return *scoped;
   return tempFolder;
+}
+
+bool TRestConfigImpl::stop_requested() { return TRestDeadlineScope::passed(); }
+
+TRestDeadlineScope::TRestDeadlineScope(std::chrono::steady_clock::time_point deadline)
+    : deadline_(deadline), outer_(currentDeadline) {
+  currentDeadline = &deadline_;
+}
+
+TRestDeadlineScope::~TRestDeadlineScope() { currentDeadline = outer_; }
+
+bool TRestDeadlineScope::passed() {
+  return currentDeadline != nullptr && std::chrono::steady_clock::now() > *currentDeadline;
 }
 
 TRestOutputScope::TRestOutputScope(std::string folder) : folder_(std::move(folder)), outer_(currentOutputRoot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ class TRestConfigImpl : public TVorConfig {
   // The result folder of the request running on the calling thread, or the server's temp folder
   // outside any request: programs run by the server never write or read outside them.
   std::string output_root() override;
+  // Past the deadline of the request running on the calling thread (TRestDeadlineScope).
+  bool stop_requested() override;
 
   std::string sdcMethod = "RR4";
   bool autoWeight = true;
@@ -64,4 +67,21 @@ class TRestOutputScope {
  private:
   std::string folder_;
   const std::string* outer_;
+};
+
+// The moment the request running on the calling thread must end: its compile and its run stop
+// once it has passed. Scopes nest and restore the outer deadline.
+class TRestDeadlineScope {
+ public:
+  explicit TRestDeadlineScope(std::chrono::steady_clock::time_point deadline);
+  ~TRestDeadlineScope();
+  TRestDeadlineScope(const TRestDeadlineScope&) = delete;
+  TRestDeadlineScope& operator=(const TRestDeadlineScope&) = delete;
+
+  // Whether the innermost scope of the calling thread has passed its deadline; false outside any.
+  static bool passed();
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  const std::chrono::steady_clock::time_point* outer_;
 };

@@ -521,3 +521,32 @@ TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWa
 #endif
   EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
+
+// The time limit covers the compile as well as the run: a program that takes long to compile (a
+// RECODE of 100,000 items compares each item with all that follow it) is stopped at the limit
+// with the run's own message, and the server goes on answering.
+TEST(RestServerLoad, ALongCompileIsStoppedAtTheTimeLimit) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "2"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+
+  std::string program = "DEFINE PERSON.G AS RECODE OF PERSON.AGE";
+  for (int item = 0; item < 100000; ++item) program += " (" + std::to_string(item) + " -> 1)";
+  program += "\nTABLE t FREQ PERSON.G";
+  httplib::Client client("127.0.0.1", port);
+  // Far more than the limit and far less than the compile takes without one.
+  client.set_read_timeout(20, 0);
+  const auto answer = client.Post("/v1/execute", executeBody("census", program, "\"cache\": false"), "application/json");
+  ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_EQ(nlohmann::json::parse(answer->body, nullptr, false),
+            (nlohmann::json{{"message", "the program ran longer than the limit of 2 seconds and was stopped"}}));
+
+  const auto small = client.Post("/v1/execute", executeBody("census", "TABLE s FREQ PERSON.WORKER", "\"cache\": false"),
+                                 "application/json");
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->status, 200);
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}
