@@ -18,6 +18,7 @@
 #include "vorengine/base64.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/engine.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
@@ -137,6 +138,7 @@ vxdb::Vxdb readContainer(const std::string& file, bool logging) {
 
 std::shared_ptr<TVorDictionary> openVxdb(const std::string& file, _validation_context* context, bool owning) {
   spdlog::debug("Opening dictionary VBFX '{}'", file);
+  finishInterruptedReplacement(file);
   if (!fs::exists(file)) throw errorException(kDictionaryFileNotFound, file);
   const vxdb::Vxdb metadata = readContainer(file, true);
   const bool encrypted = vxdbEncrypted(metadata);

@@ -14,6 +14,7 @@
 #include "storage/password_hash.h"
 #include "storage/staged_database.h"
 #include "storage/vxdb_container.h"
+#include "vorengine/dictionary_io.h"
 #include "tools/column_copy.h"
 #include "tools/combine_columns.h"
 #include "tools/container_dictionary.h"
@@ -80,6 +81,7 @@ void copyFinalDatabase(const std::string& stepFolder, const std::string& contain
 }  // namespace
 
 void requireDatabase(const std::string& path) {
+  if (toLowerCopy(fs::path(path).extension().string()) == ".vxdb") finishInterruptedReplacement(path);
   if (!fs::exists(path)) throw errorException(kFileNotFound, path);
 }
 
