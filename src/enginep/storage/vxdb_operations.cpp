@@ -14,6 +14,7 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/password_hash.h"
+#include "storage/vxdb_cipher.h"
 #include "storage/vxdb_container.h"
 #include "vorengine/base64.h"
 #include "vorengine/config.h"
@@ -246,6 +247,12 @@ void saveVxdb(const std::string& file, vxdb::Vxdb& metadata) {
   spdlog::debug("saving dictionary {}", file);
   metadata.set_engine_version(version());
   writeFileAtomically(file, encodeVxdb(metadata));
+}
+
+std::string dictionaryCopyText(TVorDictionary* dictionary) {
+  const std::string text = dictionary->toJson();
+  if (toLowerCopy(fs::path(dictionary->fileName()).extension().string()) != ".vxdb") return text;
+  return vxdbEncrypt(text);
 }
 
 }  // namespace vor
