@@ -7,9 +7,9 @@
 #include <semaphore>
 
 #include <httplib.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include "allocator.h"
 #include "cache_key.h"
 #include "errors_listener.h"
 #include "execute_request.h"
@@ -202,12 +202,11 @@ std::string executeSpcProgram(const std::string& body) {
 }
 
 void postExecute(const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
-  // A large program leaves the allocator's arena of the worker that compiled it at its peak, and
-  // each worker has its own: the freed memory goes back to the system once the request is done,
-  // or a few large programs keep the server at the sum of their peaks for good.
-  const struct ReturnFreedMemory {
-    ~ReturnFreedMemory() { malloc_trim(0); }
-  } returnFreedMemory;
+  // A large program leaves the allocator's arena at its peak: the freed memory goes back to the
+  // system once the request is done, or a few large programs keep the server at their peaks.
+  const struct FreedMemoryBack {
+    ~FreedMemoryBack() { returnFreedMemory(); }
+  } freedMemoryBack;
   std::string body;
   if (!readBoundedBody(reader, response, body)) return;
   response.set_content(executeSpcProgram(body), "application/json; charset=utf-8");

@@ -550,3 +550,45 @@ TEST(RestServerLoad, ALongCompileIsStoppedAtTheTimeLimit) {
   EXPECT_EQ(small->status, 200);
   EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
+
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+// Memory comes back after requests: small executes from clients working at once leave the server
+// within half again of its size after the first thousand, however many follow. Bounded in count and
+// in time; a longer soak is a benchmark (bench/vxrest).
+TEST(RestServerLoad, ManySmallExecutesLeaveTheServerAtItsSize) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port)});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+
+  constexpr int kClients = 8;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  std::atomic<int> failures{0};
+  const auto soak = [&](int requests) {
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+      clients.emplace_back([&, i] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(60, 0);
+        for (int k = i; k < requests && std::chrono::steady_clock::now() < deadline; k += kClients) {
+          const std::string program = "TABLE t" + std::to_string(k % 7) + " FREQ PERSON.AGE BY PERSON.WORKER";
+          const auto answer = client.Post("/v1/execute", executeBody("census", program, "\"cache\": false"),
+                                          "application/json");
+          if (!answer || answer->status != 200) ++failures;
+        }
+      });
+    }
+    for (auto& client : clients) client.join();
+  };
+  soak(1000);
+  const long afterFirst = residentKb(server.pid());
+  soak(2000);
+  const long atEnd = residentKb(server.pid());
+  std::cout << "resident after 1,000 executes: " << afterFirst << " kB, after 3,000: " << atEnd << " kB" << std::endl;
+  EXPECT_LT(std::chrono::steady_clock::now(), deadline) << "the soak ran out of time";
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_LE(atEnd, afterFirst * 3 / 2) << "resident after 1,000 executes " << afterFirst;
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}
+#endif
