@@ -152,6 +152,9 @@ std::string executeSpcProgram(const std::string& body) {
   const auto timeUp = [limit] {
     return vor::exception(kRunTimeLimit, vor::errorText(kRunTimeLimit, fmt::format("{}", limit)));
   };
+  // The cells of this program's tables count against the budget of all that run at once until the
+  // request is over, its session and outputs gone.
+  const TRestCellScope cells(*server->restConfig());
   std::unique_ptr<FolderOfRequest> folder;
   bool stopped = false;
   try {

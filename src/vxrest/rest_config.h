@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,9 @@ class TRestConfigImpl : public TVorConfig {
   std::string output_root() override;
   // Past the deadline of the request running on the calling thread (TRestDeadlineScope).
   bool stop_requested() override;
+  // Takes the cells from the server's budget for the request running on the calling thread
+  // (TRestCellScope); outside a request nothing is counted.
+  bool take_cells(std::int64_t cells) override;
 
   std::string sdcMethod = "RR4";
   bool autoWeight = true;
@@ -47,6 +51,9 @@ class TRestConfigImpl : public TVorConfig {
   bool arealistMissingAsValues = false;
   // Set from the server's limits (server:limits:cells), not from the "vortab" section.
   std::int64_t tableCellLimit = TVorConfig::tab_max_cells();
+  // Cells of the tables of all the programs running at once (server:limits:budget).
+  std::int64_t cellBudget = 4 * TVorConfig::tab_max_cells();
+  std::atomic<std::int64_t> cellsInUse{0};
   std::string lang = "en";
   // Output root outside any request scope; loadConfig sets it to the temp folder.
   std::string tempFolder = "tmp";
@@ -84,4 +91,23 @@ class TRestDeadlineScope {
  private:
   std::chrono::steady_clock::time_point deadline_;
   const std::chrono::steady_clock::time_point* outer_;
+};
+
+// The cells that the request running on the calling thread took from the server's budget: they go
+// back when the scope ends (with the request and its outputs).
+class TRestCellScope {
+ public:
+  explicit TRestCellScope(TRestConfigImpl& config);
+  ~TRestCellScope();
+  TRestCellScope(const TRestCellScope&) = delete;
+  TRestCellScope& operator=(const TRestCellScope&) = delete;
+
+  // The innermost scope of the calling thread; nullptr outside any.
+  static TRestCellScope* current();
+  bool take(std::int64_t cells);
+
+ private:
+  TRestConfigImpl& config_;
+  std::int64_t taken_ = 0;
+  TRestCellScope* outer_;
 };

@@ -592,3 +592,34 @@ TEST(RestServerLoad, ManySmallExecutesLeaveTheServerAtItsSize) {
   EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
 #endif
+
+// The budget of cells holds for all the programs running at once: a table that would pass it is
+// refused with its message, and the cells of every finished request come back to the budget.
+TEST(RestServerLoad, TheCellBudgetBoundsTheProgramsRunningAtOnce) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(),
+                       {"--server.port", std::to_string(port), "--server.limits.cells", "100000",
+                        "--server.limits.budget", "20"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(60, 0);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const auto big = client.Post(
+        "/v1/execute", executeBody("census", "TABLE big FREQ PERSON.AGE BY PERSON.NAME", "\"cache\": false"),
+        "application/json");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 500);
+    EXPECT_EQ(nlohmann::json::parse(big->body, nullptr, false),
+              (nlohmann::json{{"message",
+                               "the table [big] would pass the budget of cells for all the programs that run at once: "
+                               "run it again later"}}));
+    const auto small = client.Post(
+        "/v1/execute", executeBody("census", "TABLE small FREQ PERSON.WORKER", "\"cache\": false"), "application/json");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->status, 200) << small->body.substr(0, 300);
+  }
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}
