@@ -14,12 +14,24 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "vorengine/dictionary_io.h"
+#include "vorengine/utils.h"
+
 const char* const kDictionaryNotFound = "ERROR: dictionary '{}' not found.\n";
 const char* const kProgramNotFound = "ERROR: program file '{}' not found.\n";
 
 void printErrorDetected(const std::string& text) { std::cout << "Error detected: " << text << std::endl; }
 
 bool checkExists(const std::string& path, const std::string& missingLine) {
+  // A replacement that a stopped run left half done is put right before the container is looked for.
+  if (vor::toLowerCopy(std::filesystem::path(path).extension().string()) == ".vxdb") {
+    try {
+      vor::finishInterruptedReplacement(path);
+    } catch (const std::exception& e) {
+      printErrorDetected(e.what());
+      return false;
+    }
+  }
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
   if (exists) return true;

@@ -70,6 +70,11 @@ int runDump() {
   }
   if (!checkExists(options.file, "ERROR: file '{}' not found.\n")) return 1;
   try {
+    // A file of a database is the one its container recorded, or it is refused as a run refuses it.
+    if (!vor::tools::checkEntityFileRecord(options.file)) {
+      std::cerr << "WARNING: no database beside '" << options.file
+                << "' that could be read records it: its size and checksum could not be checked" << std::endl;
+    }
     const std::string key = dumpKey(options);
     if (options.dump) {
       std::cout << (key.empty() ? vor::tools::db_dumpSchema(options.file) : vor::tools::db_dumpSchema(key, options.file));

@@ -72,7 +72,7 @@ void compileAndRun(const std::shared_ptr<TVorSession>& session, TVxappCompilerLi
   if (dictionary->dirty()) {
     fmt::print("\n[INFO] Dictionary was modified by the program.\n");
     try {
-      writeFileReplacing(fmt::format("{}.json", dictionary->fileName()), dictionary->toJson());
+      writeFileReplacing(fmt::format("{}.json", dictionary->fileName()), vor::dictionaryCopyText(dictionary));
     } catch (const std::exception& e) {
       printErrorDetected(vor::exceptionText(e));
       status = 1;

@@ -48,6 +48,8 @@ int parseCommandLine(int argc, char** argv, TRestCommandLine& values) {
             "Seconds a program may run (default 300)");
   addOption(app, values.cellLimit, "--server.limits.cells", "VXREST_SERVER_LIMITS_CELLS",
             "Cells one table may hold (default 10000000)");
+  addOption(app, values.cellBudget, "--server.limits.budget", "VXREST_SERVER_LIMITS_BUDGET",
+            "Cells the tables of all programs running at once may hold (default 40000000)");
   addOption(app, values.folderAge, "--server.housekeeping.age", "VXREST_SERVER_HOUSEKEEPING_AGE",
             "Seconds request folders are kept (default 86400)");
   addOption(app, values.logDays, "--server.housekeeping.logs", "VXREST_SERVER_HOUSEKEEPING_LOGS",

@@ -16,6 +16,7 @@ struct TRestCommandLine {
   std::optional<std::string> address;
   std::optional<double> runLimit;
   std::optional<std::int64_t> cellLimit;
+  std::optional<std::int64_t> cellBudget;
   std::optional<std::int64_t> folderAge;
   std::optional<int> logDays;
 };

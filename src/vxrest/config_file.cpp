@@ -121,6 +121,7 @@ void TVorRestServer::readConfigFile(const std::string& path) {
     if (limits.IsDefined()) {
       reader.readPositive(limits, "run", "server:limits:run", runLimit_);
       reader.readPositive(limits, "cells", "server:limits:cells", config_->tableCellLimit);
+      reader.readPositive(limits, "budget", "server:limits:budget", config_->cellBudget);
     }
     const YAML::Node housekeeping = reader.map(server, "housekeeping", "server:housekeeping");
     if (housekeeping.IsDefined()) {

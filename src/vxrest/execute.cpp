@@ -1,20 +1,22 @@
 #include "execute.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <semaphore>
 
 #include <httplib.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include "allocator.h"
 #include "cache_key.h"
 #include "errors_listener.h"
 #include "execute_request.h"
 #include "file_paths.h"
 #include "request_limits.h"
 #include "res_cache.h"
+#include "rest_config.h"
 #include "rest_exception.h"
 #include "rest_server.h"
 #include "result_writer.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr const char* kBase64Prefix = "BASE64_";
 // The engine's error for a program stopped at the server's run-time limit.
 constexpr int kRunTimeLimit = 117;  // SE_1023
+// Seconds beyond which a limit means no limit (a later time would not fit the clock).
+constexpr double kLongestLimit = 1e9;
 
 // Executes beyond the slots wait, so that the connections of every other route stay served.
 std::unique_ptr<std::counting_semaphore<>> executeSlots;
@@ -140,8 +144,17 @@ std::string executeSpcProgram(const std::string& body) {
 
   auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
   const ExecuteSlot slot;
-  const auto started = std::chrono::steady_clock::now();
   const double limit = server->runLimit();
+  // The limit covers the compile and the run: a program that takes long to compile is stopped too.
+  const TRestDeadlineScope deadline(std::chrono::steady_clock::now() +
+                                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(std::min(limit, kLongestLimit))));
+  const auto timeUp = [limit] {
+    return vor::exception(kRunTimeLimit, vor::errorText(kRunTimeLimit, fmt::format("{}", limit)));
+  };
+  // The cells of this program's tables count against the budget of all that run at once until the
+  // request is over, its session and outputs gone.
+  const TRestCellScope cells(*server->restConfig());
   std::unique_ptr<FolderOfRequest> folder;
   bool stopped = false;
   try {
@@ -150,7 +163,7 @@ std::string executeSpcProgram(const std::string& body) {
     session->setErrorsListener(listener.get());
     // The run reports its progress here; past the limit the answer stops it.
     session->setCallback([&](void*, int, int, int, void*) {
-      stopped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > limit;
+      stopped = TRestDeadlineScope::passed();
       return stopped;
     });
     TRestResultWriter writer(key, session.get());
@@ -159,12 +172,21 @@ std::string executeSpcProgram(const std::string& body) {
     {
       // Every path the program names resolves inside the request's own folder, or fails to compile.
       const TRestOutputScope scope(writer.sessionFolder().string());
-      const double compiling = vor::measureTime([&] { session->compileText(request.spc); });
+      const double compiling = vor::measureTime([&] {
+        try {
+          session->compileText(request.spc);
+        } catch (const vor::compiler_exception&) {
+          throw;
+        } catch (const vor::exception&) {
+          if (TRestDeadlineScope::passed()) throw timeUp();
+          throw;
+        }
+      });
       logDebug("[{}] time compiling spc program: {}", request.alias, compiling);
       ensurePrivateFolder(writer.sessionFolder());
       const double running = vor::measureTime([&] { session->run(nullptr); });
       logDebug("[{}] time running spc program: {}", request.alias, running);
-      if (stopped) throw vor::exception(kRunTimeLimit, vor::errorText(kRunTimeLimit, fmt::format("{}", limit)));
+      if (stopped) throw timeUp();
       // A cached answer could not bring back the files the program saved: such runs are not cached.
       answer = writer.writeAnswer(writer.buildResult(!key.empty() && folder->empty()), request.display);
     }
@@ -183,12 +205,11 @@ std::string executeSpcProgram(const std::string& body) {
 }
 
 void postExecute(const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
-  // A large program leaves the allocator's arena of the worker that compiled it at its peak, and
-  // each worker has its own: the freed memory goes back to the system once the request is done,
-  // or a few large programs keep the server at the sum of their peaks for good.
-  const struct ReturnFreedMemory {
-    ~ReturnFreedMemory() { malloc_trim(0); }
-  } returnFreedMemory;
+  // A large program leaves the allocator's arena at its peak: the freed memory goes back to the
+  // system once the request is done, or a few large programs keep the server at their peaks.
+  const struct FreedMemoryBack {
+    ~FreedMemoryBack() { returnFreedMemory(); }
+  } freedMemoryBack;
   std::string body;
   if (!readBoundedBody(reader, response, body)) return;
   response.set_content(executeSpcProgram(body), "application/json; charset=utf-8");

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include "allocator.h"
 #include "command_line.h"
 #include "ctrl_c.h"
 #include "execute.h"
@@ -83,6 +84,7 @@ int runServer(int argc, char** argv) {
 
   TRestHttpServer& http = httpServer();
   http.set_default_headers({{"vorengine", vor::version()}});
+  boundAllocator();
   const unsigned workers = workerCount(std::thread::hardware_concurrency());
   logInfo("Running a thread pool with {} threads", workers);
   limitConcurrentExecutes(workers);

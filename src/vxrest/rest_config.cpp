@@ -4,6 +4,8 @@
 
 namespace {
 thread_local const std::string* currentOutputRoot = nullptr;
+thread_local const std::chrono::steady_clock::time_point* currentDeadline = nullptr;
+thread_local TRestCellScope* currentCells = nullptr;
 }
 
 std::string TRestConfigImpl::sdc_method() { return sdcMethod; }
@@ -24,6 +26,42 @@ std::shared_ptr<TVorUIProvider> TRestConfigImpl::ui_provider() { throw vor::exce
 std::string TRestConfigImpl::output_root() {
   if (const std::string* scoped = TRestOutputScope::current()) return *scoped;
   return tempFolder;
+}
+
+bool TRestConfigImpl::stop_requested() { return TRestDeadlineScope::passed(); }
+
+bool TRestConfigImpl::take_cells(std::int64_t cells) {
+  TRestCellScope* scope = TRestCellScope::current();
+  return scope == nullptr || scope->take(cells);
+}
+
+TRestCellScope::TRestCellScope(TRestConfigImpl& config) : config_(config), outer_(currentCells) { currentCells = this; }
+
+TRestCellScope::~TRestCellScope() {
+  config_.cellsInUse -= taken_;
+  currentCells = outer_;
+}
+
+TRestCellScope* TRestCellScope::current() { return currentCells; }
+
+bool TRestCellScope::take(std::int64_t cells) {
+  std::int64_t inUse = config_.cellsInUse.load();
+  do {
+    if (cells > config_.cellBudget - inUse) return false;
+  } while (!config_.cellsInUse.compare_exchange_weak(inUse, inUse + cells));
+  taken_ += cells;
+  return true;
+}
+
+TRestDeadlineScope::TRestDeadlineScope(std::chrono::steady_clock::time_point deadline)
+    : deadline_(deadline), outer_(currentDeadline) {
+  currentDeadline = &deadline_;
+}
+
+TRestDeadlineScope::~TRestDeadlineScope() { currentDeadline = outer_; }
+
+bool TRestDeadlineScope::passed() {
+  return currentDeadline != nullptr && std::chrono::steady_clock::now() > *currentDeadline;
 }
 
 TRestOutputScope::TRestOutputScope(std::string folder) : folder_(std::move(folder)), outer_(currentOutputRoot) {

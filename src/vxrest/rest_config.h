@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +32,11 @@ class TRestConfigImpl : public TVorConfig {
   // The result folder of the request running on the calling thread, or the server's temp folder
   // outside any request: programs run by the server never write or read outside them.
   std::string output_root() override;
+  // Past the deadline of the request running on the calling thread (TRestDeadlineScope).
+  bool stop_requested() override;
+  // Takes the cells from the server's budget for the request running on the calling thread
+  // (TRestCellScope); outside a request nothing is counted.
+  bool take_cells(std::int64_t cells) override;
 
   std::string sdcMethod = "RR4";
   bool autoWeight = true;
@@ -44,6 +51,9 @@ class TRestConfigImpl : public TVorConfig {
   bool arealistMissingAsValues = false;
   // Set from the server's limits (server:limits:cells), not from the "vortab" section.
   std::int64_t tableCellLimit = TVorConfig::tab_max_cells();
+  // Cells of the tables of all the programs running at once (server:limits:budget).
+  std::int64_t cellBudget = 4 * TVorConfig::tab_max_cells();
+  std::atomic<std::int64_t> cellsInUse{0};
   std::string lang = "en";
   // Output root outside any request scope; loadConfig sets it to the temp folder.
   std::string tempFolder = "tmp";
@@ -64,4 +74,40 @@ class TRestOutputScope {
  private:
   std::string folder_;
   const std::string* outer_;
+};
+
+// The moment the request running on the calling thread must end: its compile and its run stop
+// once it has passed. Scopes nest and restore the outer deadline.
+class TRestDeadlineScope {
+ public:
+  explicit TRestDeadlineScope(std::chrono::steady_clock::time_point deadline);
+  ~TRestDeadlineScope();
+  TRestDeadlineScope(const TRestDeadlineScope&) = delete;
+  TRestDeadlineScope& operator=(const TRestDeadlineScope&) = delete;
+
+  // Whether the innermost scope of the calling thread has passed its deadline; false outside any.
+  static bool passed();
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  const std::chrono::steady_clock::time_point* outer_;
+};
+
+// The cells that the request running on the calling thread took from the server's budget: they go
+// back when the scope ends (with the request and its outputs).
+class TRestCellScope {
+ public:
+  explicit TRestCellScope(TRestConfigImpl& config);
+  ~TRestCellScope();
+  TRestCellScope(const TRestCellScope&) = delete;
+  TRestCellScope& operator=(const TRestCellScope&) = delete;
+
+  // The innermost scope of the calling thread; nullptr outside any.
+  static TRestCellScope* current();
+  bool take(std::int64_t cells);
+
+ private:
+  TRestConfigImpl& config_;
+  std::int64_t taken_ = 0;
+  TRestCellScope* outer_;
 };

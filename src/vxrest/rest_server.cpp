@@ -54,6 +54,7 @@ void TVorRestServer::loadConfig(const TRestCommandLine& commandLine) {
   if (commandLine.address && !commandLine.address->empty()) host_ = *commandLine.address;
   if (commandLine.runLimit && *commandLine.runLimit > 0) runLimit_ = *commandLine.runLimit;
   if (commandLine.cellLimit && *commandLine.cellLimit > 0) config_->tableCellLimit = *commandLine.cellLimit;
+  if (commandLine.cellBudget && *commandLine.cellBudget > 0) config_->cellBudget = *commandLine.cellBudget;
   if (commandLine.folderAge && *commandLine.folderAge > 0) folderAge_ = *commandLine.folderAge;
   if (commandLine.logDays && *commandLine.logDays > 0) logDays_ = *commandLine.logDays;
 

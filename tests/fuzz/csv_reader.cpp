@@ -1,5 +1,5 @@
 // Delimited text read with the options the first byte picks (delimiter, quote, header, width
-// check): every row is read, and failures are only the reader's documented errors. The fields
+// check, a bound on the bytes kept of a field): every row is read, and failures are only the reader's documented errors. The fields
 // read, written again by our CSV writer, read back equal.
 
 #include <cstddef>
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   format.quote = kQuotes[(options >> 3) & 3];
   format.header = (options & 32) != 0;
   format.anyWidth = (options & 64) != 0;
+  format.fieldBytes = (options & 128) != 0 ? 3 : 0;
   const std::string path = vorfuzz::folder().write("input.csv", in.rest());
   std::vector<std::vector<std::string>> rows;
   std::size_t width = 0;
@@ -71,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (reader.next(fields)) {
       (void)reader.lineNumber();
       (void)reader.widthDiffers();
+      vorfuzz::check(reader.width() >= fields.size(), "fewer fields counted than kept");
+      for (std::size_t f = 0; f < fields.size(); ++f) {
+        const bool cut = format.fieldBytes > 0 && fields[f].size() > format.fieldBytes;
+        vorfuzz::check(!cut, "a field kept past the bound");
+      }
       if (rows.size() < 64) {
         width = std::max(width, fields.size());
         rows.push_back(fields);

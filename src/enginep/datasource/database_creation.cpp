@@ -19,6 +19,7 @@
 #include "datasource/cspro_datasource.h"
 #include "datasource/skipped_records.h"
 #include "foundation/messages.h"
+#include "storage/database_name.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/staged_database.h"
@@ -202,6 +203,7 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   TVorDictionary* dictionary = dictionary_.get();
   // The name makes the file names: without one they would be hidden files (".vxdb").
   if (info_->database.name.empty()) throw vor::errorException(kNoDatabaseName);
+  vor::requirePlainDatabaseName(info_->database.name);
   // A password that left the entity files readable would protect nothing.
   if (!info_->database.password.empty()) work_.database.encrypted = true;
   dictionary->setUserData(info_.get());

@@ -15,6 +15,8 @@ std::string TVorConfig::output_root() { return {}; }
 // A cell of a table's grid takes some 50 bytes once the table is finished and exported, a
 // category of a one-dimension table some 130 in its cell tree: this keeps one table near 1 GB.
 std::int64_t TVorConfig::tab_max_cells() { return 10'000'000; }
+bool TVorConfig::stop_requested() { return false; }
+bool TVorConfig::take_cells(std::int64_t) { return true; }
 
 std::string TVorConfigImpl::sdc_method() { return "RR4"; }
 bool TVorConfigImpl::plugins_load() { return true; }

@@ -1,5 +1,7 @@
 #include "vorengine/csv_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "foundation/messages.h"
@@ -81,15 +83,31 @@ bool CsvReader::readRow(std::vector<std::string>& fields) {
       if (buffer_[pos_] == '\n') continue;
     }
     rowLine_ = line_;
+    tooLong_ = -1;
+    const bool bounded = format_.fieldBytes > 0;
+    // Past the header's fields a row of a fixed width is refused anyway: they are only counted.
+    const bool dataRow = &fields != &columns_;
+    const std::size_t kept = bounded && dataRow && format_.header && !format_.anyWidth ? columns_.size() + 1 : SIZE_MAX;
     std::size_t count = 0;
     std::string* field = nullptr;
     auto nextField = [&]() {
-      if (count < fields.size()) {
+      if (count >= kept) {
+        discarded_.clear();
+        field = &discarded_;
+      } else if (count < fields.size()) {
         fields[count].clear();
+        field = &fields[count];
       } else {
-        fields.emplace_back();
+        field = &fields.emplace_back();
       }
-      field = &fields[count++];
+      ++count;
+    };
+    auto keep = [&](char c) {
+      if (bounded && field->size() >= format_.fieldBytes) {
+        if (tooLong_ < 0 && field != &discarded_) tooLong_ = static_cast<std::int64_t>(count) - 1;
+        return;
+      }
+      field->push_back(c);
     };
     nextField();
     bool atStart = true;
@@ -101,14 +119,14 @@ bool CsvReader::readRow(std::vector<std::string>& fields) {
           if (pos_ == end_ && !fill()) break;
           if (static_cast<unsigned char>(buffer_[pos_]) == quote) {
             get();
-            field->push_back(static_cast<char>(quote));
+            keep(static_cast<char>(quote));
           } else {
             quoted = false;
           }
           continue;
         }
         if (c == '\n') ++line_;
-        field->push_back(static_cast<char>(c));
+        keep(static_cast<char>(c));
         continue;
       }
       if (c == delimiter) {
@@ -122,7 +140,7 @@ bool CsvReader::readRow(std::vector<std::string>& fields) {
       }
       if (c == '\r') {
         if (pos_ == end_ && !fill()) {
-          field->push_back('\r');
+          keep('\r');
           break;
         }
         if (buffer_[pos_] == '\n') continue;
@@ -133,10 +151,11 @@ bool CsvReader::readRow(std::vector<std::string>& fields) {
         continue;
       }
       atStart = false;
-      field->push_back(static_cast<char>(c));
+      keep(static_cast<char>(c));
     }
-    fields.resize(count);
-    widthDiffers_ = !format_.anyWidth && format_.header && fields.size() != columns_.size();
+    fields.resize(std::min(count, kept));
+    width_ = count;
+    widthDiffers_ = !format_.anyWidth && format_.header && count != columns_.size();
     return true;
   }
 }

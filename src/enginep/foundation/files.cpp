@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,14 @@ std::string realPath(const std::string& base, const std::string& path) {
   while (result.size() > 1 && result.back() == '/') result.pop_back();
   replaceAll(result, "\\", "/");
   return result;
+}
+
+bool isPlainFileName(const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f;
+  });
 }
 
 std::int64_t fileSize(std::string path) {

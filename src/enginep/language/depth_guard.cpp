@@ -15,6 +15,7 @@ TVorDepthGuard::TVorDepthGuard() : stackBase_(stackPosition()) {}
 void TVorDepthGuard::enterEveryRule(antlr4::ParserRuleContext* ctx) {
   // The stack grows downwards on every machine the engine is built for.
   if (++depth_ > kMaxProgramDepth || stackBase_ - stackPosition() > kMaxParseStack) throw TooDeep{ctx->getStart()};
+  stop_.poll();
 }
 
 void TVorDepthGuard::exitEveryRule(antlr4::ParserRuleContext*) { --depth_; }

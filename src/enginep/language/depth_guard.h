@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "language/compile_stop.h"
+
 // The deepest parse tree a program may have. The parser recurses once per nested rule, and every
 // pass after it walks the tree recursively, so the tree's depth bounds the stack they use; this
 // leaves room for any program written by hand and keeps within a thread's stack also under the
@@ -37,6 +39,8 @@ class TVorDepthGuard : public antlr4::tree::ParseTreeListener {
  private:
   std::size_t depth_ = 0;
   std::uintptr_t stackBase_;
+  // The parse of a long program is also where a host's stop is heard first.
+  vor::TCompileStopPoll stop_{4096};
 };
 
 // The start of the first node, in text order, that lies deeper than the limit; nothing when the

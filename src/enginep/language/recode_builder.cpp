@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "language/compile_stop.h"
 #include "vm/define.h"
 #include "vm/expression_compiler.h"
 #include "vm/recode_kind.h"
@@ -186,6 +187,8 @@ bool TVorRecodeBuilder::checkRecodeOverlaps(TVorDefineRecodeImpl* define) {
     return false;
   };
   for (std::size_t i = 0; i < items.size(); ++i) {
+    // Each item is compared with all that follow it: a long RECODE spends its time here.
+    vor::stopCompilingIfAsked();
     if (items[i].isElse) continue;
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       if (items[j].isElse || !overlap(items[i], items[j])) continue;

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kTooManyCells = 140;  // SE_1040
+constexpr int kCellBudget = 144;    // SE_1044
 
 std::atomic<std::uint64_t> cloneCounter{0};
 
@@ -106,6 +107,15 @@ void TVorOutputInternal::countCategory(std::size_t depth, const vor::vor_variant
       pastCellLimit_ = true;
       throw vor::exception(kTooManyCells, vor::formatErrorMessage(kTooManyCells, name(), cellLimit_));
     }
+  }
+  // The host may hold a budget of cells for every program it runs at once.
+  if (cells > cellsTaken_) {
+    const auto configuration = vor::config();
+    if (configuration && !configuration->take_cells(cells - cellsTaken_)) {
+      pastCellLimit_ = true;
+      throw vor::exception(kCellBudget, vor::formatErrorMessage(kCellBudget, name()));
+    }
+    cellsTaken_ = cells;
   }
 }
 

@@ -128,6 +128,8 @@ class TVorOutputInternal : public TVorOutput {
   std::vector<std::int64_t> categories_;
   std::vector<std::set<vor::vor_variant>> seenKeys_;
   bool pastCellLimit_ = false;
+  // The cells the host gave this table's grid so far (its largest size): only growth is asked for.
+  std::int64_t cellsTaken_ = 0;
   std::int64_t cellLimit_ = std::numeric_limits<std::int64_t>::max();
   TVorDataset* dataset_ = nullptr;
   // False for a dataset handed in with setDataset: its giver keeps it.

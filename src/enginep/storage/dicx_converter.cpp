@@ -15,6 +15,7 @@
 
 #include "dictionary/json_dictionary.h"
 #include "foundation/random_seed.h"
+#include "storage/database_name.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
@@ -100,7 +101,7 @@ std::shared_ptr<TVorDictionary> TVorDicxConverter::run(const std::string& source
     if (target_.empty()) target_.assign(1, '.');
     legacy->forEachEntity([](TVorEntity* e) { e->setActive(true); });
     legacy->forEachVariable([](TVorVariable* v) { v->setActive(true); });
-    baseName_ = vor::toLowerCopy(fs::path(source).stem().string());
+    baseName_ = vor::toLowerCopy(vor::requirePlainDatabaseName(fs::path(source).stem().string()));
     spdlog::debug("Converting {} entities", encrypted_ ? "encrypted" : "unencrypted");
 
     // Nothing is written unless every file the conversion reads is there.

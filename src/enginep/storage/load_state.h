@@ -37,6 +37,8 @@ struct TVorCreateEntityState {
   bool changed = true;
   // Records written for the entity: the container's population.
   std::int64_t count = 0;
+  // The count when the parent's current instance began: more than that, and it has records here.
+  std::int64_t countAtParentStart = 0;
   std::string previousCode;
   std::string currentCode;
   // Set by openWrite when the file gets the "{}@sdc" / "{}@cmpcode" column (never for the root).

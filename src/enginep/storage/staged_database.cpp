@@ -19,6 +19,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_ops.h"
 #include "storage/vxdb_container.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/utils.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kReplaceFailed = 119;      // SE_1025
 constexpr int kReplaceNotRestored = 120;  // SE_1026
+constexpr int kReplaceNotDurable = 142;   // SE_1042
+constexpr int kReplaceInterrupted = 143;  // SE_1043
 constexpr const char* kPrefix = ".vorstage-";
 // What a switch is about to move (the container, then the entity files): written before the first
 // move, so that a later run can tell what a dead one left half done.
@@ -83,26 +86,48 @@ void putOldBack(const fs::path& folder, const fs::path& staging, const Journal& 
   syncPath(folder.string());
 }
 
+// The journal decides: a switch whose new container is still in the staging folder never
+// finished, and the old database goes back; once the container has come in, the new one stands.
+bool switchUnfinished(const fs::path& staging, Journal& journal) {
+  return readJournal(staging, journal) && present(staging / journal.container);
+}
+
 // A dead run's staging folder: a switch it left half done is undone, then the folder goes.
 void clearDeadRun(const fs::path& folder, const fs::path& staging) {
   Journal journal;
-  if (readJournal(staging, journal) && present(staging / journal.container)) {
+  if (switchUnfinished(staging, journal)) {
     spdlog::info("Putting back the database that a stopped run left half replaced in [{}]", folder.string());
     putOldBack(folder, staging, journal);
   }
   fs::remove_all(staging);
 }
 
-void clearDeadRuns(const fs::path& folder) {
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(kPrefix, 0) != 0 || !entry.is_directory() || entry.is_symlink()) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+enum class DeadRuns { all, unfinishedSwitches };
+
+// Puts right what dead runs left in the folder: every staging folder of a dead run, or only those
+// of a switch left half done (an open needs no more, and leaves the tidying to the next run).
+void clearDeadRuns(const fs::path& folder, DeadRuns which) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path staging = it->path();
+    if (staging.filename().string().rfind(kPrefix, 0) != 0 || !it->is_directory() || it->is_symlink()) continue;
+    const int fd = ::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) continue;
     // A live run holds its folder's lock.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       try {
-        clearDeadRun(folder, entry.path());
+        Journal journal;
+        if (which == DeadRuns::all) {
+          clearDeadRun(folder, staging);
+        } else if (switchUnfinished(staging, journal)) {
+          if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+            throw vor::exception(formatErrorMessage(kReplaceInterrupted, folder.string(), staging.string()));
+          }
+          clearDeadRun(folder, staging);
+        }
+      } catch (const vor::exception&) {
+        ::close(fd);
+        throw;
       } catch (const std::exception& e) {
         ::close(fd);
         throw vor::exception(formatErrorMessage(kReplaceNotRestored, folder.string(), e.what()));
@@ -141,7 +166,7 @@ TStagedDatabase::TStagedDatabase(std::string folder) : folder_(folder.empty() ? 
     if (ec) throw vor::exception(fmt::format("Cannot create the database folder [{}]: {}", folder_, ec.message()));
     createdFolder_ = true;
   }
-  clearDeadRuns(folder_);
+  clearDeadRuns(folder_, DeadRuns::all);
   std::string pattern = (fs::path(folder_) / (std::string(kPrefix) + "XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw vor::exception(fmt::format("Cannot create a working folder in [{}]: {}", folder_,
@@ -211,9 +236,18 @@ void TStagedDatabase::commit(const std::string& container, const std::vector<std
     throw failed(e.what());
   }
   committed_ = true;
-  // The switch is done: what follows only tidies up, and a failure of it loses nothing.
-  syncPath(folder_);
+  // The switch is done, but until the folder reaches the disk a crash could undo it.
+  const bool durable = syncPath(folder_);
+  const int error = errno;
   release();
+  if (!durable) throw vor::exception(formatErrorMessage(kReplaceNotDurable, folder_, std::generic_category().message(error)));
+}
+
+void finishInterruptedReplacement(const std::string& database) {
+  const fs::path folder = fs::path(database).parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) return;
+  clearDeadRuns(folder.empty() ? fs::path(".") : folder, DeadRuns::unfinishedSwitches);
 }
 
 }  // namespace vor

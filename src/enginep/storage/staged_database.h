@@ -33,7 +33,8 @@ class TStagedDatabase {
   // Switches the staged container and entity files (names within the staging folder, which
   // become their names in the target folder) in place of the database there: every staged file
   // and the staging folder reach the disk first; the old database's files are removed at the end.
-  // A failure puts the old database back and throws vor::exception.
+  // A failure puts the old database back and throws vor::exception; so does a folder that cannot
+  // be flushed after the switch, with the new database in place.
   void commit(const std::string& container, const std::vector<std::string>& entityFiles);
 
  private:

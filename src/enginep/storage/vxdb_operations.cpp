@@ -14,10 +14,12 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/password_hash.h"
+#include "storage/vxdb_cipher.h"
 #include "storage/vxdb_container.h"
 #include "vorengine/base64.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/engine.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
@@ -137,6 +139,7 @@ vxdb::Vxdb readContainer(const std::string& file, bool logging) {
 
 std::shared_ptr<TVorDictionary> openVxdb(const std::string& file, _validation_context* context, bool owning) {
   spdlog::debug("Opening dictionary VBFX '{}'", file);
+  finishInterruptedReplacement(file);
   if (!fs::exists(file)) throw errorException(kDictionaryFileNotFound, file);
   const vxdb::Vxdb metadata = readContainer(file, true);
   const bool encrypted = vxdbEncrypted(metadata);
@@ -244,6 +247,12 @@ void saveVxdb(const std::string& file, vxdb::Vxdb& metadata) {
   spdlog::debug("saving dictionary {}", file);
   metadata.set_engine_version(version());
   writeFileAtomically(file, encodeVxdb(metadata));
+}
+
+std::string dictionaryCopyText(TVorDictionary* dictionary) {
+  const std::string text = dictionary->toJson();
+  if (toLowerCopy(fs::path(dictionary->fileName()).extension().string()) != ".vxdb") return text;
+  return vxdbEncrypt(text);
 }
 
 }  // namespace vor

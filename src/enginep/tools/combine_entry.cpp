@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "foundation/messages.h"
+#include "storage/database_name.h"
 #include "storage/file_ops.h"
 #include "storage/parquet_settings.h"
 #include "storage/password_hash.h"
 #include "storage/staged_database.h"
 #include "storage/vxdb_container.h"
+#include "vorengine/dictionary_io.h"
 #include "tools/column_copy.h"
 #include "tools/combine_columns.h"
 #include "tools/container_dictionary.h"
@@ -79,6 +81,7 @@ void copyFinalDatabase(const std::string& stepFolder, const std::string& contain
 }  // namespace
 
 void requireDatabase(const std::string& path) {
+  if (toLowerCopy(fs::path(path).extension().string()) == ".vxdb") finishInterruptedReplacement(path);
   if (!fs::exists(path)) throw errorException(kFileNotFound, path);
 }
 
@@ -129,7 +132,7 @@ CombinedProtection combinedProtection(const std::string& container1, const std::
 }
 
 std::string combinedContainerName(const std::string& database1) {
-  return fs::path(database1).filename().stem().string() + ".vxdb";
+  return requirePlainDatabaseName(fs::path(database1).filename().stem().string()) + ".vxdb";
 }
 
 void addEntityFile(EntityFileMap& files, const std::string& entityName, const std::string& fileName,

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/database_name.h"
 #include "storage/entity_internal_vbfx.h"
 #include "storage/parquet_settings.h"
 #include "storage/staged_database.h"
@@ -92,6 +93,7 @@ std::shared_ptr<TVorDictionary> TVorDicxConsolidate::run(const std::string& sour
     });
     report("Saving new dictionary");
     const std::string containerName = fs::path(source).filename().string();
+    vor::requirePlainDatabaseName(fs::path(source).stem().string());
     const std::string container = (fs::path(outputFolder) / containerName).string();
     vor::saveVxdbDictionary(dictionary, container);
     vor::sealContainer(container, outputFolder);

@@ -7,6 +7,7 @@
 
 #include "VortabSpcLexer.h"
 #include "foundation/messages.h"
+#include "language/compile_stop.h"
 #include "language/compiler_error_listener.h"
 #include "language/define_listener.h"
 #include "language/depth_guard.h"
@@ -107,16 +108,20 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
 
   {
     TSpcSymbols symbols(dictionary, &parser);
+    vor::stopCompilingIfAsked();
     runSymbolPasses(symbols, tree);
   }
   if (parser.getNumberOfSyntaxErrors() != 0) return;
+  vor::stopCompilingIfAsked();
   runRundefPass(dictionary, parser, tree);
   if (parser.getNumberOfSyntaxErrors() != 0) {
     runDef_.reset();
     return;
   }
+  vor::stopCompilingIfAsked();
   runDefinePass(dictionary, parser, tree);
   if (parser.getNumberOfSyntaxErrors() != 0) return;
+  vor::stopCompilingIfAsked();
   runTablePass(dictionary, parser, tree);
   if (parser.getNumberOfSyntaxErrors() != 0) return;
   symbols_ = std::shared_ptr<std::vector<TSymbolData>>(parser.releaseSymbolTable());

@@ -22,6 +22,7 @@
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
+#include "vorengine/utils.h"
 #include "vorengine/variable.h"
 #include "vorengine/variable_internal.h"
 
@@ -244,7 +245,6 @@ bool TVorStatCreate::step() {
     case OPEN_SOURCE:
     case OPEN_VARFILE:
     case SAVE_INIT:
-    case LOAD_ENTCODECOMPUTE:
     case SAVE_COMMIT:
     case CLOSE_VAR:
       operand(1);
@@ -256,9 +256,11 @@ bool TVorStatCreate::step() {
       break;
     case WRITE_PTR: {
       TVorEntityInternal* child = entityAt(1);
-      const std::int64_t count = stateOf(child).count;
+      auto& state = stateOf(child);
+      const std::int64_t count = state.count;
       if (count > INT32_MAX) throw vor::exception(fmt::format("Entity [{}] has more than {} records", child->name(), INT32_MAX));
       child->writePointer(static_cast<int>(count));
+      state.countAtParentStart = count;
       next = pc_ + 2;
       break;
     }
@@ -299,7 +301,12 @@ bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     }
+    case LOAD_ENTCODECOMPUTE:
+      requireParentInstance();
+      next = pc_ + 2;
+      break;
     case DATASET_LOADENTCODE:
+      requireParentInstance();
       loadEntityCode();
       next = pc_ + 3;
       break;
@@ -388,6 +395,38 @@ void TVorStatCreate::loadEntityCode() {
   }
 }
 
+// A record that comes before any record of its parent level belongs to no parent instance: it would
+// vanish from the database, so the source is refused as out of order.
+void TVorStatCreate::requireParentInstance() {
+  TVorEntityInternal* entity = entityAt(1);
+  TVorEntity* parent = entity->parent();
+  if (parent == nullptr || parent->parent() == nullptr || stateOf(internalEntity(parent)).count > 0) return;
+  const std::string base = vor::formatErrorMessage(kCheckSequence);
+  throw vor::exception(kCheckSequence, fmt::format("{}: [rec:{}] entity {}, a record before any record of {}", base,
+                                                   datasource_->recPos(), entity->name(), parent->name()));
+}
+
+// A record of an entity's own type that comes after records of its children in the same instance
+// (a person line before its household line) would merge with them or vanish, so the source is
+// refused as out of order. Values that every record type carries prove nothing.
+void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable) {
+  const auto runtime = variable->loadState();
+  if (!runtime || runtime->metadata == nullptr) return;
+  const std::string& record = runtime->metadata->record;
+  if (record.empty() || vor::stricmp(record, "COMMON")) return;
+  TVorEntity* entity = variable->entity(true);
+  if (entity == nullptr) return;
+  for (TVorEntity* child : entity->children()) {
+    if (child->isVirtual()) continue;
+    const auto& state = stateOf(internalEntity(child));
+    if (state.count == state.countAtParentStart) continue;
+    const std::string base = vor::formatErrorMessage(kCheckSequence);
+    throw vor::exception(kCheckSequence,
+                         fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
+                                     datasource_->recPos(), entity->name(), record, child->name(), entity->name()));
+  }
+}
+
 void TVorStatCreate::checkSequence() {
   TVorEntityInternal* entity = entityAt(1);
   const auto& state = stateOf(entity);
@@ -403,6 +442,7 @@ void TVorStatCreate::loadVariable() {
   auto* variable = writable(variableAt(1));
   auto* field = object<TVorDatasourceField>(operand(2));
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
+  requireOwnRecordFirst(variable);
   if (variable->type() != VAR_TYPE_STRING) {
     if (field->isNotApp()) {
       // The previous value stays; the writer stores the not-applicable code.

@@ -76,6 +76,8 @@ class TVorStatCreate final : public TVorPushDatasource {
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   std::string compoundCode(TVorVariable* variable) const;
   void loadEntityCode();
+  void requireParentInstance();
+  void requireOwnRecordFirst(TVorVariableInternalVbfx* variable);
   void checkSequence();
   void loadVariable();
   void loadLookup();

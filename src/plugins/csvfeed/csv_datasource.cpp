@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kTypeName = "CSV";
 constexpr int kRuntimeError = 96;  // runtime.error
+// No value a database keeps is longer: a longer field is refused without the rest of it in memory.
+constexpr std::size_t kFieldBytes = 1 << 20;
 
 }  // namespace
 
@@ -72,6 +74,7 @@ TCsvDatasource::TCsvDatasource() {
   csvFormat.quote = '"';
   csvFormat.header = true;
   csvFormat.anyWidth = false;
+  csvFormat.fieldBytes = kFieldBytes;
 }
 
 TCsvDatasource::~TCsvDatasource() {
@@ -127,7 +130,14 @@ void TCsvDatasource::next(TVorPushDatasource*) {
   if (reader->widthDiffers()) {
     throw vor::exception(vor::errorText(
         kRuntimeError, fmt::format("file={}, line={}, error=the row has {} fields, the header {}", dataFileName,
-                                   reader->lineNumber(), currentRow.size(), fieldList.size())));
+                                   reader->lineNumber(), reader->width(), fieldList.size())));
+  }
+  if (const std::int64_t field = reader->fieldTooLong(); field >= 0) {
+    const auto index = static_cast<std::size_t>(field);
+    const std::string name = index < fieldList.size() ? fieldList[index]->fieldName : std::to_string(index + 1);
+    throw vor::exception(vor::errorText(
+        kRuntimeError, fmt::format("file={}, line={}, error=the field {} is longer than {} bytes", dataFileName,
+                                   reader->lineNumber(), name, kFieldBytes)));
   }
   endOfData = false;
   currentLine_ = reader->lineNumber();

@@ -201,6 +201,17 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
   auto outOfOrder = vortest::censusHouseholds();
   std::swap(outOfOrder[0], outOfOrder[1]);
   const std::string unorderedData = scratch_.write("unordered.dat", vortest::censusData(outOfOrder));
+  // A person line copied before its household line, once where the household code is in every
+  // record type and once where only the household record holds it.
+  const std::string census = vortest::censusData(vortest::censusHouseholds());
+  const std::size_t firstPerson = census.find('\n') + 1;
+  const std::string strayPersonData = scratch_.write(
+      "stray.dat", census.substr(firstPerson, census.find('\n', firstPerson) + 1 - firstPerson) + census);
+  std::string ownCodes = vortest::censusDictionary(dcf_, lookup_);
+  const std::string householdCode = R"("label": "Household code", "size": 3)";
+  ownCodes.replace(ownCodes.find(householdCode), householdCode.size(),
+                   std::string(householdCode) + R"(, "metadata": {"record": "HOUSEHOLD"})");
+  const std::string ownCodesDictionary = scratch_.write("owncodes.json", ownCodes);
   const std::string badTypeDictionary =
       scratch_.write("badtype.json", vortest::censusDictionary(dcf_, lookup_, "NOSUCH"));
   const std::string noDcfDictionary =
@@ -213,7 +224,7 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
     std::string error;
     bool cancel = false;
   };
-  const std::vector<Case> cases{
+  std::vector<Case> cases{
       {"unlisted entity", "", withEntities([](auto& i) { i.entities.erase("PERSON"); }),
        "Entity [PERSON] is not listed in the creation configuration"},
       {"unknown entity", "", withEntities([](auto& i) { i.entities["NOPE"].name = "NOPE"; }), "entity [NOPE] not found"},
@@ -229,10 +240,28 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
        "**file [" + scratch_.path("missing.dat") + "] not found"},
       {"codes out of order", "", withEntities([&](auto& i) { i.database.sourceFile = unorderedData; }),
        "input file is out of order: [rec:28] entity HOUSEHOLD, code '001' after '002'"},
+      {"person line before its household line", "",
+       withEntities([&](auto& i) { i.database.sourceFile = strayPersonData; }),
+       "input file is out of order: [rec:36] entity HOUSEHOLD, a HOUSEHOLD record after records of PERSON of the "
+       "same HOUSEHOLD"},
+      {"person line before any household line", ownCodesDictionary,
+       withEntities([&](auto& i) { i.database.sourceFile = strayPersonData; }),
+       "input file is out of order: [rec:22] entity PERSON, a record before any record of HOUSEHOLD"},
       {"cancel at 37 %", "", withEntities([&](auto& i) { i.database.sourceFile = manyData; }), "Canceled", true},
       {"no database name", "", withEntities([](auto& i) { i.database.name.clear(); }),
        "the creation configuration gives no database name: its files would have no name"},
   };
+  // A name that is not a plain file name would put the files elsewhere or hide them.
+  const std::vector<std::pair<std::string, std::string>> badNames{
+      {"../escape", "../escape"}, {"..", ".."}, {".", "."},         {".hidden", ".hidden"},
+      {"a/b", "a/b"},             {"/abs", "/abs"}, {"a\\b", "a\\b"}, {"tab\tname", "tab\\x09name"},
+      {std::string("nul\0x", 5), "nul\\x00x"}, {"del\x7f", "del\\x7f"}};
+  for (const auto& [name, shown] : badNames) {
+    cases.push_back({"database name " + shown, "", withEntities([name](auto& i) { i.database.name = name; }),
+                     "the database name [" + shown +
+                         "] is not a plain file name: it may not hold \"/\", \"\\\" or control characters, be "
+                         "\".\" or \"..\", or begin with a dot"});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto dictionary = vor::readDictionary(c.dictionary.empty() ? dictionaryFile_ : c.dictionary, nullptr, true);
@@ -251,6 +280,8 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
       EXPECT_TRUE(last >= 37 && last < 100) << last;
     }
     EXPECT_TRUE(filesIn(output_).empty()) << *filesIn(output_).begin();
+    EXPECT_FALSE(fs::exists(scratch_.path("escape.vxdb")));
+    EXPECT_FALSE(fs::exists(scratch_.path("escape000.vbfx")));
   }
 }
 

@@ -62,6 +62,37 @@ TEST(CsvReader, Cases) {
   }
 }
 
+// With a bound, a row keeps no more of a field than the bound, nor the fields past a fixed width:
+// the rest is read past and reported, however long the line.
+TEST(CsvReader, ABoundKeepsARowWithinWhatItsFieldsMayHold) {
+  ScratchDir dir;
+  const std::string path = dir.write(
+      "long.csv", "a,b\nabcd,\"xy\"\"z\"\nabcdef,1\n1,2,3,4,5,6\n\"" + std::string(200000, 'q') + "\",2\nok,ok\n");
+  vor::CsvFormat format;
+  format.anyWidth = false;
+  format.fieldBytes = 4;
+  vor::CsvReader reader(path, format);
+  struct Row {
+    std::vector<std::string> fields;
+    std::int64_t tooLong;
+    std::size_t width;
+  };
+  const std::vector<Row> expected = {
+      {{"abcd", "xy\"z"}, -1, 2},  {{"abcd", "1"}, 0, 2},     {{"1", "2", "3"}, -1, 6},
+      {{"qqqq", "2"}, 0, 2},        {{"ok", "ok"}, -1, 2},
+  };
+  std::vector<std::string> row;
+  for (const Row& want : expected) {
+    ASSERT_TRUE(reader.next(row));
+    SCOPED_TRACE(reader.lineNumber());
+    EXPECT_EQ(row, want.fields);
+    EXPECT_EQ(reader.fieldTooLong(), want.tooLong);
+    EXPECT_EQ(reader.width(), want.width);
+    EXPECT_EQ(reader.widthDiffers(), want.width != 2);
+  }
+  EXPECT_FALSE(reader.next(row));
+}
+
 TEST(CsvReader, LongFileAcrossBuffers) {
   std::string bytes;
   for (int i = 0; i < 20000; ++i) bytes += std::to_string(i) + ",\"q" + std::to_string(i) + "\"\"\r\n\"\r\n";

@@ -2,6 +2,8 @@
 // fails, and a run that died halfway is put right by the next one, while a live run is left alone.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -10,6 +12,7 @@
 #include "scratch_dir.h"
 #include "storage/file_faults.h"
 #include "storage/staged_database.h"
+#include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
 #include "vorengine/messages.h"
 
@@ -107,6 +110,89 @@ TEST_F(StagedDatabase, TheNextRunPutsBackWhatADeadRunLeftAndLeavesALiveRunAlone)
     EXPECT_TRUE(fs::is_directory(live.stagingFolder()));
   }
   EXPECT_TRUE(fs::is_directory(live.stagingFolder()));
+}
+
+}  // namespace
+
+namespace {
+
+// What a stopped switch leaves: the old container and db001 aside, the new db001 in, the new
+// container still in the staging folder, and no container in the folder.
+void leaveHalfSwitched(const std::string& folder) {
+  writeFiles(folder, {{"db001.vbfx", "new 1"}, {"notes.txt", "kept"}});
+  writeFiles(folder + "/.vorstage-dead1",
+             {{".switch", "db.vxdb\ndb001.vbfx\ndb002.vbfx\n"}, {"db.vxdb", "new container"}, {"db002.vbfx", "new 2"}});
+  writeFiles(folder + "/.vorstage-dead1/.old", {{"db.vxdb", "old container"}, {"db001.vbfx", "old 1"}});
+}
+
+TEST_F(StagedDatabase, AnOpenFinishesWhatAStoppedSwitchLeftAsItsJournalSays) {
+  const std::string folder = scratch_.path("db");
+  leaveHalfSwitched(folder);
+  // A dead run that had switched in its container, and one that never began: an open leaves them.
+  writeFiles(folder + "/.vorstage-dead2", {{".switch", "db.vxdb\n"}});
+  writeFiles(folder + "/.vorstage-dead3", {{"db.vxdb", "other"}});
+  vor::finishInterruptedReplacement(folder + "/db.vxdb");
+  EXPECT_EQ(folderFiles(folder), (Files{{"db.vxdb", "old container"},
+                                        {"db001.vbfx", "old 1"},
+                                        {"notes.txt", "kept"},
+                                        {".vorstage-dead2", "<folder>"},
+                                        {".vorstage-dead3", "<folder>"}}));
+  // Nothing left to do: a second open changes nothing, nor does one in a folder that is not there.
+  vor::finishInterruptedReplacement(folder + "/db.vxdb");
+  EXPECT_EQ(folderFiles(folder).size(), 5u);
+  vor::finishInterruptedReplacement(scratch_.path("none/db.vxdb"));
+
+  // A live run's switch is its own: an open leaves it alone.
+  const std::string busy = scratch_.path("busy");
+  writeFiles(busy, {{"db.vxdb", "old container"}});
+  vor::TStagedDatabase live(busy);
+  writeFiles(live.stagingFolder(), {{".switch", "db.vxdb\n"}, {"db.vxdb", "new container"}});
+  vor::finishInterruptedReplacement(busy + "/db.vxdb");
+  EXPECT_TRUE(fs::exists(live.stagingFolder() + "/db.vxdb"));
+}
+
+TEST_F(StagedDatabase, WithoutWriteAccessAnOpenSaysWhatItFoundAndHowToPutItBack) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
+  const std::string folder = scratch_.path("db");
+  leaveHalfSwitched(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    vor::finishInterruptedReplacement(folder + "/db.vxdb");
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "the database in [" + folder + "] was left half replaced by a stopped run, its old files are in [" +
+                  folder + "/.vorstage-dead1]: open it once with write access to the folder (any tool, for instance "
+                           "the consistency check) to put it back");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+// The folder that names the new files is flushed last: when that fails the tool must not report
+// success, though the new database is in place.
+TEST_F(StagedDatabase, AFolderThatCannotBeFlushedAfterTheSwitchIsAFailure) {
+  const Files staged = {{"db.vxdb", "new container"}, {"db001.vbfx", "new 1"}};
+  const auto commit = [&](const std::string& folder) {
+    writeFiles(folder, {{"db.vxdb", "old container"}});
+    vor::TStagedDatabase stage(folder);
+    writeFiles(stage.stagingFolder(), staged);
+    stage.commit("db.vxdb", {"db001.vbfx"});
+  };
+  vor::faults::arm(vor::faults::FileStep::sync, 0, vor::faults::FaultAction::fail, 0);
+  commit(scratch_.path("counted"));
+  const int syncs = vor::faults::count(vor::faults::FileStep::sync);
+  vor::faults::arm(vor::faults::FileStep::sync, syncs, vor::faults::FaultAction::fail, EIO);
+  const std::string folder = scratch_.path("db");
+  try {
+    commit(folder);
+    ADD_FAILURE() << "no exception";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "the new database is in place in [" + folder +
+                                         "], but the folder could not be flushed to the disk: Input/output error; a "
+                                         "crash could still undo the replacement");
+  }
+  vor::faults::disarm();
+  EXPECT_EQ(folderFiles(folder), staged);
 }
 
 }  // namespace

@@ -188,6 +188,22 @@ TEST_F(CsvSource, RowsOfAnotherWidthStopTheReadNamingTheirLine) {
             "Runtime error: file=" + dir_.path("data.csv") + ", line=4, error=the row has 1 fields, the header 2");
 }
 
+// A line is read only as far as its fields may reach: a field past the bound that any value may
+// take, or fields past the header's, stop the read without the rest of the line in memory.
+TEST_F(CsvSource, AFieldPastTheLongestValueStopsTheReadNamingIt) {
+  const std::string longest(1 << 20, 'x');
+  auto csv = source("name,age\n" + longest + ",1\n" + longest + "y,2\n");
+  csv->next(nullptr);
+  EXPECT_EQ(csv->fieldByName("name")->asString(), longest);
+  EXPECT_EQ(errorOf([&] { csv->next(nullptr); }), "Runtime error: file=" + dir_.path("data.csv") +
+                                                     ", line=3, error=the field name is longer than 1048576 bytes");
+  std::string many = "name,age\n";
+  for (int i = 0; i < 300000; ++i) many += "1,";
+  auto wide = source(many + "1\n");
+  EXPECT_EQ(errorOf([&] { wide->next(nullptr); }),
+            "Runtime error: file=" + dir_.path("data.csv") + ", line=2, error=the row has 300001 fields, the header 2");
+}
+
 // Texts are stored as UTF-8: other bytes stop the read, naming the field and the line.
 TEST_F(CsvSource, BytesThatAreNotUtf8AreRefused) {
   auto csv = source("name,age\nAna,34\nJos\xE9,41\n");

@@ -123,8 +123,8 @@ TEST_F(DatabaseDamage, EveryDamagedFileIsRefusedByName) {
       std::vector<std::pair<const char*, std::string>> commands = {
           {"process", "-l en process -d case/census.vxdb -p all.spc"},
           {"consistency", "-l en consistency -d case/census.vxdb"}};
-      // dump reads one entity file on its own: a swapped file is a sound file there.
-      if (file.ends_with(".vbfx") && std::string(d.name) != "swapped") {
+      // dump checks an entity file against the container beside it, so a swapped file is refused too.
+      if (file.ends_with(".vbfx")) {
         commands.push_back({"dump", "-l en dump -f case/" + file + " -o case/out.csv"});
       }
       for (const auto& [command, arguments] : commands) {
@@ -143,6 +143,49 @@ TEST_F(DatabaseDamage, EveryDamagedFileIsRefusedByName) {
       }
     }
   }
+}
+
+// A stopped replacement left the folder without its container, the old one aside: every command
+// that opens the database first puts it back, as the switch's journal says.
+TEST_F(DatabaseDamage, AReplacementStoppedHalfwayIsPutBackByTheNextOpen) {
+  for (const char* command : {"process", "consistency"}) {
+    SCOPED_TRACE(command);
+    fs::remove_all(folder_.path("case"));
+    fs::create_directories(folder_.path("case/.vorstage-dead/.old"));
+    for (const std::string& name : kFiles) fs::copy_file(folder_.path("good/" + name), folder_.path("case/" + name));
+    // The old container and the first entity file aside, a new container still staged.
+    fs::rename(folder_.path("case/census.vxdb"), folder_.path("case/.vorstage-dead/.old/census.vxdb"));
+    fs::rename(folder_.path("case/census001.vbfx"), folder_.path("case/.vorstage-dead/.old/census001.vbfx"));
+    fs::copy_file(folder_.path("other/census001.vbfx"), folder_.path("case/census001.vbfx"));
+    fs::copy_file(folder_.path("other/census.vxdb"), folder_.path("case/.vorstage-dead/census.vxdb"));
+    folder_.write("case/.vorstage-dead/.switch", "census.vxdb\ncensus001.vbfx\n");
+    const std::string arguments = std::string(command) == "process" ? "-l en process -d case/census.vxdb -p all.spc"
+                                                                     : "-l en consistency -d case/census.vxdb";
+    const vxtest::VxappRun run = vxtest::maskTimes(folder_.run(arguments));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    if (std::string(command) == "process") {
+      EXPECT_EQ(run.out, goodTables_);
+    }
+    for (const std::string& name : kFiles) {
+      EXPECT_EQ(vortest::readFile(folder_.path("case/" + name)), vortest::readFile(folder_.path("good/" + name))) << name;
+    }
+    EXPECT_FALSE(fs::exists(folder_.path("case/.vorstage-dead")));
+  }
+}
+
+// dump of an entity file without a container beside it says that it could not check the file.
+TEST_F(DatabaseDamage, ADumpWithoutItsContainerSaysItCouldNotCheck) {
+  fs::create_directory(folder_.path("alone"));
+  fs::copy_file(folder_.path("good/census003.vbfx"), folder_.path("alone/census003.vbfx"));
+  const vxtest::VxappRun run = folder_.run("-l en dump -f alone/census003.vbfx -o alone/out.csv");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("WARNING: no database beside 'alone/census003.vbfx' that could be read records it: its size "
+                         "and checksum could not be checked"),
+            std::string::npos)
+      << run.err;
+  const vxtest::VxappRun beside = folder_.run("-l en dump -f good/census003.vbfx -o alone/good.csv");
+  EXPECT_EQ(beside.status, 0) << beside.out << beside.err;
+  EXPECT_EQ(beside.err.find("WARNING: no database"), std::string::npos) << beside.err;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "command.h"
 #include "dicx_fixture.h"
 #include "foundation/messages.h"
+#include "storage/vxdb_cipher.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/session.h"
@@ -47,7 +48,8 @@ class VxappProcessFiles : public ::testing::Test {
   std::string program_;
 };
 
-TEST_F(VxappProcessFiles, TheDictionaryCopyIsTheChangedDictionaryAsJson) {
+// The copy beside a sealed container is sealed the same way: it tells no more than the container.
+TEST_F(VxappProcessFiles, TheDictionaryCopyIsTheChangedDictionarySealedAsItsContainer) {
   const vxtest::VxappRun run = folder_.run("-l en process -d census.vxdb -p define.spc");
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   vxtest::expectGolden("define_save", run);
@@ -65,8 +67,9 @@ TEST_F(VxappProcessFiles, TheDictionaryCopyIsTheChangedDictionaryAsJson) {
     session->executeText(program_, nullptr);
   }
   ASSERT_TRUE(dictionary->dirty());
-  EXPECT_EQ(copy, dictionary->toJson());
-  EXPECT_NE(copy.find("\"OLD\""), std::string::npos);
+  EXPECT_EQ(copy.find("\"OLD\""), std::string::npos);
+  EXPECT_EQ(copy.find("PERSON"), std::string::npos);
+  EXPECT_EQ(vor::vxdbDecrypt(copy), dictionary->toJson());
 }
 
 TEST_F(VxappProcessFiles, ACopyThatCannotBeWrittenIsReportedAndLeavesNothing) {

@@ -64,6 +64,29 @@ TEST(RestConfig, OutputRootFollowsTheScopeOfTheCallingThread) {
   EXPECT_EQ(config.output_root(), "/srv/tmp");
 }
 
+// The budget of cells holds for the requests running at once together: what one request took is
+// refused to the others until that request ends; outside a request nothing is counted.
+TEST(RestConfig, TheCellBudgetIsSharedByTheRequestsRunningAtOnce) {
+  TRestConfigImpl config;
+  config.cellBudget = 100;
+  EXPECT_TRUE(config.take_cells(1000));
+  {
+    const TRestCellScope first(config);
+    EXPECT_TRUE(config.take_cells(60));
+    std::async(std::launch::async, [&] {
+      const TRestCellScope second(config);
+      EXPECT_FALSE(config.take_cells(50));
+      EXPECT_TRUE(config.take_cells(40));
+      EXPECT_FALSE(config.take_cells(1));
+    }).get();
+    EXPECT_EQ(config.cellsInUse.load(), 60);
+    EXPECT_FALSE(config.take_cells(41));
+  }
+  EXPECT_EQ(config.cellsInUse.load(), 0);
+  const TRestCellScope later(config);
+  EXPECT_TRUE(config.take_cells(100));
+}
+
 namespace {
 
 // Reads one application.yml into a fresh server object.
@@ -90,6 +113,7 @@ TEST(RestConfigFile, MapsEveryKey) {
   limits:
     run: 2.5
     cells: 5000
+    budget: 9000
   housekeeping:
     age: 3600
     logs: 7
@@ -122,6 +146,7 @@ vortab:
   EXPECT_EQ(server->host(), "127.0.0.1");
   EXPECT_EQ(server->runLimit(), 2.5);
   EXPECT_EQ(server->config()->tab_max_cells(), 5000);
+  EXPECT_EQ(server->restConfig()->cellBudget, 9000);
   EXPECT_EQ(server->folderAge(), 3600);
   EXPECT_EQ(server->logDays(), 7);
   const TRestDatabase db = server->database("census");

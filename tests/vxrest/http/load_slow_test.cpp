@@ -521,3 +521,105 @@ TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWa
 #endif
   EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
 }
+
+// The time limit covers the compile as well as the run: a program that takes long to compile (a
+// RECODE of 100,000 items compares each item with all that follow it) is stopped at the limit
+// with the run's own message, and the server goes on answering.
+TEST(RestServerLoad, ALongCompileIsStoppedAtTheTimeLimit) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port), "--server.limits.run", "2"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+
+  std::string program = "DEFINE PERSON.G AS RECODE OF PERSON.AGE";
+  for (int item = 0; item < 100000; ++item) program += " (" + std::to_string(item) + " -> 1)";
+  program += "\nTABLE t FREQ PERSON.G";
+  httplib::Client client("127.0.0.1", port);
+  // Far more than the limit and far less than the compile takes without one.
+  client.set_read_timeout(20, 0);
+  const auto answer = client.Post("/v1/execute", executeBody("census", program, "\"cache\": false"), "application/json");
+  ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_EQ(nlohmann::json::parse(answer->body, nullptr, false),
+            (nlohmann::json{{"message", "the program ran longer than the limit of 2 seconds and was stopped"}}));
+
+  const auto small = client.Post("/v1/execute", executeBody("census", "TABLE s FREQ PERSON.WORKER", "\"cache\": false"),
+                                 "application/json");
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->status, 200);
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}
+
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+// Memory comes back after requests: small executes from clients working at once leave the server
+// within half again of its size after the first thousand, however many follow. Bounded in count and
+// in time; a longer soak is a benchmark (bench/vxrest).
+TEST(RestServerLoad, ManySmallExecutesLeaveTheServerAtItsSize) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(), {"--server.port", std::to_string(port)});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+
+  constexpr int kClients = 8;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  std::atomic<int> failures{0};
+  const auto soak = [&](int requests) {
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+      clients.emplace_back([&, i] {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(60, 0);
+        for (int k = i; k < requests && std::chrono::steady_clock::now() < deadline; k += kClients) {
+          const std::string program = "TABLE t" + std::to_string(k % 7) + " FREQ PERSON.AGE BY PERSON.WORKER";
+          const auto answer = client.Post("/v1/execute", executeBody("census", program, "\"cache\": false"),
+                                          "application/json");
+          if (!answer || answer->status != 200) ++failures;
+        }
+      });
+    }
+    for (auto& client : clients) client.join();
+  };
+  soak(1000);
+  const long afterFirst = residentKb(server.pid());
+  soak(2000);
+  const long atEnd = residentKb(server.pid());
+  std::cout << "resident after 1,000 executes: " << afterFirst << " kB, after 3,000: " << atEnd << " kB" << std::endl;
+  EXPECT_LT(std::chrono::steady_clock::now(), deadline) << "the soak ran out of time";
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_LE(atEnd, afterFirst * 3 / 2) << "resident after 1,000 executes " << afterFirst;
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}
+#endif
+
+// The budget of cells holds for all the programs running at once: a table that would pass it is
+// refused with its message, and the cells of every finished request come back to the budget.
+TEST(RestServerLoad, TheCellBudgetBoundsTheProgramsRunningAtOnce) {
+  TempFolder home;
+  writeCensusHome(home.path());
+  const int port = freePort();
+  ServerProcess server(home.path(),
+                       {"--server.port", std::to_string(port), "--server.limits.cells", "100000",
+                        "--server.limits.budget", "20"});
+  ASSERT_TRUE(server.waitRunning()) << server.console();
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(60, 0);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const auto big = client.Post(
+        "/v1/execute", executeBody("census", "TABLE big FREQ PERSON.AGE BY PERSON.NAME", "\"cache\": false"),
+        "application/json");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 500);
+    EXPECT_EQ(nlohmann::json::parse(big->body, nullptr, false),
+              (nlohmann::json{{"message",
+                               "the table [big] would pass the budget of cells for all the programs that run at once: "
+                               "run it again later"}}));
+    const auto small = client.Post(
+        "/v1/execute", executeBody("census", "TABLE small FREQ PERSON.WORKER", "\"cache\": false"), "application/json");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->status, 200) << small->body.substr(0, 300);
+  }
+  EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
+}

@@ -44,6 +44,12 @@ class VOR_API TVorConfig {
   // The most cells of one table's grid (its dimensions' categories, totals, NA and MV rows
   // crossed); a run whose table passes it stops with an error.
   virtual std::int64_t tab_max_cells();
+  // True when the host wants the work of the calling thread stopped (its time is up): a
+  // compilation asks at points spread over its work and then throws vor::exception "Canceled".
+  virtual bool stop_requested();
+  // Asked before a table's grid grows by `cells` more cells: false refuses them (a host's budget
+  // for all the programs it runs at once is spent), and the run stops with an error.
+  virtual bool take_cells(std::int64_t cells);
 };
 
 // The engine's default settings.

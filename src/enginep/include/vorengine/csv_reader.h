@@ -20,6 +20,10 @@ struct CsvFormat {
   bool header = true;
   // false: a row whose number of fields differs from the header's is flagged (widthDiffers).
   bool anyWidth = true;
+  // When not 0, the most bytes of a field that are kept: the rest of a longer field is read past,
+  // and so (with anyWidth false and a header) are the fields after the header's last, so that a
+  // row takes no more memory than its fields may hold, however long its line.
+  std::size_t fieldBytes = 0;
 };
 
 // Reads a file row by row. A UTF-8 byte-order mark at its start is skipped, rows end at LF or CR LF
@@ -45,6 +49,10 @@ class VOR_API CsvReader {
   std::int64_t bytesRead() const { return consumed_; }
   // The last row's width differs from the header's (only with anyWidth false and a header).
   bool widthDiffers() const { return widthDiffers_; }
+  // The number of fields of the last row, those read past included.
+  std::size_t width() const { return width_; }
+  // The 0-based index of the first field of the last row that passed fieldBytes; -1 for none.
+  std::int64_t fieldTooLong() const { return tooLong_; }
 
  private:
   int get();
@@ -60,6 +68,10 @@ class VOR_API CsvReader {
   std::int64_t line_ = 1;
   std::int64_t rowLine_ = 0;
   bool widthDiffers_ = false;
+  std::size_t width_ = 0;
+  std::int64_t tooLong_ = -1;
+  // Where the fields read past go.
+  std::string discarded_;
   std::vector<std::string> columns_;
 };
 

@@ -24,4 +24,15 @@ VOR_API void saveDictionary(std::shared_ptr<TVorDictionary> dictionary, const st
 // A new, empty dictionary of the container storage, type "VBFX".
 VOR_API std::shared_ptr<TVorDictionary> newDictionaryEx();
 
+// The copy of a changed dictionary that is kept beside its database: the dictionary's JSON text,
+// sealed with the container key as the container is when the dictionary is a container's
+// (".vxdb"), so that the copy beside it tells no more than the container does.
+VOR_API std::string dictionaryCopyText(TVorDictionary* dictionary);
+
+// Before the database at `path` (a container) is opened: undoes a replacement that a stopped run
+// left half done in its folder, as its journal says, so that no open finds the folder without its
+// container, or half old and half new. Without write access to the folder, throws vor::exception
+// saying what was found and how to put it back. Every open of a container calls it first.
+VOR_API void finishInterruptedReplacement(const std::string& path);
+
 }  // namespace vor

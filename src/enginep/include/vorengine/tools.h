@@ -25,6 +25,11 @@ VOR_API std::string db_dumpSchema(const std::string& key, const std::string& pat
 // The same on the entity's data file.
 VOR_API std::string db_dumpSchema(TVorEntity* entity);
 
+// Checks the entity file against every container in its folder that records it: a size or SHA-256
+// other than recorded throws vor::exception naming the file. False when no readable container
+// there records it (the file could not be checked).
+VOR_API bool checkEntityFileRecord(const std::string& path);
+
 // Writes the rows of the entity file to a CSV file. `key` is the Base64 key of an encrypted file;
 // an empty key reads plain files only. `columns` is "--all--" or a comma separated list of column
 // names (letter case ignored); every name must be a column. The CSV is complete or not written.

@@ -37,6 +37,9 @@ VOR_API std::string eraseBounds(std::string text, int);
 VOR_API std::string dirnameOf(const std::string& path);
 // The absolute, normalised form of path against base, with "/" separators.
 VOR_API std::string realPath(const std::string& base, const std::string& path);
+// True for a name that stays in the folder it is joined to: not empty, no "/", "\\", NUL or
+// other control character, not "." or "..", no leading dot (which would hide the file).
+VOR_API bool isPlainFileName(const std::string& name);
 // Throws std::filesystem::filesystem_error for a missing path.
 VOR_API std::int64_t fileSize(std::string path);
 // The whole file; an unreadable file gives an empty text.
