@@ -8,6 +8,7 @@
 static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
 static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
 static void initWordResources() { Q_INIT_RESOURCE(vorxgui_words); }
+static void initTranslationResources() { Q_INIT_RESOURCE(vorxgui_i18n); }
 
 namespace vorxgui {
 
@@ -15,6 +16,7 @@ void initResources() {
   initIconResources();
   initSchemaResources();
   initWordResources();
+  initTranslationResources();
 }
 
 void useCNumbers() {

@@ -2,7 +2,8 @@
 
 namespace vorxgui {
 
-// Registers the library's resources (its icons, schemas and word list); the programs' mains and the test main call it.
+// Registers the library's resources (its icons, schemas, word list and translations); the programs' mains and the test
+// main call it.
 void initResources();
 
 // The start-up every program and GUI test does right after its application object exists:

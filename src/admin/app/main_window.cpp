@@ -165,8 +165,8 @@ void MainWindow::changeEvent(QEvent* event) {
   language_ = language;
   if (Preferences::instance()->loadTranslation(language))
     Preferences::instance()->storeValue("language", language, "Preferences");
+  // The title, built from the program's name and revision, is no text of the catalogues.
   setUpdatesEnabled(false);
-  setWindowTitle(tr("MainWindow"));
   rebuildRibbon();
   setUpdatesEnabled(true);
   update();

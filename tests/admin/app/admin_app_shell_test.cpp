@@ -513,12 +513,13 @@ class AdminAppShellTest : public QObject {
     window_->doOpenPreferencesDlg();
     auto* page = window_->configDialog()->findChild<GeneralPage*>();
     QVERIFY(page != nullptr);
+    window_->setWindowTitle("VorXAdmin 0123abcd");
     page->onLanguageChanged(QString::fromUtf8("Español"));
     QCoreApplication::processEvents();
     QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_es"));
     QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
     QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
-    QCOMPARE(window_->windowTitle(), QString("MainWindow"));
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin 0123abcd"));
 
     // Initial Settings while Spanish is used goes back to English and stores it.
     page->onInitialSettings();

@@ -180,12 +180,13 @@ class RibbonPagesTest : public QObject {
     LanguageManager manager(false);
     window.setLanguageManager(&manager);
     window.ribbon()->setCurrentTab(4);
+    window.setWindowTitle("VorXProcess 0123abcd");
     manager.setLanguage("Process_es");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&window, &change);
     QCOMPARE(window.interfaceLanguage(), QString("Process_es"));
     QCOMPARE(window.ribbon()->currentTab(), 4);
-    QCOMPARE(window.windowTitle(), QString("Ventana principal"));
+    QCOMPARE(window.windowTitle(), QString("VorXProcess 0123abcd"));
     QCOMPARE(window.ribbon()->pageTitle(1), QString(" Proyecto "));
     QCOMPARE(pageButtons(window, 7).size(), 2);
     manager.loadLanguage("Process_en");
