@@ -5,8 +5,10 @@
 #include <QtTest/QtTest>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -520,6 +522,12 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
     QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
     QCOMPARE(window_->windowTitle(), QString("VorXAdmin 0123abcd"));
+    for (const char* text : {"Nuevo", "Abrir", "Guardar como", "Ejecutar la creación", "Conectar", "Convertir",
+                             "Fusionar", "Acerca de"})
+      QVERIFY2(button(window_->ribbon(), QString::fromUtf8(text)) != nullptr, text);
+    QCOMPARE(QCoreApplication::translate("UtilForms", "Warning"), QString("Advertencia"));
+    QDialogButtonBox standard(QDialogButtonBox::Cancel);
+    QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
 
     // Initial Settings while Spanish is used goes back to English and stores it.
     page->onInitialSettings();
