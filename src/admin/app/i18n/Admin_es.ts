@@ -56,11 +56,11 @@
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios, si los hay, y volver a la ventana principal</translation>
     </message>
     <message>
         <source>Help</source>
@@ -68,72 +68,72 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la fuente de datos no es del tipo adecuado o no tiene campos</translation>
     </message>
 </context>
 <context>
     <name>AppendWindow</name>
     <message>
         <source>Append Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar base de datos</translation>
     </message>
     <message>
         <source>First database</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera base de datos</translation>
     </message>
     <message>
         <source>Second database</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda base de datos</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad pivote</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir base de datos</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de salida</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario debe ser .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad pivote no válida: </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Append tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de anexado</translation>
     </message>
     <message>
         <source>Append complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexado terminado</translation>
     </message>
 </context>
 <context>
     <name>BaseReport</name>
     <message>
         <source>This window writes no report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana no escribe ningún informe: %1</translation>
     </message>
 </context>
 <context>
     <name>BaseTab</name>
     <message>
         <source>The sum of the length of the field with the relative position is greater than the length of the variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma de la longitud del campo y de la posición relativa es mayor que la longitud de la variable.</translation>
     </message>
 </context>
 <context>
@@ -155,27 +155,27 @@
     <name>ConsolidateWindow</name>
     <message>
         <source>Consolidate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolidar base de datos</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el diccionario</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de salida</translation>
     </message>
     <message>
         <source>Consolidate progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la consolidación</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -183,22 +183,22 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Consolidate tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de consolidación</translation>
     </message>
     <message>
         <source>Consolidate complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolidación terminada</translation>
     </message>
 </context>
 <context>
     <name>ConversionReportTable</name>
     <message>
         <source>Conversion Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la conversión</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -206,262 +206,262 @@
     </message>
     <message>
         <source>Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Casos</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToJson</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos antigua Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos nueva VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de diccionario Vor7 de entrada</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de base de datos Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Start convertion</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la conversión</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToWip</name>
     <message>
         <source>Return new Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver del esquema de creación nuevo </translation>
     </message>
     <message>
         <source>Old </source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de esquema de creación Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DadA de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de esquema de creación V+TB de salida</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WIP de V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDdfToDcf</name>
     <message>
         <source>Tarvel data dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de datos Tarvel </translation>
     </message>
     <message>
         <source>CSPro layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño CSPro</translation>
     </message>
     <message>
         <source>Look for a V + TB DDF File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo DDF de V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB DDF files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DDF de V + TB </translation>
     </message>
     <message>
         <source>Look for a CsPro DCF File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo DCF de CsPro de salida</translation>
     </message>
     <message>
         <source>CsPro DCF Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DCF de CsPro </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicToDicx</name>
     <message>
         <source>Old dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario antiguo</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario nuevo</translation>
     </message>
     <message>
         <source>Look for a V + TB Database Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DIC de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario Vor7 de salida</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DicX de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDada</name>
     <message>
         <source>Dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario </translation>
     </message>
     <message>
         <source>Generation Schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de generación </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de esquema de creación Vor7 de salida</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DadA de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDic</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver del diccionario nuevo </translation>
     </message>
     <message>
         <source>Old format </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato antiguo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario V+TB de salida</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DIC de V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToVxdb</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos antigua Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos nueva VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de diccionario Vor7 de entrada</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de base de datos Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Convertion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la conversión</translation>
     </message>
     <message>
         <source>Input  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de entrada: %1</translation>
     </message>
     <message>
         <source>Output  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de salida: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToWxp</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver del diccionario nuevo </translation>
     </message>
     <message>
         <source>Old ASCII format </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ASCII antiguo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File in Ascii format for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario V+TB en formato ASCII de salida</translation>
     </message>
     <message>
         <source>V+TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WXP de V+TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertWindow</name>
     <message>
         <source>Convert Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir base de datos</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar el control de divulgación</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el diccionario</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de salida</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario debe ser .dicx</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -469,77 +469,77 @@
     </message>
     <message>
         <source>Cancel convertion?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar la conversión?</translation>
     </message>
     <message>
         <source>Convert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la conversión</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>Convert complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión terminada</translation>
     </message>
 </context>
 <context>
     <name>ConvertWipToDada</name>
     <message>
         <source>Old Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de creación antiguo </translation>
     </message>
     <message>
         <source>New </source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo </translation>
     </message>
     <message>
         <source>Look for a V + TB Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de esquema de creación V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WIP de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de esquema de creación Vor7 de salida</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DadA de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertWpxToDicx</name>
     <message>
         <source>Old ASCII dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario ASCII antiguo</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario nuevo</translation>
     </message>
     <message>
         <source>Look for a V + TB Dictionary File in Ascii format for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario V + TB en formato ASCII de entrada</translation>
     </message>
     <message>
         <source>V + TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WXP de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de diccionario Vor7 de salida</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos DicX de Vor7 </translation>
     </message>
 </context>
 <context>
@@ -557,11 +557,11 @@
     <name>CsProsetproperties</name>
     <message>
         <source>Dataset Dictionary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de diccionario del conjunto de datos</translation>
     </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de diccionario (*.dcf)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -569,54 +569,54 @@
     </message>
     <message>
         <source>Record Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Record type position in the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del tipo de registro en el archivo de entrada</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Record type length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del tipo de registro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Record type value for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del tipo de registro para este registro</translation>
     </message>
     <message>
         <source>Record types list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tipos de registro</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
 </context>
 <context>
     <name>Csvsetproperties</name>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos</translation>
     </message>
     <message>
         <source>CSV Separator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador del archivo CSV</translation>
     </message>
     <message>
         <source>Define the separator character for the csv generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el carácter separador del archivo csv</translation>
     </message>
     <message>
         <source>Space</source>
@@ -640,31 +640,31 @@
     </message>
     <message>
         <source>Load Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar campos</translation>
     </message>
     <message>
         <source>Has Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene encabezado</translation>
     </message>
     <message>
         <source>Source file has a header record with the files names</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen tiene un registro de encabezado con los nombres de los campos</translation>
     </message>
     <message>
         <source>Load from Datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar del archivo de datos</translation>
     </message>
     <message>
         <source>Load the list from the header in the data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la lista desde el encabezado del archivo de datos</translation>
     </message>
     <message>
         <source>Load from External</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar de un archivo externo</translation>
     </message>
     <message>
         <source>Load the list from a text file with one line for each file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la lista desde un archivo de texto con una línea por nombre</translation>
     </message>
     <message>
         <source>General</source>
@@ -672,35 +672,35 @@
     </message>
     <message>
         <source>CSV Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos CSV</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el botón derecho para ver el menú contextual</translation>
     </message>
     <message>
         <source>Add fields one by one to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir los campos uno a uno a la lista</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque uno o más campos de la lista para bajarlos</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them up</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque uno o más campos de la lista para subirlos</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to deletem them</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque uno o más campos de la lista para borrarlos</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>CSV files without a header line cannot be used to create a database: the column names are read from the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos CSV sin línea de encabezado no sirven para crear una base de datos: los nombres de las columnas se leen de la primera línea.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>Data file field must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicar el archivo de datos</translation>
     </message>
     <message>
         <source>The Data file [ %1 ] is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de datos [ %1 ]</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -721,7 +721,8 @@
     <message>
         <source>Erase all fields from the list?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todos los campos de la lista?
+</translation>
     </message>
 </context>
 <context>
@@ -817,38 +818,38 @@
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Relative position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición relativa</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
     <name>DatabaseToolWindow</name>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecución</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esquema</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -863,7 +864,7 @@
     <name>Dictionary1TreeModelExtend</name>
     <message>
         <source>The node already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nodo ya existe</translation>
     </message>
 </context>
 <context>
@@ -877,7 +878,7 @@
     <name>DicxConversionRun</name>
     <message>
         <source>Please enter the empty fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, complete los campos vacíos.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -889,38 +890,38 @@
     </message>
     <message>
         <source>Convertion completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión terminada</translation>
     </message>
 </context>
 <context>
     <name>DicxSchemeFile</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON no es un objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto JSON está vacío.</translation>
     </message>
     <message>
         <source>The file does not correspond to a config DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a una configuración DadAToJson</translation>
     </message>
     <message>
         <source>The file does not correspond to a config configDicXToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a una configuración configDicXToVxdb</translation>
     </message>
     <message>
         <source>Open file Convert DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de conversión DadAToJson</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto (*.json);;</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -928,15 +929,15 @@
     </message>
     <message>
         <source>Save Config DicxToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la configuración DicxToVxdb</translation>
     </message>
     <message>
         <source>Vxdb Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Vxdb (*.json)</translation>
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo json</translation>
     </message>
     <message>
         <source>Schema saved</source>
@@ -977,18 +978,18 @@
     <name>DownLoadWizard</name>
     <message>
         <source>Database Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga de la base de datos</translation>
     </message>
 </context>
 <context>
     <name>DownStep1</name>
     <message>
         <source>Step 1 - Define Output Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1 - Definir la base de datos de salida</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -996,22 +997,22 @@
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de selección</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a configDownload</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a una configuración configDownload</translation>
     </message>
 </context>
 <context>
     <name>DownStep2</name>
     <message>
         <source>Step 2 - Define Input Database Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2 - Definir la selección de áreas de la base de datos de entrada</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1034,7 +1035,7 @@
     <name>DownStep3</name>
     <message>
         <source>Step 3 - Select Filters and Last selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3 - Seleccionar los filtros y la última entidad seleccionable</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1054,49 +1055,49 @@
     </message>
     <message>
         <source>Make Entity Non Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer la entidad no seleccionable</translation>
     </message>
     <message>
         <source>Make Entity Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer la entidad seleccionable</translation>
     </message>
     <message>
         <source>Unmark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar para borrar</translation>
     </message>
     <message>
         <source>Mark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar para borrar</translation>
     </message>
 </context>
 <context>
     <name>DownStep4</name>
     <message>
         <source>Step 4 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 4 - Seleccionar las variables</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo en todas</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo en todas</translation>
     </message>
 </context>
 <context>
     <name>DownStep5</name>
     <message>
         <source>Step 5 - Create download database</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 5 - Crear la base de datos de descarga</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -1115,49 +1116,49 @@
     <name>DtoReportRunCreation</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de tablas de búsqueda de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la tabla de búsqueda</translation>
     </message>
 </context>
 <context>
     <name>EntityAliasCheck</name>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad ya existe</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad ya existe como alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto no válido</translation>
     </message>
 </context>
 <context>
     <name>ExtendStep1</name>
     <message>
         <source>Step 1 - Select Secondar Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1 - Seleccionar la base de datos secundaria</translation>
     </message>
     <message>
         <source>Primary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos primaria</translation>
     </message>
     <message>
         <source>Secondary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos secundaria</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -1165,7 +1166,7 @@
     </message>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario Vor7 (*.dicX);;Diccionario nuevo (*.vxdb)</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1176,7 +1177,7 @@
     <name>ExtendStep2</name>
     <message>
         <source>Step 2 - Extend Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2 - Extender las entidades</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1199,26 +1200,26 @@
     <name>ExtendStep3</name>
     <message>
         <source>Step 3 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3 - Seleccionar las variables</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
 </context>
 <context>
     <name>ExtendWizard</name>
     <message>
         <source>VorX Extend Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de extensión de VorX</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>En construcción</translation>
     </message>
 </context>
 <context>
@@ -1229,39 +1230,39 @@
     </message>
     <message>
         <source>Code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de código</translation>
     </message>
     <message>
         <source>Can be select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionable</translation>
     </message>
     <message>
         <source>Label variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de etiqueta</translation>
     </message>
     <message>
         <source>Weight variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de ponderación</translation>
     </message>
     <message>
         <source>Is virtual</source>
-        <translation type="unfinished"></translation>
+        <translation>Es virtual</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rama</translation>
     </message>
     <message>
         <source>Parent entity is not selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad padre no es seleccionable</translation>
     </message>
     <message>
         <source>Do not accept the selectable mark without having a string variable as a selection variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se acepta la marca de seleccionable sin una variable de texto como variable de selección.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1273,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1288,7 +1289,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -1303,23 +1304,23 @@
     </message>
     <message>
         <source>Input Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario de entrada</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esquema</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esquema</translation>
     </message>
     <message>
         <source>Entities   </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades   </translation>
     </message>
     <message>
         <source>Variables</source>
@@ -1327,11 +1328,11 @@
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar el control de divulgación</translation>
     </message>
     <message>
         <source>Encrypt database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar la base de datos</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1343,19 +1344,19 @@
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecución</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -1369,31 +1370,31 @@
     <name>LookupTableProperties</name>
     <message>
         <source>Lookup Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Input files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de entrada</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el botón derecho para ver el menú contextual</translation>
     </message>
     <message>
         <source>Add a new table lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una tabla de búsqueda</translation>
     </message>
     <message>
         <source>Delete the File Lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la tabla de búsqueda</translation>
     </message>
     <message>
         <source>File Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación del archivo</translation>
     </message>
     <message>
         <source>File identifier in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador del archivo en el sistema</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1401,39 +1402,39 @@
     </message>
     <message>
         <source>File label for documentation purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del archivo para la documentación</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos de entrada para la carga</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en el disco</translation>
     </message>
     <message>
         <source>Detects if the Source file is on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si el archivo de origen está en el disco</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el archivo de datos de entrada</translation>
     </message>
     <message>
         <source>Lookup Separator field</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Define the existing separator character in the input file, between the key and the value</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el carácter que separa la clave del valor en el archivo de entrada</translation>
     </message>
     <message>
         <source>Space</source>
@@ -1457,11 +1458,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close the form making no changes to the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana sin cambiar la carga</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1473,19 +1474,19 @@
     </message>
     <message>
         <source>Are you sure you want to delete table lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar la tabla de búsqueda [</translation>
     </message>
     <message>
         <source>] from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>] de la lista</translation>
     </message>
     <message>
         <source>Id Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de identificador</translation>
     </message>
     <message>
         <source>Lookup Id already exists in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>El identificador de la tabla de búsqueda ya está en la lista</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1493,27 +1494,27 @@
     </message>
     <message>
         <source>Frequency Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de frecuencia</translation>
     </message>
     <message>
         <source>Consistency check</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de consistencia</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>LookupProperties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Data File [</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos [</translation>
     </message>
     <message>
         <source>] does not exist in lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>] no existe en la tabla de búsqueda [</translation>
     </message>
 </context>
 <context>
@@ -1673,55 +1674,55 @@
     <name>MergeWindow</name>
     <message>
         <source>Merge Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar bases de datos</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de datos</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad pivote</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Databases size must be greater than 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe haber más de una base de datos</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir base de datos</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de salida</translation>
     </message>
     <message>
         <source>Databases must be array</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bases de datos deben ser una lista</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario debe ser .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad pivote no válida: </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Merge tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de fusión</translation>
     </message>
     <message>
         <source>Merge complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusión terminada</translation>
     </message>
 </context>
 <context>
@@ -1767,94 +1768,95 @@
     <name>ProjectCreationCheck</name>
     <message>
         <source>The CSV data source has no header line, so its fields have no names</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente de datos CSV no tiene línea de encabezado, así que sus campos no tienen nombre</translation>
     </message>
     <message>
         <source>An entity has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entidad no tiene nombre</translation>
     </message>
     <message>
         <source>Entity name %1 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad %1 está repetido</translation>
     </message>
     <message>
         <source>Entity %1: variable name %2 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: el nombre de variable %2 está repetido</translation>
     </message>
     <message>
         <source>Entity %1: a variable has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: una variable no tiene nombre</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: type &quot;%3&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1, variable %2: el tipo &quot;%3&quot; es desconocido</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: field length %3 is above %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1, variable %2: la longitud del campo %3 supera %4</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: code &quot;%3&quot; does not fit the type %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1, variable %2: el código &quot;%3&quot; no corresponde al tipo %4</translation>
     </message>
     <message>
         <source>Entity %1 is selectable and has no code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad %1 es seleccionable y no tiene variable de código</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not a STRING</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: la variable de código %2 no es STRING</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: la variable de código %2 no es una de sus variables</translation>
     </message>
     <message>
         <source>Entity %1: label variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: la variable de etiqueta %2 no es una de sus variables</translation>
     </message>
     <message>
         <source>Entity %1: weight variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad %1: la variable de ponderación %2 no es una de sus variables</translation>
     </message>
     <message>
         <source>The dictionary has no root entity</source>
-        <translation type="unfinished"></translation>
+        <translation>El diccionario no tiene entidad raíz</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON no es un objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto JSON está vacío.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a un esquema</translation>
     </message>
     <message>
         <source>Informative blog</source>
-        <translation type="unfinished"></translation>
+        <translation>Blog informativo</translation>
     </message>
     <message>
         <source>Wrong DataSet definition file. Do you want to select a new file?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de definición del conjunto de datos incorrecto. ¿Desea seleccionar otro archivo?
+</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
     <message>
         <source>The project was saved. Creating a database from it will refuse or ignore:</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto se guardó. Al crear una base de datos a partir de él se rechazará o ignorará:</translation>
     </message>
 </context>
 <context>
@@ -1881,23 +1883,23 @@
     </message>
     <message>
         <source>The typed character string already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto escrito ya existe</translation>
     </message>
     <message>
         <source>The typed character string already exists as the alias of a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto escrito ya existe como alias de una variable</translation>
     </message>
     <message>
         <source>The value already exists as the name/alias of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como nombre/alias de una variable </translation>
     </message>
     <message>
         <source>The value already exists as the name-entity/name-variable/alias</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como nombre de entidad/nombre de variable/alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto no válido</translation>
     </message>
 </context>
 <context>
@@ -1947,238 +1949,238 @@
     <name>ReportCreateBdd</name>
     <message>
         <source>Entity/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad/Variable</translation>
     </message>
     <message>
         <source>Registers/Valid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No apply</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplica</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido</translation>
     </message>
     <message>
         <source>Pointer/Data File/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero/Archivo de datos/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de creación de base de datos de VorX</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad/Variable</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplica</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero/Archivo de datos/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de creación de base de datos de VorX</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe en un archivo</translation>
     </message>
 </context>
 <context>
     <name>ReportCreateBddExporter</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad/Variable</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplica</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero/Archivo de datos/Filtro</translation>
     </message>
 </context>
 <context>
     <name>ReportLookup</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de tablas de búsqueda de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la tabla de búsqueda</translation>
     </message>
 </context>
 <context>
     <name>ReportLookups</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de diccionario de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>No error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mensajes de error</translation>
     </message>
     <message>
         <source>Lookup Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de tablas de búsqueda</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe en un archivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Excel (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>ReportLookupsExporter</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
 </context>
 <context>
     <name>RunCreateDataSourcePage</name>
     <message>
         <source>Step 2.- Define Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2.- Definir el archivo de entrada</translation>
     </message>
     <message>
         <source>Data source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de datos</translation>
     </message>
     <message>
         <source>Original data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos original</translation>
     </message>
     <message>
         <source>Select data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el archivo de datos</translation>
     </message>
     <message>
         <source>Project (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto (*.dat)</translation>
     </message>
 </context>
 <context>
@@ -2189,23 +2191,23 @@
     </message>
     <message>
         <source>Finish- Generate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin - Generar la base de datos</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Not aplicable and invalid in range</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable y no válido en el rango</translation>
     </message>
     <message>
         <source>No range in the generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin rango en la generación</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2224,7 +2226,7 @@
     <name>RunCreateSelectVariablesPage</name>
     <message>
         <source>Step 3.- Select Entities/Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3.- Seleccionar entidades/variables</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2232,74 +2234,74 @@
     </message>
     <message>
         <source>Selected variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables seleccionadas</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo en todas</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo en todas</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades</translation>
     </message>
     <message>
         <source>Code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de códigos</translation>
     </message>
     <message>
         <source>SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de divulgación</translation>
     </message>
     <message>
         <source>Create compound code</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear código compuesto</translation>
     </message>
     <message>
         <source>Check data sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la secuencia de datos</translation>
     </message>
     <message>
         <source>Break on record type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar por tipo de registro</translation>
     </message>
     <message>
         <source>All checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo marcado</translation>
     </message>
     <message>
         <source>All unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo desmarcado</translation>
     </message>
 </context>
 <context>
     <name>RuncreateDbParameters</name>
     <message>
         <source>Step 1 - Define database parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1 - Definir los parámetros de la base de datos</translation>
     </message>
     <message>
         <source>Project file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de proyecto</translation>
     </message>
     <message>
         <source>Run by Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar por esquema</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2311,27 +2313,27 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON no es un objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto JSON está vacío.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a un esquema</translation>
     </message>
     <message>
         <source>Open file Run Creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de creación</translation>
     </message>
     <message>
         <source>Project (*.json)</source>
@@ -2342,7 +2344,7 @@
     <name>Runcreation</name>
     <message>
         <source>Database Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Generación de la base de datos</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2362,7 @@
     <name>SourceFieldPropertiesFrm</name>
     <message>
         <source>Source field properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del campo de origen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2372,15 +2374,15 @@
     </message>
     <message>
         <source>Field type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de campo</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2396,11 +2398,11 @@
     </message>
     <message>
         <source>Source field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de origen</translation>
     </message>
     <message>
         <source>Value labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas de valores</translation>
     </message>
     <message>
         <source>Code</source>
@@ -2408,11 +2410,11 @@
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2424,18 +2426,18 @@
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Code value and labels for the categories (display only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos y etiquetas de las categorías (solo visualización)</translation>
     </message>
 </context>
 <context>
     <name>SourceFileSetProperties</name>
     <message>
         <source>Dataset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conjunto de datos</translation>
     </message>
     <message>
         <source>General</source>
@@ -2443,15 +2445,15 @@
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>Data File (from the DADA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos (del archivo DADA)</translation>
     </message>
     <message>
         <source>SPSS Files (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SPSS (*.sav)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -2459,14 +2461,14 @@
     </message>
     <message>
         <source>STATA Files (*.dta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos STATA (*.dta)</translation>
     </message>
 </context>
 <context>
     <name>SplitDialog</name>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario Vor7 (*.dicX);;Diccionario nuevo (*.vxdb)</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -2478,7 +2480,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -2490,42 +2492,42 @@
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo json</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de selección</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a split</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde a una división</translation>
     </message>
     <message>
         <source>The file does not correspond</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no corresponde</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>En construcción</translation>
     </message>
 </context>
 <context>
     <name>TCSPro</name>
     <message>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>&lt;b&gt;A decimal number was found&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Se encontró un número decimal&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Would you like to convert it to an integer number?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea convertirlo en un número entero?</translation>
     </message>
 </context>
 <context>
@@ -2540,12 +2542,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de %1</translation>
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La definición de la entidad ha sido modificada. ¿Guardar los cambios?
+</translation>
     </message>
 </context>
 <context>
@@ -2556,11 +2559,11 @@
     </message>
     <message>
         <source>Thecnical specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificación técnica</translation>
     </message>
     <message>
         <source>Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de datos</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2568,12 +2571,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de %1</translation>
     </message>
     <message>
         <source>Variable definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La definición de la variable ha sido modificada. ¿Guardar los cambios?
+</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2588,7 @@
     </message>
     <message>
         <source>Not aplicable</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <source>Missing value</source>
@@ -2592,7 +2596,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2600,7 +2604,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2608,14 +2612,14 @@
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
     <name>TfrmDictionary</name>
     <message>
         <source>...New</source>
-        <translation type="unfinished"></translation>
+        <translation>...Nuevo</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -2627,43 +2631,43 @@
     </message>
     <message>
         <source>Rename entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar la entidad</translation>
     </message>
     <message>
         <source>Add child entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una entidad hija</translation>
     </message>
     <message>
         <source>Insert brother entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una entidad hermana</translation>
     </message>
     <message>
         <source>Delete entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la entidad</translation>
     </message>
     <message>
         <source>Cut branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la rama</translation>
     </message>
     <message>
         <source>Paste branch under</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar la rama debajo</translation>
     </message>
     <message>
         <source>Paste branch over</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar la rama encima</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad seleccionable</translation>
     </message>
     <message>
         <source>Check values</source>
@@ -2675,7 +2679,7 @@
     </message>
     <message>
         <source>Database information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la base de datos</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2683,23 +2687,23 @@
     </message>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro...</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de confirmación</translation>
     </message>
     <message>
         <source>Do you want to delete the variable?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea borrar la variable?</translation>
     </message>
     <message>
         <source>Rename variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar la variable</translation>
     </message>
     <message>
         <source>Delete select variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar las variables seleccionadas</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2715,33 +2719,35 @@
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <source>Wrong type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo incorrecto:</translation>
     </message>
     <message>
         <source>Data source file: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la fuente de datos: 
+</translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>
+no es del tipo adecuado o no tiene campos</translation>
     </message>
     <message>
         <source>DataSet Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del conjunto de datos</translation>
     </message>
     <message>
         <source>CSV File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del archivo CSV</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -2752,31 +2758,31 @@ is not of the appropriate type or has no fields</source>
     <name>ToolsReport</name>
     <message>
         <source>The report is not written to files.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe no se escribe en archivos.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
 </context>
 <context>
@@ -2826,57 +2832,57 @@ is not of the appropriate type or has no fields</source>
     <name>ValidateExistPath</name>
     <message>
         <source>File: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe. ¿Desea cargarlo?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Path: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta %1 no existe. ¿Desea cargarla?</translation>
     </message>
 </context>
 <context>
     <name>VariableFieldCheck</name>
     <message>
         <source>The value already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe</translation>
     </message>
     <message>
         <source>The value already exists as the name of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como alias de una variable </translation>
     </message>
     <message>
         <source>The value already exists as the name of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como nombre de entidad</translation>
     </message>
     <message>
         <source>The value already exists as the alias of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como alias de entidad</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto no válido</translation>
     </message>
     <message>
         <source>The value already exists as the group of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor ya existe como grupo de entidad</translation>
     </message>
 </context>
 <context>
     <name>VariableFilePickUp</name>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos de entrada para la carga</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en el disco</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el archivo de datos de entrada</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2891,23 +2897,23 @@ is not of the appropriate type or has no fields</source>
     <name>dictionaryTreeModel</name>
     <message>
         <source>Entity name already exists as a group name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad ya existe como nombre de grupo</translation>
     </message>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad ya existe</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de entidad ya existe como alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto no válido</translation>
     </message>
     <message>
         <source>Chain with length greater than 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de más de 50 caracteres</translation>
     </message>
 </context>
 </TS>

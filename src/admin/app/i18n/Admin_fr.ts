@@ -56,11 +56,11 @@
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les éventuelles modifications et revenir à la fenêtre principale</translation>
     </message>
     <message>
         <source>Help</source>
@@ -68,72 +68,72 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     </message>
 </context>
 <context>
     <name>AppendWindow</name>
     <message>
         <source>Append Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une base de données</translation>
     </message>
     <message>
         <source>First database</source>
-        <translation type="unfinished"></translation>
+        <translation>Première base de données</translation>
     </message>
     <message>
         <source>Second database</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième base de données</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité pivot</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une base de données</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire doit être .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entité pivot non valide : </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Append tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil d&apos;ajout</translation>
     </message>
     <message>
         <source>Append complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout terminé</translation>
     </message>
 </context>
 <context>
     <name>BaseReport</name>
     <message>
         <source>This window writes no report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre n&apos;écrit aucun rapport : %1</translation>
     </message>
 </context>
 <context>
     <name>BaseTab</name>
     <message>
         <source>The sum of the length of the field with the relative position is greater than the length of the variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somme de la longueur du champ et de la position relative dépasse la longueur de la variable.</translation>
     </message>
 </context>
 <context>
@@ -155,27 +155,27 @@
     <name>ConsolidateWindow</name>
     <message>
         <source>Consolidate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolider une base de données</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dictionnaire</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Consolidate progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la consolidation</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -183,22 +183,22 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Consolidate tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de consolidation</translation>
     </message>
     <message>
         <source>Consolidate complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolidation terminée</translation>
     </message>
 </context>
 <context>
     <name>ConversionReportTable</name>
     <message>
         <source>Conversion Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de conversion</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -206,262 +206,262 @@
     </message>
     <message>
         <source>Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Cas</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToJson</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne base Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle base VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de dictionnaire Vor7 en entrée</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de base Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Start convertion</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la conversion</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToWip</name>
     <message>
         <source>Return new Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Retour du nouveau schéma de création </translation>
     </message>
     <message>
         <source>Old </source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de schéma de création Vor7 en entrée</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DadA de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de schéma de création V+TB en sortie</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WIP de V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDdfToDcf</name>
     <message>
         <source>Tarvel data dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire de données Tarvel </translation>
     </message>
     <message>
         <source>CSPro layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition CSPro</translation>
     </message>
     <message>
         <source>Look for a V + TB DDF File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier DDF de V + TB en entrée</translation>
     </message>
     <message>
         <source>V + TB DDF files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DDF de V + TB </translation>
     </message>
     <message>
         <source>Look for a CsPro DCF File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier DCF de CsPro en sortie</translation>
     </message>
     <message>
         <source>CsPro DCF Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DCF de CsPro </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicToDicx</name>
     <message>
         <source>Old dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien dictionnaire</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dictionnaire</translation>
     </message>
     <message>
         <source>Look for a V + TB Database Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire V + TB en entrée</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DIC de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire Vor7 en sortie</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DicX de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDada</name>
     <message>
         <source>Dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire </translation>
     </message>
     <message>
         <source>Generation Schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma de génération </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de schéma de création Vor7 en sortie</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DadA de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDic</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Retour du nouveau dictionnaire </translation>
     </message>
     <message>
         <source>Old format </source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien format </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire V+TB en sortie</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DIC de V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToVxdb</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne base Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle base VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de dictionnaire Vor7 en entrée</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de base Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Convertion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la conversion</translation>
     </message>
     <message>
         <source>Input  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données en entrée : %1</translation>
     </message>
     <message>
         <source>Output  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données en sortie : %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToWxp</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Retour du nouveau dictionnaire </translation>
     </message>
     <message>
         <source>Old ASCII format </source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien format ASCII </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DicX de Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File in Ascii format for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire V+TB au format ASCII en sortie</translation>
     </message>
     <message>
         <source>V+TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WXP de V+TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertWindow</name>
     <message>
         <source>Convert Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir une base de données</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer le contrôle de divulgation</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dictionnaire</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire doit être .dicx</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -469,77 +469,77 @@
     </message>
     <message>
         <source>Cancel convertion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la conversion ?</translation>
     </message>
     <message>
         <source>Convert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la conversion</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Convert complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion terminée</translation>
     </message>
 </context>
 <context>
     <name>ConvertWipToDada</name>
     <message>
         <source>Old Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien schéma de création </translation>
     </message>
     <message>
         <source>New </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau </translation>
     </message>
     <message>
         <source>Look for a V + TB Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de schéma de création V + TB en entrée</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WIP de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de schéma de création Vor7 en sortie</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DadA de Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertWpxToDicx</name>
     <message>
         <source>Old ASCII dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien dictionnaire ASCII</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dictionnaire</translation>
     </message>
     <message>
         <source>Look for a V + TB Dictionary File in Ascii format for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire V + TB au format ASCII en entrée</translation>
     </message>
     <message>
         <source>V + TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WXP de V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de dictionnaire Vor7 en sortie</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers DicX de Vor7 </translation>
     </message>
 </context>
 <context>
@@ -557,11 +557,11 @@
     <name>CsProsetproperties</name>
     <message>
         <source>Dataset Dictionary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de dictionnaire du jeu de données</translation>
     </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de dictionnaire (*.dcf)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -569,54 +569,54 @@
     </message>
     <message>
         <source>Record Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Record type position in the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du type d&apos;enregistrement dans le fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Record type length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Record type value for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du type d&apos;enregistrement de cet enregistrement</translation>
     </message>
     <message>
         <source>Record types list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des types d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs</translation>
     </message>
 </context>
 <context>
     <name>Csvsetproperties</name>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données</translation>
     </message>
     <message>
         <source>CSV Separator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur du fichier CSV</translation>
     </message>
     <message>
         <source>Define the separator character for the csv generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez le caractère séparateur du fichier csv</translation>
     </message>
     <message>
         <source>Space</source>
@@ -640,31 +640,31 @@
     </message>
     <message>
         <source>Load Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les champs</translation>
     </message>
     <message>
         <source>Has Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec en-tête</translation>
     </message>
     <message>
         <source>Source file has a header record with the files names</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier source a une ligne d&apos;en-tête avec les noms des champs</translation>
     </message>
     <message>
         <source>Load from Datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger depuis le fichier de données</translation>
     </message>
     <message>
         <source>Load the list from the header in the data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la liste depuis l&apos;en-tête du fichier de données</translation>
     </message>
     <message>
         <source>Load from External</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger depuis un fichier externe</translation>
     </message>
     <message>
         <source>Load the list from a text file with one line for each file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la liste depuis un fichier texte, un nom par ligne</translation>
     </message>
     <message>
         <source>General</source>
@@ -672,35 +672,35 @@
     </message>
     <message>
         <source>CSV Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs CSV</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le bouton droit pour voir le menu contextuel</translation>
     </message>
     <message>
         <source>Add fields one by one to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les champs un par un à la liste</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them down</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez un ou plusieurs champs de la liste pour les descendre</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez un ou plusieurs champs de la liste pour les monter</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to deletem them</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez un ou plusieurs champs de la liste pour les supprimer</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs</translation>
     </message>
     <message>
         <source>CSV files without a header line cannot be used to create a database: the column names are read from the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers CSV sans ligne d&apos;en-tête ne peuvent pas servir à créer une base de données : les noms des colonnes sont lus sur la première ligne.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>Data file field must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données doit être indiqué</translation>
     </message>
     <message>
         <source>The Data file [ %1 ] is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données [ %1 ] est introuvable</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -721,7 +721,8 @@
     <message>
         <source>Erase all fields from the list?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les champs de la liste ?
+</translation>
     </message>
 </context>
 <context>
@@ -817,38 +818,38 @@
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Relative position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position relative</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
     <name>DatabaseToolWindow</name>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un schéma</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le schéma</translation>
     </message>
     <message>
         <source>Run</source>
@@ -863,7 +864,7 @@
     <name>Dictionary1TreeModelExtend</name>
     <message>
         <source>The node already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nœud existe déjà</translation>
     </message>
 </context>
 <context>
@@ -877,7 +878,7 @@
     <name>DicxConversionRun</name>
     <message>
         <source>Please enter the empty fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez remplir les champs vides.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -889,38 +890,38 @@
     </message>
     <message>
         <source>Convertion completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion terminée</translation>
     </message>
 </context>
 <context>
     <name>DicxSchemeFile</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le document JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet JSON est vide.</translation>
     </message>
     <message>
         <source>The file does not correspond to a config DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à une configuration DadAToJson</translation>
     </message>
     <message>
         <source>The file does not correspond to a config configDicXToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à une configuration configDicXToVxdb</translation>
     </message>
     <message>
         <source>Open file Convert DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de conversion DadAToJson</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet (*.json);;</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -928,15 +929,15 @@
     </message>
     <message>
         <source>Save Config DicxToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration DicxToVxdb</translation>
     </message>
     <message>
         <source>Vxdb Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Vxdb (*.json)</translation>
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;enregistrement du fichier json</translation>
     </message>
     <message>
         <source>Schema saved</source>
@@ -977,18 +978,18 @@
     <name>DownLoadWizard</name>
     <message>
         <source>Database Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la base de données</translation>
     </message>
 </context>
 <context>
     <name>DownStep1</name>
     <message>
         <source>Step 1 - Define Output Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Définir la base de données de sortie</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -996,22 +997,22 @@
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de sélection</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a configDownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à une configuration configDownload</translation>
     </message>
 </context>
 <context>
     <name>DownStep2</name>
     <message>
         <source>Step 2 - Define Input Database Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 - Définir la sélection des zones de la base d&apos;entrée</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1034,7 +1035,7 @@
     <name>DownStep3</name>
     <message>
         <source>Step 3 - Select Filters and Last selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 - Choisir les filtres et la dernière entité sélectionnable</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1054,49 +1055,49 @@
     </message>
     <message>
         <source>Make Entity Non Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre l&apos;entité non sélectionnable</translation>
     </message>
     <message>
         <source>Make Entity Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre l&apos;entité sélectionnable</translation>
     </message>
     <message>
         <source>Unmark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher pour supprimer</translation>
     </message>
     <message>
         <source>Mark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher pour supprimer</translation>
     </message>
 </context>
 <context>
     <name>DownStep4</name>
     <message>
         <source>Step 4 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 4 - Choisir les variables</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher partout</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher partout</translation>
     </message>
 </context>
 <context>
     <name>DownStep5</name>
     <message>
         <source>Step 5 - Create download database</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 5 - Créer la base de téléchargement</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -1115,49 +1116,49 @@
     <name>DtoReportRunCreation</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des tables de correspondance de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la table de correspondance</translation>
     </message>
 </context>
 <context>
     <name>EntityAliasCheck</name>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité existe déjà</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité existe déjà comme alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non valide</translation>
     </message>
 </context>
 <context>
     <name>ExtendStep1</name>
     <message>
         <source>Step 1 - Select Secondar Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Choisir la base de données secondaire</translation>
     </message>
     <message>
         <source>Primary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données principale</translation>
     </message>
     <message>
         <source>Secondary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données secondaire</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -1165,7 +1166,7 @@
     </message>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire Vor7 (*.dicX);;Nouveau dictionnaire (*.vxdb)</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1176,7 +1177,7 @@
     <name>ExtendStep2</name>
     <message>
         <source>Step 2 - Extend Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 - Étendre les entités</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1199,26 +1200,26 @@
     <name>ExtendStep3</name>
     <message>
         <source>Step 3 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 - Choisir les variables</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
 </context>
 <context>
     <name>ExtendWizard</name>
     <message>
         <source>VorX Extend Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils d&apos;extension de VorX</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>En construction</translation>
     </message>
 </context>
 <context>
@@ -1229,39 +1230,39 @@
     </message>
     <message>
         <source>Code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de code</translation>
     </message>
     <message>
         <source>Can be select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnable</translation>
     </message>
     <message>
         <source>Label variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de libellé</translation>
     </message>
     <message>
         <source>Weight variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de pondération</translation>
     </message>
     <message>
         <source>Is virtual</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Branche</translation>
     </message>
     <message>
         <source>Parent entity is not selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entité parente n&apos;est pas sélectionnable</translation>
     </message>
     <message>
         <source>Do not accept the selectable mark without having a string variable as a selection variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La marque sélectionnable n&apos;est acceptée qu&apos;avec une variable texte comme variable de sélection.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1273,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1288,7 +1289,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -1303,23 +1304,23 @@
     </message>
     <message>
         <source>Input Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire en entrée</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un schéma</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le schéma</translation>
     </message>
     <message>
         <source>Entities   </source>
-        <translation type="unfinished"></translation>
+        <translation>Entités   </translation>
     </message>
     <message>
         <source>Variables</source>
@@ -1327,11 +1328,11 @@
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer le contrôle de divulgation</translation>
     </message>
     <message>
         <source>Encrypt database</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer la base de données</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1343,19 +1344,19 @@
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -1369,31 +1370,31 @@
     <name>LookupTableProperties</name>
     <message>
         <source>Lookup Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la table de correspondance</translation>
     </message>
     <message>
         <source>Input files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;entrée</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le bouton droit pour voir le menu contextuel</translation>
     </message>
     <message>
         <source>Add a new table lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une table de correspondance</translation>
     </message>
     <message>
         <source>Delete the File Lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la table de correspondance</translation>
     </message>
     <message>
         <source>File Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification du fichier</translation>
     </message>
     <message>
         <source>File identifier in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant du fichier dans le système</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1401,39 +1402,39 @@
     </message>
     <message>
         <source>File label for documentation purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du fichier pour la documentation</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données d&apos;entrée du chargement</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent sur le disque</translation>
     </message>
     <message>
         <source>Detects if the Source file is on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le fichier source est sur le disque</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le fichier de données d&apos;entrée</translation>
     </message>
     <message>
         <source>Lookup Separator field</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de la table de correspondance</translation>
     </message>
     <message>
         <source>Define the existing separator character in the input file, between the key and the value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez le caractère qui sépare la clé de la valeur dans le fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>Space</source>
@@ -1457,11 +1458,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close the form making no changes to the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre sans modifier le chargement</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1473,19 +1474,19 @@
     </message>
     <message>
         <source>Are you sure you want to delete table lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la table de correspondance [</translation>
     </message>
     <message>
         <source>] from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>] de la liste</translation>
     </message>
     <message>
         <source>Id Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement d&apos;identifiant</translation>
     </message>
     <message>
         <source>Lookup Id already exists in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant de la table de correspondance est déjà dans la liste</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1493,27 +1494,27 @@
     </message>
     <message>
         <source>Frequency Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de fréquence</translation>
     </message>
     <message>
         <source>Consistency check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de cohérence</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>LookupProperties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la table de correspondance</translation>
     </message>
     <message>
         <source>Data File [</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données [</translation>
     </message>
     <message>
         <source>] does not exist in lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>] n&apos;existe pas dans la table de correspondance [</translation>
     </message>
 </context>
 <context>
@@ -1673,55 +1674,55 @@
     <name>MergeWindow</name>
     <message>
         <source>Merge Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des bases de données</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases de données</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité pivot</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Databases size must be greater than 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut plus d&apos;une base de données</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une base de données</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Databases must be array</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bases de données doivent être une liste</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire doit être .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entité pivot non valide : </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Merge tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de fusion</translation>
     </message>
     <message>
         <source>Merge complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion terminée</translation>
     </message>
 </context>
 <context>
@@ -1767,94 +1768,95 @@
     <name>ProjectCreationCheck</name>
     <message>
         <source>The CSV data source has no header line, so its fields have no names</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données CSV n&apos;a pas de ligne d&apos;en-tête : ses champs n&apos;ont pas de nom</translation>
     </message>
     <message>
         <source>An entity has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entité n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>Entity name %1 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité %1 est répété</translation>
     </message>
     <message>
         <source>Entity %1: variable name %2 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : le nom de variable %2 est répété</translation>
     </message>
     <message>
         <source>Entity %1: a variable has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : une variable n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: type &quot;%3&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1, variable %2 : le type « %3 » est inconnu</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: field length %3 is above %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1, variable %2 : la longueur du champ %3 dépasse %4</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: code &quot;%3&quot; does not fit the type %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1, variable %2 : le code « %3 » ne convient pas au type %4</translation>
     </message>
     <message>
         <source>Entity %1 is selectable and has no code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entité %1 est sélectionnable et n&apos;a pas de variable de code</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not a STRING</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : la variable de code %2 n&apos;est pas STRING</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : la variable de code %2 n&apos;est pas l&apos;une de ses variables</translation>
     </message>
     <message>
         <source>Entity %1: label variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : la variable de libellé %2 n&apos;est pas l&apos;une de ses variables</translation>
     </message>
     <message>
         <source>Entity %1: weight variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité %1 : la variable de pondération %2 n&apos;est pas l&apos;une de ses variables</translation>
     </message>
     <message>
         <source>The dictionary has no root entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dictionnaire n&apos;a pas d&apos;entité racine</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le document JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet JSON est vide.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à un schéma</translation>
     </message>
     <message>
         <source>Informative blog</source>
-        <translation type="unfinished"></translation>
+        <translation>Blog d&apos;information</translation>
     </message>
     <message>
         <source>Wrong DataSet definition file. Do you want to select a new file?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de définition du jeu de données incorrect. Voulez-vous choisir un autre fichier ?
+</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
     <message>
         <source>The project was saved. Creating a database from it will refuse or ignore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet a été enregistré. La création d&apos;une base de données à partir de lui refusera ou ignorera :</translation>
     </message>
 </context>
 <context>
@@ -1881,23 +1883,23 @@
     </message>
     <message>
         <source>The typed character string already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte saisi existe déjà</translation>
     </message>
     <message>
         <source>The typed character string already exists as the alias of a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte saisi existe déjà comme alias d&apos;une variable</translation>
     </message>
     <message>
         <source>The value already exists as the name/alias of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme nom/alias d&apos;une variable </translation>
     </message>
     <message>
         <source>The value already exists as the name-entity/name-variable/alias</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme nom d&apos;entité/nom de variable/alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non valide</translation>
     </message>
 </context>
 <context>
@@ -1947,238 +1949,238 @@
     <name>ReportCreateBdd</name>
     <message>
         <source>Entity/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité/Variable</translation>
     </message>
     <message>
         <source>Registers/Valid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements/Valeurs valides</translation>
     </message>
     <message>
         <source>No apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide</translation>
     </message>
     <message>
         <source>Pointer/Data File/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
     </message>
     <message>
         <source>VorX Create BD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de création de base de VorX</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité/Variable</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements/Valeurs valides</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de création de base de VorX</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport dans un fichier</translation>
     </message>
 </context>
 <context>
     <name>ReportCreateBddExporter</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité/Variable</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements/Valeurs valides</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
     </message>
 </context>
 <context>
     <name>ReportLookup</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des tables de correspondance de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la table de correspondance</translation>
     </message>
 </context>
 <context>
     <name>ReportLookups</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de dictionnaire de VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de la table de correspondance</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la table de correspondance</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectif</translation>
     </message>
     <message>
         <source>No error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message d&apos;erreur</translation>
     </message>
     <message>
         <source>Lookup Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport des tables de correspondance</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport dans un fichier</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Excel (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>ReportLookupsExporter</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
     <name>RunCreateDataSourcePage</name>
     <message>
         <source>Step 2.- Define Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2.- Définir le fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>Data source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données</translation>
     </message>
     <message>
         <source>Original data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données d&apos;origine</translation>
     </message>
     <message>
         <source>Select data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de données</translation>
     </message>
     <message>
         <source>Project (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet (*.dat)</translation>
     </message>
 </context>
 <context>
@@ -2189,23 +2191,23 @@
     </message>
     <message>
         <source>Finish- Generate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin - Générer la base de données</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Not aplicable and invalid in range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet et non valide dans la plage</translation>
     </message>
     <message>
         <source>No range in the generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de plage dans la génération</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le schéma</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2224,7 +2226,7 @@
     <name>RunCreateSelectVariablesPage</name>
     <message>
         <source>Step 3.- Select Entities/Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3.- Choisir les entités/variables</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2232,74 +2234,74 @@
     </message>
     <message>
         <source>Selected variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables choisies</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher partout</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher partout</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entités</translation>
     </message>
     <message>
         <source>Code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de codes</translation>
     </message>
     <message>
         <source>SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de divulgation</translation>
     </message>
     <message>
         <source>Create compound code</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un code composé</translation>
     </message>
     <message>
         <source>Check data sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la séquence des données</translation>
     </message>
     <message>
         <source>Break on record type</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper par type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>All checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout coché</translation>
     </message>
     <message>
         <source>All unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décoché</translation>
     </message>
 </context>
 <context>
     <name>RuncreateDbParameters</name>
     <message>
         <source>Step 1 - Define database parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 - Définir les paramètres de la base de données</translation>
     </message>
     <message>
         <source>Project file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement du fichier de projet</translation>
     </message>
     <message>
         <source>Run by Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer par schéma</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un schéma</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2311,27 +2313,27 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le document JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet JSON est vide.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à un schéma</translation>
     </message>
     <message>
         <source>Open file Run Creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de création</translation>
     </message>
     <message>
         <source>Project (*.json)</source>
@@ -2342,7 +2344,7 @@
     <name>Runcreation</name>
     <message>
         <source>Database Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la base de données</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2362,7 @@
     <name>SourceFieldPropertiesFrm</name>
     <message>
         <source>Source field properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du champ source</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2372,15 +2374,15 @@
     </message>
     <message>
         <source>Field type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de champ</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2396,11 +2398,11 @@
     </message>
     <message>
         <source>Source field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ source</translation>
     </message>
     <message>
         <source>Value labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellés des valeurs</translation>
     </message>
     <message>
         <source>Code</source>
@@ -2408,11 +2410,11 @@
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2424,18 +2426,18 @@
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Code value and labels for the categories (display only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes et libellés des catégories (affichage seulement)</translation>
     </message>
 </context>
 <context>
     <name>SourceFileSetProperties</name>
     <message>
         <source>Dataset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de jeu de données</translation>
     </message>
     <message>
         <source>General</source>
@@ -2443,15 +2445,15 @@
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs</translation>
     </message>
     <message>
         <source>Data File (from the DADA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données (du fichier DADA)</translation>
     </message>
     <message>
         <source>SPSS Files (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers SPSS (*.sav)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -2459,14 +2461,14 @@
     </message>
     <message>
         <source>STATA Files (*.dta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers STATA (*.dta)</translation>
     </message>
 </context>
 <context>
     <name>SplitDialog</name>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire Vor7 (*.dicX);;Nouveau dictionnaire (*.vxdb)</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -2478,7 +2480,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -2490,42 +2492,42 @@
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;enregistrement du fichier json</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de sélection</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a split</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à une division</translation>
     </message>
     <message>
         <source>The file does not correspond</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>En construction</translation>
     </message>
 </context>
 <context>
     <name>TCSPro</name>
     <message>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>&lt;b&gt;A decimal number was found&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Un nombre décimal a été trouvé&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Would you like to convert it to an integer number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous le convertir en nombre entier ?</translation>
     </message>
 </context>
 <context>
@@ -2540,12 +2542,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de %1</translation>
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La définition de l&apos;entité a été modifiée. Enregistrer les modifications ?
+</translation>
     </message>
 </context>
 <context>
@@ -2556,11 +2559,11 @@
     </message>
     <message>
         <source>Thecnical specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécification technique</translation>
     </message>
     <message>
         <source>Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2568,12 +2571,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de %1</translation>
     </message>
     <message>
         <source>Variable definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La définition de la variable a été modifiée. Enregistrer les modifications ?
+</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2588,7 @@
     </message>
     <message>
         <source>Not aplicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non applicable</translation>
     </message>
     <message>
         <source>Missing value</source>
@@ -2592,7 +2596,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2600,7 +2604,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2608,14 +2612,14 @@
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
     <name>TfrmDictionary</name>
     <message>
         <source>...New</source>
-        <translation type="unfinished"></translation>
+        <translation>...Nouveau</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -2627,43 +2631,43 @@
     </message>
     <message>
         <source>Rename entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;entité</translation>
     </message>
     <message>
         <source>Add child entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entité fille</translation>
     </message>
     <message>
         <source>Insert brother entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une entité sœur</translation>
     </message>
     <message>
         <source>Delete entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;entité</translation>
     </message>
     <message>
         <source>Cut branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la branche</translation>
     </message>
     <message>
         <source>Paste branch under</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la branche en dessous</translation>
     </message>
     <message>
         <source>Paste branch over</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la branche au-dessus</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité sélectionnable</translation>
     </message>
     <message>
         <source>Check values</source>
@@ -2675,7 +2679,7 @@
     </message>
     <message>
         <source>Database information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la base de données</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2683,23 +2687,23 @@
     </message>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre...</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de confirmation</translation>
     </message>
     <message>
         <source>Do you want to delete the variable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer la variable ?</translation>
     </message>
     <message>
         <source>Rename variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la variable</translation>
     </message>
     <message>
         <source>Delete select variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les variables sélectionnées</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2715,33 +2719,35 @@
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe</translation>
     </message>
     <message>
         <source>Wrong type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type incorrect :</translation>
     </message>
     <message>
         <source>Data source file: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de la source de données : 
+</translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>
+n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     </message>
     <message>
         <source>DataSet Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du jeu de données</translation>
     </message>
     <message>
         <source>CSV File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du fichier CSV</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -2752,31 +2758,31 @@ is not of the appropriate type or has no fields</source>
     <name>ToolsReport</name>
     <message>
         <source>The report is not written to files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport ne s&apos;écrit pas dans des fichiers.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
 </context>
 <context>
@@ -2826,57 +2832,57 @@ is not of the appropriate type or has no fields</source>
     <name>ValidateExistPath</name>
     <message>
         <source>File: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le charger ?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Path: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin %1 n&apos;existe pas. Voulez-vous le charger ?</translation>
     </message>
 </context>
 <context>
     <name>VariableFieldCheck</name>
     <message>
         <source>The value already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà</translation>
     </message>
     <message>
         <source>The value already exists as the name of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme alias d&apos;une variable </translation>
     </message>
     <message>
         <source>The value already exists as the name of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme nom d&apos;entité</translation>
     </message>
     <message>
         <source>The value already exists as the alias of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme alias d&apos;entité</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non valide</translation>
     </message>
     <message>
         <source>The value already exists as the group of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur existe déjà comme groupe d&apos;entité</translation>
     </message>
 </context>
 <context>
     <name>VariableFilePickUp</name>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données d&apos;entrée du chargement</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent sur le disque</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le fichier de données d&apos;entrée</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2891,23 +2897,23 @@ is not of the appropriate type or has no fields</source>
     <name>dictionaryTreeModel</name>
     <message>
         <source>Entity name already exists as a group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité existe déjà comme nom de groupe</translation>
     </message>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité existe déjà</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;entité existe déjà comme alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte non valide</translation>
     </message>
     <message>
         <source>Chain with length greater than 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de plus de 50 caractères</translation>
     </message>
 </context>
 </TS>

@@ -56,11 +56,11 @@
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as alterações, se houver, e voltar à janela principal</translation>
     </message>
     <message>
         <source>Help</source>
@@ -68,72 +68,72 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo da fonte de dados não é do tipo adequado ou não tem campos</translation>
     </message>
 </context>
 <context>
     <name>AppendWindow</name>
     <message>
         <source>Append Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar banco de dados</translation>
     </message>
     <message>
         <source>First database</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro banco de dados</translation>
     </message>
     <message>
         <source>Second database</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo banco de dados</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade pivô</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir banco de dados</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de saída</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário deve ser .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade pivô inválida: </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Append tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de anexação</translation>
     </message>
     <message>
         <source>Append complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexação concluída</translation>
     </message>
 </context>
 <context>
     <name>BaseReport</name>
     <message>
         <source>This window writes no report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta janela não grava nenhum relatório: %1</translation>
     </message>
 </context>
 <context>
     <name>BaseTab</name>
     <message>
         <source>The sum of the length of the field with the relative position is greater than the length of the variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A soma do comprimento do campo e da posição relativa é maior que o comprimento da variável.</translation>
     </message>
 </context>
 <context>
@@ -155,27 +155,27 @@
     <name>ConsolidateWindow</name>
     <message>
         <source>Consolidate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolidar banco de dados</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o dicionário</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de saída</translation>
     </message>
     <message>
         <source>Consolidate progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da consolidação</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -183,22 +183,22 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Consolidate tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de consolidação</translation>
     </message>
     <message>
         <source>Consolidate complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Consolidação concluída</translation>
     </message>
 </context>
 <context>
     <name>ConversionReportTable</name>
     <message>
         <source>Conversion Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da conversão</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -206,262 +206,262 @@
     </message>
     <message>
         <source>Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Casos</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToJson</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco antigo Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco novo VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dicionário Vor7 de entrada</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de banco Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Start convertion</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a conversão</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToWip</name>
     <message>
         <source>Return new Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar do novo esquema de criação </translation>
     </message>
     <message>
         <source>Old </source>
-        <translation type="unfinished"></translation>
+        <translation>Antigo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de esquema de criação Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DadA do Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de esquema de criação V+TB de saída</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WIP do V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDdfToDcf</name>
     <message>
         <source>Tarvel data dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário de dados Tarvel </translation>
     </message>
     <message>
         <source>CSPro layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiaute CSPro</translation>
     </message>
     <message>
         <source>Look for a V + TB DDF File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo DDF do V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB DDF files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DDF do V + TB </translation>
     </message>
     <message>
         <source>Look for a CsPro DCF File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo DCF do CsPro de saída</translation>
     </message>
     <message>
         <source>CsPro DCF Files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DCF do CsPro </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicToDicx</name>
     <message>
         <source>Old dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário antigo</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário novo</translation>
     </message>
     <message>
         <source>Look for a V + TB Database Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DIC do V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário Vor7 de saída</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DicX do Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDada</name>
     <message>
         <source>Dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário </translation>
     </message>
     <message>
         <source>Generation Schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de geração </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DicX do Vor7 </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de esquema de criação Vor7 de saída</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DadA do Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDic</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar do novo dicionário </translation>
     </message>
     <message>
         <source>Old format </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato antigo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DicX do Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário V+TB de saída</translation>
     </message>
     <message>
         <source>V + TB DIC files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DIC do V + TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToVxdb</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco antigo Vor7</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco novo VorX</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dicionário Vor7 de entrada</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de banco Vor7 </translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Convertion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da conversão</translation>
     </message>
     <message>
         <source>Input  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados de entrada: %1</translation>
     </message>
     <message>
         <source>Output  database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados de saída: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToWxp</name>
     <message>
         <source>Return new dictionary </source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar do novo dicionário </translation>
     </message>
     <message>
         <source>Old ASCII format </source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ASCII antigo </translation>
     </message>
     <message>
         <source>Look for a Vor7 Dictionary File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário Vor7 de entrada</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DicX do Vor7 </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File in Ascii format for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário V+TB em formato ASCII de saída</translation>
     </message>
     <message>
         <source>V+TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WXP do V+TB </translation>
     </message>
 </context>
 <context>
     <name>ConvertWindow</name>
     <message>
         <source>Convert Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter banco de dados</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar o controle de divulgação</translation>
     </message>
     <message>
         <source>Select dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o dicionário</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de saída</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário deve ser .dicx</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -469,77 +469,77 @@
     </message>
     <message>
         <source>Cancel convertion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a conversão?</translation>
     </message>
     <message>
         <source>Convert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da conversão</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão</translation>
     </message>
     <message>
         <source>Convert complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão concluída</translation>
     </message>
 </context>
 <context>
     <name>ConvertWipToDada</name>
     <message>
         <source>Old Create schema </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de criação antigo </translation>
     </message>
     <message>
         <source>New </source>
-        <translation type="unfinished"></translation>
+        <translation>Novo </translation>
     </message>
     <message>
         <source>Look for a V + TB Create Schema File for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de esquema de criação V + TB de entrada</translation>
     </message>
     <message>
         <source>V + TB WIP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WIP do V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de esquema de criação Vor7 de saída</translation>
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DadA do Vor7 </translation>
     </message>
 </context>
 <context>
     <name>ConvertWpxToDicx</name>
     <message>
         <source>Old ASCII dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário ASCII antigo</translation>
     </message>
     <message>
         <source>New dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário novo</translation>
     </message>
     <message>
         <source>Look for a V + TB Dictionary File in Ascii format for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário V + TB em formato ASCII de entrada</translation>
     </message>
     <message>
         <source>V + TB WXP files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WXP do V + TB </translation>
     </message>
     <message>
         <source>Look for a Vor7 Database Dictionary File for output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um arquivo de dicionário Vor7 de saída</translation>
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DicX do Vor7 </translation>
     </message>
 </context>
 <context>
@@ -557,11 +557,11 @@
     <name>CsProsetproperties</name>
     <message>
         <source>Dataset Dictionary File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dicionário do conjunto de dados</translation>
     </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de dicionário (*.dcf)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -569,54 +569,54 @@
     </message>
     <message>
         <source>Record Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de registro</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Record type position in the input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do tipo de registro no arquivo de entrada</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Record type length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do tipo de registro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Record type value for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do tipo de registro deste registro</translation>
     </message>
     <message>
         <source>Record types list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tipos de registro</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
 </context>
 <context>
     <name>Csvsetproperties</name>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados</translation>
     </message>
     <message>
         <source>CSV Separator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador do arquivo CSV</translation>
     </message>
     <message>
         <source>Define the separator character for the csv generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o caractere separador do arquivo csv</translation>
     </message>
     <message>
         <source>Space</source>
@@ -640,31 +640,31 @@
     </message>
     <message>
         <source>Load Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar campos</translation>
     </message>
     <message>
         <source>Has Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem cabeçalho</translation>
     </message>
     <message>
         <source>Source file has a header record with the files names</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de origem tem um registro de cabeçalho com os nomes dos campos</translation>
     </message>
     <message>
         <source>Load from Datafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar do arquivo de dados</translation>
     </message>
     <message>
         <source>Load the list from the header in the data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a lista do cabeçalho do arquivo de dados</translation>
     </message>
     <message>
         <source>Load from External</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar de arquivo externo</translation>
     </message>
     <message>
         <source>Load the list from a text file with one line for each file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a lista de um arquivo de texto com uma linha por nome</translation>
     </message>
     <message>
         <source>General</source>
@@ -672,35 +672,35 @@
     </message>
     <message>
         <source>CSV Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos CSV</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o botão direito para ver o menu de contexto</translation>
     </message>
     <message>
         <source>Add fields one by one to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar os campos um a um à lista</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them down</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque um ou mais campos da lista para descê-los</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them up</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque um ou mais campos da lista para subi-los</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to deletem them</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque um ou mais campos da lista para excluí-los</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>CSV files without a header line cannot be used to create a database: the column names are read from the first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV sem linha de cabeçalho não servem para criar um banco de dados: os nomes das colunas são lidos da primeira linha.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>Data file field must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dados deve ser informado</translation>
     </message>
     <message>
         <source>The Data file [ %1 ] is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dados [ %1 ] não foi encontrado</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -721,7 +721,8 @@
     <message>
         <source>Erase all fields from the list?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar todos os campos da lista?
+</translation>
     </message>
 </context>
 <context>
@@ -817,38 +818,38 @@
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Relative position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição relativa</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
 </context>
 <context>
     <name>DatabaseToolWindow</name>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar esquema</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -863,7 +864,7 @@
     <name>Dictionary1TreeModelExtend</name>
     <message>
         <source>The node already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O nó já existe</translation>
     </message>
 </context>
 <context>
@@ -877,7 +878,7 @@
     <name>DicxConversionRun</name>
     <message>
         <source>Please enter the empty fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, preencha os campos vazios.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -889,38 +890,38 @@
     </message>
     <message>
         <source>Convertion completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão concluída</translation>
     </message>
 </context>
 <context>
     <name>DicxSchemeFile</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>O JSON não é um objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O objeto JSON está vazio.</translation>
     </message>
     <message>
         <source>The file does not correspond to a config DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a uma configuração DadAToJson</translation>
     </message>
     <message>
         <source>The file does not correspond to a config configDicXToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a uma configuração configDicXToVxdb</translation>
     </message>
     <message>
         <source>Open file Convert DadAToJson</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de conversão DadAToJson</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto (*.json);;</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -928,15 +929,15 @@
     </message>
     <message>
         <source>Save Config DicxToVxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a configuração DicxToVxdb</translation>
     </message>
     <message>
         <source>Vxdb Files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Vxdb (*.json)</translation>
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o arquivo json</translation>
     </message>
     <message>
         <source>Schema saved</source>
@@ -977,18 +978,18 @@
     <name>DownLoadWizard</name>
     <message>
         <source>Database Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download do banco de dados</translation>
     </message>
 </context>
 <context>
     <name>DownStep1</name>
     <message>
         <source>Step 1 - Define Output Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1 - Definir o banco de dados de saída</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -996,22 +997,22 @@
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de seleção</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a configDownload</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a uma configuração configDownload</translation>
     </message>
 </context>
 <context>
     <name>DownStep2</name>
     <message>
         <source>Step 2 - Define Input Database Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2 - Definir a seleção de áreas do banco de entrada</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1034,7 +1035,7 @@
     <name>DownStep3</name>
     <message>
         <source>Step 3 - Select Filters and Last selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3 - Selecionar os filtros e a última entidade selecionável</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1054,49 +1055,49 @@
     </message>
     <message>
         <source>Make Entity Non Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar a entidade não selecionável</translation>
     </message>
     <message>
         <source>Make Entity Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar a entidade selecionável</translation>
     </message>
     <message>
         <source>Unmark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar para excluir</translation>
     </message>
     <message>
         <source>Mark to Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar para excluir</translation>
     </message>
 </context>
 <context>
     <name>DownStep4</name>
     <message>
         <source>Step 4 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 4 - Selecionar as variáveis</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo em todas</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo em todas</translation>
     </message>
 </context>
 <context>
     <name>DownStep5</name>
     <message>
         <source>Step 5 - Create download database</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 5 - Criar o banco de download</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -1115,49 +1116,49 @@
     <name>DtoReportRunCreation</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação das tabelas de consulta do VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da tabela de consulta</translation>
     </message>
 </context>
 <context>
     <name>EntityAliasCheck</name>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade já existe</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade já existe como alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto inválido</translation>
     </message>
 </context>
 <context>
     <name>ExtendStep1</name>
     <message>
         <source>Step 1 - Select Secondar Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1 - Selecionar o banco de dados secundário</translation>
     </message>
     <message>
         <source>Primary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados primário</translation>
     </message>
     <message>
         <source>Secondary Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados secundário</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -1165,7 +1166,7 @@
     </message>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário Vor7 (*.dicX);;Dicionário novo (*.vxdb)</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1176,7 +1177,7 @@
     <name>ExtendStep2</name>
     <message>
         <source>Step 2 - Extend Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2 - Estender as entidades</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1199,26 +1200,26 @@
     <name>ExtendStep3</name>
     <message>
         <source>Step 3 - Select Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3 - Selecionar as variáveis</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
 </context>
 <context>
     <name>ExtendWizard</name>
     <message>
         <source>VorX Extend Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas de extensão do VorX</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Em construção</translation>
     </message>
 </context>
 <context>
@@ -1229,39 +1230,39 @@
     </message>
     <message>
         <source>Code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de código</translation>
     </message>
     <message>
         <source>Can be select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionável</translation>
     </message>
     <message>
         <source>Label variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de rótulo</translation>
     </message>
     <message>
         <source>Weight variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de peso</translation>
     </message>
     <message>
         <source>Is virtual</source>
-        <translation type="unfinished"></translation>
+        <translation>É virtual</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramo</translation>
     </message>
     <message>
         <source>Parent entity is not selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade pai não é selecionável</translation>
     </message>
     <message>
         <source>Do not accept the selectable mark without having a string variable as a selection variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A marca de selecionável só é aceita com uma variável de texto como variável de seleção.</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1273,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1288,7 +1289,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
@@ -1303,23 +1304,23 @@
     </message>
     <message>
         <source>Input Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário de entrada</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar esquema</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar esquema</translation>
     </message>
     <message>
         <source>Entities   </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades   </translation>
     </message>
     <message>
         <source>Variables</source>
@@ -1327,11 +1328,11 @@
     </message>
     <message>
         <source>Generate SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar o controle de divulgação</translation>
     </message>
     <message>
         <source>Encrypt database</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografar o banco de dados</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1343,19 +1344,19 @@
     </message>
     <message>
         <source>Execution</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
 </context>
 <context>
@@ -1369,31 +1370,31 @@
     <name>LookupTableProperties</name>
     <message>
         <source>Lookup Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da tabela de consulta</translation>
     </message>
     <message>
         <source>Input files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de entrada</translation>
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o botão direito para ver o menu de contexto</translation>
     </message>
     <message>
         <source>Add a new table lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma tabela de consulta</translation>
     </message>
     <message>
         <source>Delete the File Lookup entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a tabela de consulta</translation>
     </message>
     <message>
         <source>File Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação do arquivo</translation>
     </message>
     <message>
         <source>File identifier in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador do arquivo no sistema</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1401,39 +1402,39 @@
     </message>
     <message>
         <source>File label for documentation purposes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo do arquivo para a documentação</translation>
     </message>
     <message>
         <source>Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados de entrada da carga</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está no disco</translation>
     </message>
     <message>
         <source>Detects if the Source file is on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica se o arquivo de origem está no disco</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar o arquivo de dados de entrada</translation>
     </message>
     <message>
         <source>Lookup Separator field</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador da tabela de consulta</translation>
     </message>
     <message>
         <source>Define the existing separator character in the input file, between the key and the value</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o caractere que separa a chave do valor no arquivo de entrada</translation>
     </message>
     <message>
         <source>Space</source>
@@ -1457,11 +1458,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close the form making no changes to the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela sem alterar a carga</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1473,19 +1474,19 @@
     </message>
     <message>
         <source>Are you sure you want to delete table lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a tabela de consulta [</translation>
     </message>
     <message>
         <source>] from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>] da lista</translation>
     </message>
     <message>
         <source>Id Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudança de identificador</translation>
     </message>
     <message>
         <source>Lookup Id already exists in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>O identificador da tabela de consulta já está na lista</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1493,27 +1494,27 @@
     </message>
     <message>
         <source>Frequency Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de frequência</translation>
     </message>
     <message>
         <source>Consistency check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de consistência</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>LookupProperties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da tabela de consulta</translation>
     </message>
     <message>
         <source>Data File [</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dados [</translation>
     </message>
     <message>
         <source>] does not exist in lookup [</source>
-        <translation type="unfinished"></translation>
+        <translation>] não existe na tabela de consulta [</translation>
     </message>
 </context>
 <context>
@@ -1673,55 +1674,55 @@
     <name>MergeWindow</name>
     <message>
         <source>Merge Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar bancos de dados</translation>
     </message>
     <message>
         <source>Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Bancos de dados</translation>
     </message>
     <message>
         <source>Pivot Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade pivô</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Databases size must be greater than 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deve haver mais de um banco de dados</translation>
     </message>
     <message>
         <source>Open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir banco de dados</translation>
     </message>
     <message>
         <source>Select output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de saída</translation>
     </message>
     <message>
         <source>Databases must be array</source>
-        <translation type="unfinished"></translation>
+        <translation>Os bancos de dados devem ser uma lista</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário deve ser .vxdb</translation>
     </message>
     <message>
         <source>Invalid pivot entity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade pivô inválida: </translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Merge tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de mesclagem</translation>
     </message>
     <message>
         <source>Merge complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclagem concluída</translation>
     </message>
 </context>
 <context>
@@ -1767,94 +1768,95 @@
     <name>ProjectCreationCheck</name>
     <message>
         <source>The CSV data source has no header line, so its fields have no names</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte de dados CSV não tem linha de cabeçalho, então seus campos não têm nome</translation>
     </message>
     <message>
         <source>An entity has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma entidade não tem nome</translation>
     </message>
     <message>
         <source>Entity name %1 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade %1 está repetido</translation>
     </message>
     <message>
         <source>Entity %1: variable name %2 is repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: o nome de variável %2 está repetido</translation>
     </message>
     <message>
         <source>Entity %1: a variable has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: uma variável não tem nome</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: type &quot;%3&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1, variável %2: o tipo &quot;%3&quot; é desconhecido</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: field length %3 is above %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1, variável %2: o comprimento do campo %3 passa de %4</translation>
     </message>
     <message>
         <source>Entity %1, variable %2: code &quot;%3&quot; does not fit the type %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1, variável %2: o código &quot;%3&quot; não corresponde ao tipo %4</translation>
     </message>
     <message>
         <source>Entity %1 is selectable and has no code variable</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade %1 é selecionável e não tem variável de código</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not a STRING</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: a variável de código %2 não é STRING</translation>
     </message>
     <message>
         <source>Entity %1: code variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: a variável de código %2 não é uma de suas variáveis</translation>
     </message>
     <message>
         <source>Entity %1: label variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: a variável de rótulo %2 não é uma de suas variáveis</translation>
     </message>
     <message>
         <source>Entity %1: weight variable %2 is not one of its variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade %1: a variável de peso %2 não é uma de suas variáveis</translation>
     </message>
     <message>
         <source>The dictionary has no root entity</source>
-        <translation type="unfinished"></translation>
+        <translation>O dicionário não tem entidade raiz</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>O JSON não é um objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O objeto JSON está vazio.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a um esquema</translation>
     </message>
     <message>
         <source>Informative blog</source>
-        <translation type="unfinished"></translation>
+        <translation>Blog informativo</translation>
     </message>
     <message>
         <source>Wrong DataSet definition file. Do you want to select a new file?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de definição do conjunto de dados incorreto. Deseja selecionar outro arquivo?
+</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
     <message>
         <source>The project was saved. Creating a database from it will refuse or ignore:</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto foi salvo. Ao criar um banco de dados a partir dele será recusado ou ignorado:</translation>
     </message>
 </context>
 <context>
@@ -1881,23 +1883,23 @@
     </message>
     <message>
         <source>The typed character string already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto digitado já existe</translation>
     </message>
     <message>
         <source>The typed character string already exists as the alias of a variable</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto digitado já existe como alias de uma variável</translation>
     </message>
     <message>
         <source>The value already exists as the name/alias of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como nome/alias de uma variável </translation>
     </message>
     <message>
         <source>The value already exists as the name-entity/name-variable/alias</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como nome de entidade/nome de variável/alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto inválido</translation>
     </message>
 </context>
 <context>
@@ -1947,238 +1949,238 @@
     <name>ReportCreateBdd</name>
     <message>
         <source>Entity/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade/Variável</translation>
     </message>
     <message>
         <source>Registers/Valid values</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se aplica</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Pointer/Data File/Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de criação de banco do VorX</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade/Variável</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se aplica</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de criação de banco do VorX</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o relatório em um arquivo</translation>
     </message>
 </context>
 <context>
     <name>ReportCreateBddExporter</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Término</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
         <source>Duración</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Entidad/Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade/Variável</translation>
     </message>
     <message>
         <source>Registros/Valores Válidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros/Valores válidos</translation>
     </message>
     <message>
         <source>No se aplica</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se aplica</translation>
     </message>
     <message>
         <source>Inválido</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
     </message>
 </context>
 <context>
     <name>ReportLookup</name>
     <message>
         <source>VorX Lookup Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação das tabelas de consulta do VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da tabela de consulta</translation>
     </message>
 </context>
 <context>
     <name>ReportLookups</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de dicionário do VorX</translation>
     </message>
     <message>
         <source>Lookup Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo da tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da tabela de consulta</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de erro</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>No error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mensagens de erro</translation>
     </message>
     <message>
         <source>Lookup Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório das tabelas de consulta</translation>
     </message>
     <message>
         <source>Save Report to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o relatório em um arquivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Excel (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>ReportLookupsExporter</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1</translation>
     </message>
 </context>
 <context>
     <name>RunCreateDataSourcePage</name>
     <message>
         <source>Step 2.- Define Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2.- Definir o arquivo de entrada</translation>
     </message>
     <message>
         <source>Data source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de dados</translation>
     </message>
     <message>
         <source>Original data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados original</translation>
     </message>
     <message>
         <source>Select data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o arquivo de dados</translation>
     </message>
     <message>
         <source>Project (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto (*.dat)</translation>
     </message>
 </context>
 <context>
@@ -2189,23 +2191,23 @@
     </message>
     <message>
         <source>Finish- Generate Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim - Gerar o banco de dados</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Not aplicable and invalid in range</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se aplica e inválido no intervalo</translation>
     </message>
     <message>
         <source>No range in the generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem intervalo na geração</translation>
     </message>
     <message>
         <source>Save Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2224,7 +2226,7 @@
     <name>RunCreateSelectVariablesPage</name>
     <message>
         <source>Step 3.- Select Entities/Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3.- Selecionar entidades/variáveis</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2232,74 +2234,74 @@
     </message>
     <message>
         <source>Selected variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis selecionadas</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo em todas</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo em todas</translation>
     </message>
     <message>
         <source>Mark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades</translation>
     </message>
     <message>
         <source>Code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de códigos</translation>
     </message>
     <message>
         <source>SDC</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de divulgação</translation>
     </message>
     <message>
         <source>Create compound code</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar código composto</translation>
     </message>
     <message>
         <source>Check data sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar a sequência dos dados</translation>
     </message>
     <message>
         <source>Break on record type</source>
-        <translation type="unfinished"></translation>
+        <translation>Quebrar por tipo de registro</translation>
     </message>
     <message>
         <source>All checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo marcado</translation>
     </message>
     <message>
         <source>All unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo desmarcado</translation>
     </message>
 </context>
 <context>
     <name>RuncreateDbParameters</name>
     <message>
         <source>Step 1 - Define database parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1 - Definir os parâmetros do banco de dados</translation>
     </message>
     <message>
         <source>Project file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do arquivo de projeto</translation>
     </message>
     <message>
         <source>Run by Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar por esquema</translation>
     </message>
     <message>
         <source>Load Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar esquema</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2311,27 +2313,27 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Failed to create JSON doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o documento JSON.</translation>
     </message>
     <message>
         <source>JSON is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>O JSON não é um objeto.</translation>
     </message>
     <message>
         <source>JSON object is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O objeto JSON está vazio.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a um esquema</translation>
     </message>
     <message>
         <source>Open file Run Creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de criação</translation>
     </message>
     <message>
         <source>Project (*.json)</source>
@@ -2342,7 +2344,7 @@
     <name>Runcreation</name>
     <message>
         <source>Database Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração do banco de dados</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2362,7 @@
     <name>SourceFieldPropertiesFrm</name>
     <message>
         <source>Source field properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do campo de origem</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2372,15 +2374,15 @@
     </message>
     <message>
         <source>Field type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de campo</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2396,11 +2398,11 @@
     </message>
     <message>
         <source>Source field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de origem</translation>
     </message>
     <message>
         <source>Value labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos de valores</translation>
     </message>
     <message>
         <source>Code</source>
@@ -2408,11 +2410,11 @@
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2424,18 +2426,18 @@
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Code value and labels for the categories (display only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos e rótulos das categorias (só exibição)</translation>
     </message>
 </context>
 <context>
     <name>SourceFileSetProperties</name>
     <message>
         <source>Dataset Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conjunto de dados</translation>
     </message>
     <message>
         <source>General</source>
@@ -2443,15 +2445,15 @@
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>Data File (from the DADA file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados (do arquivo DADA)</translation>
     </message>
     <message>
         <source>SPSS Files (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos SPSS (*.sav)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -2459,14 +2461,14 @@
     </message>
     <message>
         <source>STATA Files (*.dta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos STATA (*.dta)</translation>
     </message>
 </context>
 <context>
     <name>SplitDialog</name>
     <message>
         <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário Vor7 (*.dicX);;Dicionário novo (*.vxdb)</translation>
     </message>
     <message>
         <source>Open Dictionary</source>
@@ -2478,7 +2480,7 @@
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir diretório</translation>
     </message>
     <message>
         <source>Save json</source>
@@ -2490,42 +2492,42 @@
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o arquivo json</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de seleção</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto (*.json);;</translation>
     </message>
     <message>
         <source>The file does not correspond to a split</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde a uma divisão</translation>
     </message>
     <message>
         <source>The file does not correspond</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não corresponde</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Em construção</translation>
     </message>
 </context>
 <context>
     <name>TCSPro</name>
     <message>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>&lt;b&gt;A decimal number was found&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Foi encontrado um número decimal&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Would you like to convert it to an integer number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja convertê-lo em número inteiro?</translation>
     </message>
 </context>
 <context>
@@ -2540,12 +2542,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades de %1</translation>
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A definição da entidade foi modificada. Salvar as alterações?
+</translation>
     </message>
 </context>
 <context>
@@ -2556,11 +2559,11 @@
     </message>
     <message>
         <source>Thecnical specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificação técnica</translation>
     </message>
     <message>
         <source>Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de dados</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2568,12 +2571,13 @@
     </message>
     <message>
         <source>Properties of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades de %1</translation>
     </message>
     <message>
         <source>Variable definition has been modified. Save changes?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A definição da variável foi modificada. Salvar as alterações?
+</translation>
     </message>
 </context>
 <context>
@@ -2584,7 +2588,7 @@
     </message>
     <message>
         <source>Not aplicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se aplica</translation>
     </message>
     <message>
         <source>Missing value</source>
@@ -2592,7 +2596,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2600,7 +2604,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -2608,14 +2612,14 @@
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
 </context>
 <context>
     <name>TfrmDictionary</name>
     <message>
         <source>...New</source>
-        <translation type="unfinished"></translation>
+        <translation>...Novo</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -2627,43 +2631,43 @@
     </message>
     <message>
         <source>Rename entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear a entidade</translation>
     </message>
     <message>
         <source>Add child entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar entidade filha</translation>
     </message>
     <message>
         <source>Insert brother entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir entidade irmã</translation>
     </message>
     <message>
         <source>Delete entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a entidade</translation>
     </message>
     <message>
         <source>Cut branch</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar o ramo</translation>
     </message>
     <message>
         <source>Paste branch under</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o ramo abaixo</translation>
     </message>
     <message>
         <source>Paste branch over</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o ramo acima</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>Selectable entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade selecionável</translation>
     </message>
     <message>
         <source>Check values</source>
@@ -2675,7 +2679,7 @@
     </message>
     <message>
         <source>Database information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do banco de dados</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2683,23 +2687,23 @@
     </message>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro...</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de confirmação</translation>
     </message>
     <message>
         <source>Do you want to delete the variable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja excluir a variável?</translation>
     </message>
     <message>
         <source>Rename variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear a variável</translation>
     </message>
     <message>
         <source>Delete select variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as variáveis selecionadas</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2715,33 +2719,35 @@
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do grupo</translation>
     </message>
     <message>
         <source>Wrong type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo incorreto:</translation>
     </message>
     <message>
         <source>Data source file: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo da fonte de dados: 
+</translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation type="unfinished"></translation>
+        <translation>
+não é do tipo adequado ou não tem campos</translation>
     </message>
     <message>
         <source>DataSet Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do conjunto de dados</translation>
     </message>
     <message>
         <source>CSV File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do arquivo CSV</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -2752,31 +2758,31 @@ is not of the appropriate type or has no fields</source>
     <name>ToolsReport</name>
     <message>
         <source>The report is not written to files.</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório não é gravado em arquivos.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de término</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
 </context>
 <context>
@@ -2826,57 +2832,57 @@ is not of the appropriate type or has no fields</source>
     <name>ValidateExistPath</name>
     <message>
         <source>File: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe. Deseja carregá-lo?</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Path: %1 does not exist. Do you want to load it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho %1 não existe. Deseja carregá-lo?</translation>
     </message>
 </context>
 <context>
     <name>VariableFieldCheck</name>
     <message>
         <source>The value already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe</translation>
     </message>
     <message>
         <source>The value already exists as the name of a variable alias </source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como alias de uma variável </translation>
     </message>
     <message>
         <source>The value already exists as the name of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como nome de entidade</translation>
     </message>
     <message>
         <source>The value already exists as the alias of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como alias de entidade</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto inválido</translation>
     </message>
     <message>
         <source>The value already exists as the group of entity</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor já existe como grupo de entidade</translation>
     </message>
 </context>
 <context>
     <name>VariableFilePickUp</name>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados de entrada da carga</translation>
     </message>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está no disco</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar o arquivo de dados de entrada</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2891,23 +2897,23 @@ is not of the appropriate type or has no fields</source>
     <name>dictionaryTreeModel</name>
     <message>
         <source>Entity name already exists as a group name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade já existe como nome de grupo</translation>
     </message>
     <message>
         <source>Entity name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade já existe</translation>
     </message>
     <message>
         <source>Entity name already exists as an alias name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de entidade já existe como alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto inválido</translation>
     </message>
     <message>
         <source>Chain with length greater than 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto com mais de 50 caracteres</translation>
     </message>
 </context>
 </TS>
