@@ -1420,7 +1420,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -1444,7 +1444,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
 </context>
 <context>
@@ -1771,15 +1771,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GraphicOptions</name>
     <message>
         <source>Choose a theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un tema:</translation>
     </message>
     <message>
         <source>Save Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico</translation>
     </message>
     <message>
         <source>Print Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -1787,7 +1787,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png)</translation>
     </message>
 </context>
 <context>
@@ -3011,63 +3011,63 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessTable</name>
     <message>
         <source>ERROR: Especified path doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: la ruta indicada no existe</translation>
     </message>
     <message>
         <source>This window does not write files of this format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana no escribe archivos de este formato: </translation>
     </message>
     <message>
         <source>This format cannot be appended to; the file was left as it was: </source>
-        <translation type="unfinished"></translation>
+        <translation>Este formato no admite añadir datos; el archivo quedó como estaba: </translation>
     </message>
     <message>
         <source>ERROR: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: no se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Table result was exported directly on: </source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado de la tabla se exportó directamente en: </translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV (Label as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (etiqueta como encabezado)</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>CSV (Name as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (nombre como encabezado)</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3079,19 +3079,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Preferencias</translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Tally</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -3115,19 +3115,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) por</translation>
     </message>
     <message>
         <source>   of </source>
-        <translation type="unfinished"></translation>
+        <translation>   de </translation>
     </message>
     <message>
         <source>   by </source>
-        <translation type="unfinished"></translation>
+        <translation>   por </translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3135,85 +3135,85 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Select a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una tabla</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación terminada</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Exportación finalizada</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación finalizada</translation>
     </message>
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos una tabla para exportar</translation>
     </message>
 </context>
 <context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>programa</translation>
     </message>
     <message>
         <source>Program Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorios de programas</translation>
     </message>
 </context>
 <context>
     <name>ProjectCreationWizard</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Asistente</translation>
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar los cambios y volver a la ventana principal</translation>
     </message>
     <message>
         <source>Go to the next panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al panel siguiente</translation>
     </message>
     <message>
         <source>Return to the previous panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al panel anterior</translation>
     </message>
     <message>
         <source>Enable (or disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar (o desactivar) la navegación del asistente</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto personalizado</translation>
     </message>
     <message>
         <source>The %1 %2 is not complete yet. Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 %2 aún no está completo. ¿Seguro que quiere salir?</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Proyecto</translation>
+        <translation>Proyecto</translation>
     </message>
 </context>
 <context>
@@ -3224,27 +3224,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished">Programas</translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished">Selecciones</translation>
+        <translation>Selecciones</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished">Mapas</translation>
+        <translation>Mapas</translation>
     </message>
     <message>
         <source>Table Styles</source>
-        <translation type="unfinished">Estilos de tabla</translation>
+        <translation>Estilos de tabla</translation>
     </message>
     <message>
         <source>Graph Styles</source>
-        <translation type="unfinished">Estilos de gráfico</translation>
+        <translation>Estilos de gráfico</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -3278,15 +3278,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProjectWizardTabs</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Asistente</translation>
     </message>
     <message>
         <source>Enable (or Disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar (o desactivar) la navegación del asistente</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -3294,7 +3294,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Save the project contents into a new Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el contenido del proyecto en un archivo de proyecto nuevo</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3302,15 +3302,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar los cambios y volver a la ventana principal</translation>
     </message>
     <message>
         <source>New Standard Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto estándar</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto personalizado</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -3318,7 +3318,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Project has been modified. Save modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto ha sido modificado. ¿Guardar las modificaciones?</translation>
     </message>
 </context>
 <context>
@@ -3669,7 +3669,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Tally</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -3685,11 +3685,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) por</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3697,7 +3697,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Crosstab</source>
@@ -3716,15 +3716,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTable</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>MV</source>
-        <translation type="unfinished"></translation>
+        <translation>VF</translation>
     </message>
 </context>
 <context>
@@ -3751,23 +3751,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -3949,7 +3949,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el número máximo de elementos</translation>
     </message>
     <message>
         <source>VorX Selection Files (*.json)</source>
@@ -4584,7 +4584,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export to image</source>
@@ -4684,7 +4684,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Coordinate: </source>
@@ -4977,7 +4977,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Tally</source>
-        <translation>Conteo</translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Use a specific tally</source>
@@ -6191,114 +6191,114 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorProjectFeature</name>
     <message>
         <source>Load Last Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el último programa</translation>
     </message>
     <message>
         <source>Load the last used program when loading the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el último programa usado al cargar el proyecto</translation>
     </message>
     <message>
         <source>Add a new row to the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una fila a la tabla de directorios de %1</translation>
     </message>
     <message>
         <source>Locate a directory for the active row in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un directorio para la fila activa de la tabla de directorios de %1</translation>
     </message>
     <message>
         <source>Call the Expression Builder to help in writting the Filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar al constructor de expresiones para escribir la expresión del filtro</translation>
     </message>
     <message>
         <source>Remove the active row from the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la fila activa de la tabla de directorios de %1</translation>
     </message>
     <message>
         <source>Clear all information in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar toda la información de la tabla de directorios de %1</translation>
     </message>
     <message>
         <source>Move the entry up in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la entrada en la lista</translation>
     </message>
     <message>
         <source>Move the entry down in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la entrada en la lista</translation>
     </message>
     <message>
         <source>Edit the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la entrada</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Label (free text) and location of %1 to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta (texto libre) y ubicación de %1 que se asocian al proyecto</translation>
     </message>
     <message>
         <source>Use Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la selección por defecto</translation>
     </message>
     <message>
         <source>Use the default selection when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la selección por defecto al llamar a un programa nuevo o a los indicadores fáciles</translation>
     </message>
     <message>
         <source>Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección por defecto</translation>
     </message>
     <message>
         <source>Default selection to be used when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección por defecto al llamar a un programa nuevo o a los indicadores fáciles</translation>
     </message>
     <message>
         <source>Locate a selection file to be used as the project&apos;s default selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo de selección como selección por defecto del proyecto</translation>
     </message>
     <message>
         <source>Table Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tabla por defecto</translation>
     </message>
     <message>
         <source>The input directory is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio indicado no es válido</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el número máximo de elementos</translation>
     </message>
     <message>
         <source>Please, you have to input first the reference field before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, indique primero la referencia antes de buscar un archivo</translation>
     </message>
     <message>
         <source>Please, you have to input first a working directory in general tab before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, indique primero un directorio de trabajo en la pestaña General antes de buscar un archivo</translation>
     </message>
     <message>
         <source>Locate the proper directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el directorio adecuado</translation>
     </message>
     <message>
         <source>The reference and location data table of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de referencias y ubicaciones de %1 está incompleta</translation>
     </message>
 </context>
 <context>
     <name>VorProjectModel</name>
     <message>
         <source>Save VorX Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de proyecto VorX</translation>
     </message>
     <message>
         <source>VorX Project </source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto VorX </translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6306,7 +6306,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>

@@ -1420,7 +1420,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -1444,7 +1444,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
 </context>
 <context>
@@ -1771,15 +1771,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GraphicOptions</name>
     <message>
         <source>Choose a theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un thème :</translation>
     </message>
     <message>
         <source>Save Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>Print Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -1787,7 +1787,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png)</translation>
     </message>
 </context>
 <context>
@@ -3011,63 +3011,63 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessTable</name>
     <message>
         <source>ERROR: Especified path doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : le chemin indiqué n&apos;existe pas</translation>
     </message>
     <message>
         <source>This window does not write files of this format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre n&apos;écrit pas de fichiers de ce format : </translation>
     </message>
     <message>
         <source>This format cannot be appended to; the file was left as it was: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce format n&apos;accepte pas d&apos;ajout ; le fichier est resté tel quel : </translation>
     </message>
     <message>
         <source>ERROR: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Table result was exported directly on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat du tableau a été exporté directement dans : </translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV (Label as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (libellé en en-tête)</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>CSV (Name as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (nom en en-tête)</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3079,15 +3079,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Préférences</translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3115,19 +3115,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) par</translation>
     </message>
     <message>
         <source>   of </source>
-        <translation type="unfinished"></translation>
+        <translation>   de </translation>
     </message>
     <message>
         <source>   by </source>
-        <translation type="unfinished"></translation>
+        <translation>   par </translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3135,85 +3135,85 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Select a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un tableau</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation terminée</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Exportación finalizada</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation terminée</translation>
     </message>
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un tableau à exporter</translation>
     </message>
 </context>
 <context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>programme</translation>
     </message>
     <message>
         <source>Program Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers des programmes</translation>
     </message>
 </context>
 <context>
     <name>ProjectCreationWizard</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistant</translation>
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications et revenir à la fenêtre principale</translation>
     </message>
     <message>
         <source>Go to the next panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au panneau suivant</translation>
     </message>
     <message>
         <source>Return to the previous panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au panneau précédent</translation>
     </message>
     <message>
         <source>Enable (or disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer (ou désactiver) la navigation de l&apos;assistant</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet personnalisé</translation>
     </message>
     <message>
         <source>The %1 %2 is not complete yet. Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 %2 n&apos;est pas encore complet. Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projet</translation>
+        <translation>Projet</translation>
     </message>
 </context>
 <context>
@@ -3224,27 +3224,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished">Programmes</translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished">Sélections</translation>
+        <translation>Sélections</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished">Cartes</translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Table Styles</source>
-        <translation type="unfinished">Styles de tableau</translation>
+        <translation>Styles de tableau</translation>
     </message>
     <message>
         <source>Graph Styles</source>
-        <translation type="unfinished">Styles de graphique</translation>
+        <translation>Styles de graphique</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -3278,15 +3278,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProjectWizardTabs</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistant</translation>
     </message>
     <message>
         <source>Enable (or Disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer (ou désactiver) la navigation de l&apos;assistant</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -3294,7 +3294,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Save the project contents into a new Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contenu du projet dans un nouveau fichier de projet</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3302,15 +3302,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications et revenir à la fenêtre principale</translation>
     </message>
     <message>
         <source>New Standard Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet standard</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet personnalisé</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -3318,7 +3318,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Project has been modified. Save modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet a été modifié. Enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
@@ -3685,11 +3685,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Trié (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) par</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3697,7 +3697,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Crosstab</source>
@@ -3716,15 +3716,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTable</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>MV</source>
-        <translation type="unfinished"></translation>
+        <translation>VM</translation>
     </message>
 </context>
 <context>
@@ -3751,23 +3751,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -3949,7 +3949,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal d&apos;éléments est atteint</translation>
     </message>
     <message>
         <source>VorX Selection Files (*.json)</source>
@@ -4584,7 +4584,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Export to image</source>
@@ -4684,7 +4684,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Coordinate: </source>
@@ -6191,114 +6191,114 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorProjectFeature</name>
     <message>
         <source>Load Last Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le dernier programme</translation>
     </message>
     <message>
         <source>Load the last used program when loading the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le dernier programme utilisé à l&apos;ouverture du projet</translation>
     </message>
     <message>
         <source>Add a new row to the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne au tableau des dossiers de %1</translation>
     </message>
     <message>
         <source>Locate a directory for the active row in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un dossier pour la ligne active du tableau des dossiers de %1</translation>
     </message>
     <message>
         <source>Call the Expression Builder to help in writting the Filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le générateur d&apos;expressions pour écrire l&apos;expression du filtre</translation>
     </message>
     <message>
         <source>Remove the active row from the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la ligne active du tableau des dossiers de %1</translation>
     </message>
     <message>
         <source>Clear all information in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tout le tableau des dossiers de %1</translation>
     </message>
     <message>
         <source>Move the entry up in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;entrée dans la liste</translation>
     </message>
     <message>
         <source>Move the entry down in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;entrée dans la liste</translation>
     </message>
     <message>
         <source>Edit the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;entrée</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Label (free text) and location of %1 to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé (texte libre) et emplacement de %1 à associer au projet</translation>
     </message>
     <message>
         <source>Use Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la sélection par défaut</translation>
     </message>
     <message>
         <source>Use the default selection when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la sélection par défaut pour un nouveau programme ou les indicateurs faciles</translation>
     </message>
     <message>
         <source>Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection par défaut</translation>
     </message>
     <message>
         <source>Default selection to be used when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection par défaut d&apos;un nouveau programme ou des indicateurs faciles</translation>
     </message>
     <message>
         <source>Locate a selection file to be used as the project&apos;s default selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un fichier de sélection comme sélection par défaut du projet</translation>
     </message>
     <message>
         <source>Table Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tableau par défaut</translation>
     </message>
     <message>
         <source>The input directory is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier indiqué n&apos;est pas valide</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal d&apos;éléments est atteint</translation>
     </message>
     <message>
         <source>Please, you have to input first the reference field before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord saisir la référence avant de chercher un fichier</translation>
     </message>
     <message>
         <source>Please, you have to input first a working directory in general tab before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord saisir un dossier de travail dans l&apos;onglet Général avant de chercher un fichier</translation>
     </message>
     <message>
         <source>Locate the proper directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le bon dossier</translation>
     </message>
     <message>
         <source>The reference and location data table of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des références et emplacements de %1 est incomplet</translation>
     </message>
 </context>
 <context>
     <name>VorProjectModel</name>
     <message>
         <source>Save VorX Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de projet VorX</translation>
     </message>
     <message>
         <source>VorX Project </source>
-        <translation type="unfinished"></translation>
+        <translation>Projet VorX </translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6306,7 +6306,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

@@ -1420,7 +1420,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência</translation>
     </message>
     <message>
         <source>Expression</source>
@@ -1444,7 +1444,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
 </context>
 <context>
@@ -1771,15 +1771,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GraphicOptions</name>
     <message>
         <source>Choose a theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tema:</translation>
     </message>
     <message>
         <source>Save Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o gráfico</translation>
     </message>
     <message>
         <source>Print Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o gráfico</translation>
     </message>
     <message>
         <source>Save file</source>
@@ -1787,7 +1787,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png)</translation>
     </message>
 </context>
 <context>
@@ -3011,63 +3011,63 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessTable</name>
     <message>
         <source>ERROR: Especified path doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: o caminho indicado não existe</translation>
     </message>
     <message>
         <source>This window does not write files of this format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta janela não grava arquivos deste formato: </translation>
     </message>
     <message>
         <source>This format cannot be appended to; the file was left as it was: </source>
-        <translation type="unfinished"></translation>
+        <translation>Este formato não aceita anexação; o arquivo ficou como estava: </translation>
     </message>
     <message>
         <source>ERROR: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Table result was exported directly on: </source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado da tabela foi exportado diretamente em: </translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV (Label as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (rótulo como cabeçalho)</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>CSV (Name as header)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (nome como cabeçalho)</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Table</source>
@@ -3079,15 +3079,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Preferências</translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3115,19 +3115,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) por</translation>
     </message>
     <message>
         <source>   of </source>
-        <translation type="unfinished"></translation>
+        <translation>   de </translation>
     </message>
     <message>
         <source>   by </source>
-        <translation type="unfinished"></translation>
+        <translation>   por </translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3135,85 +3135,85 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Select a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma tabela</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação concluída</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Exportación finalizada</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação concluída</translation>
     </message>
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma tabela para exportar</translation>
     </message>
 </context>
 <context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>programa</translation>
     </message>
     <message>
         <source>Program Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretórios de programas</translation>
     </message>
 </context>
 <context>
     <name>ProjectCreationWizard</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistente</translation>
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar as alterações e voltar à janela principal</translation>
     </message>
     <message>
         <source>Go to the next panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o próximo painel</translation>
     </message>
     <message>
         <source>Return to the previous panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao painel anterior</translation>
     </message>
     <message>
         <source>Enable (or disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar (ou desativar) a navegação do assistente</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto personalizado</translation>
     </message>
     <message>
         <source>The %1 %2 is not complete yet. Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 %2 ainda não está completo. Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projeto</translation>
+        <translation>Projeto</translation>
     </message>
 </context>
 <context>
@@ -3224,27 +3224,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished">Programas</translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished">Seleções</translation>
+        <translation>Seleções</translation>
     </message>
     <message>
         <source>Maps</source>
-        <translation type="unfinished">Mapas</translation>
+        <translation>Mapas</translation>
     </message>
     <message>
         <source>Table Styles</source>
-        <translation type="unfinished">Estilos de tabela</translation>
+        <translation>Estilos de tabela</translation>
     </message>
     <message>
         <source>Graph Styles</source>
-        <translation type="unfinished">Estilos de gráfico</translation>
+        <translation>Estilos de gráfico</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -3278,15 +3278,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProjectWizardTabs</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistente</translation>
     </message>
     <message>
         <source>Enable (or Disable) the wizard navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar (ou desativar) a navegação do assistente</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -3294,7 +3294,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Save the project contents into a new Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o conteúdo do projeto em um novo arquivo de projeto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3302,15 +3302,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Cancel the changes and return to the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar as alterações e voltar à janela principal</translation>
     </message>
     <message>
         <source>New Standard Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto padrão</translation>
     </message>
     <message>
         <source>New Custom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto personalizado</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -3318,7 +3318,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Project has been modified. Save modifications?</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto foi modificado. Salvar as modificações?</translation>
     </message>
 </context>
 <context>
@@ -3685,11 +3685,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Sorted (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenado (</translation>
     </message>
     <message>
         <source>) by</source>
-        <translation type="unfinished"></translation>
+        <translation>) por</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3697,7 +3697,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Crosstab</source>
@@ -3716,15 +3716,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTable</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>NA</translation>
     </message>
     <message>
         <source>MV</source>
-        <translation type="unfinished"></translation>
+        <translation>VF</translation>
     </message>
 </context>
 <context>
@@ -3751,23 +3751,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
 </context>
 <context>
@@ -3949,7 +3949,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de elementos foi atingido</translation>
     </message>
     <message>
         <source>VorX Selection Files (*.json)</source>
@@ -4584,7 +4584,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export to image</source>
@@ -4684,7 +4684,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Coordinate: </source>
@@ -6191,114 +6191,114 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorProjectFeature</name>
     <message>
         <source>Load Last Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar o último programa</translation>
     </message>
     <message>
         <source>Load the last used program when loading the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar o último programa usado ao abrir o projeto</translation>
     </message>
     <message>
         <source>Add a new row to the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma linha à tabela de diretórios de %1</translation>
     </message>
     <message>
         <source>Locate a directory for the active row in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar um diretório para a linha ativa da tabela de diretórios de %1</translation>
     </message>
     <message>
         <source>Call the Expression Builder to help in writting the Filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamar o construtor de expressões para escrever a expressão do filtro</translation>
     </message>
     <message>
         <source>Remove the active row from the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a linha ativa da tabela de diretórios de %1</translation>
     </message>
     <message>
         <source>Clear all information in the %1 directory table</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar toda a tabela de diretórios de %1</translation>
     </message>
     <message>
         <source>Move the entry up in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir a entrada na lista</translation>
     </message>
     <message>
         <source>Move the entry down in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer a entrada na lista</translation>
     </message>
     <message>
         <source>Edit the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar a entrada</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Label (free text) and location of %1 to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo (texto livre) e local de %1 a associar ao projeto</translation>
     </message>
     <message>
         <source>Use Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a seleção padrão</translation>
     </message>
     <message>
         <source>Use the default selection when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a seleção padrão ao chamar um novo programa ou os indicadores fáceis</translation>
     </message>
     <message>
         <source>Default Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção padrão</translation>
     </message>
     <message>
         <source>Default selection to be used when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção padrão ao chamar um novo programa ou os indicadores fáceis</translation>
     </message>
     <message>
         <source>Locate a selection file to be used as the project&apos;s default selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar um arquivo de seleção como seleção padrão do projeto</translation>
     </message>
     <message>
         <source>Table Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tabela padrão</translation>
     </message>
     <message>
         <source>The input directory is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório informado não é válido</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de elementos foi atingido</translation>
     </message>
     <message>
         <source>Please, you have to input first the reference field before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, informe primeiro a referência antes de localizar um arquivo</translation>
     </message>
     <message>
         <source>Please, you have to input first a working directory in general tab before locating a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, informe primeiro um diretório de trabalho na aba Geral antes de localizar um arquivo</translation>
     </message>
     <message>
         <source>Locate the proper directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar o diretório adequado</translation>
     </message>
     <message>
         <source>The reference and location data table of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de referências e locais de %1 está incompleta</translation>
     </message>
 </context>
 <context>
     <name>VorProjectModel</name>
     <message>
         <source>Save VorX Project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o arquivo de projeto VorX</translation>
     </message>
     <message>
         <source>VorX Project </source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto VorX </translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6306,7 +6306,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
