@@ -13,83 +13,83 @@
     </message>
     <message>
         <source>Default size for a string variable if it was not informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño por defecto de una variable de texto cuando no se indica</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantiles</translation>
     </message>
     <message>
         <source>Default Clases</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases por defecto</translation>
     </message>
     <message>
         <source>Default number of clases for the Quantiles, Deciles, Percentiles, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de clases por defecto de cuantiles, deciles, percentiles, etc.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detallado</translation>
     </message>
     <message>
         <source>Do not show empty clases</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar las clases vacías</translation>
     </message>
     <message>
         <source>Classes with not cases will no be shown in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Las clases sin casos no se muestran en la salida</translation>
     </message>
     <message>
         <source>Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de búsqueda</translation>
     </message>
     <message>
         <source>Lookup Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de la tabla de búsqueda</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semi colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos puntos</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Upper limit for the Random calculation range</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior del rango del cálculo aleatorio</translation>
     </message>
     <message>
         <source>Define the interval into which the random number will be generated for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el intervalo en el que se genera el número aleatorio de cada caso</translation>
     </message>
     <message>
         <source>Systematic number of cases to be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Número sistemático de casos a seleccionar</translation>
     </message>
     <message>
         <source>One out of each number of cases will be set as true</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno de cada ese número de casos se marca como verdadero</translation>
     </message>
 </context>
 <context>
@@ -529,7 +529,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Muestra</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -942,7 +942,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración actual</translation>
     </message>
     <message>
         <source>General</source>
@@ -950,43 +950,43 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Show left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el margen izquierdo</translation>
     </message>
     <message>
         <source>Show Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los números de línea</translation>
     </message>
     <message>
         <source>Show line numbers in the left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los números de línea en el margen izquierdo</translation>
     </message>
     <message>
         <source>Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación de colores</translation>
     </message>
     <message>
         <source>Table Indent Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios de tabulación</translation>
     </message>
     <message>
         <source>Number of spaces to replace the tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de espacios que reemplazan el tabulador</translation>
     </message>
     <message>
         <source>Dafault</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Restore the default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores por defecto</translation>
     </message>
     <message>
         <source>Sample Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de ejemplo</translation>
     </message>
     <message>
         <source>Click to change the font name and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cambiar el nombre y el tamaño de la fuente</translation>
     </message>
 </context>
 <context>
@@ -1805,127 +1805,127 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dimensions and Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones y estilos</translation>
     </message>
     <message>
         <source>Show the graphs automatically as the table is</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los gráficos automáticamente con la tabla</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D</translation>
     </message>
     <message>
         <source>Graphs in two dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos en dos dimensiones</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Graphs in three dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos en tres dimensiones</translation>
     </message>
     <message>
         <source>Pointer Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del marcador</translation>
     </message>
     <message>
         <source>Pointer style default for lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del marcador por defecto de las líneas</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Down Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo invertido</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>Diagonal Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz diagonal</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Bar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de barra</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirámide</translation>
     </message>
     <message>
         <source>Inverted Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirámide invertida</translation>
     </message>
     <message>
         <source>Cilinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>MultiBar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de barras múltiples</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Al lado</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Apiladas</translation>
     </message>
     <message>
         <source>Stacked 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Apiladas al 100</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de colores</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Unique Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores únicos</translation>
     </message>
     <message>
         <source>Color Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa de colores</translation>
     </message>
     <message>
         <source>Min</source>
@@ -1937,27 +1937,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea simple</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Outer Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo exterior</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de gráficos</translation>
     </message>
     <message>
         <source>None</source>
@@ -1973,71 +1973,71 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Default Graph Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de gráfico por defecto</translation>
     </message>
     <message>
         <source>Graph default type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de gráfico por defecto</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>por defecto</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras horizontales</translation>
     </message>
     <message>
         <source>Multi Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras múltiples</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Age Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirámide de edades</translation>
     </message>
     <message>
         <source>Percentage size to separate the greatest element of a Pie chart </source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de separación del mayor sector de un gráfico circular </translation>
     </message>
     <message>
         <source>Used to emphasize the biggest slice of the pie chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirve para destacar el mayor sector del gráfico circular</translation>
     </message>
     <message>
         <source>Maximum number of points to select unique colors by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de puntos para usar colores únicos por defecto</translation>
     </message>
     <message>
         <source>By default, a graph will be colored using a ramp if the number of points exceeds this limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto, un gráfico se colorea con una rampa si el número de puntos supera este límite</translation>
     </message>
     <message>
         <source>Maximum number of points not to use the angles for the axis labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de puntos sin inclinar las etiquetas de los ejes</translation>
     </message>
     <message>
         <source>Numbers of points that define the usage of the axis writing using angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos a partir del cual las etiquetas de los ejes se inclinan</translation>
     </message>
     <message>
         <source>Width percentage separating bars </source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de ancho entre las barras </translation>
     </message>
     <message>
         <source>Used to separate the bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirve para separar las barras</translation>
     </message>
 </context>
 <context>
@@ -2663,39 +2663,39 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Use automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la ponderación automática</translation>
     </message>
     <message>
         <source>To enable the use of internal weight connected with the entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el uso de la ponderación interna asociada a la entidad</translation>
     </message>
     <message>
         <source>Define indicators in percentage (* 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir los indicadores en porcentaje (* 100)</translation>
     </message>
     <message>
         <source>Show the indicator as a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el indicador como porcentaje</translation>
     </message>
     <message>
         <source>Number of default decimals for all the decimals results</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimales por defecto de todos los resultados decimales</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2703,23 +2703,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mensajes</translation>
     </message>
     <message>
         <source>Only error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo mensajes de error</translation>
     </message>
     <message>
         <source>All messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los mensajes</translation>
     </message>
     <message>
         <source>Maximum messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de mensajes</translation>
     </message>
     <message>
         <source>Maximum warning and error messages to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de mensajes de advertencia y de error que se muestran</translation>
     </message>
 </context>
 <context>
@@ -3351,23 +3351,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Líneas</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barras horizontales</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Circular</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pirámide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
@@ -5701,91 +5701,91 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apóstrofo</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Show codes and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar códigos y etiquetas</translation>
     </message>
     <message>
         <source>Show both codes and labels in the table categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los códigos y las etiquetas en las categorías de la tabla</translation>
     </message>
     <message>
         <source>Total on first row and column</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en la primera fila y columna</translation>
     </message>
     <message>
         <source>Normally the table totals are presented below the last row and after the last column</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalmente los totales de la tabla van debajo de la última fila y tras la última columna</translation>
     </message>
     <message>
         <source>Omit missing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir los valores faltantes</translation>
     </message>
     <message>
         <source>Do not show the missing and not applicable information in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar en las tablas la información faltante y no aplicable</translation>
     </message>
     <message>
         <source>Omit Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir el resumen</translation>
     </message>
     <message>
         <source>In an Areabreak, do not present the Total Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>En un Areabreak, no presentar el resumen total</translation>
     </message>
     <message>
         <source>Omit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir el título</translation>
     </message>
     <message>
         <source>Do not show the table title elements</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar los elementos del título de la tabla</translation>
     </message>
     <message>
         <source>Arealist and View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealist y View</translation>
     </message>
     <message>
         <source>Maximum Number of Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de casos</translation>
     </message>
     <message>
         <source>Maximum number of rows to be shown in an Arealist or View</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de filas que se muestran en un Arealist o View</translation>
     </message>
     <message>
         <source>Decimal Point Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación del separador decimal</translation>
     </message>
     <message>
         <source>Choose the default presentation for the decimal point in the real values</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la presentación por defecto del separador decimal de los valores reales</translation>
     </message>
     <message>
         <source>Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Decimal point is a period</source>
-        <translation type="unfinished"></translation>
+        <translation>El separador decimal es un punto</translation>
     </message>
     <message>
         <source>Decimal point is a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>El separador decimal es una coma</translation>
     </message>
 </context>
 <context>
@@ -5928,7 +5928,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cuantiles</translation>
     </message>
     <message>
         <source>Unique Values</source>
@@ -6773,7 +6773,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Por defecto</translation>
     </message>
     <message>
         <source>Ascending</source>

@@ -13,83 +13,83 @@
     </message>
     <message>
         <source>Default size for a string variable if it was not informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille par défaut d&apos;une variable texte non renseignée</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantiles</translation>
     </message>
     <message>
         <source>Default Clases</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes par défaut</translation>
     </message>
     <message>
         <source>Default number of clases for the Quantiles, Deciles, Percentiles, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de classes par défaut des quantiles, déciles, centiles, etc.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message>
         <source>Do not show empty clases</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les classes vides</translation>
     </message>
     <message>
         <source>Classes with not cases will no be shown in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Les classes sans cas ne sont pas affichées dans la sortie</translation>
     </message>
     <message>
         <source>Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de correspondance</translation>
     </message>
     <message>
         <source>Lookup Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de la table de correspondance</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semi colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux-points</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>Upper limit for the Random calculation range</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite supérieure de l&apos;intervalle du tirage aléatoire</translation>
     </message>
     <message>
         <source>Define the interval into which the random number will be generated for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez l&apos;intervalle du nombre aléatoire tiré pour chaque cas</translation>
     </message>
     <message>
         <source>Systematic number of cases to be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas systématique des cas à sélectionner</translation>
     </message>
     <message>
         <source>One out of each number of cases will be set as true</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cas sur ce nombre est marqué comme vrai</translation>
     </message>
 </context>
 <context>
@@ -529,7 +529,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Échantillon</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -942,7 +942,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration actuelle</translation>
     </message>
     <message>
         <source>General</source>
@@ -950,43 +950,43 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Show left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la marge gauche</translation>
     </message>
     <message>
         <source>Show Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les numéros de ligne</translation>
     </message>
     <message>
         <source>Show line numbers in the left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les numéros de ligne dans la marge gauche</translation>
     </message>
     <message>
         <source>Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de couleurs</translation>
     </message>
     <message>
         <source>Table Indent Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces de tabulation</translation>
     </message>
     <message>
         <source>Number of spaces to replace the tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;espaces remplaçant la tabulation</translation>
     </message>
     <message>
         <source>Dafault</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Restore the default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Sample Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police d&apos;exemple</translation>
     </message>
     <message>
         <source>Click to change the font name and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour changer le nom et la taille de la police</translation>
     </message>
 </context>
 <context>
@@ -1805,127 +1805,127 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dimensions and Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions et styles</translation>
     </message>
     <message>
         <source>Show the graphs automatically as the table is</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les graphiques automatiquement avec le tableau</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D</translation>
     </message>
     <message>
         <source>Graphs in two dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques en deux dimensions</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Graphs in three dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques en trois dimensions</translation>
     </message>
     <message>
         <source>Pointer Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style du marqueur</translation>
     </message>
     <message>
         <source>Pointer style default for lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de marqueur par défaut des lignes</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Down Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle inversé</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix</translation>
     </message>
     <message>
         <source>Diagonal Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix diagonale</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Bar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de barre</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide</translation>
     </message>
     <message>
         <source>Inverted Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide inversée</translation>
     </message>
     <message>
         <source>Cilinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindre</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>MultiBar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style multibarre</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Derrière</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilées</translation>
     </message>
     <message>
         <source>Stacked 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilées à 100</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des couleurs</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Unique Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs uniques</translation>
     </message>
     <message>
         <source>Color Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de couleurs</translation>
     </message>
     <message>
         <source>Min</source>
@@ -1937,27 +1937,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne simple</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Outer Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan extérieur</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des graphiques</translation>
     </message>
     <message>
         <source>None</source>
@@ -1973,71 +1973,71 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Default Graph Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de graphique par défaut</translation>
     </message>
     <message>
         <source>Graph default type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de graphique par défaut</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>par défaut</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation>Secteurs</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres horizontales</translation>
     </message>
     <message>
         <source>Multi Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Multibarres</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Age Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyramide des âges</translation>
     </message>
     <message>
         <source>Percentage size to separate the greatest element of a Pie chart </source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage d&apos;écart du plus grand secteur d&apos;un graphique en secteurs </translation>
     </message>
     <message>
         <source>Used to emphasize the biggest slice of the pie chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sert à mettre en valeur le plus grand secteur</translation>
     </message>
     <message>
         <source>Maximum number of points to select unique colors by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de points pour utiliser des couleurs uniques par défaut</translation>
     </message>
     <message>
         <source>By default, a graph will be colored using a ramp if the number of points exceeds this limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut, un graphique est coloré en dégradé si le nombre de points dépasse cette limite</translation>
     </message>
     <message>
         <source>Maximum number of points not to use the angles for the axis labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de points sans incliner les étiquettes des axes</translation>
     </message>
     <message>
         <source>Numbers of points that define the usage of the axis writing using angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points à partir duquel les étiquettes des axes sont inclinées</translation>
     </message>
     <message>
         <source>Width percentage separating bars </source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de largeur entre les barres </translation>
     </message>
     <message>
         <source>Used to separate the bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Sert à séparer les barres</translation>
     </message>
 </context>
 <context>
@@ -2663,39 +2663,39 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Use automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la pondération automatique</translation>
     </message>
     <message>
         <source>To enable the use of internal weight connected with the entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la pondération interne liée à l&apos;entité</translation>
     </message>
     <message>
         <source>Define indicators in percentage (* 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les indicateurs en pourcentage (* 100)</translation>
     </message>
     <message>
         <source>Show the indicator as a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;indicateur en pourcentage</translation>
     </message>
     <message>
         <source>Number of default decimals for all the decimals results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales par défaut de tous les résultats décimaux</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2703,23 +2703,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message</translation>
     </message>
     <message>
         <source>Only error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les messages d&apos;erreur</translation>
     </message>
     <message>
         <source>All messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les messages</translation>
     </message>
     <message>
         <source>Maximum messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de messages</translation>
     </message>
     <message>
         <source>Maximum warning and error messages to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de messages d&apos;avertissement et d&apos;erreur affichés</translation>
     </message>
 </context>
 <context>
@@ -3351,23 +3351,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lignes</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barres</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barres horizontales</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Secteurs</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pyramide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
@@ -5701,91 +5701,91 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostrophe</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Show codes and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les codes et les libellés</translation>
     </message>
     <message>
         <source>Show both codes and labels in the table categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les codes et les libellés dans les catégories du tableau</translation>
     </message>
     <message>
         <source>Total on first row and column</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en première ligne et colonne</translation>
     </message>
     <message>
         <source>Normally the table totals are presented below the last row and after the last column</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalement les totaux du tableau sont sous la dernière ligne et après la dernière colonne</translation>
     </message>
     <message>
         <source>Omit missing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre les valeurs manquantes</translation>
     </message>
     <message>
         <source>Do not show the missing and not applicable information in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher dans les tableaux les données manquantes et sans objet</translation>
     </message>
     <message>
         <source>Omit Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre le résumé</translation>
     </message>
     <message>
         <source>In an Areabreak, do not present the Total Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un Areabreak, ne pas présenter le résumé total</translation>
     </message>
     <message>
         <source>Omit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre le titre</translation>
     </message>
     <message>
         <source>Do not show the table title elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher les éléments du titre du tableau</translation>
     </message>
     <message>
         <source>Arealist and View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealist et View</translation>
     </message>
     <message>
         <source>Maximum Number of Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de cas</translation>
     </message>
     <message>
         <source>Maximum number of rows to be shown in an Arealist or View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de lignes affichées dans un Arealist ou View</translation>
     </message>
     <message>
         <source>Decimal Point Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation du séparateur décimal</translation>
     </message>
     <message>
         <source>Choose the default presentation for the decimal point in the real values</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la présentation par défaut du séparateur décimal des valeurs réelles</translation>
     </message>
     <message>
         <source>Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du système</translation>
     </message>
     <message>
         <source>Decimal point is a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Le séparateur décimal est un point</translation>
     </message>
     <message>
         <source>Decimal point is a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Le séparateur décimal est une virgule</translation>
     </message>
 </context>
 <context>
@@ -5928,7 +5928,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quantiles</translation>
     </message>
     <message>
         <source>Unique Values</source>
@@ -6773,7 +6773,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Par défaut</translation>
     </message>
     <message>
         <source>Ascending</source>

@@ -13,83 +13,83 @@
     </message>
     <message>
         <source>Default size for a string variable if it was not informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho padrão de uma variável de texto quando não informado</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantis</translation>
     </message>
     <message>
         <source>Default Clases</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes padrão</translation>
     </message>
     <message>
         <source>Default number of clases for the Quantiles, Deciles, Percentiles, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Número padrão de classes de quantis, decis, percentis etc.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Do not show empty clases</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar as classes vazias</translation>
     </message>
     <message>
         <source>Classes with not cases will no be shown in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>As classes sem casos não são mostradas na saída</translation>
     </message>
     <message>
         <source>Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de consulta</translation>
     </message>
     <message>
         <source>Lookup Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador da tabela de consulta</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulação</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Vírgula</translation>
     </message>
     <message>
         <source>Semi colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto e vírgula</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois-pontos</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra</translation>
     </message>
     <message>
         <source>Upper limit for the Random calculation range</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superior do intervalo do cálculo aleatório</translation>
     </message>
     <message>
         <source>Define the interval into which the random number will be generated for each case</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o intervalo em que o número aleatório de cada caso é gerado</translation>
     </message>
     <message>
         <source>Systematic number of cases to be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Número sistemático de casos a selecionar</translation>
     </message>
     <message>
         <source>One out of each number of cases will be set as true</source>
-        <translation type="unfinished"></translation>
+        <translation>Um a cada esse número de casos é marcado como verdadeiro</translation>
     </message>
 </context>
 <context>
@@ -529,7 +529,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amostra</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -942,7 +942,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração atual</translation>
     </message>
     <message>
         <source>General</source>
@@ -950,43 +950,43 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Show left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a margem esquerda</translation>
     </message>
     <message>
         <source>Show Line Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os números de linha</translation>
     </message>
     <message>
         <source>Show line numbers in the left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os números de linha na margem esquerda</translation>
     </message>
     <message>
         <source>Color Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de cores</translation>
     </message>
     <message>
         <source>Table Indent Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços de tabulação</translation>
     </message>
     <message>
         <source>Number of spaces to replace the tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de espaços que substituem a tabulação</translation>
     </message>
     <message>
         <source>Dafault</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Restore the default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar os valores padrão</translation>
     </message>
     <message>
         <source>Sample Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de exemplo</translation>
     </message>
     <message>
         <source>Click to change the font name and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para mudar o nome e o tamanho da fonte</translation>
     </message>
 </context>
 <context>
@@ -1805,127 +1805,127 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dimensions and Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões e estilos</translation>
     </message>
     <message>
         <source>Show the graphs automatically as the table is</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os gráficos automaticamente com a tabela</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D</translation>
     </message>
     <message>
         <source>Graphs in two dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos em duas dimensões</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Graphs in three dimension style</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos em três dimensões</translation>
     </message>
     <message>
         <source>Pointer Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo do marcador</translation>
     </message>
     <message>
         <source>Pointer style default for lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo padrão do marcador das linhas</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo</translation>
     </message>
     <message>
         <source>Down Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo invertido</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>Diagonal Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz diagonal</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrela</translation>
     </message>
     <message>
         <source>Bar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de barra</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirâmide</translation>
     </message>
     <message>
         <source>Inverted Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirâmide invertida</translation>
     </message>
     <message>
         <source>Cilinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>MultiBar Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de barras múltiplas</translation>
     </message>
     <message>
         <source>Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a lado</translation>
     </message>
     <message>
         <source>Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilhadas</translation>
     </message>
     <message>
         <source>Stacked 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilhadas a 100</translation>
     </message>
     <message>
         <source>Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de cores</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Unique Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores únicas</translation>
     </message>
     <message>
         <source>Color Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampa de cores</translation>
     </message>
     <message>
         <source>Min</source>
@@ -1937,27 +1937,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Single Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha simples</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Outer Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo externo</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de gráficos</translation>
     </message>
     <message>
         <source>None</source>
@@ -1973,71 +1973,71 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Default Graph Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de gráfico padrão</translation>
     </message>
     <message>
         <source>Graph default type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de gráfico padrão</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizza</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras horizontais</translation>
     </message>
     <message>
         <source>Multi Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras múltiplas</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Age Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirâmide etária</translation>
     </message>
     <message>
         <source>Percentage size to separate the greatest element of a Pie chart </source>
-        <translation type="unfinished"></translation>
+        <translation>Percentual de separação da maior fatia de um gráfico de pizza </translation>
     </message>
     <message>
         <source>Used to emphasize the biggest slice of the pie chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve para destacar a maior fatia do gráfico de pizza</translation>
     </message>
     <message>
         <source>Maximum number of points to select unique colors by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de pontos para usar cores únicas por padrão</translation>
     </message>
     <message>
         <source>By default, a graph will be colored using a ramp if the number of points exceeds this limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Por padrão, um gráfico é colorido com uma rampa se o número de pontos passar deste limite</translation>
     </message>
     <message>
         <source>Maximum number of points not to use the angles for the axis labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de pontos sem inclinar os rótulos dos eixos</translation>
     </message>
     <message>
         <source>Numbers of points that define the usage of the axis writing using angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pontos a partir do qual os rótulos dos eixos são inclinados</translation>
     </message>
     <message>
         <source>Width percentage separating bars </source>
-        <translation type="unfinished"></translation>
+        <translation>Percentual de largura entre as barras </translation>
     </message>
     <message>
         <source>Used to separate the bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve para separar as barras</translation>
     </message>
 </context>
 <context>
@@ -2663,39 +2663,39 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Use automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o peso automático</translation>
     </message>
     <message>
         <source>To enable the use of internal weight connected with the entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa o uso do peso interno ligado à entidade</translation>
     </message>
     <message>
         <source>Define indicators in percentage (* 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir os indicadores em percentual (* 100)</translation>
     </message>
     <message>
         <source>Show the indicator as a percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o indicador como percentual</translation>
     </message>
     <message>
         <source>Number of default decimals for all the decimals results</source>
-        <translation type="unfinished"></translation>
+        <translation>Número padrão de decimais de todos os resultados decimais</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2703,23 +2703,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mensagens</translation>
     </message>
     <message>
         <source>Only error messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Só mensagens de erro</translation>
     </message>
     <message>
         <source>All messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as mensagens</translation>
     </message>
     <message>
         <source>Maximum messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de mensagens</translation>
     </message>
     <message>
         <source>Maximum warning and error messages to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de mensagens de aviso e de erro exibidas</translation>
     </message>
 </context>
 <context>
@@ -3351,23 +3351,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Linhas</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Barras horizontais</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pizza</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pirâmide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
@@ -5701,91 +5701,91 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apóstrofo</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Vírgula</translation>
     </message>
     <message>
         <source>Show codes and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar códigos e rótulos</translation>
     </message>
     <message>
         <source>Show both codes and labels in the table categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os códigos e os rótulos nas categorias da tabela</translation>
     </message>
     <message>
         <source>Total on first row and column</source>
-        <translation type="unfinished"></translation>
+        <translation>Total na primeira linha e coluna</translation>
     </message>
     <message>
         <source>Normally the table totals are presented below the last row and after the last column</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalmente os totais da tabela ficam abaixo da última linha e após a última coluna</translation>
     </message>
     <message>
         <source>Omit missing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir os valores faltantes</translation>
     </message>
     <message>
         <source>Do not show the missing and not applicable information in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar nas tabelas as informações faltantes e não aplicáveis</translation>
     </message>
     <message>
         <source>Omit Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir o resumo</translation>
     </message>
     <message>
         <source>In an Areabreak, do not present the Total Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Em um Areabreak, não apresentar o resumo total</translation>
     </message>
     <message>
         <source>Omit Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir o título</translation>
     </message>
     <message>
         <source>Do not show the table title elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar os elementos do título da tabela</translation>
     </message>
     <message>
         <source>Arealist and View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arealist e View</translation>
     </message>
     <message>
         <source>Maximum Number of Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de casos</translation>
     </message>
     <message>
         <source>Maximum number of rows to be shown in an Arealist or View</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de linhas exibidas em um Arealist ou View</translation>
     </message>
     <message>
         <source>Decimal Point Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação do separador decimal</translation>
     </message>
     <message>
         <source>Choose the default presentation for the decimal point in the real values</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a apresentação padrão do separador decimal dos valores reais</translation>
     </message>
     <message>
         <source>Windows default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Decimal point is a period</source>
-        <translation type="unfinished"></translation>
+        <translation>O separador decimal é um ponto</translation>
     </message>
     <message>
         <source>Decimal point is a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>O separador decimal é uma vírgula</translation>
     </message>
 </context>
 <context>
@@ -5928,7 +5928,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quantis</translation>
     </message>
     <message>
         <source>Unique Values</source>
@@ -6773,7 +6773,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Padrão</translation>
     </message>
     <message>
         <source>Ascending</source>
