@@ -11,6 +11,7 @@ static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
 static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
 static void initWordResources() { Q_INIT_RESOURCE(vorxgui_words); }
 static void initFontResources() { Q_INIT_RESOURCE(vorxgui_fonts); }
+static void initTranslationResources() { Q_INIT_RESOURCE(vorxgui_i18n); }
 
 namespace {
 
@@ -32,6 +33,7 @@ void initResources() {
   initSchemaResources();
   initWordResources();
   initFontResources();
+  initTranslationResources();
   static const bool fontsRegistered = (registerBundledFonts(), true);
   Q_UNUSED(fontsRegistered);
 }

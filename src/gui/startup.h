@@ -2,9 +2,9 @@
 
 namespace vorxgui {
 
-// Registers the library's resources (its icons, schemas and word list) and the faces the programs
-// draw with, once; the programs' mains and the test main call it after the application object
-// exists.
+// Registers the library's resources (its icons, schemas, word list and translations) and the faces
+// the programs draw with, once; the programs' mains and the test main call it after the application
+// object exists.
 void initResources();
 
 // The start-up every program and GUI test does right after its application object exists:

@@ -2,7 +2,7 @@
 if(NOT VOR_BUILD_GUI)
   return()
 endif()
-foreach(_folder builders files filedialog forms names prefs ribbon settings text update)
+foreach(_folder builders files filedialog forms i18n names prefs ribbon settings text update)
   vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/${_folder})
 endforeach()
 vorx_add_qt_test(gui ${CMAKE_CURRENT_LIST_DIR}/harness)

@@ -1,6 +1,5 @@
 #include "preferences.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
@@ -95,8 +94,7 @@ void Preferences::resetDefaults() {
 QString Preferences::readLanguage() { return json_.objectValue("language", kSystem, "Admin_en").toString(); }
 
 bool Preferences::loadTranslation(const QString& language) {
-  translationLoaded_ = translator_.load(":/i18n/" + language, ".");
-  if (translationLoaded_) QApplication::installTranslator(&translator_);
+  translationLoaded_ = translation_.install(language);
   return translationLoaded_;
 }
 

@@ -8,9 +8,9 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariant>
 
+#include "i18n/interface_translation.h"
 #include "settings/json_settings_store.h"
 
 class Preferences {
@@ -88,7 +88,7 @@ class Preferences {
  private:
   Preferences();
 
-  QTranslator translator_;
+  InterfaceTranslation translation_;
   bool translationLoaded_ = false;
   JsonSettingsStore json_;
 

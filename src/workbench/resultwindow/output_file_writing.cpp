@@ -13,7 +13,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ProcessTable", text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ProcessTable)
+};
 
 enum class Writer { Csv, Workbook, Pdf, Sidra, None };
 
@@ -60,11 +62,13 @@ QString writeOutputFile(TVorOutput* output, const ResultTableMap& tables, const 
   const TVorOutputFileConfig& file = *output->options().outputFile;
   QString path = QString::fromStdString(file.path);
   if (QFileInfo(path).isRelative()) path = QDir::cleanPath(QDir(TfrmProject::workDir()).absoluteFilePath(path));
-  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return tr("ERROR: Especified path doesn't exist") + path;
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    return Texts::tr("ERROR: Especified path doesn't exist") + path;
   const Writer writer = writerFor(file.fileType, path);
-  if (writer == Writer::None) return tr("This window does not write files of this format: ") + path;
+  if (writer == Writer::None) return Texts::tr("This window does not write files of this format: ") + path;
   const bool append = file.overwrite == OUTPUT_FILE_APPEND;
-  if (append && writer != Writer::Csv) return tr("This format cannot be appended to; the file was left as it was: ") + path;
+  if (append && writer != Writer::Csv)
+    return Texts::tr("This format cannot be appended to; the file was left as it was: ") + path;
   const ResultTable table = tables.value(displayName);
   ExportOutcome outcome;
   switch (writer) {
@@ -83,6 +87,6 @@ QString writeOutputFile(TVorOutput* output, const ResultTableMap& tables, const 
     case Writer::None:
       break;
   }
-  if (!outcome.success) return tr("ERROR: %1 could not be written: %2").arg(path, outcome.error);
-  return tr("Table result was exported directly on: ") + path;
+  if (!outcome.success) return Texts::tr("ERROR: %1 could not be written: %2").arg(path, outcome.error);
+  return Texts::tr("Table result was exported directly on: ") + path;
 }

@@ -1,7 +1,5 @@
 #include "language_manager.h"
 
-#include <QCoreApplication>
-
 #include "preferences.h"
 #include "selector_language_dlg.h"
 
@@ -20,17 +18,13 @@ LanguageManager::LanguageManager() {
     SelectorLanguageDlg chooser;
     setLanguage(chooser.getLanguage(this));
   }
-  translationLoaded_ = translator_.load(":/i18n/" + currentLanguage());
+  translationLoaded_ = translation_.load(currentLanguage());
 }
 
 QString LanguageManager::currentLanguage() { return getValue("language", kPreferences, "Process_en").toString(); }
 
 bool LanguageManager::loadLanguage(const QString& code) {
-  translationLoaded_ = false;
-  if (translator_.load(":/i18n/" + code)) {
-    QCoreApplication::installTranslator(&translator_);
-    translationLoaded_ = true;
-  }
+  translationLoaded_ = translation_.install(code);
   return translationLoaded_;
 }
 

@@ -2,8 +2,7 @@
 
 // The current interface language as windows see it, and a translator of their own to switch to.
 
-#include <QTranslator>
-
+#include "i18n/interface_translation.h"
 #include "settings/languages_dialog.h"
 
 class LanguageManager : public LanguagesDialog {
@@ -24,7 +23,7 @@ class LanguageManager : public LanguagesDialog {
   bool isTranslationLoaded() const { return translationLoaded_; }
 
  private:
-  QTranslator translator_;
+  InterfaceTranslation translation_;
   bool firstTimeUse_ = false;
   bool translationLoaded_ = false;
 };

@@ -1,6 +1,5 @@
 #include "preferences.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QVariantMap>
@@ -115,11 +114,7 @@ QStringList Preferences::toUpperList(const QStringList& list) { return recentlis
 QString Preferences::readLanguage() { return xml_.value("language", kPreferences, "Process_en").toString(); }
 
 bool Preferences::loadTranslation(const QString& code) {
-  translationLoaded_ = false;
-  if (translator_.load(":/i18n/" + code, ".")) {
-    QCoreApplication::installTranslator(&translator_);
-    translationLoaded_ = true;
-  }
+  translationLoaded_ = translation_.install(code);
   return translationLoaded_;
 }
 

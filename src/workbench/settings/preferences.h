@@ -8,8 +8,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
+#include "i18n/interface_translation.h"
 #include "settings/json_settings_store.h"
 #include "settings/xml_settings_store.h"
 
@@ -109,7 +109,7 @@ class Preferences {
   Preferences();
   void setInitialValues();
 
-  QTranslator translator_;
+  InterfaceTranslation translation_;
   bool translationLoaded_ = false;
   XmlSettingsStore xml_;
   JsonSettingsStore json_;

@@ -11,7 +11,9 @@
 namespace {
 
 // The opening is the main window's, and so are its texts.
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void FileOpener::open(const QString& path, const QString& extension) {
         break;
     }
   } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(tr("Error %s sending event"), error.what());
+    UtilForms::displayExceptionError(Texts::tr("Error %s sending event"), error.what());
   }
 }
 
@@ -54,13 +56,13 @@ void FileOpener::openProject(const QString& path, OpenedFileKind kind) {
   // The check only gates: the reader is chosen by the suffix, so a ".json" file starting with "<"
   // still goes to the JSON reader.
   if (TfrmProject::checkProjectFile(path).isEmpty()) {
-    UtilForms::showErrorMessage(tr("The project file does not exists in the selected path"));
+    UtilForms::showErrorMessage(Texts::tr("The project file does not exists in the selected path"));
     return;
   }
   if (kind == OpenedFileKind::LegacyProject) {
-    UtilForms::showWarningMessage(
-        tr("The prjx project extension is supported in read-only mode, if you want to make changes you must save "
-           "the project in the new JSON format."));
+    UtilForms::showWarningMessage(Texts::tr(
+        "The prjx project extension is supported in read-only mode, if you want to make changes you must save "
+        "the project in the new JSON format."));
     hooks_.readLegacyProject(path);
     TfrmProject::setOpenedFileKind(static_cast<int>(kind));
     TfrmProject::setProjectLoaded(hooks_.openDictionary());

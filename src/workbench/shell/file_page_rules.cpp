@@ -10,21 +10,23 @@ namespace filepage {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FileToolBar", text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(FileToolBar)
+};
 
 }  // namespace
 
 bool checkTypedJson(const QString& path, const QString& type) {
   if (!UtilFile::isJsonFile(path, true)) return false;
   if (UtilFile::hasJsonVorxTypeFile(path, type)) return true;
-  UtilForms::showErrorMessage(tr("The selected file does not contain the typefile: %1").arg(type));
+  UtilForms::showErrorMessage(Texts::tr("The selected file does not contain the typefile: %1").arg(type));
   return false;
 }
 
 QString existingEntry(const QStringList& list, int i) {
   if (i < 0 || i >= list.size()) return QString();
   if (UtilFile::fileExists(list[i])) return list[i];
-  UtilForms::showErrorMessage(tr("The selected file %1 is not found.").arg(list[i]));
+  UtilForms::showErrorMessage(Texts::tr("The selected file %1 is not found.").arg(list[i]));
   return QString();
 }
 

@@ -259,8 +259,14 @@ void MainWindow::saveAsOpenDictionary() { emit saveAsClick(); }
 void MainWindow::handle_window_title_change(const QString& title) {
   Q_UNUSED(title);
   if (ribbon_ == nullptr) return;
-  const char* const titles[] = {" Home ", " Project ", "  Dictionary  ", " File ", "   Basic Statistics   ",
-                                "   Easy Indicators   ", " Window ", " Help "};
+  const char* const titles[] = {QT_TR_NOOP(" Home "),
+                                QT_TR_NOOP(" Project "),
+                                QT_TR_NOOP("  Dictionary  "),
+                                QT_TR_NOOP(" File "),
+                                QT_TR_NOOP("   Basic Statistics   "),
+                                QT_TR_NOOP("   Easy Indicators   "),
+                                QT_TR_NOOP(" Window "),
+                                QT_TR_NOOP(" Help ")};
   for (int i = 0; i < 8 && i < ribbon_->pageCount(); ++i) ribbon_->setPageTitle(i, tr(titles[i]));
 }
 
@@ -363,8 +369,8 @@ void MainWindow::changeEvent(QEvent* event) {
   qDebug() << "Interface language now" << language;
   language_ = language;
   if (languageManager_->loadLanguage(language)) languageManager_->setLanguage(language);
+  // The title, built from the program's name and revision, is no text of the catalogues.
   setUpdatesEnabled(false);
-  setWindowTitle(tr("MainWindow"));
   rebuildRibbon();
   setUpdatesEnabled(true);
   ribbon_->repaint();

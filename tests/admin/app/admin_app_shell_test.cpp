@@ -6,9 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -642,13 +643,20 @@ class AdminAppShellTest : public QObject {
     window_->doOpenPreferencesDlg();
     auto* page = window_->configDialog()->findChild<GeneralPage*>();
     QVERIFY(page != nullptr);
+    window_->setWindowTitle("VorXAdmin 0123abcd");
     page->onLanguageChanged(QString::fromUtf8("Español"));
     QCoreApplication::processEvents();
     QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_es"));
     QCOMPARE(Preferences::instance()->readLanguage(), QString("Admin_es"));
     QCOMPARE(window_->ribbon()->pageTitle(0), QString("ARCHIVO"));
-    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin 0123abcd"));
     QCOMPARE(window_->configDialog()->windowTitle(), QString("Preferencias"));
+    for (const char* text : {"Nuevo", "Abrir", "Guardar como", "Ejecutar la creación", "Conectar", "Convertir",
+                             "Fusionar", "Acerca de"})
+      QVERIFY2(button(window_->ribbon(), QString::fromUtf8(text)) != nullptr, text);
+    QCOMPARE(QCoreApplication::translate("UtilForms", "Warning"), QString("Advertencia"));
+    QDialogButtonBox standard(QDialogButtonBox::Cancel);
+    QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
 
     // Initial Settings while Spanish is used goes back to English and stores it.
     page->onInitialSettings();

@@ -1,8 +1,11 @@
 // The ribbon as the user finds it with nothing open, with a JSON project open and with a
 // dictionary open on its own: page titles, every button's text, state, popup mode and menu; and
 // what survives a rebuild.
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
 #include "gui_engine.h"
@@ -180,16 +183,53 @@ class RibbonPagesTest : public QObject {
     LanguageManager manager(false);
     window.setLanguageManager(&manager);
     window.ribbon()->setCurrentTab(4);
+    window.setWindowTitle("VorXProcess 0123abcd");
     manager.setLanguage("Process_es");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&window, &change);
     QCOMPARE(window.interfaceLanguage(), QString("Process_es"));
     QCOMPARE(window.ribbon()->currentTab(), 4);
-    QCOMPARE(window.windowTitle(), QString("Ventana principal"));
+    QCOMPARE(window.windowTitle(), QString("VorXProcess 0123abcd"));
     QCOMPARE(window.ribbon()->pageTitle(1), QString(" Proyecto "));
     QCOMPARE(pageButtons(window, 7).size(), 2);
     manager.loadLanguage("Process_en");
     manager.setLanguage("Process_en");
+  }
+  // The user's road: the language chosen on the preferences' General page reaches the ribbon's
+  // buttons and menus, vorxgui's texts and Qt's own, and the title stays as built.
+  void choosingALanguageInThePreferencesTranslatesTheWindow() {
+    MainWindow window;
+    LanguageManager manager(false);
+    window.setLanguageManager(&manager);
+    window.setWindowTitle("VorXProcess 0123abcd");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAction* action : window.ribbon()->findChildren<QAction*>())
+      if (action->toolTip() == "Preferences") action->trigger();
+    auto* language = window.mdiArea()->findChild<QComboBox*>("cbLanguage");
+    QVERIFY(language != nullptr);
+    QDialogButtonBox standard(QDialogButtonBox::Cancel);
+
+    language->setCurrentText(QString::fromUtf8("Español"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowTitle(), QString("VorXProcess 0123abcd"));
+    QCOMPARE(window.ribbon()->pageTitle(1), QString(" Proyecto "));
+    const QStringList file = pageButtons(window, 3);
+    QCOMPARE(file.first(), QString::fromUtf8("Nuevo off menu [Comando,Execute,-,Selección,-,Composición de mapa,-,"
+                                             "Estilo de tabla,Estilo de gráfico]"));
+    QVERIFY2(file.contains(QString::fromUtf8("Mapas off menu [Nuevo,Abrir]")), qPrintable(file.join('\n')));
+    QCOMPARE(pageButtons(window, 7), QStringList({"Ayuda on plain", "Acerca de on plain"}));
+    QCOMPARE(QCoreApplication::translate("UtilForms", "Warning"), QString("Advertencia"));
+    QTRY_COMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
+
+    window.mdiArea()->findChild<QPushButton*>("pbInitialSettings")->released();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.ribbon()->pageTitle(1), QString(" Project "));
+    QCOMPARE(pageButtons(window, 7), QStringList({"Help on plain", "About on plain"}));
+    // The window's own switch posts a second language change, which the event loop delivers.
+    QTRY_COMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
+    QCOMPARE(window.windowTitle(), QString("VorXProcess 0123abcd"));
+    window.mdiArea()->closeAllSubWindows();
   }
 };
 

@@ -3,8 +3,9 @@
 #include "model/spss_data_import.h"
 
 SPSSsetproperties::SPSSsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
-    : SourceFileSetProperties(kind, title, provider, tr("Data File (from the DADA file)"),
-                              tr("SPSS Files (*.sav)") + ";;" + tr("All Files (*.*)")) {
+    : SourceFileSetProperties(
+          kind, title, provider, SourceFileSetProperties::tr("Data File (from the DADA file)"),
+          SourceFileSetProperties::tr("SPSS Files (*.sav)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
   buildTabs();
 }
 

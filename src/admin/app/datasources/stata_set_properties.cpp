@@ -3,8 +3,9 @@
 #include "model/stata_data_import.h"
 
 Statasetproperties::Statasetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
-    : SourceFileSetProperties(kind, title, provider, tr("Data File (from the DADA file)"),
-                              tr("STATA Files (*.dta)") + ";;" + tr("All Files (*.*)")) {
+    : SourceFileSetProperties(
+          kind, title, provider, SourceFileSetProperties::tr("Data File (from the DADA file)"),
+          SourceFileSetProperties::tr("STATA Files (*.dta)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
   buildTabs();
 }
 

@@ -1,19 +1,2919 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-<context><name>MainWindow</name><message><source>FILE</source><translation>FICHIER</translation></message></context>
-<context><name>MainWindow</name><message><source>  DATA BASE  </source><translation>  BASE DE DONNÉES  </translation></message></context>
-<context><name>MainWindow</name><message><source>  DATASET DEFINITION  </source><translation>  DÉFINITION DES DONNÉES  </translation></message></context>
-<context><name>MainWindow</name><message><source>  TOOLS  </source><translation>  OUTILS  </translation></message></context>
-<context><name>MainWindow</name><message><source>  UTILITIES  </source><translation>  UTILITAIRES  </translation></message></context>
-<context><name>MainWindow</name><message><source> HELP </source><translation> AIDE </translation></message></context>
-<context><name>MainWindow</name><message><source>New</source><translation>Nouveau</translation></message></context>
-<context><name>MainWindow</name><message><source>Open</source><translation>Ouvrir</translation></message></context>
-<context><name>MainWindow</name><message><source>Save</source><translation>Enregistrer</translation></message></context>
-<context><name>MainWindow</name><message><source>Preferences</source><translation>Préférences</translation></message></context>
-<context><name>ConfigDialog</name><message><source>General</source><translation>Général</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Process</source><translation>Traitement</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avancé</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Preferences</source><translation>Préférences</translation></message></context>
-<context><name>HelpToolBar</name><message><source>About</source><translation>À propos</translation></message></context>
+<context>
+    <name>AdvancedPage</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Default Size</source>
+        <translation>Taille par défaut</translation>
+    </message>
+    <message>
+        <source>Default size for a string variable if it was not informed</source>
+        <translation>Taille par défaut d&apos;une variable texte non renseignée</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup Separator</source>
+        <translation>Séparateur de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semi colon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Deux-points</translation>
+    </message>
+    <message>
+        <source>Maximum lookup entries</source>
+        <translation>Nombre maximal d&apos;entrées de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Maximum number of cases in the lookup file to use the fast load</source>
+        <translation>Nombre maximal de cas du fichier de correspondance pour le chargement rapide</translation>
+    </message>
+</context>
+<context>
+    <name>AppProperties</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Discard any changes, if any, and return to the main form</source>
+        <translation>Abandonner les éventuelles modifications et revenir à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Data source file is not of the appropriate type or has no fields</source>
+        <translation>Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
+    </message>
+</context>
+<context>
+    <name>AppendWindow</name>
+    <message>
+        <source>Append Database</source>
+        <translation>Ajouter une base de données</translation>
+    </message>
+    <message>
+        <source>First database</source>
+        <translation>Première base de données</translation>
+    </message>
+    <message>
+        <source>Second database</source>
+        <translation>Deuxième base de données</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Entité pivot</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Ouvrir une base de données</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Dictionary must be .vxdb</source>
+        <translation>Le dictionnaire doit être .vxdb</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Entité pivot non valide : </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Append tool</source>
+        <translation>Outil d&apos;ajout</translation>
+    </message>
+    <message>
+        <source>Append complete</source>
+        <translation>Ajout terminé</translation>
+    </message>
+</context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>This window writes no report: %1</source>
+        <translation>Cette fenêtre n&apos;écrit aucun rapport : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTab</name>
+    <message>
+        <source>The sum of the length of the field with the relative position is greater than the length of the variable.</source>
+        <translation>La somme de la longueur du champ et de la position relative dépasse la longueur de la variable.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+</context>
+<context>
+    <name>ConsolidateWindow</name>
+    <message>
+        <source>Consolidate Database</source>
+        <translation>Consolider une base de données</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Choisir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Consolidate progress</source>
+        <translation>Progression de la consolidation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Consolidate tool</source>
+        <translation>Outil de consolidation</translation>
+    </message>
+    <message>
+        <source>Consolidate complete</source>
+        <translation>Consolidation terminée</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionReportTable</name>
+    <message>
+        <source>Conversion Report</source>
+        <translation>Rapport de conversion</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Cas</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDadaToJson</name>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Ancienne base Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>Nouvelle base VorX</translation>
+    </message>
+    <message>
+        <source>Database Dictionary Vor7 File for input</source>
+        <translation>Fichier de dictionnaire Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>BDD Vor7 files </source>
+        <translation>Fichiers de base Vor7 </translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Start convertion</source>
+        <translation>Lancer la conversion</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDadaToWip</name>
+    <message>
+        <source>Return new Create schema </source>
+        <translation>Retour du nouveau schéma de création </translation>
+    </message>
+    <message>
+        <source>Old </source>
+        <translation>Ancien </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Create Schema File for input</source>
+        <translation>Chercher un fichier de schéma de création Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>Vor7 DadA files </source>
+        <translation>Fichiers DadA de Vor7 </translation>
+    </message>
+    <message>
+        <source>Look for a V+TB Create Schema File for output</source>
+        <translation>Chercher un fichier de schéma de création V+TB en sortie</translation>
+    </message>
+    <message>
+        <source>V + TB WIP files </source>
+        <translation>Fichiers WIP de V + TB </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDdfToDcf</name>
+    <message>
+        <source>Tarvel data dictionary </source>
+        <translation>Dictionnaire de données Tarvel </translation>
+    </message>
+    <message>
+        <source>CSPro layout</source>
+        <translation>Disposition CSPro</translation>
+    </message>
+    <message>
+        <source>Look for a V + TB DDF File for input</source>
+        <translation>Chercher un fichier DDF de V + TB en entrée</translation>
+    </message>
+    <message>
+        <source>V + TB DDF files </source>
+        <translation>Fichiers DDF de V + TB </translation>
+    </message>
+    <message>
+        <source>Look for a CsPro DCF File for output</source>
+        <translation>Chercher un fichier DCF de CsPro en sortie</translation>
+    </message>
+    <message>
+        <source>CsPro DCF Files </source>
+        <translation>Fichiers DCF de CsPro </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDicToDicx</name>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Ancien dictionnaire</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Look for a V + TB Database Dictionary File for input</source>
+        <translation>Chercher un fichier de dictionnaire V + TB en entrée</translation>
+    </message>
+    <message>
+        <source>V + TB DIC files </source>
+        <translation>Fichiers DIC de V + TB </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Database Dictionary File for output</source>
+        <translation>Chercher un fichier de dictionnaire Vor7 en sortie</translation>
+    </message>
+    <message>
+        <source>Vor7 DicX files </source>
+        <translation>Fichiers DicX de Vor7 </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDicxToDada</name>
+    <message>
+        <source>Dictionary </source>
+        <translation>Dictionnaire </translation>
+    </message>
+    <message>
+        <source>Generation Schema </source>
+        <translation>Schéma de génération </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Dictionary File for input</source>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>Vor7 DicX files </source>
+        <translation>Fichiers DicX de Vor7 </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Create Schema File for output</source>
+        <translation>Chercher un fichier de schéma de création Vor7 en sortie</translation>
+    </message>
+    <message>
+        <source>Vor7 DadA files </source>
+        <translation>Fichiers DadA de Vor7 </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDicxToDic</name>
+    <message>
+        <source>Return new dictionary </source>
+        <translation>Retour du nouveau dictionnaire </translation>
+    </message>
+    <message>
+        <source>Old format </source>
+        <translation>Ancien format </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Dictionary File for input</source>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>Vor7 DicX files </source>
+        <translation>Fichiers DicX de Vor7 </translation>
+    </message>
+    <message>
+        <source>Look for a V+TB Dictionary File for output</source>
+        <translation>Chercher un fichier de dictionnaire V+TB en sortie</translation>
+    </message>
+    <message>
+        <source>V + TB DIC files </source>
+        <translation>Fichiers DIC de V + TB </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDicxToVxdb</name>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Ancienne base Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>Nouvelle base VorX</translation>
+    </message>
+    <message>
+        <source>Database Dictionary Vor7 File for input</source>
+        <translation>Fichier de dictionnaire Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>BDD Vor7 files </source>
+        <translation>Fichiers de base Vor7 </translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Convertion progress</source>
+        <translation>Progression de la conversion</translation>
+    </message>
+    <message>
+        <source>Input  database: %1</source>
+        <translation>Base de données en entrée : %1</translation>
+    </message>
+    <message>
+        <source>Output  database: %1</source>
+        <translation>Base de données en sortie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertDicxToWxp</name>
+    <message>
+        <source>Return new dictionary </source>
+        <translation>Retour du nouveau dictionnaire </translation>
+    </message>
+    <message>
+        <source>Old ASCII format </source>
+        <translation>Ancien format ASCII </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Dictionary File for input</source>
+        <translation>Chercher un fichier de dictionnaire Vor7 en entrée</translation>
+    </message>
+    <message>
+        <source>Vor7 DicX files </source>
+        <translation>Fichiers DicX de Vor7 </translation>
+    </message>
+    <message>
+        <source>Look for a V+TB Dictionary File in Ascii format for output</source>
+        <translation>Chercher un fichier de dictionnaire V+TB au format ASCII en sortie</translation>
+    </message>
+    <message>
+        <source>V+TB WXP files </source>
+        <translation>Fichiers WXP de V+TB </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>Convert Database</source>
+        <translation>Convertir une base de données</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Generate SDC</source>
+        <translation>Générer le contrôle de divulgation</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Choisir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Dictionary must be .dicx</source>
+        <translation>Le dictionnaire doit être .dicx</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel convertion?</source>
+        <translation>Annuler la conversion ?</translation>
+    </message>
+    <message>
+        <source>Convert progress</source>
+        <translation>Progression de la conversion</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Convert complete</source>
+        <translation>Conversion terminée</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertWipToDada</name>
+    <message>
+        <source>Old Create schema </source>
+        <translation>Ancien schéma de création </translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>Nouveau </translation>
+    </message>
+    <message>
+        <source>Look for a V + TB Create Schema File for input</source>
+        <translation>Chercher un fichier de schéma de création V + TB en entrée</translation>
+    </message>
+    <message>
+        <source>V + TB WIP files </source>
+        <translation>Fichiers WIP de V + TB </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Create Schema File for output</source>
+        <translation>Chercher un fichier de schéma de création Vor7 en sortie</translation>
+    </message>
+    <message>
+        <source>Vor7 DadA files </source>
+        <translation>Fichiers DadA de Vor7 </translation>
+    </message>
+</context>
+<context>
+    <name>ConvertWpxToDicx</name>
+    <message>
+        <source>Old ASCII dictionary</source>
+        <translation>Ancien dictionnaire ASCII</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Look for a V + TB Dictionary File in Ascii format for input</source>
+        <translation>Chercher un fichier de dictionnaire V + TB au format ASCII en entrée</translation>
+    </message>
+    <message>
+        <source>V + TB WXP files </source>
+        <translation>Fichiers WXP de V + TB </translation>
+    </message>
+    <message>
+        <source>Look for a Vor7 Database Dictionary File for output</source>
+        <translation>Chercher un fichier de dictionnaire Vor7 en sortie</translation>
+    </message>
+    <message>
+        <source>Vor7 DicX files </source>
+        <translation>Fichiers DicX de Vor7 </translation>
+    </message>
+</context>
+<context>
+    <name>CreationProgress</name>
+    <message>
+        <source>Compilando...</source>
+        <translation>Compilation...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CsProsetproperties</name>
+    <message>
+        <source>Dataset Dictionary File</source>
+        <translation>Fichier de dictionnaire du jeu de données</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Fichiers de dictionnaire (*.dcf)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Record Types</source>
+        <translation>Types d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Record type position in the input file</source>
+        <translation>Position du type d&apos;enregistrement dans le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Record type length</source>
+        <translation>Longueur du type d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Record type value for this record</source>
+        <translation>Valeur du type d&apos;enregistrement de cet enregistrement</translation>
+    </message>
+    <message>
+        <source>Record types list</source>
+        <translation>Liste des types d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+</context>
+<context>
+    <name>Csvsetproperties</name>
+    <message>
+        <source>Data File</source>
+        <translation>Fichier de données</translation>
+    </message>
+    <message>
+        <source>CSV Separator File</source>
+        <translation>Séparateur du fichier CSV</translation>
+    </message>
+    <message>
+        <source>Define the separator character for the csv generation</source>
+        <translation>Définissez le caractère séparateur du fichier csv</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semi colon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Deux-points</translation>
+    </message>
+    <message>
+        <source>Load Fields</source>
+        <translation>Charger les champs</translation>
+    </message>
+    <message>
+        <source>Has Header</source>
+        <translation>Avec en-tête</translation>
+    </message>
+    <message>
+        <source>Source file has a header record with the files names</source>
+        <translation>Le fichier source a une ligne d&apos;en-tête avec les noms des champs</translation>
+    </message>
+    <message>
+        <source>Load from Datafile</source>
+        <translation>Charger depuis le fichier de données</translation>
+    </message>
+    <message>
+        <source>Load the list from the header in the data file</source>
+        <translation>Charger la liste depuis l&apos;en-tête du fichier de données</translation>
+    </message>
+    <message>
+        <source>Load from External</source>
+        <translation>Charger depuis un fichier externe</translation>
+    </message>
+    <message>
+        <source>Load the list from a text file with one line for each file name</source>
+        <translation>Charger la liste depuis un fichier texte, un nom par ligne</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>CSV Fields</source>
+        <translation>Champs CSV</translation>
+    </message>
+    <message>
+        <source>Use the right button to see the popup menu features</source>
+        <translation>Utilisez le bouton droit pour voir le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Add fields one by one to the list</source>
+        <translation>Ajouter les champs un par un à la liste</translation>
+    </message>
+    <message>
+        <source>Mark one o more fields in the list to move them down</source>
+        <translation>Cochez un ou plusieurs champs de la liste pour les descendre</translation>
+    </message>
+    <message>
+        <source>Mark one o more fields in the list to move them up</source>
+        <translation>Cochez un ou plusieurs champs de la liste pour les monter</translation>
+    </message>
+    <message>
+        <source>Mark one o more fields in the list to deletem them</source>
+        <translation>Cochez un ou plusieurs champs de la liste pour les supprimer</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>CSV files without a header line cannot be used to create a database: the column names are read from the first line.</source>
+        <translation>Les fichiers CSV sans ligne d&apos;en-tête ne peuvent pas servir à créer une base de données : les noms des colonnes sont lus sur la première ligne.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Data file field must be informed</source>
+        <translation>Le fichier de données doit être indiqué</translation>
+    </message>
+    <message>
+        <source>The Data file [ %1 ] is not found</source>
+        <translation>Le fichier de données [ %1 ] est introuvable</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Erase all fields from the list?
+</source>
+        <translation>Effacer tous les champs de la liste ?
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataSetPropertiesContextMenu</name>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Show referred fields</source>
+        <translation>Afficher les champs référencés</translation>
+    </message>
+    <message>
+        <source>Show non referred fields</source>
+        <translation>Afficher les champs non référencés</translation>
+    </message>
+    <message>
+        <source>Check values</source>
+        <translation>Vérifier les valeurs</translation>
+    </message>
+    <message>
+        <source>Check maximum</source>
+        <translation>Vérifier le maximum</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Refered fields: </source>
+        <translation>Champs référencés : </translation>
+    </message>
+    <message>
+        <source>NO refered fields: </source>
+        <translation>Champs NON référencés : </translation>
+    </message>
+</context>
+<context>
+    <name>DataSetToolBar</name>
+    <message>
+        <source>Lookup Table Properties</source>
+        <translation>Propriétés de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Please load a dictionary.</source>
+        <translation>Veuillez charger un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>Spss - Please load a dictionary.</source>
+        <translation>Spss - Veuillez charger un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>CsPro - Please load a dictionary.</source>
+        <translation>CsPro - Veuillez charger un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>Csv - Please load a dictionary.</source>
+        <translation>Csv - Veuillez charger un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>Stata - Please load a dictionary.</source>
+        <translation>Stata - Veuillez charger un dictionnaire.</translation>
+    </message>
+</context>
+<context>
+    <name>DataSetType</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Input file format (display only)</source>
+        <translation>Format du fichier d&apos;entrée (affichage seulement)</translation>
+    </message>
+</context>
+<context>
+    <name>DataSourceVariableTab</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Relative position</source>
+        <translation>Position relative</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseToolWindow</name>
+    <message>
+        <source>Execution</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary1TreeModelExtend</name>
+    <message>
+        <source>The node already exists</source>
+        <translation>Le nœud existe déjà</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryUtil</name>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>DicxConversionRun</name>
+    <message>
+        <source>Please enter the empty fields.</source>
+        <translation>Veuillez remplir les champs vides.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Convertion completed</source>
+        <translation>Conversion terminée</translation>
+    </message>
+</context>
+<context>
+    <name>DicxSchemeFile</name>
+    <message>
+        <source>Failed to create JSON doc.</source>
+        <translation>Impossible de créer le document JSON.</translation>
+    </message>
+    <message>
+        <source>JSON is not an object.</source>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
+    </message>
+    <message>
+        <source>JSON object is empty.</source>
+        <translation>L&apos;objet JSON est vide.</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a config DadAToJson</source>
+        <translation>Le fichier ne correspond pas à une configuration DadAToJson</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a config configDicXToVxdb</source>
+        <translation>Le fichier ne correspond pas à une configuration configDicXToVxdb</translation>
+    </message>
+    <message>
+        <source>Open file Convert DadAToJson</source>
+        <translation>Ouvrir un fichier de conversion DadAToJson</translation>
+    </message>
+    <message>
+        <source>Project (*.json);;</source>
+        <translation>Projet (*.json);;</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Save Config DicxToVxdb</source>
+        <translation>Enregistrer la configuration DicxToVxdb</translation>
+    </message>
+    <message>
+        <source>Vxdb Files (*.json)</source>
+        <translation>Fichiers Vxdb (*.json)</translation>
+    </message>
+    <message>
+        <source>Error saving json file</source>
+        <translation>Erreur à l&apos;enregistrement du fichier json</translation>
+    </message>
+    <message>
+        <source>Schema saved</source>
+        <translation>Schéma enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationTab</name>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationVariableTab</name>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+</context>
+<context>
+    <name>DownLoadWizard</name>
+    <message>
+        <source>Database Download</source>
+        <translation>Téléchargement de la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>DownStep1</name>
+    <message>
+        <source>Step 1 - Define Output Database</source>
+        <translation>Étape 1 - Définir la base de données de sortie</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Locate Selection files</source>
+        <translation>Trouver les fichiers de sélection</translation>
+    </message>
+    <message>
+        <source>Project (*.json);;</source>
+        <translation>Projet (*.json);;</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a configDownload</source>
+        <translation>Le fichier ne correspond pas à une configuration configDownload</translation>
+    </message>
+</context>
+<context>
+    <name>DownStep2</name>
+    <message>
+        <source>Step 2 - Define Input Database Area Selection</source>
+        <translation>Étape 2 - Définir la sélection des zones de la base d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Dictionnaire non valide</translation>
+    </message>
+    <message>
+        <source>Error validating Dictionary:</source>
+        <translation>Erreur lors de la validation du dictionnaire :</translation>
+    </message>
+</context>
+<context>
+    <name>DownStep3</name>
+    <message>
+        <source>Step 3 - Select Filters and Last selectable entity</source>
+        <translation>Étape 3 - Choisir les filtres et la dernière entité sélectionnable</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Dictionnaire non valide</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Error validating Dictionary:</source>
+        <translation>Erreur lors de la validation du dictionnaire :</translation>
+    </message>
+    <message>
+        <source>Make Entity Non Selectable</source>
+        <translation>Rendre l&apos;entité non sélectionnable</translation>
+    </message>
+    <message>
+        <source>Make Entity Selectable</source>
+        <translation>Rendre l&apos;entité sélectionnable</translation>
+    </message>
+    <message>
+        <source>Unmark to Delete</source>
+        <translation>Décocher pour supprimer</translation>
+    </message>
+    <message>
+        <source>Mark to Delete</source>
+        <translation>Cocher pour supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DownStep4</name>
+    <message>
+        <source>Step 4 - Select Variables</source>
+        <translation>Étape 4 - Choisir les variables</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>UnMark all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Mark all to all</source>
+        <translation>Tout cocher partout</translation>
+    </message>
+    <message>
+        <source>UnMark all to all</source>
+        <translation>Tout décocher partout</translation>
+    </message>
+</context>
+<context>
+    <name>DownStep5</name>
+    <message>
+        <source>Step 5 - Create download database</source>
+        <translation>Étape 5 - Créer la base de téléchargement</translation>
+    </message>
+    <message>
+        <source>Save json</source>
+        <translation>Enregistrer le json</translation>
+    </message>
+    <message>
+        <source>json Files (*.json)</source>
+        <translation>Fichiers json (*.json)</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>DtoReportRunCreation</name>
+    <message>
+        <source>VorX Lookup Checking</source>
+        <translation>Contrôle des tables de correspondance de VorX</translation>
+    </message>
+    <message>
+        <source>Lookup Identification</source>
+        <translation>Identification de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup Label</source>
+        <translation>Libellé de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup File</source>
+        <translation>Fichier de la table de correspondance</translation>
+    </message>
+</context>
+<context>
+    <name>EntityAliasCheck</name>
+    <message>
+        <source>Entity name already exists</source>
+        <translation>Le nom d&apos;entité existe déjà</translation>
+    </message>
+    <message>
+        <source>Entity name already exists as an alias name</source>
+        <translation>Le nom d&apos;entité existe déjà comme alias</translation>
+    </message>
+    <message>
+        <source>Invalid string</source>
+        <translation>Texte non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendStep1</name>
+    <message>
+        <source>Step 1 - Select Secondar Database</source>
+        <translation>Étape 1 - Choisir la base de données secondaire</translation>
+    </message>
+    <message>
+        <source>Primary Database</source>
+        <translation>Base de données principale</translation>
+    </message>
+    <message>
+        <source>Secondary Database</source>
+        <translation>Base de données secondaire</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Ouvrir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
+        <translation>Dictionnaire Vor7 (*.dicX);;Nouveau dictionnaire (*.vxdb)</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendStep2</name>
+    <message>
+        <source>Step 2 - Extend Entities</source>
+        <translation>Étape 2 - Étendre les entités</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Dictionnaire non valide</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Error validating Dictionary:</source>
+        <translation>Erreur lors de la validation du dictionnaire :</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendStep3</name>
+    <message>
+        <source>Step 3 - Select Variables</source>
+        <translation>Étape 3 - Choisir les variables</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>UnMark all</source>
+        <translation>Tout décocher</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendWizard</name>
+    <message>
+        <source>VorX Extend Tools</source>
+        <translation>Outils d&apos;extension de VorX</translation>
+    </message>
+    <message>
+        <source>In construction</source>
+        <translation>En construction</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Code variable</source>
+        <translation>Variable de code</translation>
+    </message>
+    <message>
+        <source>Can be select</source>
+        <translation>Sélectionnable</translation>
+    </message>
+    <message>
+        <source>Label variable</source>
+        <translation>Variable de libellé</translation>
+    </message>
+    <message>
+        <source>Weight variable</source>
+        <translation>Variable de pondération</translation>
+    </message>
+    <message>
+        <source>Is virtual</source>
+        <translation>Virtuelle</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Branche</translation>
+    </message>
+    <message>
+        <source>Parent entity is not selectable</source>
+        <translation>L&apos;entité parente n&apos;est pas sélectionnable</translation>
+    </message>
+    <message>
+        <source>Do not accept the selectable mark without having a string variable as a selection variable.</source>
+        <translation>La marque sélectionnable n&apos;est acceptée qu&apos;avec une variable texte comme variable de sélection.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralVariablelTab</name>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>GuiConversionsBasis</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Input Dictionary</source>
+        <translation>Dictionnaire en entrée</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Entities   </source>
+        <translation>Entités   </translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Generate SDC</source>
+        <translation>Générer le contrôle de divulgation</translation>
+    </message>
+    <message>
+        <source>Encrypt database</source>
+        <translation>Chiffrer la base de données</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolBar</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>LookupTableProperties</name>
+    <message>
+        <source>Lookup Properties</source>
+        <translation>Propriétés de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Input files</source>
+        <translation>Fichiers d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Use the right button to see the popup menu features</source>
+        <translation>Utilisez le bouton droit pour voir le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Add a new table lookup entry</source>
+        <translation>Ajouter une table de correspondance</translation>
+    </message>
+    <message>
+        <source>Delete the File Lookup entry</source>
+        <translation>Supprimer la table de correspondance</translation>
+    </message>
+    <message>
+        <source>File Identification</source>
+        <translation>Identification du fichier</translation>
+    </message>
+    <message>
+        <source>File identifier in the system</source>
+        <translation>Identifiant du fichier dans le système</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>File label for documentation purposes</source>
+        <translation>Libellé du fichier pour la documentation</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Data File</source>
+        <translation>Fichier de données</translation>
+    </message>
+    <message>
+        <source>Input data file for the loading process</source>
+        <translation>Fichier de données d&apos;entrée du chargement</translation>
+    </message>
+    <message>
+        <source>Is found on disk</source>
+        <translation>Présent sur le disque</translation>
+    </message>
+    <message>
+        <source>Detects if the Source file is on the disk</source>
+        <translation>Indique si le fichier source est sur le disque</translation>
+    </message>
+    <message>
+        <source>Serch for the input data file</source>
+        <translation>Chercher le fichier de données d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Lookup Separator field</source>
+        <translation>Séparateur de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Define the existing separator character in the input file, between the key and the value</source>
+        <translation>Définissez le caractère qui sépare la clé de la valeur dans le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semi colon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Deux-points</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the form making no changes to the loading process</source>
+        <translation>Fermer la fenêtre sans modifier le chargement</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete table lookup [</source>
+        <translation>Voulez-vous vraiment supprimer la table de correspondance [</translation>
+    </message>
+    <message>
+        <source>] from the list</source>
+        <translation>] de la liste</translation>
+    </message>
+    <message>
+        <source>Id Change</source>
+        <translation>Changement d&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>Lookup Id already exists in the list</source>
+        <translation>L&apos;identifiant de la table de correspondance est déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Frequency Field</source>
+        <translation>Champ de fréquence</translation>
+    </message>
+    <message>
+        <source>Consistency check</source>
+        <translation>Contrôle de cohérence</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>LookupProperties</source>
+        <translation>Propriétés de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Data File [</source>
+        <translation>Le fichier de données [</translation>
+    </message>
+    <message>
+        <source>] does not exist in lookup [</source>
+        <translation>] n&apos;existe pas dans la table de correspondance [</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>  DATA BASE  </source>
+        <translation>  BASE DE DONNÉES  </translation>
+    </message>
+    <message>
+        <source>  DATASET DEFINITION  </source>
+        <translation>  DÉFINITION DES DONNÉES  </translation>
+    </message>
+    <message>
+        <source>  TOOLS  </source>
+        <translation>  OUTILS  </translation>
+    </message>
+    <message>
+        <source>  UTILITIES  </source>
+        <translation>  UTILITAIRES  </translation>
+    </message>
+    <message>
+        <source> HELP </source>
+        <translation> AIDE </translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>The DataSetProperties file does not exist?</source>
+        <translation>Le fichier des propriétés du jeu de données n&apos;existe pas ?</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Cannot save file: </source>
+        <translation>Impossible d&apos;enregistrer le fichier : </translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>The definition of the dictionary object has been changed. Save Changes?
+</source>
+        <translation>La définition du dictionnaire a changé. Enregistrer les modifications ?
+</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Project (*.json)</source>
+        <translation>Projet (*.json)</translation>
+    </message>
+    <message>
+        <source>LookUp file: %1 does not exist. Do you want to load it?</source>
+        <translation>Le fichier de correspondance %1 n&apos;existe pas. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Open LookUp</source>
+        <translation>Ouvrir une table de correspondance</translation>
+    </message>
+    <message>
+        <source>File (*.txt);;File (*.dat)</source>
+        <translation>Fichier (*.txt);;Fichier (*.dat)</translation>
+    </message>
+    <message>
+        <source>Error by saving JSON file</source>
+        <translation>Erreur à l&apos;enregistrement du fichier JSON</translation>
+    </message>
+    <message>
+        <source>Save json</source>
+        <translation>Enregistrer le json</translation>
+    </message>
+    <message>
+        <source>json Files (*.json)</source>
+        <translation>Fichiers json (*.json)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the variables?
+</source>
+        <translation>Voulez-vous vraiment supprimer les variables ?
+</translation>
+    </message>
+    <message>
+        <source>Want to keep the lookups?
+</source>
+        <translation>Voulez-vous garder les tables de correspondance ?
+</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Run Creation</source>
+        <translation>Lancer la création</translation>
+    </message>
+    <message>
+        <source>Consistency</source>
+        <translation>Cohérence</translation>
+    </message>
+    <message>
+        <source>Bit Compression</source>
+        <translation>Compression de bits</translation>
+    </message>
+    <message>
+        <source>Before _After</source>
+        <translation>Avant _Après</translation>
+    </message>
+    <message>
+        <source>Data Organizer</source>
+        <translation>Organisateur de données</translation>
+    </message>
+    <message>
+        <source>Prepare Files</source>
+        <translation>Préparer les fichiers</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+</context>
+<context>
+    <name>MergeWindow</name>
+    <message>
+        <source>Merge Database</source>
+        <translation>Fusionner des bases de données</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>Bases de données</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Entité pivot</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Databases size must be greater than 1</source>
+        <translation>Il faut plus d&apos;une base de données</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Ouvrir une base de données</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Databases must be array</source>
+        <translation>Les bases de données doivent être une liste</translation>
+    </message>
+    <message>
+        <source>Dictionary must be .vxdb</source>
+        <translation>Le dictionnaire doit être .vxdb</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Entité pivot non valide : </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Merge tool</source>
+        <translation>Outil de fusion</translation>
+    </message>
+    <message>
+        <source>Merge complete</source>
+        <translation>Fusion terminée</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessPage</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>Only error messages</source>
+        <translation>Seulement les messages d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>All messages</source>
+        <translation>Tous les messages</translation>
+    </message>
+    <message>
+        <source>Maximum messages</source>
+        <translation>Nombre maximal de messages</translation>
+    </message>
+    <message>
+        <source>Maximum warning and error messages to be shown</source>
+        <translation>Nombre maximal de messages d&apos;avertissement et d&apos;erreur affichés</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCreationCheck</name>
+    <message>
+        <source>The CSV data source has no header line, so its fields have no names</source>
+        <translation>La source de données CSV n&apos;a pas de ligne d&apos;en-tête : ses champs n&apos;ont pas de nom</translation>
+    </message>
+    <message>
+        <source>An entity has no name</source>
+        <translation>Une entité n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>Entity name %1 is repeated</source>
+        <translation>Le nom d&apos;entité %1 est répété</translation>
+    </message>
+    <message>
+        <source>Entity %1: variable name %2 is repeated</source>
+        <translation>Entité %1 : le nom de variable %2 est répété</translation>
+    </message>
+    <message>
+        <source>Entity %1: a variable has no name</source>
+        <translation>Entité %1 : une variable n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>Entity %1, variable %2: type &quot;%3&quot; is unknown</source>
+        <translation>Entité %1, variable %2 : le type « %3 » est inconnu</translation>
+    </message>
+    <message>
+        <source>Entity %1, variable %2: field length %3 is above %4</source>
+        <translation>Entité %1, variable %2 : la longueur du champ %3 dépasse %4</translation>
+    </message>
+    <message>
+        <source>Entity %1, variable %2: code &quot;%3&quot; does not fit the type %4</source>
+        <translation>Entité %1, variable %2 : le code « %3 » ne convient pas au type %4</translation>
+    </message>
+    <message>
+        <source>Entity %1 is selectable and has no code variable</source>
+        <translation>L&apos;entité %1 est sélectionnable et n&apos;a pas de variable de code</translation>
+    </message>
+    <message>
+        <source>Entity %1: code variable %2 is not a STRING</source>
+        <translation>Entité %1 : la variable de code %2 n&apos;est pas STRING</translation>
+    </message>
+    <message>
+        <source>Entity %1: code variable %2 is not one of its variables</source>
+        <translation>Entité %1 : la variable de code %2 n&apos;est pas l&apos;une de ses variables</translation>
+    </message>
+    <message>
+        <source>Entity %1: label variable %2 is not one of its variables</source>
+        <translation>Entité %1 : la variable de libellé %2 n&apos;est pas l&apos;une de ses variables</translation>
+    </message>
+    <message>
+        <source>Entity %1: weight variable %2 is not one of its variables</source>
+        <translation>Entité %1 : la variable de pondération %2 n&apos;est pas l&apos;une de ses variables</translation>
+    </message>
+    <message>
+        <source>The dictionary has no root entity</source>
+        <translation>Le dictionnaire n&apos;a pas d&apos;entité racine</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileReader</name>
+    <message>
+        <source>Failed to create JSON doc.</source>
+        <translation>Impossible de créer le document JSON.</translation>
+    </message>
+    <message>
+        <source>JSON is not an object.</source>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
+    </message>
+    <message>
+        <source>JSON object is empty.</source>
+        <translation>L&apos;objet JSON est vide.</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a schema</source>
+        <translation>Le fichier ne correspond pas à un schéma</translation>
+    </message>
+    <message>
+        <source>Informative blog</source>
+        <translation>Blog d&apos;information</translation>
+    </message>
+    <message>
+        <source>Wrong DataSet definition file. Do you want to select a new file?
+</source>
+        <translation>Fichier de définition du jeu de données incorrect. Voulez-vous choisir un autre fichier ?
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>The project was saved. Creating a database from it will refuse or ignore:</source>
+        <translation>Le projet a été enregistré. La création d&apos;une base de données à partir de lui refusera ou ignorera :</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractItemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>The typed character string already exists</source>
+        <translation>Le texte saisi existe déjà</translation>
+    </message>
+    <message>
+        <source>The typed character string already exists as the alias of a variable</source>
+        <translation>Le texte saisi existe déjà comme alias d&apos;une variable</translation>
+    </message>
+    <message>
+        <source>The value already exists as the name/alias of a variable alias </source>
+        <translation>La valeur existe déjà comme nom/alias d&apos;une variable </translation>
+    </message>
+    <message>
+        <source>The value already exists as the name-entity/name-variable/alias</source>
+        <translation>La valeur existe déjà comme nom d&apos;entité/nom de variable/alias</translation>
+    </message>
+    <message>
+        <source>Invalid string</source>
+        <translation>Texte non valide</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Load Schema</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erreur à l&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>Invalid JSON structure</source>
+        <translation>Structure JSON non valide</translation>
+    </message>
+    <message>
+        <source>Save Schema</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Schema saved</source>
+        <translation>Schéma enregistré</translation>
+    </message>
+    <message>
+        <source>File doesn&apos;t exist: </source>
+        <translation>Le fichier n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>Folder doesn&apos;t exist: </source>
+        <translation>Le dossier n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>Missing: </source>
+        <translation>Manquant : </translation>
+    </message>
+</context>
+<context>
+    <name>ReportCreateBdd</name>
+    <message>
+        <source>Entity/Variable</source>
+        <translation>Entité/Variable</translation>
+    </message>
+    <message>
+        <source>Registers/Valid values</source>
+        <translation>Enregistrements/Valeurs valides</translation>
+    </message>
+    <message>
+        <source>No apply</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Pointer/Data File/Filter</source>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
+    </message>
+    <message>
+        <source>VorX Create BD Report</source>
+        <translation>Rapport de création de base de VorX</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Término</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Entidad/Variable</source>
+        <translation>Entité/Variable</translation>
+    </message>
+    <message>
+        <source>Registros/Valores Válidos</source>
+        <translation>Enregistrements/Valeurs valides</translation>
+    </message>
+    <message>
+        <source>No se aplica</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Puntero/Archivo de Datos/Filtro</source>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
+    </message>
+    <message>
+        <source>VorX Create BDD Report</source>
+        <translation>Rapport de création de base de VorX</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Save Report to File</source>
+        <translation>Enregistrer le rapport dans un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCreateBddExporter</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Término</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duración</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Entidad/Variable</source>
+        <translation>Entité/Variable</translation>
+    </message>
+    <message>
+        <source>Registros/Valores Válidos</source>
+        <translation>Enregistrements/Valeurs valides</translation>
+    </message>
+    <message>
+        <source>No se aplica</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Non valide</translation>
+    </message>
+    <message>
+        <source>Puntero/Archivo de Datos/Filtro</source>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLookup</name>
+    <message>
+        <source>VorX Lookup Checking</source>
+        <translation>Contrôle des tables de correspondance de VorX</translation>
+    </message>
+    <message>
+        <source>Lookup Identification</source>
+        <translation>Identification de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup Label</source>
+        <translation>Libellé de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup File</source>
+        <translation>Fichier de la table de correspondance</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLookups</name>
+    <message>
+        <source>VorX Dictionary Report</source>
+        <translation>Rapport de dictionnaire de VorX</translation>
+    </message>
+    <message>
+        <source>Lookup Identification</source>
+        <translation>Identification de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup Label</source>
+        <translation>Libellé de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Lookup File</source>
+        <translation>Fichier de la table de correspondance</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>No error messages</source>
+        <translation>Aucun message d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Lookup Report</source>
+        <translation>Rapport des tables de correspondance</translation>
+    </message>
+    <message>
+        <source>Save Report to File</source>
+        <translation>Enregistrer le rapport dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLookupsExporter</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunCreateDataSourcePage</name>
+    <message>
+        <source>Step 2.- Define Input file</source>
+        <translation>Étape 2.- Définir le fichier d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Source de données</translation>
+    </message>
+    <message>
+        <source>Original data file</source>
+        <translation>Fichier de données d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Select data file</source>
+        <translation>Choisir le fichier de données</translation>
+    </message>
+    <message>
+        <source>Project (*.dat)</source>
+        <translation>Projet (*.dat)</translation>
+    </message>
+</context>
+<context>
+    <name>RunCreateFinishPage</name>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Finish- Generate Database</source>
+        <translation>Fin - Générer la base de données</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Not aplicable and invalid in range</source>
+        <translation>Sans objet et non valide dans la plage</translation>
+    </message>
+    <message>
+        <source>No range in the generation</source>
+        <translation>Pas de plage dans la génération</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Save json</source>
+        <translation>Enregistrer le json</translation>
+    </message>
+    <message>
+        <source>json Files (*.json)</source>
+        <translation>Fichiers json (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>RunCreateSelectVariablesPage</name>
+    <message>
+        <source>Step 3.- Select Entities/Variables</source>
+        <translation>Étape 3.- Choisir les entités/variables</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
+    <message>
+        <source>Selected variables</source>
+        <translation>Variables choisies</translation>
+    </message>
+    <message>
+        <source>Mark all to all</source>
+        <translation>Tout cocher partout</translation>
+    </message>
+    <message>
+        <source>UnMark all to all</source>
+        <translation>Tout décocher partout</translation>
+    </message>
+    <message>
+        <source>Mark all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <source>UnMark all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>Entities</source>
+        <translation>Entités</translation>
+    </message>
+    <message>
+        <source>Code file</source>
+        <translation>Fichier de codes</translation>
+    </message>
+    <message>
+        <source>SDC</source>
+        <translation>Contrôle de divulgation</translation>
+    </message>
+    <message>
+        <source>Create compound code</source>
+        <translation>Créer un code composé</translation>
+    </message>
+    <message>
+        <source>Check data sequence</source>
+        <translation>Vérifier la séquence des données</translation>
+    </message>
+    <message>
+        <source>Break on record type</source>
+        <translation>Couper par type d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>All checked</source>
+        <translation>Tout coché</translation>
+    </message>
+    <message>
+        <source>All unchecked</source>
+        <translation>Tout décoché</translation>
+    </message>
+</context>
+<context>
+    <name>RuncreateDbParameters</name>
+    <message>
+        <source>Step 1 - Define database parameters</source>
+        <translation>Étape 1 - Définir les paramètres de la base de données</translation>
+    </message>
+    <message>
+        <source>Project file location</source>
+        <translation>Emplacement du fichier de projet</translation>
+    </message>
+    <message>
+        <source>Run by Scheme</source>
+        <translation>Lancer par schéma</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Please load a dictionary.</source>
+        <translation>Veuillez charger un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Failed to create JSON doc.</source>
+        <translation>Impossible de créer le document JSON.</translation>
+    </message>
+    <message>
+        <source>JSON is not an object.</source>
+        <translation>Le JSON n&apos;est pas un objet.</translation>
+    </message>
+    <message>
+        <source>JSON object is empty.</source>
+        <translation>L&apos;objet JSON est vide.</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a schema</source>
+        <translation>Le fichier ne correspond pas à un schéma</translation>
+    </message>
+    <message>
+        <source>Open file Run Creation</source>
+        <translation>Ouvrir un fichier de création</translation>
+    </message>
+    <message>
+        <source>Project (*.json)</source>
+        <translation>Projet (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>Runcreation</name>
+    <message>
+        <source>Database Generation</source>
+        <translation>Génération de la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>SelectorLanguageDlg</name>
+    <message>
+        <source>Select Language</source>
+        <translation>Choisissez la langue</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFieldPropertiesFrm</name>
+    <message>
+        <source>Source field properties</source>
+        <translation>Propriétés du champ source</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Field type</source>
+        <translation>Type de champ</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Source field</source>
+        <translation>Champ source</translation>
+    </message>
+    <message>
+        <source>Value labels</source>
+        <translation>Libellés des valeurs</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Code value and labels for the categories (display only)</source>
+        <translation>Codes et libellés des catégories (affichage seulement)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFileSetProperties</name>
+    <message>
+        <source>Dataset Type</source>
+        <translation>Type de jeu de données</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Data File (from the DADA file)</source>
+        <translation>Fichier de données (du fichier DADA)</translation>
+    </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Fichiers SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Fichiers STATA (*.dta)</translation>
+    </message>
+</context>
+<context>
+    <name>SplitDialog</name>
+    <message>
+        <source>Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)</source>
+        <translation>Dictionnaire Vor7 (*.dicX);;Nouveau dictionnaire (*.vxdb)</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Ouvrir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Save json</source>
+        <translation>Enregistrer le json</translation>
+    </message>
+    <message>
+        <source>json Files (*.json)</source>
+        <translation>Fichiers json (*.json)</translation>
+    </message>
+    <message>
+        <source>Error saving json file</source>
+        <translation>Erreur à l&apos;enregistrement du fichier json</translation>
+    </message>
+    <message>
+        <source>Locate Selection files</source>
+        <translation>Trouver les fichiers de sélection</translation>
+    </message>
+    <message>
+        <source>Project (*.json);;</source>
+        <translation>Projet (*.json);;</translation>
+    </message>
+    <message>
+        <source>The file does not correspond to a split</source>
+        <translation>Le fichier ne correspond pas à une division</translation>
+    </message>
+    <message>
+        <source>The file does not correspond</source>
+        <translation>Le fichier ne correspond pas</translation>
+    </message>
+    <message>
+        <source>In construction</source>
+        <translation>En construction</translation>
+    </message>
+</context>
+<context>
+    <name>TCSPro</name>
+    <message>
+        <source>Caution</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A decimal number was found&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Un nombre décimal a été trouvé&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Would you like to convert it to an integer number?</source>
+        <translation>Voulez-vous le convertir en nombre entier ?</translation>
+    </message>
+</context>
+<context>
+    <name>TabDialogEntityProperties</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Properties of %1</source>
+        <translation>Propriétés de %1</translation>
+    </message>
+    <message>
+        <source>Entity definition has been modified. Save changes?
+</source>
+        <translation>La définition de l&apos;entité a été modifiée. Enregistrer les modifications ?
+</translation>
+    </message>
+</context>
+<context>
+    <name>TabDialogVariableProperties</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Thecnical specification</source>
+        <translation>Spécification technique</translation>
+    </message>
+    <message>
+        <source>Data Source</source>
+        <translation>Source de données</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Properties of %1</source>
+        <translation>Propriétés de %1</translation>
+    </message>
+    <message>
+        <source>Variable definition has been modified. Save changes?
+</source>
+        <translation>La définition de la variable a été modifiée. Enregistrer les modifications ?
+</translation>
+    </message>
+</context>
+<context>
+    <name>TecnicalVariableTab</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Not aplicable</source>
+        <translation>Non applicable</translation>
+    </message>
+    <message>
+        <source>Missing value</source>
+        <translation>Valeur manquante</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDictionary</name>
+    <message>
+        <source>...New</source>
+        <translation>...Nouveau</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Rename entity</source>
+        <translation>Renommer l&apos;entité</translation>
+    </message>
+    <message>
+        <source>Add child entity</source>
+        <translation>Ajouter une entité fille</translation>
+    </message>
+    <message>
+        <source>Insert brother entity</source>
+        <translation>Insérer une entité sœur</translation>
+    </message>
+    <message>
+        <source>Delete entity</source>
+        <translation>Supprimer l&apos;entité</translation>
+    </message>
+    <message>
+        <source>Cut branch</source>
+        <translation>Couper la branche</translation>
+    </message>
+    <message>
+        <source>Paste branch under</source>
+        <translation>Coller la branche en dessous</translation>
+    </message>
+    <message>
+        <source>Paste branch over</source>
+        <translation>Coller la branche au-dessus</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Selectable entity</source>
+        <translation>Entité sélectionnable</translation>
+    </message>
+    <message>
+        <source>Check values</source>
+        <translation>Vérifier les valeurs</translation>
+    </message>
+    <message>
+        <source>Check maximum</source>
+        <translation>Vérifier le maximum</translation>
+    </message>
+    <message>
+        <source>Database information</source>
+        <translation>Informations sur la base de données</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtre...</translation>
+    </message>
+    <message>
+        <source>Confirmation screen</source>
+        <translation>Écran de confirmation</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the variable?</source>
+        <translation>Voulez-vous supprimer la variable ?</translation>
+    </message>
+    <message>
+        <source>Rename variable</source>
+        <translation>Renommer la variable</translation>
+    </message>
+    <message>
+        <source>Delete select variables</source>
+        <translation>Supprimer les variables sélectionnées</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>Wrong type:</source>
+        <translation>Type incorrect :</translation>
+    </message>
+    <message>
+        <source>Data source file: 
+</source>
+        <translation>Fichier de la source de données : 
+</translation>
+    </message>
+    <message>
+        <source>
+is not of the appropriate type or has no fields</source>
+        <translation>
+n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
+    </message>
+    <message>
+        <source>DataSet Properties</source>
+        <translation>Propriétés du jeu de données</translation>
+    </message>
+    <message>
+        <source>CSV File Properties</source>
+        <translation>Propriétés du fichier CSV</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsReport</name>
+    <message>
+        <source>The report is not written to files.</source>
+        <translation>Le rapport ne s&apos;écrit pas dans des fichiers.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussite</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsToolBar</name>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Consolidate</source>
+        <translation>Consolider</translation>
+    </message>
+    <message>
+        <source>Extend</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Ouvrir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Vor7 Dictionary (*.dicx *.dicX *.DICX);;New Dictionary (*.vxdb)</source>
+        <translation>Dictionnaire Vor7 (*.dicx *.dicX *.DICX);;Nouveau dictionnaire (*.vxdb)</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>ValidateExistPath</name>
+    <message>
+        <source>File: %1 does not exist. Do you want to load it?</source>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Path: %1 does not exist. Do you want to load it?</source>
+        <translation>Le chemin %1 n&apos;existe pas. Voulez-vous le charger ?</translation>
+    </message>
+</context>
+<context>
+    <name>VariableFieldCheck</name>
+    <message>
+        <source>The value already exists</source>
+        <translation>La valeur existe déjà</translation>
+    </message>
+    <message>
+        <source>The value already exists as the name of a variable alias </source>
+        <translation>La valeur existe déjà comme alias d&apos;une variable </translation>
+    </message>
+    <message>
+        <source>The value already exists as the name of entity</source>
+        <translation>La valeur existe déjà comme nom d&apos;entité</translation>
+    </message>
+    <message>
+        <source>The value already exists as the alias of entity</source>
+        <translation>La valeur existe déjà comme alias d&apos;entité</translation>
+    </message>
+    <message>
+        <source>Invalid string</source>
+        <translation>Texte non valide</translation>
+    </message>
+    <message>
+        <source>The value already exists as the group of entity</source>
+        <translation>La valeur existe déjà comme groupe d&apos;entité</translation>
+    </message>
+</context>
+<context>
+    <name>VariableFilePickUp</name>
+    <message>
+        <source>Input data file for the loading process</source>
+        <translation>Fichier de données d&apos;entrée du chargement</translation>
+    </message>
+    <message>
+        <source>Is found on disk</source>
+        <translation>Présent sur le disque</translation>
+    </message>
+    <message>
+        <source>Serch for the input data file</source>
+        <translation>Chercher le fichier de données d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Error %1 sending event</source>
+        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>dictionaryTreeModel</name>
+    <message>
+        <source>Entity name already exists as a group name</source>
+        <translation>Le nom d&apos;entité existe déjà comme nom de groupe</translation>
+    </message>
+    <message>
+        <source>Entity name already exists</source>
+        <translation>Le nom d&apos;entité existe déjà</translation>
+    </message>
+    <message>
+        <source>Entity name already exists as an alias name</source>
+        <translation>Le nom d&apos;entité existe déjà comme alias</translation>
+    </message>
+    <message>
+        <source>Invalid string</source>
+        <translation>Texte non valide</translation>
+    </message>
+    <message>
+        <source>Chain with length greater than 50</source>
+        <translation>Texte de plus de 50 caractères</translation>
+    </message>
+</context>
 </TS>

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ExecuteCommandText", text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ExecuteCommandText)
+};
 
 // The batch lexer's IDENTIFIER, which its keyword EXECUTE takes precedence over.
 bool isParameterName(const QString& name) {
@@ -28,11 +30,11 @@ bool isParameterValue(const QString& value) {
 }  // namespace
 
 QString ExecuteCommandText::commandSyntaxMessage() {
-  return tr("There is a syntaxis error in the command. Please verify the execute command structur");
+  return Texts::tr("There is a syntaxis error in the command. Please verify the execute command structur");
 }
 
 QString ExecuteCommandText::paramSyntaxMessage(const QString& parameter) {
-  return tr("There is a syntaxis error in the param [%1]. Please verify the param structur.").arg(parameter);
+  return Texts::tr("There is a syntaxis error in the param [%1]. Please verify the param structur.").arg(parameter);
 }
 
 ExecuteText ExecuteCommandText::parametersText(const QList<ExecuteParameter>& parameters) {
@@ -55,7 +57,7 @@ ExecuteText ExecuteCommandText::command(const QString& program, const QList<Exec
   ExecuteText result;
   const std::optional<QString> literal = CommandNames::stringLiteral(program);
   if (!literal) {
-    result.error = tr("The text [ %1 ] cannot be written in the command").arg(program);
+    result.error = Texts::tr("The text [ %1 ] cannot be written in the command").arg(program);
     return result;
   }
   const ExecuteText tail = parametersText(parameters);

@@ -9,12 +9,15 @@ namespace stsprogram {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StatisticsGuiBasis", text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(StatisticsGuiBasis)
+};
 
 // `text` as a string literal, or the refusal naming what it is.
 Text literal(const QString& text, const QString& what) {
   const auto quoted = CommandNames::stringLiteral(text);
-  if (!quoted) return {QString(), tr("The %1 cannot hold a double quote, a line break or a final backslash").arg(what)};
+  if (!quoted)
+    return {QString(), Texts::tr("The %1 cannot hold a double quote, a line break or a final backslash").arg(what)};
   return {*quoted, QString()};
 }
 
@@ -33,12 +36,12 @@ QString filterClause(const RunOptions& options) {
 Text selectionClause(const RunOptions& options) {
   if (options.inlineSelection) {
     if (const QString refused = refusedName({options.inlineEntity}); !refused.isEmpty()) return {QString(), refused};
-    const Text code = literal(options.inlineCode, tr("inline selection code"));
+    const Text code = literal(options.inlineCode, Texts::tr("inline selection code"));
     if (!code.ok()) return code;
     return {"SELECTION " + options.inlineEntity + " == " + code.text + "\n", QString()};
   }
   if (options.selectionFile.isEmpty()) return {};
-  const Text file = literal(options.selectionFile, tr("selection file name"));
+  const Text file = literal(options.selectionFile, Texts::tr("selection file name"));
   if (!file.ok()) return file;
   return {"SELECTION  " + file.text + "\n", QString()};
 }
@@ -53,7 +56,7 @@ QString tallyClause(const RunOptions& options) {
 }
 
 Text titleClause(const RunOptions& options, const QString& defaultTitle) {
-  const Text title = literal(options.title.isEmpty() ? defaultTitle : options.title, tr("title"));
+  const Text title = literal(options.title.isEmpty() ? defaultTitle : options.title, Texts::tr("title"));
   if (!title.ok()) return title;
   return {"TITLE " + title.text + "\n", QString()};
 }

@@ -1,549 +1,6806 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-<context><name>SelectorLanguageDlg</name><message><source>Select Language</source><translation>Seleccione el idioma</translation></message></context>
-<context><name>SelectorLanguageDlg</name><message><source>Language</source><translation>Idioma</translation></message></context>
-<context><name>MultiSelectComboBox</name><message><source>Search..</source><translation>Buscar..</translation></message></context>
-<context><name>ConfigDialog</name><message><source>General</source><translation>General</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Process</source><translation>Proceso</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Tables</source><translation>Tablas</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Editor</source><translation>Editor</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Graphs</source><translation>Gráficos</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Advanced</source><translation>Avanzado</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Vorx Preferences</source><translation>Preferencias de Vorx</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Language changed!</source><translation>¡Idioma cambiado!</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Closing preferences</source><translation>Cerrando preferencias</translation></message></context>
-<context><name>ConfigDialog</name><message><source>Closed preferences</source><translation>Preferencias cerradas</translation></message></context>
-<context><name>GeneralPage</name><message><source>Start</source><translation>Inicio</translation></message></context>
-<context><name>GeneralPage</name><message><source>Changing language to </source><translation>Cambiando el idioma a </translation></message></context>
-<context><name>ProcessPage</name><message><source>Decimals:</source><translation>Decimales:</translation></message></context>
-<context><name>TablesPage</name><message><source>Separator:</source><translation>Separador:</translation></message></context>
-<context><name>EditorPage</name><message><source>Show Gutter</source><translation>Mostrar margen</translation></message></context>
-<context><name>GraphsPage</name><message><source>Show Automatic</source><translation>Mostrar automáticamente</translation></message></context>
-<context><name>AdvancedPage</name><message><source>Default Size</source><translation>Tamaño por defecto</translation></message></context>
-<context><name>TfrmProject</name><message><source>The selected project file does not exist.</source><translation>El archivo de proyecto seleccionado no existe.</translation></message></context>
-<context><name>TfrmProject</name><message><source>The selected file is an empty json file.</source><translation>El archivo seleccionado es un archivo json vacío.</translation></message></context>
-<context><name>TfrmProject</name><message><source>The selected file is not defined as project.</source><translation>El archivo seleccionado no está definido como proyecto.</translation></message></context>
-<context><name>TfrmProject</name><message><source>The file structure is wrong and it does not define a project.</source><translation>La estructura del archivo es incorrecta y no define un proyecto.</translation></message></context>
-<context><name>TfrmProject</name><message><source>Please, verify the json file structure.</source><translation>Por favor, verifique la estructura del archivo json.</translation></message></context>
-<context><name>DictionaryUtil</name><message><source>Save file</source><translation>Guardar archivo</translation></message></context>
-<context><name>DictionaryUtil</name><message><source>Files (*.dicx)</source><translation>Archivos (*.dicx)</translation></message></context>
-<context><name>DictionaryUtil</name><message><source>Files (*.vxdb)</source><translation>Archivos (*.vxdb)</translation></message></context>
-<context><name>DictionaryUtil</name><message><source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source><translation>Solo un diccionario abierto desde un archivo .dicx puede guardarse como .dicx.</translation></message></context>
-<context><name>DictionaryUtil</name><message><source>The dictionary file [%1] cannot be read.</source><translation>No se puede leer el archivo de diccionario [%1].</translation></message></context>
-<context><name>XmlDicxDictionary</name><message><source>Error by opening the dictionary file</source><translation>Error al abrir el archivo de diccionario</translation></message></context>
-<context><name>XmlDicxDictionary</name><message><source>Error opening dictionary [%1]</source><translation>Error al abrir el diccionario [%1]</translation></message></context>
-<context><name>XmlDicxDictionary</name><message><source>The files relocation for *.dicx files is not yet supported in VorX</source><translation>La reubicación de archivos de los archivos *.dicx aún no está disponible en VorX</translation></message></context>
-<context><name>XmlDicxFileItem</name><message><source>File [%2] not found</source><translation>Archivo [%2] no encontrado</translation></message></context>
-<context><name>XmlDicxFileItem</name><message><source>Do you want to located?</source><translation>¿Desea ubicarlo?</translation></message></context>
-<context><name>XmlDicxFileItem</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
-<context><name>MainWindow</name><message><source>MainWindow</source><translation>Ventana principal</translation></message></context>
-<context><name>MainWindow</name><message><source> Home </source><translation> Inicio </translation></message></context>
-<context><name>MainWindow</name><message><source> Project </source><translation> Proyecto </translation></message></context>
-<context><name>MainWindow</name><message><source>  Dictionary  </source><translation>  Diccionario  </translation></message></context>
-<context><name>MainWindow</name><message><source> File </source><translation> Archivo </translation></message></context>
-<context><name>MainWindow</name><message><source>   Basic Statistics   </source><translation>   Estadísticas básicas   </translation></message></context>
-<context><name>MainWindow</name><message><source>   Easy Indicators   </source><translation>   Indicadores fáciles   </translation></message></context>
-<context><name>MainWindow</name><message><source>Window</source><translation>Ventana</translation></message></context>
-<context><name>MainWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
-<context><name>MainWindow</name><message><source> Window </source><translation> Ventana </translation></message></context>
-<context><name>MainWindow</name><message><source> Help </source><translation> Ayuda </translation></message></context>
-<context><name>VortabxSelectorFile</name><message><source>VorX File Selection</source><translation>Selección de archivos VorX</translation></message></context>
-<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to save a file</source><translation>El campo del nombre de archivo no debe estar vacío para guardar un archivo</translation></message></context>
-<context><name>VortabxSelectorFile</name><message><source>The File Name field must contain a file</source><translation>El campo del nombre de archivo debe contener un archivo</translation></message></context>
-<context><name>VortabxSelectorFile</name><message><source>Filename field must not be blank in order to be preview</source><translation>El campo del nombre de archivo no debe estar vacío para la vista previa</translation></message></context>
-<context><name>VortabxSelectorFile</name><message><source>The file is corrupt and can not be read</source><translation>El archivo está dañado y no se puede leer</translation></message></context>
-<context><name>MainWindow</name><message><source>The project file does not exists in the selected path</source><translation>El archivo de proyecto no existe en la ruta seleccionada</translation></message></context>
-<context><name>MainWindow</name><message><source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source><translation>La extensión de proyecto prjx se admite solo en modo lectura; si quiere hacer cambios debe guardar el proyecto en el nuevo formato JSON.</translation></message></context>
-<context><name>FileToolBar</name><message><source>The selected file does not contain the typefile: %1</source><translation>El archivo seleccionado no contiene el tipo de archivo: %1</translation></message></context>
-<context><name>FileToolBar</name><message><source>The selected file %1 is not found.</source><translation>No se encuentra el archivo seleccionado %1.</translation></message></context>
-<context><name>DictionaryController</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
-<context><name>DictionaryController</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Processing</source><translation>Procesando</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source> [Unsaved]</source><translation> [Sin guardar]</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>?</source><translation>?</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Cancelar</source><translation>Cancelar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Cannot open file %1:
-%2.</source><translation>No se puede abrir el archivo %1:
-%2.</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Cannot save file: </source><translation>No se puede guardar el archivo: </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Clear error list</source><translation>Vaciar la lista de errores</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Compilando...</source><translation>Compilando...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Compile</source><translation>Compilar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Copy error list</source><translation>Copiar la lista de errores</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>DEPRECATED</source><translation>OBSOLETO</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Do you want to save the changes to </source><translation>¿Desea guardar los cambios de </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Document saved</source><translation>Documento guardado</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Error de formato</source><translation>Error de formato</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source><translation>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Language:</source><translation>Lenguaje:</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Open</source><translation>Abrir</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Output</source><translation>Salida</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>SUGGESTION</source><translation>SUGERENCIA</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Save As</source><translation>Guardar como</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Save</source><translation>Guardar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>USE</source><translation>USE</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Unsaved changes</source><translation>Cambios sin guardar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Untitled document</source><translation>Documento sin título</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Vorx Command Set (*.spc)</source><translation>Conjunto de comandos Vorx (*.spc)</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Warning</source><translation>Advertencia</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>All Files (*.*)</source><translation>Todos los archivos (*.*)</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Open Program </source><translation>Abrir programa </translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>VorX Command Set (*.spc)</source><translation>Conjunto de comandos VorX (*.spc)</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Auto Indent</source><translation>Sangría automática</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Compile the program</source><translation>Compilar el programa</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Copy</source><translation>Copiar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Cut</source><translation>Cortar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Document printer</source><translation>Impresora de documentos</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Edit</source><translation>Edición</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Exit</source><translation>Salir</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>File</source><translation>Archivo</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Find...</source><translation>Buscar...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Font...</source><translation>Fuente...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Format</source><translation>Formato</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Go To...</source><translation>Ir a...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Go to line</source><translation>Ir a la línea</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>GoTo</source><translation>Ir a</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Language</source><translation>Lenguaje</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>New</source><translation>Nuevo</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Paste</source><translation>Pegar</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Print...</source><translation>Imprimir...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Printing</source><translation>Imprimiendo</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Redo</source><translation>Rehacer</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Replace...</source><translation>Reemplazar...</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Run Program</source><translation>Ejecutar el programa</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Select All</source><translation>Seleccionar todo</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Show the available commands syntax</source><translation>Mostrar la sintaxis de los comandos disponibles</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Status Bar</source><translation>Barra de estado</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>SyntaxClue</source><translation>Ayuda de sintaxis</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Time/Date</source><translation>Hora/Fecha</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Undo</source><translation>Deshacer</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>View</source><translation>Ver</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>Word Wrap</source><translation>Ajuste de línea</translation></message></context>
-<context><name>ProcessProgramSPC</name><message><source>The typed code is incomplete to show a %1 assistant window</source><translation>El código escrito está incompleto para mostrar la ventana del asistente %1</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source><translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Processing</source><translation>Procesando</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
-<context><name>ExecuteProgramSPC</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Compiling...</source><translation>Compilando...</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Creating Table</source><translation>Creando tabla</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Dicctionary Selection</source><translation>Selección de diccionario</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Execution Canceled</source><translation>Ejecución cancelada</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Execution Failed</source><translation>La ejecución falló</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Execution Finished</source><translation>Ejecución terminada</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Processing</source><translation>Procesando</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Table Created</source><translation>Tabla creada</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source><translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Compilation by block successful, no errors or warnings found</source><translation>Compilación por bloque correcta, no se encontraron errores ni advertencias</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Compilation successful, no errors or warnings found</source><translation>Compilación correcta, no se encontraron errores ni advertencias</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Error</source><translation>Error</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>Program code is empty</source><translation>El código del programa está vacío</translation></message></context>
-<context><name>ProcessExecuter</name><message><source>The executing program is empty</source><translation>El programa a ejecutar está vacío</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Form</source><translation>Formulario</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Label</source><translation>Etiqueta</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Code Variable</source><translation>Variable de código</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Geo Code Size</source><translation>Tamaño del código geográfico</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Is Selectable</source><translation>Es seleccionable</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Label Variable</source><translation>Variable de etiqueta</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Weight Variable</source><translation>Variable de ponderación</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Total Count</source><translation>Cantidad total</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Is Virtual</source><translation>Es virtual</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Pointer File</source><translation>Archivo de punteros</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Found on Disk</source><translation>Encontrado en disco</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>General</source><translation>General</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
-<context><name>WdEntityProperties</name><message><source>SensitiveEntity</source><translation>Entidad sensible</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Form</source><translation>Formulario</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Variable Label</source><translation>Etiqueta de la variable</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Alias</source><translation>Alias</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Group</source><translation>Grupo</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Tag</source><translation>Marca</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Hidden</source><translation>Oculta</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Variable Categories</source><translation>Categorías de la variable</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>General</source><translation>General</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Sensitive Variable</source><translation>Variable sensible</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Range</source><translation>Rango</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Type</source><translation>Tipo</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Min</source><translation>Mín</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Max</source><translation>Máx</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>No applicable</source><translation>No aplicable</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Missing value</source><translation>Valor faltante</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Vortab native file format</source><translation>Formato de archivo nativo de Vortab</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Found on Disk</source><translation>Encontrado en disco</translation></message></context>
-<context><name>WdVariableProperties</name><message><source>Technical Spec.</source><translation>Especificación técnica</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Entity Properties</source><translation>Propiedades de la entidad</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Variable Properties</source><translation>Propiedades de la variable</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Add a new row in the category table</source><translation>Agregar una fila nueva a la tabla de categorías</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Copy the category table of the variable</source><translation>Copiar la tabla de categorías de la variable</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Paste the category table copied from another variable into the current one.</source><translation>Pegar en la variable actual la tabla de categorías copiada de otra variable.</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Remove the active row form the category table</source><translation>Quitar la fila activa de la tabla de categorías</translation></message></context>
-<context><name>TfrmProperties</name><message><source>Clear all information in the category table</source><translation>Borrar toda la información de la tabla de categorías</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Variables</source><translation>Variables</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Loading...</source><translation>Cargando...</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Dictionary Loaded</source><translation>Diccionario cargado</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Invalid Dictionary</source><translation>Diccionario no válido</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Error validating Dictionary:</source><translation>Error al validar el diccionario:</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Dictionary has been modified. Save modifications?</source><translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Confirm</source><translation>Confirmar</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>Please, close all the windows from the application work area before exiting from the project</source><translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation></message></context>
-<context><name>TfrmDictionary</name><message><source>The dictionary could not be written to [%1].</source><translation>No se pudo escribir el diccionario en [%1].</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Main Window</source><translation>Ventana principal</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Save</source><translation>Guardar</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Accept the changes end return to the Command Editor</source><translation>Aceptar los cambios y volver al editor de comandos</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Cancel</source><translation>Cancelar</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Cancel the changes and return to the Command Editor</source><translation>Cancelar los cambios y volver al editor de comandos</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Help</source><translation>Ayuda</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>By Steps</source><translation>Por pasos</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>Activate step by step</source><translation>Activar paso a paso</translation></message></context>
-<context><name>BasisAssistantWindow</name><message><source>There is no open dictionary</source><translation>No hay ningún diccionario abierto</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Entity</source><translation>Entidad</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Choose new variable entity</source><translation>Elija la entidad de la nueva variable</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Name</source><translation>Nombre</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>New variable name</source><translation>Nombre de la nueva variable</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Type</source><translation>Tipo</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Choose new variable type</source><translation>Elija el tipo de la nueva variable</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
-<context><name>DefineCentralWidget</name><message><source>Define</source><translation>Definir</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Weight</source><translation>Ponderación</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Set weight</source><translation>Establecer la ponderación</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Build a weight expression</source><translation>Construir una expresión de ponderación</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Clear the weight expression</source><translation>Borrar la expresión de ponderación</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Write the weight expression or use the button to build one</source><translation>Escriba la expresión de ponderación o use el botón para construirla</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>Invalid variable name [ %1 ]</source><translation>Nombre de variable no válido [ %1 ]</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source> in the [WEIGHT] expression
-</source><translation> en la expresión [WEIGHT]
-</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>It is expected a variable from entities over [ %1 ]</source><translation>Se espera una variable de las entidades por encima de [ %1 ]</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>The variable does not be found</source><translation>No se encuentra la variable</translation></message></context>
-<context><name>WeightAssistantWidget</name><message><source>It is not possible to use variables type String as weight</source><translation>No es posible usar variables de tipo String como ponderación</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Like variable</source><translation>Variable semejante</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Default value</source><translation>Valor por defecto</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Assign Missing</source><translation>Asignar ausente</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Assign Not Applicable</source><translation>Asignar no aplicable</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Sensitive</source><translation>Sensible</translation></message></context>
-<context><name>AdvancedTab</name><message><source>Sensitive limit</source><translation>Límite de sensibilidad</translation></message></context>
-<context><name>DocumentationTab</name><message><source>Label</source><translation>Etiqueta</translation></message></context>
-<context><name>DocumentationTab</name><message><source>Code</source><translation>Código</translation></message></context>
-<context><name>DocumentationTab</name><message><source>Documentation</source><translation>Documentación</translation></message></context>
-<context><name>DocumentationTab</name><message><source>Delete the selected element from the list</source><translation>Eliminar de la lista el elemento seleccionado</translation></message></context>
-<context><name>DocumentationTab</name><message><source>Clear all elements in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
-<context><name>DocumentationTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>El texto [ %1 ] no puede escribirse en el comando</translation></message></context>
-<context><name>ExpressionTab</name><message><source>Build a filter expression</source><translation>Construir una expresión de filtro</translation></message></context>
-<context><name>ExpressionTab</name><message><source>Delete the filter condition</source><translation>Eliminar la condición de filtro</translation></message></context>
-<context><name>FilterTab</name><message><source>Filter</source><translation>Filtro</translation></message></context>
-<context><name>FilterTab</name><message><source>Write the filter expression or use the button to build one</source><translation>Escriba la expresión de filtro o use el botón para construirla</translation></message></context>
-<context><name>FilterTab</name><message><source>Choose one of the available filters in the list</source><translation>Elija uno de los filtros disponibles en la lista</translation></message></context>
-<context><name>CountTab</name><message><source>Entity to be Counted</source><translation>Entidad a contar</translation></message></context>
-<context><name>CountTab</name><message><source>Choose the entity to be Counted</source><translation>Elija la entidad a contar</translation></message></context>
-<context><name>NumberTab</name><message><source>Entity Starting Number</source><translation>Entidad que reinicia la numeración</translation></message></context>
-<context><name>RatioTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
-<context><name>RatioTab</name><message><source>Minimum</source><translation>Mínimo</translation></message></context>
-<context><name>RatioTab</name><message><source>Maximum</source><translation>Máximo</translation></message></context>
-<context><name>RatioTab</name><message><source>Add a new range to the list</source><translation>Añadir un nuevo rango a la lista</translation></message></context>
-<context><name>RatioTab</name><message><source>Remove the selected range from the list</source><translation>Quitar de la lista el rango seleccionado</translation></message></context>
-<context><name>RatioTab</name><message><source>Clear all ranges in the list</source><translation>Borrar todos los rangos de la lista</translation></message></context>
-<context><name>RatioTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nombre de variable no válido [ %1 ] en la </translation></message></context>
-<context><name>RatioTab</name><message><source>Invalid entity [ %1 ] in the </source><translation>Entidad no válida [ %1 ] en la </translation></message></context>
-<context><name>RatioTab</name><message><source>expression</source><translation>expresión</translation></message></context>
-<context><name>RatioTab</name><message><source>No especifiaction was informed in the indicator range [%1]</source><translation>No se indicó ninguna especificación en el rango del indicador [%1]</translation></message></context>
-<context><name>RatioTab</name><message><source>Conversion error in indicator range [%1] [%2] %3</source><translation>Error de conversión en el rango del indicador [%1] [%2] %3</translation></message></context>
-<context><name>RatioTab</name><message><source>Invalid MIN value in the RATIO ranges</source><translation>Valor MIN no válido en los rangos de RATIO</translation></message></context>
-<context><name>RatioTab</name><message><source>Invalid MAX value in the RATIO ranges</source><translation>Valor MAX no válido en los rangos de RATIO</translation></message></context>
-<context><name>RangeTab</name><message><source>Invalid MIN value in the ranges</source><translation>Valor MIN no válido en los rangos</translation></message></context>
-<context><name>RangeTab</name><message><source>Invalid MAX value in the ranges</source><translation>Valor MAX no válido en los rangos</translation></message></context>
-<context><name>FractionTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
-<context><name>FractionTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
-<context><name>IndicatorTab</name><message><source>Numerator</source><translation>Numerador</translation></message></context>
-<context><name>IndicatorTab</name><message><source>Denominator</source><translation>Denominador</translation></message></context>
-<context><name>IndicatorTab</name><message><source>Filter to select cases for the numerator</source><translation>Filtro para seleccionar los casos del numerador</translation></message></context>
-<context><name>IndicatorTab</name><message><source>Filter to select cases for the denominator</source><translation>Filtro para seleccionar los casos del denominador</translation></message></context>
-<context><name>IndicatorTab</name><message><source>Expression in the [ %1 ] has to be informed.</source><translation>Debe indicarse la expresión de [ %1 ].</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>DEFINE Assistant_</source><translation>Asistente DEFINE_</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Range</source><translation>Rango</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Define ranges</source><translation>Definir rangos</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Save Panel</source><translation>Panel de guardado</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Show the save panel</source><translation>Mostrar el panel de guardado</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Define filter</source><translation>Definir filtro</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Show the advanced panel</source><translation>Mostrar el panel avanzado</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Show the documentation panel</source><translation>Mostrar el panel de documentación</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Variable must have a name</source><translation>La variable debe tener un nombre</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Invalid Entity</source><translation>Entidad no válida</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>Entity to be processed in the [%1] panel is invalid</source><translation>La entidad a procesar en el panel [%1] no es válida</translation></message></context>
-<context><name>DefineAssistantWindow</name><message><source>No valid elements in the Range panel</source><translation>No hay elementos válidos en el panel de rangos</translation></message></context>
-<context><name>SumTab</name><message><source>Variable to be Summed</source><translation>Variable a sumar</translation></message></context>
-<context><name>SumTab</name><message><source>Invalid variable name [ %1 ] in the </source><translation>Nombre de variable no válido [ %1 ] en la </translation></message></context>
-<context><name>SumTab</name><message><source>expression</source><translation>expresión</translation></message></context>
-<context><name>SumTab</name><message><source>Invalid variable name [ %1 ]</source><translation>Nombre de variable no válido [ %1 ]</translation></message></context>
-<context><name>SumTab</name><message><source>It is expected a variable from entities under [ %1 ]</source><translation>Se espera una variable de las entidades por debajo de [ %1 ]</translation></message></context>
-<context><name>SumTab</name><message><source>The variable does not be found</source><translation>No se encontró la variable</translation></message></context>
-<context><name>SumTab</name><message><source>It is not possible to use variables type String</source><translation>No es posible usar variables de tipo String</translation></message></context>
-<context><name>AverageTab</name><message><source>Expression to Calculate the Average</source><translation>Expresión para calcular el promedio</translation></message></context>
-<context><name>MaximumTab</name><message><source>Expression to Calculate the Maximum</source><translation>Expresión para calcular el máximo</translation></message></context>
-<context><name>MedianTab</name><message><source>Expression to Calculate the Median</source><translation>Expresión para calcular la mediana</translation></message></context>
-<context><name>MinimumTab</name><message><source>Expression to Calculate the Minimum</source><translation>Expresión para calcular el mínimo</translation></message></context>
-<context><name>SampleTab</name><message><source>Random</source><translation>Aleatorio</translation></message></context>
-<context><name>SampleTab</name><message><source>Systematic</source><translation>Sistemático</translation></message></context>
-<context><name>SampleTab</name><message><source>Sample Number</source><translation>Número de muestra</translation></message></context>
-<context><name>SampleTab</name><message><source>Sampling type (Random o Systematic)</source><translation>Tipo de muestreo (aleatorio o sistemático)</translation></message></context>
-<context><name>SampleTab</name><message><source>One of every X cases or random number between 1 to X</source><translation>Uno de cada X casos o número aleatorio entre 1 y X</translation></message></context>
-<context><name>SampleTab</name><message><source>Sample field should be numeric</source><translation>El campo de muestra debe ser numérico</translation></message></context>
-<context><name>SampleTab</name><message><source>Sample Systematic needs a variable of type BOOL</source><translation>La muestra sistemática necesita una variable de tipo BOOL</translation></message></context>
-<context><name>RecodeTab</name><message><source>Origen</source><translation>Origen</translation></message></context>
-<context><name>RecodeTab</name><message><source>Variable to be recoded </source><translation>Variable a recodificar </translation></message></context>
-<context><name>RecodeTab</name><message><source>Set ELSE value</source><translation>Fijar el valor ELSE</translation></message></context>
-<context><name>RecodeTab</name><message><source>Code for the ELSE clause</source><translation>Código de la cláusula ELSE</translation></message></context>
-<context><name>RecodeTab</name><message><source>From</source><translation>Desde</translation></message></context>
-<context><name>RecodeTab</name><message><source>To</source><translation>Hasta</translation></message></context>
-<context><name>RecodeTab</name><message><source>Code</source><translation>Código</translation></message></context>
-<context><name>RecodeTab</name><message><source>No complete recode intervals were specified</source><translation>No se indicó ningún intervalo de recodificación completo</translation></message></context>
-<context><name>RecodeTab</name><message><source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source><translation>La variable definida por una recodificación debe ser de tipo INTEGER o BOOL</translation></message></context>
-<context><name>RecodeTab</name><message><source>Invalid From value in the RECODE ranges</source><translation>Valor Desde no válido en los intervalos de RECODE</translation></message></context>
-<context><name>RecodeTab</name><message><source>Invalid To value in the RECODE ranges</source><translation>Valor Hasta no válido en los intervalos de RECODE</translation></message></context>
-<context><name>RecodeTab</name><message><source>Invalid Code clause in the RECODE ranges</source><translation>Código no válido en los intervalos de RECODE</translation></message></context>
-<context><name>SwitchTab</name><message><source>Case</source><translation>Caso</translation></message></context>
-<context><name>SwitchTab</name><message><source>Assign</source><translation>Asignar</translation></message></context>
-<context><name>SwitchTab</name><message><source>Build a switch expression</source><translation>Construir una expresión SWITCH</translation></message></context>
-<context><name>SwitchTab</name><message><source>Code for ELSE value</source><translation>Código del valor ELSE</translation></message></context>
-<context><name>SwitchTab</name><message><source>No valid elements in the SWITCH panel</source><translation>No hay elementos válidos en el panel SWITCH</translation></message></context>
-<context><name>SwitchTab</name><message><source>Invalid CASE clause in the SWITCH panel</source><translation>Cláusula CASE no válida en el panel SWITCH</translation></message></context>
-<context><name>SwitchTab</name><message><source>Invalid ASSING clause in the SWITCH panel</source><translation>Cláusula ASSIGN no válida en el panel SWITCH</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Save variable</source><translation>Guardar variable</translation></message></context>
-<context><name>SavePanelTab</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Overwrite</source><translation>Sobrescribir</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Alias</source><translation>Alias</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Group</source><translation>Grupo</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Filename is empty</source><translation>El nombre de archivo está vacío</translation></message></context>
-<context><name>SavePanelTab</name><message><source>Save VorX data file </source><translation>Guardar archivo de datos VorX </translation></message></context>
-<context><name>SavePanelTab</name><message><source>The variable cannot be saved into the database file [ %1 ]</source><translation>La variable no puede guardarse en el archivo de la base de datos [ %1 ]</translation></message></context>
-<context><name>SavePanelTab</name><message><source>The text [ %1 ] cannot be written in the command</source><translation>El texto [ %1 ] no puede escribirse en el comando</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Frequency of </source><translation>Frecuencia de </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Tool Bar</source><translation>Barra de herramientas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Table Specifications</source><translation>Especificaciones de la tabla</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Run Specifications</source><translation>Especificaciones de ejecución</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Advanced Specifications</source><translation>Especificaciones avanzadas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Compile</source><translation>Compilar</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Compile (F5)</source><translation>Compilar (F5)</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Run</source><translation>Ejecutar</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Run (F9)</source><translation>Ejecutar (F9)</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>See request in programming language</source><translation>Ver la solicitud en lenguaje de programación</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Help</source><translation>Ayuda</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Distribution of</source><translation>Distribución de</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>DragDrop variables from the dictionary</source><translation>Arrastre variables desde el diccionario</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete selected items</source><translation>Borrar los elementos seleccionados</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Move to the row variables</source><translation>Mover a las variables de fila</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Average of</source><translation>Promedio de</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Move to the calculated variables</source><translation>Mover a las variables calculadas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Move to the column variables</source><translation>Mover a las variables de columna</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Variable</source><translation>Variable</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Crossed with</source><translation>Cruzada con</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Show more specifications</source><translation>Mostrar más especificaciones</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Identification</source><translation>Identificación</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Title         </source><translation>Título        </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Optional title for the result</source><translation>Título opcional del resultado</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Area Selection</source><translation>Selección de áreas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>File          </source><translation>Archivo       </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available selection files in the list</source><translation>Elija uno de los archivos de selección de la lista</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete the Geographic Selection File specification</source><translation>Borrar la especificación del archivo de selección geográfica</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Choose the Geographic Selection File</source><translation>Elegir el archivo de selección geográfica</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Inline  </source><translation>En línea</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Choose the entity to use as the INLINE selection</source><translation>Elija la entidad de la selección INLINE</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Entity name and value, for a quick selection. Example COUNTRY6 </source><translation>Nombre y valor de la entidad, para una selección rápida. Ejemplo COUNTRY6 </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Areabreak</source><translation>Corte por áreas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Results presented by geographical areas</source><translation>Resultados presentados por áreas geográficas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete the Areabreak specification</source><translation>Borrar la especificación del corte por áreas</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Advanced</source><translation>Avanzado</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Universal Filter</source><translation>Filtro universal</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Type the filter expression or use the expression builder </source><translation>Escriba la expresión del filtro o use el constructor de expresiones </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete the filter specification</source><translation>Borrar la especificación del filtro</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Choose one of the available filters in the list</source><translation>Elija uno de los filtros de la lista</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Build the Filter expression</source><translation>Construir la expresión del filtro</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Weight and Tally</source><translation>Ponderación y conteo</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>WEIGHT usage</source><translation>Uso de WEIGHT</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in Preferences</source><translation>Reemplaza el uso de la ponderación de las Preferencias</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Overrides the weight usage setting in preference</source><translation>Reemplaza el uso de la ponderación de las preferencias</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Specific weight</source><translation>Ponderación específica</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Auto weight</source><translation>Ponderación automática</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>No weight</source><translation>Sin ponderación</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Type the weight expression or use the expression builder</source><translation>Escriba la expresión de ponderación o use el constructor de expresiones</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Build the Weight expression</source><translation>Construir la expresión de ponderación</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete the Weight specification</source><translation>Borrar la especificación de ponderación</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Tally</source><translation>Conteo</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Use a specific tally</source><translation>Usar un conteo específico</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Type the tally expression or use the expression builder</source><translation>Escriba la expresión de conteo o use el constructor de expresiones</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Build the Tally expression</source><translation>Construir la expresión de conteo</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Delete the Tally specification</source><translation>Borrar la especificación de conteo</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>None</source><translation>Ninguno</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>VorX Selection Files (*.json)</source><translation>Archivos de selección VorX (*.json)</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>All Files (*)</source><translation>Todos los archivos (*)</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>Error in INLINE Selection Code</source><translation>Error en el código de la selección INLINE</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>requires at least one variable</source><translation>requiere al menos una variable</translation></message></context>
-<context><name>StsAreaContextMenu</name><message><source>Quick View</source><translation>Vista rápida</translation></message></context>
-<context><name>StsAreaContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
-<context><name>StsAreaContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
-<context><name>StsAreaContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
-<context><name>StsAreaContextMenu</name><message><source>Edit Variable</source><translation>Editar la variable</translation></message></context>
-<context><name>StsAreaList</name><message><source>Easy Table - Arealist</source><translation>Tabla fácil - Lista de áreas</translation></message></context>
-<context><name>StsAreaList</name><message><source>Area List of</source><translation>Lista de áreas de</translation></message></context>
-<context><name>StsAreaList</name><message><source>Arealist of </source><translation>Lista de áreas de </translation></message></context>
-<context><name>StsAreaList</name><message><source>Output Level</source><translation>Nivel de salida</translation></message></context>
-<context><name>StsAreaList</name><message><source>Clean the variable list</source><translation>Limpiar la lista de variables</translation></message></context>
-<context><name>StsAreaList</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
-<context><name>StsAreaList</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
-<context><name>StsAreaList</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation></message></context>
-<context><name>StsAreaList</name><message><source>The output level %1 is no entity of the open dictionary</source><translation>El nivel de salida %1 no es una entidad del diccionario abierto</translation></message></context>
-<context><name>StsAverage</name><message><source>Easy Table - Average</source><translation>Tabla fácil - Promedio</translation></message></context>
-<context><name>StsAverage</name><message><source>Average of</source><translation>Promedio de</translation></message></context>
-<context><name>StsAverage</name><message><source>Average of </source><translation>Promedio de </translation></message></context>
-<context><name>StsAverage</name><message><source>requires at least one variable to be calculated</source><translation>requiere al menos una variable a calcular</translation></message></context>
-<context><name>StsAverage</name><message><source>requires at least one row variable if a column variable is used</source><translation>requiere al menos una variable de fila si se usa una variable de columna</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Quick View</source><translation>Vista rápida</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Cut</source><translation>Cortar</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Paste</source><translation>Pegar</translation></message></context>
-<context><name>StsContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
-<context><name>StsCount</name><message><source>Easy Table - Count</source><translation>Tabla fácil - Conteo</translation></message></context>
-<context><name>StsCount</name><message><source>Counting of Elements</source><translation>Conteo de elementos</translation></message></context>
-<context><name>StsCount</name><message><source>Count of </source><translation>Conteo de </translation></message></context>
-<context><name>StsCount</name><message><source>Sort</source><translation>Orden</translation></message></context>
-<context><name>StsCount</name><message><source>Natural Order</source><translation>Orden natural</translation></message></context>
-<context><name>StsCount</name><message><source>Ascending</source><translation>Ascendente</translation></message></context>
-<context><name>StsCount</name><message><source>Descending</source><translation>Descendente</translation></message></context>
-<context><name>StsCount</name><message><source>At least one entity should exist in the list to execute the Count</source><translation>Debe haber al menos una entidad en la lista para ejecutar el conteo</translation></message></context>
-<context><name>StsCountContextMenu</name><message><source>Move variable Up in the list</source><translation>Subir la variable en la lista</translation></message></context>
-<context><name>StsCountContextMenu</name><message><source>Move variable Down in the list</source><translation>Bajar la variable en la lista</translation></message></context>
-<context><name>StsCountContextMenu</name><message><source>Delete Variable</source><translation>Borrar la variable</translation></message></context>
-<context><name>StsCrossTab</name><message><source>Easy Table - Cross Tab</source><translation>Tabla fácil - Tabla cruzada</translation></message></context>
-<context><name>StsCrossTab</name><message><source>Crosstab of </source><translation>Tabla cruzada de </translation></message></context>
-<context><name>StsCrossTab</name><message><source>requires at least one row variable</source><translation>requiere al menos una variable de fila</translation></message></context>
-<context><name>StsCrossTab</name><message><source>requires at least one column variable</source><translation>requiere al menos una variable de columna</translation></message></context>
-<context><name>StsFrequencies</name><message><source>Easy Table - Frequency</source><translation>Tabla fácil - Frecuencia</translation></message></context>
-<context><name>StsMaximum</name><message><source>Easy Table - Maximum</source><translation>Tabla fácil - Máximo</translation></message></context>
-<context><name>StsMaximum</name><message><source>Maximum of</source><translation>Máximo de</translation></message></context>
-<context><name>StsMaximum</name><message><source>Maximum of </source><translation>Máximo de </translation></message></context>
-<context><name>StsMedian</name><message><source>Easy Table - Median</source><translation>Tabla fácil - Mediana</translation></message></context>
-<context><name>StsMedian</name><message><source>Median of</source><translation>Mediana de</translation></message></context>
-<context><name>StsMedian</name><message><source>Median of </source><translation>Mediana de </translation></message></context>
-<context><name>StsMinimum</name><message><source>Easy Table - Minimum</source><translation>Tabla fácil - Mínimo</translation></message></context>
-<context><name>StsMinimum</name><message><source>Minimum of</source><translation>Mínimo de</translation></message></context>
-<context><name>StsMinimum</name><message><source>Minimum of </source><translation>Mínimo de </translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>The %1 cannot hold a double quote, a line break or a final backslash</source><translation>El %1 no puede contener comillas dobles, saltos de línea ni una barra invertida final</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>inline selection code</source><translation>código de la selección en línea</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>selection file name</source><translation>nombre del archivo de selección</translation></message></context>
-<context><name>StatisticsGuiBasis</name><message><source>title</source><translation>título</translation></message></context>
-<context><name>StsStatistics</name><message><source>Easy Table - Statistics</source><translation>Tabla fácil - Estadísticas</translation></message></context>
-<context><name>StsStatistics</name><message><source>Statistics of </source><translation>Estadísticas de </translation></message></context>
-<context><name>StsView</name><message><source>Easy Table - View</source><translation>Tabla fácil - Vista</translation></message></context>
-<context><name>StsView</name><message><source>View</source><translation>Vista</translation></message></context>
-<context><name>StsView</name><message><source>View of </source><translation>Vista de </translation></message></context>
-<context><name>StsViewTableModel</name><message><source>Please, only variables belonging to the view level entity or above could be viewed</source><translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>TABLE Assistant_</source><translation>Asistente TABLE_</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Filter</source><translation>Filtro</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Define filter</source><translation>Definir el filtro</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Presentation</source><translation>Presentación</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Set Presentation for the Table</source><translation>Establecer la presentación de la tabla</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Styles</source><translation>Estilos</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Set Styles for the Table</source><translation>Establecer los estilos de la tabla</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Save</source><translation>Guardar</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>Set Save for the Table</source><translation>Establecer el guardado de la tabla</translation></message></context>
-<context><name>TableAssistantWindow</name><message><source>The text [ %1 ] cannot be written between double quotes</source><translation>El texto [ %1 ] no puede escribirse entre comillas dobles</translation></message></context>
-<context><name>TableCentralWidget</name><message><source>Table</source><translation>Tabla</translation></message></context>
-<context><name>TableCentralWidget</name><message><source>New variable name</source><translation>Nombre de la nueva variable</translation></message></context>
-<context><name>TableCentralWidget</name><message><source>As</source><translation>Como</translation></message></context>
-<context><name>TableCentralWidget</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Clear the selected variables</source><translation>Borrar las variables seleccionadas</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Weight</source><translation>Ponderación</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Tally</source><translation>Recuento</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Clear the weight expression</source><translation>Borrar la expresión de ponderación</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Write the weight expression or use the button to build one</source><translation>Escriba la expresión de ponderación o use el botón para construirla</translation></message></context>
-<context><name>CommonFunctionTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>La tabla requiere al menos una variable en la lista de variables</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Output Level</source><translation>Nivel de salida</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Remove the selected element from the list</source><translation>Quitar de la lista el elemento seleccionado</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Clear all elements in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Sort Specifications</source><translation>Especificaciones de orden</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>Define scheme</source><translation>Esquema de definición</translation></message></context>
-<context><name>AreaListTableTab</name><message><source>There should have at least one element in the arealist</source><translation>Debe haber al menos un elemento en el arealist</translation></message></context>
-<context><name>ViewTableTab</name><message><source>View Level</source><translation>Nivel de la vista</translation></message></context>
-<context><name>ViewTableTab</name><message><source>Define the Entity for the View</source><translation>Defina la entidad de la vista</translation></message></context>
-<context><name>ViewTableTab</name><message><source>Variables</source><translation>Variables</translation></message></context>
-<context><name>ViewTableTab</name><message><source>Clear the variables list</source><translation>Borrar la lista de variables</translation></message></context>
-<context><name>ViewTableTab</name><message><source>DragDrop variables from the Dictionary or the Command Editor</source><translation>Arrastre variables desde el diccionario o el editor de comandos</translation></message></context>
-<context><name>ViewTableTab</name><message><source>Table requires at least one variable in the Variable list</source><translation>La tabla requiere al menos una variable en la lista de variables</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Add a new item in the list</source><translation>Añadir un nuevo elemento a la lista</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Remove the selected item from the list</source><translation>Quitar de la lista el elemento seleccionado</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Clear all items in the list</source><translation>Borrar todos los elementos de la lista</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Move the item up in the list</source><translation>Subir el elemento en la lista</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Move the item down in the list</source><translation>Bajar el elemento en la lista</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Drag the tables you want to list from the Command Editor</source><translation>Arrastre desde el editor de comandos las tablas que desea listar</translation></message></context>
-<context><name>TableListTableTab</name><message><source>Tables</source><translation>Tablas</translation></message></context>
-<context><name>TableListTableTab</name><message><source>There should have at least one element in the table list.</source><translation>Debe haber al menos un elemento en la lista de tablas.</translation></message></context>
-<context><name>TabOpTab</name><message><source>Table Expression</source><translation>Expresión de tablas</translation></message></context>
-<context><name>TabOpTab</name><message><source>Build a table expression</source><translation>Construir una expresión de tablas</translation></message></context>
-<context><name>TabOpTab</name><message><source>Clear the table expression</source><translation>Borrar la expresión de tablas</translation></message></context>
-<context><name>TabOpTab</name><message><source>Write the table expression or use the button to build one</source><translation>Escriba la expresión de tablas o use el botón para construirla</translation></message></context>
-<context><name>PresentationTab</name><message><source>Table Title</source><translation>Título de la tabla</translation></message></context>
-<context><name>PresentationTab</name><message><source>Optional title to be shown in the output</source><translation>Título opcional que se muestra en la salida</translation></message></context>
-<context><name>PresentationTab</name><message><source>Clear table title</source><translation>Borrar el título de la tabla</translation></message></context>
-<context><name>PresentationTab</name><message><source>Decimals</source><translation>Decimales</translation></message></context>
-<context><name>SaveTab</name><message><source>Save Table</source><translation>Guardar la tabla</translation></message></context>
-<context><name>SaveTab</name><message><source>Mark to save the table in an output file</source><translation>Marque para guardar la tabla en un archivo de salida</translation></message></context>
-<context><name>SaveTab</name><message><source>Choose the output file type for the table</source><translation>Elija el tipo de archivo de salida de la tabla</translation></message></context>
-<context><name>SaveTab</name><message><source>Search for Output Filename</source><translation>Buscar el nombre del archivo de salida</translation></message></context>
-<context><name>SaveTab</name><message><source>Clear the table filename field</source><translation>Borrar el campo del nombre de archivo de la tabla</translation></message></context>
-<context><name>SaveTab</name><message><source>Overwrite</source><translation>Sobrescribir</translation></message></context>
-<context><name>SaveTab</name><message><source>Overwrite the Output File</source><translation>Sobrescribir el archivo de salida</translation></message></context>
-<context><name>SaveTab</name><message><source>Save Graph</source><translation>Guardar el gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Mark to save the graph in an output file</source><translation>Marque para guardar el gráfico en un archivo de salida</translation></message></context>
-<context><name>SaveTab</name><message><source>Choose the output file for the graph</source><translation>Elija el archivo de salida del gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Name for the output graph file</source><translation>Nombre del archivo de salida del gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Clear the graph filename field</source><translation>Borrar el campo del nombre de archivo del gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Choose the output graph format </source><translation>Elija el formato del gráfico de salida </translation></message></context>
-<context><name>SaveTab</name><message><source>File Type</source><translation>Tipo de archivo</translation></message></context>
-<context><name>SaveTab</name><message><source>File Name</source><translation>Nombre de archivo</translation></message></context>
-<context><name>SaveTab</name><message><source>Graph format</source><translation>Formato del gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Table filename must be informed</source><translation>Debe indicarse el nombre del archivo de la tabla</translation></message></context>
-<context><name>SaveTab</name><message><source>Graph filename must be informed</source><translation>Debe indicarse el nombre del archivo del gráfico</translation></message></context>
-<context><name>SaveTab</name><message><source>Output data file </source><translation>Archivo de datos de salida </translation></message></context>
-<context><name>SaveTab</name><message><source>Output graph file </source><translation>Archivo del gráfico de salida </translation></message></context>
-<context><name>SaveTab</name><message><source>Excel files (*.xlsx);;All files (*)</source><translation>Archivos de Excel (*.xlsx);;Todos los archivos (*)</translation></message></context>
-<context><name>SaveTab</name><message><source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source><translation>Archivos de mapa de bits (*.bmp);;Metarchivos mejorados (*.emf);;Metarchivos de Windows (*.wmf);;Todos los archivos (*.*)</translation></message></context>
-<context><name>StylesTab</name><message><source>Table</source><translation>Tabla</translation></message></context>
-<context><name>StylesTab</name><message><source>Graph</source><translation>Gráfico</translation></message></context>
-<context><name>StylesTab</name><message><source>Map</source><translation>Mapa</translation></message></context>
-<context><name>StylesTab</name><message><source>Choose a table style file</source><translation>Elija un archivo de estilo de tabla</translation></message></context>
-<context><name>StylesTab</name><message><source>Choose a graph style file</source><translation>Elija un archivo de estilo de gráfico</translation></message></context>
-<context><name>StylesTab</name><message><source>Choose a map style file</source><translation>Elija un archivo de estilo de mapa</translation></message></context>
-<context><name>StylesTab</name><message><source>Composition file to be used as the table style</source><translation>Archivo de composición que se usará como estilo de la tabla</translation></message></context>
-<context><name>StylesTab</name><message><source>Composition file to be used as the graph style for the table graph</source><translation>Archivo de composición que se usará como estilo del gráfico de la tabla</translation></message></context>
-<context><name>StylesTab</name><message><source>Composition file to be used as the map style for the table map</source><translation>Archivo de composición que se usará como estilo del mapa de la tabla</translation></message></context>
+<context>
+    <name>AdvancedPage</name>
+    <message>
+        <source>Default Size</source>
+        <translation>Tamaño por defecto</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Default size for a string variable if it was not informed</source>
+        <translation>Tamaño por defecto de una variable de texto cuando no se indica</translation>
+    </message>
+    <message>
+        <source>Quantiles</source>
+        <translation>Cuantiles</translation>
+    </message>
+    <message>
+        <source>Default Clases</source>
+        <translation>Clases por defecto</translation>
+    </message>
+    <message>
+        <source>Default number of clases for the Quantiles, Deciles, Percentiles, etc</source>
+        <translation>Número de clases por defecto de cuantiles, deciles, percentiles, etc.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation>Detallado</translation>
+    </message>
+    <message>
+        <source>Do not show empty clases</source>
+        <translation>No mostrar las clases vacías</translation>
+    </message>
+    <message>
+        <source>Classes with not cases will no be shown in the output</source>
+        <translation>Las clases sin casos no se muestran en la salida</translation>
+    </message>
+    <message>
+        <source>Lookup</source>
+        <translation>Tabla de búsqueda</translation>
+    </message>
+    <message>
+        <source>Lookup Separator</source>
+        <translation>Separador de la tabla de búsqueda</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Semi colon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Dos puntos</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Upper limit for the Random calculation range</source>
+        <translation>Límite superior del rango del cálculo aleatorio</translation>
+    </message>
+    <message>
+        <source>Define the interval into which the random number will be generated for each case</source>
+        <translation>Defina el intervalo en el que se genera el número aleatorio de cada caso</translation>
+    </message>
+    <message>
+        <source>Systematic number of cases to be selected</source>
+        <translation>Número sistemático de casos a seleccionar</translation>
+    </message>
+    <message>
+        <source>One out of each number of cases will be set as true</source>
+        <translation>Uno de cada ese número de casos se marca como verdadero</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedTab</name>
+    <message>
+        <source>Like variable</source>
+        <translation>Variable semejante</translation>
+    </message>
+    <message>
+        <source>Default value</source>
+        <translation>Valor por defecto</translation>
+    </message>
+    <message>
+        <source>Assign Missing</source>
+        <translation>Asignar ausente</translation>
+    </message>
+    <message>
+        <source>Assign Not Applicable</source>
+        <translation>Asignar no aplicable</translation>
+    </message>
+    <message>
+        <source>Sensitive</source>
+        <translation>Sensible</translation>
+    </message>
+    <message>
+        <source>Sensitive limit</source>
+        <translation>Límite de sensibilidad</translation>
+    </message>
+    <message>
+        <source>Copy all the attributes from the liked variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value to be assumed if definition were not finalized for the case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value to be assumed if defined value is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value assumed if defined value is not applicable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitives variables are shown in the results only when they have more than a predefined number of cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field should be used to define a default value in case the calculation does not provide a valid value for the variable.
+For example, if the define has a filter and no observation satisfies the filter, the variable will receive the default value.
+For numeric variables, if no default value is defined, the default is zero.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can copy the characteristics from a variable in the dictionary or a previously defined variable instead of having to define them one by one.
+Just define the characteristics that are different from the liked variable.
+You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
+For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
+The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
+For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
+The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppProperties</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Discard any changes, if any, and return to the main form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AreaListTableTab</name>
+    <message>
+        <source>Output Level</source>
+        <translation>Nivel de salida</translation>
+    </message>
+    <message>
+        <source>Remove the selected element from the list</source>
+        <translation>Quitar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Move the item up in the list</source>
+        <translation>Subir el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>Move the item down in the list</source>
+        <translation>Bajar el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>DragDrop variables from the Dictionary or the Command Editor</source>
+        <translation>Arrastre variables desde el diccionario o el editor de comandos</translation>
+    </message>
+    <message>
+        <source>Sort Specifications</source>
+        <translation>Especificaciones de orden</translation>
+    </message>
+    <message>
+        <source>Define scheme</source>
+        <translation>Esquema de definición</translation>
+    </message>
+    <message>
+        <source>There should have at least one element in the arealist</source>
+        <translation>Debe haber al menos un elemento en el arealist</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Asc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantTableListModel</name>
+    <message>
+        <source>Please, only variables belonging to the view level entity or above could be viewed</source>
+        <translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation>
+    </message>
+</context>
+<context>
+    <name>AverageTab</name>
+    <message>
+        <source>Expression to Calculate the Average</source>
+        <translation>Expresión para calcular el promedio</translation>
+    </message>
+</context>
+<context>
+    <name>BasisAssistantWindow</name>
+    <message>
+        <source>Main Window</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Accept the changes end return to the Command Editor</source>
+        <translation>Aceptar los cambios y volver al editor de comandos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the changes and return to the Command Editor</source>
+        <translation>Cancelar los cambios y volver al editor de comandos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>By Steps</source>
+        <translation>Por pasos</translation>
+    </message>
+    <message>
+        <source>Activate step by step</source>
+        <translation>Activar paso a paso</translation>
+    </message>
+    <message>
+        <source>There is no open dictionary</source>
+        <translation>No hay ningún diccionario abierto</translation>
+    </message>
+</context>
+<context>
+    <name>Classification</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>The classification algorithm is not yet implement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonFunctionTab</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Clear the selected variables</source>
+        <translation>Borrar las variables seleccionadas</translation>
+    </message>
+    <message>
+        <source>DragDrop variables from the Dictionary or the Command Editor</source>
+        <translation>Arrastre variables desde el diccionario o el editor de comandos</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Clear the weight expression</source>
+        <translation>Borrar la expresión de ponderación</translation>
+    </message>
+    <message>
+        <source>Write the weight expression or use the button to build one</source>
+        <translation>Escriba la expresión de ponderación o use el botón para construirla</translation>
+    </message>
+    <message>
+        <source>Table requires at least one variable in the Variable list</source>
+        <translation>La tabla requiere al menos una variable en la lista de variables</translation>
+    </message>
+    <message>
+        <source>BY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>CountTab</name>
+    <message>
+        <source>Entity to be Counted</source>
+        <translation>Entidad a contar</translation>
+    </message>
+    <message>
+        <source>Choose the entity to be Counted</source>
+        <translation>Elija la entidad a contar</translation>
+    </message>
+    <message>
+        <source>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFileBox</name>
+    <message>
+        <source>Is found on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input data file for the loading process</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefineAssistantWindow</name>
+    <message>
+        <source>DEFINE Assistant_</source>
+        <translation>Asistente DEFINE_</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Define ranges</source>
+        <translation>Definir rangos</translation>
+    </message>
+    <message>
+        <source>Save Panel</source>
+        <translation>Panel de guardado</translation>
+    </message>
+    <message>
+        <source>Show the save panel</source>
+        <translation>Mostrar el panel de guardado</translation>
+    </message>
+    <message>
+        <source>Define filter</source>
+        <translation>Definir filtro</translation>
+    </message>
+    <message>
+        <source>Show the advanced panel</source>
+        <translation>Mostrar el panel avanzado</translation>
+    </message>
+    <message>
+        <source>Show the documentation panel</source>
+        <translation>Mostrar el panel de documentación</translation>
+    </message>
+    <message>
+        <source>Variable must have a name</source>
+        <translation>La variable debe tener un nombre</translation>
+    </message>
+    <message>
+        <source>Invalid Entity</source>
+        <translation>Entidad no válida</translation>
+    </message>
+    <message>
+        <source>Entity to be processed in the [%1] panel is invalid</source>
+        <translation>La entidad a procesar en el panel [%1] no es válida</translation>
+    </message>
+    <message>
+        <source>No valid elements in the Range panel</source>
+        <translation>No hay elementos válidos en el panel de rangos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Promedio</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished">Mediana</translation>
+    </message>
+    <message>
+        <source>Recode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished">Muestra</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>A variable might have a range, that is, an interval (or intervals) of accepted values.
+For example, the ranges 1-3 9-9 mean that the new defined variable will accept only the values 1,2,3 or 9.
+Values outside the ranges will be assigned to a &apos;missing&apos; value.
+The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two dimension table.
+Use the Range buttom to enable (or disable) the Range tab and go there to define the RANGE clause.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new variable can be saved in the database, to be used later by other programs.
+Variables with no SAVE clause are temporary, and they will be available only during the program execution.
+Use the Save buttom to enable (or disable) the Save tab, to specify the saving parameters.
+The SAVE clause is optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filter button enables (or disables) the Filter tab, where you can write a filter expression.
+For example, PERSON.AGE &gt;= 15, which will filter person records with 15 years old or more.
+Only the cases (observations) that have values satisfying the filter expression will be used to create the new variable.
+Values outside the filter will be assigned to a &apos;not applicable&apos; value.
+The FILTER clause is optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Advanced button enables (or disables) the Advanced tab.
+This tab contains several optional clauses that can be established for the new variable, such as the &apos;not applicable&apos; value, the &apos;missing&apos; value, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Documentation button enables (or disables) the Documentation tab.
+This tab is used to define a label for the variable, and its categories, each with a category code and a category label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefineCentralWidget</name>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Choose new variable entity</source>
+        <translation>Elija la entidad de la nueva variable</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>New variable name</source>
+        <translation>Nombre de la nueva variable</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Choose new variable type</source>
+        <translation>Elija el tipo de la nueva variable</translation>
+    </message>
+    <message>
+        <source>As</source>
+        <translation>Como</translation>
+    </message>
+    <message>
+        <source>Define scheme</source>
+        <translation>Esquema de definición</translation>
+    </message>
+    <message>
+        <source>Define</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXPRESSION - calculate an expression and assign its value to the new variable, for example, divide the number of persons in the household by the number of rooms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COUNT - count elements from a lower entity, for example, couting persons at the district level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM - sum the values of a variable from a lower entity, for example, the total income for all persons in the household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECODE - group values from the source variable, for example, define an age group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWITCH - when there is a need to use more than one source variable, for example, define number of years of study based on last education level and grade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MINIMUM - calculate the minimum value of a variable and store it in a higher entity, such as the minimum age of the persons in each household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAXIMUM - same as MINIMUM, but calculates the maximum instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVERAGE - calculate the average of a variable and store it in a higher entity, such as the average income of the persons in each county.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIAN - same as AVERAGE, but calculates the median instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAMPLE - calculate a variable to be used as a sampling filter. The selection can be RANDOM (by chance) or SYSTEMATIC (one of every X cases).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RATIO - calculate an indicator at a higher entity level, with the percentage of the cases satisfying specific ranges of a variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FRACTION - calculate an indicator at a higher entity level, with the number of cases selected using the ranges of the numerator variable divided by the number of cases selected using the ranges of the denominator variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INDICATOR - calculate an indicator at a higher entity level, with the number of cases selected using the numerator expression divided by the number of cases selected using the denominator expression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DenominatorTab</name>
+    <message>
+        <source>Variable to be recoded for the DENOMINATOR part of the FRACTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>denominator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryController</name>
+    <message>
+        <source>Dictionary has been modified. Save modifications?</source>
+        <translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation>
+    </message>
+    <message>
+        <source>Please, close all the windows from the application work area before exiting from the project</source>
+        <translation>Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation>
+    </message>
+    <message>
+        <source>Save Dictionary</source>
+        <translation type="unfinished">Guardar diccionario</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryToolBar</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Database Info</source>
+        <translation>Información de la base de datos</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Abrir diccionario</translation>
+    </message>
+    <message>
+        <source>Error %s sending event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryTreeModel</name>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryUtil</name>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Files (*.dicx)</source>
+        <translation>Archivos (*.dicx)</translation>
+    </message>
+    <message>
+        <source>Files (*.vxdb)</source>
+        <translation>Archivos (*.vxdb)</translation>
+    </message>
+    <message>
+        <source>Only a dictionary opened from a .dicx file can be saved as .dicx.</source>
+        <translation>Solo un diccionario abierto desde un archivo .dicx puede guardarse como .dicx.</translation>
+    </message>
+    <message>
+        <source>The dictionary file [%1] cannot be read.</source>
+        <translation>No se puede leer el archivo de diccionario [%1].</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationProTab</name>
+    <message>
+        <source>documentation file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationTab</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>Delete the selected element from the list</source>
+        <translation>Eliminar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>The text [ %1 ] cannot be written in the command</source>
+        <translation>El texto [ %1 ] no puede escribirse en el comando</translation>
+    </message>
+    <message>
+        <source>Variable description (free style)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Variable Label field is used to define a title or an explanation for the variable contents.
+It is optional, and a free text field, any combination of characters can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoric variables can have codes and labels to define its categories.
+The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
+Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Found %1 coincidences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorContextMenu</name>
+    <message>
+        <source>Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wizards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compile block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXECUTE BlowUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Show Gutter</source>
+        <translation>Mostrar margen</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuración actual</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Show left margin</source>
+        <translation>Mostrar el margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Show Line Numbers</source>
+        <translation>Mostrar los números de línea</translation>
+    </message>
+    <message>
+        <source>Show line numbers in the left margin</source>
+        <translation>Mostrar los números de línea en el margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Color Scheme</source>
+        <translation>Combinación de colores</translation>
+    </message>
+    <message>
+        <source>Table Indent Spaces</source>
+        <translation>Espacios de tabulación</translation>
+    </message>
+    <message>
+        <source>Number of spaces to replace the tab</source>
+        <translation>Número de espacios que reemplazan el tabulador</translation>
+    </message>
+    <message>
+        <source>Dafault</source>
+        <translation>Por defecto</translation>
+    </message>
+    <message>
+        <source>Restore the default values</source>
+        <translation>Restablecer los valores por defecto</translation>
+    </message>
+    <message>
+        <source>Sample Font</source>
+        <translation>Fuente de ejemplo</translation>
+    </message>
+    <message>
+        <source>Click to change the font name and size</source>
+        <translation>Haga clic para cambiar el nombre y el tamaño de la fuente</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPropertiesFrm</name>
+    <message>
+        <source>Properties of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Is Selectable</source>
+        <translation>Es seleccionable</translation>
+    </message>
+    <message>
+        <source>Code Variable</source>
+        <translation>Variable de código</translation>
+    </message>
+    <message>
+        <source>Geo Code Size</source>
+        <translation>Tamaño del código geográfico</translation>
+    </message>
+    <message>
+        <source>Label Variable</source>
+        <translation>Variable de etiqueta</translation>
+    </message>
+    <message>
+        <source>Weight Variable</source>
+        <translation>Variable de ponderación</translation>
+    </message>
+    <message>
+        <source>Is Virtual</source>
+        <translation>Es virtual</translation>
+    </message>
+    <message>
+        <source>Total Count</source>
+        <translation>Cantidad total</translation>
+    </message>
+    <message>
+        <source>Pointer File</source>
+        <translation>Archivo de punteros</translation>
+    </message>
+    <message>
+        <source>Found on Disk</source>
+        <translation>Encontrado en disco</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>SensitiveEntity</source>
+        <translation>Entidad sensible</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Entity definition has been modified. Save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExecuteAssistantWindow</name>
+    <message>
+        <source>EXECUTE Assistant_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExecuteCentralWidget</name>
+    <message>
+        <source>Execute</source>
+        <translation type="unfinished">Execute</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a program file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the highlighted element from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Enter here the entities and codes for the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VorX Command Set (*.spc)</source>
+        <translation>Conjunto de comandos VorX (*.spc)</translation>
+    </message>
+    <message>
+        <source>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExecuteCommandText</name>
+    <message>
+        <source>There is a syntaxis error in the command. Please verify the execute command structur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a syntaxis error in the param [%1]. Please verify the param structur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text [ %1 ] cannot be written in the command</source>
+        <translation>El texto [ %1 ] no puede escribirse en el comando</translation>
+    </message>
+</context>
+<context>
+    <name>ExecuteProgramSPC</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Compiling...</source>
+        <translation>Compilando...</translation>
+    </message>
+    <message>
+        <source>Creating Table</source>
+        <translation>Creando tabla</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Selección de diccionario</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Ejecución cancelada</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>La ejecución falló</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Ejecución terminada</translation>
+    </message>
+    <message>
+        <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
+        <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tabla creada</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
+    </message>
+</context>
+<context>
+    <name>ExistingFileButtonMenu</name>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Import V+TB Map Composition</source>
+        <translation>Importar composición de mapa V+TB</translation>
+    </message>
+    <message>
+        <source>Import Map clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Composition</source>
+        <translation>Composición de mapa</translation>
+    </message>
+    <message>
+        <source>Table Style</source>
+        <translation>Estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Open Table Style clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Style</source>
+        <translation>Estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Open Graph Style clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionTab</name>
+    <message>
+        <source>Build a filter expression</source>
+        <translation>Construir una expresión de filtro</translation>
+    </message>
+    <message>
+        <source>Delete the filter condition</source>
+        <translation>Eliminar la condición de filtro</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeatureTable</name>
+    <message>
+        <source>Total Records: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilePageActions</name>
+    <message>
+        <source>Open Button - Table Styles - clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Button - Graph Styles - clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Program </source>
+        <translation>Abrir programa </translation>
+    </message>
+    <message>
+        <source>VorX Command Set (*.spc)</source>
+        <translation>Conjunto de comandos VorX (*.spc)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>VorX Selection Files (*.json)</source>
+        <translation>Archivos de selección VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>Locate Selection files</source>
+        <translation>Buscar archivos de selección</translation>
+    </message>
+    <message>
+        <source>VorX Map Files (*.json)</source>
+        <translation>Archivos de mapa VorX (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>FileToolBar</name>
+    <message>
+        <source>The selected file does not contain the typefile: %1</source>
+        <translation>El archivo seleccionado no contiene el tipo de archivo: %1</translation>
+    </message>
+    <message>
+        <source>The selected file %1 is not found.</source>
+        <translation>No se encuentra el archivo seleccionado %1.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Selections</source>
+        <translation>Selecciones</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Estilos de tabla</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Estilos de gráfico</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Gráficos</translation>
+    </message>
+</context>
+<context>
+    <name>FilterTab</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Write the filter expression or use the button to build one</source>
+        <translation>Escriba la expresión de filtro o use el botón para construirla</translation>
+    </message>
+    <message>
+        <source>Choose one of the available filters in the list</source>
+        <translation>Elija uno de los filtros disponibles en la lista</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Build a filter expression</source>
+        <translation>Construir una expresión de filtro</translation>
+    </message>
+    <message>
+        <source>Delete the filter condition</source>
+        <translation>Eliminar la condición de filtro</translation>
+    </message>
+    <message>
+        <source>You can write a filter expression typing it directly in the field, using the dictionary and the command editor to drag and drop variable names.
+Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
+You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FiltersTab</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label (free text) and expression of filters to be associated with the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the default Filter when calling a new program or the Easies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter to be used in a new program or in the Easies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtros</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>Find what:    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a query.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FractionTab</name>
+    <message>
+        <source>Numerator</source>
+        <translation>Numerador</translation>
+    </message>
+    <message>
+        <source>Denominator</source>
+        <translation>Denominador</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>FRACTION-NUMERATOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FRACTION-DENOMINATOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunctionsButtonMenu</name>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Project Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project name, no intervening blanks or special characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author&apos;s name, free text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date when the project was created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project label, free text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last date when the project was updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory where the temporary files used by the system will be stored, type it or use the locate button at the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default directory for all the system outputs, type it or use the locate button at the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the Project Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the Project Result Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VorX dictionary fullname attached to the project, type it or use the locate button at the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate the Project Dictionary Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary Label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label of the VorX Dictionary attached to the project, free text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working directory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results directory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project name cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary filename must be informed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary file is an empty file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working directory cannot be empty for standard project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GotoDialog</name>
+    <message>
+        <source>Line: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must enter a line number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphStyleTab</name>
+    <message>
+        <source>graph style file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Graph Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the graph style default when producing a graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Style Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Style Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphStylesButtonMenu</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>NEW Graphstyle clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>OPEN Graphstyle clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicBuilder</name>
+    <message>
+        <source>Frecuency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished">Promedio</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Mediam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> by </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source># Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicOptions</name>
+    <message>
+        <source>Choose a theme:</source>
+        <translation>Elija un tema:</translation>
+    </message>
+    <message>
+        <source>Save Graphic</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>Print Graphic</source>
+        <translation>Imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Images (*.png)</source>
+        <translation>Imágenes (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsDirector</name>
+    <message>
+        <source>Nothing to draw: no numeric values to chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphsPage</name>
+    <message>
+        <source>Show Automatic</source>
+        <translation>Mostrar automáticamente</translation>
+    </message>
+    <message>
+        <source>Dimensions and Styles</source>
+        <translation>Dimensiones y estilos</translation>
+    </message>
+    <message>
+        <source>Show the graphs automatically as the table is</source>
+        <translation>Mostrar los gráficos automáticamente con la tabla</translation>
+    </message>
+    <message>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <source>Graphs in two dimension style</source>
+        <translation>Gráficos en dos dimensiones</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Graphs in three dimension style</source>
+        <translation>Gráficos en tres dimensiones</translation>
+    </message>
+    <message>
+        <source>Pointer Style</source>
+        <translation>Estilo del marcador</translation>
+    </message>
+    <message>
+        <source>Pointer style default for lines</source>
+        <translation>Estilo del marcador por defecto de las líneas</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Down Triangle</source>
+        <translation>Triángulo invertido</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Diagonal Cross</source>
+        <translation>Cruz diagonal</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Bar Style</source>
+        <translation>Estilo de barra</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pirámide</translation>
+    </message>
+    <message>
+        <source>Inverted Pyramid</source>
+        <translation>Pirámide invertida</translation>
+    </message>
+    <message>
+        <source>Cilinder</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>MultiBar Style</source>
+        <translation>Estilo de barras múltiples</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Al lado</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Apiladas</translation>
+    </message>
+    <message>
+        <source>Stacked 100</source>
+        <translation>Apiladas al 100</translation>
+    </message>
+    <message>
+        <source>Color Settings</source>
+        <translation>Configuración de colores</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Por defecto</translation>
+    </message>
+    <message>
+        <source>Unique Colors</source>
+        <translation>Colores únicos</translation>
+    </message>
+    <message>
+        <source>Color Ramp</source>
+        <translation>Rampa de colores</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Single Line</source>
+        <translation>Línea simple</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Outer Background</source>
+        <translation>Fondo exterior</translation>
+    </message>
+    <message>
+        <source>Graph Settings</source>
+        <translation>Configuración de gráficos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Default Graph Types</source>
+        <translation>Tipos de gráfico por defecto</translation>
+    </message>
+    <message>
+        <source>Graph default type</source>
+        <translation>Tipo de gráfico por defecto</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>por defecto</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <translation>Barras horizontales</translation>
+    </message>
+    <message>
+        <source>Multi Bar</source>
+        <translation>Barras múltiples</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Age Pyramid</source>
+        <translation>Pirámide de edades</translation>
+    </message>
+    <message>
+        <source>Percentage size to separate the greatest element of a Pie chart </source>
+        <translation>Porcentaje de separación del mayor sector de un gráfico circular </translation>
+    </message>
+    <message>
+        <source>Used to emphasize the biggest slice of the pie chart</source>
+        <translation>Sirve para destacar el mayor sector del gráfico circular</translation>
+    </message>
+    <message>
+        <source>Maximum number of points to select unique colors by default</source>
+        <translation>Número máximo de puntos para usar colores únicos por defecto</translation>
+    </message>
+    <message>
+        <source>By default, a graph will be colored using a ramp if the number of points exceeds this limit</source>
+        <translation>Por defecto, un gráfico se colorea con una rampa si el número de puntos supera este límite</translation>
+    </message>
+    <message>
+        <source>Maximum number of points not to use the angles for the axis labels</source>
+        <translation>Número máximo de puntos sin inclinar las etiquetas de los ejes</translation>
+    </message>
+    <message>
+        <source>Numbers of points that define the usage of the axis writing using angles</source>
+        <translation>Número de puntos a partir del cual las etiquetas de los ejes se inclinan</translation>
+    </message>
+    <message>
+        <source>Width percentage separating bars </source>
+        <translation>Porcentaje de ancho entre las barras </translation>
+    </message>
+    <message>
+        <source>Used to separate the bars</source>
+        <translation>Sirve para separar las barras</translation>
+    </message>
+</context>
+<context>
+    <name>HelpToolBar</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>IndicatorTab</name>
+    <message>
+        <source>Numerator</source>
+        <translation>Numerador</translation>
+    </message>
+    <message>
+        <source>Denominator</source>
+        <translation>Denominador</translation>
+    </message>
+    <message>
+        <source>Filter to select cases for the numerator</source>
+        <translation>Filtro para seleccionar los casos del numerador</translation>
+    </message>
+    <message>
+        <source>Filter to select cases for the denominator</source>
+        <translation>Filtro para seleccionar los casos del denominador</translation>
+    </message>
+    <message>
+        <source>Expression in the [ %1 ] has to be informed.</source>
+        <translation>Debe indicarse la expresión de [ %1 ].</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Build a filter expression</source>
+        <translation>Construir una expresión de filtro</translation>
+    </message>
+    <message>
+        <source>Delete the filter condition</source>
+        <translation>Eliminar la condición de filtro</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ]</source>
+        <translation>Nombre de variable no válido [ %1 ]</translation>
+    </message>
+    <message>
+        <source>It is expected a variable from entities under [ %1 ]</source>
+        <translation>Se espera una variable de las entidades por debajo de [ %1 ]</translation>
+    </message>
+    <message>
+        <source>It is not possible to use variables type String</source>
+        <translation>No es posible usar variables de tipo String</translation>
+    </message>
+    <message>
+        <source>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numerator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>denominator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoProperties</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Entity Properties</source>
+        <translation>Propiedades de la entidad</translation>
+    </message>
+    <message>
+        <source>Code Variable: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity cannot be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Variable: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity has not Label Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic weight variable [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No automatic weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual Entity - Mother is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Elements: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotApp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Properties</source>
+        <translation>Propiedades de la variable</translation>
+    </message>
+    <message>
+        <source>Variable Categories</source>
+        <translation>Categorías de la variable</translation>
+    </message>
+    <message>
+        <source>Selected Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Number of Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+</context>
+<context>
+    <name>LayerMapContextMenu</name>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished">Selección</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extend map to full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Attribute Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to MapServer Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewContextMenu</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Move variable Up in the list</source>
+        <translation>Subir la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Move variable Down in the list</source>
+        <translation>Bajar la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Borrar la variable</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Ventana principal</translation>
+    </message>
+    <message>
+        <source> Home </source>
+        <translation> Inicio </translation>
+    </message>
+    <message>
+        <source> Project </source>
+        <translation> Proyecto </translation>
+    </message>
+    <message>
+        <source>  Dictionary  </source>
+        <translation>  Diccionario  </translation>
+    </message>
+    <message>
+        <source> File </source>
+        <translation> Archivo </translation>
+    </message>
+    <message>
+        <source>   Basic Statistics   </source>
+        <translation>   Estadísticas básicas   </translation>
+    </message>
+    <message>
+        <source>   Easy Indicators   </source>
+        <translation>   Indicadores fáciles   </translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source> Window </source>
+        <translation> Ventana </translation>
+    </message>
+    <message>
+        <source> Help </source>
+        <translation> Ayuda </translation>
+    </message>
+    <message>
+        <source>The project file does not exists in the selected path</source>
+        <translation>El archivo de proyecto no existe en la ruta seleccionada</translation>
+    </message>
+    <message>
+        <source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source>
+        <translation>La extensión de proyecto prjx se admite solo en modo lectura; si quiere hacer cambios debe guardar el proyecto en el nuevo formato JSON.</translation>
+    </message>
+    <message>
+        <source>Error %s sending event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Dictionary</source>
+        <translation>Guardar diccionario</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes in the dictionary?</source>
+        <translation>¿Desea guardar los cambios del diccionario?</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>MapLayerProperties</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Shape name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Extent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xMin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xMax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yMin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yMax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label features using</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>En construcción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties of the layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funcionalidad en Construcción</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MappingData</name>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapsTab</name>
+    <message>
+        <source>map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaximumTab</name>
+    <message>
+        <source>Expression to Calculate the Maximum</source>
+        <translation>Expresión para calcular el máximo</translation>
+    </message>
+</context>
+<context>
+    <name>MedianTab</name>
+    <message>
+        <source>Expression to Calculate the Median</source>
+        <translation>Expresión para calcular la mediana</translation>
+    </message>
+</context>
+<context>
+    <name>MetricReporter</name>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MinimumTab</name>
+    <message>
+        <source>Expression to Calculate the Minimum</source>
+        <translation>Expresión para calcular el mínimo</translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectComboBox</name>
+    <message>
+        <source>Search..</source>
+        <translation>Buscar..</translation>
+    </message>
+</context>
+<context>
+    <name>NewFileButtonMenu</name>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Map Composition</source>
+        <translation>Composición de mapa</translation>
+    </message>
+    <message>
+        <source>Table Style</source>
+        <translation>Estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Table Style clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Style</source>
+        <translation>Estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Graph Style clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectButtonMenu</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTab</name>
+    <message>
+        <source>Entity Starting Number</source>
+        <translation>Entidad que reinicia la numeración</translation>
+    </message>
+    <message>
+        <source>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumeratorTab</name>
+    <message>
+        <source>Variable to be recoded for the NUMERATOR part of the FRACTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numerator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresentationTab</name>
+    <message>
+        <source>Table Title</source>
+        <translation>Título de la tabla</translation>
+    </message>
+    <message>
+        <source>Optional title to be shown in the output</source>
+        <translation>Título opcional que se muestra en la salida</translation>
+    </message>
+    <message>
+        <source>Clear table title</source>
+        <translation>Borrar el título de la tabla</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>You can choose the number of decimals to be presented in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessExecuter</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Compiling...</source>
+        <translation>Compilando...</translation>
+    </message>
+    <message>
+        <source>Creating Table</source>
+        <translation>Creando tabla</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Selección de diccionario</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Ejecución cancelada</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>La ejecución falló</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Ejecución terminada</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tabla creada</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Compilation by block successful, no errors or warnings found</source>
+        <translation>Compilación por bloque correcta, no se encontraron errores ni advertencias</translation>
+    </message>
+    <message>
+        <source>Compilation successful, no errors or warnings found</source>
+        <translation>Compilación correcta, no se encontraron errores ni advertencias</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Program code is empty</source>
+        <translation>El código del programa está vacío</translation>
+    </message>
+    <message>
+        <source>The executing program is empty</source>
+        <translation>El programa a ejecutar está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessGraphics</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>Ventana principal</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessPage</name>
+    <message>
+        <source>Decimals:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Use automatic weight</source>
+        <translation>Usar la ponderación automática</translation>
+    </message>
+    <message>
+        <source>To enable the use of internal weight connected with the entity</source>
+        <translation>Activa el uso de la ponderación interna asociada a la entidad</translation>
+    </message>
+    <message>
+        <source>Define indicators in percentage (* 100)</source>
+        <translation>Definir los indicadores en porcentaje (* 100)</translation>
+    </message>
+    <message>
+        <source>Show the indicator as a percentage</source>
+        <translation>Mostrar el indicador como porcentaje</translation>
+    </message>
+    <message>
+        <source>Number of default decimals for all the decimals results</source>
+        <translation>Número de decimales por defecto de todos los resultados decimales</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Sin mensajes</translation>
+    </message>
+    <message>
+        <source>Only error messages</source>
+        <translation>Solo mensajes de error</translation>
+    </message>
+    <message>
+        <source>All messages</source>
+        <translation>Todos los mensajes</translation>
+    </message>
+    <message>
+        <source>Maximum messages</source>
+        <translation>Máximo de mensajes</translation>
+    </message>
+    <message>
+        <source>Maximum warning and error messages to be shown</source>
+        <translation>Máximo de mensajes de advertencia y de error que se muestran</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessProgramSPC</name>
+    <message>
+        <source>Creating Table</source>
+        <translation>Creando tabla</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Selección de diccionario</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Ejecución cancelada</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>La ejecución falló</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Ejecución terminada</translation>
+    </message>
+    <message>
+        <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
+        <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tabla creada</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source> [Unsaved]</source>
+        <translation> [Sin guardar]</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1:
+%2.</source>
+        <translation>No se puede abrir el archivo %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>Cannot save file: </source>
+        <translation>No se puede guardar el archivo: </translation>
+    </message>
+    <message>
+        <source>Clear error list</source>
+        <translation>Vaciar la lista de errores</translation>
+    </message>
+    <message>
+        <source>Compilando...</source>
+        <translation>Compilando...</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <source>Copy error list</source>
+        <translation>Copiar la lista de errores</translation>
+    </message>
+    <message>
+        <source>DEPRECATED</source>
+        <translation>OBSOLETO</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to </source>
+        <translation>¿Desea guardar los cambios de </translation>
+    </message>
+    <message>
+        <source>Document saved</source>
+        <translation>Documento guardado</translation>
+    </message>
+    <message>
+        <source>Error de formato</source>
+        <translation>Error de formato</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Aparentemente el formato del texto del error recibido desde el VorEngine no coincide con el formato definido inicialmente, por lo que no es posible navegar a la línea del código donde se produce el error&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lenguaje:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>SUGGESTION</source>
+        <translation>SUGERENCIA</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>USE</source>
+        <translation>USE</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Untitled document</source>
+        <translation>Documento sin título</translation>
+    </message>
+    <message>
+        <source>Vorx Command Set (*.spc)</source>
+        <translation>Conjunto de comandos Vorx (*.spc)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Open Program </source>
+        <translation>Abrir programa </translation>
+    </message>
+    <message>
+        <source>VorX Command Set (*.spc)</source>
+        <translation>Conjunto de comandos VorX (*.spc)</translation>
+    </message>
+    <message>
+        <source>Auto Indent</source>
+        <translation>Sangría automática</translation>
+    </message>
+    <message>
+        <source>Compile the program</source>
+        <translation>Compilar el programa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Document printer</source>
+        <translation>Impresora de documentos</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Fuente...</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Go To...</source>
+        <translation>Ir a...</translation>
+    </message>
+    <message>
+        <source>Go to line</source>
+        <translation>Ir a la línea</translation>
+    </message>
+    <message>
+        <source>GoTo</source>
+        <translation>Ir a</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lenguaje</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Replace...</source>
+        <translation>Reemplazar...</translation>
+    </message>
+    <message>
+        <source>Run Program</source>
+        <translation>Ejecutar el programa</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Show the available commands syntax</source>
+        <translation>Mostrar la sintaxis de los comandos disponibles</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>SyntaxClue</source>
+        <translation>Ayuda de sintaxis</translation>
+    </message>
+    <message>
+        <source>Time/Date</source>
+        <translation>Hora/Fecha</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>The typed code is incomplete to show a %1 assistant window</source>
+        <translation>El código escrito está incompleto para mostrar la ventana del asistente %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessTable</name>
+    <message>
+        <source>ERROR: Especified path doesn&apos;t exist</source>
+        <translation>ERROR: la ruta indicada no existe</translation>
+    </message>
+    <message>
+        <source>This window does not write files of this format: </source>
+        <translation>Esta ventana no escribe archivos de este formato: </translation>
+    </message>
+    <message>
+        <source>This format cannot be appended to; the file was left as it was: </source>
+        <translation>Este formato no admite añadir datos; el archivo quedó como estaba: </translation>
+    </message>
+    <message>
+        <source>ERROR: %1 could not be written: %2</source>
+        <translation>ERROR: no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Table result was exported directly on: </source>
+        <translation>El resultado de la tabla se exportó directamente en: </translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>CSV (Label as header)</source>
+        <translation>CSV (etiqueta como encabezado)</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>CSV (Name as header)</source>
+        <translation>CSV (nombre como encabezado)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Universal Filter</source>
+        <translation>Filtro universal</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Sorted (</source>
+        <translation>Ordenado (</translation>
+    </message>
+    <message>
+        <source>) by</source>
+        <translation>) por</translation>
+    </message>
+    <message>
+        <source>   of </source>
+        <translation>   de </translation>
+    </message>
+    <message>
+        <source>   by </source>
+        <translation>   por </translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Select a table</source>
+        <translation>Seleccione una tabla</translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation>Exportación terminada</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Exportación finalizada</source>
+        <translation>Exportación finalizada</translation>
+    </message>
+    <message>
+        <source>Seleccione al menos una tabla para exportar</source>
+        <translation>Seleccione al menos una tabla para exportar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsTab</name>
+    <message>
+        <source>program</source>
+        <translation>programa</translation>
+    </message>
+    <message>
+        <source>Program Directories</source>
+        <translation>Directorios de programas</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCreationWizard</name>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source> Wizard</source>
+        <translation> Asistente</translation>
+    </message>
+    <message>
+        <source>Cancel the changes and return to the main window</source>
+        <translation>Cancelar los cambios y volver a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Go to the next panel</source>
+        <translation>Ir al panel siguiente</translation>
+    </message>
+    <message>
+        <source>Return to the previous panel</source>
+        <translation>Volver al panel anterior</translation>
+    </message>
+    <message>
+        <source>Enable (or disable) the wizard navigation</source>
+        <translation>Activar (o desactivar) la navegación del asistente</translation>
+    </message>
+    <message>
+        <source>New Custom Project</source>
+        <translation>Nuevo proyecto personalizado</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is not complete yet. Are you sure you want to quit?</source>
+        <translation>El %1 %2 aún no está completo. ¿Seguro que quiere salir?</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectPanels</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Selections</source>
+        <translation>Selecciones</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Estilos de tabla</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Estilos de gráfico</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectToolBar</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWizardTabs</name>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source> Wizard</source>
+        <translation> Asistente</translation>
+    </message>
+    <message>
+        <source>Enable (or Disable) the wizard navigation</source>
+        <translation>Activar (o desactivar) la navegación del asistente</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save the project contents into a new Project file</source>
+        <translation>Guardar el contenido del proyecto en un archivo de proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the changes and return to the main window</source>
+        <translation>Cancelar los cambios y volver a la ventana principal</translation>
+    </message>
+    <message>
+        <source>New Standard Project</source>
+        <translation>Nuevo proyecto estándar</translation>
+    </message>
+    <message>
+        <source>New Custom Project</source>
+        <translation>Nuevo proyecto personalizado</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Project has been modified. Save modifications?</source>
+        <translation>El proyecto ha sido modificado. ¿Guardar las modificaciones?</translation>
+    </message>
+</context>
+<context>
+    <name>PyramidGraphicBuilder</name>
+    <message>
+        <source># Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractItemModel</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+</context>
+<context>
+    <name>QAction</name>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished">Gráficos</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Líneas</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished">Barras</translation>
+    </message>
+    <message>
+        <source>Horizontal Bar</source>
+        <translation type="unfinished">Barras horizontales</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation type="unfinished">Circular</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation type="unfinished">Pirámide</translation>
+    </message>
+    <message>
+        <source>Stacked Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCodeEditor</name>
+    <message>
+        <source>Untitled document</source>
+        <translation>Documento sin título</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Gini Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AreaList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tablelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Vista rápida</translation>
+    </message>
+</context>
+<context>
+    <name>RangeTab</name>
+    <message>
+        <source>Invalid MIN value in the ranges</source>
+        <translation>Valor MIN no válido en los rangos</translation>
+    </message>
+    <message>
+        <source>Invalid MAX value in the ranges</source>
+        <translation>Valor MAX no válido en los rangos</translation>
+    </message>
+    <message>
+        <source>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RatioTab</name>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Add a new range to the list</source>
+        <translation>Añadir un nuevo rango a la lista</translation>
+    </message>
+    <message>
+        <source>Remove the selected range from the list</source>
+        <translation>Quitar de la lista el rango seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all ranges in the list</source>
+        <translation>Borrar todos los rangos de la lista</translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ] in the </source>
+        <translation>Nombre de variable no válido [ %1 ] en la </translation>
+    </message>
+    <message>
+        <source>Invalid entity [ %1 ] in the </source>
+        <translation>Entidad no válida [ %1 ] en la </translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>expresión</translation>
+    </message>
+    <message>
+        <source>No especifiaction was informed in the indicator range [%1]</source>
+        <translation>No se indicó ninguna especificación en el rango del indicador [%1]</translation>
+    </message>
+    <message>
+        <source>Conversion error in indicator range [%1] [%2] %3</source>
+        <translation>Error de conversión en el rango del indicador [%1] [%2] %3</translation>
+    </message>
+    <message>
+        <source>Invalid MIN value in the RATIO ranges</source>
+        <translation>Valor MIN no válido en los rangos de RATIO</translation>
+    </message>
+    <message>
+        <source>Invalid MAX value in the RATIO ranges</source>
+        <translation>Valor MAX no válido en los rangos de RATIO</translation>
+    </message>
+    <message>
+        <source>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Variable to be recoded for the RATIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the lowest limit in the range </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the highest limit in the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum and Maximum range values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ]</source>
+        <translation>Nombre de variable no válido [ %1 ]</translation>
+    </message>
+    <message>
+        <source>It is expected a variable from entities under [ %1 ]</source>
+        <translation>Se espera una variable de las entidades por debajo de [ %1 ]</translation>
+    </message>
+    <message>
+        <source>The variable does not be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to use variables type String</source>
+        <translation>No es posible usar variables de tipo String</translation>
+    </message>
+    <message>
+        <source>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFileMenu</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>RecodeTab</name>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Variable to be recoded </source>
+        <translation>Variable a recodificar </translation>
+    </message>
+    <message>
+        <source>Set ELSE value</source>
+        <translation>Fijar el valor ELSE</translation>
+    </message>
+    <message>
+        <source>Code for the ELSE clause</source>
+        <translation>Código de la cláusula ELSE</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>No complete recode intervals were specified</source>
+        <translation>No se indicó ningún intervalo de recodificación completo</translation>
+    </message>
+    <message>
+        <source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source>
+        <translation>La variable definida por una recodificación debe ser de tipo INTEGER o BOOL</translation>
+    </message>
+    <message>
+        <source>Invalid From value in the RECODE ranges</source>
+        <translation>Valor Desde no válido en los intervalos de RECODE</translation>
+    </message>
+    <message>
+        <source>Invalid To value in the RECODE ranges</source>
+        <translation>Valor Hasta no válido en los intervalos de RECODE</translation>
+    </message>
+    <message>
+        <source>Invalid Code clause in the RECODE ranges</source>
+        <translation>Código no válido en los intervalos de RECODE</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Remove the selected element from the list</source>
+        <translation>Quitar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Insert LOWEST code in the list element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert HIGHEST code in the list element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ]</source>
+        <translation>Nombre de variable no válido [ %1 ]</translation>
+    </message>
+    <message>
+        <source> in the [RECODE] expression
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is expected a variable from entities over [ %1 ]</source>
+        <translation>Se espera una variable de las entidades por encima de [ %1 ]</translation>
+    </message>
+    <message>
+        <source>The variable does not be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to use variables type String</source>
+        <translation>No es posible usar variables de tipo String</translation>
+    </message>
+    <message>
+        <source>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>VorX Dictionary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geographic Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Universal Filter</source>
+        <translation>Filtro universal</translation>
+    </message>
+    <message>
+        <source>Sorted (</source>
+        <translation>Ordenado (</translation>
+    </message>
+    <message>
+        <source>) by</source>
+        <translation>) por</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>MV</source>
+        <translation>VF</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTreeViewContextMenu</name>
+    <message>
+        <source>Exportar Selección</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseleccionar Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+</context>
+<context>
+    <name>RundefAssistantWindow</name>
+    <message>
+        <source>RUNDEF Assistant_</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RundefCentralWidget</name>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUNDEF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection inline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Estilos</translation>
+    </message>
+    <message>
+        <source>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>my_program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Optional, to define a program title. Free text </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one of the available selection files in the list</source>
+        <translation>Elija uno de los archivos de selección de la lista</translation>
+    </message>
+    <message>
+        <source>Choose a selection file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selection file and select ALL cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished">Selección</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Label for the geographical selection file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label for the filter expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-defined filter expressions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter here the entities and codes for the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Entities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicates the size of the composite code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an element in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected element from the list</source>
+        <translation>Quitar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Number of decimals to be used in the whole program. The default is stablished in preferences </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Dictionary filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a table style file</source>
+        <translation>Elija un archivo de estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Clean the table style file entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a graph style file</source>
+        <translation>Elija un archivo de estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Clean the graph style file entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a map style file</source>
+        <translation>Elija un archivo de estilo de mapa</translation>
+    </message>
+    <message>
+        <source>Clean the map style file entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the table style for all the tables in the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the graph style for all the table graphs in the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the map style for all the table maps in the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input [%1] table style file does not exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input [%1] graph style file does not exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input [%1] map style file does not exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum elements number has been reached</source>
+        <translation>Se alcanzó el número máximo de elementos</translation>
+    </message>
+    <message>
+        <source>VorX Selection Files (*.json)</source>
+        <translation>Archivos de selección VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name - to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection - to specify the geographical selection that will be used to define the database area in which the program will be applied.
+The default is ALL the database. In the combobox the program shows all the selection files that are registered in the Project. 
+If none of them satisfies, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combobox.
+Building an INLINE SELECTION - After choosing this option, go to the INLINE SELECTION tab.
+Each line in the grid will be an element of the selection. It can be a single element, or composed of several elements. An element has the name of an entity, a code (and optionally as label).
+ To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line.
+Then, define the element code, which has to have the same number of positions as the code of the entity.
+ For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
+ If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
+There are three ways to establish a Filter expression:
+1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
+2. Call the Expression builder using the button at the right side of the Filter field;
+3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimals - number of decimal places to be used by all table commands. The default is established in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No automatic weight - to override the usage of the automatic weight established in Preferences, for all the program calculations. For databases storing sample surveys, the weighting factor can be determined for each entity, and the program uses this weight when doing the table calculations. This option forces the program to do the calculations not using the weights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table style file - sets the style for the presentation of all the tables in the program. It defines elements such as footnotes, the placement of totals, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph style file - sets the style for the presentation of all the table graphs in the program. It defines elements such as the graph type, the color scheme, two or three dimensions, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map style file - sets the style for the presentation of all the table maps in the program. It defines elements such as legends, north arrow, coloring, line widths, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).
+
+As the command itself is optional, all its clauses are also optional.
+
+This field is used to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
+
+The default is ALL the database.
+In the combobox the program shows all the selection files that are registered in the Project. If none of them satisfies, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combobox.
+
+Building an INLINE SELECTION - After choosing this option, go to the INLINE SELECTION tab. Each line in the grid will be an element of the selection.
+It can be a single element, or composed of several elements. An element has the name of an entity and a code.
+To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
+For example, if you are defining a COUNTY in the ZERV database, you should state 05 for the first county, 06 for the second county, etc.
+If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
+There are three ways to establish a FILTER expression:
+1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
+2. Call the Expression Builder using the button at the right side of the Filter field;
+3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Filter Label is optional, it is used to describe the filter expression, and to be displayed in the table outputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of decimal places to be used by all table commands. The default is established in Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Map style file is optional, it sets the way the table maps in the program will be formatted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This combobox is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
+After that, enter the entity code in the list.
+Do not forget to use the entity complete code, padded with left zeros if needed.
+For example, the complete code for the district 03 of county 5 is 503.
+You can do that as many times as you need to build the geographic selection filter.
+You can combine different entity levels, for example, selecting a whole county and a district of another county. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The INLINE selection is an optional parameter that might be used to build a very fast geographical selection in the database.
+Each element represents an area in the database. The element has an entity, a code, and optionally a label.
+The entity definition can be done directly, writing its name in the first column of the element list, or dragging and dropping the entity name from the Entities combobox at the right side of the element list.
+The element code is the compounded code of the element entity, that is, the full code of the element, a combination of the entity code plus the codes of the elements of the mother entities.
+The entity code itself does not identify uniquely the area, unless the entity is the first in the database hierarchy.
+The code has to have the exact number of characters of the compounded code.
+For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RundefText</name>
+    <message>
+        <source>The text [ %1 ] cannot be written in the command</source>
+        <translation>El texto [ %1 ] no puede escribirse en el comando</translation>
+    </message>
+</context>
+<context>
+    <name>SampleTab</name>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Systematic</source>
+        <translation>Sistemático</translation>
+    </message>
+    <message>
+        <source>Sample Number</source>
+        <translation>Número de muestra</translation>
+    </message>
+    <message>
+        <source>Sampling type (Random o Systematic)</source>
+        <translation>Tipo de muestreo (aleatorio o sistemático)</translation>
+    </message>
+    <message>
+        <source>One of every X cases or random number between 1 to X</source>
+        <translation>Uno de cada X casos o número aleatorio entre 1 y X</translation>
+    </message>
+    <message>
+        <source>Sample field should be numeric</source>
+        <translation>El campo de muestra debe ser numérico</translation>
+    </message>
+    <message>
+        <source>Sample Systematic needs a variable of type BOOL</source>
+        <translation>La muestra sistemática necesita una variable de tipo BOOL</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavePanelTab</name>
+    <message>
+        <source>Save variable</source>
+        <translation>Guardar variable</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Filename is empty</source>
+        <translation>El nombre de archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Save VorX data file </source>
+        <translation>Guardar archivo de datos VorX </translation>
+    </message>
+    <message>
+        <source>The variable cannot be saved into the database file [ %1 ]</source>
+        <translation>La variable no puede guardarse en el archivo de la base de datos [ %1 ]</translation>
+    </message>
+    <message>
+        <source>The text [ %1 ] cannot be written in the command</source>
+        <translation>El texto [ %1 ] no puede escribirse en el comando</translation>
+    </message>
+    <message>
+        <source>QWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark to state the SAVE clause in the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename for the output file to store the variable values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for Output Filename</source>
+        <translation>Buscar el nombre del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Prevent the system asking permission to override the output file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Alias name (optional) of the new variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name (optional) of the new variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor7 File (*.vbf);;V+ File (*.bin);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to save the defined variable permanently in the database, you have to choose a file to store the variable values.
+You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
+The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check it if you want to save the defined variable into the database.
+There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
+If you really want to store it into the database, do not forget to save the dictionary after executing the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveTab</name>
+    <message>
+        <source>Save Table</source>
+        <translation>Guardar la tabla</translation>
+    </message>
+    <message>
+        <source>Mark to save the table in an output file</source>
+        <translation>Marque para guardar la tabla en un archivo de salida</translation>
+    </message>
+    <message>
+        <source>Choose the output file type for the table</source>
+        <translation>Elija el tipo de archivo de salida de la tabla</translation>
+    </message>
+    <message>
+        <source>Search for Output Filename</source>
+        <translation>Buscar el nombre del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Clear the table filename field</source>
+        <translation>Borrar el campo del nombre de archivo de la tabla</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Overwrite the Output File</source>
+        <translation>Sobrescribir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>Mark to save the graph in an output file</source>
+        <translation>Marque para guardar el gráfico en un archivo de salida</translation>
+    </message>
+    <message>
+        <source>Choose the output file for the graph</source>
+        <translation>Elija el archivo de salida del gráfico</translation>
+    </message>
+    <message>
+        <source>Name for the output graph file</source>
+        <translation>Nombre del archivo de salida del gráfico</translation>
+    </message>
+    <message>
+        <source>Clear the graph filename field</source>
+        <translation>Borrar el campo del nombre de archivo del gráfico</translation>
+    </message>
+    <message>
+        <source>Choose the output graph format </source>
+        <translation>Elija el formato del gráfico de salida </translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Graph format</source>
+        <translation>Formato del gráfico</translation>
+    </message>
+    <message>
+        <source>Table filename must be informed</source>
+        <translation>Debe indicarse el nombre del archivo de la tabla</translation>
+    </message>
+    <message>
+        <source>Graph filename must be informed</source>
+        <translation>Debe indicarse el nombre del archivo del gráfico</translation>
+    </message>
+    <message>
+        <source>Output data file </source>
+        <translation>Archivo de datos de salida </translation>
+    </message>
+    <message>
+        <source>Output graph file </source>
+        <translation>Archivo del gráfico de salida </translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx);;All files (*)</source>
+        <translation>Archivos de Excel (*.xlsx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source>
+        <translation>Archivos de mapa de bits (*.bmp);;Metarchivos mejorados (*.emf);;Metarchivos de Windows (*.wmf);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Untitled.xlsx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled.bmp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to save the graph into an output file, you have to choose a filename to store it.
+You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
+The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check it if you want to save the table into an output file.
+There is no need to save a table in advance, unless you are going to use it with a different software.
+Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to save the table into an output file, you have to choose a filename to store it.
+You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
+The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to decide upon a graph format or leave the system choose it for you (the default option).
+The default might be established in the graph style files. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Segregation</name>
+    <message>
+        <source>Select Department / District</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicators to Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First select the minority(ies) to map and an index to map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Color Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Classes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least one province, district, area or polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define at least one feature you want to map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to map the data, because the layer map and the results are not related.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected features contain invalid data to be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected feature has not be found in the table results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The classification algorithm is not yet implement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectionsTab</name>
+    <message>
+        <source>selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default selection directory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Selection Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection Directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectorLanguageDlg</name>
+    <message>
+        <source>Select Language</source>
+        <translation>Seleccione el idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeFileViewer</name>
+    <message>
+        <source>Shape Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Grid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SaveCurrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current Map to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom to Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center map on mouse click coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify Feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert new text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export to image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set map to full extent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show layers manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segregation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show segregation manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Layer in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Layer in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Create Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Coordinate: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open ESRI Shape File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.shp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shape file %1 can not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 can not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected Json file contains layers whose shapfile (.shp) can not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The map composition colours the layer %1 from the results of this program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VorX Map Files (*.json)</source>
+        <translation type="unfinished">Archivos de mapa VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Map composition has been modified. Save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticalToolBar</name>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>Output Summary</source>
+        <translation>Resumen de salidas</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsGuiBasis</name>
+    <message>
+        <source>Frequency of </source>
+        <translation>Frecuencia de </translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Table Specifications</source>
+        <translation>Especificaciones de la tabla</translation>
+    </message>
+    <message>
+        <source>Run Specifications</source>
+        <translation>Especificaciones de ejecución</translation>
+    </message>
+    <message>
+        <source>Advanced Specifications</source>
+        <translation>Especificaciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <source>Compile (F5)</source>
+        <translation>Compilar (F5)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Run (F9)</source>
+        <translation>Ejecutar (F9)</translation>
+    </message>
+    <message>
+        <source>See request in programming language</source>
+        <translation>Ver la solicitud en lenguaje de programación</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Distribution of</source>
+        <translation>Distribución de</translation>
+    </message>
+    <message>
+        <source>DragDrop variables from the dictionary</source>
+        <translation>Arrastre variables desde el diccionario</translation>
+    </message>
+    <message>
+        <source>Delete selected items</source>
+        <translation>Borrar los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Move to the row variables</source>
+        <translation>Mover a las variables de fila</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Promedio de</translation>
+    </message>
+    <message>
+        <source>Move to the calculated variables</source>
+        <translation>Mover a las variables calculadas</translation>
+    </message>
+    <message>
+        <source>Move to the column variables</source>
+        <translation>Mover a las variables de columna</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Crossed with</source>
+        <translation>Cruzada con</translation>
+    </message>
+    <message>
+        <source>Show more specifications</source>
+        <translation>Mostrar más especificaciones</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Title         </source>
+        <translation>Título        </translation>
+    </message>
+    <message>
+        <source>Optional title for the result</source>
+        <translation>Título opcional del resultado</translation>
+    </message>
+    <message>
+        <source>Area Selection</source>
+        <translation>Selección de áreas</translation>
+    </message>
+    <message>
+        <source>File          </source>
+        <translation>Archivo       </translation>
+    </message>
+    <message>
+        <source>Choose one of the available selection files in the list</source>
+        <translation>Elija uno de los archivos de selección de la lista</translation>
+    </message>
+    <message>
+        <source>Delete the Geographic Selection File specification</source>
+        <translation>Borrar la especificación del archivo de selección geográfica</translation>
+    </message>
+    <message>
+        <source>Choose the Geographic Selection File</source>
+        <translation>Elegir el archivo de selección geográfica</translation>
+    </message>
+    <message>
+        <source>Inline  </source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Choose the entity to use as the INLINE selection</source>
+        <translation>Elija la entidad de la selección INLINE</translation>
+    </message>
+    <message>
+        <source>Entity name and value, for a quick selection. Example COUNTRY6 </source>
+        <translation>Nombre y valor de la entidad, para una selección rápida. Ejemplo COUNTRY6 </translation>
+    </message>
+    <message>
+        <source>Areabreak</source>
+        <translation>Corte por áreas</translation>
+    </message>
+    <message>
+        <source>Results presented by geographical areas</source>
+        <translation>Resultados presentados por áreas geográficas</translation>
+    </message>
+    <message>
+        <source>Delete the Areabreak specification</source>
+        <translation>Borrar la especificación del corte por áreas</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Universal Filter</source>
+        <translation>Filtro universal</translation>
+    </message>
+    <message>
+        <source>Type the filter expression or use the expression builder </source>
+        <translation>Escriba la expresión del filtro o use el constructor de expresiones </translation>
+    </message>
+    <message>
+        <source>Delete the filter specification</source>
+        <translation>Borrar la especificación del filtro</translation>
+    </message>
+    <message>
+        <source>Choose one of the available filters in the list</source>
+        <translation>Elija uno de los filtros de la lista</translation>
+    </message>
+    <message>
+        <source>Build the Filter expression</source>
+        <translation>Construir la expresión del filtro</translation>
+    </message>
+    <message>
+        <source>Weight and Tally</source>
+        <translation>Ponderación y conteo</translation>
+    </message>
+    <message>
+        <source>WEIGHT usage</source>
+        <translation>Uso de WEIGHT</translation>
+    </message>
+    <message>
+        <source>Overrides the weight usage setting in Preferences</source>
+        <translation>Reemplaza el uso de la ponderación de las Preferencias</translation>
+    </message>
+    <message>
+        <source>Overrides the weight usage setting in preference</source>
+        <translation>Reemplaza el uso de la ponderación de las preferencias</translation>
+    </message>
+    <message>
+        <source>Specific weight</source>
+        <translation>Ponderación específica</translation>
+    </message>
+    <message>
+        <source>Auto weight</source>
+        <translation>Ponderación automática</translation>
+    </message>
+    <message>
+        <source>No weight</source>
+        <translation>Sin ponderación</translation>
+    </message>
+    <message>
+        <source>Type the weight expression or use the expression builder</source>
+        <translation>Escriba la expresión de ponderación o use el constructor de expresiones</translation>
+    </message>
+    <message>
+        <source>Build the Weight expression</source>
+        <translation>Construir la expresión de ponderación</translation>
+    </message>
+    <message>
+        <source>Delete the Weight specification</source>
+        <translation>Borrar la especificación de ponderación</translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Use a specific tally</source>
+        <translation>Usar un conteo específico</translation>
+    </message>
+    <message>
+        <source>Type the tally expression or use the expression builder</source>
+        <translation>Escriba la expresión de conteo o use el constructor de expresiones</translation>
+    </message>
+    <message>
+        <source>Build the Tally expression</source>
+        <translation>Construir la expresión de conteo</translation>
+    </message>
+    <message>
+        <source>Delete the Tally specification</source>
+        <translation>Borrar la especificación de conteo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>VorX Selection Files (*.json)</source>
+        <translation>Archivos de selección VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Error in INLINE Selection Code</source>
+        <translation>Error en el código de la selección INLINE</translation>
+    </message>
+    <message>
+        <source>requires at least one variable</source>
+        <translation>requiere al menos una variable</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold a double quote, a line break or a final backslash</source>
+        <translation>El %1 no puede contener comillas dobles, saltos de línea ni una barra invertida final</translation>
+    </message>
+    <message>
+        <source>inline selection code</source>
+        <translation>código de la selección en línea</translation>
+    </message>
+    <message>
+        <source>selection file name</source>
+        <translation>nombre del archivo de selección</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+</context>
+<context>
+    <name>StsAreaContextMenu</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Move variable Up in the list</source>
+        <translation>Subir la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Move variable Down in the list</source>
+        <translation>Bajar la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Borrar la variable</translation>
+    </message>
+    <message>
+        <source>Edit Variable</source>
+        <translation>Editar la variable</translation>
+    </message>
+</context>
+<context>
+    <name>StsAreaList</name>
+    <message>
+        <source>Easy Table - Arealist</source>
+        <translation>Tabla fácil - Lista de áreas</translation>
+    </message>
+    <message>
+        <source>Area List of</source>
+        <translation>Lista de áreas de</translation>
+    </message>
+    <message>
+        <source>Arealist of </source>
+        <translation>Lista de áreas de </translation>
+    </message>
+    <message>
+        <source>Output Level</source>
+        <translation>Nivel de salida</translation>
+    </message>
+    <message>
+        <source>Clean the variable list</source>
+        <translation>Limpiar la lista de variables</translation>
+    </message>
+    <message>
+        <source>Move the item up in the list</source>
+        <translation>Subir el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>Move the item down in the list</source>
+        <translation>Bajar el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>Please, only variables belonging to the view level entity or above could be viewed</source>
+        <translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation>
+    </message>
+    <message>
+        <source>The output level %1 is no entity of the open dictionary</source>
+        <translation>El nivel de salida %1 no es una entidad del diccionario abierto</translation>
+    </message>
+</context>
+<context>
+    <name>StsAreaListTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>StsAverage</name>
+    <message>
+        <source>Easy Table - Average</source>
+        <translation>Tabla fácil - Promedio</translation>
+    </message>
+    <message>
+        <source>Average of</source>
+        <translation>Promedio de</translation>
+    </message>
+    <message>
+        <source>Average of </source>
+        <translation>Promedio de </translation>
+    </message>
+    <message>
+        <source>requires at least one variable to be calculated</source>
+        <translation>requiere al menos una variable a calcular</translation>
+    </message>
+    <message>
+        <source>requires at least one row variable if a column variable is used</source>
+        <translation>requiere al menos una variable de fila si se usa una variable de columna</translation>
+    </message>
+</context>
+<context>
+    <name>StsContextMenu</name>
+    <message>
+        <source>Quick View</source>
+        <translation type="vanished">Vista rápida</translation>
+    </message>
+    <message>
+        <source>Move variable Up in the list</source>
+        <translation type="vanished">Subir la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Move variable Down in the list</source>
+        <translation type="vanished">Bajar la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="vanished">Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="vanished">Pegar</translation>
+    </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation type="vanished">Borrar la variable</translation>
+    </message>
+</context>
+<context>
+    <name>StsCount</name>
+    <message>
+        <source>Easy Table - Count</source>
+        <translation>Tabla fácil - Conteo</translation>
+    </message>
+    <message>
+        <source>Counting of Elements</source>
+        <translation>Conteo de elementos</translation>
+    </message>
+    <message>
+        <source>Count of </source>
+        <translation>Conteo de </translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Natural Order</source>
+        <translation>Orden natural</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>At least one entity should exist in the list to execute the Count</source>
+        <translation>Debe haber al menos una entidad en la lista para ejecutar el conteo</translation>
+    </message>
+</context>
+<context>
+    <name>StsCountContextMenu</name>
+    <message>
+        <source>Move variable Up in the list</source>
+        <translation>Subir la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Move variable Down in the list</source>
+        <translation>Bajar la variable en la lista</translation>
+    </message>
+    <message>
+        <source>Delete Variable</source>
+        <translation>Borrar la variable</translation>
+    </message>
+</context>
+<context>
+    <name>StsCountTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>It is not possible to drag a entity equal to the output level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StsCrossTab</name>
+    <message>
+        <source>Easy Table - Cross Tab</source>
+        <translation>Tabla fácil - Tabla cruzada</translation>
+    </message>
+    <message>
+        <source>Crosstab of </source>
+        <translation>Tabla cruzada de </translation>
+    </message>
+    <message>
+        <source>requires at least one row variable</source>
+        <translation>requiere al menos una variable de fila</translation>
+    </message>
+    <message>
+        <source>requires at least one column variable</source>
+        <translation>requiere al menos una variable de columna</translation>
+    </message>
+</context>
+<context>
+    <name>StsFrequencies</name>
+    <message>
+        <source>Easy Table - Frequency</source>
+        <translation>Tabla fácil - Frecuencia</translation>
+    </message>
+</context>
+<context>
+    <name>StsMaximum</name>
+    <message>
+        <source>Easy Table - Maximum</source>
+        <translation>Tabla fácil - Máximo</translation>
+    </message>
+    <message>
+        <source>Maximum of</source>
+        <translation>Máximo de</translation>
+    </message>
+    <message>
+        <source>Maximum of </source>
+        <translation>Máximo de </translation>
+    </message>
+</context>
+<context>
+    <name>StsMedian</name>
+    <message>
+        <source>Easy Table - Median</source>
+        <translation>Tabla fácil - Mediana</translation>
+    </message>
+    <message>
+        <source>Median of</source>
+        <translation>Mediana de</translation>
+    </message>
+    <message>
+        <source>Median of </source>
+        <translation>Mediana de </translation>
+    </message>
+</context>
+<context>
+    <name>StsMinimum</name>
+    <message>
+        <source>Easy Table - Minimum</source>
+        <translation>Tabla fácil - Mínimo</translation>
+    </message>
+    <message>
+        <source>Minimum of</source>
+        <translation>Mínimo de</translation>
+    </message>
+    <message>
+        <source>Minimum of </source>
+        <translation>Mínimo de </translation>
+    </message>
+</context>
+<context>
+    <name>StsStatistics</name>
+    <message>
+        <source>Easy Table - Statistics</source>
+        <translation>Tabla fácil - Estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics of </source>
+        <translation>Estadísticas de </translation>
+    </message>
+</context>
+<context>
+    <name>StsVariableListModel</name>
+    <message>
+        <source>The entity [ %1 ] cannot be tabulated; drop one of its variables instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StsView</name>
+    <message>
+        <source>Easy Table - View</source>
+        <translation>Tabla fácil - Vista</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>View of </source>
+        <translation>Vista de </translation>
+    </message>
+</context>
+<context>
+    <name>StsViewTableModel</name>
+    <message>
+        <source>Please, only variables belonging to the view level entity or above could be viewed</source>
+        <translation>Solo pueden verse variables de la entidad del nivel de vista o de las superiores</translation>
+    </message>
+</context>
+<context>
+    <name>StylesTab</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Choose a table style file</source>
+        <translation>Elija un archivo de estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Choose a graph style file</source>
+        <translation>Elija un archivo de estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Choose a map style file</source>
+        <translation>Elija un archivo de estilo de mapa</translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the table style</source>
+        <translation>Archivo de composición que se usará como estilo de la tabla</translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the graph style for the table graph</source>
+        <translation>Archivo de composición que se usará como estilo del gráfico de la tabla</translation>
+    </message>
+    <message>
+        <source>Composition file to be used as the map style for the table map</source>
+        <translation>Archivo de composición que se usará como estilo del mapa de la tabla</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Map style file is optional, it sets the way the table maps in the program will be formatted. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SumTab</name>
+    <message>
+        <source>Variable to be Summed</source>
+        <translation>Variable a sumar</translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ] in the </source>
+        <translation>Nombre de variable no válido [ %1 ] en la </translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>expresión</translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ]</source>
+        <translation>Nombre de variable no válido [ %1 ]</translation>
+    </message>
+    <message>
+        <source>It is expected a variable from entities under [ %1 ]</source>
+        <translation>Se espera una variable de las entidades por debajo de [ %1 ]</translation>
+    </message>
+    <message>
+        <source>The variable does not be found</source>
+        <translation>No se encontró la variable</translation>
+    </message>
+    <message>
+        <source>It is not possible to use variables type String</source>
+        <translation>No es posible usar variables de tipo String</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchTab</name>
+    <message>
+        <source>Case</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Asignar</translation>
+    </message>
+    <message>
+        <source>Build a switch expression</source>
+        <translation>Construir una expresión SWITCH</translation>
+    </message>
+    <message>
+        <source>Code for ELSE value</source>
+        <translation>Código del valor ELSE</translation>
+    </message>
+    <message>
+        <source>No valid elements in the SWITCH panel</source>
+        <translation>No hay elementos válidos en el panel SWITCH</translation>
+    </message>
+    <message>
+        <source>Invalid CASE clause in the SWITCH panel</source>
+        <translation>Cláusula CASE no válida en el panel SWITCH</translation>
+    </message>
+    <message>
+        <source>Invalid ASSING clause in the SWITCH panel</source>
+        <translation>Cláusula ASSIGN no válida en el panel SWITCH</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Remove the selected element from the list</source>
+        <translation>Quitar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all elements in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>ELSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set ELSE value</source>
+        <translation>Fijar el valor ELSE</translation>
+    </message>
+    <message>
+        <source>Enter here the test and assignment clauses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Expression Builder can help you in writing any expression.
+It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SWITCH is a set of INCASE - ASSIGN combination clauses.
+Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
+You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
+The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabOpTab</name>
+    <message>
+        <source>Table Expression</source>
+        <translation>Expresión de tablas</translation>
+    </message>
+    <message>
+        <source>Build a table expression</source>
+        <translation>Construir una expresión de tablas</translation>
+    </message>
+    <message>
+        <source>Clear the table expression</source>
+        <translation>Borrar la expresión de tablas</translation>
+    </message>
+    <message>
+        <source>Write the table expression or use the button to build one</source>
+        <translation>Escriba la expresión de tablas o use el botón para construirla</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>TabbedEditor</name>
+    <message>
+        <source>Auto indentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to all open and future tabs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word wrapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to all tabs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font change</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableAssistantWindow</name>
+    <message>
+        <source>TABLE Assistant_</source>
+        <translation>Asistente TABLE_</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Define filter</source>
+        <translation>Definir el filtro</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Set Presentation for the Table</source>
+        <translation>Establecer la presentación de la tabla</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Estilos</translation>
+    </message>
+    <message>
+        <source>Set Styles for the Table</source>
+        <translation>Establecer los estilos de la tabla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Set Save for the Table</source>
+        <translation>Establecer el guardado de la tabla</translation>
+    </message>
+    <message>
+        <source>The text [ %1 ] cannot be written between double quotes</source>
+        <translation>El texto [ %1 ] no puede escribirse entre comillas dobles</translation>
+    </message>
+</context>
+<context>
+    <name>TableCentralWidget</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>New variable name</source>
+        <translation>Nombre de la nueva variable</translation>
+    </message>
+    <message>
+        <source>As</source>
+        <translation>Como</translation>
+    </message>
+    <message>
+        <source>Define scheme</source>
+        <translation>Esquema de definición</translation>
+    </message>
+    <message>
+        <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableListTableTab</name>
+    <message>
+        <source>Add a new item in the list</source>
+        <translation>Añadir un nuevo elemento a la lista</translation>
+    </message>
+    <message>
+        <source>Remove the selected item from the list</source>
+        <translation>Quitar de la lista el elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear all items in the list</source>
+        <translation>Borrar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Move the item up in the list</source>
+        <translation>Subir el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>Move the item down in the list</source>
+        <translation>Bajar el elemento en la lista</translation>
+    </message>
+    <message>
+        <source>Drag the tables you want to list from the Command Editor</source>
+        <translation>Arrastre desde el editor de comandos las tablas que desea listar</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>There should have at least one element in the table list.</source>
+        <translation>Debe haber al menos un elemento en la lista de tablas.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>tableName_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableStyleTab</name>
+    <message>
+        <source>table style file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Table Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the table style default when producing a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Style Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableStylesButtonMenu</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>NEW Tablestyle clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>OPEN Tablestyle clicked - In Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TablesPage</name>
+    <message>
+        <source>Separator:</source>
+        <translation>Separador:</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Apostrophe</source>
+        <translation>Apóstrofo</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Show codes and labels</source>
+        <translation>Mostrar códigos y etiquetas</translation>
+    </message>
+    <message>
+        <source>Show both codes and labels in the table categories</source>
+        <translation>Mostrar los códigos y las etiquetas en las categorías de la tabla</translation>
+    </message>
+    <message>
+        <source>Total on first row and column</source>
+        <translation>Total en la primera fila y columna</translation>
+    </message>
+    <message>
+        <source>Normally the table totals are presented below the last row and after the last column</source>
+        <translation>Normalmente los totales de la tabla van debajo de la última fila y tras la última columna</translation>
+    </message>
+    <message>
+        <source>Omit missing values</source>
+        <translation>Omitir los valores faltantes</translation>
+    </message>
+    <message>
+        <source>Do not show the missing and not applicable information in the tables</source>
+        <translation>No mostrar en las tablas la información faltante y no aplicable</translation>
+    </message>
+    <message>
+        <source>Omit Summary</source>
+        <translation>Omitir el resumen</translation>
+    </message>
+    <message>
+        <source>In an Areabreak, do not present the Total Summary</source>
+        <translation>En un Areabreak, no presentar el resumen total</translation>
+    </message>
+    <message>
+        <source>Omit Title</source>
+        <translation>Omitir el título</translation>
+    </message>
+    <message>
+        <source>Do not show the table title elements</source>
+        <translation>No mostrar los elementos del título de la tabla</translation>
+    </message>
+    <message>
+        <source>Arealist and View</source>
+        <translation>Arealist y View</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Cases</source>
+        <translation>Número máximo de casos</translation>
+    </message>
+    <message>
+        <source>Maximum number of rows to be shown in an Arealist or View</source>
+        <translation>Número máximo de filas que se muestran en un Arealist o View</translation>
+    </message>
+    <message>
+        <source>Decimal Point Presentation</source>
+        <translation>Presentación del separador decimal</translation>
+    </message>
+    <message>
+        <source>Choose the default presentation for the decimal point in the real values</source>
+        <translation>Elija la presentación por defecto del separador decimal de los valores reales</translation>
+    </message>
+    <message>
+        <source>Windows default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Decimal point is a period</source>
+        <translation>El separador decimal es un punto</translation>
+    </message>
+    <message>
+        <source>Decimal point is a comma</source>
+        <translation>El separador decimal es una coma</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDictionary</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Dictionary Loaded</source>
+        <translation>Diccionario cargado</translation>
+    </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Diccionario no válido</translation>
+    </message>
+    <message>
+        <source>Error validating Dictionary:</source>
+        <translation>Error al validar el diccionario:</translation>
+    </message>
+    <message>
+        <source>Dictionary has been modified. Save modifications?</source>
+        <translation>El diccionario ha sido modificado. ¿Guardar las modificaciones?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Please, close all the windows from the application work area before exiting from the project</source>
+        <translation type="vanished">Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation>
+    </message>
+    <message>
+        <source>The dictionary could not be written to [%1].</source>
+        <translation>No se pudo escribir el diccionario en [%1].</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProject</name>
+    <message>
+        <source>The selected project file does not exist.</source>
+        <translation>El archivo de proyecto seleccionado no existe.</translation>
+    </message>
+    <message>
+        <source>The selected file is an empty json file.</source>
+        <translation>El archivo seleccionado es un archivo json vacío.</translation>
+    </message>
+    <message>
+        <source>The selected file is not defined as project.</source>
+        <translation>El archivo seleccionado no está definido como proyecto.</translation>
+    </message>
+    <message>
+        <source>The file structure is wrong and it does not define a project.</source>
+        <translation>La estructura del archivo es incorrecta y no define un proyecto.</translation>
+    </message>
+    <message>
+        <source>Please, verify the json file structure.</source>
+        <translation>Por favor, verifique la estructura del archivo json.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProperties</name>
+    <message>
+        <source>Entity Properties</source>
+        <translation>Propiedades de la entidad</translation>
+    </message>
+    <message>
+        <source>Variable Properties</source>
+        <translation>Propiedades de la variable</translation>
+    </message>
+    <message>
+        <source>Add a new row in the category table</source>
+        <translation>Agregar una fila nueva a la tabla de categorías</translation>
+    </message>
+    <message>
+        <source>Copy the category table of the variable</source>
+        <translation>Copiar la tabla de categorías de la variable</translation>
+    </message>
+    <message>
+        <source>Paste the category table copied from another variable into the current one.</source>
+        <translation>Pegar en la variable actual la tabla de categorías copiada de otra variable.</translation>
+    </message>
+    <message>
+        <source>Remove the active row form the category table</source>
+        <translation>Quitar la fila activa de la tabla de categorías</translation>
+    </message>
+    <message>
+        <source>Clear all information in the category table</source>
+        <translation>Borrar toda la información de la tabla de categorías</translation>
+    </message>
+</context>
+<context>
+    <name>TreeViewContextMenu</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide All Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhide All Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UtilMaps</name>
+    <message>
+        <source>Equal Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantiles</source>
+        <translation type="unfinished">Cuantiles</translation>
+    </message>
+    <message>
+        <source>Unique Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Majority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Majority weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minority percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least one dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program gave no output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableDetails</name>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Serch for the input data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariableDiccionaryModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesContextMenu</name>
+    <message>
+        <source>Quick View</source>
+        <translation>Vista rápida</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Mark hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecundity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %s sending event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the variable(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewTableTab</name>
+    <message>
+        <source>View Level</source>
+        <translation>Nivel de la vista</translation>
+    </message>
+    <message>
+        <source>Define the Entity for the View</source>
+        <translation>Defina la entidad de la vista</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Clear the variables list</source>
+        <translation>Borrar la lista de variables</translation>
+    </message>
+    <message>
+        <source>DragDrop variables from the Dictionary or the Command Editor</source>
+        <translation>Arrastre variables desde el diccionario o el editor de comandos</translation>
+    </message>
+    <message>
+        <source>Table requires at least one variable in the Variable list</source>
+        <translation>La tabla requiere al menos una variable en la lista de variables</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VorProjectFeature</name>
+    <message>
+        <source>Load Last Program</source>
+        <translation>Cargar el último programa</translation>
+    </message>
+    <message>
+        <source>Load the last used program when loading the project</source>
+        <translation>Cargar el último programa usado al cargar el proyecto</translation>
+    </message>
+    <message>
+        <source>Add a new row to the %1 directory table</source>
+        <translation>Añadir una fila a la tabla de directorios de %1</translation>
+    </message>
+    <message>
+        <source>Locate a directory for the active row in the %1 directory table</source>
+        <translation>Buscar un directorio para la fila activa de la tabla de directorios de %1</translation>
+    </message>
+    <message>
+        <source>Call the Expression Builder to help in writting the Filter expression</source>
+        <translation>Llamar al constructor de expresiones para escribir la expresión del filtro</translation>
+    </message>
+    <message>
+        <source>Remove the active row from the %1 directory table</source>
+        <translation>Quitar la fila activa de la tabla de directorios de %1</translation>
+    </message>
+    <message>
+        <source>Clear all information in the %1 directory table</source>
+        <translation>Borrar toda la información de la tabla de directorios de %1</translation>
+    </message>
+    <message>
+        <source>Move the entry up in the list</source>
+        <translation>Subir la entrada en la lista</translation>
+    </message>
+    <message>
+        <source>Move the entry down in the list</source>
+        <translation>Bajar la entrada en la lista</translation>
+    </message>
+    <message>
+        <source>Edit the entry</source>
+        <translation>Editar la entrada</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Label (free text) and location of %1 to be associated with the project</source>
+        <translation>Etiqueta (texto libre) y ubicación de %1 que se asocian al proyecto</translation>
+    </message>
+    <message>
+        <source>Use Default Selection</source>
+        <translation>Usar la selección por defecto</translation>
+    </message>
+    <message>
+        <source>Use the default selection when calling a new program or the Easies</source>
+        <translation>Usar la selección por defecto al llamar a un programa nuevo o a los indicadores fáciles</translation>
+    </message>
+    <message>
+        <source>Default Selection</source>
+        <translation>Selección por defecto</translation>
+    </message>
+    <message>
+        <source>Default selection to be used when calling a new program or the Easies</source>
+        <translation>Selección por defecto al llamar a un programa nuevo o a los indicadores fáciles</translation>
+    </message>
+    <message>
+        <source>Locate a selection file to be used as the project&apos;s default selection</source>
+        <translation>Buscar un archivo de selección como selección por defecto del proyecto</translation>
+    </message>
+    <message>
+        <source>Table Style Default</source>
+        <translation>Estilo de tabla por defecto</translation>
+    </message>
+    <message>
+        <source>The input directory is not valid</source>
+        <translation>El directorio indicado no es válido</translation>
+    </message>
+    <message>
+        <source>The maximum elements number has been reached</source>
+        <translation>Se alcanzó el número máximo de elementos</translation>
+    </message>
+    <message>
+        <source>Please, you have to input first the reference field before locating a file</source>
+        <translation>Por favor, indique primero la referencia antes de buscar un archivo</translation>
+    </message>
+    <message>
+        <source>Please, you have to input first a working directory in general tab before locating a file</source>
+        <translation>Por favor, indique primero un directorio de trabajo en la pestaña General antes de buscar un archivo</translation>
+    </message>
+    <message>
+        <source>Locate the proper directory</source>
+        <translation>Buscar el directorio adecuado</translation>
+    </message>
+    <message>
+        <source>The reference and location data table of %1 is incomplete</source>
+        <translation>La tabla de referencias y ubicaciones de %1 está incompleta</translation>
+    </message>
+</context>
+<context>
+    <name>VorProjectModel</name>
+    <message>
+        <source>Save VorX Project file</source>
+        <translation>Guardar el archivo de proyecto VorX</translation>
+    </message>
+    <message>
+        <source>VorX Project </source>
+        <translation>Proyecto VorX </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>VorVariablesTableView</name>
+    <message>
+        <source>Filter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a filter term, you can filter by name, alias, group, label or tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the variable(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VortabMapAnalysis</name>
+    <message>
+        <source>It is not possible to map the data, because the layer map and the selected entity are not related.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, change the vortab map configuration or select another layer map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to map the data, because the layer map and the results are not related.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define the group you want to map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define the classification type you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define the field you want to map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VortabMapConfig</name>
+    <message>
+        <source>Join Database and Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links to Vortab Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vortab Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>VortabxSelectorFile</name>
+    <message>
+        <source>VorX File Selection</source>
+        <translation>Selección de archivos VorX</translation>
+    </message>
+    <message>
+        <source>Filename field must not be blank in order to save a file</source>
+        <translation>El campo del nombre de archivo no debe estar vacío para guardar un archivo</translation>
+    </message>
+    <message>
+        <source>The File Name field must contain a file</source>
+        <translation>El campo del nombre de archivo debe contener un archivo</translation>
+    </message>
+    <message>
+        <source>Filename field must not be blank in order to be preview</source>
+        <translation>El campo del nombre de archivo no debe estar vacío para la vista previa</translation>
+    </message>
+    <message>
+        <source>The file is corrupt and can not be read</source>
+        <translation>El archivo está dañado y no se puede leer</translation>
+    </message>
+    <message>
+        <source>VorX Selection Files (*.json)</source>
+        <translation>Archivos de selección VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the directory from which you want to select the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click in the file you want to select (or double click to load it directly)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the file name or use the Outside Project button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview the file contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outside Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file which is not stored in one of the project directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Selection files</source>
+        <translation type="unfinished">Buscar archivos de selección</translation>
+    </message>
+    <message>
+        <source>Locate Program Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VorX Program Files (*.spc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Map Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VorX Map Files (*.json)</source>
+        <translation type="unfinished">Archivos de mapa VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>Locate Selection Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Map files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Execute files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WdEntityProperties</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Code Variable</source>
+        <translation>Variable de código</translation>
+    </message>
+    <message>
+        <source>Geo Code Size</source>
+        <translation>Tamaño del código geográfico</translation>
+    </message>
+    <message>
+        <source>Is Selectable</source>
+        <translation>Es seleccionable</translation>
+    </message>
+    <message>
+        <source>Label Variable</source>
+        <translation>Variable de etiqueta</translation>
+    </message>
+    <message>
+        <source>Weight Variable</source>
+        <translation>Variable de ponderación</translation>
+    </message>
+    <message>
+        <source>Total Count</source>
+        <translation>Cantidad total</translation>
+    </message>
+    <message>
+        <source>Is Virtual</source>
+        <translation>Es virtual</translation>
+    </message>
+    <message>
+        <source>Pointer File</source>
+        <translation>Archivo de punteros</translation>
+    </message>
+    <message>
+        <source>Found on Disk</source>
+        <translation>Encontrado en disco</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>SensitiveEntity</source>
+        <translation>Entidad sensible</translation>
+    </message>
+</context>
+<context>
+    <name>WdVariableProperties</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Variable Label</source>
+        <translation>Etiqueta de la variable</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Oculta</translation>
+    </message>
+    <message>
+        <source>Variable Categories</source>
+        <translation>Categorías de la variable</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentación</translation>
+    </message>
+    <message>
+        <source>Sensitive Variable</source>
+        <translation>Variable sensible</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>No applicable</source>
+        <translation>No aplicable</translation>
+    </message>
+    <message>
+        <source>Missing value</source>
+        <translation>Valor faltante</translation>
+    </message>
+    <message>
+        <source>Vortab native file format</source>
+        <translation>Formato de archivo nativo de Vortab</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Found on Disk</source>
+        <translation>Encontrado en disco</translation>
+    </message>
+    <message>
+        <source>Technical Spec.</source>
+        <translation>Especificación técnica</translation>
+    </message>
+</context>
+<context>
+    <name>WeightAssistantWidget</name>
+    <message>
+        <source>Weight</source>
+        <translation>Ponderación</translation>
+    </message>
+    <message>
+        <source>Set weight</source>
+        <translation>Establecer la ponderación</translation>
+    </message>
+    <message>
+        <source>Build a weight expression</source>
+        <translation>Construir una expresión de ponderación</translation>
+    </message>
+    <message>
+        <source>Clear the weight expression</source>
+        <translation>Borrar la expresión de ponderación</translation>
+    </message>
+    <message>
+        <source>Write the weight expression or use the button to build one</source>
+        <translation>Escriba la expresión de ponderación o use el botón para construirla</translation>
+    </message>
+    <message>
+        <source>Invalid variable name [ %1 ]</source>
+        <translation>Nombre de variable no válido [ %1 ]</translation>
+    </message>
+    <message>
+        <source> in the [WEIGHT] expression
+</source>
+        <translation> en la expresión [WEIGHT]
+</translation>
+    </message>
+    <message>
+        <source>It is expected a variable from entities over [ %1 ]</source>
+        <translation>Se espera una variable de las entidades por encima de [ %1 ]</translation>
+    </message>
+    <message>
+        <source>The variable does not be found</source>
+        <translation>No se encuentra la variable</translation>
+    </message>
+    <message>
+        <source>It is not possible to use variables type String as weight</source>
+        <translation>No es posible usar variables de tipo String como ponderación</translation>
+    </message>
+    <message>
+        <source>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolBar</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>XmlDicxDictionary</name>
+    <message>
+        <source>Error by opening the dictionary file</source>
+        <translation>Error al abrir el archivo de diccionario</translation>
+    </message>
+    <message>
+        <source>Error opening dictionary [%1]</source>
+        <translation>Error al abrir el diccionario [%1]</translation>
+    </message>
+    <message>
+        <source>The files relocation for *.dicx files is not yet supported in VorX</source>
+        <translation>La reubicación de archivos de los archivos *.dicx aún no está disponible en VorX</translation>
+    </message>
+</context>
+<context>
+    <name>XmlDicxFileItem</name>
+    <message>
+        <source>File [%2] not found</source>
+        <translation>Archivo [%2] no encontrado</translation>
+    </message>
+    <message>
+        <source>Do you want to located?</source>
+        <translation>¿Desea ubicarlo?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>sortOrderForm</name>
+    <message>
+        <source>Vraiables order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">Por defecto</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+</context>
+<context>
+    <name>tableStyleForm</name>
+    <message>
+        <source>Variables order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
