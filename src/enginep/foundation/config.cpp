@@ -1,5 +1,7 @@
 #include "vorengine/config.h"
 
+#include <thread>
+
 #include "foundation/config_internal.h"
 
 namespace {
@@ -15,6 +17,10 @@ std::string TVorConfig::output_root() { return {}; }
 // A cell of a table's grid takes some 50 bytes once the table is finished and exported, a
 // category of a one-dimension table some 130 in its cell tree: this keeps one table near 1 GB.
 std::int64_t TVorConfig::tab_max_cells() { return 10'000'000; }
+int TVorConfig::threads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
 
 std::string TVorConfigImpl::sdc_method() { return "RR4"; }
 bool TVorConfigImpl::plugins_load() { return true; }

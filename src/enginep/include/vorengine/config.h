@@ -44,6 +44,9 @@ class VOR_API TVorConfig {
   // The most cells of one table's grid (its dimensions' categories, totals, NA and MV rows
   // crossed); a run whose table passes it stops with an error.
   virtual std::int64_t tab_max_cells();
+  // The worker threads of the engine's one pool, shared by everything in the process; 1 runs all
+  // work on the calling thread. Results never depend on it. Read once, when the pool starts.
+  virtual int threads();
 };
 
 // The engine's default settings.

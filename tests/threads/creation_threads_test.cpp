@@ -1,0 +1,119 @@
+// Database creation with 1, 2, 3 and 16 worker threads writes the same database: plain entity
+// files byte for byte; containers and encrypted entity files, sealed under random nonces, of the
+// same sizes and with the same values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "columnar/parquet/reader.h"
+#include "creation_fixture.h"
+#include "storage/parquet_settings.h"
+#include "vorengine/database_creation.h"
+#include "vorengine/dictionary_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ThreadsConfig : public vortest::CreationConfig {
+ public:
+  explicit ThreadsConfig(int threads) : threads_(threads) {}
+  int threads() override { return threads_; }
+
+ private:
+  int threads_;
+};
+
+// Some two thousand households of both provinces, with blank values in every column that has them.
+std::vector<vortest::CensusHousehold> manyHouseholds() {
+  std::vector<vortest::CensusHousehold> households;
+  const char* names[] = {"Ana", "Luís", "Rosa", "Ñandú", "Tom", "Eva"};
+  for (int h = 0; h < 1998; ++h) {
+    vortest::CensusHousehold household{h < 999 ? "01" : "02", fmt::format("{:03}", h % 999 + 1),
+                                       h % 9 == 0 ? "  " : fmt::format("{:2}", h % 12),
+                                       h % 13 == 0 ? "      " : fmt::format("{:6.1f}", (h % 97) * 0.5),
+                                       {}};
+    for (int p = 0; p < h % 7; ++p) {
+      household.persons.push_back({fmt::format("{:02}", p + 1), p % 2 ? "2" : "1",
+                                   (h + p) % 17 == 0 ? "   " : fmt::format("{:3}", (h * 7 + p) % 99), names[(h + p) % 6]});
+    }
+    households.push_back(household);
+  }
+  return households;
+}
+
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+class CreationThreads : public vortest::CensusFixture {
+ protected:
+  // Creates the census with the given threads into a folder of its own and answers the folder.
+  std::string create(int threads, bool encrypted) {
+    vor::destroy();
+    vor::init(std::make_shared<ThreadsConfig>(threads));
+    auto configuration = info(encrypted);
+    // Disclosure-control keys are drawn at random at every creation.
+    for (auto& [name, entity] : configuration->entities) entity.createSDC = false;
+    configuration->database.folder = scratch_.path(fmt::format("out{}{}", threads, encrypted ? "e" : ""));
+    vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+    return configuration->database.folder;
+  }
+};
+
+// Whether two encrypted entity files hold the same columns.
+bool sameColumns(const std::string& file, const std::string& other) {
+  const auto a = vor::openParquetFileReader(true, file);
+  const auto b = vor::openParquetFileReader(true, other);
+  const int columns = a->parquet_reader()->metadata()->num_columns();
+  if (columns != b->parquet_reader()->metadata()->num_columns()) return false;
+  for (int i = 0; i < columns; ++i) {
+    if (!a->ReadColumn(i)->Equals(*b->ReadColumn(i))) return false;
+  }
+  return true;
+}
+
+TEST_F(CreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
+  data_ = scratch_.write("census.dat", vortest::censusData(manyHouseholds()));
+  const auto alone = filesOf(create(1, false));
+  ASSERT_GE(alone.size(), 4u);
+  for (const int threads : {2, 3, 16}) {
+    SCOPED_TRACE(threads);
+    const auto files = filesOf(create(threads, false));
+    ASSERT_EQ(files.size(), alone.size());
+    for (const auto& [name, bytes] : alone) {
+      // The container is always sealed under a random IV.
+      if (fs::path(name).extension() == ".vxdb") {
+        EXPECT_EQ(files.at(name).size(), bytes.size());
+      } else {
+        EXPECT_TRUE(files.at(name) == bytes) << name;
+      }
+    }
+  }
+
+  const std::string encryptedAlone = create(1, true);
+  const auto encryptedFiles = filesOf(encryptedAlone);
+  for (const int threads : {2, 3, 16}) {
+    SCOPED_TRACE(threads);
+    const std::string folder = create(threads, true);
+    const auto files = filesOf(folder);
+    ASSERT_EQ(files.size(), encryptedFiles.size());
+    for (const auto& [name, bytes] : encryptedFiles) {
+      EXPECT_EQ(files.at(name).size(), bytes.size()) << name;
+      if (fs::path(name).extension() == ".vbfx") {
+        EXPECT_TRUE(sameColumns(encryptedAlone + "/" + name, folder + "/" + name)) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
