@@ -109,6 +109,11 @@ int defineCommandLine(int argc, char** argv, TVxappOptions& options) {
   app.set_help_all_flag("--help-all", "Expand all help");
   text(&app, "-l,--language", options.language, "es", "Set message language (default es)");
   flag(&app, "-i,--info", options.info, "Show engine information");
+  // Subcommands inherit this: the program's options may also follow theirs.
+  app.fallthrough();
+  options.threads = 0;
+  app.add_option("--threads", options.threads, "Worker threads of the engine (default: every core)")
+      ->check(CLI::PositiveNumber);
   declareProgramCommands(app, options);
   declareDatabaseCommands(app, options);
   declareCombineCommands(app, options);

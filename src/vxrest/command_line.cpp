@@ -52,6 +52,9 @@ int parseCommandLine(int argc, char** argv, TRestCommandLine& values) {
             "Seconds request folders are kept (default 86400)");
   addOption(app, values.logDays, "--server.housekeeping.logs", "VXREST_SERVER_HOUSEKEEPING_LOGS",
             "Days server logs are kept (default 30)");
+  addOption(app, values.threads, "--server.threads", "VXREST_SERVER_THREADS",
+            "Worker threads of the engine, shared by all programs (default: every core)")
+      ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

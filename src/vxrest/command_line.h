@@ -18,6 +18,7 @@ struct TRestCommandLine {
   std::optional<std::int64_t> cellLimit;
   std::optional<std::int64_t> folderAge;
   std::optional<int> logDays;
+  std::optional<int> threads;
 };
 
 // The process-wide values that parseCommandLine fills and TVorRestServer::loadConfig reads.

@@ -25,6 +25,7 @@ class TRestConfigImpl : public TVorConfig {
   bool tab_show_intermediate() override;
   bool arealist_mn_as_values() override;
   std::int64_t tab_max_cells() override;
+  int threads() override;
   // The server has nobody to ask: any request for user interaction fails the request.
   std::shared_ptr<TVorUIProvider> ui_provider() override;
   // The result folder of the request running on the calling thread, or the server's temp folder
@@ -44,6 +45,8 @@ class TRestConfigImpl : public TVorConfig {
   bool arealistMissingAsValues = false;
   // Set from the server's limits (server:limits:cells), not from the "vortab" section.
   std::int64_t tableCellLimit = TVorConfig::tab_max_cells();
+  // Set from server:threads, shared by every program the server runs.
+  std::int32_t workerThreads = TVorConfig::threads();
   std::string lang = "en";
   // Output root outside any request scope; loadConfig sets it to the temp folder.
   std::string tempFolder = "tmp";

@@ -56,6 +56,7 @@ void TVorRestServer::loadConfig(const TRestCommandLine& commandLine) {
   if (commandLine.cellLimit && *commandLine.cellLimit > 0) config_->tableCellLimit = *commandLine.cellLimit;
   if (commandLine.folderAge && *commandLine.folderAge > 0) folderAge_ = *commandLine.folderAge;
   if (commandLine.logDays && *commandLine.logDays > 0) logDays_ = *commandLine.logDays;
+  if (commandLine.threads) config_->workerThreads = *commandLine.threads;
 
   if (!fs::exists(fs::symlink_status(tempFolder_, ec))) {
     fs::create_directories(tempFolder_, ec);
