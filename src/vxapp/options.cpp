@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "vorengine/engine.h"
@@ -113,7 +114,16 @@ int defineCommandLine(int argc, char** argv, TVxappOptions& options) {
   app.fallthrough();
   options.threads = 0;
   app.add_option("--threads", options.threads, "Worker threads of the engine (default: every core)")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            int threads = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+            if (error != std::errc() || end != value.data() + value.size() || threads < 1) {
+              return "Value " + value + " is not a number of threads (1 or more)";
+            }
+            return {};
+          },
+          "", "threads"));
   declareProgramCommands(app, options);
   declareDatabaseCommands(app, options);
   declareCombineCommands(app, options);
