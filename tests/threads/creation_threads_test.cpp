@@ -10,18 +10,25 @@
 #include <string>
 
 #include "columnar/parquet/reader.h"
-#include "creation_fixture.h"
+#include "cspro_census.h"
+#include "scratch_dir.h"
 #include "storage/parquet_settings.h"
+#include "vorengine/config.h"
+#include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
 #include "vorengine/dictionary_io.h"
+#include "vorengine/engine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ThreadsConfig : public vortest::CreationConfig {
+// The engine without plug-ins or log, with the given number of threads.
+class ThreadsConfig : public TVorConfigImpl {
  public:
   explicit ThreadsConfig(int threads) : threads_(threads) {}
+  bool logs_enable() override { return false; }
+  bool plugins_load() override { return false; }
   int threads() override { return threads_; }
 
  private:
@@ -55,19 +62,47 @@ std::map<std::string, std::string> filesOf(const std::string& folder) {
   return files;
 }
 
-class CreationThreads : public vortest::CensusFixture {
+class CreationThreads : public ::testing::Test {
  protected:
+  void SetUp() override {
+    const std::string dcf = scratch_.write("census.dcf", vortest::kCensusDcf);
+    const std::string lookup = scratch_.write("provinces.txt", "01;North\n02;\"South; coast\"\n");
+    data_ = scratch_.write("census.dat", vortest::censusData(manyHouseholds()));
+    dictionaryFile_ = scratch_.write("census.json", vortest::censusDictionary(dcf, lookup));
+  }
+
+  void TearDown() override { vor::destroy(); }
+
+  // No disclosure-control columns: their keys are drawn at random at every creation.
+  std::shared_ptr<TVorDatabaseCreationInfo> info(bool encrypted, const std::string& folder) {
+    auto result = std::make_shared<TVorDatabaseCreationInfo>();
+    result->database.name = "Census";
+    result->database.folder = folder;
+    result->database.sourceFile = data_;
+    result->database.encrypted = encrypted;
+    for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) {
+      TVorDatabaseCreationInfo_Entity entity;
+      entity.name = name;
+      entity.createCompound = true;
+      entity.checkSequence = std::string(name) != "PROVINCE";
+      result->entities[name] = entity;
+    }
+    return result;
+  }
+
   // Creates the census with the given threads into a folder of its own and answers the folder.
   std::string create(int threads, bool encrypted) {
     vor::destroy();
     vor::init(std::make_shared<ThreadsConfig>(threads));
-    auto configuration = info(encrypted);
-    // Disclosure-control keys are drawn at random at every creation.
-    for (auto& [name, entity] : configuration->entities) entity.createSDC = false;
-    configuration->database.folder = scratch_.path(fmt::format("out{}{}", threads, encrypted ? "e" : ""));
-    vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
-    return configuration->database.folder;
+    const std::string folder = scratch_.path(fmt::format("out{}{}", threads, encrypted ? "e" : ""));
+    vor::createDictionary(vor::readDictionary(dictionaryFile_, nullptr, true), info(encrypted, folder), nullptr,
+                          nullptr);
+    return folder;
   }
+
+  ScratchDir scratch_;
+  std::string data_;
+  std::string dictionaryFile_;
 };
 
 // Whether two encrypted entity files hold the same columns.
@@ -83,7 +118,6 @@ bool sameColumns(const std::string& file, const std::string& other) {
 }
 
 TEST_F(CreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
-  data_ = scratch_.write("census.dat", vortest::censusData(manyHouseholds()));
   const auto alone = filesOf(create(1, false));
   ASSERT_GE(alone.size(), 4u);
   for (const int threads : {2, 3, 16}) {
