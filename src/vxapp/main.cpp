@@ -33,6 +33,16 @@ constexpr bool kExitThroughHandlers = false;
 // closed; the output streams are flushed here. What the exit handlers would still do is the
 // libraries' own teardown, freeing memory that the system takes back whole anyway: a few
 // milliseconds of every console run.
+// The engine's defaults but for the number of worker threads, when the command line gives one.
+class TVxappConfig : public TVorConfigImpl {
+ public:
+  explicit TVxappConfig(int threads) : threads_(threads) {}
+  int threads() override { return threads_ > 0 ? threads_ : TVorConfigImpl::threads(); }
+
+ private:
+  int threads_;
+};
+
 int leave(int status) {
   if (kExitThroughHandlers) return status;
   std::cout.flush();
@@ -56,7 +66,7 @@ int main(int argc, char** argv) {
   int status = parseStatus;
   try {
     vor::setupLocale(options.language);
-    vor::init(std::shared_ptr<TVorConfig>());
+    vor::init(std::make_shared<TVxappConfig>(options.threads));
     if (options.info) fmt::print("\n{}\n", vor::info());
     if (options.commandId != 0) status = runCommand(options.commandId);
   } catch (const std::exception& e) {

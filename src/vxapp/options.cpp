@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "vorengine/engine.h"
@@ -109,6 +110,20 @@ int defineCommandLine(int argc, char** argv, TVxappOptions& options) {
   app.set_help_all_flag("--help-all", "Expand all help");
   text(&app, "-l,--language", options.language, "es", "Set message language (default es)");
   flag(&app, "-i,--info", options.info, "Show engine information");
+  // Subcommands inherit this: the program's options may also follow theirs.
+  app.fallthrough();
+  options.threads = 0;
+  app.add_option("--threads", options.threads, "Worker threads of the engine (default: every core)")
+      ->check(CLI::Validator(
+          [](std::string& value) -> std::string {
+            int threads = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+            if (error != std::errc() || end != value.data() + value.size() || threads < 1) {
+              return "Value " + value + " is not a number of threads (1 or more)";
+            }
+            return {};
+          },
+          "", "threads"));
   declareProgramCommands(app, options);
   declareDatabaseCommands(app, options);
   declareCombineCommands(app, options);

@@ -11,6 +11,8 @@ struct TVxappOptions {
 
   std::string language = "es";
   bool info = false;
+  // 0 until --threads is given: the engine's default (every core).
+  int threads = 0;
 
   // process, exec, convert, consolidate, consistency
   std::string dictionary = "default";

@@ -19,6 +19,7 @@ struct TRestCommandLine {
   std::optional<std::int64_t> cellBudget;
   std::optional<std::int64_t> folderAge;
   std::optional<int> logDays;
+  std::optional<int> threads;
 };
 
 // The process-wide values that parseCommandLine fills and TVorRestServer::loadConfig reads.

@@ -112,6 +112,7 @@ void TVorRestServer::readConfigFile(const std::string& path) {
     if (port < 1 || port > 65535) configFault(path, "server:port", server["port"].Mark(), "a port from 1 to 65535 is expected");
     port_ = port;
     reader.read(server, "autoscan", "server:autoscan", autoscan_);
+    reader.readPositive(server, "threads", "server:threads", config_->workerThreads);
     reader.read(server, "directory", "server:directory", databaseFolder_);
     reader.read(server, "temp", "server:temp", tempFolder_);
     reader.read(reader.map(server, "cache", "server:cache"), "directory", "server:cache:directory", cacheFolder_);

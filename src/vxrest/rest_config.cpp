@@ -20,6 +20,7 @@ bool TRestConfigImpl::tab_mn_as_values() { return tableMissingAsValues; }
 bool TRestConfigImpl::tab_show_intermediate() { return showIntermediate; }
 bool TRestConfigImpl::arealist_mn_as_values() { return arealistMissingAsValues; }
 std::int64_t TRestConfigImpl::tab_max_cells() { return tableCellLimit; }
+int TRestConfigImpl::threads() { return workerThreads; }
 
 std::shared_ptr<TVorUIProvider> TRestConfigImpl::ui_provider() { throw vor::exception("REST UI is forbidden."); }
 

@@ -27,6 +27,7 @@ class TRestConfigImpl : public TVorConfig {
   bool tab_show_intermediate() override;
   bool arealist_mn_as_values() override;
   std::int64_t tab_max_cells() override;
+  int threads() override;
   // The server has nobody to ask: any request for user interaction fails the request.
   std::shared_ptr<TVorUIProvider> ui_provider() override;
   // The result folder of the request running on the calling thread, or the server's temp folder
@@ -54,6 +55,8 @@ class TRestConfigImpl : public TVorConfig {
   // Cells of the tables of all the programs running at once (server:limits:budget).
   std::int64_t cellBudget = 4 * TVorConfig::tab_max_cells();
   std::atomic<std::int64_t> cellsInUse{0};
+  // Set from server:threads, shared by every program the server runs.
+  std::int32_t workerThreads = TVorConfig::threads();
   std::string lang = "en";
   // Output root outside any request scope; loadConfig sets it to the temp folder.
   std::string tempFolder = "tmp";

@@ -57,6 +57,7 @@ void TVorRestServer::loadConfig(const TRestCommandLine& commandLine) {
   if (commandLine.cellBudget && *commandLine.cellBudget > 0) config_->cellBudget = *commandLine.cellBudget;
   if (commandLine.folderAge && *commandLine.folderAge > 0) folderAge_ = *commandLine.folderAge;
   if (commandLine.logDays && *commandLine.logDays > 0) logDays_ = *commandLine.logDays;
+  if (commandLine.threads) config_->workerThreads = *commandLine.threads;
 
   if (!fs::exists(fs::symlink_status(tempFolder_, ec))) {
     fs::create_directories(tempFolder_, ec);

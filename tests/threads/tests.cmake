@@ -1,2 +1,4 @@
 # Sessions compiling and running at once on many threads; also run under the tsan preset.
 vor_test_area(session ${CMAKE_CURRENT_LIST_DIR} NAME threads LINK vorengine_static vor_grammar)
+# The parallel writing of Parquet files uses the helpers of the columnar tests.
+target_include_directories(threads_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/columnar)

@@ -18,6 +18,9 @@ class ColumnChunkWriter {
   virtual ~ColumnChunkWriter() = default;
   virtual ColumnWriter* writer() = 0;
   virtual int64_t levels_written() const = 0;
+  // Takes no more values: the last pages start their encoding, so that the chunks of a row group
+  // can be encoded together before they are written one after another.
+  virtual void Seal() = 0;
   // Writes the chunk's pages (dictionary page first) at the sink's position and fills chunk.
   virtual void WriteChunk(OutputStream& sink, format::ColumnChunk& chunk) = 0;
 };

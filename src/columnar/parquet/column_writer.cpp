@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -217,6 +218,17 @@ struct PendingPage {
   std::vector<uint8_t> data;
 };
 
+// What one data page is encoded from, taken whole from the writer when the page is cut.
+struct PageValues {
+  std::vector<uint8_t> defs;
+  std::vector<uint32_t> indices;
+  std::vector<uint8_t> plain;
+  std::vector<uint8_t> bools;
+  int64_t levels = 0;
+  bool dict_page = false;
+  int bit_width = 1;
+};
+
 template <typename DType>
 class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public ColumnChunkWriter {
  public:
@@ -270,13 +282,33 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     }
   }
 
-  void WriteChunk(OutputStream& sink, format::ColumnChunk& chunk) override {
+  ~ColumnChunkWriterImpl() override {
+    // The workers encode from this writer's settings: none may outlive it.
+    if (encoding_.valid()) encoding_.wait();
+    if (dict_body_.valid()) dict_body_.wait();
+  }
+
+  void Seal() override {
+    if (sealed_) return;
+    sealed_ = true;
     FlushPage();
-    if (pages_.empty()) {
+    if (pages_.empty() && !encoding_.valid()) {
       // An empty chunk still has one (empty) data page for data_page_offset to point at.
       dict_mode_ = false;
       FlushPage(/*allow_empty=*/true);
     }
+    if (dict_pages_ > 0) {
+      dict_body_ = Run([this] {
+        std::vector<uint8_t> body;
+        Compress(dict_.plain().data(), dict_.plain().size(), body);
+        return body;
+      });
+    }
+  }
+
+  void WriteChunk(OutputStream& sink, format::ColumnChunk& chunk) override {
+    Seal();
+    if (encoding_.valid()) pages_.push_back(encoding_.get());
     format::ColumnMetaData md;
     md.__set_type(static_cast<format::Type::type>(DType::type_num));
     md.__set_path_in_schema({descr_->name()});
@@ -288,9 +320,8 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     const int64_t start = sink.Tell();
     if (dict_pages_ > 0) {
       format::PageHeader h;
-      std::vector<uint8_t> body;
+      const std::vector<uint8_t> body = dict_body_.get();
       const auto& plain = dict_.plain();
-      Compress(plain.data(), plain.size(), body);
       h.__set_type(format::PageType::DICTIONARY_PAGE);
       h.__set_uncompressed_page_size(CheckedSize(plain.size()));
       h.__set_compressed_page_size(CheckedSize(body.size()));
@@ -397,48 +428,70 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     }
   }
 
+  // Runs the task on the writer's workers when it has some, else here and now.
+  template <typename F>
+  auto Run(F task) -> std::future<decltype(task())> {
+    if (const auto& workers = props_.workers(); workers && workers->size() > 1) return workers->submit(std::move(task));
+    std::promise<decltype(task())> done;
+    try {
+      done.set_value(task());
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+    return done.get_future();
+  }
+
+  // Cuts the page; it is encoded and compressed apart while the next one fills. One page at most
+  // is being encoded per chunk, which bounds what waits in memory uncompressed.
   void FlushPage(bool allow_empty = false) {
     if (page_levels_ == 0 && !allow_empty) return;
-    body_.clear();
+    if (page_levels_ > std::numeric_limits<int32_t>::max()) Fail("too many values in one page");
+    PageValues values;
+    values.dict_page = dict_mode_;
+    if (values.dict_page) values.bit_width = std::max(1, BitWidthOf(dict_.size() > 0 ? dict_.size() - 1 : 0));
+    values.levels = page_levels_;
+    values.defs.swap(defs_);
+    values.indices.swap(indices_);
+    values.plain.swap(plain_);
+    values.bools.swap(bools_);
+    (values.dict_page ? dict_pages_ : plain_pages_) += 1;
+    page_levels_ = 0;
+    if (encoding_.valid()) pages_.push_back(encoding_.get());
+    encoding_ = Run([this, v = std::move(values)] { return EncodePage(v); });
+  }
+
+  PendingPage EncodePage(const PageValues& v) const {
+    std::vector<uint8_t> body;
     if (descr_->max_definition_level() > 0) {
-      body_.resize(4);
-      RleEncode(defs_.data(), static_cast<int64_t>(defs_.size()), 1, body_);
-      const uint32_t len = static_cast<uint32_t>(body_.size() - 4);
-      std::memcpy(body_.data(), &len, 4);
+      body.resize(4);
+      RleEncode(v.defs.data(), static_cast<int64_t>(v.defs.size()), 1, body);
+      const uint32_t len = static_cast<uint32_t>(body.size() - 4);
+      std::memcpy(body.data(), &len, 4);
     }
-    const bool dict_page = dict_mode_;
-    if (dict_page) {
-      const int bw = std::max(1, BitWidthOf(dict_.size() > 0 ? dict_.size() - 1 : 0));
-      body_.push_back(static_cast<uint8_t>(bw));
-      RleEncode(indices_.data(), static_cast<int64_t>(indices_.size()), bw, body_);
+    if (v.dict_page) {
+      body.push_back(static_cast<uint8_t>(v.bit_width));
+      RleEncode(v.indices.data(), static_cast<int64_t>(v.indices.size()), v.bit_width, body);
     } else if constexpr (kIsBool) {
-      const size_t base = body_.size();
-      body_.resize(base + (bools_.size() + 7) / 8, 0);
-      for (size_t i = 0; i < bools_.size(); ++i) {
-        body_[base + i / 8] = static_cast<uint8_t>(body_[base + i / 8] | (bools_[i] << (i % 8)));
+      const size_t base = body.size();
+      body.resize(base + (v.bools.size() + 7) / 8, 0);
+      for (size_t i = 0; i < v.bools.size(); ++i) {
+        body[base + i / 8] = static_cast<uint8_t>(body[base + i / 8] | (v.bools[i] << (i % 8)));
       }
     } else {
-      body_.insert(body_.end(), plain_.begin(), plain_.end());
+      body.insert(body.end(), v.plain.begin(), v.plain.end());
     }
     PendingPage page;
-    Compress(body_.data(), body_.size(), page.data);
+    Compress(body.data(), body.size(), page.data);
     page.header.__set_type(format::PageType::DATA_PAGE);
-    page.header.__set_uncompressed_page_size(CheckedSize(body_.size()));
+    page.header.__set_uncompressed_page_size(CheckedSize(body.size()));
     page.header.__set_compressed_page_size(CheckedSize(page.data.size()));
     format::DataPageHeader dh;
-    if (page_levels_ > std::numeric_limits<int32_t>::max()) Fail("too many values in one page");
-    dh.__set_num_values(static_cast<int32_t>(page_levels_));
-    dh.__set_encoding(dict_page ? format::Encoding::RLE_DICTIONARY : format::Encoding::PLAIN);
+    dh.__set_num_values(static_cast<int32_t>(v.levels));
+    dh.__set_encoding(v.dict_page ? format::Encoding::RLE_DICTIONARY : format::Encoding::PLAIN);
     dh.__set_definition_level_encoding(format::Encoding::RLE);
     dh.__set_repetition_level_encoding(format::Encoding::RLE);
     page.header.__set_data_page_header(dh);
-    pages_.push_back(std::move(page));
-    (dict_page ? dict_pages_ : plain_pages_) += 1;
-    defs_.clear();
-    indices_.clear();
-    plain_.clear();
-    bools_.clear();
-    page_levels_ = 0;
+    return page;
   }
 
   const ColumnDescriptor* descr_;
@@ -453,8 +506,10 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   std::vector<uint32_t> indices_;
   std::vector<uint8_t> plain_;
   std::vector<uint8_t> bools_;
-  std::vector<uint8_t> body_;
   std::vector<PendingPage> pages_;
+  std::future<PendingPage> encoding_;  // the page being encoded, written after pages_
+  std::future<std::vector<uint8_t>> dict_body_;
+  bool sealed_ = false;
   int64_t page_levels_ = 0;
   int64_t levels_ = 0;
   int64_t nulls_ = 0;

@@ -85,6 +85,7 @@ class ParquetFileWriterImpl {
     void Close() override {
       if (closed_) return;
       if (buffered_) {
+        for (auto& writer : writers_) writer->Seal();
         for (int i = 0; i < num_columns(); ++i) FinishColumn(i);
       } else {
         if (!writers_.empty()) FinishColumn(current_);

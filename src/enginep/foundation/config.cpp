@@ -1,5 +1,7 @@
 #include "vorengine/config.h"
 
+#include <thread>
+
 #include "foundation/config_internal.h"
 
 namespace {
@@ -17,6 +19,10 @@ std::string TVorConfig::output_root() { return {}; }
 std::int64_t TVorConfig::tab_max_cells() { return 10'000'000; }
 bool TVorConfig::stop_requested() { return false; }
 bool TVorConfig::take_cells(std::int64_t) { return true; }
+int TVorConfig::threads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
 
 std::string TVorConfigImpl::sdc_method() { return "RR4"; }
 bool TVorConfigImpl::plugins_load() { return true; }

@@ -8,6 +8,7 @@
 #include "datasource/cspro_datasource.h"
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
+#include "foundation/worker_pool.h"
 #include "output/exporters.h"
 #include "output/sdc_rr4.h"
 #include "storage/container_key.h"
@@ -66,6 +67,8 @@ void init(std::shared_ptr<TVorConfig> configuration) {
 }
 
 void destroy() {
+  logAndFlush("stopping the worker pool");
+  stopWorkerPool();
   logAndFlush("destroying dataset registry");
   logAndFlush("destroying datasource registry");
   datasourceRegisterClear();

@@ -6,6 +6,7 @@
 
 #include "columnar/parquet/encryption.h"
 #include "foundation/messages.h"
+#include "foundation/worker_pool.h"
 #include "storage/container_key.h"
 #include "storage/file_output_stream.h"
 #include "storage/vxdb_cipher.h"
@@ -47,6 +48,7 @@ pq::ReaderProperties makeParquetReaderProperties(bool encrypted) {
 std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted) {
   pq::WriterProperties::Builder builder;
   builder.write_batch_size(kWriteBatchSize)->compression(pq::Compression::ZSTD)->created_by(kCreatedBy);
+  builder.workers(workerPool());
   if (encrypted) {
     const RawKey key(containerKeyForWriting());
     builder.encryption(pq::FileEncryptionProperties::Builder(key.bytes()).build());

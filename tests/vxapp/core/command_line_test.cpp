@@ -84,6 +84,30 @@ TEST(VxappCommandLine, OptionsKeepTheirDefaultsUntilGiven) {
   EXPECT_EQ(merge.options.outputFolder, "out");
 }
 
+TEST(VxappCommandLine, ThreadsArePositiveBeforeOrAfterTheSubcommand) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    int threads;
+  } cases[] = {
+      {{"create", "-s", "s", "-c", "c"}, 0, 0},
+      {{"--threads", "1", "create", "-s", "s", "-c", "c"}, 0, 1},
+      {{"--threads", "16", "process", "-d", "db", "-p", "p"}, 0, 16},
+      {{"dump", "-f", "f", "--threads", "3"}, 0, 3},
+      {{"--threads", "0", "create", "-s", "s", "-c", "c"}, 2, 0},
+      {{"--threads", "-4", "create", "-s", "s", "-c", "c"}, 2, 0},
+      {{"--threads", "many", "create", "-s", "s", "-c", "c"}, 2, 0},
+      {{"create", "-s", "s", "-c", "c", "--threads"}, 2, 0},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = parse(c.arguments);
+    EXPECT_EQ(parsed.status, c.status) << testing::PrintToString(c.arguments);
+    if (c.status == 0) {
+      EXPECT_EQ(parsed.options.threads, c.threads) << testing::PrintToString(c.arguments);
+    }
+  }
+}
+
 TEST(VxappCommandLine, ParsesWithoutACommandAnswerTheirStatus) {
   const struct {
     std::vector<std::string> arguments;

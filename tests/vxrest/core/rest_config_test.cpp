@@ -110,6 +110,7 @@ TEST(RestConfigFile, MapsEveryKey) {
   cache:
     directory: /data/cache
   address: 127.0.0.1
+  threads: 3
   limits:
     run: 2.5
     cells: 5000
@@ -147,6 +148,7 @@ vortab:
   EXPECT_EQ(server->runLimit(), 2.5);
   EXPECT_EQ(server->config()->tab_max_cells(), 5000);
   EXPECT_EQ(server->restConfig()->cellBudget, 9000);
+  EXPECT_EQ(server->config()->threads(), 3);
   EXPECT_EQ(server->folderAge(), 3600);
   EXPECT_EQ(server->logDays(), 7);
   const TRestDatabase db = server->database("census");
@@ -181,6 +183,7 @@ TEST(RestConfigFile, AbsentKeysKeepTheirValues) {
   EXPECT_EQ(server->host(), "0.0.0.0");
   EXPECT_EQ(server->runLimit(), 300);
   EXPECT_EQ(server->config()->tab_max_cells(), TVorConfigImpl().tab_max_cells());
+  EXPECT_EQ(server->config()->threads(), TVorConfigImpl().threads());
   EXPECT_EQ(server->folderAge(), 24 * 60 * 60);
   EXPECT_EQ(server->logDays(), 30);
   EXPECT_EQ(server->restConfig()->sdc_method(), "RR4");
@@ -247,6 +250,8 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       {"server:\n  limits:\n    cells: 1e9\n", ", key [server:limits:cells], line 3, column 12: an integer is expected"},
       {"server:\n  housekeeping:\n    age: -5\n", ", key [server:housekeeping:age], line 3, column 10: a value greater"},
       {"server:\n  housekeeping:\n    logs: 1.5\n", ", key [server:housekeeping:logs], line 3, column 11: an integer"},
+      {"server:\n  threads: 0\n", ", key [server:threads], line 2, column 12: a value greater than 0"},
+      {"server:\n  threads: all\n", ", key [server:threads], line 2, column 12: an integer is expected"},
       {"server:\n  address: ''\n", ", key [server:address], line 2, column 12: an address is expected"},
   };
   for (const Case& c : cases) {
@@ -278,17 +283,18 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
       {"none", {}, {}, {}},
       {"options",
        {"--server.address", "127.0.0.1", "--server.limits.run", "0.5", "--server.limits.cells", "500",
-        "--server.housekeeping.age", "60", "--SERVER.HOUSEKEEPING.LOGS", "3"},
+        "--server.housekeeping.age", "60", "--SERVER.HOUSEKEEPING.LOGS", "3", "--server.threads", "4"},
        {},
-       {.address = "127.0.0.1", .runLimit = 0.5, .cellLimit = 500, .folderAge = 60, .logDays = 3}},
+       {.address = "127.0.0.1", .runLimit = 0.5, .cellLimit = 500, .folderAge = 60, .logDays = 3, .threads = 4}},
       {"environment",
        {},
        {{"VXREST_SERVER_ADDRESS", "::1"},
         {"VXREST_SERVER_LIMITS_RUN", "10"},
         {"VXREST_SERVER_LIMITS_CELLS", "2000"},
         {"VXREST_SERVER_HOUSEKEEPING_AGE", "120"},
-        {"VXREST_SERVER_HOUSEKEEPING_LOGS", "2"}},
-       {.address = "::1", .runLimit = 10, .cellLimit = 2000, .folderAge = 120, .logDays = 2}},
+        {"VXREST_SERVER_HOUSEKEEPING_LOGS", "2"},
+        {"VXREST_SERVER_THREADS", "1"}},
+       {.address = "::1", .runLimit = 10, .cellLimit = 2000, .folderAge = 120, .logDays = 2, .threads = 1}},
       {"option over environment",
        {"--server.limits.run", "4"},
        {{"VXREST_SERVER_LIMITS_RUN", "10"}},
@@ -309,5 +315,21 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
     EXPECT_EQ(values.cellLimit, c.expected.cellLimit);
     EXPECT_EQ(values.folderAge, c.expected.folderAge);
     EXPECT_EQ(values.logDays, c.expected.logDays);
+    EXPECT_EQ(values.threads, c.expected.threads);
+  }
+}
+
+TEST(RestCommandLine, ThreadsBelowOneAreAUsageError) {
+  for (const char* threads : {"0", "-2", "some"}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::string> store{"vxrest", "--server.threads", threads};
+    std::vector<char*> argv;
+    for (std::string& arg : store) argv.push_back(arg.data());
+    TRestCommandLine values;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parseCommandLine(static_cast<int>(argv.size()), argv.data(), values), 2);
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
   }
 }

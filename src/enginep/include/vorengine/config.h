@@ -50,6 +50,9 @@ class VOR_API TVorConfig {
   // Asked before a table's grid grows by `cells` more cells: false refuses them (a host's budget
   // for all the programs it runs at once is spent), and the run stops with an error.
   virtual bool take_cells(std::int64_t cells);
+  // The worker threads of the engine's one pool, shared by everything in the process; 1 runs all
+  // work on the calling thread. Results never depend on it. Read once, when the pool starts.
+  virtual int threads();
 };
 
 // The engine's default settings.

@@ -6,6 +6,7 @@
 
 #include "columnar/parquet/encryption.h"
 #include "columnar/parquet/types.h"
+#include "columnar/worker_pool.h"
 
 namespace vor::pq {
 
@@ -37,6 +38,7 @@ class WriterProperties {
     Builder* enable_statistics() { p_->statistics_enabled_ = true; return this; }
     Builder* disable_statistics() { p_->statistics_enabled_ = false; return this; }
     Builder* encryption(std::shared_ptr<FileEncryptionProperties> e) { p_->encryption_ = std::move(e); return this; }
+    Builder* workers(std::shared_ptr<col::WorkerPool> pool) { p_->workers_ = std::move(pool); return this; }
     std::shared_ptr<WriterProperties> build() const;
 
    private:
@@ -54,6 +56,9 @@ class WriterProperties {
   bool dictionary_enabled() const { return dictionary_enabled_; }
   bool statistics_enabled() const { return statistics_enabled_; }
   const std::shared_ptr<FileEncryptionProperties>& file_encryption_properties() const { return encryption_; }
+  // Where pages are encoded and compressed; none (or one worker) does it on the writing thread.
+  // The bytes written are the same either way.
+  const std::shared_ptr<col::WorkerPool>& workers() const { return workers_; }
 
  private:
   ParquetVersion::type version_ = ParquetVersion::PARQUET_2_6;
@@ -67,6 +72,7 @@ class WriterProperties {
   bool dictionary_enabled_ = true;
   bool statistics_enabled_ = true;
   std::shared_ptr<FileEncryptionProperties> encryption_;
+  std::shared_ptr<col::WorkerPool> workers_;
 };
 
 std::shared_ptr<WriterProperties> default_writer_properties();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <queue>
+#include <thread>
+#include <vector>
+
+namespace vor::col {
+
+// A fixed set of worker threads running tasks in submission order. A pool of one thread starts
+// none: its tasks run inline, so that one thread is exactly the serial program. A task submitted
+// from one of the pool's own workers also runs inline, so that a worker never waits for a task
+// queued behind itself.
+class WorkerPool {
+ public:
+  explicit WorkerPool(std::size_t threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  std::size_t size() const { return size_; }
+
+  // The result (or the exception) of the task comes back through the future.
+  template <typename F>
+  auto submit(F task) -> std::future<decltype(task())> {
+    using R = decltype(task());
+    auto packaged = std::make_shared<std::packaged_task<R()>>(std::move(task));
+    std::future<R> result = packaged->get_future();
+    if (workers_.empty() || onWorker()) {
+      (*packaged)();
+    } else {
+      enqueue([packaged] { (*packaged)(); });
+    }
+    return result;
+  }
+
+ private:
+  bool onWorker() const;
+  void enqueue(std::function<void()> job);
+  void work();
+
+  std::size_t size_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::queue<std::function<void()>> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace vor::col

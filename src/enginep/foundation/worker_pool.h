@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "columnar/worker_pool.h"
+
+namespace vor {
+
+// The engine's one worker pool, started at its first use with TVorConfig::threads() workers (one
+// without a configuration) and stopped by vor::destroy. Holders keep it alive past that.
+std::shared_ptr<col::WorkerPool> workerPool();
+void stopWorkerPool();
+
+}  // namespace vor

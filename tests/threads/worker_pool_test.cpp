@@ -1,0 +1,61 @@
+// The worker pool: results and exceptions come back to the caller, a pool of one starts no
+// thread, and a task waiting on a task it submitted never deadlocks.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "columnar/worker_pool.h"
+
+namespace {
+
+using vor::col::WorkerPool;
+
+TEST(WorkerPool, ResultsExceptionsAndNestedWaits) {
+  for (std::size_t threads : {1u, 2u, 3u, 16u}) {
+    SCOPED_TRACE(threads);
+    WorkerPool pool(threads);
+    EXPECT_EQ(pool.size(), threads);
+
+    std::vector<std::future<int>> squares;
+    for (int i = 0; i < 200; ++i) squares.push_back(pool.submit([i] { return i * i; }));
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(squares[static_cast<std::size_t>(i)].get(), i * i);
+
+    auto failing = pool.submit([]() -> int { throw std::runtime_error("task failed"); });
+    EXPECT_THROW(
+        try { failing.get(); } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), "task failed");
+          throw;
+        },
+        std::runtime_error);
+
+    // Every worker waits on a task of its own: they run inline instead of queueing behind.
+    std::vector<std::future<int>> outer;
+    for (std::size_t i = 0; i < threads * 2; ++i) {
+      outer.push_back(pool.submit([&pool, i] { return pool.submit([i] { return static_cast<int>(i) + 1; }).get(); }));
+    }
+    for (std::size_t i = 0; i < outer.size(); ++i) EXPECT_EQ(outer[i].get(), static_cast<int>(i) + 1);
+  }
+}
+
+TEST(WorkerPool, OneThreadRunsOnTheCaller) {
+  WorkerPool pool(1);
+  EXPECT_EQ(pool.submit([] { return std::this_thread::get_id(); }).get(), std::this_thread::get_id());
+  EXPECT_EQ(WorkerPool(0).size(), 1u);
+}
+
+TEST(WorkerPool, StoppingRunsWhatIsQueued) {
+  std::atomic<int> ran{0};
+  std::vector<std::future<void>> done;
+  {
+    WorkerPool pool(3);
+    for (int i = 0; i < 100; ++i) done.push_back(pool.submit([&ran] { ++ran; }));
+  }
+  EXPECT_EQ(ran.load(), 100);
+  for (auto& d : done) EXPECT_NO_THROW(d.get());
+}
+
+}  // namespace
