@@ -14,7 +14,8 @@
 namespace {
 
 // The catalogues whose every text must be translated; the others may still hold unfinished texts.
-const QStringList kComplete = {"vorxgui_en", "vorxgui_es", "vorxgui_fr", "vorxgui_pt"};
+const QStringList kComplete = {"vorxgui_en", "vorxgui_es", "vorxgui_fr", "vorxgui_pt",
+                               "Admin_en",   "Admin_es",   "Admin_fr",   "Admin_pt"};
 
 struct Catalogue {
   QStringList placeholderFaults;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdminGeneralPage</name>
+    <message>
+        <source>Output Directory</source>
+        <translation>Output Directory</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedPage</name>
     <message>
         <source>Variables</source>
@@ -68,7 +75,7 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation>Data source file is not of the appropriate type or has no fields</translation>
+        <translation type="vanished">Data source file is not of the appropriate type or has no fields</translation>
     </message>
 </context>
 <context>
@@ -149,6 +156,10 @@
     <message>
         <source>Advanced</source>
         <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>DataSourceLayout</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>The file is not of the appropriate type or has no fields.</source>
+        <translation>The file is not of the appropriate type or has no fields.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>The data source could not be opened.</source>
+        <translation>The data source could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>DataSourceVariableTab</name>
     <message>
         <source>Format</source>
@@ -1220,6 +1250,85 @@
     <message>
         <source>In construction</source>
         <translation>In construction</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Select Language:</translation>
+    </message>
+    <message>
+        <source>Change the working language</source>
+        <translation>Change the working language</translation>
+    </message>
+    <message>
+        <source>Show splash form on startup</source>
+        <translation>Show splash form on startup</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show this window when the programs start</source>
+        <translation>Mark if you want to show this window when the programs start</translation>
+    </message>
+    <message>
+        <source>Show Tips and Tricks form on startup</source>
+        <translation>Show Tips and Tricks form on startup</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show the TipsTricks window when the program starts</source>
+        <translation>Mark if you want to show the TipsTricks window when the program starts</translation>
+    </message>
+    <message>
+        <source>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</source>
+        <translation>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</translation>
+    </message>
+    <message>
+        <source>Search for the Output folder</source>
+        <translation>Search for the Output folder</translation>
+    </message>
+    <message>
+        <source>Menu Colors:</source>
+        <translation>Menu Colors:</translation>
+    </message>
+    <message>
+        <source>Change the main menu color scheme</source>
+        <translation>Change the main menu color scheme</translation>
+    </message>
+    <message>
+        <source>Maximum number of files in the button list</source>
+        <translation>Maximum number of files in the button list</translation>
+    </message>
+    <message>
+        <source>Initial Settings</source>
+        <translation>Initial Settings</translation>
+    </message>
+    <message>
+        <source>Restore all the preference values to the installation system settings</source>
+        <translation>Restore all the preference values to the installation system settings</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Application Language</translation>
+    </message>
+    <message>
+        <source>On Startup</source>
+        <translation>On Startup</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Output Directory</translation>
+    </message>
+    <message>
+        <source>Buttons with menus</source>
+        <translation>Buttons with menus</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1960,10 @@
         <translation>Wrong DataSet definition file. Do you want to select a new file?
 </translation>
     </message>
+    <message>
+        <source>It is an engine dictionary. A project is the same file with the member &quot;type&quot;: &quot;scheme&quot; in its top-level object: add that member to open it as a project.</source>
+        <translation>It is an engine dictionary. A project is the same file with the member &quot;type&quot;: &quot;scheme&quot; in its top-level object: add that member to open it as a project.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
@@ -1901,12 +2014,16 @@
         <source>Invalid string</source>
         <translation>Invalid string</translation>
     </message>
+    <message>
+        <source>A lookup variable can only go to a selectable entity.</source>
+        <translation>A lookup variable can only go to a selectable entity.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Preferences</source>
-        <translation>Preferences</translation>
+        <translation type="vanished">Preferences</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -2182,6 +2299,22 @@
         <source>Project (*.dat)</source>
         <translation>Project (*.dat)</translation>
     </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>SPSS Files (*.sav)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>STATA Files (*.dta)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateFinishPage</name>
@@ -2220,6 +2353,10 @@
     <message>
         <source>json Files (*.json)</source>
         <translation>json Files (*.json)</translation>
+    </message>
+    <message>
+        <source>The database was created, but its report could not be opened: %1</source>
+        <translation>The database was created, but its report could not be opened: %1</translation>
     </message>
 </context>
 <context>
@@ -2732,13 +2869,13 @@
     <message>
         <source>Data source file: 
 </source>
-        <translation>Data source file: 
+        <translation type="vanished">Data source file: 
 </translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation>
+        <translation type="vanished">
 is not of the appropriate type or has no fields</translation>
     </message>
     <message>
@@ -2826,6 +2963,66 @@ is not of the appropriate type or has no fields</translation>
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 sending event</translation>
+    </message>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Old BDD Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>New BDD VorX</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Old dictionary</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>New dictionary</translation>
+    </message>
+    <message>
+        <source>Old ASCII dictionary</source>
+        <translation>Old ASCII dictionary</translation>
+    </message>
+    <message>
+        <source>Data dictionary</source>
+        <translation>Data dictionary</translation>
+    </message>
+    <message>
+        <source>CSPro layout</source>
+        <translation>CSPro layout</translation>
+    </message>
+    <message>
+        <source>Old create schema</source>
+        <translation>Old create schema</translation>
+    </message>
+    <message>
+        <source>New create schema</source>
+        <translation>New create schema</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>Generation schema</source>
+        <translation>Generation schema</translation>
+    </message>
+    <message>
+        <source>Old format</source>
+        <translation>Old format</translation>
+    </message>
+    <message>
+        <source>Old ASCII format</source>
+        <translation>Old ASCII format</translation>
+    </message>
+    <message>
+        <source>plain or encrypted</source>
+        <translation>plain or encrypted</translation>
+    </message>
+    <message>
+        <source>with the entity report</source>
+        <translation>with the entity report</translation>
     </message>
 </context>
 <context>

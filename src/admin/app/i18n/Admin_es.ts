@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AdminGeneralPage</name>
+    <message>
+        <source>Output Directory</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedPage</name>
     <message>
         <source>Variables</source>
@@ -68,7 +75,7 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation>El archivo de la fuente de datos no es del tipo adecuado o no tiene campos</translation>
+        <translation type="vanished">El archivo de la fuente de datos no es del tipo adecuado o no tiene campos</translation>
     </message>
 </context>
 <context>
@@ -149,6 +156,10 @@
     <message>
         <source>Advanced</source>
         <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>DataSourceLayout</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file is not of the appropriate type or has no fields.</source>
+        <translation>El archivo no es del tipo adecuado o no tiene campos.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Fuente de datos</translation>
+    </message>
+    <message>
+        <source>The data source could not be opened.</source>
+        <translation>No se pudo abrir la fuente de datos.</translation>
+    </message>
+</context>
+<context>
     <name>DataSourceVariableTab</name>
     <message>
         <source>Format</source>
@@ -1220,6 +1250,85 @@
     <message>
         <source>In construction</source>
         <translation>En construcción</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Seleccione el idioma:</translation>
+    </message>
+    <message>
+        <source>Change the working language</source>
+        <translation>Cambiar el idioma de trabajo</translation>
+    </message>
+    <message>
+        <source>Show splash form on startup</source>
+        <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show this window when the programs start</source>
+        <translation>Marque si quiere mostrar esta ventana cuando se inician los programas</translation>
+    </message>
+    <message>
+        <source>Show Tips and Tricks form on startup</source>
+        <translation>Mostrar los consejos y trucos al iniciar</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show the TipsTricks window when the program starts</source>
+        <translation>Marque si quiere mostrar la ventana de consejos y trucos cuando se inicia el programa</translation>
+    </message>
+    <message>
+        <source>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</source>
+        <translation>Define la carpeta en la que, por omisión, se guardarán todos los archivos y se crearán todos los archivos temporales.</translation>
+    </message>
+    <message>
+        <source>Search for the Output folder</source>
+        <translation>Buscar la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Menu Colors:</source>
+        <translation>Colores del menú:</translation>
+    </message>
+    <message>
+        <source>Change the main menu color scheme</source>
+        <translation>Cambiar la combinación de colores del menú principal</translation>
+    </message>
+    <message>
+        <source>Maximum number of files in the button list</source>
+        <translation>Número máximo de archivos en la lista del botón</translation>
+    </message>
+    <message>
+        <source>Initial Settings</source>
+        <translation>Configuración inicial</translation>
+    </message>
+    <message>
+        <source>Restore all the preference values to the installation system settings</source>
+        <translation>Restablecer todas las preferencias a los valores de la instalación</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Al iniciar</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Buttons with menus</source>
+        <translation>Botones con menús</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1960,10 @@
         <translation>Archivo de definición del conjunto de datos incorrecto. ¿Desea seleccionar otro archivo?
 </translation>
     </message>
+    <message>
+        <source>It is an engine dictionary. A project is the same file with the member &quot;type&quot;: &quot;scheme&quot; in its top-level object: add that member to open it as a project.</source>
+        <translation>Es un diccionario del motor. Un proyecto es el mismo archivo con el miembro &quot;type&quot;: &quot;scheme&quot; en su objeto principal: añada ese miembro para abrirlo como proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
@@ -1901,12 +2014,16 @@
         <source>Invalid string</source>
         <translation>Texto no válido</translation>
     </message>
+    <message>
+        <source>A lookup variable can only go to a selectable entity.</source>
+        <translation>Una variable de búsqueda solo puede ir a una entidad seleccionable.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Preferences</source>
-        <translation>Preferencias</translation>
+        <translation type="vanished">Preferencias</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -2182,6 +2299,22 @@
         <source>Project (*.dat)</source>
         <translation>Proyecto (*.dat)</translation>
     </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Archivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Archivos STATA (*.dta)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateFinishPage</name>
@@ -2220,6 +2353,10 @@
     <message>
         <source>json Files (*.json)</source>
         <translation>Archivos json (*.json)</translation>
+    </message>
+    <message>
+        <source>The database was created, but its report could not be opened: %1</source>
+        <translation>La base de datos se creó, pero no se pudo abrir su informe: %1</translation>
     </message>
 </context>
 <context>
@@ -2732,13 +2869,13 @@
     <message>
         <source>Data source file: 
 </source>
-        <translation>Archivo de la fuente de datos: 
+        <translation type="vanished">Archivo de la fuente de datos: 
 </translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation>
+        <translation type="vanished">
 no es del tipo adecuado o no tiene campos</translation>
     </message>
     <message>
@@ -2826,6 +2963,66 @@ no es del tipo adecuado o no tiene campos</translation>
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 al enviar el evento</translation>
+    </message>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Base de datos antigua Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>Base de datos nueva VorX</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Diccionario antiguo</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Diccionario nuevo</translation>
+    </message>
+    <message>
+        <source>Old ASCII dictionary</source>
+        <translation>Diccionario ASCII antiguo</translation>
+    </message>
+    <message>
+        <source>Data dictionary</source>
+        <translation>Diccionario de datos</translation>
+    </message>
+    <message>
+        <source>CSPro layout</source>
+        <translation>Diseño CSPro</translation>
+    </message>
+    <message>
+        <source>Old create schema</source>
+        <translation>Esquema de creación antiguo</translation>
+    </message>
+    <message>
+        <source>New create schema</source>
+        <translation>Esquema de creación nuevo</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>Generation schema</source>
+        <translation>Esquema de generación</translation>
+    </message>
+    <message>
+        <source>Old format</source>
+        <translation>Formato antiguo</translation>
+    </message>
+    <message>
+        <source>Old ASCII format</source>
+        <translation>Formato ASCII antiguo</translation>
+    </message>
+    <message>
+        <source>plain or encrypted</source>
+        <translation>simple o cifrada</translation>
+    </message>
+    <message>
+        <source>with the entity report</source>
+        <translation>con el informe de entidades</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AdminGeneralPage</name>
+    <message>
+        <source>Output Directory</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedPage</name>
     <message>
         <source>Variables</source>
@@ -68,7 +75,7 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation>Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
+        <translation type="vanished">Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     </message>
 </context>
 <context>
@@ -149,6 +156,10 @@
     <message>
         <source>Advanced</source>
         <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>DataSourceLayout</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is not of the appropriate type or has no fields.</source>
+        <translation>Le fichier n&apos;est pas du type attendu ou n&apos;a aucun champ.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Source de données</translation>
+    </message>
+    <message>
+        <source>The data source could not be opened.</source>
+        <translation>La source de données n&apos;a pas pu être ouverte.</translation>
+    </message>
+</context>
+<context>
     <name>DataSourceVariableTab</name>
     <message>
         <source>Format</source>
@@ -1220,6 +1250,85 @@
     <message>
         <source>In construction</source>
         <translation>En construction</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Choisir la langue :</translation>
+    </message>
+    <message>
+        <source>Change the working language</source>
+        <translation>Changer la langue de travail</translation>
+    </message>
+    <message>
+        <source>Show splash form on startup</source>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show this window when the programs start</source>
+        <translation>Cochez pour afficher cette fenêtre au démarrage des programmes</translation>
+    </message>
+    <message>
+        <source>Show Tips and Tricks form on startup</source>
+        <translation>Afficher les astuces au démarrage</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show the TipsTricks window when the program starts</source>
+        <translation>Cochez pour afficher la fenêtre des astuces au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</source>
+        <translation>Définit le dossier dans lequel, par défaut, tous les fichiers seront enregistrés et tous les fichiers temporaires seront créés.</translation>
+    </message>
+    <message>
+        <source>Search for the Output folder</source>
+        <translation>Rechercher le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Menu Colors:</source>
+        <translation>Couleurs du menu :</translation>
+    </message>
+    <message>
+        <source>Change the main menu color scheme</source>
+        <translation>Changer les couleurs du menu principal</translation>
+    </message>
+    <message>
+        <source>Maximum number of files in the button list</source>
+        <translation>Nombre maximal de fichiers dans la liste du bouton</translation>
+    </message>
+    <message>
+        <source>Initial Settings</source>
+        <translation>Paramètres initiaux</translation>
+    </message>
+    <message>
+        <source>Restore all the preference values to the installation system settings</source>
+        <translation>Rétablir toutes les préférences aux valeurs de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Langue de l&apos;application</translation>
+    </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Au démarrage</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Buttons with menus</source>
+        <translation>Boutons avec menus</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1960,10 @@
         <translation>Fichier de définition du jeu de données incorrect. Voulez-vous choisir un autre fichier ?
 </translation>
     </message>
+    <message>
+        <source>It is an engine dictionary. A project is the same file with the member &quot;type&quot;: &quot;scheme&quot; in its top-level object: add that member to open it as a project.</source>
+        <translation>C&apos;est un dictionnaire du moteur. Un projet est le même fichier avec le membre &quot;type&quot;: &quot;scheme&quot; dans son objet principal : ajoutez ce membre pour l&apos;ouvrir comme projet.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
@@ -1901,12 +2014,16 @@
         <source>Invalid string</source>
         <translation>Texte non valide</translation>
     </message>
+    <message>
+        <source>A lookup variable can only go to a selectable entity.</source>
+        <translation>Une variable de correspondance ne peut aller qu&apos;à une entité sélectionnable.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Preferences</source>
-        <translation>Préférences</translation>
+        <translation type="vanished">Préférences</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -2182,6 +2299,22 @@
         <source>Project (*.dat)</source>
         <translation>Projet (*.dat)</translation>
     </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Fichiers SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Fichiers STATA (*.dta)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateFinishPage</name>
@@ -2220,6 +2353,10 @@
     <message>
         <source>json Files (*.json)</source>
         <translation>Fichiers json (*.json)</translation>
+    </message>
+    <message>
+        <source>The database was created, but its report could not be opened: %1</source>
+        <translation>La base de données a été créée, mais son rapport n&apos;a pas pu être ouvert : %1</translation>
     </message>
 </context>
 <context>
@@ -2732,13 +2869,13 @@
     <message>
         <source>Data source file: 
 </source>
-        <translation>Fichier de la source de données : 
+        <translation type="vanished">Fichier de la source de données : 
 </translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation>
+        <translation type="vanished">
 n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     </message>
     <message>
@@ -2826,6 +2963,66 @@ n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     <message>
         <source>Error %1 sending event</source>
         <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Ancienne base Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>Nouvelle base VorX</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Ancien dictionnaire</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Old ASCII dictionary</source>
+        <translation>Ancien dictionnaire ASCII</translation>
+    </message>
+    <message>
+        <source>Data dictionary</source>
+        <translation>Dictionnaire de données</translation>
+    </message>
+    <message>
+        <source>CSPro layout</source>
+        <translation>Disposition CSPro</translation>
+    </message>
+    <message>
+        <source>Old create schema</source>
+        <translation>Ancien schéma de création</translation>
+    </message>
+    <message>
+        <source>New create schema</source>
+        <translation>Nouveau schéma de création</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Generation schema</source>
+        <translation>Schéma de génération</translation>
+    </message>
+    <message>
+        <source>Old format</source>
+        <translation>Ancien format</translation>
+    </message>
+    <message>
+        <source>Old ASCII format</source>
+        <translation>Ancien format ASCII</translation>
+    </message>
+    <message>
+        <source>plain or encrypted</source>
+        <translation>simple ou chiffrée</translation>
+    </message>
+    <message>
+        <source>with the entity report</source>
+        <translation>avec le rapport des entités</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AdminGeneralPage</name>
+    <message>
+        <source>Output Directory</source>
+        <translation>Pasta de saída</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedPage</name>
     <message>
         <source>Variables</source>
@@ -68,7 +75,7 @@
     </message>
     <message>
         <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation>O arquivo da fonte de dados não é do tipo adequado ou não tem campos</translation>
+        <translation type="vanished">O arquivo da fonte de dados não é do tipo adequado ou não tem campos</translation>
     </message>
 </context>
 <context>
@@ -149,6 +156,10 @@
     <message>
         <source>Advanced</source>
         <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>DataSourceLayout</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file is not of the appropriate type or has no fields.</source>
+        <translation>O arquivo não é do tipo adequado ou não tem campos.</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Fonte de dados</translation>
+    </message>
+    <message>
+        <source>The data source could not be opened.</source>
+        <translation>Não foi possível abrir a fonte de dados.</translation>
+    </message>
+</context>
+<context>
     <name>DataSourceVariableTab</name>
     <message>
         <source>Format</source>
@@ -1220,6 +1250,85 @@
     <message>
         <source>In construction</source>
         <translation>Em construção</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Select Language:</source>
+        <translation>Selecione o idioma:</translation>
+    </message>
+    <message>
+        <source>Change the working language</source>
+        <translation>Mudar o idioma de trabalho</translation>
+    </message>
+    <message>
+        <source>Show splash form on startup</source>
+        <translation>Mostrar a tela de abertura ao iniciar</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show this window when the programs start</source>
+        <translation>Marque se quiser mostrar esta janela quando os programas iniciarem</translation>
+    </message>
+    <message>
+        <source>Show Tips and Tricks form on startup</source>
+        <translation>Mostrar as dicas e truques ao iniciar</translation>
+    </message>
+    <message>
+        <source>Mark if you want to show the TipsTricks window when the program starts</source>
+        <translation>Marque se quiser mostrar a janela de dicas e truques quando o programa iniciar</translation>
+    </message>
+    <message>
+        <source>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</source>
+        <translation>Define a pasta em que, por padrão, todos os arquivos serão salvos e todos os arquivos temporários serão criados.</translation>
+    </message>
+    <message>
+        <source>Search for the Output folder</source>
+        <translation>Procurar a pasta de saída</translation>
+    </message>
+    <message>
+        <source>Menu Colors:</source>
+        <translation>Cores do menu:</translation>
+    </message>
+    <message>
+        <source>Change the main menu color scheme</source>
+        <translation>Mudar o esquema de cores do menu principal</translation>
+    </message>
+    <message>
+        <source>Maximum number of files in the button list</source>
+        <translation>Número máximo de arquivos na lista do botão</translation>
+    </message>
+    <message>
+        <source>Initial Settings</source>
+        <translation>Configurações iniciais</translation>
+    </message>
+    <message>
+        <source>Restore all the preference values to the installation system settings</source>
+        <translation>Restaurar todas as preferências para os valores da instalação</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma do aplicativo</translation>
+    </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Ao iniciar</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Apresentação</translation>
+    </message>
+    <message>
+        <source>Output Directory</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Buttons with menus</source>
+        <translation>Botões com menus</translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1960,10 @@
         <translation>Arquivo de definição do conjunto de dados incorreto. Deseja selecionar outro arquivo?
 </translation>
     </message>
+    <message>
+        <source>It is an engine dictionary. A project is the same file with the member &quot;type&quot;: &quot;scheme&quot; in its top-level object: add that member to open it as a project.</source>
+        <translation>É um dicionário do motor. Um projeto é o mesmo arquivo com o membro &quot;type&quot;: &quot;scheme&quot; no seu objeto principal: adicione esse membro para abri-lo como projeto.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileWriter</name>
@@ -1901,12 +2014,16 @@
         <source>Invalid string</source>
         <translation>Texto inválido</translation>
     </message>
+    <message>
+        <source>A lookup variable can only go to a selectable entity.</source>
+        <translation>Uma variável de consulta só pode ir para uma entidade selecionável.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Preferences</source>
-        <translation>Preferências</translation>
+        <translation type="vanished">Preferências</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -2182,6 +2299,22 @@
         <source>Project (*.dat)</source>
         <translation>Projeto (*.dat)</translation>
     </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Arquivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Arquivos STATA (*.dta)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateFinishPage</name>
@@ -2220,6 +2353,10 @@
     <message>
         <source>json Files (*.json)</source>
         <translation>Arquivos json (*.json)</translation>
+    </message>
+    <message>
+        <source>The database was created, but its report could not be opened: %1</source>
+        <translation>O banco de dados foi criado, mas não foi possível abrir o seu relatório: %1</translation>
     </message>
 </context>
 <context>
@@ -2732,13 +2869,13 @@
     <message>
         <source>Data source file: 
 </source>
-        <translation>Arquivo da fonte de dados: 
+        <translation type="vanished">Arquivo da fonte de dados: 
 </translation>
     </message>
     <message>
         <source>
 is not of the appropriate type or has no fields</source>
-        <translation>
+        <translation type="vanished">
 não é do tipo adequado ou não tem campos</translation>
     </message>
     <message>
@@ -2826,6 +2963,66 @@ não é do tipo adequado ou não tem campos</translation>
     <message>
         <source>Error %1 sending event</source>
         <translation>Erro %1 ao enviar o evento</translation>
+    </message>
+    <message>
+        <source>Old BDD Vor7</source>
+        <translation>Banco antigo Vor7</translation>
+    </message>
+    <message>
+        <source>New BDD VorX</source>
+        <translation>Banco novo VorX</translation>
+    </message>
+    <message>
+        <source>Old dictionary</source>
+        <translation>Dicionário antigo</translation>
+    </message>
+    <message>
+        <source>New dictionary</source>
+        <translation>Dicionário novo</translation>
+    </message>
+    <message>
+        <source>Old ASCII dictionary</source>
+        <translation>Dicionário ASCII antigo</translation>
+    </message>
+    <message>
+        <source>Data dictionary</source>
+        <translation>Dicionário de dados</translation>
+    </message>
+    <message>
+        <source>CSPro layout</source>
+        <translation>Leiaute CSPro</translation>
+    </message>
+    <message>
+        <source>Old create schema</source>
+        <translation>Esquema de criação antigo</translation>
+    </message>
+    <message>
+        <source>New create schema</source>
+        <translation>Esquema de criação novo</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
+    </message>
+    <message>
+        <source>Generation schema</source>
+        <translation>Esquema de geração</translation>
+    </message>
+    <message>
+        <source>Old format</source>
+        <translation>Formato antigo</translation>
+    </message>
+    <message>
+        <source>Old ASCII format</source>
+        <translation>Formato ASCII antigo</translation>
+    </message>
+    <message>
+        <source>plain or encrypted</source>
+        <translation>simples ou criptografado</translation>
+    </message>
+    <message>
+        <source>with the entity report</source>
+        <translation>com o relatório das entidades</translation>
     </message>
 </context>
 <context>

@@ -5931,6 +5931,10 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <source>Please, verify the json file structure.</source>
         <translation>Please, verify the json file structure.</translation>
     </message>
+    <message>
+        <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmProperties</name>

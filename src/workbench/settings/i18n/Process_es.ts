@@ -5849,6 +5849,10 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <source>Please, verify the json file structure.</source>
         <translation>Por favor, verifique la estructura del archivo json.</translation>
     </message>
+    <message>
+        <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmProperties</name>
