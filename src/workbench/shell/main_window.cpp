@@ -22,6 +22,7 @@
 #include "prefs/config_dialog.h"
 #include "ribbon/tab_toolbar.h"
 #include "settings/languages_dialog.h"
+#include "shell_logging.h"
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
@@ -301,10 +302,10 @@ bool MainWindow::askSaveDictionary() {
     return true;
   if (!UtilForms::displayYesNoMessageBox(this, tr("Save Dictionary"),
                                          tr("Do you want to save the changes in the dictionary?"))) {
-    qDebug() << "Yes was *not* clicked";
+    qCDebug(lcWorkbenchShell) << "Yes was *not* clicked";
     return true;
   }
-  qDebug() << "Yes was clicked";
+  qCDebug(lcWorkbenchShell) << "Yes was clicked";
   return controller->saveDictionary();
 }
 
@@ -340,7 +341,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange || languageManager_ == nullptr) return;
   const QString language = languageManager_->currentLanguage();
   if (language == language_) return;
-  qDebug() << "Interface language now" << language;
+  qCDebug(lcWorkbenchShell) << "Interface language now" << language;
   language_ = language;
   if (languageManager_->loadLanguage(language)) languageManager_->setLanguage(language);
   setUpdatesEnabled(false);
