@@ -42,6 +42,13 @@ QByteArray StandardErrorCapture::text() {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray StandardErrorCapture::programText() {
+  QByteArray kept;
+  for (const QByteArray& line : text().split('\n'))
+    if (!line.isEmpty() && line != "This plugin does not support propagateSizeHints()") kept += line + '\n';
+  return kept;
+}
+
 void StandardErrorCapture::restore() {
   if (saved_ < 0) return;
   qInstallMessageHandler(previous_);

@@ -32,6 +32,9 @@ class StandardErrorCapture {
 
   // Ends the capture and answers what it caught.
   QByteArray text();
+  // The same without the lines of the offscreen platform the tests run on, which has no window
+  // system to hand size hints to and says so whenever a shown window's minimum size changes.
+  QByteArray programText();
 
  private:
   void restore();
