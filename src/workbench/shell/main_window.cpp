@@ -123,10 +123,14 @@ void MainWindow::setBusy(const QString& message, bool busy) {
 void MainWindow::addLeftDockWidget(QDockWidget* dock) {
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   if (!hasDockWidget("Dictionary")) return;
-  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  // Only docks the layout holds can be sized, and only with one proportion each: with more than
+  // two the layout keeps the sizes it gave them.
+  QList<QDockWidget*> docks;
+  for (QDockWidget* dock : findChildren<QDockWidget*>())
+    if (dockWidgetArea(dock) != Qt::NoDockWidgetArea) docks << dock;
   if (docks.size() == 1)
     resizeDocks(docks, {1}, Qt::Vertical);
-  else
+  else if (docks.size() == 2)
     resizeDocks(docks, {1, 1}, Qt::Vertical);
 }
 
