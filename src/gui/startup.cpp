@@ -7,6 +7,8 @@
 
 #include <clocale>
 
+#include "gui_logging.h"
+
 static void initIconResources() { Q_INIT_RESOURCE(vorxgui_icons); }
 static void initSchemaResources() { Q_INIT_RESOURCE(vorxgui_schemas); }
 static void initWordResources() { Q_INIT_RESOURCE(vorxgui_words); }
@@ -20,7 +22,7 @@ namespace {
 void registerBundledFonts() {
   for (const QString& file : QDir(QStringLiteral(":/fonts")).entryList(QDir::Files, QDir::Name)) {
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) < 0)
-      qWarning("The bundled font %s could not be registered", qPrintable(file));
+      qCWarning(lcGuiStartup, "The bundled font %s could not be registered", qPrintable(file));
   }
 }
 

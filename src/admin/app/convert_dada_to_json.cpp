@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "admin_logging.h"
 #include "conversion_report_table.h"
 #include "dicx_scheme_file.h"
 #include "gui_conversions_basis_form.h"
@@ -49,7 +50,7 @@ void ConvertDadaToJson::on_runBtnClicked() {
   ConversionReportTable::fill(ui->tableWidget, titleText, *outcome, reportRows);
 }
 
-void ConvertDadaToJson::on_helpBtnClicked() { qDebug("Help - ConvertDadaToJson"); }
+void ConvertDadaToJson::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDadaToJson"); }
 
 void ConvertDadaToJson::on_btnLoadScheme_clicked() {
   QString input = config.getInputFile();

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDadaToWip::ConvertDadaToWip(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDadaToWip");
   setWindowTitle(tr("Return new Create schema ") + " (.dada) --> " + tr("Old ") + " (.wip)");
@@ -19,6 +21,6 @@ void ConvertDadaToWip::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDadaToWip::on_runBtnClicked() { qDebug("Run - ConvertDadaToWip"); }
+void ConvertDadaToWip::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDadaToWip"); }
 
-void ConvertDadaToWip::on_helpBtnClicked() { qDebug("Help - ConvertDadaToWip"); }
+void ConvertDadaToWip::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDadaToWip"); }

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDdfToDcf::ConvertDdfToDcf(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDdfToDcf");
   setWindowTitle(tr("Tarvel data dictionary ") + " (.ddf) --> " + tr("CSPro layout") + " (.dcf)");
@@ -19,6 +21,6 @@ void ConvertDdfToDcf::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDdfToDcf::on_runBtnClicked() { qDebug("Run - ConvertDdfToDcf"); }
+void ConvertDdfToDcf::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDdfToDcf"); }
 
-void ConvertDdfToDcf::on_helpBtnClicked() { qDebug("Help - ConvertDdfToDcf"); }
+void ConvertDdfToDcf::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDdfToDcf"); }

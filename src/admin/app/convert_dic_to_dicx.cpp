@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDicToDicx::ConvertDicToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicToDicx");
   setWindowTitle(tr("Old dictionary") + " (.dic) --> " + tr("New dictionary") + " (.dicx)");
@@ -19,6 +21,6 @@ void ConvertDicToDicx::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDicToDicx::on_runBtnClicked() { qDebug("Run - ConvertDicToDicx"); }
+void ConvertDicToDicx::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDicToDicx"); }
 
-void ConvertDicToDicx::on_helpBtnClicked() { qDebug("Help - ConvertDicToDicx"); }
+void ConvertDicToDicx::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDicToDicx"); }

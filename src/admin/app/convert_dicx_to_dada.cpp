@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDicxToDada::ConvertDicxToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDada");
   setWindowTitle(tr("Dictionary ") + " (.dicx) --> " + tr("Generation Schema ") + " (.dada)");
@@ -19,6 +21,6 @@ void ConvertDicxToDada::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDicxToDada::on_runBtnClicked() { qDebug("Run - ConvertDicxToDada"); }
+void ConvertDicxToDada::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDicxToDada"); }
 
-void ConvertDicxToDada::on_helpBtnClicked() { qDebug("Help - ConvertDicxToDada"); }
+void ConvertDicxToDada::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDicxToDada"); }

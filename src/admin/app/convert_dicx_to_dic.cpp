@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDicxToDic::ConvertDicxToDic(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDic");
   setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old format ") + " (.dic)");
@@ -19,6 +21,6 @@ void ConvertDicxToDic::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDicxToDic::on_runBtnClicked() { qDebug("Run - ConvertDicxToDic"); }
+void ConvertDicxToDic::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDicxToDic"); }
 
-void ConvertDicxToDic::on_helpBtnClicked() { qDebug("Help - ConvertDicxToDic"); }
+void ConvertDicxToDic::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDicxToDic"); }

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "admin_logging.h"
 #include "base_report.h"
 #include "conversion_report_table.h"
 #include "dicx_scheme_file.h"
@@ -85,7 +86,7 @@ void ConvertDicxToVxdb::showEntities(const DicxConversionReport& conversion) {
   table->resizeColumnsToContents();
 }
 
-void ConvertDicxToVxdb::on_helpBtnClicked() { qDebug("Help function"); }
+void ConvertDicxToVxdb::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help function"); }
 
 void ConvertDicxToVxdb::on_loadScheme() {
   if (!DicxSchemeFile::load(this, files.inputFile, files.outputFile)) return;

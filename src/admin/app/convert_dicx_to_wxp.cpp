@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertDicxToWxp::ConvertDicxToWxp(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToWxp");
   setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old ASCII format ") + " (.wxp)");
@@ -19,6 +21,6 @@ void ConvertDicxToWxp::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertDicxToWxp::on_runBtnClicked() { qDebug("Run - ConvertDicxToWxp"); }
+void ConvertDicxToWxp::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertDicxToWxp"); }
 
-void ConvertDicxToWxp::on_helpBtnClicked() { qDebug("Help - ConvertDicxToWxp"); }
+void ConvertDicxToWxp::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertDicxToWxp"); }

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertWipToDada::ConvertWipToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWipToDada");
   setWindowTitle(tr("Old Create schema ") + " (.wip) --> " + tr("New ") + " (.dada)");
@@ -19,6 +21,6 @@ void ConvertWipToDada::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertWipToDada::on_runBtnClicked() { qDebug("Run - ConvertWipToDada"); }
+void ConvertWipToDada::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertWipToDada"); }
 
-void ConvertWipToDada::on_helpBtnClicked() { qDebug("Help - ConvertWipToDada"); }
+void ConvertWipToDada::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertWipToDada"); }

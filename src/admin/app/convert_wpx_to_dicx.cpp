@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "admin_logging.h"
+
 ConvertWpxToDicx::ConvertWpxToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWpxToDicx");
   setWindowTitle(tr("Old ASCII dictionary") + " (.wxp) --> " + tr("New dictionary") + "(.dicx)");
@@ -19,6 +21,6 @@ void ConvertWpxToDicx::on_outputBtnClicked() {
   GuiConversionsBasis::on_outputBtnClicked();
 }
 
-void ConvertWpxToDicx::on_runBtnClicked() { qDebug("Run - ConvertWpxToDicx"); }
+void ConvertWpxToDicx::on_runBtnClicked() { qCDebug(lcAdminConversions, "Run - ConvertWpxToDicx"); }
 
-void ConvertWpxToDicx::on_helpBtnClicked() { qDebug("Help - ConvertWpxToDicx"); }
+void ConvertWpxToDicx::on_helpBtnClicked() { qCDebug(lcAdminConversions, "Help - ConvertWpxToDicx"); }

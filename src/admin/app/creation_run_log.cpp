@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QString>
 
+#include "admin_logging.h"
 #include "creation_run_times.h"
 #include "model/config.h"
 #include "model/tvp_entity.h"
@@ -25,101 +26,103 @@ QString textOrEmpty(TVorDatasetField& field) { return field.isNull() ? QString()
 }  // namespace
 
 void printEntitiesAndVariable(TVpEntity* entidad) {
-  qDebug() << "entidad->getName()--->" << entidad->getName();
+  qCDebug(lcAdminCreation) << "entidad->getName()--->" << entidad->getName();
   for (const TVpVariable* variable : *entidad->getVariables())
-    qDebug() << "itemVarEntity->getName()--->" << variable->getName();
+    qCDebug(lcAdminCreation) << "itemVarEntity->getName()--->" << variable->getName();
   for (TVpEntity* child : *entidad->getChildren()) printEntitiesAndVariable(child);
 }
 
 void printConfigParameterInCore(const TVorDatabaseCreationInfo& info) {
-  qDebug() << "\n";
-  qDebug() << "****CORE***\n";
-  qDebug() << "***datBase\n";
-  qDebug() << "config->get()->database.folder--->" << text(info.database.folder);
-  qDebug() << "config->get()->database.name--->" << text(info.database.name);
-  qDebug() << "config->get()->database.sourceFile--->" << text(info.database.sourceFile);
-  qDebug() << "***options\n";
-  qDebug() << "config.get()->options.createNoRanges--->" << info.options.createNoRanges;
-  qDebug() << "config.get()->options.createNotAppMissingInRange--->" << info.options.createNotAppMissingInRange;
-  qDebug() << "\n";
-  qDebug() << "***Entidades\n";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "****CORE***\n";
+  qCDebug(lcAdminCreation) << "***datBase\n";
+  qCDebug(lcAdminCreation) << "config->get()->database.folder--->" << text(info.database.folder);
+  qCDebug(lcAdminCreation) << "config->get()->database.name--->" << text(info.database.name);
+  qCDebug(lcAdminCreation) << "config->get()->database.sourceFile--->" << text(info.database.sourceFile);
+  qCDebug(lcAdminCreation) << "***options\n";
+  qCDebug(lcAdminCreation) << "config.get()->options.createNoRanges--->" << info.options.createNoRanges;
+  qCDebug(lcAdminCreation) << "config.get()->options.createNotAppMissingInRange--->"
+                           << info.options.createNotAppMissingInRange;
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "***Entidades\n";
   for (const auto& [key, entity] : info.entities) {
-    qDebug() << "itemEntity->second.allVariables--->" << entity.allVariables;
-    qDebug() << "itemEntity->second.createCompound--->" << entity.createCompound;
-    qDebug() << "QString::fromStdString(itemEntity->second.name)--->" << text(entity.name);
-    qDebug() << "QString::fromStdString(itemEntity->second.recType)--->" << text(entity.recType);
+    qCDebug(lcAdminCreation) << "itemEntity->second.allVariables--->" << entity.allVariables;
+    qCDebug(lcAdminCreation) << "itemEntity->second.createCompound--->" << entity.createCompound;
+    qCDebug(lcAdminCreation) << "QString::fromStdString(itemEntity->second.name)--->" << text(entity.name);
+    qCDebug(lcAdminCreation) << "QString::fromStdString(itemEntity->second.recType)--->" << text(entity.recType);
     if (entity.variables.empty()) continue;
-    qDebug() << "***Variables\n";
+    qCDebug(lcAdminCreation) << "***Variables\n";
     for (const std::string& name : entity.variables) {
-      qDebug() << "itemVariables--->" << text(name);
-      qDebug() << "\n";
+      qCDebug(lcAdminCreation) << "itemVariables--->" << text(name);
+      qCDebug(lcAdminCreation) << "\n";
     }
-    qDebug() << "\n";
+    qCDebug(lcAdminCreation) << "\n";
   }
 }
 
 void printConfig(Config* config) {
   const ConfigDb* database = config->getDataBase();
   const ConfigOptions* options = config->getOptions();
-  qDebug() << "\n";
-  qDebug() << "***datBase\n";
-  qDebug() << "dataBase->getFolder()--->" << database->getFolder();
-  qDebug() << "dataBase->getGenerationType()--->" << database->getGenerationType();
-  qDebug() << "dataBase->getName()--->" << database->getName();
-  qDebug() << "dataBase->getProject()--->" << database->getProject();
-  qDebug() << "dataBase->getSourceFile()--->" << database->getSourceFile();
-  qDebug() << "***options\n";
-  qDebug() << "options->getCreateNoRanges()--->" << options->getCreateNoRanges();
-  qDebug() << "options->getCreateNotAppMissingInRange()--->" << options->getCreateNotAppMissingInRange();
-  qDebug() << "\n";
-  qDebug() << "***Entidades\n";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "***datBase\n";
+  qCDebug(lcAdminCreation) << "dataBase->getFolder()--->" << database->getFolder();
+  qCDebug(lcAdminCreation) << "dataBase->getGenerationType()--->" << database->getGenerationType();
+  qCDebug(lcAdminCreation) << "dataBase->getName()--->" << database->getName();
+  qCDebug(lcAdminCreation) << "dataBase->getProject()--->" << database->getProject();
+  qCDebug(lcAdminCreation) << "dataBase->getSourceFile()--->" << database->getSourceFile();
+  qCDebug(lcAdminCreation) << "***options\n";
+  qCDebug(lcAdminCreation) << "options->getCreateNoRanges()--->" << options->getCreateNoRanges();
+  qCDebug(lcAdminCreation) << "options->getCreateNotAppMissingInRange()--->"
+                           << options->getCreateNotAppMissingInRange();
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "***Entidades\n";
   for (const ConfigEntities* entity : *config->getEntities()) {
-    qDebug() << "itemEntity->getAllVariables()--->" << entity->getAllVariables();
-    qDebug() << "itemEntity->getCheckSequence()--->" << entity->getCheckSequence();
-    qDebug() << "itemEntity->getCreateCompound()--->" << entity->getCreateCompound();
-    qDebug() << "itemEntity->getName()--->" << entity->getName();
-    qDebug() << "itemEntity->getRecType()--->" << entity->getRecType();
-    qDebug() << "\n";
+    qCDebug(lcAdminCreation) << "itemEntity->getAllVariables()--->" << entity->getAllVariables();
+    qCDebug(lcAdminCreation) << "itemEntity->getCheckSequence()--->" << entity->getCheckSequence();
+    qCDebug(lcAdminCreation) << "itemEntity->getCreateCompound()--->" << entity->getCreateCompound();
+    qCDebug(lcAdminCreation) << "itemEntity->getName()--->" << entity->getName();
+    qCDebug(lcAdminCreation) << "itemEntity->getRecType()--->" << entity->getRecType();
+    qCDebug(lcAdminCreation) << "\n";
     if (entity->getVariables() != nullptr && !entity->getVariables()->isEmpty()) {
-      qDebug() << "***Variables\n";
+      qCDebug(lcAdminCreation) << "***Variables\n";
       for (const QString& name : *entity->getVariables()) {
-        qDebug() << "itemVariables--->" << name;
-        qDebug() << "\n";
+        qCDebug(lcAdminCreation) << "itemVariables--->" << name;
+        qCDebug(lcAdminCreation) << "\n";
       }
     }
-    qDebug() << "\n";
+    qCDebug(lcAdminCreation) << "\n";
   }
 }
 
 void printCreationReport(TVorDataset& report, const TVorDictionary& dictionary, const TVorDatabaseCreationInfo& info) {
-  qDebug() << "\n\nCreation report\n\n";
-  qDebug() << "----------------CEBECERA-----------------------------------------\n";
-  qDebug() << "\n";
+  qCDebug(lcAdminCreation) << "\n\nCreation report\n\n";
+  qCDebug(lcAdminCreation) << "----------------CEBECERA-----------------------------------------\n";
+  qCDebug(lcAdminCreation) << "\n";
   const CreationRunTimes times = CreationRunTimes::of(report);
   const auto values = report.metadata();
   const QString start = CreationRunTimes::localText(times.start, "%Y-%m-%d %H:%M:%S");
-  if (!start.isEmpty()) qDebug() << "Start   : " + start << "\n";
+  if (!start.isEmpty()) qCDebug(lcAdminCreation) << "Start   : " + start << "\n";
   const QString end = CreationRunTimes::localText(times.end, "%Y-%m-%d %H:%M:%S");
-  if (!end.isEmpty()) qDebug() << "End   : " + end << "\n";
-  qDebug() << "Duration: seconds" << times.durationSeconds << "\n";
-  qDebug() << "\nInput: \n";
-  qDebug() << "  Datasource     :" + property(values, "source.type") << "\n";
-  qDebug() << "  Database schema:" + text(dictionary.name()) << "\n";
-  qDebug() << "  Database config:" + text(info.database.name) << "\n";
-  qDebug() << "  Database data  :" + property(values, "source.file") << "\n";
-  qDebug() << "\nOutput: \n";
-  qDebug() << "  Database folder:" + property(values, "database.directory") << "\n";
-  qDebug() << "  Database name  :" + property(values, "database.dictionary") << "\n";
-  qDebug() << "\n";
-  qDebug() << "------------VARIABLES---------------------------------------------\n";
-  qDebug() << "\n";
+  if (!end.isEmpty()) qCDebug(lcAdminCreation) << "End   : " + end << "\n";
+  qCDebug(lcAdminCreation) << "Duration: seconds" << times.durationSeconds << "\n";
+  qCDebug(lcAdminCreation) << "\nInput: \n";
+  qCDebug(lcAdminCreation) << "  Datasource     :" + property(values, "source.type") << "\n";
+  qCDebug(lcAdminCreation) << "  Database schema:" + text(dictionary.name()) << "\n";
+  qCDebug(lcAdminCreation) << "  Database config:" + text(info.database.name) << "\n";
+  qCDebug(lcAdminCreation) << "  Database data  :" + property(values, "source.file") << "\n";
+  qCDebug(lcAdminCreation) << "\nOutput: \n";
+  qCDebug(lcAdminCreation) << "  Database folder:" + property(values, "database.directory") << "\n";
+  qCDebug(lcAdminCreation) << "  Database name  :" + property(values, "database.dictionary") << "\n";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "------------VARIABLES---------------------------------------------\n";
+  qCDebug(lcAdminCreation) << "\n";
   report.rewind();
   while (report.next()) {
-    qDebug() << "Nro ->" << text(report.field(0)->asString());
-    qDebug() << "Entidad/Variable ->" << text(report.field(1)->asString());
-    qDebug() << "Entidad total->" << static_cast<qlonglong>(report.field(2)->asInteger());
-    qDebug() << "Variable No aplica ->" << textOrEmpty(*report.field(3));
-    qDebug() << "Variable inválido->" << textOrEmpty(*report.field(4));
-    qDebug() << "Entidad file->" << textOrEmpty(*report.field(5));
+    qCDebug(lcAdminCreation) << "Nro ->" << text(report.field(0)->asString());
+    qCDebug(lcAdminCreation) << "Entidad/Variable ->" << text(report.field(1)->asString());
+    qCDebug(lcAdminCreation) << "Entidad total->" << static_cast<qlonglong>(report.field(2)->asInteger());
+    qCDebug(lcAdminCreation) << "Variable No aplica ->" << textOrEmpty(*report.field(3));
+    qCDebug(lcAdminCreation) << "Variable inválido->" << textOrEmpty(*report.field(4));
+    qCDebug(lcAdminCreation) << "Entidad file->" << textOrEmpty(*report.field(5));
   }
 }

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMimeData>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "dictionary2_tree_model_extend.h"
 #include "dictionary_util.h"
@@ -31,13 +32,13 @@ void Dictionary1TreeModelExtend::readPayload(const QString& text, TVpEntity& ent
   for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
     if (it.key() == "name") {
       entity.setName(it.value().toString());
-      qDebug().noquote() << "FullName" << entity.getName().trimmed();
+      qCDebug(lcAdminTools).noquote() << "FullName" << entity.getName().trimmed();
     } else if (it.key() == "level") {
       entity.setLevel(it.value().toInt());
-      qDebug().noquote() << "Level" << QString::number(entity.getLevel());
+      qCDebug(lcAdminTools).noquote() << "Level" << QString::number(entity.getLevel());
     } else if (it.key() == "label") {
       entity.setLabel(it.value().toString());
-      qDebug().noquote() << "Label" << entity.getLabel().trimmed();
+      qCDebug(lcAdminTools).noquote() << "Label" << entity.getLabel().trimmed();
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 
+#include "admin_logging.h"
 #include "vorengine/dataset.h"
 #include "vorengine/variant.h"
 
@@ -52,14 +53,14 @@ DicxConversionReport buildDicxConversionReport(TVorDataset& report) {
   text += QString("Duration: {%1}\n").arg(result.engineDuration);
   const QString header = QStringLiteral("Num.\tEnt name\tVariables\tCases\n");
   text += "\n\n" + header;
-  qDebug().noquote() << header << start << end << duration;
+  qCDebug(lcAdminConversions).noquote() << header << start << end << duration;
 
   report.rewind();
   while (report.next()) {
     const QStringList row{QString::number(report.field(0)->asInteger()), fromEngine(report.field(1)->asString()),
                           QString::number(report.field(2)->asInteger()),
                           QString::number(report.field(3)->asInteger())};
-    qDebug().noquote() << row.join(' ');
+    qCDebug(lcAdminConversions).noquote() << row.join(' ');
     text += row.join('\t') + "\n";
     result.rows << row;
   }

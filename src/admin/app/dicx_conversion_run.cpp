@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "admin_logging.h"
 #include "forms/util_forms.h"
 #include "gui_conversions_basis_form.h"
 #include "prompt/ui_prompter.h"
@@ -41,7 +42,7 @@ std::optional<DicxConversionOutcome> DicxConversionRun::run(QWidget* window, Gui
 
 std::optional<DicxConversionOutcome> DicxConversionRun::convert(GuiConversionsBasisForm& form,
                                                                 const DicxConversionRequest& request) {
-  qDebug().noquote() << request.input << request.output;
+  qCDebug(lcAdminConversions).noquote() << request.input << request.output;
   DicxConversionOutcome outcome;
   try {
     ToolProgress progress(dialog, [this] { return cancelRequested; });
@@ -53,9 +54,9 @@ std::optional<DicxConversionOutcome> DicxConversionRun::convert(GuiConversionsBa
     outcome.ended = QDateTime::currentDateTime();
     outcome.report = buildDicxConversionReport(*report);
   } catch (const std::exception& error) {
-    qDebug() << "--------------";
-    qDebug() << error.what();
-    qDebug() << "--------------";
+    qCDebug(lcAdminConversions) << "--------------";
+    qCDebug(lcAdminConversions) << error.what();
+    qCDebug(lcAdminConversions) << "--------------";
     if (dialog) dialog->hide();
     UtilForms::displayExceptionError(tr("Error %1 sending event"), error.what());
     return std::nullopt;

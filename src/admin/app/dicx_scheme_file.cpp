@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "admin_logging.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "preferences.h"
@@ -42,7 +43,7 @@ QString DicxSchemeFile::read(const QByteArray& bytes, QString& input, QString& o
   else if (document.object().isEmpty())
     refusal = tr("JSON object is empty.");
   if (!refusal.isEmpty()) {
-    qDebug().noquote() << refusal;
+    qCDebug(lcAdminConversions).noquote() << refusal;
     return refusal;
   }
   const QJsonObject scheme = document.object();
@@ -89,8 +90,8 @@ void DicxSchemeFile::save(QWidget* parent, const QString& input, const QString& 
       showPlain(tr("Error saving json file"));
       return;
     }
-    qDebug().noquote() << "this->ui->inputFileEdit->toolTip()---->" << input;
-    qDebug().noquote() << "this->ui->outputFileEdit->toolTip()--->" << output;
+    qCDebug(lcAdminConversions).noquote() << "this->ui->inputFileEdit->toolTip()---->" << input;
+    qCDebug(lcAdminConversions).noquote() << "this->ui->outputFileEdit->toolTip()--->" << output;
     if (!UtilFile::replaceFile(fileName, write(input, output))) {
       showPlain(tr("Error saving json file"));
       return;

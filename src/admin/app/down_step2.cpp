@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "admin_expression_builder.h"
+#include "admin_logging.h"
 #include "admin_selection_builder.h"
 #include "builders/expression_builder.h"
 #include "business/admin_globals.h"
@@ -206,7 +207,7 @@ void DownStep2::finishedValidation(bool valid) {
     return;
   }
   const QString path = m_fileDialog->getFilePath();
-  qDebug().noquote() << "m_fileDialog->selectedFilePath()--->" + path;
+  qCDebug(lcAdminTools).noquote() << "m_fileDialog->selectedFilePath()--->" + path;
   try {
     AdminGlobals::setEngineDictionary(vor::readDictionary(path.toStdString(), nullptr, true));
   } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 
 #include <exception>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "business/dictionary_tree_model_download.h"
 #include "dictionary_util.h"
@@ -68,7 +69,7 @@ void DownStep3::finishedValidation(bool valid) {
     uiPrompter().message(box);
     return;
   }
-  qDebug().noquote() << "dicName--->" + dictionaryPath_;
+  qCDebug(lcAdminTools).noquote() << "dicName--->" + dictionaryPath_;
   TVpEntity* tree = nullptr;
   try {
     const std::shared_ptr<TVorDictionary> dictionary = vor::readDictionary(dictionaryPath_.toStdString(), nullptr, true);

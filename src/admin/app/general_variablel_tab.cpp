@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "admin_logging.h"
 #include "business/var_value_label_diccionary_model.h"
 #include "business/var_value_label_diccionary_proxy_model.h"
 #include "model/tvp_variable.h"
@@ -108,7 +109,7 @@ void GeneralVariablelTab::onBtnPasteClicked() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (data == nullptr || !data->hasText() ||
       !ValueLabelList::paste(*variable_->getValueLabelElementList(), data->text())) {
-    qDebug() << "Cannot display data";
+    qCDebug(lcAdminDictionary) << "Cannot display data";
     return;
   }
   refreshValueLabels();

@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "business/lookup_properties_model.h"
 #include "dictionary_util.h"
@@ -259,7 +260,7 @@ void LookupTableProperties::publish() {
 LookupDictionary* LookupTableProperties::shownProjectEntry() const { return entries_.projectEntry(currentLookup_); }
 
 void LookupTableProperties::saveLookupData() {
-  qDebug() << "SaveLookupData";
+  qCDebug(lcAdminDataSources) << "SaveLookupData";
   if (!modified_ || currentLookup_ == nullptr) return;
   const QString id = etID_->text().trimmed();
   if (id != currentLookup_->getId()) {
@@ -275,7 +276,7 @@ void LookupTableProperties::saveLookupData() {
 }
 
 void LookupTableProperties::updateList() {
-  qDebug() << "UpdateList";
+  qCDebug(lcAdminDataSources) << "UpdateList";
   if (entries_.isEmpty() || currentLookup_ == nullptr) return;
   saveLookupData();
   showCurrentEntry();
@@ -291,7 +292,7 @@ void LookupTableProperties::storeDataFile(const QString& path) {
 }
 
 void LookupTableProperties::on_ItemClicked(const QModelIndex& index) {
-  qDebug() << "ITEM CLICED";
+  qCDebug(lcAdminDataSources) << "ITEM CLICED";
   if (entries_.isEmpty() || !index.isValid()) return;
   saveLookupData();
   currentLookup_ = entries_.at(index.row());
@@ -360,7 +361,7 @@ void LookupTableProperties::on_etIDChanged(const QString& text) {
 }
 
 void LookupTableProperties::on_etID_finished() {
-  qDebug() << "on_etID_finished";
+  qCDebug(lcAdminDataSources) << "on_etID_finished";
   if (currentLookup_ == nullptr || etID_->text().trimmed() == currentLookup_->getId()) return;
   modified_ = true;
   updateList();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "admin_config_dialog.h"
+#include "admin_logging.h"
 #include "admin_report_dictionary.h"
 #include "convert_dic_to_dicx.h"
 #include "convert_wpx_to_dicx.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
   status->setObjectName("statusbar");
   setStatusBar(status);
   setWindowTitle(tr("MainWindow"));
-  qDebug() << "Main Reload";
+  qCDebug(lcAdminShell) << "Main Reload";
 
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -172,7 +173,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange) return;
   const QString language = Preferences::instance()->getLanguage();
   if (language == language_) return;
-  qDebug() << "Retraduciendo en MainWindo w a:" << language;
+  qCDebug(lcAdminShell) << "Retraduciendo en MainWindo w a:" << language;
   language_ = language;
   if (Preferences::instance()->loadTranslation(language))
     Preferences::instance()->storeValue("language", language, "Preferences");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "admin_logging.h"
 #include "prefs/recent_list.h"
 #include "selector_language_dlg.h"
 
@@ -35,7 +36,7 @@ Preferences::Preferences() : documents_(documentsFolder()) {
 }
 
 void Preferences::loadSettings() {
-  qDebug() << json_.objectValue("language", kSystem, "Admin_en").toString();
+  qCDebug(lcAdminShell) << json_.objectValue("language", kSystem, "Admin_en").toString();
   language_ = json_.objectValue("language", kSystem, "Admin_en").toString();
   // The default folder is not read back: every run starts it in the Documents folder.
   const QVariantMap folders = json_.objectValue("lastDirectories", kSystem, QVariantMap()).toMap();
@@ -43,7 +44,7 @@ void Preferences::loadSettings() {
                                                    {"stata", &stata_}, {"dat", &dat_}, {"lookup", &lookup_}};
   for (const auto& kind : kinds)
     if (folders.contains(kind.first)) *kind.second = QDir::fromNativeSeparators(folders.value(kind.first).toString());
-  qDebug() << json_.objectValue("maxLastFiles", kSystem, 10).toInt();
+  qCDebug(lcAdminShell) << json_.objectValue("maxLastFiles", kSystem, 10).toInt();
   maxLastFiles_ = json_.objectValue("maxLastFiles", kSystem, 10).toInt();
   dictionarySize_ = storedSize(json_, "dictionary", {800, 250});
   datasetPropertiesSize_ = storedSize(json_, "datasetProperties", {480, 640});

@@ -15,6 +15,7 @@
 
 #include <exception>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "business/run_creation_business.h"
 #include "creation_entities.h"
@@ -182,19 +183,19 @@ void RunCreateFinishPage::runCreation() {
   info_ = createInfoFromConfig(config);
   dictionary_ = vor::readDictionary(AdminGlobals::getProjectFileName().toStdString(), nullptr, true);
 
-  qDebug() << "\n";
-  qDebug() << "\n";
-  qDebug() << "******Dictionary*******";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "******Dictionary*******";
   if (root != nullptr) printEntitiesAndVariable(root);
-  qDebug() << "\n";
-  qDebug() << "\n";
-  qDebug() << "******Config Parameter In Core*******";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "\n";
+  qCDebug(lcAdminCreation) << "******Config Parameter In Core*******";
   printConfigParameterInCore(*info_);
 
   {
     // Gone before the report closes the wizard that holds the dialog.
     CreationProgress progress(progressParent());
-    qDebug() << "Antes ***********Creation report";
+    qCDebug(lcAdminCreation) << "Antes ***********Creation report";
     progress.start();
     result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
     printCreationReport(*result_, *dictionary_, *info_);
@@ -222,7 +223,7 @@ void RunCreateFinishPage::openReport(std::shared_ptr<TVorDataset> report) {
     freeConfig(old);
     if (MainWindow* window = MainWindow::registeredInstance()) window->closeRunCreationForm();
   } catch (const std::exception& error) {
-    qDebug() << "The creation report could not be opened:" << error.what();
+    qCDebug(lcAdminCreation) << "The creation report could not be opened:" << error.what();
     UtilForms::showErrorMessage(tr("The database was created, but its report could not be opened: %1")
                                     .arg(QString::fromUtf8(error.what())));
   }

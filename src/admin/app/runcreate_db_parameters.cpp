@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "creation_entities.h"
 #include "creation_marks.h"
@@ -171,7 +172,7 @@ bool RuncreateDbParameters::loadScheme(const QString& path) {
     refusal = tr("JSON object is empty.");
   // The faults of the document itself go to the log as well.
   if (!refusal.isEmpty())
-    qDebug().noquote() << refusal;
+    qCDebug(lcAdminCreation).noquote() << refusal;
   else if (!document.object().contains("type") ||
            document.object().value("type").toVariant().toString().trimmed() != "config")
     refusal = tr("The file does not correspond to a schema");

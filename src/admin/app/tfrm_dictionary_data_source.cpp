@@ -7,6 +7,7 @@
 #include <QException>
 #include <QStatusBar>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "cspro_set_properties.h"
 #include "csv_set_properties.h"
@@ -35,7 +36,7 @@ Datasource* projectDataSource() {
 }  // namespace
 
 bool TfrmDictionary::openDSProperties(const QString& file, const QString& kind) {
-  qDebug() << "TfrmDictionary - openDSProperties - In" << kind;
+  qCDebug(lcAdminDataSources) << "TfrmDictionary - openDSProperties - In" << kind;
   if (kind != "CSV" && kind != "CSPRO" && kind != "SPSS" && kind != "STATA") {
     showErrorBox("Error", tr("Wrong type:") + "'" + kind + "'");
     return false;
@@ -125,10 +126,10 @@ void TfrmDictionary::openDataSourceDock(const QString& file, const QString& kind
   } else if (kind == "CSV") {
     csvDock_ = dock = new Csvsetproperties("CSV", tr("CSV File Properties"), dataProvider_);
   } else if (kind == "SPSS") {
-    qDebug() << "SPSS";
+    qCDebug(lcAdminDataSources) << "SPSS";
     spssDock_ = dock = new SPSSsetproperties("SPSS", tr("DataSet Properties"), dataProvider_);
   } else {
-    qDebug() << "STATA";
+    qCDebug(lcAdminDataSources) << "STATA";
     stataDock_ = dock = new Statasetproperties("STATA", tr("DataSet Properties"), dataProvider_);
   }
   connect(dock, &AppProperties::displayMsgStatusBar, this, &TfrmDictionary::on_displayMsgStatusBar);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMimeData>
 
+#include "business/business_logging.h"
 #include "business/variable_payload.h"
 #include "model/tvp_source_field.h"
 
@@ -107,7 +108,7 @@ QJsonArray DatasetPropertiesFieldsModel::laodDataCategories(TVpSourceField* fiel
     category.insert(QStringLiteral("codigoCategoria"), code);
     category.insert(QStringLiteral("nombreCategoria"), label);
     categories.append(category);
-    qDebug().noquote() << "category" << code << label;
+    qCDebug(lcAdminBusiness).noquote() << "category" << code << label;
   }
   return categories;
 }

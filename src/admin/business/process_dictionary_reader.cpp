@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "business/business_logging.h"
 #include "business/process_dictionary_business.h"
 #include "model/tvp_entity.h"
 
@@ -50,7 +51,7 @@ QList<TVpEntity*>* ProcessDictionaryBusiness::recorrerNodosJsonYCargaEstructuraE
   try {
     for (const QVariantMap& object : objectsOf(entities)) result->append(readEntity(object, level));
   } catch (const std::exception& e) {
-    qDebug() << e.what();
+    qCDebug(lcAdminBusiness) << e.what();
   }
   return result;
 }
@@ -94,7 +95,7 @@ QList<TVpVariable*>* ProcessDictionaryBusiness::recorrerVariablesNodosJson(const
       for (auto it = object.constBegin(); it != object.constEnd(); ++it) loadItemFromVariables(it.key(), variable, object);
     }
   } catch (const std::exception& e) {
-    qDebug() << e.what();
+    qCDebug(lcAdminBusiness) << e.what();
   }
   return result;
 }
@@ -153,7 +154,7 @@ QList<Range*>* ProcessDictionaryBusiness::itemVariableSubitemRange(const QVarian
       result->append(range);
     }
   } catch (const std::exception& e) {
-    qDebug() << e.what();
+    qCDebug(lcAdminBusiness) << e.what();
   }
   return result;
 }
@@ -168,7 +169,7 @@ QList<ValueLabelElement*>* ProcessDictionaryBusiness::recorrerValoresPorVariable
       result->append(element);
     }
   } catch (const std::exception& e) {
-    qDebug() << e.what();
+    qCDebug(lcAdminBusiness) << e.what();
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "business/dictionary_json_kinds.h"
+#include "business/business_logging.h"
 #include "business/process_dictionary_business.h"
 #include "model/tvp_entity.h"
 
@@ -63,7 +64,7 @@ void ProcessDictionaryBusiness::getStructuraTreeRootToJson(TVpEntity* entity, QJ
       target->insert("entities", children);
     }
   } catch (const std::exception& e) {
-    qDebug() << e.what();
+    qCDebug(lcAdminBusiness) << e.what();
   }
 }
 

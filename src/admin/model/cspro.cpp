@@ -9,6 +9,7 @@
 #include "model/cspro_item.h"
 #include "model/cspro_question.h"
 #include "model/cspro_value_set.h"
+#include "model/model_logging.h"
 #include "model/util_files.h"
 #include "model/value_set_item.h"
 #include "model/vp_error_manager.h"
@@ -238,7 +239,7 @@ void TCSPro::readValueSetSection(const QStringList& lines) {
     }
   }
   addPending();
-  qDebug() << "value set" << set->name << "entries" << set->getCount();
+  qCDebug(lcAdminModel) << "value set" << set->name << "entries" << set->getCount();
   if (set->hasDecimalValue()) {
     if (!acceptsConversion()) return;
     set->convertToInteger();
@@ -254,7 +255,7 @@ void TCSPro::addEntry(TCSProValueSet* set, TValueSetItem* entry) {
     set->addItem(owned.release());
     return;
   }
-  qDebug() << "PROCESAR OTROS RANGOS";
+  qCDebug(lcAdminModel) << "PROCESAR OTROS RANGOS";
   QString values = entry->value;
   values.replace(QLatin1Char(':'), QLatin1Char(' '));
   for (const QString& value : values.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -275,7 +276,7 @@ bool TCSPro::acceptsConversion() {
     if (const CSProQuestion::Hook& hook = CSProQuestion::hook()) {
       lastAnswer_ = hook(question);
     } else {
-      qWarning() << "A decimal value set was declined: no one to ask";
+      qCWarning(lcAdminModel) << "A decimal value set was declined: no one to ask";
       lastAnswer_ = CSProQuestion::No;
     }
   }

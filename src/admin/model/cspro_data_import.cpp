@@ -11,6 +11,7 @@
 #include "model/cspro_item.h"
 #include "model/cspro_value_set.h"
 #include "model/cspro_variable.h"
+#include "model/model_logging.h"
 #include "model/value_set_item.h"
 
 namespace {
@@ -34,7 +35,7 @@ TCSProDataImport::TCSProDataImport() : TCSProDataImport(QString()) {}
 
 TCSProDataImport::TCSProDataImport(QString sourceName)
     : TDataImport(sourceName), readers_(std::make_shared<Readers>()), groups_(std::make_shared<QStringList>()) {
-  qDebug() << "TCSProDataImport Constructor";
+  qCDebug(lcAdminModel) << "TCSProDataImport Constructor";
   initDataImport();
 }
 
@@ -59,7 +60,7 @@ bool TCSProDataImport::openFile() {
 }
 
 QStringList* TCSProDataImport::selectLayoutSource() {
-  qDebug() << "TCSProDataImport - selectLayoutSource";
+  qCDebug(lcAdminModel) << "TCSProDataImport - selectLayoutSource";
   return TDataImport::selectLayoutSource();
 }
 

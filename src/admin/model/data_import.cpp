@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "model/generic_field.h"
+#include "model/model_logging.h"
 #include "model/tvp_source_field.h"
 
 struct TDataImport::Fields {
@@ -32,7 +33,7 @@ bool TDataImport::openFile() { return false; }
 void TDataImport::getDictionary(QList<TVpSourceField*>*, QStringList*) {}
 
 QStringList* TDataImport::selectLayoutSource() {
-  qDebug() << "DataImport - selectLayoutSource";
+  qCDebug(lcAdminModel) << "DataImport - selectLayoutSource";
   // Opened first: an importer's error leaves nothing behind.
   openFile();
   auto* names = new QStringList;
@@ -96,11 +97,11 @@ void TDataImport::getDictionary(QList<TVpSourceField*>* fields) {
     source->maximum = field->maximum;
     source->notApplicable = field->notApplicableValue;
     source->missing = field->missingValue;
-    qDebug() << "getDictionary FIELDS";
-    qDebug() << "mySF->fieldName" << source->name;
-    qDebug() << "mySF->FieldType" << source->getFieldType();
-    qDebug() << "mySF->DataProviderType" << source->getDataProviderType();
-    qDebug() << "\n\n\n";
+    qCDebug(lcAdminModel) << "getDictionary FIELDS";
+    qCDebug(lcAdminModel) << "mySF->fieldName" << source->name;
+    qCDebug(lcAdminModel) << "mySF->FieldType" << source->getFieldType();
+    qCDebug(lcAdminModel) << "mySF->DataProviderType" << source->getDataProviderType();
+    qCDebug(lcAdminModel) << "\n\n\n";
     fields->append(source);
   }
 }

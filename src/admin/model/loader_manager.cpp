@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "model/model_logging.h"
 #include "model/vp_error_manager.h"
 
 namespace {
@@ -21,15 +22,15 @@ TLoaderManager::TLoaderManager() = default;
 TLoaderManager::~TLoaderManager() = default;
 
 TDataImport* TLoaderManager::GetDataClassLoader(QString name) {
-  qDebug() << "GetDataClassLoader - In";
+  qCDebug(lcAdminModel) << "GetDataClassLoader - In";
   current() = std::make_unique<TLoaderManager>();
   const int index = current()->names_.indexOf(name);
-  qDebug() << "GetDataClassLoader - 2" << index;
+  qCDebug(lcAdminModel) << "GetDataClassLoader - 2" << index;
   if (index < 0) {
-    qDebug() << "GetDataClassLoader - 4";
+    qCDebug(lcAdminModel) << "GetDataClassLoader - 4";
     throw new VpErrorManager(QStringLiteral("DataImport"), 107, name);
   }
-  qDebug() << "GetDataClassLoader - 3";
+  qCDebug(lcAdminModel) << "GetDataClassLoader - 3";
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "model/model_logging.h"
 #include "model/stat_file_reading.h"
 #include "model/vp_error_manager.h"
 
@@ -29,7 +30,7 @@ bool TSTATADataImport::openFile() {
 }
 
 QStringList* TSTATADataImport::selectLayoutSource() {
-  qDebug() << "TSTATADataImport - selectLayoutSource";
+  qCDebug(lcAdminModel) << "TSTATADataImport - selectLayoutSource";
   return TDataImport::selectLayoutSource();
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "model/format_message.h"
+#include "model/model_logging.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 VpErrorManager::VpErrorManager(const QString& className, int code, const QString& message)
     : code_(code), className_(className), message_(message), what_(errorText().toUtf8()) {
-  qDebug().noquote() << errorText();
+  qCDebug(lcAdminModel).noquote() << errorText();
 }
 
 VpErrorManager::VpErrorManager(const QString& className, int code)

@@ -13,6 +13,7 @@
 #include "model/tvp_entity.h"
 #include "vorengine/entity.h"
 #include "vorengine/variable.h"
+#include "zovariradev_logging.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void DictionaryUtil::recorridorecursivo(TVorEntity* entity, const Area& area, co
   for (TVorEntity* grandChild : last->children()) {
     if (grandChild->isVirtual()) continue;
     noteCount(grandChild);
-    qDebug() << text(grandChild->name()) << recordCountOf(grandChild);
+    qCDebug(lcAdminUtilities) << text(grandChild->name()) << recordCountOf(grandChild);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "builders/sort_tool_button.h"
 #include "builders/variable_expression_model.h"
 #include "forms/util_forms.h"
+#include "gui_logging.h"
 #include "names/command_names.h"
 
 namespace {
@@ -303,7 +304,7 @@ void ExpressionBuilder::setDisplayMode(eEntityShowMode mode) {
   installEntityModel();
   installVariableModel();
   installCategoryModel();
-  qDebug() << (entityView_->currentIndex().isValid() ? "IS VALID" : "INVALID");
+  qCDebug(lcGuiBuilders) << (entityView_->currentIndex().isValid() ? "IS VALID" : "INVALID");
   selectRow(entityView_, entityRow_);
   if (selectRow(variableView_, variableRow_)) chooseVariable(variableRow_);
 }

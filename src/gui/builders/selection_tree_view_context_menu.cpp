@@ -8,6 +8,7 @@
 
 #include "builders/selection_tree_unit.h"
 #include "forms/util_forms.h"
+#include "gui_logging.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tr
   QAction* saveAs = entry(tr("Save as"), "48px-Project-save_as.png", SLOT(onSaveAs()));
   mirror(saveAs, saveInFile);
   if (saveInFile != nullptr)
-    qDebug() << "selection menu:" << saveInFile->objectName() << "checked" << saveInFile->isChecked();
+    qCDebug(lcGuiBuilders) << "selection menu:" << saveInFile->objectName() << "checked" << saveInFile->isChecked();
 
   // The builder's action 8 is checked while the complete code is hidden, action 9 while entity
   // names are shown.

@@ -3,7 +3,34 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Each page item is at least 100 by 75; where the font's label or its line under the icon needs
+// more, the item grows, and the list widens to hold the widest and heightens to hold them all.
+void fitPageItems(QListWidget& list) {
+  const QFontMetrics metrics(list.font());
+  const int margin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  int widest = 0;
+  int height = 2 * list.frameWidth();
+  for (int row = 0; row < list.count(); ++row) {
+    QListWidgetItem* item = list.item(row);
+    const QSize size(std::max({100, metrics.horizontalAdvance(item->text()) + margin, list.iconSize().width() + margin}),
+                     std::max(75, list.iconSize().height() + metrics.height() + margin));
+    item->setSizeHint(size);
+    widest = std::max(widest, size.width());
+    height += size.height() + 2 * list.spacing();
+  }
+  list.setMinimumHeight(std::max(list.minimumHeight(), height));
+  list.setMaximumWidth(std::max(128, widest + 2 * list.spacing() + 2 * list.frameWidth()));
+  list.setMinimumWidth(list.maximumWidth());
+}
+
+}  // namespace
 
 ConfigDialog::ConfigDialog(const QList<Page>& pages, const char* title)
     : pages_(pages), title_(title), contentsWidget_(new QListWidget), pagesWidget_(new QStackedWidget) {
@@ -32,12 +59,12 @@ ConfigDialog::ConfigDialog(const QList<Page>& pages, const char* title)
 void ConfigDialog::buildPageList() {
   for (const Page& page : pages_) {
     auto* item = new QListWidgetItem(contentsWidget_);
-    item->setSizeHint(QSize(100, 75));
     item->setIcon(QIcon(page.icon));
     item->setText(QCoreApplication::translate("ConfigDialog", page.text));
     item->setTextAlignment(Qt::AlignHCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   }
+  fitPageItems(*contentsWidget_);
   connect(contentsWidget_, &QListWidget::currentItemChanged, this, &ConfigDialog::changePage);
 }
 
@@ -51,6 +78,7 @@ void ConfigDialog::on_decimalValueChanged(int value) { emit signalDecimalValueCh
 void ConfigDialog::retranslateUi() {
   for (int row = 0; row < pages_.size(); ++row)
     contentsWidget_->item(row)->setText(QCoreApplication::translate("ConfigDialog", pages_[row].text));
+  fitPageItems(*contentsWidget_);
   setWindowTitle(tr(title_));
 }
 

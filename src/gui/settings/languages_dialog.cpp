@@ -2,11 +2,13 @@
 
 #include <QDebug>
 
+#include "gui_logging.h"
+
 LanguagesDialog::LanguagesDialog() = default;
 
 QVariant LanguagesDialog::getValue(const QString& key, const QString& group, const QVariant& defaultValue) {
-  qDebug() << "xml settings" << group << key << xml_.value(key, group, defaultValue);
-  qDebug() << "json settings" << group << key << json_.value(key, group, defaultValue);
+  qCDebug(lcGuiSettings) << "xml settings" << group << key << xml_.value(key, group, defaultValue);
+  qCDebug(lcGuiSettings) << "json settings" << group << key << json_.value(key, group, defaultValue);
   return xml_.value(key, group, defaultValue);
 }
 

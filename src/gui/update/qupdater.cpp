@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "gui_logging.h"
 #include "prompt/ui_prompter.h"
 
 namespace {
@@ -15,7 +16,8 @@ bool isSafeTool(const QString& path) {
   if (!info.exists()) return false;
   if (!info.isFile() || !info.isExecutable() ||
       (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))) {
-    qInfo().noquote() << "The maintenance tool" << path << "is not started: not a regular executable, or writable by others";
+    qCInfo(lcGuiUpdate).noquote() << "The maintenance tool" << path
+                                  << "is not started: not a regular executable, or writable by others";
     return false;
   }
   return true;
@@ -48,11 +50,11 @@ void QUpdater::checkForUpdates() {
 
 void QUpdater::readStandardOutput() {
   if (process_->error() != QProcess::UnknownError) {
-    qDebug() << "Error checking for updates";
+    qCDebug(lcGuiUpdate) << "Error checking for updates";
     return;
   }
   const QString output = QString::fromUtf8(process_->readAllStandardOutput());
-  qDebug().noquote() << output;
+  qCDebug(lcGuiUpdate).noquote() << output;
   if (output.contains("<updates>")) promptForUpdate();
 }
 

@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <iostream>
 
+#include "gui_logging.h"
 #include "res/schemas/qrc_schema.h"
 #include "vorengine/errors_listener.h"
 #include "vorengine/session.h"
@@ -48,7 +48,7 @@ void ThreadedWorker::validateDictionary() {
   if (running.exchange(true)) return;
   try {
     if (device == nullptr || !device->open(QIODevice::ReadOnly)) {
-      std::cerr << "Error while loading file" << std::endl;
+      qCWarning(lcGuiWorkers) << "Error while loading file";
       emit validated(false);
       emit finished();
       return;
@@ -58,7 +58,7 @@ void ThreadedWorker::validateDictionary() {
     const QrcSchema schema(schemaUrl);
     QString reason;
     const bool valid = schema.validate(content, QUrl::fromLocalFile(device->fileName()).toString(), &reason);
-    if (!valid) qDebug().noquote() << "Dictionary not valid:" << reason;
+    if (!valid) qCDebug(lcGuiWorkers).noquote() << "Dictionary not valid:" << reason;
     emit validated(valid);
     emit finished();
   } catch (const std::exception& e) {
@@ -73,9 +73,9 @@ void ThreadedWorker::process() {
     if (!session) throw std::runtime_error("no session to run");
     session->setErrorsListener(listener.get());
     session->setCallback(progressCallback);
-    qDebug().noquote() << "Inicio: " + now();
+    qCDebug(lcGuiWorkers).noquote() << "Inicio: " + now();
     vor::measureTime([this] { session->executeText(programText, nullptr); });
-    qDebug().noquote() << "Fin: " + now();
+    qCDebug(lcGuiWorkers).noquote() << "Fin: " + now();
     session->setCallback(nullptr);
     session->setErrorsListener(nullptr);
     emit status(100);
@@ -86,7 +86,7 @@ void ThreadedWorker::process() {
       session->setCallback(nullptr);
       session->setErrorsListener(nullptr);
     }
-    qDebug().noquote() << e.what();
+    qCDebug(lcGuiWorkers).noquote() << e.what();
     emit status(100);
     emit finishedError(this);
     emit finishedError(QString::fromLatin1(e.what()));

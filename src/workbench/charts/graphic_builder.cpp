@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "chart_cell_value.h"
+#include "charts_logging.h"
 #include "output_result.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
@@ -96,9 +97,9 @@ QList<int> GraphicBuilder::areaListColumns() const {
   int start = 1;
   for (int k = 0; k < selected && k < static_cast<int>(sizes.size()); ++k) start += sizes[k];
   const int end = selected >= 0 && selected < static_cast<int>(sizes.size()) ? start + sizes[selected] : start;
-  qDebug() << "Indice LineGraphicBuilder " << selected;
-  qDebug() << "startIndex " << start;
-  qDebug() << "endIndex " << end;
+  qCDebug(lcWorkbenchCharts) << "Indice LineGraphicBuilder " << selected;
+  qCDebug(lcWorkbenchCharts) << "startIndex " << start;
+  qCDebug(lcWorkbenchCharts) << "endIndex " << end;
   QList<int> columns;
   for (int c : keptValueColumns()) {
     if (c >= start && c < end) columns.append(c);
@@ -187,11 +188,11 @@ QStringList GraphicBuilder::areaLabels() const {
   try {
     if (dictionary != nullptr && dictionary->root() != nullptr) areas = dictionary->root()->childRecords("", entityName);
   } catch (const std::exception& e) {
-    qDebug() << "No area labels:" << e.what();
+    qCDebug(lcWorkbenchCharts) << "No area labels:" << e.what();
     return {};
   }
   if (areas.empty()) {
-    qDebug() << "No area labels for" << QString::fromStdString(entityName);
+    qCDebug(lcWorkbenchCharts) << "No area labels for" << QString::fromStdString(entityName);
     return {};
   }
   QHash<QString, QString> byCode;

@@ -7,6 +7,7 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QXYSeries>
 
+#include "charts_logging.h"
 #include "graphic.h"
 #include "graphic_builder.h"
 #include "graphics_type.h"
@@ -48,7 +49,7 @@ void GraphicsDirector::buildGraphic(std::shared_ptr<const OutputResult> result) 
 
 void GraphicsDirector::receiveIndex(int index) {
   selectedIndex_ = index;
-  qDebug() << "Indice seleccionado " << index;
+  qCDebug(lcWorkbenchCharts) << "Indice seleccionado " << index;
   builder_->setSelectedVariable(index);
   build();
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QXmlStreamReader>
 
+#include "editor_logging.h"
 #include "editor_resources.h"
 
 namespace {
@@ -20,7 +21,7 @@ QTextCharFormat::UnderlineStyle underlineStyleOf(const QString& value) {
       {"SpellCheckUnderline", QTextCharFormat::SpellCheckUnderline}};
   const auto found = styles.find(value);
   if (found != styles.end()) return found.value();
-  qDebug().noquote().nospace() << "Unknown underline value " << value;
+  qCDebug(lcWorkbenchEditor).noquote().nospace() << "Unknown underline value " << value;
   return QTextCharFormat::NoUnderline;
 }
 
@@ -70,7 +71,7 @@ QSyntaxStyle* QSyntaxStyle::builtinDefault() {
     vorxeditor::initResources();
     QFile file(":/default_style.xml");
     if (file.open(QIODevice::ReadOnly) && !style->loadXml(QString::fromUtf8(file.readAll())))
-      qDebug() << "Can't load default style.";
+      qCDebug(lcWorkbenchEditor) << "Can't load default style.";
   }
   return style;
 }

@@ -14,6 +14,7 @@
 #include "classification_model.h"
 #include "color_selector.h"
 #include "forms/util_forms.h"
+#include "maps_logging.h"
 #include "prompt/ui_prompter.h"
 #include "util_maps.h"
 
@@ -145,5 +146,5 @@ void Classification::on_noDataPressed() {
 void Classification::on_ClassifyPressed() { emit classify(); }
 
 void Classification::on_ColorPaletteIndexChanged(int index) {
-  qDebug() << "Color selector changed to " << index;
+  qCDebug(lcWorkbenchMaps) << "Color selector changed to " << index;
 }

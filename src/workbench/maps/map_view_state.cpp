@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "maps_logging.h"
+
 namespace {
 
 // Truncation toward zero into the int range; far outside it the point is clamped to its edge.
@@ -131,7 +133,7 @@ int MapViewState::identifyRecord(cl::LayerIterator layer, const QPoint& p) {
   const ShapeSource& source = viewport_.layers_->source(layer);
   const MapBounds visible = viewport_.visibleWorldRect();
   for (int record : source.queryExtent(visible.minX, visible.minY, visible.maxX, visible.maxY)) {
-    qDebug() << "RECORD" << record;
+    qCDebug(lcWorkbenchMaps) << "RECORD" << record;
     const ShapeObject object = source.readShape(record);
     if (!object) continue;
     std::vector<QPoint> points;
@@ -186,6 +188,6 @@ bool pointInOutline(const QPoint* points, int count, const QPoint& p) {
     const std::int64_t yj = points[j].y();
     if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
   }
-  qDebug() << "INSIDE" << (inside ? 1 : 0);
+  qCDebug(lcWorkbenchMaps) << "INSIDE" << (inside ? 1 : 0);
   return inside;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "maps_logging.h"
 #include "util_maps.h"
 
 MappingData::MappingData(std::shared_ptr<MapFieldValues> values, const QList<MappingClassRow>& classRows,
@@ -28,7 +29,7 @@ void MappingData::classifyAreas() {
   for (const auto& [key, valueText] : values_->labels()) {
     const int found = isReal_ ? UtilMaps::classOfReal(valueText, ranges, decimals_)
                               : UtilMaps::classOfInteger(valueText, ranges);
-    qDebug() << "area" << position++ << key << valueText << "class" << found;
+    qCDebug(lcWorkbenchMaps) << "area" << position++ << key << valueText << "class" << found;
     if (found < 0 || found >= classRows_.size()) {
       areaEntries_.append({key, valueText, QBrush(noDataColour_, Qt::SolidPattern), QStringLiteral("No data")});
       hasNoData_ = true;

@@ -5,6 +5,7 @@
 #include "feature_table.h"
 #include "files/util_file.h"
 #include "mapping_data.h"
+#include "maps_logging.h"
 #include "shape_view.h"
 #include "vortab_map_analysis_model.h"
 #include "vortab_map_config.h"
@@ -18,7 +19,7 @@ QString SaveMapModel::colourText(const QColor& colour) {
 }
 
 bool SaveMapModel::save(ShapeView* view, const AnalysisOf& analysisOf) {
-  qDebug() << "MapFilePath" << path_;
+  qCDebug(lcWorkbenchMaps) << "MapFilePath" << path_;
   const QJsonObject document = buildDocument(buildCoverages(view, analysisOf));
   return UtilFile::saveJsonFile(path_, &document);
 }
@@ -51,7 +52,7 @@ CoverageRecord SaveMapModel::buildCoverage(ShapeView* view, cl::LayerIterator la
       record.entityName = configuration.entityName();
     }
   }
-  qDebug() << "LAYER NAME" << name;
+  qCDebug(lcWorkbenchMaps) << "LAYER NAME" << name;
   record.name = name;
   record.sourceFile = QString::fromStdString(layers.sourcePath(layer));
   record.sourceType = QStringLiteral("SHAPEFILE");
@@ -70,11 +71,12 @@ CoverageRecord SaveMapModel::buildCoverage(ShapeView* view, cl::LayerIterator la
   mapping.maximum = data->maximum();
   mapping.minimum = data->minimum();
   mapping.decimal = data->isReal();
-  qDebug() << "Es Decimal: " << mapping.decimal << "Program: " << QString::fromStdString(mapping.program)
-           << "Decimal Places: " << data->decimals() << "FieldNameFieldModel: " << mapping.field
-           << "GroupIndexFieldModel: " << mapping.group << "MaxAlgor: " << mapping.maximum
-           << "MinAlgor: " << mapping.minimum << "ClasesAlgor: " << mapping.classes
-           << "ClassiIndex: " << mapping.algorithm << "NoDataColor: " << mapping.noDataColour;
+  qCDebug(lcWorkbenchMaps) << "Es Decimal: " << mapping.decimal
+                           << "Program: " << QString::fromStdString(mapping.program)
+                           << "Decimal Places: " << data->decimals() << "FieldNameFieldModel: " << mapping.field
+                           << "GroupIndexFieldModel: " << mapping.group << "MaxAlgor: " << mapping.maximum
+                           << "MinAlgor: " << mapping.minimum << "ClasesAlgor: " << mapping.classes
+                           << "ClassiIndex: " << mapping.algorithm << "NoDataColor: " << mapping.noDataColour;
   return record;
 }
 

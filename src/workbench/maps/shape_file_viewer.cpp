@@ -24,6 +24,7 @@
 
 #include "feature_table.h"
 #include "files/util_file.h"
+#include "maps_logging.h"
 #include "save_map_model.h"
 #include "shape_file_viewer_model.h"
 #include "util_maps.h"
@@ -536,7 +537,7 @@ void ShapeFileViewer::applyAnalysis(cl::LayerIterator layer, int type,
                                     const std::shared_ptr<VortabMapAnalysisModel>& model, VortabMapAnalysis* analysis,
                                     VortabMapConfig* configuration) {
   const QList<MappingAreaEntry> entries = analysis->areaEntries();
-  qDebug() << "ANALYSIS ACCEPT" << entries.size();
+  qCDebug(lcWorkbenchMaps) << "ANALYSIS ACCEPT" << entries.size();
   QList<QColor> classColours;
   QStringList classLabels;
   for (const MappingAreaEntry& entry : entries) {
@@ -718,7 +719,7 @@ void ShapeFileViewer::on_SegregationClassify(cl::LayerIterator currentLayer, con
     layer = currentLayer;
   }
   const QList<MappingAreaEntry> entries = segregation_->mappingEntries();
-  qDebug() << "SEGREGATION ACCEPT" << entries.size();
+  qCDebug(lcWorkbenchMaps) << "SEGREGATION ACCEPT" << entries.size();
   if (segregation_->mappings().size() != 1) return;
   const QStringList selectedCodes = segregation_->selectedAreaCodes();
   QList<QColor> colours;

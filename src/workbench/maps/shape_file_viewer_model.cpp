@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QJsonArray>
 
+#include "maps_logging.h"
 #include "vortab_map_analysis_model.h"
 
 namespace {
@@ -44,5 +45,5 @@ ShapeFileViewerModel::ShapeFileViewerModel(const QString& path, const QJsonObjec
     joins_.prepend({coverage.value("mapFieldName").toString(), coverage.value("vortabEntityName").toString()});
     analysisModels_.prepend(readMapping(coverage));
   }
-  qDebug() << "Map composition" << path;
+  qCDebug(lcWorkbenchMaps) << "Map composition" << path;
 }

@@ -10,6 +10,7 @@
 #include <exception>
 #include <iostream>
 
+#include "maps_logging.h"
 #include "output_result.h"
 #include "output_result_builder.h"
 #include "spc_errors_listener.h"
@@ -115,7 +116,7 @@ std::shared_ptr<MappingData> UtilMaps::buildMappingData(const QTableWidget& tabl
     rows.append({brush, text, QString(), QString()});
     texts.append(text);
   }
-  qDebug() << "classes" << trace;
+  qCDebug(lcWorkbenchMaps) << "classes" << trace;
   return std::make_shared<MappingData>(std::move(values), rows, texts, std::move(ranges), isReal, noDataColour, decimals);
 }
 
@@ -125,7 +126,7 @@ std::shared_ptr<OutputResult> UtilMaps::runProgram(const QString& program, QStri
   const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
   if (!dictionary) {
     reason = QCoreApplication::translate("UtilMaps", "Select at least one dictionary");
-    qDebug().noquote() << reason;
+    qCDebug(lcWorkbenchMaps).noquote() << reason;
   } else {
     TVorSpcErrorsListenerImpl listener;
     std::shared_ptr<TVorSession> session;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maps_logging.h"
 #include "shape_view.h"
 #include "sidebar.h"
 
@@ -56,12 +57,14 @@ void ViewForm::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QPointF world = view->view().viewport().screenToWorld(event->pos().x(), event->pos().y());
-  qDebug() << "VIEWFORM-mousePressEvent x " << event->pos().x();
-  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x(), 'g', 10) + "," + QString::number(world.y(), 'g', 10);
-  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x()) + "," + QString::number(world.y());
-  qDebug() << "VIEWFORM-ClicCoor " << QString::number(world.x(), 'f', 2) + "," + QString::number(world.y(), 'f', 2);
+  qCDebug(lcWorkbenchMaps) << "VIEWFORM-mousePressEvent x " << event->pos().x();
+  qCDebug(lcWorkbenchMaps) << "VIEWFORM-ClicCoor "
+                           << QString::number(world.x(), 'g', 10) + "," + QString::number(world.y(), 'g', 10);
+  qCDebug(lcWorkbenchMaps) << "VIEWFORM-ClicCoor " << QString::number(world.x()) + "," + QString::number(world.y());
+  qCDebug(lcWorkbenchMaps) << "VIEWFORM-ClicCoor "
+                           << QString::number(world.x(), 'f', 2) + "," + QString::number(world.y(), 'f', 2);
   const int id = view->view().identifyRecord(layer, event->pos());
-  qDebug() << "Click on " << id;
+  qCDebug(lcWorkbenchMaps) << "Click on " << id;
 }
 
 void ViewForm::mouseMoveEvent(QMouseEvent* event) {
@@ -90,5 +93,5 @@ void ViewForm::wheelEvent(QWheelEvent* event) {
   MapViewState& state = ShapeView::instance()->view();
   state.zoomAt(p, factor);
   refreshObserver();
-  qDebug() << "Zoom " << static_cast<int>(std::trunc(state.zoomLevel() * 100));
+  qCDebug(lcWorkbenchMaps) << "Zoom " << static_cast<int>(std::trunc(state.zoomLevel() * 100));
 }

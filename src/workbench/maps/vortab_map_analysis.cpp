@@ -17,6 +17,7 @@
 #include "feature_table.h"
 #include "forms/util_forms.h"
 #include "map_field_values.h"
+#include "maps_logging.h"
 #include "output_result.h"
 #include "result_analysis.h"
 #include "shape_source.h"
@@ -165,7 +166,7 @@ QStringList VortabMapAnalysis::resultFields() const {
 
 void VortabMapAnalysis::on_fieldIndexChanged(int index) {
   const int group = cbGroup_->currentData().toInt();
-  qDebug() << "Analysis group" << group;
+  qCDebug(lcWorkbenchMaps) << "Analysis group" << group;
   if (group == LayerAttributes)
     loadLayerField();
   else if (group == ConfiguredEntity)
@@ -201,7 +202,7 @@ void VortabMapAnalysis::loadEntityField(int index) {
   std::shared_ptr<OutputResult> run;
   if (!program.isEmpty()) {
     run = UtilMaps::runProgram(program, &failure);
-    qDebug().noquote() << program;
+    qCDebug(lcWorkbenchMaps).noquote() << program;
   }
   if (!run) {
     UtilForms::showErrorMessage(failure);

@@ -10,6 +10,7 @@
 #include "editor.h"
 #include "main_window.h"
 #include "process_executer.h"
+#include "program_logging.h"
 #include "run_guard.h"
 #include "prompt/ui_prompter.h"
 #include "tfrm_project.h"
@@ -82,10 +83,10 @@ void ExecuteProgramSPC::executeText(const QString& text, const std::shared_ptr<T
     batchCancelled = false;
     // Called only inside executeText below, while this window lives.
     batch->setCallback([this](void*, const TVorExecuteCallbackInfo& info, void*) { return reportProgress(info); });
-    qDebug() << "Before execute ";
+    qCDebug(lcWorkbenchProgram) << "Before execute ";
     main->setBusy(tr("Processing"), true);
     vor::measureTime([&] { batch->executeText(utf8); });
-    qDebug() << "After execute executeprogramspc.cpp";
+    qCDebug(lcWorkbenchProgram) << "After execute executeprogramspc.cpp";
     batch->setCallback(nullptr);
     if (!batchCancelled) {
       if (batchProgress->value() < 100) batchProgress->setValue(100);

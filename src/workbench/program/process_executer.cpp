@@ -7,6 +7,7 @@
 
 #include "forms/util_forms.h"
 #include "main_window.h"
+#include "program_logging.h"
 #include "prompt/ui_prompter.h"
 #include "run_guard.h"
 #include "tfrm_project.h"
@@ -100,7 +101,7 @@ bool ProcessExecuter::compileOnly(const QString& program, const std::shared_ptr<
 
 void ProcessExecuter::execute(const QString& program) {
   const QString dashes(52, QLatin1Char('-'));
-  qDebug().noquote() << dashes << "ProcessExecuter::execute" << program << dashes;
+  qCDebug(lcWorkbenchProgram).noquote() << dashes << "ProcessExecuter::execute" << program << dashes;
   if (program.isEmpty()) {
     UtilForms::showErrorMessage(tr("The executing program is empty"));
     return;
@@ -132,10 +133,11 @@ void ProcessExecuter::runProgram(const QString& program, const std::shared_ptr<T
     session->setCallback([this](void*, int expected, int elapsed, int percent, void*) {
       return reportProgress(expected, elapsed, percent);
     });
-    qDebug().noquote() << "Before execute " << "Language to RUN" << program;
+    qCDebug(lcWorkbenchProgram).noquote() << "Before execute "
+                                          << "Language to RUN" << program;
     main->setBusy(tr("Processing"), true);
     const double seconds = vor::measureTime([&] { session->executeText(utf8, nullptr); });
-    qDebug() << "After execute ProcessExecuter";
+    qCDebug(lcWorkbenchProgram) << "After execute ProcessExecuter";
     if (!cancelRequested) {
       if (dialog->value() < 100) dialog->setValue(100);
       std::cout << "\n\nTime running spc program: " << seconds << "s\n";

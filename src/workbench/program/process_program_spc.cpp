@@ -34,6 +34,7 @@
 #include "main_window.h"
 #include "metric_reporter.h"
 #include "process_executer.h"
+#include "program_logging.h"
 #include "run_guard.h"
 #include "prompt/ui_prompter.h"
 #include "qcode_editor.h"
@@ -473,7 +474,8 @@ void ProcessProgramSPC::enterWorkingFolder() {
   QString folder = TfrmProject::workDir();
   if (folder.isEmpty() && currentEditor != nullptr && !currentEditor->filePathName().isEmpty())
     folder = QFileInfo(currentEditor->filePathName()).absolutePath();
-  if (!folder.isEmpty() && !QDir::setCurrent(folder)) qWarning().noquote() << "Cannot enter the folder" << folder;
+  if (!folder.isEmpty() && !QDir::setCurrent(folder))
+    qCWarning(lcWorkbenchProgram).noquote() << "Cannot enter the folder" << folder;
 }
 
 void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
@@ -499,10 +501,10 @@ void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorS
     session->setCallback([this](void*, int expected, int elapsed, int percent, void*) {
       return reportProgress(expected, elapsed, percent);
     });
-    qDebug() << "Before execute ";
+    qCDebug(lcWorkbenchProgram) << "Before execute ";
     main->setBusy(tr("Processing"), true);
     const double seconds = vor::measureTime([&] { session->executeText(utf8, nullptr); });
-    qDebug() << "After execute ProcessProgramSPC::runText";
+    qCDebug(lcWorkbenchProgram) << "After execute ProcessProgramSPC::runText";
     session->setCallback(nullptr);
     if (!runCancelled) {
       if (runProgress->value() < 100) runProgress->setValue(100);

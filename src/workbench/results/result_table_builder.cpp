@@ -7,6 +7,7 @@
 #include "display_texts.h"
 #include "output_result.h"
 #include "result_key_count.h"
+#include "results_logging.h"
 #include "special_names.h"
 
 namespace {
@@ -235,8 +236,9 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
   table.headerPositions = headerCellPositions(table.headerTexts, table.headerSpans);
   for (std::size_t r = 0; r < table.headerTexts.size(); ++r)
     for (std::size_t c = 0; c < table.headerTexts[r].size(); ++c)
-      qDebug() << "header cell" << table.headerTexts[r][c] << "rows" << table.headerSpans[r][c].second << "columns"
-               << table.headerSpans[r][c].first << "first column" << table.headerPositions[r][c].first;
+      qCDebug(lcWorkbenchResults) << "header cell" << table.headerTexts[r][c] << "rows"
+                                  << table.headerSpans[r][c].second << "columns" << table.headerSpans[r][c].first
+                                  << "first column" << table.headerPositions[r][c].first;
 
   for (const std::string& name : result->getDimensionNames()) table.columnNames << QString::fromStdString(name);
 

@@ -35,6 +35,7 @@
 #include "resultwindow_resources.h"
 #include "result_table_builder.h"
 #include "result_tree_view_context_menu.h"
+#include "results_logging.h"
 #include "sort_order_form.h"
 #include "table_style_form.h"
 #include "tfrm_project.h"
@@ -513,7 +514,7 @@ void ProcessTable::applyTableStyle(int flag, std::vector<std::int32_t> keyVars, 
   std::size_t notApplicable = 0;
   std::size_t missing = 0;
   for (std::size_t k = 0; k < keyVars.size(); ++k) {
-    qDebug() << "column group" << keyVars[k] << "at" << k;
+    qCDebug(lcWorkbenchResults) << "column group" << keyVars[k] << "at" << k;
     if (keyVars[k] == 2) notApplicable = k;
     if (keyVars[k] == 3) missing = k;
   }

@@ -12,6 +12,7 @@
 #include "process_table.h"
 #include "prompt/ui_prompter.h"
 #include "result_writers.h"
+#include "results_logging.h"
 #include "tfrm_project.h"
 #include "vorengine/output.h"
 
@@ -80,7 +81,7 @@ void ProcessTable::on_actionCSV_triggered() {
 }
 
 void ProcessTable::on_actionCSVName_triggered() {
-  qDebug() << "CSV Name";
+  qCDebug(lcWorkbenchResults) << "CSV Name";
   exportTables("CSV (*.csv)", ".csv",
                [](const ResultTable& table, const QString& path) { return exportResultCsv(table, path, true); });
 }

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "settings_logging.h"
+
 AppSettings::AppSettings()
     : documents_(Preferences::documentsFolder()),
       directoryKeys_{"default_directory",
@@ -36,7 +38,7 @@ void AppSettings::setSetting(const QString& key, const QVariant& value) {
 bool AppSettings::hasSetting(const QString& key) { return !native_.value(key).toString().isEmpty(); }
 
 QVariant AppSettings::getStoredValue(const QString& key, const QString& group, const QVariant& defaultValue) {
-  qDebug() << "json settings" << group << key << json_.value(key, group, defaultValue);
+  qCDebug(lcWorkbenchSettings) << "json settings" << group << key << json_.value(key, group, defaultValue);
   return xml_.value(key, group, defaultValue);
 }
 
@@ -56,7 +58,7 @@ QString AppSettings::defaultMapDirectory() {
 }
 
 void AppSettings::addRecentFile(const QString& path, const QString& key, const QString& group) {
-  qDebug() << "json settings" << group << key << json_.value(key, group, QString());
+  qCDebug(lcWorkbenchSettings) << "json settings" << group << key << json_.value(key, group, QString());
   const QString text = xml_.value(key, group, QString()).toString();
   const int limit = getSetting("maxLastFiles", 10).toInt();
   QStringList list = text.split('*');

@@ -6,6 +6,7 @@
 
 #include "prefs/recent_list.h"
 #include "project_state.h"
+#include "settings_logging.h"
 #include "vorengine/dictionary.h"
 
 namespace {
@@ -136,7 +137,8 @@ void TfrmProject::openDictionaryOnly(const QString& path) {
   s.workDir = QDir::currentPath();
   s.resultDir = s.workDir;
   s.dictionaryLocation = path.toStdString();
-  qDebug().noquote() << "Dictionary opened on its own:" << path << "work and result folder:" << s.workDir;
+  qCDebug(lcWorkbenchSettings).noquote() << "Dictionary opened on its own:" << path
+                                         << "work and result folder:" << s.workDir;
 }
 
 ProjectState& projectState() {

@@ -10,6 +10,7 @@
 
 #include "project_state.h"
 #include "res/schemas/qrc_schema.h"
+#include "settings_logging.h"
 #include "tfrm_project.h"
 
 namespace {
@@ -56,7 +57,7 @@ QString childText(const Node& node, const QString& name) {
 void readElementDir(const Node& dir, const QString& folder, QStringList& labels, QStringList& locations) {
   labels.append(childText(dir, "label"));
   locations.append(resolved(folder, childText(dir, "location")));
-  qDebug().noquote() << "elementDir:" << labels.last() << locations.last();
+  qCDebug(lcWorkbenchSettings).noquote() << "elementDir:" << labels.last() << locations.last();
 }
 
 }  // namespace
@@ -69,22 +70,22 @@ void TfrmProject::openLegacyProject(const QString& path) {
   if (!schema.isValid()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    qWarning() << "Error while loading file";
+    qCWarning(lcWorkbenchSettings) << "Error while loading file";
     return;
   }
   const QByteArray bytes = file.readAll();
   QString error;
   if (!schema.validate(bytes, QUrl::fromLocalFile(path).toString(), &error)) {
-    qDebug().noquote() << "instance document is invalid:" << error;
+    qCDebug(lcWorkbenchSettings).noquote() << "instance document is invalid:" << error;
     return;
   }
   const QString folder = QFileInfo(path).absolutePath();
-  qDebug().noquote() << "Current directory:" << QDir::currentPath() << "File Path:" << path << "project folder:"
-                     << folder << "instance document is valid";
+  qCDebug(lcWorkbenchSettings).noquote() << "Current directory:" << QDir::currentPath() << "File Path:" << path
+                                         << "project folder:" << folder << "instance document is valid";
   QXmlStreamReader reader(bytes);
   if (!reader.readNextStartElement()) return;
   const QString id = reader.attributes().value("id").toString();
-  qDebug().noquote() << "Id = " + (id.isEmpty() ? QStringLiteral("noId") : id) << "\n";
+  qCDebug(lcWorkbenchSettings).noquote() << "Id = " + (id.isEmpty() ? QStringLiteral("noId") : id) << "\n";
   Node root;
   readElement(reader, root);
   s.projectFile = path;

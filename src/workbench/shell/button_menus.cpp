@@ -8,6 +8,7 @@
 #include "app_settings.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
+#include "shell_logging.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ NewFileButtonMenu::NewFileButtonMenu(QWidget* parent) : QMenu(parent) {
   connect(addEntry(this, tr("Map Composition")), &QAction::triggered, this, &NewFileButtonMenu::mapComposition);
   addSeparator();
   connect(addEntry(this, tr("Table Style")), &QAction::triggered, this, [this] {
-    qDebug() << "onTableStyle";
+    qCDebug(lcWorkbenchShell) << "onTableStyle";
     UtilForms::showInfoMessage(tr("Table Style clicked - In Construction"));
   });
   connect(addEntry(this, tr("Graph Style")), &QAction::triggered, this, [this] {
-    qDebug() << "onGraphStyle";
+    qCDebug(lcWorkbenchShell) << "onGraphStyle";
     UtilForms::showInfoMessage(tr("Graph Style clicked - In Construction"));
   });
 }

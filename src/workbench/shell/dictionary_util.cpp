@@ -11,6 +11,7 @@
 
 #include "files/util_file.h"
 #include "forms/util_forms.h"
+#include "shell_logging.h"
 #include "util_strings.h"
 #include "vorengine/entity.h"
 #include "vorengine/exception.h"
@@ -172,11 +173,12 @@ QList<TVpVariable*>* DictionaryUtil::getVariablesByEntity(TVpEntity* entity, con
     copy->setPath(dataFilePath(dictionaryFile, source->getPath()));
     for (const ValueLabelElement* element : *source->getValueLabelElementList())
       copy->addValueLabelElement(new ValueLabelElement(element->getCode(), element->getLabel()));
-    qDebug().noquote() << "1. name: " + copy->getName() << "\n2. label: " + copy->getLabel()
-                       << "\n3. group: " + copy->getGroup() << "\n4. alias: "
-                       << "\n5. tag: " + QString::number(copy->getTag()) << "\n7. type: " + copy->getType()
-                       << "\n8. size: " + QString::number(copy->getSize())
-                       << "\n11. documentation: " + copy->getDocumentation();
+    qCDebug(lcWorkbenchShell).noquote() << "1. name: " + copy->getName() << "\n2. label: " + copy->getLabel()
+                                        << "\n3. group: " + copy->getGroup() << "\n4. alias: "
+                                        << "\n5. tag: " + QString::number(copy->getTag())
+                                        << "\n7. type: " + copy->getType()
+                                        << "\n8. size: " + QString::number(copy->getSize())
+                                        << "\n11. documentation: " + copy->getDocumentation();
     copies->append(copy);
   }
   return copies;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "forms/util_forms.h"
+#include "shell_logging.h"
 #include "tvp_variable.h"
 
 namespace {
@@ -71,7 +72,7 @@ QAction* ListViewContextMenu::entry(const QString& text, const QString& icon, co
   return action;
 }
 
-void ListViewContextMenu::onItemClick() { qDebug() << "onItemClick"; }
+void ListViewContextMenu::onItemClick() { qCDebug(lcWorkbenchShell) << "onItemClick"; }
 
 void ListViewContextMenu::onQuickView() { emit quickViewVariable(current); }
 
@@ -89,17 +90,17 @@ void ListViewContextMenu::move(int step) {
 }
 
 void ListViewContextMenu::onMoveUp() {
-  qDebug() << "onMoveUp";
+  qCDebug(lcWorkbenchShell) << "onMoveUp";
   move(-1);
 }
 
 void ListViewContextMenu::onMoveDown() {
-  qDebug() << "onMoveDown";
+  qCDebug(lcWorkbenchShell) << "onMoveDown";
   move(1);
 }
 
 void ListViewContextMenu::onCut() {
-  qDebug() << "onCut";
+  qCDebug(lcWorkbenchShell) << "onCut";
   QItemSelectionModel* selection = view->selectionModel();
   QAbstractItemModel* model = view->model();
   if (selection == nullptr || model == nullptr) return;
@@ -120,7 +121,7 @@ void ListViewContextMenu::onCut() {
 void ListViewContextMenu::cutFromList(const QModelIndexList&, QList<TVpVariable*>*) {}
 
 void ListViewContextMenu::onPaste() {
-  qDebug() << "onPaste";
+  qCDebug(lcWorkbenchShell) << "onPaste";
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (data == nullptr || data->formats().isEmpty()) return;
   QAbstractItemModel* model = view->model();
@@ -142,6 +143,6 @@ void ListViewContextMenu::onPaste() {
 void ListViewContextMenu::onDelete() {
   const QModelIndex index = view->currentIndex();
   const TVpVariable* variable = index.isValid() ? list->value(index.row()) : nullptr;
-  qDebug() << "onDelete" << (variable != nullptr ? variable->getName() : QString());
+  qCDebug(lcWorkbenchShell) << "onDelete" << (variable != nullptr ? variable->getName() : QString());
   if (index.isValid()) emit deleteViewVariable(index);
 }

@@ -22,6 +22,7 @@
 #include "prefs/config_dialog.h"
 #include "ribbon/tab_toolbar.h"
 #include "settings/languages_dialog.h"
+#include "shell_logging.h"
 #include "tfrm_project.h"
 #include "tvp_variable.h"
 #include "vorengine/engine.h"
@@ -123,10 +124,14 @@ void MainWindow::setBusy(const QString& message, bool busy) {
 void MainWindow::addLeftDockWidget(QDockWidget* dock) {
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   if (!hasDockWidget("Dictionary")) return;
-  const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+  // Only docks the layout holds can be sized, and only with one proportion each: with more than
+  // two the layout keeps the sizes it gave them.
+  QList<QDockWidget*> docks;
+  for (QDockWidget* dock : findChildren<QDockWidget*>())
+    if (dockWidgetArea(dock) != Qt::NoDockWidgetArea) docks << dock;
   if (docks.size() == 1)
     resizeDocks(docks, {1}, Qt::Vertical);
-  else
+  else if (docks.size() == 2)
     resizeDocks(docks, {1, 1}, Qt::Vertical);
 }
 
@@ -327,10 +332,10 @@ bool MainWindow::askSaveDictionary() {
     return true;
   if (!UtilForms::displayYesNoMessageBox(this, tr("Save Dictionary"),
                                          tr("Do you want to save the changes in the dictionary?"))) {
-    qDebug() << "Yes was *not* clicked";
+    qCDebug(lcWorkbenchShell) << "Yes was *not* clicked";
     return true;
   }
-  qDebug() << "Yes was clicked";
+  qCDebug(lcWorkbenchShell) << "Yes was clicked";
   return controller->saveDictionary();
 }
 
@@ -366,7 +371,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange || languageManager_ == nullptr) return;
   const QString language = languageManager_->currentLanguage();
   if (language == language_) return;
-  qDebug() << "Interface language now" << language;
+  qCDebug(lcWorkbenchShell) << "Interface language now" << language;
   language_ = language;
   if (languageManager_->loadLanguage(language)) languageManager_->setLanguage(language);
   // The title, built from the program's name and revision, is no text of the catalogues.

@@ -132,6 +132,23 @@ class AdminAppShellTest : public QObject {
     QVERIFY(window_->configDialog() != nullptr && window_->configDialog() != dialog);
   }
 
+  // Under the fonts the system has, each page's label shows whole below its icon, inside the list.
+  void thePageListShowsWholeLabels() {
+    window_->doOpenPreferencesDlg();
+    ConfigDialog* dialog = window_->configDialog();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QListWidget* list = dialog->pageList();
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+      const QRect rect = list->visualRect(list->model()->index(row, 0));
+      const QString text = list->item(row)->text();
+      QVERIFY2(metrics.horizontalAdvance(text) <= rect.width(), qPrintable(text));
+      QVERIFY2(rect.height() >= list->iconSize().height() + metrics.height(), qPrintable(text));
+      QVERIFY2(list->viewport()->rect().contains(rect), qPrintable(text));
+    }
+  }
+
   // The Process and Advanced pages are inert: fixed values, shown again on every opening.
   void inertPagesShowTheirFixedValuesEachTime() {
     for (int opening = 0; opening < 2; ++opening) {

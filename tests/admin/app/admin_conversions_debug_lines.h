@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "diagnostics.h"
+
 namespace adminconversions {
 
 class DebugLines {
@@ -30,6 +32,7 @@ class DebugLines {
     if (type == QtDebugMsg) sink() << message;
   }
 
+  vortest::gui::ProgramDebugLines categories;
   QtMessageHandler previous;
 };
 

@@ -9,6 +9,7 @@
 
 #include "admin_creation_fixture.h"
 #include "command.h"
+#include "diagnostics.h"
 #include "gui_test_main.h"
 #include "report_create_bdd.h"
 #include "run_create_finish_page.h"
@@ -33,6 +34,7 @@ void capture(QtMsgType type, const QMessageLogContext&, const QString& message) 
 
 // The debug messages written while `action` runs, one per line, with what changes between runs masked.
 QString logOf(const std::function<void()>& action, const ScratchDir& scratch) {
+  const vortest::gui::ProgramDebugLines debugOn;
   QStringList lines;
   captured = &lines;
   const QtMessageHandler previous = qInstallMessageHandler(capture);

@@ -10,12 +10,12 @@
 #include <QtTest/QtTest>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "diagnostics.h"
 #include "dictionary_validation.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
@@ -53,37 +53,6 @@ template <typename Worker>
 Worker* launch(const QString& path, Probe& probe) {
   return launchDictionaryValidation<Worker>(path, &probe, &Probe::finishedValidation, &Probe::finishedHiloError);
 }
-
-// What the standard error stream received while it was redirected.
-class StderrCapture {
- public:
-  explicit StderrCapture(const QString& path) : path_(path) {
-    saved_ = dup(STDERR_FILENO);
-    const int target = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(target, STDERR_FILENO);
-    close(target);
-  }
-  ~StderrCapture() { restore(); }
-  StderrCapture(const StderrCapture&) = delete;
-  StderrCapture& operator=(const StderrCapture&) = delete;
-
-  QByteArray text() {
-    restore();
-    QFile file(path_);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
- private:
-  void restore() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
-  QString path_;
-  int saved_ = -1;
-};
 
 // A socket listening on the loopback, to learn whether anything tried to fetch from it.
 class LoopbackListener {
@@ -200,7 +169,7 @@ class DownloadWorkersTest : public QObject {
   }
 
   void anUnreadableFileIsRefusedOnceAndSaysSo() {
-    StderrCapture capture(work.filePath("stderr.txt"));
+    vortest::gui::StandardErrorCapture capture(work.filePath("stderr.txt"));
     const QStringList answers = answersOf(work.filePath("absent.dicx"), false);
     const QByteArray text = capture.text();
     QCOMPARE(answers, QStringList{"validated false"});

@@ -45,3 +45,4 @@ add_dependencies(admin_admin_lookups_report_test censusgen vxapp)
 add_dependencies(admin_admin_creation_road_test csvfeed)
 # The creation road over the generated census's CSPro, CSV and SPSS sources, against the console.
 add_dependencies(admin_admin_creation_sources_road_test censusgen vxapp csvfeed spssfeed)
+add_dependencies(admin_admin_quiet_run_test csvfeed)

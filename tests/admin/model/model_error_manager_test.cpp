@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "thrower/error_thrower.h"
+#include "diagnostics.h"
 #include "gui_test_main.h"
 #include "model/format_message.h"
 #include "model/vp_error_manager.h"
@@ -102,6 +103,7 @@ class ErrorManagerTest : public QObject {
   }
 
   void onlyAMessageWritesTheDebugLine() {
+    const vortest::gui::ProgramDebugLines debugOn;
     debugLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectDebug);
     { const VpErrorManager quiet("TCSPro", 13); }

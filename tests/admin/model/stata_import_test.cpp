@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "diagnostics.h"
 #include "gui_test_main.h"
 #include "model/generic_field.h"
 #include "model/stata_data_import.h"
@@ -132,6 +133,7 @@ class StataImportTest : public QObject {
     const QString path = QString::fromStdString(dir_.path("absent.dta"));
     TSTATADataImport importer(path);
     std::unique_ptr<QStringList> names;
+    const vortest::gui::ProgramDebugLines debugOn;
     const QByteArray printed = standardOutputOf([&] { names.reset(importer.selectLayoutSource()); });
     QVERIFY(names->isEmpty());
     // QtTest also sends the debug log there, the importer's debug line among it.

@@ -9,9 +9,11 @@ vorx_add_qt_test(admin ${CMAKE_CURRENT_LIST_DIR} LINK model_VorAdmin vor_admin_t
 target_link_libraries(admin_model_report_run_creation_test PRIVATE vorenginex)
 # The error object is internal to the library: its test compiles its own copy, and a small
 # library of its own throws one across a module boundary as the importers do.
-target_sources(admin_model_error_manager_test PRIVATE ${CMAKE_SOURCE_DIR}/src/admin/model/vp_error_manager.cpp)
+target_sources(admin_model_error_manager_test PRIVATE ${CMAKE_SOURCE_DIR}/src/admin/model/vp_error_manager.cpp
+                                                      ${CMAKE_SOURCE_DIR}/src/admin/model/model_logging.cpp)
 add_library(admin_model_error_thrower SHARED ${CMAKE_CURRENT_LIST_DIR}/thrower/error_thrower.cpp
-                                             ${CMAKE_SOURCE_DIR}/src/admin/model/vp_error_manager.cpp)
+                                             ${CMAKE_SOURCE_DIR}/src/admin/model/vp_error_manager.cpp
+                                             ${CMAKE_SOURCE_DIR}/src/admin/model/model_logging.cpp)
 set_target_properties(admin_model_error_thrower PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 target_link_libraries(admin_model_error_thrower PRIVATE model_VorAdmin vor_warnings)
 target_link_libraries(admin_model_error_manager_test PRIVATE admin_model_error_thrower)

@@ -1,5 +1,6 @@
 # Support of the desktop programs' tests (QtTest): the scripted prompter, the test main, the
-# engine and fixture functions, the screenshot function and the source check.
+# engine and fixture functions, the screenshot function, the source check and the capture of
+# diagnostics.
 set(_gui_support ${CMAKE_CURRENT_LIST_DIR})
 add_library(vor_gui_test_support STATIC
   ${_gui_support}/scripted_prompter.cpp
@@ -9,7 +10,8 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/source_check.cpp
   ${_gui_support}/shape_fixtures.cpp
   ${_gui_support}/zip_member.cpp
-  ${_gui_support}/pdf_text.cpp)
+  ${_gui_support}/pdf_text.cpp
+  ${_gui_support}/diagnostics.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
 target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB libzip::zip vor_warnings)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "diagnostics.h"
 #include "tvp_entity.h"
 #include "tvp_variable.h"
 
@@ -68,6 +69,9 @@ class DebugLines {
   DebugLines();
   ~DebugLines();
   QStringList lines() const;
+
+ private:
+  vortest::gui::ProgramDebugLines categories_;
 };
 
 }  // namespace dictfixture

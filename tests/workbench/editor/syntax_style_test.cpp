@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QtTest/QtTest>
 
+#include "diagnostics.h"
 #include "editor_resources.h"
 #include "gui_test_main.h"
 #include "qsyntax_style.h"
@@ -95,6 +96,7 @@ class SyntaxStyleTest : public QObject {
 
   void readingRules() {
     QSyntaxStyle style;
+    const vortest::gui::ProgramDebugLines debugOn;
     QTest::ignoreMessage(QtDebugMsg, "Unknown underline value Zigzag");
     QVERIFY(style.loadXml(R"(<style-scheme version="1.0" name="Rules">
         <style name="Twice" foreground="#111111" italic="true"/>

@@ -55,7 +55,9 @@ class ConfigDialogTest : public QObject {
     }
     QCOMPARE(dialog->pageStack()->currentIndex(), 0);
     QCOMPARE(dialog->windowTitle(), QString("Vorx Preferences"));
-    QCOMPARE(dialog->pageList()->minimumHeight(), 576);
+    // At least the six pages' 576, more where the font makes the items taller.
+    QCOMPARE(dialog->pageStack()->minimumHeight(), 576);
+    QVERIFY(dialog->pageList()->minimumHeight() >= 576);
 
     dialog->pageList()->setCurrentRow(3);
     QCOMPARE(dialog->pageStack()->currentIndex(), 3);
@@ -63,6 +65,22 @@ class ConfigDialogTest : public QObject {
     QCOMPARE(dialog->pageStack()->currentIndex(), 5);
     dialog->changePage(nullptr, nullptr);
     QCOMPARE(dialog->pageStack()->currentIndex(), 5);
+  }
+
+  // Under the fonts the system has, each page's label shows whole below its icon, inside the list.
+  void thePageListShowsWholeLabels() {
+    std::unique_ptr<ConfigDialog> dialog(newWorkbenchConfigDialog());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QListWidget* list = dialog->pageList();
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+      const QRect rect = list->visualRect(list->model()->index(row, 0));
+      const QString text = list->item(row)->text();
+      QVERIFY2(metrics.horizontalAdvance(text) <= rect.width(), qPrintable(text));
+      QVERIFY2(rect.height() >= list->iconSize().height() + metrics.height(), qPrintable(text));
+      QVERIFY2(list->viewport()->rect().contains(rect), qPrintable(text));
+    }
   }
 
   void choosingSpanishSwitchesTheLanguageLive() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "admin_logging.h"
 #include "business/admin_globals.h"
 #include "data_source_layout.h"
 #include "model/data_import.h"
@@ -87,7 +88,7 @@ void AppProperties::on_SelectedField(TVpSourceField* sourceField) {
 }
 
 void AppProperties::on_AppmsgReferedFields(QString text) {
-  qDebug() << "AppProperties" << text;
+  qCDebug(lcAdminDataSources) << "AppProperties" << text;
   emit displayMsgStatusBar(text);
 }
 
@@ -102,7 +103,7 @@ void AppProperties::resizeEvent(QResizeEvent* event) {
 }
 
 void AppProperties::closeEvent(QCloseEvent* event) {
-  qDebug() << "AppProperties closeEvent";
+  qCDebug(lcAdminDataSources) << "AppProperties closeEvent";
   event->accept();
 }
 

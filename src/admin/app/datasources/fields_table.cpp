@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "admin_logging.h"
 #include "business/dataset_properties_fields_model.h"
 #include "business/variables_dataset_proxy_model.h"
 #include "data_set_properties_context_menu.h"
@@ -85,11 +86,11 @@ void FieldsTable::onCustomMenuRequested(const QPoint& pos) {
 }
 
 void FieldsTable::on_SelectedField(TVpSourceField* field) {
-  qDebug() << "FieldsTable selected field" << (field != nullptr ? field->name : QString());
+  qCDebug(lcAdminDataSources) << "FieldsTable selected field" << (field != nullptr ? field->name : QString());
   emit selectedField(field);
 }
 
 void FieldsTable::onTablemsgReferedFields(const QString& text) {
-  qDebug() << "FieldsTable" << text;
+  qCDebug(lcAdminDataSources) << "FieldsTable" << text;
   emit tablemsgReferedFields(text);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "admin_logging.h"
 #include "files/util_file.h"
 #include "prompt/ui_prompter.h"
 
@@ -55,7 +56,7 @@ bool VariableFilePickUp::namesFile(const QString& path) {
 }
 
 void VariableFilePickUp::on_buttonDataFileClick() {
-  qDebug() << "LAST INTERNO " << startDirectory_;
+  qCDebug(lcAdminDataSources) << "LAST INTERNO " << startDirectory_;
   PromptFile request;
   request.parent = this;
   request.caption = tr("Open");

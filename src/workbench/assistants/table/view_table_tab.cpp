@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assistants_logging.h"
 #include "dictionary_util.h"
 #include "forms/util_forms.h"
 #include "quoted_text.h"
@@ -82,7 +83,7 @@ void ViewTableTab::on_btnClear() { variableList_->clearList(); }
 
 void ViewTableTab::on_cbTextChanged(const QString& text) {
   TVpEntity* entity = rootEntity_ != nullptr ? DictionaryUtil().findEntityByName(text, rootEntity_) : nullptr;
-  qDebug() << text << (entity != nullptr ? entity->getName() : QString());
+  qCDebug(lcWorkbenchAssistants) << text << (entity != nullptr ? entity->getName() : QString());
   variableList_->setEntity(entity);
   on_btnClear();
 }

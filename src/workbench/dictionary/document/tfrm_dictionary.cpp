@@ -15,6 +15,7 @@
 
 #include "app_settings.h"
 #include "closable_qdocked_widget.h"
+#include "dictionary_logging.h"
 #include "dictionary_tree_model.h"
 #include "dock_sizes.h"
 #include "filedialog/vortab_file_dialog.h"
@@ -117,7 +118,7 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
       mainWindow_->setBusy(tr("Dictionary Loaded"), false);
       return;
     } catch (const std::exception& error) {
-      qDebug().noquote() << "Dictionary not read:" << error.what();
+      qCDebug(lcWorkbenchDictionary).noquote() << "Dictionary not read:" << error.what();
     }
   }
   if (variablesDock_) variablesDock_->close();
@@ -296,7 +297,9 @@ void TfrmDictionary::on_entityChanged(TVpEntity* entity) {
   if (properties_ && entity != nullptr && entity == selectedEntity_) properties_->showEntityProperties(entity);
 }
 
-void TfrmDictionary::on_visibilityVariableTabChange(bool visibility) { qDebug() << "VISIBLE " << visibility; }
+void TfrmDictionary::on_visibilityVariableTabChange(bool visibility) {
+  qCDebug(lcWorkbenchDictionary) << "VISIBLE " << visibility;
+}
 
 bool TfrmDictionary::isDirty() const { return dirty_ || (properties_ && properties_->isModified()); }
 

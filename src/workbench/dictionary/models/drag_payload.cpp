@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "dictionary_logging.h"
 #include "tvp_entity.h"
 #include "tvp_variable.h"
 
@@ -179,7 +180,7 @@ TVpVariable* DragPayloadReader::read(const QString& text) const {
     else if (key == "level") record->setLevel(integer(value));
     else continue;
     const QString label = debugLabel(debug_, key);
-    if (!label.isEmpty()) qDebug().noquote() << label << ::text(value).trimmed();
+    if (!label.isEmpty()) qCDebug(lcWorkbenchDictionary).noquote() << label << ::text(value).trimmed();
   }
   return record.release();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary_logging.h"
 #include "drag_payload.h"
 
 FlatVariableListModel::FlatVariableListModel(QObject* parent, const QList<TVpVariable*>* items)
@@ -92,7 +93,7 @@ bool FlatVariableListModel::appendAnnounced(const QModelIndex& parent) {
 }
 
 bool FlatVariableListModel::takeOutRows(int row, int count) {
-  qDebug() << "Removing rows";
+  qCDebug(lcWorkbenchDictionary) << "Removing rows";
   // Only rows that exist are announced and taken out.
   const int last = qMin(row + count, items_.size()) - 1;
   if (row < 0 || last < row) return true;

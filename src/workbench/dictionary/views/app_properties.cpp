@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "dictionary_logging.h"
 #include "help_tool_bar.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
@@ -54,7 +55,7 @@ void AppProperties::on_bHelp_clicked() {
 void AppProperties::on_PathChanged(QString) {}
 
 void AppProperties::on_AppmsgReferedFields(QString message) {
-  qDebug() << "approperties - on_AppmsgReferedFields " << message;
+  qCDebug(lcWorkbenchDictionary) << "approperties - on_AppmsgReferedFields " << message;
   emit displayMsgStatusBar(message);
 }
 

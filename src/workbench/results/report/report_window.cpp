@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "res_table_delegate.h"
+#include "results_logging.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void ReportWindow::writeHeaderGrid(const ResultTable& table, int offset, bool lo
       tableWidget->setItem(currentRow, column, item);
       if (rows > 1 || columns > 1) tableWidget->setSpan(currentRow, column, rows, columns);
       if (columns <= 1) tableWidget->resizeColumnToContents(column);
-      if (log) qDebug() << "report header" << text << "at column" << column;
+      if (log) qCDebug(lcWorkbenchResults) << "report header" << text << "at column" << column;
     }
     tableWidget->setRowHeight(currentRow, kRowHeight);
   }

@@ -1,0 +1,3 @@
+#include "model/model_logging.h"
+
+Q_LOGGING_CATEGORY(lcAdminModel, "vortab.admin.model", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "assistants_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchAssistants, "vortab.workbench.assistants", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "charts_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchCharts, "vortab.workbench.charts", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "dictionary_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchDictionary, "vortab.workbench.dictionary", QtWarningMsg)

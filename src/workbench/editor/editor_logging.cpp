@@ -1,0 +1,3 @@
+#include "editor_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchEditor, "vortab.workbench.editor", QtWarningMsg)

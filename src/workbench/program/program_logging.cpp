@@ -1,0 +1,3 @@
+#include "program_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchProgram, "vortab.workbench.program", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "results_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchResults, "vortab.workbench.results", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "shell_logging.h"
+
+Q_LOGGING_CATEGORY(lcWorkbenchShell, "vortab.workbench.shell", QtWarningMsg)
