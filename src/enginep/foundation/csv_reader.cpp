@@ -78,6 +78,8 @@ bool CsvReader::readRow(std::vector<std::string>& fields) {
       if (pos_ == end_ && !fill()) {
         fields.assign(1, "\r");
         rowLine_ = line_;
+        width_ = 1;
+        widthDiffers_ = !format_.anyWidth && format_.header && columns_.size() != 1;
         return true;
       }
       if (buffer_[pos_] == '\n') continue;

@@ -93,6 +93,23 @@ TEST(CsvReader, ABoundKeepsARowWithinWhatItsFieldsMayHold) {
   EXPECT_FALSE(reader.next(row));
 }
 
+// A lone carriage return closing the file is a row of one field, and its width is that row's, not
+// the one before it.
+TEST(CsvReader, AClosingCarriageReturnIsARowOfItsOwnWidth) {
+  ScratchDir dir;
+  vor::CsvFormat format;
+  format.anyWidth = false;
+  vor::CsvReader reader(dir.write("cr.csv", "a,b\n1,2,3\n\r"), format);
+  std::vector<std::string> row;
+  ASSERT_TRUE(reader.next(row));
+  EXPECT_EQ(reader.width(), 3u);
+  ASSERT_TRUE(reader.next(row));
+  EXPECT_EQ(row, std::vector<std::string>{"\r"});
+  EXPECT_EQ(reader.width(), 1u);
+  EXPECT_TRUE(reader.widthDiffers());
+  EXPECT_FALSE(reader.next(row));
+}
+
 TEST(CsvReader, LongFileAcrossBuffers) {
   std::string bytes;
   for (int i = 0; i < 20000; ++i) bytes += std::to_string(i) + ",\"q" + std::to_string(i) + "\"\"\r\n\"\r\n";
