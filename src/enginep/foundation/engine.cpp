@@ -67,8 +67,8 @@ void init(std::shared_ptr<TVorConfig> configuration) {
 }
 
 void destroy() {
-  logAndFlush("stopping the worker pool");
-  stopWorkerPool();
+  // The pool starts with the first parallel work: a run that had none has none to stop.
+  if (stopWorkerPool()) logAndFlush("stopped the worker pool");
   logAndFlush("destroying dataset registry");
   logAndFlush("destroying datasource registry");
   datasourceRegisterClear();

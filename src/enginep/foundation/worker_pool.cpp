@@ -22,12 +22,13 @@ std::shared_ptr<col::WorkerPool> workerPool() {
   return pool;
 }
 
-void stopWorkerPool() {
+bool stopWorkerPool() {
   std::shared_ptr<col::WorkerPool> stopped;
   {
     const std::lock_guard lock(poolMutex);
     stopped.swap(pool);
   }
+  return stopped != nullptr;
 }
 
 }  // namespace vor

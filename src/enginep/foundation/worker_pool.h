@@ -7,8 +7,9 @@
 namespace vor {
 
 // The engine's one worker pool, started at its first use with TVorConfig::threads() workers (one
-// without a configuration) and stopped by vor::destroy. Holders keep it alive past that.
+// without a configuration) and stopped by vor::destroy. Holders keep it alive past that. Stopping
+// answers whether a pool had been started.
 std::shared_ptr<col::WorkerPool> workerPool();
-void stopWorkerPool();
+bool stopWorkerPool();
 
 }  // namespace vor

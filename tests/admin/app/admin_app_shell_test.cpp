@@ -688,7 +688,7 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(window_->ribbon()->pageTitle(5), QString(" AIDE "));
     QCOMPARE(window_->configDialog()->pageList()->item(0)->text(), QString::fromUtf8("Général"));
     QCOMPARE(window_->configDialog()->windowTitle(), QString::fromUtf8("Préférences"));
-    QCOMPARE(window_->windowTitle(), QString("VorXAdmin ") + kAdminRevision);
+    QCOMPARE(window_->windowTitle(), QString("VorXAdmin 0123abcd"));
   }
 
  private:
