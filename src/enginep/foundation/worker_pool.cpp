@@ -1,7 +1,10 @@
 #include "foundation/worker_pool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <mutex>
+#include <new>
 
 #include "vorengine/config.h"
 
@@ -10,9 +13,19 @@ namespace vor {
 namespace {
 std::mutex poolMutex;
 std::shared_ptr<col::WorkerPool> pool;
+
+// A child of fork() has none of the pool's threads: it forgets the pool without stopping it (there
+// is nothing to join) and starts its own at its first parallel work. The lock may have been held by
+// a thread that the child does not have, so it starts afresh too.
+void forgetPoolInChild() {
+  new (&poolMutex) std::mutex;
+  new std::shared_ptr<col::WorkerPool>(std::move(pool));
+}
 }  // namespace
 
 std::shared_ptr<col::WorkerPool> workerPool() {
+  static const int forkHandler = pthread_atfork(nullptr, nullptr, forgetPoolInChild);
+  (void)forkHandler;
   const std::lock_guard lock(poolMutex);
   if (!pool) {
     const auto configuration = config();

@@ -199,6 +199,11 @@ class DatabaseReplacement : public vortest::ToolsTest {
           // A failure after the new container came in only concerns tidying up.
           EXPECT_EQ(state, after);
           EXPECT_EQ(listing(folder), newFiles);
+        } else if (state == after && (fault.step == FileStep::sync || fault.step == FileStep::open)) {
+          // The new database came in but its folder could not be made durable (opened and
+          // flushed): that is reported as a failure, with the new database whole.
+          EXPECT_EQ(status, 1);
+          EXPECT_EQ(listing(folder), newFiles);
         } else {
           EXPECT_EQ(status, 1);
           EXPECT_EQ(state, before);
