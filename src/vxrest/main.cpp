@@ -84,7 +84,6 @@ int runServer(int argc, char** argv) {
 
   TRestHttpServer& http = httpServer();
   http.set_default_headers({{"vorengine", vor::version()}});
-  boundAllocator();
   const unsigned workers = workerCount(std::thread::hardware_concurrency());
   logInfo("Running a thread pool with {} threads", workers);
   limitConcurrentExecutes(workers);
@@ -116,6 +115,9 @@ int runServer(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The allocator reads its arena settings while threads pick their arenas: they are set before
+  // the first thread (the log's, the Ctrl+C listener's) exists.
+  boundAllocator();
   try {
     setupLogger();
   } catch (const std::exception& e) {
