@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
-#include "../../gui/builders/expression_builder_fixture.h"
+#include "../../../gui/builders/expression_builder_fixture.h"
 #include "admin_builders_fixture.h"
 #include "admin_expression_builder.h"
 #include "builders/func_tool_button.h"

@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <QtTest/QtTest>
 
-#include "../../gui/builders/expression_builder_fixture.h"
+#include "../../../gui/builders/expression_builder_fixture.h"
 #include "admin_builders_fixture.h"
 #include "admin_resources.h"
 #include "admin_expression_builder.h"
