@@ -5,7 +5,6 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
-#include "main_window.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {

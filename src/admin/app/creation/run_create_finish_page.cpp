@@ -25,7 +25,7 @@
 #include "creation_validation.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/config.h"
 #include "model/dto_report_run_creation.h"
 #include "model/tvp_entity.h"
@@ -70,10 +70,10 @@ RunCreateFinishPage::RunCreateFinishPage(QWidget* parent)
   connect(this, &RunCreateFinishPage::callValidateDictionaryConfig, this,
           &RunCreateFinishPage::validateDictionaryConfig);
   // The run reads the project from disk: it saves it first, synchronously.
-  if (MainWindow* window = MainWindow::registeredInstance()) {
-    connect(this, &RunCreateFinishPage::callSaveProjectJson, window, &MainWindow::saveProjectJson,
+  if (AdminHost* window = AdminHost::current()) {
+    connect(this, &RunCreateFinishPage::callSaveProjectJson, window, &AdminHost::saveProjectJson,
             Qt::DirectConnection);
-    connect(this, &RunCreateFinishPage::callSaveAsProjectJson, window, &MainWindow::saveAsProjectJson,
+    connect(this, &RunCreateFinishPage::callSaveAsProjectJson, window, &AdminHost::saveAsProjectJson,
             Qt::DirectConnection);
   }
 }
@@ -221,7 +221,7 @@ void RunCreateFinishPage::openReport(std::shared_ptr<TVorDataset> report) {
     Config* old = AdminGlobals::getConfigCreation();
     AdminGlobals::setConfigCreation(new Config());
     freeConfig(old);
-    if (MainWindow* window = MainWindow::registeredInstance()) window->closeRunCreationForm();
+    if (AdminHost* window = AdminHost::current()) window->closeRunCreationForm();
   } catch (const std::exception& error) {
     qCDebug(lcAdminCreation) << "The creation report could not be opened:" << error.what();
     UtilForms::showErrorMessage(tr("The database was created, but its report could not be opened: %1")

@@ -8,7 +8,7 @@
 #include "business/admin_globals.h"
 #include "keep_inside.h"
 #include "creation_entities.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/tvp_entity.h"
 #include "run_create_data_source_page.h"
 #include "report_create_bdd.h"  // completes the finish page's report pointer
@@ -68,7 +68,7 @@ void Runcreation::accept() {
 
 void Runcreation::moveEvent(QMoveEvent* event) {
   QWizard::moveEvent(event);
-  const MainWindow* window = MainWindow::registeredInstance();
+  const AdminHost* window = AdminHost::current();
   if (window == nullptr) return;
   const QPoint target = keepInside(QRect(event->pos(), size()), QRect(window->pos(), window->size()), 10);
   if (target != event->pos()) move(target);

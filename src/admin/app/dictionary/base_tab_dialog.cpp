@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "keep_inside.h"
-#include "main_window.h"
+#include "admin_host.h"
 
 BaseTabDialog::BaseTabDialog(QWidget* parent) : QDialog(parent) {}
 
 void BaseTabDialog::moveEvent(QMoveEvent* event) {
   QDialog::moveEvent(event);
-  const MainWindow* window = MainWindow::registeredInstance();
+  const AdminHost* window = AdminHost::current();
   if (window == nullptr) return;
   const QPoint target = keepInside(QRect(event->pos(), size()), QRect(window->pos(), window->size()), 10);
   if (target != event->pos()) move(target);

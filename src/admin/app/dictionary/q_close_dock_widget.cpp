@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 
 #include "business/admin_globals.h"
-#include "main_window.h"
+#include "admin_host.h"
 
 QCloseDockWidget::QCloseDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
 
 void QCloseDockWidget::closeEvent(QCloseEvent* event) {
-  MainWindow* window = MainWindow::registeredInstance();
+  AdminHost* window = AdminHost::current();
   if (window != nullptr && !window->settleUnsavedChanges(windowTitle())) {
     event->ignore();
     return;

@@ -11,15 +11,15 @@
 #include "documentation_tab.h"
 #include "entity_snapshot.h"
 #include "general_tab.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/tvp_entity.h"
 #include "prompt/ui_prompter.h"
 
 TabDialogEntityProperties::TabDialogEntityProperties(QWidget* parent, TVpEntity* entity)
     : BaseTabDialog(parent), entityBackup_(new TVpEntity()), entity_(entity) {
-  if (MainWindow* window = MainWindow::registeredInstance())
+  if (AdminHost* window = AdminHost::current())
     connect(this, &TabDialogEntityProperties::signalChangeFlagSaveDictionary, window,
-            &MainWindow::slotUpdateFlagSaveDictionary);
+            &AdminHost::slotUpdateFlagSaveDictionary);
   // The snapshot shares the entity's lists: free its own empty ones first.
   delete entityBackup_->getChildren();
   delete entityBackup_->getVariables();

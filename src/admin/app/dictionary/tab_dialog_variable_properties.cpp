@@ -11,7 +11,7 @@
 #include "data_source_variable_tab.h"
 #include "documentation_variable_tab.h"
 #include "general_variablel_tab.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/tvp_variable.h"
 #include "project_objects.h"
 #include "prompt/ui_prompter.h"
@@ -19,9 +19,9 @@
 
 TabDialogVariableProperties::TabDialogVariableProperties(QWidget* parent, TVpVariable* variable)
     : BaseTabDialog(parent), variableBackup_(new TVpVariable()), variable_(variable) {
-  if (MainWindow* window = MainWindow::registeredInstance())
+  if (AdminHost* window = AdminHost::current())
     connect(this, &TabDialogVariableProperties::signalChangeFlagSaveDictionary, window,
-            &MainWindow::slotUpdateFlagSaveDictionary);
+            &AdminHost::slotUpdateFlagSaveDictionary);
   keeper_.copyFields(*variable_, *variableBackup_);
 
   tabWidget_ = new QTabWidget(this);

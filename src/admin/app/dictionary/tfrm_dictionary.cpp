@@ -20,10 +20,9 @@
 #include "business/dictionary_tree_model.h"
 #include "business/process_dictionary_business.h"
 #include "business/project_file_reader.h"
-#include "data_set_tool_bar.h"
 #include "dictionary_extend_tree_view.h"
 #include "lookup_table_properties.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/tvp_entity.h"
 #include "model/util_strings.h"
 #include "prompt/ui_prompter.h"
@@ -45,7 +44,7 @@ TVpEntity* entityAt(const QModelIndex& index) {
 
 }  // namespace
 
-TfrmDictionary::TfrmDictionary(MainWindow* window)
+TfrmDictionary::TfrmDictionary(AdminHost* window)
     : QObject(window),
       window_(window),
       commands_(&publishedRoot),
@@ -54,8 +53,6 @@ TfrmDictionary::TfrmDictionary(MainWindow* window)
   connectTreeSignals();
   connect(this, &TfrmDictionary::signalKeyPress, this, &TfrmDictionary::viewProperties2);
   connect(treeView_, &DictionaryExtendTreeView::signalKeyPress, this, &TfrmDictionary::signalKeyPress);
-  if (window_ != nullptr && window_->dataSetToolBar() != nullptr)
-    connect(this, &TfrmDictionary::callCspro, window_->dataSetToolBar(), &DataSetToolBar::onConnectCsPro);
 }
 
 TfrmDictionary::~TfrmDictionary() {

@@ -24,7 +24,7 @@ class QLineEdit;
 class VariableDiccionaryModel;
 class VariablesDictionaryProxyModel;
 class VariablesExtendTableView;
-class MainWindow;
+class AdminHost;
 class QCloseDockWidget;
 class QMenu;
 class QItemSelection;
@@ -35,7 +35,7 @@ class TfrmDictionary : public QObject {
   Q_OBJECT
 
  public:
-  explicit TfrmDictionary(MainWindow* window);
+  explicit TfrmDictionary(AdminHost* window);
   ~TfrmDictionary() override;
 
   // A new dictionary: the root entity "...New" and the dock "Dictionary".
@@ -149,7 +149,7 @@ class TfrmDictionary : public QObject {
   TVpVariable* currentVariable() const;
   void afterVariableEdit(bool changed);
 
-  QPointer<MainWindow> window_;
+  QPointer<AdminHost> window_;
   EntityTreeCommands commands_;
   QPointer<DictionaryExtendTreeView> treeView_;
   QPointer<dictionaryTreeModel> treeModel_;

@@ -12,7 +12,7 @@
 #include "cspro_set_properties.h"
 #include "csv_set_properties.h"
 #include "data_source_layout.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/datasource.h"
 #include "model/dictionary.h"
 #include "model/metadata_data_source.h"

@@ -11,7 +11,7 @@
 #include "down_step4.h"
 #include "down_step5.h"
 #include "keep_inside.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "tool_wizard_state.h"
 
 DownLoadWizard::DownLoadWizard(QWidget* parent, VortabFileDialog& dialog) : QWizard(parent), dialog_(dialog) {
@@ -43,7 +43,7 @@ void DownLoadWizard::accept() {
 }
 
 void DownLoadWizard::moveEvent(QMoveEvent* event) {
-  const MainWindow* window = MainWindow::registeredInstance();
+  const AdminHost* window = AdminHost::current();
   if (window == nullptr) return;
   const QPoint target = keepInside(QRect(event->pos(), size()), QRect(window->pos(), window->size()), 10);
   if (target != event->pos()) move(target);

@@ -15,7 +15,7 @@
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "model/config_tools_extend.h"
-#include "tools_tool_bar.h"
+#include "tool_window_support.h"
 
 ExtendStep1::ExtendStep1(QWidget* parent, ExtendStep2* step2) : QWizardPage(parent), step2_(step2) {
   setTitle(tr("Step 1 - Select Secondar Database"));
@@ -62,7 +62,7 @@ void ExtendStep1::on_btnSecondaryDb_clicked() {
     lastDialog_->setFilter(tr("Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)"));
     lastDialog_->selectOpenFile(true);
     const QString path = lastDialog_->getFilePath();
-    if (path.isNull() || !ToolsToolBar::isDictionaryFile(lastDialog_->getSuffix()) || path.isEmpty()) return;
+    if (path.isNull() || !tooldb::isDictionaryFile(lastDialog_->getSuffix()) || path.isEmpty()) return;
     txtNameSecodaryDb_->setText(QDir::toNativeSeparators(path));
     AdminGlobals::getConfigToolsExtend()->setUrlSecondaryBd(path);
     emit step2_->callRefreshDictionary2Structure();

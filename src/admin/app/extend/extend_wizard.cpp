@@ -12,7 +12,7 @@
 #include "filedialog/vortab_file_dialog.h"
 #include "forms/util_forms.h"
 #include "keep_inside.h"
-#include "main_window.h"
+#include "admin_host.h"
 #include "model/config_tools_extend.h"
 #include "tool_wizard_state.h"
 
@@ -68,7 +68,7 @@ void ExtendWizard::cancelWizard() { ToolWizardState::reset(); }
 
 void ExtendWizard::moveEvent(QMoveEvent* event) {
   QWizard::moveEvent(event);
-  const MainWindow* window = MainWindow::registeredInstance();
+  const AdminHost* window = AdminHost::current();
   if (window == nullptr) return;
   const QPoint target = keepInside(QRect(event->pos(), size()), QRect(window->pos(), window->size()), 10);
   if (target != event->pos()) move(target);

@@ -26,7 +26,7 @@
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
 #include "split_scheme.h"
-#include "tools_tool_bar.h"
+#include "tool_window_support.h"
 #include "validate_exist_path.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -227,7 +227,7 @@ void SplitDialog::on_btnFileName_clicked() {
     lastDialog_->setFilter(dictionaryFilter());
     lastDialog_->selectOpenFile(true);
     const QString path = lastDialog_->getFilePath();
-    if (path.isNull() || !ToolsToolBar::isDictionaryFile(lastDialog_->getSuffix()) || path.isEmpty()) return;
+    if (path.isNull() || !tooldb::isDictionaryFile(lastDialog_->getSuffix()) || path.isEmpty()) return;
     txtFileName_->setText(QDir::toNativeSeparators(path));
     reloadEntityLists();
   } catch (const std::exception& error) {

@@ -5,7 +5,9 @@
 
 #include <memory>
 
-class MainWindow;
+// The caller owns the main window it starts: the whole type comes with it.
+#include "main_window.h"
+
 class QUpdater;
 
 // The application's icon, names, organisation and version, before anything reads them.

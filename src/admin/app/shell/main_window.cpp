@@ -34,6 +34,12 @@ MainWindow*& registered() {
   return window;
 }
 
+// The registered window is the host the other rooms' windows reach.
+void remember(MainWindow* window) {
+  registered() = window;
+  AdminHost::setCurrent(window);
+}
+
 void setTabbedView(QMdiArea* area) {
   area->setViewMode(QMdiArea::TabbedView);
   area->setTabsClosable(true);
@@ -44,7 +50,7 @@ void setTabbedView(QMdiArea* area) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), mdiArea_(new QMdiArea(this)), recentFiles_(this),
+    : AdminHost(parent), mdiArea_(new QMdiArea(this)), recentFiles_(this),
       language_(Preferences::instance()->getLanguage()) {
   if (objectName().isEmpty()) setObjectName("MainWindow");
   resize(800, 600);
@@ -72,15 +78,15 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
   delete creationWizard_;
-  if (registered() == this) registered() = nullptr;
+  if (registered() == this) remember(nullptr);
 }
 
 MainWindow* MainWindow::instance(QWidget* parent) {
-  if (registered() == nullptr) registered() = new MainWindow(parent);
+  if (registered() == nullptr) remember(new MainWindow(parent));
   return registered();
 }
 
-void MainWindow::registerInstance(MainWindow* window) { registered() = window; }
+void MainWindow::registerInstance(MainWindow* window) { remember(window); }
 
 MainWindow* MainWindow::registeredInstance() { return registered(); }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "admin_host.h"
 #include "prefs/config_dialog.h"
 #include "recent_files.h"
 
@@ -24,7 +25,7 @@ namespace tt {
 class TabToolbar;
 }
 
-class MainWindow : public QMainWindow {
+class MainWindow : public AdminHost {
   Q_OBJECT
 
  public:
@@ -38,8 +39,8 @@ class MainWindow : public QMainWindow {
   // The registered window, or null: never makes one.
   static MainWindow* registeredInstance();
 
-  bool hasDockWidget(const QString& objectName) const;
-  void removeAllDockWidgets();
+  bool hasDockWidget(const QString& objectName) const override;
+  void removeAllDockWidgets() override;
   DataSetToolBar* dataSetToolBar() const { return dataSetToolBar_; }
   void setConfigDialog(ConfigDialog* dialog) { configDialog_ = dialog; }
   ConfigDialog* configDialog() const { return configDialog_; }
@@ -52,7 +53,7 @@ class MainWindow : public QMainWindow {
   bool isProjectOpened() const { return projectOpened_; }
   ToolsToolBar* toolsToolBar() const { return toolsToolBar_; }
   // Tells the windows that show the open dictionary that it goes away (dictionaryClosing).
-  void endProject();
+  void endProject() override;
 
   // The project commands' steps.
   void openProjectFile(const QString& path);
@@ -66,7 +67,7 @@ class MainWindow : public QMainWindow {
   bool writeProjectFile(const QString& path);
   // With unsaved changes, asks whether to save them first (titled `title`): Yes saves, No drops
   // them, Cancel answers false, as do a cancelled Save As and a failed save.
-  bool settleUnsavedChanges(const QString& title);
+  bool settleUnsavedChanges(const QString& title) override;
   // The controller of the last project command.
   TfrmDictionary* dictionaryWindow() const;
   // The create-database wizard opened last, until it closes.
@@ -78,15 +79,15 @@ class MainWindow : public QMainWindow {
   void publishProjectLayout();
 
  public slots:
-  void addDictionaryWidget(QDockWidget* dw);
+  void addDictionaryWidget(QDockWidget* dw) override;
   void changeMDIView();
-  void addDataSetPropertiesWidget(QDockWidget* dw);
+  void addDataSetPropertiesWidget(QDockWidget* dw) override;
   void readingProject();
-  void saveProjectJson();
-  void saveAsProjectJson();
+  void saveProjectJson() override;
+  void saveAsProjectJson() override;
   void runCreationForm();
   void runConsistency();
-  void closeRunCreationForm();
+  void closeRunCreationForm() override;
   void showProperties();
   void deleteJoinedVariables();
   bool doOpenDictionary(const QString& directory);
@@ -108,7 +109,7 @@ class MainWindow : public QMainWindow {
   void convertDadaToWip();
   void convertDadaToJson();
   void on_convertDicxToVxdb();
-  void slotUpdateFlagSaveDictionary(bool* ischange);
+  void slotUpdateFlagSaveDictionary(bool* ischange) override;
   void onClickInPreferences();
 
  signals:
@@ -123,6 +124,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildRecentProjectsMenu();
+  // A dictionary window controller of this window, its CSPro requests sent to the DATASET
+  // DEFINITION page.
+  TfrmDictionary* newDictionaryWindow();
 
   QMdiArea* mdiArea_;
   RecentFiles recentFiles_;

@@ -55,7 +55,7 @@ void MainWindow::connectDataFile(const QString& filter, const QString& kind) {
 }
 
 void MainWindow::doOpenDictionaryFile(const QString& directory, const QString& type) {
-  (new TfrmDictionary(this))->openDataSourceDock(directory, type);
+  newDictionaryWindow()->openDataSourceDock(directory, type);
 }
 
 void MainWindow::doOpenCsvPropertiesWidget() { doOpenDictionaryFile(QString(), "CSV"); }

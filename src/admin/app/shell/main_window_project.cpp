@@ -22,6 +22,13 @@
 #include "prompt/ui_prompter.h"
 #include "tfrm_dictionary.h"
 
+TfrmDictionary* MainWindow::newDictionaryWindow() {
+  auto* controller = new TfrmDictionary(this);
+  if (dataSetToolBar_ != nullptr)
+    connect(controller, &TfrmDictionary::callCspro, dataSetToolBar_, &DataSetToolBar::onConnectCsPro);
+  return controller;
+}
+
 bool MainWindow::settleUnsavedChanges(const QString& title) {
   if (!AdminGlobals::getFlagSaveDictionary()) return true;
   PromptMessage request;
@@ -52,7 +59,7 @@ void MainWindow::newProjectForm() {
   fresh->publish();
   AdminGlobals::setFlagSaveDictionary(false);
   AdminGlobals::setProjectFileName(QString());
-  dictionaryWindow_ = new TfrmDictionary(this);
+  dictionaryWindow_ = newDictionaryWindow();
   dictionaryWindow_->newDictionary();
   fresh->adoptRoot(AdminGlobals::getRootEntity());
   // The old objects go after the docks that show them.
@@ -87,7 +94,7 @@ void MainWindow::openProjectFile(const QString& path) {
 
 bool MainWindow::doOpenDictionary(const QString& directory) {
   if (directory.isEmpty()) return false;
-  auto* controller = new TfrmDictionary(this);
+  auto* controller = newDictionaryWindow();
   if (!controller->readProject(directory)) {
     delete controller;
     return false;

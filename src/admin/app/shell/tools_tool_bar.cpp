@@ -10,6 +10,7 @@
 #include "forms/util_forms.h"
 #include "main_window.h"
 #include "ribbon/tab_toolbar.h"
+#include "tool_window_support.h"
 
 ToolsToolBar::ToolsToolBar(tt::Page* page, QObject* parent, MainWindow* window) : QObject(parent), window_(window) {
   const QString icon = ":/icons/res/icons/48px-Database-convert.png";
@@ -67,16 +68,11 @@ QMenu* ToolsToolBar::buildConversionsMenu() {
   return menu;
 }
 
-bool ToolsToolBar::isDictionaryFile(const QString& completeSuffix) {
-  const QString suffix = completeSuffix.toLower();
-  return suffix == "dicx" || suffix == "vxdb";
-}
-
 std::unique_ptr<VortabFileDialog> ToolsToolBar::chooseDictionary() {
   auto dialog = std::make_unique<VortabFileDialog>(tr("Open Dictionary"), QStringLiteral("DEFAULT"));
   dialog->setFilter(tr("Vor7 Dictionary (*.dicx *.dicX *.DICX);;New Dictionary (*.vxdb)"));
   dialog->selectOpenFile(true);
-  if (dialog->getFilePath().isEmpty() || !isDictionaryFile(dialog->getSuffix())) return nullptr;
+  if (dialog->getFilePath().isEmpty() || !tooldb::isDictionaryFile(dialog->getSuffix())) return nullptr;
   return dialog;
 }
 

@@ -34,8 +34,6 @@ class ToolsToolBar : public QObject {
 
   // The dictionary file of Extend and Download, or null when none or one of another type was chosen.
   static std::unique_ptr<VortabFileDialog> chooseDictionary();
-  // True for a file whose complete suffix is "dicx" or "vxdb", in any case.
-  static bool isDictionaryFile(const QString& completeSuffix);
 
   // The newest window of each kind, while it is open.
   ConvertWindow* convertWindow() const { return convert_; }

@@ -81,6 +81,11 @@ QString firstMissingKey(const QJsonObject& scheme, const QStringList& keys) {
   return QString();
 }
 
+bool isDictionaryFile(const QString& completeSuffix) {
+  const QString suffix = completeSuffix.toLower();
+  return suffix == "dicx" || suffix == "vxdb";
+}
+
 bool hasSuffix(const QString& path, const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); }
 
 bool checkSchemeFile(const QString& path, const QString& suffix, const QString& suffixMessage) {

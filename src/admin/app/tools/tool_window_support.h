@@ -27,6 +27,8 @@ void saveScheme(QWidget* parent, const QJsonObject& scheme);
 
 // The first key of `keys` that `scheme` lacks, or an empty text.
 QString firstMissingKey(const QJsonObject& scheme, const QStringList& keys);
+// True when a chosen file's complete suffix names a dictionary: "dicx" or "vxdb", in any case.
+bool isDictionaryFile(const QString& completeSuffix);
 // True when `path` ends in `suffix` (".vxdb"), without regard to case.
 bool hasSuffix(const QString& path, const QString& suffix);
 // Checks one database path of a scheme and shows the first failure: the suffix, then the file.
