@@ -124,6 +124,4 @@ QByteArray DicxSource::edited() const {
   return text.toUtf8();
 }
 
-QString DicxSource::escaped(const QString& text) {
-  return QString::fromStdString(escapeMarkup(text.toStdString()));
-}
+QString DicxSource::escaped(const QString& text) { return QString::fromStdString(escapeMarkup(text.toStdString())); }
