@@ -13,6 +13,7 @@
 #include "model/util_files.h"
 #include "model/value_set_item.h"
 #include "model/vp_error_manager.h"
+#include "text/text_decoding.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace {
 QStringList readLines(const QString& path) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QStringList();
-  QString text = UtilFiles::decodeText(file.readAll());
+  QString text = vorxtext::decodeText(file.readAll());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList lines = text.split(QLatin1Char('\n'));

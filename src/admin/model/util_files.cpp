@@ -1,7 +1,6 @@
 #include "model/util_files.h"
 
 #include <QFileInfo>
-#include <QTextCodec>
 
 #include "text/file_status.h"
 
@@ -23,16 +22,4 @@ bool UtilFiles::FileSizeReachedInKB(QString path, double limitKB) {
   const QFileInfo file(path);
   const qint64 wholeKB = file.exists() ? file.size() / 1024 : 0;
   return static_cast<double>(wholeKB) > limitKB;
-}
-
-QString UtilFiles::decodeText(const QByteArray& bytes) {
-  if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr)) {
-    QString text = marked->toUnicode(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
-  }
-  QTextCodec::ConverterState state;
-  const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-  if (state.invalidChars == 0) return text;
-  return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
 }

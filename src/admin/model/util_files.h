@@ -5,7 +5,6 @@
 // path does not exist, 3 the file does not exist but its folder does, 4 the file exists and is not
 // writable.
 
-#include <QByteArray>
 #include <QString>
 
 #include "model/model_export.h"
@@ -27,8 +26,4 @@ class MODEL_VORADMIN_API UtilFiles {
   static bool DirExists(QString path);
   // True when the file's size in whole kibibytes is above the limit; a missing file has size 0.
   static bool FileSizeReachedInKB(QString path, double limitKB);
-
-  // The text of a file's bytes: a byte-order mark names the encoding (UTF-8, UTF-16 or UTF-32,
-  // the mark dropped); else UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-  static QString decodeText(const QByteArray& bytes);
 };

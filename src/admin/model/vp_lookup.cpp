@@ -6,6 +6,7 @@
 
 #include "model/format_message.h"
 #include "model/util_files.h"
+#include "text/text_decoding.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void TVpLookup::consistencyCheck(econsistencyCheck kind, LookupFrequencies& freq
   currentLine_.clear();
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QStringList lines = splitLines(UtilFiles::decodeText(file.readAll()));
+  const QStringList lines = splitLines(vorxtext::decodeText(file.readAll()));
   file.close();
 
   int referenceLength = -1;

@@ -91,11 +91,6 @@ class ZOVARIRADEV_API DictionaryUtil {
 
  private:
   using Area = std::pair<std::string, std::string>;
-  // One visit of the area walk: notes the entity's count and goes down through its areas.
-  void recorridorecursivo(TVorEntity* entity, const Area& area, const QString& parentCode);
-  // Notes the pair unless exactly that pair is already noted.
-  void noteCount(TVorEntity* entity);
-
   // The (entity name, record count) pairs of the last area walk; shared by copies of the object.
   std::shared_ptr<QList<QPair<QString, int>>> infoList_;
 };

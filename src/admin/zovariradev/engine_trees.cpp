@@ -1,6 +1,5 @@
 // Copies of an engine dictionary into the administration tree, and the area counts of the
 // selection builder's quick view.
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,12 +7,12 @@
 #include <climits>
 #include <cstdint>
 
+#include "builders/area_counts.h"
 #include "builders/selection_tree_unit.h"
 #include "dictionary_util.h"
 #include "model/tvp_entity.h"
 #include "vorengine/entity.h"
 #include "vorengine/variable.h"
-#include "zovariradev_logging.h"
 
 namespace {
 
@@ -121,56 +120,17 @@ SelectionTreeUnit* DictionaryUtil::recorrido(TVorEntity* entity, SelectionTreeUn
       unit->setCodeEntity(text(child->name()));
       unit->setArea({std::string(), entity->name()});
       unit->setChildAreas(QList<Area>(areas.begin(), areas.end()));
-      for (const Area& area : areas) recorridorecursivo(child, area, QString());
+      for (const Area& area : areas) areacounts::walkArea(child, area.first, QString(), *infoList_);
     }
   } else {
     for (TVorEntity* child : entity->children())
-      for (const Area& area : unit->getChildAreas()) recorridorecursivo(child, area, unit->getCode());
+      for (const Area& area : unit->getChildAreas())
+        areacounts::walkArea(child, area.first, unit->getCode(), *infoList_);
   }
   unit->setInfoProperties(getElementsList(infoList_.get()));
   return unit;
 }
 
-void DictionaryUtil::noteCount(TVorEntity* entity) {
-  const QPair<QString, int> pair(text(entity->name()), recordCountOf(entity));
-  if (!infoList_->contains(pair)) infoList_->append(pair);
-}
-
-void DictionaryUtil::recorridorecursivo(TVorEntity* entity, const Area& area, const QString& parentCode) {
-  noteCount(entity);
-  const QString parent = QString(parentCode).remove('.').trimmed();
-  const QString code = (parent.isEmpty() ? text(area.first) : parent + text(area.first)).trimmed();
-  const std::vector<TVorEntity*>& children = entity->children();
-  if (!entity->selectable() || children.empty()) return;
-  const auto visitAreasOf = [&](TVorEntity* child) {
-    for (const Area& childArea : entity->childRecords(code.toStdString(), child->name()))
-      recorridorecursivo(child, childArea, code);
-  };
-  for (std::size_t i = 0; i + 1 < children.size(); ++i)
-    if (children[i]->selectable()) visitAreasOf(children[i]);
-  TVorEntity* last = children.back();
-  if (last->selectable()) {
-    visitAreasOf(last);
-    return;
-  }
-  noteCount(last);
-  for (TVorEntity* grandChild : last->children()) {
-    if (grandChild->isVirtual()) continue;
-    noteCount(grandChild);
-    qCDebug(lcAdminUtilities) << text(grandChild->name()) << recordCountOf(grandChild);
-  }
-}
-
 QList<QPair<QString, int>> DictionaryUtil::getElementsList(QList<QPair<QString, int>>* pairs) {
-  QList<QPair<QString, int>> sums;
-  for (const QPair<QString, int>& pair : *pairs) {
-    auto it = std::find_if(sums.begin(), sums.end(), [&pair](const QPair<QString, int>& sum) {
-      return sum.first == pair.first;
-    });
-    if (it == sums.end())
-      sums.append(pair);
-    else
-      it->second += pair.second;
-  }
-  return sums;
+  return areacounts::summedByName(*pairs);
 }

@@ -24,6 +24,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "builders/area_counts.h"
 #include "builders/selection_builder_tree_model.h"
 #include "builders/selection_file.h"
 #include "builders/selection_tree_unit.h"
@@ -232,15 +233,7 @@ void SelectionBuilder::buildTopUnit(TVorEntity* root) {
     noted.append({fromUtf8(child->name()), static_cast<int>(areas.size())});
     top->setChildAreas(std::move(areas));
   }
-  QList<QPair<QString, int>> merged;
-  for (const auto& [name, count] : noted) {
-    auto found = std::find_if(merged.begin(), merged.end(), [&name = name](const auto& pair) { return pair.first == name; });
-    if (found == merged.end())
-      merged.append({name, count});
-    else
-      found->second += count;
-  }
-  top->setInfoProperties(merged);
+  top->setInfoProperties(areacounts::summedByName(noted));
   top_ = std::move(top);
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kIcons = QStringLiteral(":/icons/res/icons/");
-
 // The title: code and label trimmed, the code alone when the label is blank.
 QString unitTitle(const SelectionTreeUnit& unit) {
   const QString code = unit.getCode().trimmed();
@@ -41,24 +39,32 @@ SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tr
   setAttribute(Qt::WA_DeleteOnClose);
   if (tree->selectionModel() != nullptr) currentIndex = tree->selectionModel()->currentIndex();
 
-  QAction* title = entry(currentIndex.row() >= 0 ? unitTitle(*unit) : QString(), QString(), SLOT(onItemClick()));
-  QAction* quick = entry(tr("Quick View"), "48px-Node-Information.png", SLOT(onQuickView()));
+  QAction* title =
+      UtilForms::menuEntry(this, currentIndex.row() >= 0 ? unitTitle(*unit) : QString(), SLOT(onItemClick()));
+  QAction* quick =
+      UtilForms::menuEntry(this, tr("Quick View"), SLOT(onQuickView()), QKeySequence(), "48px-Node-Information.png");
   quick->setShortcut(QKeySequence(Qt::Key_F8));
 
   clearArea = unit->getUnitState() == 1;
-  QAction* select = clearArea ? entry(tr("Clear Area"), "48px-Gray-Square.png", SLOT(onSelectArea()))
-                              : entry(tr("Select Area"), "48px-Yellow-Square.png", SLOT(onSelectArea()));
+  QAction* select = clearArea ? UtilForms::menuEntry(this, tr("Clear Area"), SLOT(onSelectArea()), QKeySequence(),
+                                                     "48px-Gray-Square.png")
+                              : UtilForms::menuEntry(this, tr("Select Area"), SLOT(onSelectArea()), QKeySequence(),
+                                                     "48px-Yellow-Square.png");
   select->setEnabled(unit->getUnitState() != 2);
-  QAction* expand = unit->getExpanded() ? entry(tr("Contract"), "48px-Contract.png", SLOT(onExpandSelection()))
-                                        : entry(tr("Expand"), "48px-Expand.png", SLOT(onExpandSelection()));
+  QAction* expand =
+      unit->getExpanded()
+          ? UtilForms::menuEntry(this, tr("Contract"), SLOT(onExpandSelection()), QKeySequence(), "48px-Contract.png")
+          : UtilForms::menuEntry(this, tr("Expand"), SLOT(onExpandSelection()), QKeySequence(), "48px-Expand.png");
   mirror(expand, toolBarAction("actionExpand"));
 
-  QAction* clearAll = entry(tr("Clear All"), "48px-Delete.png", SLOT(onClearAll()));
+  QAction* clearAll =
+      UtilForms::menuEntry(this, tr("Clear All"), SLOT(onClearAll()), QKeySequence(), "48px-Delete.png");
   mirror(clearAll, toolBarAction("actionClearSelection"));
-  QAction* save = entry(tr("Save"), "48px-Project-save.png", SLOT(onSave()));
+  QAction* save = UtilForms::menuEntry(this, tr("Save"), SLOT(onSave()), QKeySequence(), "48px-Project-save.png");
   mirror(save, toolBarAction("actionSave"));
   const QAction* saveInFile = toolBarAction("actionSaveInFile");
-  QAction* saveAs = entry(tr("Save as"), "48px-Project-save_as.png", SLOT(onSaveAs()));
+  QAction* saveAs =
+      UtilForms::menuEntry(this, tr("Save as"), SLOT(onSaveAs()), QKeySequence(), "48px-Project-save_as.png");
   mirror(saveAs, saveInFile);
   if (saveInFile != nullptr)
     qCDebug(lcGuiBuilders) << "selection menu:" << saveInFile->objectName() << "checked" << saveInFile->isChecked();
@@ -67,20 +73,21 @@ SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tr
   // names are shown.
   const QAction* codeAction = toolBarAction("actionCompleteCode");
   const bool codeHidden = codeAction != nullptr && codeAction->isChecked();
-  completeCodeEntry = entry(codeHidden ? tr("Show Complete Code") : tr("Hide Complete Code"), "48px-Code-Name.png",
-                            SLOT(onCompleteCode()));
+  completeCodeEntry = UtilForms::menuEntry(this, codeHidden ? tr("Show Complete Code") : tr("Hide Complete Code"),
+                                           SLOT(onCompleteCode()), QKeySequence(), "48px-Code-Name.png");
   mirrorToggle(completeCodeEntry, codeAction);
   const QAction* nameAction = toolBarAction("actionEntityName");
   const bool namesShown = nameAction != nullptr && nameAction->isChecked();
-  entityNameEntry = entry(namesShown ? tr("Hide Entity Name") : tr("Show Entity Name"), "48px-Entity-Name.png",
-                          SLOT(onEntityName()));
+  entityNameEntry = UtilForms::menuEntry(this, namesShown ? tr("Hide Entity Name") : tr("Show Entity Name"),
+                                         SLOT(onEntityName()), QKeySequence(), "48px-Entity-Name.png");
   mirrorToggle(entityNameEntry, nameAction);
 
-  QAction* group = entry(tr("Define Group"), "48px-Summatory.png", SLOT(onDefGroup()));
-  toolBarEntry = entry(tr("ToolBar"), QString(), SLOT(onToolBar()));
+  QAction* group =
+      UtilForms::menuEntry(this, tr("Define Group"), SLOT(onDefGroup()), QKeySequence(), "48px-Summatory.png");
+  toolBarEntry = UtilForms::menuEntry(this, tr("ToolBar"), SLOT(onToolBar()));
   toolBarEntry->setCheckable(true);
   toolBarEntry->setChecked(toolBar != nullptr && toolBar->isVisible());
-  statusBarEntry = entry(tr("StatusBar"), QString(), SLOT(onStatusBar()));
+  statusBarEntry = UtilForms::menuEntry(this, tr("StatusBar"), SLOT(onStatusBar()));
   statusBarEntry->setCheckable(true);
   statusBarEntry->setChecked(statusBar != nullptr && statusBar->isVisible());
 
@@ -97,13 +104,6 @@ SelectionTreeViewContextMenu::SelectionTreeViewContextMenu(QAbstractItemView* tr
   addAction(group);
   addSeparator();
   addActions({toolBarEntry, statusBarEntry});
-}
-
-QAction* SelectionTreeViewContextMenu::entry(const QString& text, const QString& icon, const char* slot) {
-  QAction* action = UtilForms::defineQAction(text, icon.isEmpty() ? QString() : kIcons + icon);
-  action->setParent(this);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
 }
 
 QAction* SelectionTreeViewContextMenu::toolBarAction(const char* objectName) const {

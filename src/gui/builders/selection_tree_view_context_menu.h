@@ -46,7 +46,6 @@ class SelectionTreeViewContextMenu : public QMenu {
   void onStatusBar();
 
  private:
-  QAction* entry(const QString& text, const QString& icon, const char* slot);
   // The builder's action of that object name, or null.
   QAction* toolBarAction(const char* objectName) const;
 

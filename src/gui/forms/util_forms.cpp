@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -134,6 +135,15 @@ QAction* UtilForms::defineQAction(const QString& text, const QString& toolTip, c
 QAction* UtilForms::defineQAction(const QString& text, const QString& iconPath) {
   auto* action = new QAction(text);
   if (!iconPath.isEmpty()) action->setIcon(setIcon(iconPath));
+  return action;
+}
+
+QAction* UtilForms::menuEntry(QMenu* menu, const QString& text, const char* slot, const QKeySequence& shortcut,
+                              const QString& icon) {
+  QAction* action = defineQAction(text, icon.isEmpty() ? QString() : QStringLiteral(":/icons/res/icons/") + icon);
+  action->setParent(menu);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  connect(action, SIGNAL(triggered()), menu, slot);
   return action;
 }
 

@@ -4,12 +4,14 @@
 // installed UiPrompter.
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QMdiArea;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +44,11 @@ class UtilForms : public QObject {
 
   static QAction* defineQAction(const QString& text, const QString& toolTip, const QString& iconPath, bool checkable);
   static QAction* defineQAction(const QString& text, const QString& iconPath);
+  // An entry of a context menu, owned by the menu: triggering it calls `slot` (a SLOT(...) of the
+  // menu). The shortcut and the icon (a file name of the icon folder, ":/icons/res/icons/") only
+  // when given.
+  static QAction* menuEntry(QMenu* menu, const QString& text, const char* slot,
+                            const QKeySequence& shortcut = QKeySequence(), const QString& icon = QString());
   static QRadioButton* defineRadioButton(QRadioButton* unused, const QString& text, const QString& toolTip,
                                          bool checked);
   // Sets the button's text, then its style sheet, then its icon (the placeholder when nothing is

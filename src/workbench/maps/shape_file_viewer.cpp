@@ -462,11 +462,8 @@ void ShapeFileViewer::onVortabAnalysis() { vortabAnalysis(); }
 void ShapeFileViewer::vortabConfig() {
   cl::LayerIterator layer;
   if (!hasSelectedLayer(&layer)) return;
-  auto* configuration =
-      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  VortabMapConfig* configuration = configurationFor(layer);
   mapConfig_ = configuration;
-  configuration->setMapKeyIndex(mapLayers().joinFieldIndex(layer));
-  configuration->setEntityIndex(mapLayers().entityIndex(layer));
   connect(configuration, &QDialog::accepted, this, &ShapeFileViewer::on_MapConfigAccept);
   uiPrompter().exec(configuration);
 }
@@ -515,9 +512,12 @@ void ShapeFileViewer::on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAn
   modified_ = true;
 }
 
+VortabMapConfig* ShapeFileViewer::newJoinDialog(cl::LayerIterator layer) {
+  return new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+}
+
 VortabMapConfig* ShapeFileViewer::configurationFor(cl::LayerIterator layer) {
-  auto* configuration =
-      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  VortabMapConfig* configuration = newJoinDialog(layer);
   configuration->setMapKeyIndex(mapLayers().joinFieldIndex(layer));
   configuration->setEntityIndex(mapLayers().entityIndex(layer));
   return configuration;
@@ -619,8 +619,7 @@ void ShapeFileViewer::openComposition(const QString& path) {
 void ShapeFileViewer::applyJoin(const QString& name, const QString& fieldName, const QString& entityName) {
   cl::LayerIterator layer = mapLayers().findLayer(name.toStdString());
   if (mapLayers().isEnd(layer)) return;
-  auto* configuration =
-      new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  VortabMapConfig* configuration = newJoinDialog(layer);
   const int field = std::max(0, configuration->selectMapKey(fieldName));
   mapLayers().setJoinFieldIndex(layer, field);
   mapLayers().setJoinFieldText(layer, configuration->mapKeyText());

@@ -136,6 +136,9 @@ class ShapeFileViewer : public MapViewerFrame,
 
   void applyJoin(const QString& name, const QString& fieldName, const QString& entityName);
   void applyStoredAnalysis(const QString& name, const std::shared_ptr<VortabMapAnalysisModel>& model);
+  // The join dialog of the layer: its feature table and source, owned by the viewer.
+  VortabMapConfig* newJoinDialog(cl::LayerIterator layer);
+  // The same, showing the layer's current join key and entity.
   VortabMapConfig* configurationFor(cl::LayerIterator layer);
   void setAnalysisModel(cl::LayerIterator layer, std::shared_ptr<VortabMapAnalysisModel> model);
 

@@ -1,22 +1,18 @@
 #include "execute_program_spc.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QListWidget>
 #include <QProgressDialog>
-
-#include <iostream>
 
 #include "editor.h"
 #include "main_window.h"
 #include "process_executer.h"
-#include "program_logging.h"
-#include "run_guard.h"
+#include "program_run.h"
 #include "prompt/ui_prompter.h"
+#include "run_guard.h"
 #include "tfrm_project.h"
 #include "vorengine/execute.h"
 #include "vorengine/messages.h"
-#include "vorengine/utils.h"
 
 ExecuteProgramSPC::ExecuteProgramSPC(QWidget* parent, const QString& filePath) : ProcessProgramSPC(parent, QString()) {
   setObjectName(QStringLiteral("ExecuteProgramSPC"));
@@ -63,43 +59,25 @@ void ExecuteProgramSPC::runExecuteByBlock() {
 }
 
 void ExecuteProgramSPC::executeText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
-  const RunGuard guard;
-  if (!guard.acquired()) return;
-  MainWindow* main = MainWindow::instance();
-  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
-  if (!dictionary) {
-    main->setBusy(tr("Execution Canceled"), false);
-    uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));
-    return;
-  }
-  enterWorkingFolder();
-  try {
+  const std::string utf8 = text.toStdString();
+  std::shared_ptr<TVorExecute> batch;
+  RunStep step;
+  fillStep(step);
+  step.open = [&](const std::shared_ptr<TVorDictionary>& dictionary) {
     TfrmProject::setExecute(vor::makeExecute(dictionary));
-    const std::shared_ptr<TVorExecute> batch = TfrmProject::execute();
-    const std::string utf8 = text.toStdString();
+    batch = TfrmProject::execute();
     batch->setErrorsListener(listener);
-    batchProgress->setWindowModality(Qt::WindowModal);
-    batchProgress->reset();
-    batchCancelled = false;
-    // Called only inside executeText below, while this window lives.
+    // Called only inside the work below, while this window lives.
     batch->setCallback([this](void*, const TVorExecuteCallbackInfo& info, void*) { return reportProgress(info); });
-    qCDebug(lcWorkbenchProgram) << "Before execute ";
-    main->setBusy(tr("Processing"), true);
-    vor::measureTime([&] { batch->executeText(utf8); });
-    qCDebug(lcWorkbenchProgram) << "After execute executeprogramspc.cpp";
-    batch->setCallback(nullptr);
-    if (!batchCancelled) {
-      if (batchProgress->value() < 100) batchProgress->setValue(100);
-      main->setBusy(tr("Execution Finished"), false);
-      main->setBusy(tr("Creating Table"), true);
-      main->setBusy(tr("Table Created"), false);
-    }
-  } catch (const std::exception& e) {
+  };
+  step.progress = batchProgress;
+  step.cancelled = &batchCancelled;
+  step.name = "ExecuteProgramSPC::executeText";
+  step.work = [&] { batch->executeText(utf8); };
+  step.detach = [] {
     if (TfrmProject::execute()) TfrmProject::execute()->setCallback(nullptr);
-    main->setBusy(tr("Execution Failed"), false);
-    std::cout << "Error: " << e.what() << std::endl;
-    appendMessages({QString::fromStdString(vor::exceptionText(e))});
-  }
+  };
+  ProgramRun::run(step);
 }
 
 bool ExecuteProgramSPC::reportProgress(const TVorExecuteCallbackInfo& info) {

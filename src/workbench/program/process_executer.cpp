@@ -8,8 +8,8 @@
 #include "forms/util_forms.h"
 #include "main_window.h"
 #include "program_logging.h"
+#include "program_run.h"
 #include "prompt/ui_prompter.h"
-#include "run_guard.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
@@ -29,11 +29,6 @@ QStringList messageLines(const TVorSpcErrorsListenerImpl& listener, int firstLin
   for (const SpcMessageRecord& record : listener.errors()) lines << ProcessExecuter::errorLine(record, firstLine);
   for (const SpcMessageRecord& record : listener.warnings()) lines << ProcessExecuter::warningLine(record, firstLine);
   return lines;
-}
-
-void noDictionaryBox(QWidget* parent) {
-  uiPrompter().about(parent, ProcessExecuter::tr("Dicctionary Selection"),
-                     ProcessExecuter::tr("The <b>Select at least one dictionary</b> "));
 }
 
 ProgramRunner*& installedRunner() {
@@ -76,27 +71,16 @@ bool ProcessExecuter::compileProgram(const QString& program) {
 }
 
 bool ProcessExecuter::compileOnly(const QString& program, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
-  const RunGuard guard;
-  if (!guard.acquired()) return false;
-  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
-  if (!dictionary) {
-    noDictionaryBox(MainWindow::instance());
-    return false;
-  }
-  bool ok = true;
-  try {
-    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
-    const std::shared_ptr<TVorSession> session = TfrmProject::session();
-    session->setErrorsListener(listener.get());
-    session->setCallback(nullptr);
-    session->compileText(program.toStdString());
-  } catch (const std::exception& e) {
+  ProgramStep step;
+  fillStep(step);
+  return ProgramRun::compileInSession(step, program, listener.get());
+}
+
+void ProcessExecuter::fillStep(ProgramStep& step) {
+  step.boxParent = MainWindow::instance();
+  step.report = [](const std::exception& e) {
     UtilForms::showErrorMessage(QString::fromStdString(vor::exceptionText(e)));
-    ok = false;
-  }
-  // The session keeps a plain pointer; the listener goes with this operation.
-  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
-  return ok;
+  };
 }
 
 void ProcessExecuter::execute(const QString& program) {
@@ -113,46 +97,14 @@ void ProcessExecuter::execute(const QString& program) {
 }
 
 void ProcessExecuter::runProgram(const QString& program, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
-  const RunGuard guard;
-  if (!guard.acquired()) return;
-  MainWindow* main = MainWindow::instance();
-  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
-  if (!dictionary) {
-    main->setBusy(tr("Execution Canceled"), false);
-    noDictionaryBox(main);
-    return;
-  }
-  try {
-    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
-    const std::shared_ptr<TVorSession> session = TfrmProject::session();
-    const std::string utf8 = program.toStdString();
-    session->setErrorsListener(listener.get());
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->reset();
-    cancelRequested = false;
-    session->setCallback([this](void*, int expected, int elapsed, int percent, void*) {
-      return reportProgress(expected, elapsed, percent);
-    });
-    qCDebug(lcWorkbenchProgram).noquote() << "Before execute "
-                                          << "Language to RUN" << program;
-    main->setBusy(tr("Processing"), true);
-    const double seconds = vor::measureTime([&] { session->executeText(utf8, nullptr); });
-    qCDebug(lcWorkbenchProgram) << "After execute ProcessExecuter";
-    if (!cancelRequested) {
-      if (dialog->value() < 100) dialog->setValue(100);
-      std::cout << "\n\nTime running spc program: " << seconds << "s\n";
-      storeSessionOutputs(session);
-      main->setBusy(tr("Execution Finished"), false);
-      main->setBusy(tr("Creating Table"), true);
-      main->showResultTable(TfrmProject::outputs(), QString::fromStdString(utf8));
-      main->setBusy(tr("Table Created"), false);
-    }
-  } catch (const std::exception& e) {
-    main->setBusy(tr("Execution Failed"), false);
-    std::cout << "Error: " << e.what() << std::endl;
-    UtilForms::showErrorMessage(QString::fromStdString(vor::exceptionText(e)));
-  }
-  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
+  RunStep step;
+  fillStep(step);
+  step.progress = dialog;
+  step.cancelled = &cancelRequested;
+  step.name = "ProcessExecuter::runProgram";
+  ProgramRun::runInSession(step, program, listener.get(), [this](int expected, int elapsed, int percent) {
+    return reportProgress(expected, elapsed, percent);
+  });
 }
 
 bool ProcessExecuter::reportProgress(int expectedMs, int elapsedMs, int percent) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "program_run.h"
 #include "program_runner.h"
 #include "spc_errors_listener.h"
 
@@ -52,6 +53,9 @@ class ProcessExecuter : public QObject, public ProgramRunner {
   void on_cancelProcess();
 
  private:
+  // What its steps share: boxes over the main window, a failure in the error box.
+  static void fillStep(ProgramStep& step);
+
   QString text;
   QPointer<QProgressDialog> dialog;
   bool cancelRequested = false;

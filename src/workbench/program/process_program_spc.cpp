@@ -35,19 +35,20 @@
 #include "metric_reporter.h"
 #include "process_executer.h"
 #include "program_logging.h"
-#include "run_guard.h"
+#include "program_run.h"
 #include "prompt/ui_prompter.h"
 #include "qcode_editor.h"
 #include "qtabbed_editor.h"
+#include "run_guard.h"
 #include "tabbed_editor.h"
 #include "text/text_decoding.h"
 #include "tfrm_project.h"
-#include "vortab_completer.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/messages.h"
 #include "vorengine/session.h"
 #include "vorengine/utils.h"
+#include "vortab_completer.h"
 
 namespace {
 
@@ -479,74 +480,31 @@ void ProcessProgramSPC::enterWorkingFolder() {
 }
 
 void ProcessProgramSPC::runText(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
-  const RunGuard guard;
-  if (!guard.acquired()) return;
-  MainWindow* main = MainWindow::instance();
-  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
-  if (!dictionary) {
-    main->setBusy(tr("Execution Canceled"), false);
-    uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));
-    return;
-  }
-  enterWorkingFolder();
-  try {
-    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
-    const std::shared_ptr<TVorSession> session = TfrmProject::session();
-    const std::string utf8 = text.toStdString();
-    session->setErrorsListener(listener.get());
-    runProgress->setWindowModality(Qt::WindowModal);
-    runProgress->reset();
-    runCancelled = false;
-    // The window outlives the run: the callback is called only inside executeText below.
-    session->setCallback([this](void*, int expected, int elapsed, int percent, void*) {
-      return reportProgress(expected, elapsed, percent);
-    });
-    qCDebug(lcWorkbenchProgram) << "Before execute ";
-    main->setBusy(tr("Processing"), true);
-    const double seconds = vor::measureTime([&] { session->executeText(utf8, nullptr); });
-    qCDebug(lcWorkbenchProgram) << "After execute ProcessProgramSPC::runText";
-    session->setCallback(nullptr);
-    if (!runCancelled) {
-      if (runProgress->value() < 100) runProgress->setValue(100);
-      std::cout << "\n\nTime running spc program: " << seconds << "s\n";
-      ProcessExecuter::storeSessionOutputs(session);
-      main->setBusy(tr("Execution Finished"), false);
-      if (!TfrmProject::outputs().empty()) {
-        main->setBusy(tr("Creating Table"), true);
-        main->showResultTable(TfrmProject::outputs(), QString::fromStdString(utf8));
-        main->setBusy(tr("Table Created"), false);
-      }
-    }
-  } catch (const std::exception& e) {
+  RunStep step;
+  fillStep(step);
+  step.progress = runProgress;
+  step.cancelled = &runCancelled;
+  step.name = "ProcessProgramSPC::runText";
+  step.detach = [] {
     if (TfrmProject::session()) TfrmProject::session()->setCallback(nullptr);
-    main->setBusy(tr("Execution Failed"), false);
-    std::cout << "Error: " << e.what() << std::endl;
-    appendMessages({QString::fromStdString(vor::exceptionText(e))});
-  }
-  // The listener goes with this run; the stored session must not keep pointing at it.
-  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
+  };
+  step.wantsTable = [] { return !TfrmProject::outputs().empty(); };
+  // The window outlives the run.
+  ProgramRun::runInSession(step, text, listener.get(), [this](int expected, int elapsed, int percent) {
+    return reportProgress(expected, elapsed, percent);
+  });
 }
 
 void ProcessProgramSPC::compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener) {
-  const RunGuard guard;
-  if (!guard.acquired()) return;
-  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
-  if (!dictionary) {
-    uiPrompter().about(this, tr("Dicctionary Selection"), tr("The <b>Select at least one dictionary</b> "));
-    return;
-  }
-  enterWorkingFolder();
-  try {
-    TfrmProject::setSession(vor::makeDefaultSession(dictionary));
-    const std::shared_ptr<TVorSession> session = TfrmProject::session();
-    session->setErrorsListener(listener.get());
-    session->setCallback(nullptr);
-    session->compileText(text.toStdString());
-  } catch (const std::exception& e) {
-    std::cout << "Error: " << e.what() << std::endl;
-    appendMessages({QString::fromStdString(vor::exceptionText(e))});
-  }
-  if (TfrmProject::session()) TfrmProject::session()->setErrorsListener(nullptr);
+  ProgramStep step;
+  fillStep(step);
+  ProgramRun::compileInSession(step, text, listener.get());
+}
+
+void ProcessProgramSPC::fillStep(ProgramStep& step) {
+  step.boxParent = this;
+  step.prepare = [this] { enterWorkingFolder(); };
+  step.report = [this](const std::exception& e) { appendMessages({QString::fromStdString(vor::exceptionText(e))}); };
 }
 
 bool ProcessProgramSPC::reportProgress(int expectedMs, int elapsedMs, int percent) {

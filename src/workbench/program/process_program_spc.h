@@ -14,6 +14,7 @@
 
 #include "dictionary_util.h"
 #include "editor_owner.h"
+#include "program_run.h"
 #include "spc_errors_listener.h"
 #include "workbench_windows.h"
 
@@ -76,6 +77,9 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   void compileProgram(const QString& text);
   // The compile step: no progress dialog, no busy state.
   void compileOnly(const QString& text, const std::shared_ptr<TVorSpcErrorsListenerImpl>& listener);
+  // What every step of the window shares: its boxes over the window, the working folder entered
+  // first and a failure listed among the messages.
+  void fillStep(ProgramStep& step);
   bool reportProgress(int expectedMs, int elapsedMs, int percent);
   // An information box over the find panel.
   void informUser(const QString& title, const QString& message);

@@ -24,5 +24,7 @@ class TextExport {
   std::ofstream stream;
 };
 
-// "&", "<" and ">" as the XML and HTML entity references.
+// "&", "<" and ">" as the XML and HTML entity references, for element text. Unlike
+// QString::toHtmlEscaped it leaves the double quote as it is, so that the XML files and the HTML
+// of the PDF keep the bytes they have always been written with.
 std::string escapeMarkup(const std::string& text);

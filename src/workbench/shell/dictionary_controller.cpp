@@ -1,15 +1,14 @@
 #include "dictionary_controller.h"
 
-#include <QDockWidget>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMdiArea>
 #include <QString>
 
+#include "dock_sizes.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
-#include "settings/languages_dialog.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -90,11 +89,7 @@ bool DictionaryController::closeDictionary() {
   }
   TfrmProject::clear();
   mainWindow_->mdiArea()->closeAllSubWindows();
-  for (const QDockWidget* dock : mainWindow_->findChildren<QDockWidget*>()) {
-    if (dock->objectName() != "Dictionary") continue;
-    LanguagesDialog().setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), "dictionaryWidget");
-    break;
-  }
+  rememberDockSizes(*mainWindow_);
   mainWindow_->closeWorkspace();
   return true;
 }

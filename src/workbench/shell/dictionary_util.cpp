@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "builders/area_counts.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
 #include "shell_logging.h"
@@ -295,15 +296,7 @@ DictionaryUtil::AreaInfo DictionaryUtil::getInfoTreeEntity(TVorEntity* entity, c
 }
 
 DictionaryUtil::AreaInfo DictionaryUtil::getElementsList(const AreaInfo& pairs) {
-  AreaInfo merged;
-  for (const auto& [name, count] : pairs) {
-    auto found = std::find_if(merged.begin(), merged.end(), [&name](const auto& pair) { return pair.first == name; });
-    if (found == merged.end())
-      merged.append({name, count});
-    else
-      found->second += count;
-  }
-  return merged;
+  return areacounts::summedByName(pairs);
 }
 
 bool DictionaryUtil::walkAreas(TVorEntity* entity, const QString& unitCode, const QList<Area>& unitChildAreas,
@@ -318,9 +311,10 @@ bool DictionaryUtil::walkAreas(TVorEntity* entity, const QString& unitCode, cons
         walk.rootFilled = true;
         walk.lastChild = fromUtf8(child->name());
         walk.lastChildAreas = areas;
-        for (const Area& area : areas) recorridorecursivo(area, child, QString());
+        for (const Area& area : areas) areacounts::walkArea(child, area.first.toStdString(), QString(), areaInfo_);
       } else {
-        for (const Area& area : unitChildAreas) recorridorecursivo(area, child, unitCode);
+        for (const Area& area : unitChildAreas)
+          areacounts::walkArea(child, area.first.toStdString(), unitCode, areaInfo_);
       }
     }
   } catch (const std::exception& error) {
@@ -328,29 +322,4 @@ bool DictionaryUtil::walkAreas(TVorEntity* entity, const QString& unitCode, cons
     return false;
   }
   return true;
-}
-
-void DictionaryUtil::recorridorecursivo(const Area& area, TVorEntity* entity, const QString& prefix) {
-  noteEntity(entity);
-  QString code = QString(prefix).remove('.').trimmed();
-  code = (code.isEmpty() ? area.first : code + area.first).trimmed();
-  if (!entity->selectable()) return;
-  const auto& children = entity->children();
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    TVorEntity* child = children[i];
-    if (child->selectable()) {
-      for (const auto& [childCode, label] : entity->childRecords(code.toStdString(), child->name()))
-        recorridorecursivo({fromUtf8(childCode), fromUtf8(label)}, child, code);
-    } else if (i + 1 == children.size()) {
-      // A last child that cannot be chosen still counts, with its own stored children.
-      noteEntity(child);
-      for (TVorEntity* grandchild : child->children())
-        if (!grandchild->isVirtual()) noteEntity(grandchild);
-    }
-  }
-}
-
-void DictionaryUtil::noteEntity(TVorEntity* entity) {
-  const QPair<QString, int> pair(fromUtf8(entity->name()), static_cast<int>(entity->recordCount(false)));
-  if (!areaInfo_.contains(pair)) areaInfo_.append(pair);
 }

@@ -97,8 +97,6 @@ class DictionaryUtil : public QObject {
 
   // The walk of recorrido without the unit: false after the engine refused it.
   bool walkAreas(TVorEntity* entity, const QString& unitCode, const QList<Area>& unitChildAreas, AreaWalk& walk);
-  void recorridorecursivo(const Area& area, TVorEntity* entity, const QString& prefix);
-  void noteEntity(TVorEntity* entity);
   static void readDicxEntityFacts(const QString& dictionaryFile, TVpEntity* root);
 
   AreaInfo areaInfo_;

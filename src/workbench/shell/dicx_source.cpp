@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "text_export.h"
+
 const DicxElement* DicxElement::child(const QString& childName) const {
   for (const DicxElement* element : children)
     if (element->name == childName) return element;
@@ -122,18 +124,4 @@ QByteArray DicxSource::edited() const {
   return text.toUtf8();
 }
 
-QString DicxSource::escaped(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (const QChar c : text) {
-    if (c == '&')
-      out += QLatin1String("&amp;");
-    else if (c == '<')
-      out += QLatin1String("&lt;");
-    else if (c == '>')
-      out += QLatin1String("&gt;");
-    else
-      out += c;
-  }
-  return out;
-}
+QString DicxSource::escaped(const QString& text) { return QString::fromStdString(escapeMarkup(text.toStdString())); }

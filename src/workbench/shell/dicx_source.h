@@ -44,6 +44,7 @@ class DicxSource {
 
   QByteArray edited() const;
 
+  // Element text with "&", "<" and ">" as entity references, as the result exports write it.
   static QString escaped(const QString& text);
 
  private:

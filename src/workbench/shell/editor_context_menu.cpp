@@ -1,4 +1,5 @@
 #include "editor_context_menu.h"
+#include "forms/util_forms.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -31,27 +32,28 @@ EditorContextMenu::EditorContextMenu(const QString& selectedText, bool toolBarSh
       editStyleMenu(new QMenu(tr("Edit Style"), this)) {
   // One menu per right-click: it goes away when it closes.
   setAttribute(Qt::WA_DeleteOnClose);
-  addAction(entry(tr("New"), SLOT(onNewProgram())));
-  addAction(entry(tr("Open"), SLOT(onOpenProgram())));
-  addAction(entry(tr("Save"), SLOT(onSaveProgram()), QKeySequence::Save));
-  addAction(entry(tr("Save as"), SLOT(onSaveAsProgram())));
+  addAction(UtilForms::menuEntry(this, tr("New"), SLOT(onNewProgram())));
+  addAction(UtilForms::menuEntry(this, tr("Open"), SLOT(onOpenProgram())));
+  addAction(UtilForms::menuEntry(this, tr("Save"), SLOT(onSaveProgram()), QKeySequence::Save));
+  addAction(UtilForms::menuEntry(this, tr("Save as"), SLOT(onSaveAsProgram())));
   addSeparator();
-  addAction(entry(tr("Cut"), SLOT(onCut()), QKeySequence::Cut));
-  addAction(entry(tr("Copy"), SLOT(onCopy()), QKeySequence::Copy));
-  addAction(entry(tr("Paste"), SLOT(onPaste()), QKeySequence::Paste));
-  addAction(entry(tr("Delete"), SLOT(onDelete())));
-  addAction(entry(tr("Select all"), SLOT(onSelectAll()), QKeySequence::SelectAll));
+  addAction(UtilForms::menuEntry(this, tr("Cut"), SLOT(onCut()), QKeySequence::Cut));
+  addAction(UtilForms::menuEntry(this, tr("Copy"), SLOT(onCopy()), QKeySequence::Copy));
+  addAction(UtilForms::menuEntry(this, tr("Paste"), SLOT(onPaste()), QKeySequence::Paste));
+  addAction(UtilForms::menuEntry(this, tr("Delete"), SLOT(onDelete())));
+  addAction(UtilForms::menuEntry(this, tr("Select all"), SLOT(onSelectAll()), QKeySequence::SelectAll));
   addSeparator();
-  addAction(entry(tr("Toggle Comment"), SLOT(onToggleComment()), QKeySequence(QStringLiteral("Ctrl+T"))));
+  addAction(UtilForms::menuEntry(this, tr("Toggle Comment"), SLOT(onToggleComment()),
+                                 QKeySequence(QStringLiteral("Ctrl+T"))));
   addSeparator();
-  addAction(entry(tr("Compile block"), SLOT(onCompileByBlock()), QKeySequence(Qt::Key_F5)));
-  addAction(entry(tr("Run block"), SLOT(onRunByBlock()), QKeySequence(Qt::Key_F9)));
+  addAction(UtilForms::menuEntry(this, tr("Compile block"), SLOT(onCompileByBlock()), QKeySequence(Qt::Key_F5)));
+  addAction(UtilForms::menuEntry(this, tr("Run block"), SLOT(onRunByBlock()), QKeySequence(Qt::Key_F9)));
   addSeparator();
 
-  QAction* rundef = entry(QStringLiteral("RUNDEF "), SLOT(onRundefAssistant()));
-  QAction* define = entry(QStringLiteral("DEFINE "), SLOT(onDefineAssistant()));
-  QAction* table = entry(QStringLiteral("TABLE "), SLOT(onTableAssistant()));
-  QAction* execute = entry(QStringLiteral("EXECUTE "), SLOT(onExecuteAssistant()));
+  QAction* rundef = UtilForms::menuEntry(this, QStringLiteral("RUNDEF "), SLOT(onRundefAssistant()));
+  QAction* define = UtilForms::menuEntry(this, QStringLiteral("DEFINE "), SLOT(onDefineAssistant()));
+  QAction* table = UtilForms::menuEntry(this, QStringLiteral("TABLE "), SLOT(onTableAssistant()));
+  QAction* execute = UtilForms::menuEntry(this, QStringLiteral("EXECUTE "), SLOT(onExecuteAssistant()));
   rundef->setEnabled(flags.rundef);
   define->setEnabled(flags.define);
   table->setEnabled(flags.table);
@@ -60,18 +62,19 @@ EditorContextMenu::EditorContextMenu(const QString& selectedText, bool toolBarSh
   addMenu(assistMenu);
   addSeparator();
 
-  wizardsMenu->addAction(entry(QStringLiteral("DEFINE "), SLOT(onWizardDefine())));
-  wizardsMenu->addAction(entry(QStringLiteral("TABLE "), SLOT(onWizardTable())));
+  wizardsMenu->addAction(UtilForms::menuEntry(this, QStringLiteral("DEFINE "), SLOT(onWizardDefine())));
+  wizardsMenu->addAction(UtilForms::menuEntry(this, QStringLiteral("TABLE "), SLOT(onWizardTable())));
   addMenu(wizardsMenu);
   addSeparator();
-  addAction(entry(tr("EXECUTE BlowUp"), SLOT(onExecuteBlowUp())));
+  addAction(UtilForms::menuEntry(this, tr("EXECUTE BlowUp"), SLOT(onExecuteBlowUp())));
   addSeparator();
-  addAction(entry(QStringLiteral("DEFINEs ") + tr("Frequency"), SLOT(onDefineFrequency()), QKeySequence(Qt::Key_F6)));
+  addAction(UtilForms::menuEntry(this, QStringLiteral("DEFINEs ") + tr("Frequency"), SLOT(onDefineFrequency()),
+                                 QKeySequence(Qt::Key_F6)));
   addSeparator();
-  addAction(entry(tr("Syntax clue"), SLOT(onSyntaxClue()), QKeySequence(Qt::Key_F8)));
+  addAction(UtilForms::menuEntry(this, tr("Syntax clue"), SLOT(onSyntaxClue()), QKeySequence(Qt::Key_F8)));
   addSeparator();
-  editStyleMenu->addAction(entry(tr("Table"), SLOT(onEditTable())));
-  editStyleMenu->addAction(entry(tr("Graph"), SLOT(onEditGraph())));
+  editStyleMenu->addAction(UtilForms::menuEntry(this, tr("Table"), SLOT(onEditTable())));
+  editStyleMenu->addAction(UtilForms::menuEntry(this, tr("Graph"), SLOT(onEditGraph())));
   addMenu(editStyleMenu);
   addSeparator();
 
@@ -83,18 +86,11 @@ EditorContextMenu::EditorContextMenu(const QString& selectedText, bool toolBarSh
                  {tr("Status bar"), SLOT(onStatusBar()), statusBarShown},
                  {tr("Output"), SLOT(onErrorList()), outputShown}};
   for (const auto& toggle : toggles) {
-    QAction* action = entry(toggle.text, toggle.slot);
+    QAction* action = UtilForms::menuEntry(this, toggle.text, toggle.slot);
     action->setCheckable(true);
     action->setChecked(toggle.checked);
     addAction(action);
   }
-}
-
-QAction* EditorContextMenu::entry(const QString& text, const char* slot, const QKeySequence& shortcut) {
-  auto* action = new QAction(text, this);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
 }
 
 void EditorContextMenu::onNewProgram() { emit newProgram(); }

@@ -82,9 +82,6 @@ class EditorContextMenu : public QMenu {
   void onErrorList();
 
  private:
-  // A new action owned by this menu, its triggered() connected to `slot`.
-  QAction* entry(const QString& text, const char* slot, const QKeySequence& shortcut = QKeySequence());
-
   AssistantFlags flags;
   bool toolBarShown;
   bool statusBarShown;

@@ -103,12 +103,21 @@ void FilePageActions::chooseProgram(void (FilePageActions::*chosen)(const QStrin
     if (!dialog.getFilePath().isEmpty()) (this->*chosen)(dialog.getFilePath());
     return;
   }
+  showProjectChooser(tr("VorX Command Set (*.spc)") + ";;" + tr("All Files (*.*)"), chosen,
+                     TfrmProject::programDirLabels(), TfrmProject::programDirLocations(), QString());
+}
+
+VortabxSelectorFile* FilePageActions::showProjectChooser(const QString& filter,
+                                                         void (FilePageActions::*chosen)(const QString&),
+                                                         const QStringList& labels, const QStringList& locations,
+                                                         const QString& kind) {
   auto* chooser = new VortabxSelectorFile(QString());
   chooser->setAttribute(Qt::WA_DeleteOnClose);
-  chooser->setFilter(tr("VorX Command Set (*.spc)") + ";;" + tr("All Files (*.*)"));
+  chooser->setFilter(filter);
   connect(chooser, &VortabxSelectorFile::selectionFile, this, chosen);
-  chooser->setDirectories(TfrmProject::programDirLabels(), TfrmProject::programDirLocations(), QString());
+  chooser->setDirectories(labels, locations, kind);
   chooser->show();
+  return chooser;
 }
 
 void FilePageActions::openCommandSet() { chooseProgram(&FilePageActions::progFileSelected); }
@@ -124,21 +133,14 @@ void FilePageActions::openSelection() {
     if (!dialog.getFilePath().isEmpty()) selFileSelected(dialog.getFilePath());
     return;
   }
-  auto* chooser = new VortabxSelectorFile(QString());
-  chooser->setAttribute(Qt::WA_DeleteOnClose);
-  chooser->setFilter(filter);
-  connect(chooser, &VortabxSelectorFile::selectionFile, this, &FilePageActions::selFileSelected);
-  chooser->setDirectories(TfrmProject::selectionDirLabels(), TfrmProject::selectionDirLocations(), "selection");
-  chooser->show();
+  showProjectChooser(filter, &FilePageActions::selFileSelected, TfrmProject::selectionDirLabels(),
+                     TfrmProject::selectionDirLocations(), "selection");
 }
 
 void FilePageActions::openMap() {
-  auto* chooser = new VortabxSelectorFile(QString());
-  chooser->setAttribute(Qt::WA_DeleteOnClose);
-  chooser->setFilter(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"));
-  connect(chooser, &VortabxSelectorFile::selectionFile, this, &FilePageActions::mapFileSelected);
-  chooser->setDirectories(TfrmProject::mapDirLabels(), TfrmProject::mapDirLocations(), "map");
-  chooser->show();
+  VortabxSelectorFile* chooser = showProjectChooser(tr("VorX Map Files (*.json)") + ";;" + tr("All Files (*.*)"),
+                                                    &FilePageActions::mapFileSelected, TfrmProject::mapDirLabels(),
+                                                    TfrmProject::mapDirLocations(), "map");
   if (dictionaryAlone()) chooser->locateMapFiles("default_map_directory");
 }
 

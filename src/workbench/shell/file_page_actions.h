@@ -11,6 +11,7 @@
 
 class ProgramWindowFrame;
 class QMdiArea;
+class VortabxSelectorFile;
 
 class FilePageActions : public QObject {
   Q_OBJECT
@@ -56,6 +57,9 @@ class FilePageActions : public QObject {
   void openExecuteSetWindow(const QString& path);
   // A program or execute set chosen with the dialog (dictionary alone) or the project chooser.
   void chooseProgram(void (FilePageActions::*chosen)(const QString&));
+  // The project's file chooser over the folders of one kind, shown; its choice goes to `chosen`.
+  VortabxSelectorFile* showProjectChooser(const QString& filter, void (FilePageActions::*chosen)(const QString&),
+                                          const QStringList& labels, const QStringList& locations, const QString& kind);
   // True when the file is a selection; the builder is shown unless the dictionary cannot make one.
   bool openSelectionFile(const QString& path);
   void openMapViewer(const QString& path);

@@ -9,31 +9,25 @@ LayerMapContextMenu::LayerMapContextMenu(LayerMapViewer* viewer, QWidget* parent
     : QMenu(parent), viewer(viewer), selectionMenu(new QMenu(tr("Selection"), this)) {
   // One menu per right-click: it goes away when it closes.
   setAttribute(Qt::WA_DeleteOnClose);
-  QAction* add = entry(tr("Add Layer"), SLOT(onAdd()));
+  QAction* add = UtilForms::menuEntry(this, tr("Add Layer"), SLOT(onAdd()));
   add->setIcon(UtilForms::setIcon(QStringLiteral(":/icons/res/icons/48px-Project-new.png")));
   addAction(add);
-  addAction(entry(tr("Remove Layer"), SLOT(onRemove())));
+  addAction(UtilForms::menuEntry(this, tr("Remove Layer"), SLOT(onRemove())));
   addSeparator();
-  addAction(entry(tr("Extend map to full"), SLOT(onZoomActive())));
-  addAction(entry(tr("Open Attribute Table"), SLOT(onOpenFeatureTable())));
-  addAction(entry(tr("Export Image"), SLOT(onExportImage())));
+  addAction(UtilForms::menuEntry(this, tr("Extend map to full"), SLOT(onZoomActive())));
+  addAction(UtilForms::menuEntry(this, tr("Open Attribute Table"), SLOT(onOpenFeatureTable())));
+  addAction(UtilForms::menuEntry(this, tr("Export Image"), SLOT(onExportImage())));
   addSeparator();
-  selectionMenu->addAction(entry(tr("Unselection"), SLOT(onUnselection())));
+  selectionMenu->addAction(UtilForms::menuEntry(this, tr("Unselection"), SLOT(onUnselection())));
   addMenu(selectionMenu);
   addSeparator();
-  addAction(entry(tr("Vortab Config"), SLOT(onConfig())));
-  addAction(entry(tr("Vortab Analysis"), SLOT(onAnalysis())));
+  addAction(UtilForms::menuEntry(this, tr("Vortab Config"), SLOT(onConfig())));
+  addAction(UtilForms::menuEntry(this, tr("Vortab Analysis"), SLOT(onAnalysis())));
   addSeparator();
-  addAction(entry(tr("Layer Properties"), SLOT(onProperties())));
+  addAction(UtilForms::menuEntry(this, tr("Layer Properties"), SLOT(onProperties())));
   addSeparator();
-  addAction(entry(tr("Export to MapServer Definition"), SLOT(onExportToServer())));
-  addAction(entry(tr("Map Properties"), SLOT(onMapProperties())));
-}
-
-QAction* LayerMapContextMenu::entry(const QString& text, const char* slot) {
-  auto* action = new QAction(text, this);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
+  addAction(UtilForms::menuEntry(this, tr("Export to MapServer Definition"), SLOT(onExportToServer())));
+  addAction(UtilForms::menuEntry(this, tr("Map Properties"), SLOT(onMapProperties())));
 }
 
 void LayerMapContextMenu::onAdd() { viewer->addLayer(); }

@@ -27,8 +27,6 @@ class LayerMapContextMenu : public QMenu {
   void onUnselection();
 
  private:
-  QAction* entry(const QString& text, const char* slot);
-
   LayerMapViewer* viewer;
   QMenu* selectionMenu;
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kIcons = QStringLiteral(":/icons/res/icons/");
-
 bool clipboardHasData() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   return data != nullptr && !data->formats().isEmpty();
@@ -35,14 +33,20 @@ ListViewContextMenu::ListViewContextMenu(QAbstractItemView* view, QList<TVpVaria
   const bool hasRow = index.isValid() && index.row() < list->size();
   if (hasRow) current = list->at(index.row());
 
-  QAction* item = entry(current != nullptr ? current->getEntityName() + '.' + current->getName() : QString(), QString(),
-                        SLOT(onItemClick()));
-  QAction* quick = entry(tr("Quick View"), "48px-Project-documentation.png", SLOT(onQuickView()));
-  QAction* up = entry(tr("Move variable Up in the list"), "48px-Sts-Up.png", SLOT(onMoveUp()));
-  QAction* down = entry(tr("Move variable Down in the list"), "48px-Sts-Down.png", SLOT(onMoveDown()));
-  QAction* cut = entry(tr("Cut"), "cut.bmp", SLOT(onCut()), QKeySequence(QStringLiteral("Ctrl+X")));
-  QAction* paste = entry(tr("Paste"), "paste.bmp", SLOT(onPaste()), QKeySequence(QStringLiteral("Ctrl+V")));
-  QAction* erase = entry(tr("Delete Variable"), "48px-Delete.png", SLOT(onDelete()), QKeySequence(QKeySequence::Delete));
+  QAction* item = UtilForms::menuEntry(
+      this, current != nullptr ? current->getEntityName() + '.' + current->getName() : QString(), SLOT(onItemClick()));
+  QAction* quick = UtilForms::menuEntry(this, tr("Quick View"), SLOT(onQuickView()), QKeySequence(),
+                                        "48px-Project-documentation.png");
+  QAction* up = UtilForms::menuEntry(this, tr("Move variable Up in the list"), SLOT(onMoveUp()), QKeySequence(),
+                                     "48px-Sts-Up.png");
+  QAction* down = UtilForms::menuEntry(this, tr("Move variable Down in the list"), SLOT(onMoveDown()), QKeySequence(),
+                                       "48px-Sts-Down.png");
+  QAction* cut =
+      UtilForms::menuEntry(this, tr("Cut"), SLOT(onCut()), QKeySequence(QStringLiteral("Ctrl+X")), "cut.bmp");
+  QAction* paste =
+      UtilForms::menuEntry(this, tr("Paste"), SLOT(onPaste()), QKeySequence(QStringLiteral("Ctrl+V")), "paste.bmp");
+  QAction* erase = UtilForms::menuEntry(this, tr("Delete Variable"), SLOT(onDelete()),
+                                        QKeySequence(QKeySequence::Delete), "48px-Delete.png");
 
   if (!list->isEmpty() && hasRow) {
     up->setEnabled(list->size() != 1);
@@ -61,15 +65,6 @@ ListViewContextMenu::ListViewContextMenu(QAbstractItemView* view, QList<TVpVaria
   addActions({cut, paste});
   addSeparator();
   addAction(erase);
-}
-
-QAction* ListViewContextMenu::entry(const QString& text, const QString& icon, const char* slot,
-                                    const QKeySequence& shortcut) {
-  QAction* action = UtilForms::defineQAction(text, icon.isEmpty() ? QString() : kIcons + icon);
-  action->setParent(this);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
 }
 
 void ListViewContextMenu::onItemClick() { qCDebug(lcWorkbenchShell) << "onItemClick"; }

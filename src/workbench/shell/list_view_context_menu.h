@@ -38,8 +38,6 @@ class ListViewContextMenu : public QMenu {
   virtual void cutFromList(const QModelIndexList& indexes, QList<TVpVariable*>* list);
 
  private:
-  QAction* entry(const QString& text, const QString& icon, const char* slot,
-                 const QKeySequence& shortcut = QKeySequence());
   // Moves the current variable by `step` rows when the list and the selection allow it.
   void move(int step);
 

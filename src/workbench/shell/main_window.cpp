@@ -16,6 +16,7 @@
 
 #include "app_settings.h"
 #include "dictionary_controller.h"
+#include "dock_sizes.h"
 #include "forms/util_forms.h"
 #include "language_manager.h"
 #include "preferences.h"
@@ -36,19 +37,6 @@ MainWindow*& registeredWindow() {
   static MainWindow* window = nullptr;
   return window;
 }
-
-// The docks whose sizes outlive the window: the group their "h*w" is kept under, and the
-// preference from which the json snapshot writes their size.
-struct RememberedDock {
-  const char* name;
-  const char* group;
-  void (Preferences::*keep)(const QPair<int, int>&);
-};
-const RememberedDock kRememberedDocks[] = {
-    {"Dictionary", "dictionaryWidget", &Preferences::setDictionarySize},
-    {"Variables", "propertyWidget", &Preferences::setDatasetPropertiesSize},
-    {"Entity Properties", "entityPropertiesWidget", &Preferences::setEntityPropertiesSize},
-    {"Variable Properties", "variablePropertiesWidget", &Preferences::setVariablePropertiesSize}};
 
 void setTabbedView(QMdiArea* area) {
   area->setViewMode(QMdiArea::TabbedView);
@@ -339,17 +327,6 @@ bool MainWindow::askSaveDictionary() {
   return controller->saveDictionary();
 }
 
-void MainWindow::storeDockSizes() {
-  for (const RememberedDock& remembered : kRememberedDocks) {
-    for (const QDockWidget* dock : findChildren<QDockWidget*>()) {
-      if (dock->objectName() != remembered.name) continue;
-      (Preferences::instance()->*remembered.keep)({dock->height(), dock->width()});
-      settingsAccessor_->setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), remembered.group);
-      break;
-    }
-  }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closed_) {
     event->accept();
@@ -359,7 +336,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  storeDockSizes();
+  rememberDockSizes(*this);
   QMainWindow::closeEvent(event);
   closed_ = true;
   vor::destroy();

@@ -116,7 +116,6 @@ class MainWindow : public QMainWindow {
   bool closeSubWindows();
   // The closing question about unsaved dictionary changes; false when a save failed.
   bool askSaveDictionary();
-  void storeDockSizes();
   // The closing preferences: the first other sub-window takes over when they were active, their
   // sub-window leaves the work area, the window forgets them and rebuilds the ribbon.
   void closePreferencesWindow();

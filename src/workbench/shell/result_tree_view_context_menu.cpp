@@ -1,4 +1,5 @@
 #include "result_tree_view_context_menu.h"
+#include "forms/util_forms.h"
 
 #include <QAction>
 
@@ -6,25 +7,19 @@ ResultTreeViewContextMenu::ResultTreeViewContextMenu(int, const QString&, int ta
     : QMenu(parent), exportMenu(new QMenu(tr("Exportar Selección"), this)) {
   // One menu per right-click: it goes away when it closes.
   setAttribute(Qt::WA_DeleteOnClose);
-  addAction(entry(tr("Seleccionar Todo"), SLOT(onSelecTodo())));
-  addAction(entry(tr("Deseleccionar Todo"), SLOT(onDeselecTodo())));
+  addAction(UtilForms::menuEntry(this, tr("Seleccionar Todo"), SLOT(onSelecTodo())));
+  addAction(UtilForms::menuEntry(this, tr("Deseleccionar Todo"), SLOT(onDeselecTodo())));
   addSeparator();
-  addAction(entry(tr("Map"), SLOT(onMap())));
+  addAction(UtilForms::menuEntry(this, tr("Map"), SLOT(onMap())));
   addSeparator();
-  addAction(entry(tr("Copiar"), SLOT(onCopy())));
+  addAction(UtilForms::menuEntry(this, tr("Copiar"), SLOT(onCopy())));
   addSeparator();
-  exportMenu->addAction(entry(tr("CSV"), SLOT(onExpCSV())));
-  exportMenu->addAction(entry(tr("JSON"), SLOT(onExpJSON())));
-  exportMenu->addAction(entry(tr("Excel"), SLOT(onExpExcel())));
-  exportMenu->addAction(entry(tr("XML"), SLOT(onExpXML())));
-  if (tabIndex == 1) exportMenu->addAction(entry(tr("PDF"), SLOT(onExpPDF())));
+  exportMenu->addAction(UtilForms::menuEntry(this, tr("CSV"), SLOT(onExpCSV())));
+  exportMenu->addAction(UtilForms::menuEntry(this, tr("JSON"), SLOT(onExpJSON())));
+  exportMenu->addAction(UtilForms::menuEntry(this, tr("Excel"), SLOT(onExpExcel())));
+  exportMenu->addAction(UtilForms::menuEntry(this, tr("XML"), SLOT(onExpXML())));
+  if (tabIndex == 1) exportMenu->addAction(UtilForms::menuEntry(this, tr("PDF"), SLOT(onExpPDF())));
   addMenu(exportMenu);
-}
-
-QAction* ResultTreeViewContextMenu::entry(const QString& text, const char* slot) {
-  auto* action = new QAction(text, this);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
 }
 
 void ResultTreeViewContextMenu::onSelecTodo() { emit selecTodo(); }

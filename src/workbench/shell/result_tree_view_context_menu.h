@@ -35,7 +35,5 @@ class ResultTreeViewContextMenu : public QMenu {
   void onExpPDF();
 
  private:
-  QAction* entry(const QString& text, const char* slot);
-
   QMenu* exportMenu;
 };

@@ -12,31 +12,24 @@ TreeViewContextMenu::TreeViewContextMenu(int row, TVpEntity* entity, QWidget* pa
     : QMenu(parent), entity(entity) {
   // One menu per right-click: it goes away when it closes.
   setAttribute(Qt::WA_DeleteOnClose);
-  addAction(entry(row < 0 ? QString() : entity->getName(), SLOT(onItemClick())));
+  addAction(UtilForms::menuEntry(this, row < 0 ? QString() : entity->getName(), SLOT(onItemClick())));
   addSeparator();
-  addAction(entry(tr("Quick View"), SLOT(onQuickView()), QKeySequence(Qt::Key_F8)));
-  addAction(entry(tr("Properties"), SLOT(onProperties()), QKeySequence(Qt::Key_F3)));
+  addAction(UtilForms::menuEntry(this, tr("Quick View"), SLOT(onQuickView()), QKeySequence(Qt::Key_F8)));
+  addAction(UtilForms::menuEntry(this, tr("Properties"), SLOT(onProperties()), QKeySequence(Qt::Key_F3)));
   addSeparator();
-  addAction(entry(tr("Print"), SLOT(onPrint()), QKeySequence(QStringLiteral("Ctrl+P"))));
+  addAction(UtilForms::menuEntry(this, tr("Print"), SLOT(onPrint()), QKeySequence(QStringLiteral("Ctrl+P"))));
   addSeparator();
-  QAction* selectable = entry(tr("Selectable"), SLOT(onSelectable()));
+  QAction* selectable = UtilForms::menuEntry(this, tr("Selectable"), SLOT(onSelectable()));
   selectable->setCheckable(true);
   selectable->setChecked(entity->getSelectable());
   addAction(selectable);
   addSeparator();
-  addAction(entry(tr("Frequency"), SLOT(onFrequency())));
-  addAction(entry(tr("Statistics"), SLOT(onStatistics())));
-  addAction(entry(tr("View"), SLOT(onView())));
+  addAction(UtilForms::menuEntry(this, tr("Frequency"), SLOT(onFrequency())));
+  addAction(UtilForms::menuEntry(this, tr("Statistics"), SLOT(onStatistics())));
+  addAction(UtilForms::menuEntry(this, tr("View"), SLOT(onView())));
   addSeparator();
-  addAction(entry(tr("Hide All Variables"), SLOT(onHideAllVariables())));
-  addAction(entry(tr("Unhide All Variables"), SLOT(onUnHideAllVariables())));
-}
-
-QAction* TreeViewContextMenu::entry(const QString& text, const char* slot, const QKeySequence& shortcut) {
-  auto* action = new QAction(text, this);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
+  addAction(UtilForms::menuEntry(this, tr("Hide All Variables"), SLOT(onHideAllVariables())));
+  addAction(UtilForms::menuEntry(this, tr("Unhide All Variables"), SLOT(onUnHideAllVariables())));
 }
 
 void TreeViewContextMenu::onItemClick() {}

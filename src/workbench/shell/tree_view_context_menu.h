@@ -34,7 +34,5 @@ class TreeViewContextMenu : public QMenu {
   void onUnHideAllVariables();
 
  private:
-  QAction* entry(const QString& text, const char* slot, const QKeySequence& shortcut = QKeySequence());
-
   TVpEntity* entity;
 };

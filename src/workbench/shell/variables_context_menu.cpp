@@ -19,38 +19,31 @@ VariablesContextMenu::VariablesContextMenu(QAbstractItemView* view, TVpVariable*
     : QMenu(parent), view(view), variable(variable), entityName(std::move(entityName)) {
   // One menu per right-click: it goes away when it closes.
   setAttribute(Qt::WA_DeleteOnClose);
-  addAction(entry(variable != nullptr ? variable->getName() : QString(), SLOT(onItem())));
+  addAction(UtilForms::menuEntry(this, variable != nullptr ? variable->getName() : QString(), SLOT(onItem())));
   addSeparator();
-  addAction(entry(tr("Quick View"), SLOT(onQuickView()), QKeySequence(Qt::Key_F8)));
-  addAction(entry(tr("Properties"), SLOT(onProperties()), QKeySequence(Qt::Key_F3)));
+  addAction(UtilForms::menuEntry(this, tr("Quick View"), SLOT(onQuickView()), QKeySequence(Qt::Key_F8)));
+  addAction(UtilForms::menuEntry(this, tr("Properties"), SLOT(onProperties()), QKeySequence(Qt::Key_F3)));
   addSeparator();
-  addAction(entry(tr("Rename"), SLOT(onRename()), QKeySequence(Qt::Key_F2)));
-  addAction(entry(tr("Delete"), SLOT(onDeleteVar()), QKeySequence(QKeySequence::Delete)));
-  addAction(entry(tr("Select All"), SLOT(onSelectAll()), QKeySequence(QStringLiteral("Ctrl+A"))));
+  addAction(UtilForms::menuEntry(this, tr("Rename"), SLOT(onRename()), QKeySequence(Qt::Key_F2)));
+  addAction(UtilForms::menuEntry(this, tr("Delete"), SLOT(onDeleteVar()), QKeySequence(QKeySequence::Delete)));
+  addAction(UtilForms::menuEntry(this, tr("Select All"), SLOT(onSelectAll()), QKeySequence(QStringLiteral("Ctrl+A"))));
   addSeparator();
-  addAction(entry(tr("Frequency"), SLOT(onFrequency())));
-  addAction(entry(tr("Statistics"), SLOT(onStatistics())));
-  addAction(entry(tr("View"), SLOT(onView())));
+  addAction(UtilForms::menuEntry(this, tr("Frequency"), SLOT(onFrequency())));
+  addAction(UtilForms::menuEntry(this, tr("Statistics"), SLOT(onStatistics())));
+  addAction(UtilForms::menuEntry(this, tr("View"), SLOT(onView())));
   addSeparator();
   QMenu* group = addMenu(tr("Group"));
-  group->addAction(entry(tr("Frequency"), SLOT(onGrpFrequency())));
-  group->addAction(entry(tr("Statistics"), SLOT(onGrpStatistics())));
-  group->addAction(entry(tr("View"), SLOT(onGrpView())));
-  group->addAction(entry(tr("Mark hidden"), SLOT(onGrpMarkAsHidden())));
-  group->addAction(entry(tr("Unmark hidden"), SLOT(onGrpUnmarkAsHidden())));
+  group->addAction(UtilForms::menuEntry(this, tr("Frequency"), SLOT(onGrpFrequency())));
+  group->addAction(UtilForms::menuEntry(this, tr("Statistics"), SLOT(onGrpStatistics())));
+  group->addAction(UtilForms::menuEntry(this, tr("View"), SLOT(onGrpView())));
+  group->addAction(UtilForms::menuEntry(this, tr("Mark hidden"), SLOT(onGrpMarkAsHidden())));
+  group->addAction(UtilForms::menuEntry(this, tr("Unmark hidden"), SLOT(onGrpUnmarkAsHidden())));
   QMenu* groupName = addMenu(tr("Group Name"));
-  groupName->addAction(entry(tr("Blank"), SLOT(onBlank())));
-  groupName->addAction(entry(tr("Basic"), SLOT(onBasic())));
-  groupName->addAction(entry(tr("Education"), SLOT(onEducation())));
-  groupName->addAction(entry(tr("Fecundity"), SLOT(onFecundity())));
-  groupName->addAction(entry(tr("Work"), SLOT(onWork())));
-}
-
-QAction* VariablesContextMenu::entry(const QString& text, const char* slot, const QKeySequence& shortcut) {
-  auto* action = new QAction(text, this);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  connect(action, SIGNAL(triggered()), this, slot);
-  return action;
+  groupName->addAction(UtilForms::menuEntry(this, tr("Blank"), SLOT(onBlank())));
+  groupName->addAction(UtilForms::menuEntry(this, tr("Basic"), SLOT(onBasic())));
+  groupName->addAction(UtilForms::menuEntry(this, tr("Education"), SLOT(onEducation())));
+  groupName->addAction(UtilForms::menuEntry(this, tr("Fecundity"), SLOT(onFecundity())));
+  groupName->addAction(UtilForms::menuEntry(this, tr("Work"), SLOT(onWork())));
 }
 
 void VariablesContextMenu::notice(const QString& title, const QString& text) { uiPrompter().about(this, title, text); }

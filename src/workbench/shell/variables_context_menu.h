@@ -53,7 +53,6 @@ class VariablesContextMenu : public QMenu {
     QString error;
   };
   FrequencyText frequencyText() const;
-  QAction* entry(const QString& text, const char* slot, const QKeySequence& shortcut = QKeySequence());
   void notice(const QString& title, const QString& text);
 
   QAbstractItemView* view;

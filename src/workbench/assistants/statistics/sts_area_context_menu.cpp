@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 
+#include "forms/util_forms.h"
 #include "sts_menu_entries.h"
 
 StsAreaContextMenu::StsAreaContextMenu(QAbstractItemView* view, QList<TVpVariable*>* list, QWidget* parent)
@@ -11,12 +12,15 @@ StsAreaContextMenu::StsAreaContextMenu(QAbstractItemView* view, QList<TVpVariabl
   const int row = stsmenu::currentRow(view);
   const bool hasRow = row >= 0 && row < list->size();
   if (hasRow) variable = list->at(row);
-  quick = stsmenu::entry(this, tr("Quick View"), "48px-Project-documentation.png", SLOT(onQuickView()));
-  up = stsmenu::entry(this, tr("Move variable Up in the list"), "48px-Sts-Up.png", SLOT(onMoveUp()));
-  down = stsmenu::entry(this, tr("Move variable Down in the list"), "48px-Sts-Down.png", SLOT(onMoveDown()));
-  erase = stsmenu::entry(this, tr("Delete Variable"), "48px-Delete.png", SLOT(onDelete()),
-                         QKeySequence(QKeySequence::Delete));
-  edit = stsmenu::entry(this, tr("Edit Variable"), "48px-Edit-Variable.png", SLOT(onEdit()));
+  quick = UtilForms::menuEntry(this, tr("Quick View"), SLOT(onQuickView()), QKeySequence(),
+                               "48px-Project-documentation.png");
+  up = UtilForms::menuEntry(this, tr("Move variable Up in the list"), SLOT(onMoveUp()), QKeySequence(),
+                            "48px-Sts-Up.png");
+  down = UtilForms::menuEntry(this, tr("Move variable Down in the list"), SLOT(onMoveDown()), QKeySequence(),
+                              "48px-Sts-Down.png");
+  erase = UtilForms::menuEntry(this, tr("Delete Variable"), SLOT(onDelete()), QKeySequence(QKeySequence::Delete),
+                               "48px-Delete.png");
+  edit = UtilForms::menuEntry(this, tr("Edit Variable"), SLOT(onEdit()), QKeySequence(), "48px-Edit-Variable.png");
   if (hasRow) {
     up->setEnabled(list->size() != 1);
     down->setEnabled(list->size() != 1);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 
+#include "forms/util_forms.h"
 #include "sts_menu_entries.h"
 
 StsCountContextMenu::StsCountContextMenu(QAbstractItemView* view, QList<TVpVariable*>* list, QWidget* parent)
@@ -10,10 +11,12 @@ StsCountContextMenu::StsCountContextMenu(QAbstractItemView* view, QList<TVpVaria
   setAttribute(Qt::WA_DeleteOnClose);
   const int row = stsmenu::currentRow(view);
   const bool hasRow = row >= 0 && row < list->size();
-  up = stsmenu::entry(this, tr("Move variable Up in the list"), "48px-Sts-Up.png", SLOT(onMoveUp()));
-  down = stsmenu::entry(this, tr("Move variable Down in the list"), "48px-Sts-Down.png", SLOT(onMoveDown()));
-  erase = stsmenu::entry(this, tr("Delete Variable"), "48px-Delete.png", SLOT(onDelete()),
-                         QKeySequence(QKeySequence::Delete));
+  up = UtilForms::menuEntry(this, tr("Move variable Up in the list"), SLOT(onMoveUp()), QKeySequence(),
+                            "48px-Sts-Up.png");
+  down = UtilForms::menuEntry(this, tr("Move variable Down in the list"), SLOT(onMoveDown()), QKeySequence(),
+                              "48px-Sts-Down.png");
+  erase = UtilForms::menuEntry(this, tr("Delete Variable"), SLOT(onDelete()), QKeySequence(QKeySequence::Delete),
+                               "48px-Delete.png");
   up->setEnabled(hasRow && list->size() != 1);
   down->setEnabled(hasRow && list->size() != 1);
   addActions({up, down});

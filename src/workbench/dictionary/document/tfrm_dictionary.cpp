@@ -374,7 +374,7 @@ void TfrmDictionary::loadDictionary(const QString& path) {
 
 bool TfrmDictionary::closeDictionary() {
   if (closing_) return true;
-  rememberDictionaryDockSizes(*mainWindow_);
+  rememberDockSizes(*mainWindow_);
   JsonSettingsStore().setValue("ftu", QVariant(Preferences::instance()->isFirstTimeUse()), "vorSystem");
   if (isDirty()) {
     const int answer = UtilForms::displayYesNoCancelMessageBox(

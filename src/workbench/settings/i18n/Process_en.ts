@@ -3193,6 +3193,41 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>ProgramRun</name>
+    <message>
+        <source>Creating Table</source>
+        <translation>Creating Table</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Dictionary Selection</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Execution Canceled</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>Execution Failed</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Execution Finished</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Table Created</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation>
+    </message>
+</context>
+<context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>

@@ -3167,6 +3167,41 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>ProgramRun</name>
+    <message>
+        <source>Creating Table</source>
+        <translation>Creando tabla</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Selección de diccionario</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Ejecución cancelada</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>La ejecución falló</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Ejecución terminada</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tabla creada</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
+    </message>
+</context>
+<context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>

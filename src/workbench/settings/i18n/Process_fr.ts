@@ -3167,6 +3167,41 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>ProgramRun</name>
+    <message>
+        <source>Creating Table</source>
+        <translation>Création du tableau</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Sélection du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Exécution annulée</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>L&apos;exécution a échoué</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Exécution terminée</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tableau créé</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation>
+    </message>
+</context>
+<context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>

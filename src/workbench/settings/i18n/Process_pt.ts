@@ -3167,6 +3167,41 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>ProgramRun</name>
+    <message>
+        <source>Creating Table</source>
+        <translation>Criando tabela</translation>
+    </message>
+    <message>
+        <source>Dicctionary Selection</source>
+        <translation>Seleção de dicionário</translation>
+    </message>
+    <message>
+        <source>Execution Canceled</source>
+        <translation>Execução cancelada</translation>
+    </message>
+    <message>
+        <source>Execution Failed</source>
+        <translation>A execução falhou</translation>
+    </message>
+    <message>
+        <source>Execution Finished</source>
+        <translation>Execução concluída</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Table Created</source>
+        <translation>Tabela criada</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation>
+    </message>
+</context>
+<context>
     <name>ProgramsTab</name>
     <message>
         <source>program</source>

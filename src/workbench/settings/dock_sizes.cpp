@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "preferences.h"
-#include "settings/xml_settings_store.h"
+#include "settings/languages_dialog.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ const RememberedDock kDocks[] = {
 
 }  // namespace
 
-void rememberDictionaryDockSizes(const QMainWindow& window) {
-  XmlSettingsStore store;
+void rememberDockSizes(const QMainWindow& window) {
+  LanguagesDialog settings;
   for (const RememberedDock& remembered : kDocks) {
     for (const QDockWidget* dock : window.findChildren<QDockWidget*>()) {
       if (dock->objectName() != QLatin1String(remembered.name)) continue;
       (Preferences::instance()->*remembered.keep)({dock->height(), dock->width()});
-      store.setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), remembered.group);
+      settings.setValue("size", QString("%1*%2").arg(dock->height()).arg(dock->width()), remembered.group);
       break;
     }
   }
