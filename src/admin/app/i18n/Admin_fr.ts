@@ -73,10 +73,6 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
-    <message>
-        <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="vanished">Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
-    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -1474,6 +1470,10 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>VorAdmin version: %1</source>
+        <translation>Version de VorAdmin : %1</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
@@ -1931,6 +1931,38 @@
         <source>The dictionary has no root entity</source>
         <translation>Le dictionnaire n&apos;a pas d&apos;entité racine</translation>
     </message>
+    <message>
+        <source>Dictionary path does not exist:
+</source>
+        <translation>Le chemin du dictionnaire n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The source file does not exist:
+</source>
+        <translation>Le fichier source n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The folder to save the source database does not exist:
+</source>
+        <translation>Le dossier où enregistrer la base de données source n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The lockup file does not exist:
+</source>
+        <translation>Le fichier de la table de correspondance n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>Validation errors</source>
+        <translation>Erreurs de validation</translation>
+    </message>
+    <message>
+        <source>Successful validation</source>
+        <translation>Validation réussie</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
@@ -2021,10 +2053,6 @@
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="vanished">Préférences</translation>
-    </message>
     <message>
         <source>Error %1 sending event</source>
         <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
@@ -2651,6 +2679,78 @@
         <source>In construction</source>
         <translation>En construction</translation>
     </message>
+    <message>
+        <source>Input Dictionary Filename</source>
+        <translation>Fichier du dictionnaire d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Folder Name</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Use sampling</source>
+        <translation>Utiliser un échantillonnage</translation>
+    </message>
+    <message>
+        <source>Use download selection</source>
+        <translation>Utiliser la sélection de téléchargement</translation>
+    </message>
+    <message>
+        <source>Sampling Scheme</source>
+        <translation>Schéma d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>1 out oe every X</source>
+        <translation>1 sur X</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Restart sampling</source>
+        <translation>Recommencer l&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Keep multidiciplinary entoties</source>
+        <translation>Conserver les entités multidisciplinaires</translation>
+    </message>
+    <message>
+        <source>Download Selection</source>
+        <translation>Sélection de téléchargement</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TCSPro</name>
@@ -2865,18 +2965,6 @@
     <message>
         <source>Wrong type:</source>
         <translation>Type incorrect :</translation>
-    </message>
-    <message>
-        <source>Data source file: 
-</source>
-        <translation type="vanished">Fichier de la source de données : 
-</translation>
-    </message>
-    <message>
-        <source>
-is not of the appropriate type or has no fields</source>
-        <translation type="vanished">
-n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     </message>
     <message>
         <source>DataSet Properties</source>

@@ -769,6 +769,10 @@ Esta pestaña sirve para definir una etiqueta para la variable y sus categorías
         <source>Error %s sending event</source>
         <translation>Error %s al enviar el evento</translation>
     </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Diccionario VorX (*.vxdb);;Diccionario Vor7 (*.dicx)</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryTreeModel</name>
@@ -1815,6 +1819,38 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>Images (*.png)</source>
         <translation>Imágenes (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Azul cerúleo</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Azul NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Azul hielo</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
@@ -2076,6 +2112,10 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Versión de VorXProcess: %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2232,6 +2272,13 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Registros alcanzados: %1    Registros en total: %2    Porcentaje alcanzado: %3%    Campos: %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
@@ -2311,10 +2358,6 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Ventana principal</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Inicio </translation>
@@ -2497,6 +2540,22 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>/</source>
         <translation>/</translation>
     </message>
+    <message>
+        <source>Words: </source>
+        <translation>Palabras: </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Línea: </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Columna: </translation>
+    </message>
 </context>
 <context>
     <name>MinimumTab</name>
@@ -2556,6 +2615,10 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
     <message>
         <source>Standard</source>
         <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3253,14 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Seleccione al menos una tabla para exportar</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
     </message>
 </context>
 <context>
@@ -4846,6 +4917,42 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
         <source>Output Summary</source>
         <translation>Resumen de salidas</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frecuencias</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tabla cruzada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Ver resumen de salidas</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsGuiBasis</name>
@@ -5204,33 +5311,6 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
     <message>
         <source>requires at least one row variable if a column variable is used</source>
         <translation>requiere al menos una variable de fila si se usa una variable de columna</translation>
-    </message>
-</context>
-<context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Vista rápida</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Subir la variable en la lista</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Bajar la variable en la lista</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Pegar</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Borrar la variable</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5769,62 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
         <translation>Este campo es opcional y sirve para definir el nombre de la tabla. Debe ser una cadena alfanumérica que empiece por una letra, sin espacios ni caracteres especiales. Identifica la tabla en el índice de salidas para mostrar sus resultados en la pantalla. También se usa si necesita hacer referencia a la tabla en otro comando.</translation>
     </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>El tipo de tabla determina cómo se calcula. Esta elección es la parte más importante de la definición. Hay varios métodos de producción; los más comunes son FREQUENCY y AREALIST. Todos los tipos de tabla salvo AREALIST son realmente TABLAS, como en un cruce de variables, mientras que AREALIST es una lista de casos. Todas las TABLAS (excepto el tipo STATS) son multidimensionales (cualquier número de dimensiones de 1 a N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Una distribución absoluta producida por el cruce de una o más variables, por ejemplo, SEXO por ALFABETIZACIÓN.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Una lista de casos (observaciones) de una entidad, con una columna por cada variable de la lista.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - El valor promedio de una variable cuantitativa, controlado por cualquier número de variables (de 0 a N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Igual que AVERAGE, pero calcula la mediana.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Igual que AVERAGE, pero calcula la suma.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Igual que SUM, pero calcula el mínimo.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Igual que MINIMUM, pero calcula el máximo.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Una tabla de una sola dimensión con las estadísticas más usadas de una variable.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcula el índice de concentración de Gini de una variable cuantitativa, controlado o no por otras variables.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcula los deciles, centiles o cualquier división del espectro de valores de la variable.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Una lista de casos (observaciones) que muestra las variables de cualquier entidad (incluso las no seleccionables), para consulta; no se puede exportar.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Opera una expresión compuesta por nombres de tablas, operadores y constantes numéricas.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Una lista de tablas de una dimensión anteriores, con una columna por cada tabla de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>TableListTableTab</name>
@@ -5899,10 +6035,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation>
     </message>
     <message>
         <source>The dictionary could not be written to [%1].</source>
@@ -6610,10 +6742,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
 <context>
     <name>WdEntityProperties</name>
     <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
@@ -6676,10 +6804,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Etiqueta de la variable</translation>
@@ -6811,6 +6935,26 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Mosaico vertical</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Mosaico horizontal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Minimizar todo</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Organizar iconos</translation>
     </message>
 </context>
 <context>

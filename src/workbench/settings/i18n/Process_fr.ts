@@ -769,6 +769,10 @@ Cet onglet sert à définir un libellé pour la variable et ses catégories, cha
         <source>Error %s sending event</source>
         <translation>Erreur %s à l&apos;envoi de l&apos;événement</translation>
     </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Dictionnaire VorX (*.vxdb);;Dictionnaire Vor7 (*.dicx)</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryTreeModel</name>
@@ -1815,6 +1819,38 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>Images (*.png)</source>
         <translation>Images (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Bleu céruléen</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Sable</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Bleu NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Bleu glacier</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
@@ -2076,6 +2112,10 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Version de VorXProcess : %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2232,6 +2272,13 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Enregistrements atteints : %1    Enregistrements au total : %2    Pourcentage atteint : %3%    Champs : %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
@@ -2311,10 +2358,6 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Fenêtre principale</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Accueil </translation>
@@ -2497,6 +2540,22 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>/</source>
         <translation>/</translation>
     </message>
+    <message>
+        <source>Words: </source>
+        <translation>Mots : </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caractères : </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Ligne : </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Colonne : </translation>
+    </message>
 </context>
 <context>
     <name>MinimumTab</name>
@@ -2556,6 +2615,10 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3253,14 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Choisissez au moins un tableau à exporter</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
     </message>
 </context>
 <context>
@@ -4846,6 +4917,42 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
         <source>Output Summary</source>
         <translation>Résumé des sorties</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tableau croisé</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Liste des zones</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Afficher le résumé des sorties</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsGuiBasis</name>
@@ -5204,33 +5311,6 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
     <message>
         <source>requires at least one row variable if a column variable is used</source>
         <translation>demande au moins une variable de ligne si une variable de colonne est utilisée</translation>
-    </message>
-</context>
-<context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Aperçu rapide</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Monter la variable dans la liste</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Descendre la variable dans la liste</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Coller</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Supprimer la variable</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5769,62 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
         <translation>Ce champ facultatif sert à définir le nom du tableau. Ce doit être une chaîne alphanumérique commençant par une lettre, sans espaces ni caractères spéciaux. Il identifie le tableau dans l&apos;index des sorties pour afficher les résultats du tableau à l&apos;écran. Il sert aussi si vous devez faire référence au tableau dans une autre commande.</translation>
     </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>Le type de tableau détermine la façon dont il est calculé. Ce choix est la partie la plus importante de la définition. Il existe plusieurs méthodes de production ; les plus courantes sont FREQUENCY et AREALIST. Tous les types de tableau sauf AREALIST sont de véritables TABLEAUX, comme dans un croisement de variables, tandis qu&apos;AREALIST est une liste de cas. Tous les TABLEAUX (à l&apos;exception du type STATS) sont multidimensionnels (un nombre quelconque de dimensions, de 1 à N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Une distribution absolue produite par le croisement d&apos;une ou plusieurs variables, par exemple SEXE par ALPHABÉTISATION.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Une liste de cas (observations) d&apos;une entité, avec une colonne pour chaque variable de la liste.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - La valeur moyenne d&apos;une variable quantitative, contrôlée par un nombre quelconque de variables (de 0 à N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Comme AVERAGE, mais calcule la médiane.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Comme AVERAGE, mais calcule la somme.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Comme SUM, mais calcule le minimum.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Comme MINIMUM, mais calcule le maximum.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Un tableau à une seule dimension avec les statistiques les plus utilisées d&apos;une variable.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcule l&apos;indice de concentration de Gini d&apos;une variable quantitative, contrôlé ou non par d&apos;autres variables.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcule les déciles, les centiles ou toute division de l&apos;éventail des valeurs de la variable.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Une liste de cas (observations) montrant les variables de n&apos;importe quelle entité (même non sélectionnable), pour consultation ; elle ne peut pas être exportée.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Évalue une expression composée de noms de tableaux, d&apos;opérateurs et de constantes numériques.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Une liste de tableaux à une dimension précédents, avec une colonne pour chaque tableau de la liste.</translation>
+    </message>
 </context>
 <context>
     <name>TableListTableTab</name>
@@ -5899,10 +6035,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Veuillez fermer toutes les fenêtres de l&apos;espace de travail de l&apos;application avant de quitter le projet</translation>
     </message>
     <message>
         <source>The dictionary could not be written to [%1].</source>
@@ -6610,10 +6742,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
 <context>
     <name>WdEntityProperties</name>
     <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
@@ -6676,10 +6804,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Libellé de la variable</translation>
@@ -6811,6 +6935,26 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Mosaïque verticale</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Mosaïque horizontale</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Réorganiser les icônes</translation>
     </message>
 </context>
 <context>

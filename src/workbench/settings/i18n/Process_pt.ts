@@ -769,6 +769,10 @@ Esta aba serve para definir um rótulo para a variável e para suas categorias, 
         <source>Error %s sending event</source>
         <translation>Erro %s ao enviar o evento</translation>
     </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Dicionário VorX (*.vxdb);;Dicionário Vor7 (*.dicx)</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryTreeModel</name>
@@ -1815,6 +1819,38 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>Images (*.png)</source>
         <translation>Imagens (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Azul-celeste</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Azul NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Azul gelo</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
@@ -2076,6 +2112,10 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Versão do VorXProcess: %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2232,6 +2272,13 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Registros atingidos: %1    Registros no total: %2    Percentual atingido: %3%    Campos: %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
@@ -2311,10 +2358,6 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Janela principal</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Início </translation>
@@ -2497,6 +2540,22 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>/</source>
         <translation>/</translation>
     </message>
+    <message>
+        <source>Words: </source>
+        <translation>Palavras: </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linha: </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Coluna: </translation>
+    </message>
 </context>
 <context>
     <name>MinimumTab</name>
@@ -2556,6 +2615,10 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
     <message>
         <source>Standard</source>
         <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistente</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3253,14 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Selecione pelo menos uma tabela para exportar</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Banco de dados</translation>
     </message>
 </context>
 <context>
@@ -4846,6 +4917,42 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
         <source>Output Summary</source>
         <translation>Resumo das saídas</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequências</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tabela cruzada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Exibir resumo das saídas</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsGuiBasis</name>
@@ -5204,33 +5311,6 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
     <message>
         <source>requires at least one row variable if a column variable is used</source>
         <translation>requer pelo menos uma variável de linha se uma variável de coluna for usada</translation>
-    </message>
-</context>
-<context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Visualização rápida</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Subir a variável na lista</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Descer a variável na lista</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Recortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Colar</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Excluir a variável</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5769,62 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
         <translation>Este campo é opcional e serve para definir o nome da tabela. Deve ser uma sequência alfanumérica que começa com uma letra, sem espaços nem caracteres especiais. Ele identifica a tabela no índice de saídas para mostrar os resultados da tabela na tela. Também é usado se você precisar fazer referência à tabela em outro comando.</translation>
     </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>O tipo de tabela determina como ela é calculada. Essa escolha é a parte mais importante da definição. Há vários métodos de produção; os mais comuns são FREQUENCY e AREALIST. Todos os tipos de tabela, exceto AREALIST, são de fato TABELAS, como num cruzamento de variáveis, enquanto AREALIST é uma lista de casos. Todas as TABELAS (com exceção do tipo STATS) são multidimensionais (qualquer número de dimensões, de 1 a N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Uma distribuição absoluta produzida pelo cruzamento de uma ou mais variáveis, por exemplo, SEXO por ALFABETIZAÇÃO.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Uma lista de casos (observações) de uma entidade, com uma coluna para cada variável da lista.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - O valor médio de uma variável quantitativa, controlado por qualquer número de variáveis (de 0 a N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Igual a AVERAGE, mas calcula a mediana.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Igual a AVERAGE, mas calcula a soma.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Igual a SUM, mas calcula o mínimo.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Igual a MINIMUM, mas calcula o máximo.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Uma tabela de uma só dimensão com as estatísticas mais usadas de uma variável.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcula o índice de concentração de Gini de uma variável quantitativa, controlado ou não por outras variáveis.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcula os decis, centis ou qualquer divisão do espectro de valores da variável.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Uma lista de casos (observações) que mostra as variáveis de qualquer entidade (mesmo as não selecionáveis), para consulta; não pode ser exportada.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Opera uma expressão composta por nomes de tabelas, operadores e constantes numéricas.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Uma lista de tabelas de uma dimensão anteriores, com uma coluna para cada tabela da lista.</translation>
+    </message>
 </context>
 <context>
     <name>TableListTableTab</name>
@@ -5899,10 +6035,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation>
     </message>
     <message>
         <source>The dictionary could not be written to [%1].</source>
@@ -6610,10 +6742,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
 <context>
     <name>WdEntityProperties</name>
     <message>
-        <source>Form</source>
-        <translation type="vanished">Formulário</translation>
-    </message>
-    <message>
         <source>Label</source>
         <translation>Rótulo</translation>
     </message>
@@ -6676,10 +6804,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulário</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Rótulo da variável</translation>
@@ -6811,6 +6935,26 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Lado a lado vertical</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Lado a lado horizontal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascata</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Minimizar tudo</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Organizar ícones</translation>
     </message>
 </context>
 <context>
