@@ -1,11 +1,15 @@
 // The administration tool as a user reads it after choosing Spanish or French: the main window
-// and whatever each action of the ribbon (buttons and the entries of their menus) opens: its
-// windows, dialogs, boxes and choosers. No text may be the one the same road shows in English,
-// unless the glossary keeps its words as they are in that language.
+// with a new project and with a CSPro layout connected to it, and whatever each action of the
+// ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
+// choosers. No text may be the one the same road shows in English, unless the glossary keeps its
+// words as they are in that language.
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QtTest/QtTest>
 
+#include "business/admin_globals.h"
 #include "admin_started_window.h"
+#include "data_set_tool_bar.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
 #include "preferences.h"
@@ -15,15 +19,19 @@ using namespace vortest::gui;
 
 namespace {
 
+// The posted work done: a new ribbon shows on the pass after it is built, the old one goes.
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The language chosen as the preferences choose it: the window retranslates on the change.
 void chooseLanguage(const QString& language) {
   Preferences::instance()->setLanguage(language);
   Preferences::instance()->loadTranslation(language);
-  // The change reaches the window, which builds its ribbon again; the new bar shows on the next
-  // pass.
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The change reaches the window, which builds its ribbon again.
+  settle();
 }
 
 QList<SeenText> walkIn(const QString& language, MainWindow* window) {
@@ -32,11 +40,28 @@ QList<SeenText> walkIn(const QString& language, MainWindow* window) {
   WalkingPrompter leaving;
   leaving.road = "leaving";
   installUiPrompter(&leaving);
-  QList<SeenText> seen = visibleTexts(window, "main window");
-  seen += walkActions([&] { return static_cast<QWidget*>(window->ribbon()); }, window->mdiArea(), "main window");
-  window->mdiArea()->closeAllSubWindows();
-  window->removeAllDockWidgets();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QList<SeenText> seen;
+  for (const bool withSource : {false, true}) {
+    const QString start = withSource ? "with a data source" : "nothing open";
+    window->newProjectForm();
+    window->rebuildRibbon();
+    settle();
+    if (withSource) {
+      // A new project with a CSPro layout connected, as the Connect button does it.
+      const QString layout = QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf");
+      prompter().answer(QFileInfo(layout).absoluteFilePath());
+      installUiPrompter(&prompter());
+      window->dataSetToolBar()->connectAction()->trigger();
+      installUiPrompter(&leaving);
+      settle();
+    }
+    seen += visibleTexts(window, start);
+    seen += walkActions([&] { return static_cast<QWidget*>(window->ribbon()); }, window->mdiArea(), start);
+    window->mdiArea()->closeAllSubWindows();
+    window->removeAllDockWidgets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  AdminGlobals::setFlagSaveDictionary(false);
   installUiPrompter(&prompter());
   chooseLanguage("Admin_en");
   return seen + leaving.seen;

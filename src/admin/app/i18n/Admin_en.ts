@@ -805,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Please load a dictionary.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>SPSS Files (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Dictionary Files (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>STATA Files (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -2050,6 +2062,14 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>A lookup variable can only go to a selectable entity.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2977,6 +2997,10 @@
     <message>
         <source>Status Bar</source>
         <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Por favor, cargue un diccionario.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Archivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Archivos de diccionario (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Archivos STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -2050,6 +2062,14 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Una variable de búsqueda solo puede ir a una entidad seleccionable.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2977,6 +2997,10 @@
     <message>
         <source>Status Bar</source>
         <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Veuillez charger un dictionnaire.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Fichiers SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Fichiers de dictionnaire (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Fichiers STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -2050,6 +2062,14 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Une variable de correspondance ne peut aller qu&apos;à une entité sélectionnable.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2977,6 +2997,10 @@
     <message>
         <source>Status Bar</source>
         <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Por favor, carregue um dicionário.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Arquivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Arquivos de dicionário (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Arquivos STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -2050,6 +2062,14 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Uma variável de consulta só pode ir para uma entidade selecionável.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidade</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2977,6 +2997,10 @@
     <message>
         <source>Status Bar</source>
         <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
     </message>
 </context>
 <context>
