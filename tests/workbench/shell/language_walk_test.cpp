@@ -39,21 +39,23 @@ using namespace vortest::gui;
 
 namespace {
 
-// Everything one start of the window shows in the language installed.
-QList<SeenText> walkTheWindow(LanguageManager& manager, bool withDictionary) {
+// Everything one start of the window shows in the language installed, with nothing open, with
+// the census dictionary open or with a JSON project over it.
+QList<SeenText> walkTheWindow(LanguageManager& manager, const QString& start) {
   // What the user is asked on leaving the windows is read too.
   WalkingPrompter leaving;
-  leaving.road = withDictionary ? "leaving with a dictionary" : "leaving";
+  leaving.road = "leaving " + start;
   installUiPrompter(&leaving);
   QList<SeenText> seen;
   {
     MainWindow window;
     window.setLanguageManager(&manager);
     closeEverything(window);
-    if (withDictionary && !window.openFile(guiFixtureFolder() + "/census.vxdb")) qFatal("the census did not open");
+    if (start == "with a dictionary" && !window.openFile(guiFixtureFolder() + "/census.vxdb"))
+      qFatal("the census did not open");
+    if (start == "with a project") openFixtureProject(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window is not shown");
-    const QString start = withDictionary ? "with a dictionary" : "nothing open";
     seen += visibleTexts(&window, start);
 
     seen += walkActions([&] { return static_cast<QWidget*>(window.ribbon()); }, window.mdiArea(), start);
@@ -69,8 +71,9 @@ QList<SeenText> walkIn(const QString& language) {
   LanguageManager manager(false);
   manager.loadLanguage(language);
   manager.setLanguage(language);
-  QList<SeenText> seen = walkTheWindow(manager, false);
-  seen += walkTheWindow(manager, true);
+  QList<SeenText> seen;
+  for (const char* start : {"nothing open", "with a dictionary", "with a project"})
+    seen += walkTheWindow(manager, start);
   manager.loadLanguage("Process_en");
   manager.setLanguage("Process_en");
   return seen;
