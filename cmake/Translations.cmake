@@ -2,8 +2,9 @@
 # compiled by lrelease into the resource NAME under ":/i18n/", whose compiled sources are appended
 # to OUT; the resource is registered with Q_INIT_RESOURCE(NAME).
 # The catalogues are made from the code: the target update_translations (not part of the build)
-# runs lupdate over the SOURCES folders into them, merging what is already translated. Lines of
-# the sources are not recorded, so that the catalogues change only when texts do.
+# runs lupdate over the SOURCES folders into them, merging what is already translated and dropping
+# the texts the code no longer holds. Lines of the sources are not recorded, so that the
+# catalogues change only when texts do.
 function(vorx_add_translations out name ts_dir)
   cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
   file(GLOB _ts_files CONFIGURE_DEPENDS ${ts_dir}/*.ts)
@@ -25,7 +26,7 @@ function(vorx_add_translations out name ts_dir)
   set(${out} ${${out}} ${_sources} PARENT_SCOPE)
 
   add_custom_target(update_translations_${name}
-    COMMAND Qt5::lupdate -silent -locations none ${T_SOURCES} -ts ${_ts_files}
+    COMMAND Qt5::lupdate -silent -locations none -no-obsolete ${T_SOURCES} -ts ${_ts_files}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Extracting the texts of ${name} into its catalogues"
     VERBATIM)

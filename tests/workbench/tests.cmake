@@ -15,6 +15,12 @@ vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/dictionary/document LINK wo
 vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_app_resources)
 target_compile_definitions(workbench_workbench_resources_test PRIVATE VORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                            VORX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+# The language walk opens the program's own windows, as the program links them.
+target_link_libraries(workbench_language_walk_test PRIVATE workbench_app_resources workbench_assistants
+                      workbench_builders workbench_charts workbench_dictionary_document workbench_dictionary_models
+                      workbench_dictionary_views workbench_editor workbench_maps workbench_project workbench_results
+                      workbench_resultwindow workbench_settings workbench_assistants_commands workbench_statistics
+                      workbench_assistants_table)
 # The opening test makes a database under a password from a generated census.
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
 # The selection builder as the workbench opens it works on the generated census.

@@ -1,5 +1,6 @@
 #include "business/dataset_properties_fields_model.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QJsonObject>
@@ -59,11 +60,11 @@ QVariant DatasetPropertiesFieldsModel::headerData(int section, Qt::Orientation o
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
   switch (section) {
     case 0:
-      return QStringLiteral("Field");
+      return QCoreApplication::translate("QAbstractItemModel", "Field");
     case 1:
-      return QStringLiteral("Label");
+      return QCoreApplication::translate("QAbstractItemModel", "Label");
     case 2:
-      return QStringLiteral("Tag");
+      return QCoreApplication::translate("QAbstractItemModel", "Tag");
     default:
       return {};
   }

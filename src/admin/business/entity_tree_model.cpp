@@ -65,7 +65,7 @@ int EntityTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant EntityTreeModel::headerData(int, Qt::Orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  return QCoreApplication::translate("QAbstractItemModel", QT_TRANSLATE_NOOP("QAbstractItemModel", "Entity"));
+  return QCoreApplication::translate("QAbstractItemModel", "Entity");
 }
 
 QVariant EntityTreeModel::getItemData(TVpEntity* entity, int column) const {

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "vorengine/messages.h"
+
 QString InterfaceTranslation::languageOf(const QString& catalogue) {
   return catalogue.mid(catalogue.lastIndexOf('_') + 1);
 }
@@ -15,8 +17,13 @@ bool InterfaceTranslation::install(const QString& catalogue) {
   QCoreApplication::removeTranslator(&program_);
   QCoreApplication::removeTranslator(&gui_);
   QCoreApplication::removeTranslator(&qt_);
-  if (!load(catalogue)) return false;
+  if (!load(catalogue)) {
+    vor::setupLocale("en");
+    return false;
+  }
   const QString language = languageOf(catalogue);
+  // The engine's messages the windows show come in the same language.
+  vor::setupLocale(language.toStdString());
   // Installed in this order so that the program's catalogue is searched first and Qt's last.
   // Qt ships some languages per country only (Portuguese as pt_BR), which the locale's forms find.
   if (qt_.load(QLocale(language), "qtbase", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))

@@ -11,8 +11,9 @@ class InterfaceTranslation {
   // Loads the program's catalogue ":/i18n/<catalogue>" ("Process_es", "Admin_fr" …) and, for the
   // language after its last "_", ":/i18n/vorxgui_<language>" and Qt's "qtbase_<language>" from
   // Qt's translations folder. When the program's catalogue loads, the three replace whatever this
-  // object installed before (the program's searched first) and true is answered; otherwise
-  // nothing is installed and the texts fall back to the built-in English.
+  // object installed before (the program's searched first), the engine's messages switch to the
+  // language and true is answered; otherwise nothing is installed and the texts and the engine's
+  // messages fall back to the built-in English.
   bool install(const QString& catalogue);
   // Loads the program's catalogue only, without installing anything; true when it loaded.
   bool load(const QString& catalogue);

@@ -1,6 +1,7 @@
 #include "graphic_options.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -18,34 +19,46 @@ GraphicOptions::GraphicOptions(QChartView* view, QWidget* parent) : QWidget(pare
   setObjectName("GraphicOptions");
   resize(400, 300);
   setWindowTitle("Form");
-  auto* label = new QLabel(tr("Choose a theme:"), this);
+  label_ = new QLabel(this);
   theme_ = new QComboBox(this);
   theme_->setObjectName("Theme");
   fillThemes();
   connect(theme_, qOverload<int>(&QComboBox::currentIndexChanged), this, &GraphicOptions::updateUI);
-  save_ = new QPushButton(tr("Save Graphic"), this);
+  save_ = new QPushButton(this);
   connect(save_, &QPushButton::released, this, &GraphicOptions::doExportToImage);
-  print_ = new QPushButton(tr("Print Graphic"), this);
+  print_ = new QPushButton(this);
   connect(print_, &QPushButton::released, this, &GraphicOptions::doExportToPDF);
   auto* layout = new QVBoxLayout();
   layout->setAlignment(Qt::AlignTop);
   layout->setSpacing(3);
-  layout->addWidget(label);
+  layout->addWidget(label_);
   layout->addWidget(theme_);
   layout->addWidget(save_);
   layout->addWidget(print_);
   setLayout(layout);
+  retranslate();
 }
 
 void GraphicOptions::fillThemes() {
-  theme_->addItem("Light", QChart::ChartThemeLight);
-  theme_->addItem("Blue Cerulean", QChart::ChartThemeBlueCerulean);
-  theme_->addItem("Dark", QChart::ChartThemeDark);
-  theme_->addItem("Brown Sand", QChart::ChartThemeBrownSand);
-  theme_->addItem("Blue NCS", QChart::ChartThemeBlueNcs);
-  theme_->addItem("High Contrast", QChart::ChartThemeHighContrast);
-  theme_->addItem("Blue Icy", QChart::ChartThemeBlueIcy);
-  theme_->addItem("Qt", QChart::ChartThemeQt);
+  for (QChart::ChartTheme theme : {QChart::ChartThemeLight, QChart::ChartThemeBlueCerulean, QChart::ChartThemeDark,
+                                   QChart::ChartThemeBrownSand, QChart::ChartThemeBlueNcs,
+                                   QChart::ChartThemeHighContrast, QChart::ChartThemeBlueIcy, QChart::ChartThemeQt})
+    theme_->addItem(QString(), theme);
+}
+
+void GraphicOptions::retranslate() {
+  label_->setText(tr("Choose a theme:"));
+  save_->setText(tr("Save Graphic"));
+  print_->setText(tr("Print Graphic"));
+  // In the order fillThemes adds them.
+  const QString names[] = {tr("Light"),     tr("Blue Cerulean"), tr("Dark"),     tr("Brown Sand"),
+                           tr("Blue NCS"),  tr("High Contrast"), tr("Blue Icy"), tr("Qt")};
+  for (int i = 0; i < theme_->count(); ++i) theme_->setItemText(i, names[i]);
+}
+
+void GraphicOptions::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void GraphicOptions::updateUI(int row) {

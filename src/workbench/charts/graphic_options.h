@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace QtCharts {
@@ -26,9 +27,15 @@ class GraphicOptions : public QWidget {
   void doExportToImage();
   void doExportToPDF();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void fillThemes();
+  // The texts in the current language; the chosen theme stays.
+  void retranslate();
 
+  QLabel* label_;
   QComboBox* theme_;
   QtCharts::QChartView* view_;
   QPushButton* save_;

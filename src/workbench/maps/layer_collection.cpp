@@ -1,5 +1,7 @@
 #include "layer_collection.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "shape_factory.h"
@@ -46,8 +48,12 @@ QString LayerCollection::paintAll(QPainter* painter, MapViewState& view) {
   }
   const float share = static_cast<float>(hits / (total + 0.0001));
   const float percentage = share * 100.0f;
-  return "    Records Hit: " + QString::number(hits) + "    Records Total: " + QString::number(total) +
-         "    Percentage Hit: " + QString::number(percentage, 'g', 4) + "%" + "    Fields: " + QString::number(fields);
+  return QCoreApplication::translate("LayerCollection",
+                                     "    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4")
+      .arg(hits)
+      .arg(total)
+      .arg(QString::number(percentage, 'g', 4))
+      .arg(fields);
 }
 
 int LayerCollection::legendWidth(const QFont& font, QPaintDevice* device) const {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -159,11 +160,11 @@ void ProcessTable::buildForm() {
   verticalLayout2->setObjectName("verticalLayout_2");
   formLayout_ = new QFormLayout();
   formLayout_->setObjectName("formLayout");
-  auto* lblTitle = new QLabel(formTitle("Title"), tabAnalysis);
+  auto* lblTitle = new QLabel(formTitle(QT_TRANSLATE_NOOP("ProcessTable", "Title")), tabAnalysis);
   lblTitle->setObjectName("lblTitle");
   lblTitleText_ = new QLabel(kEmptyLine, tabAnalysis);
   lblTitleText_->setObjectName("lblTitleText");
-  auto* lblDatabase = new QLabel(formTitle("Database"), tabAnalysis);
+  auto* lblDatabase = new QLabel(formTitle(QT_TRANSLATE_NOOP("ProcessTable", "Database")), tabAnalysis);
   lblDatabase->setObjectName("lblDatabase");
   lblDatabaseText_ = new QLabel(kEmptyLine, tabAnalysis);
   lblDatabaseText_->setObjectName("lblDatabaseText");
@@ -213,6 +214,46 @@ void ProcessTable::buildForm() {
   menuPreferences->addAction(actionOrder_);
   toolBar->addAction(actionOrder_);
   QMetaObject::connectSlotsByName(this);
+}
+
+void ProcessTable::retranslate() {
+  setWindowTitle(tr("Results"));
+  const struct {
+    const char* name;
+    QString text;
+    QString toolTip;
+  } actions[] = {{"actionCSV", tr("CSV"), tr("CSV (Label as header)")},
+                 {"actionExcel", tr("Excel"), QString()},
+                 {"actionXML", tr("XML"), QString()},
+                 {"actionOrder", tr("Order"), QString()},
+                 {"actionPDF", tr("PDF"), QString()},
+                 {"actionJSON", tr("JSON"), tr("JSON")},
+                 {"actionCSVName", tr("CSV"), tr("CSV (Name as header)")}};
+  for (const auto& entry : actions) {
+    if (auto* action = findChild<QAction*>(entry.name)) {
+      action->setText(entry.text);
+      if (!entry.toolTip.isEmpty()) action->setToolTip(entry.toolTip);
+    }
+  }
+  findChild<QLabel*>("lblTitle")->setText(formTitle(QT_TRANSLATE_NOOP("ProcessTable", "Title")));
+  findChild<QLabel*>("lblDatabase")->setText(formTitle(QT_TRANSLATE_NOOP("ProcessTable", "Database")));
+  tabWidget_->setTabText(0, tr("List"));
+  tabWidget_->setTabText(1, tr("Table"));
+  findChild<QMenu*>("menuFile")->setTitle(tr("File"));
+  findChild<QMenu*>("menuExport")->setTitle(tr("Export"));
+  findChild<QMenu*>("menuPreferences")->setTitle(tr("Preferences"));
+  findChild<QToolBar*>("toolBar")->setWindowTitle(tr("toolBar"));
+  if (resultTree_->model() != nullptr) resultTree_->model()->setHeaderData(0, Qt::Horizontal, tr("Results"));
+  // The header rows of the table on show (tally, weight, filter ...) name their rows in the language.
+  if (tables_.contains(currentName_) && formLayout_->rowCount() > 2) {
+    removeHeaderRows();
+    showHeaderRows(tables_.value(currentName_));
+  }
+}
+
+void ProcessTable::changeEvent(QEvent* event) {
+  ResultWindowFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void ProcessTable::fillResultTree(const std::vector<std::string>& names) {

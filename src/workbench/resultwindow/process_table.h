@@ -83,10 +83,13 @@ class ProcessTable : public ResultWindowFrame {
   void applySortOrder(bool flag);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window's own texts in the current language.
+  void retranslate();
   void buildForm();
   QAction* addExportAction(const QString& name, const QString& text, const QString& toolTip, const QString& icon);
   void fillListTable(const QString& name);

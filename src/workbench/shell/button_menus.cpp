@@ -167,5 +167,5 @@ FunctionsButtonMenu::FunctionsButtonMenu(QWidget* parent) : QMenu(parent) {
 NewProjectButtonMenu::NewProjectButtonMenu(QWidget* parent) : QMenu(parent) {
   connect(addEntry(this, tr("Custom")), &QAction::triggered, this, &NewProjectButtonMenu::custom);
   connect(addEntry(this, tr("Standard")), &QAction::triggered, this, &NewProjectButtonMenu::standard);
-  connect(addEntry(this, "Wizard"), &QAction::triggered, this, &NewProjectButtonMenu::wizard);
+  connect(addEntry(this, tr("Wizard")), &QAction::triggered, this, &NewProjectButtonMenu::wizard);
 }

@@ -47,7 +47,7 @@ void DictionaryToolBar::on_dictionaryFile(const QString& path) { emit dictionary
 void DictionaryToolBar::on_readingDictionary() {
   try {
     VortabFileDialog dialog(tr("Open Dictionary"), "default_dictionary_directory");
-    dialog.setFilter(fileFilter("VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)"));
+    dialog.setFilter(fileFilter(tr("VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)")));
     dialog.selectOpenFile(true);
     if (dialog.getFilePath().isEmpty()) return;
     emit readingDictionary(dialog.getFilePath(), dialog.getSuffix());

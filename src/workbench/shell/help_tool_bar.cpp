@@ -29,6 +29,6 @@ QString HelpToolBar::helpAddress(const QString& language) {
 void HelpToolBar::on_help() { uiPrompter().openUrl(QUrl(helpAddress(Preferences::instance()->readLanguage()))); }
 
 void HelpToolBar::on_about() {
-  UtilForms::showInfoMessage(QString::fromStdString(vor::version()) + "\n\n" + "VorXProcess" + " version: " +
-                             kWorkbenchRevision);
+  UtilForms::showInfoMessage(QString::fromStdString(vor::version()) + "\n\n" +
+                             tr("VorXProcess version: %1").arg(kWorkbenchRevision));
 }

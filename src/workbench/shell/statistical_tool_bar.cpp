@@ -48,12 +48,12 @@ StatisticalToolBar::StatisticalToolBar(tt::Page* page, bool enabled, MainWindow*
   };
 
   tt::Group* filters = page->addGroup("");
-  plain(filters, "Filter", "48px-Sts-Filter.png");
-  plain(filters, "Selection", "48px-Sts-Selection.png");
-  opens(plain(page->addGroup(""), "Statistics", "48px-Sts.png"), StatisticsKind::Statistics);
+  plain(filters, QT_TR_NOOP("Filter"), "48px-Sts-Filter.png");
+  plain(filters, QT_TR_NOOP("Selection"), "48px-Sts-Selection.png");
+  opens(plain(page->addGroup(""), QT_TR_NOOP("Statistics"), "48px-Sts.png"), StatisticsKind::Statistics);
   tt::Group* tables = page->addGroup("");
-  opens(plain(tables, "Frequencies", "48px-Sts-Frequencies.png"), StatisticsKind::Frequencies);
-  opens(plain(tables, "Crosstab", "48px-Sts-Crosstab.png"), StatisticsKind::CrossTab);
+  opens(plain(tables, QT_TR_NOOP("Frequencies"), "48px-Sts-Frequencies.png"), StatisticsKind::Frequencies);
+  opens(plain(tables, QT_TR_NOOP("Crosstab"), "48px-Sts-Crosstab.png"), StatisticsKind::CrossTab);
   ribbonpage::addMenuButton(tables, ribbonpage::action(this, tr("Functions"), "48px-Plot.png"), functions_, enabled);
   if (enabled) {
     connect(functions_, &FunctionsButtonMenu::average, this, [this] { openStatisticsWindow(StatisticsKind::Average); });
@@ -62,11 +62,11 @@ StatisticalToolBar::StatisticalToolBar(tt::Page* page, bool enabled, MainWindow*
     connect(functions_, &FunctionsButtonMenu::minimum, this, [this] { openStatisticsWindow(StatisticsKind::Minimum); });
   }
   tt::Group* lists = page->addGroup("");
-  opens(plain(lists, "Count", "48px-Sts-Count.png"), StatisticsKind::Count);
-  opens(plain(lists, "Arealist", "48px-Sts-Arealist.png"), StatisticsKind::AreaList);
-  opens(plain(lists, "View", "48px-Sts-View.png"), StatisticsKind::View);
-  connect(plain(page->addGroup(""), "View Output Summary", "48px-Sts-Summary.png"), &QAction::triggered, this,
-          &StatisticalToolBar::onOpenOutputSummaryWindow);
+  opens(plain(lists, QT_TR_NOOP("Count"), "48px-Sts-Count.png"), StatisticsKind::Count);
+  opens(plain(lists, QT_TR_NOOP("Arealist"), "48px-Sts-Arealist.png"), StatisticsKind::AreaList);
+  opens(plain(lists, QT_TR_NOOP("View"), "48px-Sts-View.png"), StatisticsKind::View);
+  connect(plain(page->addGroup(""), QT_TR_NOOP("View Output Summary"), "48px-Sts-Summary.png"), &QAction::triggered,
+          this, &StatisticalToolBar::onOpenOutputSummaryWindow);
 }
 
 QSize StatisticalToolBar::windowSize(StatisticsKind kind) {

@@ -11,11 +11,11 @@ WindowToolBar::WindowToolBar(tt::Page* page, QMdiArea* area, bool enabled) : QOb
     const char* icon;
     void (WindowToolBar::*handler)();
   };
-  const Button arrange[] = {{"Tile vertical", "48px-Win-Horizontal.png", &WindowToolBar::on_vertical},
-                            {"Tile horizontal", "48px-Win-Vertical.png", &WindowToolBar::on_horizontal},
-                            {"Cascade", "48px-Win-Cascade.png", &WindowToolBar::on_cascade},
-                            {"Minimize All", "48px-Win-Minimize.png", &WindowToolBar::on_minimizeAll},
-                            {"Arrange Icons", "48px-Win-Icons.png", &WindowToolBar::on_arrangeIcons}};
+  const Button arrange[] = {{QT_TR_NOOP("Tile vertical"), "48px-Win-Horizontal.png", &WindowToolBar::on_vertical},
+                            {QT_TR_NOOP("Tile horizontal"), "48px-Win-Vertical.png", &WindowToolBar::on_horizontal},
+                            {QT_TR_NOOP("Cascade"), "48px-Win-Cascade.png", &WindowToolBar::on_cascade},
+                            {QT_TR_NOOP("Minimize All"), "48px-Win-Minimize.png", &WindowToolBar::on_minimizeAll},
+                            {QT_TR_NOOP("Arrange Icons"), "48px-Win-Icons.png", &WindowToolBar::on_arrangeIcons}};
   tt::Group* group = page->addGroup("");
   for (const Button& button : arrange) {
     QAction* action = ribbonpage::action(this, tr(button.text), button.icon);

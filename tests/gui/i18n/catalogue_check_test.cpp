@@ -15,7 +15,8 @@ namespace {
 
 // The catalogues whose every text must be translated; the others may still hold unfinished texts.
 const QStringList kComplete = {"vorxgui_en", "vorxgui_es", "vorxgui_fr", "vorxgui_pt",
-                               "Admin_en",   "Admin_es",   "Admin_fr",   "Admin_pt"};
+                               "Admin_en",   "Admin_es",   "Admin_fr",   "Admin_pt",
+                               "Process_en", "Process_es", "Process_fr", "Process_pt"};
 
 struct Catalogue {
   QStringList placeholderFaults;

@@ -11,9 +11,12 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/shape_fixtures.cpp
   ${_gui_support}/zip_member.cpp
   ${_gui_support}/pdf_text.cpp
-  ${_gui_support}/diagnostics.cpp)
+  ${_gui_support}/diagnostics.cpp
+  ${_gui_support}/language_walk.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
+# The language walks read the words the same in every language from the glossary.
+target_compile_definitions(vor_gui_test_support PRIVATE VORX_GLOSSARY_FILE="${CMAKE_SOURCE_DIR}/src/gui/i18n/glossary.md")
 target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB libzip::zip vor_warnings)
 
 # The fixture databases need the engine's internals, so a separate program writes them.

@@ -15,6 +15,7 @@
 #include "ribbon/tab_toolbar.h"
 #include "shell_fixture.h"
 #include "tfrm_project.h"
+#include "vorengine/messages.h"
 
 using namespace vortest::gui;
 
@@ -196,7 +197,8 @@ class RibbonPagesTest : public QObject {
     manager.setLanguage("Process_en");
   }
   // The user's road: the language chosen on the preferences' General page reaches the ribbon's
-  // buttons and menus, vorxgui's texts and Qt's own, and the title stays as built.
+  // buttons and menus, vorxgui's texts, Qt's own and the engine's messages, and the title stays as
+  // built.
   void choosingALanguageInThePreferencesTranslatesTheWindow() {
     MainWindow window;
     LanguageManager manager(false);
@@ -221,6 +223,7 @@ class RibbonPagesTest : public QObject {
     QCOMPARE(pageButtons(window, 7), QStringList({"Ayuda on plain", "Acerca de on plain"}));
     QCOMPARE(QCoreApplication::translate("UtilForms", "Warning"), QString("Advertencia"));
     QTRY_COMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
+    QCOMPARE(vor::errorText(10, "P"), std::string("no se encontr\xC3\xB3 la entidad [P]"));
 
     window.mdiArea()->findChild<QPushButton*>("pbInitialSettings")->released();
     QCoreApplication::processEvents();
@@ -228,6 +231,7 @@ class RibbonPagesTest : public QObject {
     QCOMPARE(pageButtons(window, 7), QStringList({"Help on plain", "About on plain"}));
     // The window's own switch posts a second language change, which the event loop delivers.
     QTRY_COMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
+    QCOMPARE(vor::errorText(10, "P"), std::string("entity [P] not found"));
     QCOMPARE(window.windowTitle(), QString("VorXProcess 0123abcd"));
     window.mdiArea()->closeAllSubWindows();
   }

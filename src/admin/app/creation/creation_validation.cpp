@@ -73,20 +73,26 @@ QStringList creationConfigProblems() {
 
   const QString project = AdminGlobals::getProjectFileName();
   if (!project.isEmpty() && !QFileInfo::exists(project))
-    messages.append(QStringLiteral("Dictionary path does not exist:\n") + absolutePath(project));
+    messages.append(QCoreApplication::translate("ProjectCreationCheck", "Dictionary path does not exist:\n") +
+                    absolutePath(project));
 
   if (config != nullptr && config->getDataBase() != nullptr) {
     const QString source = config->getDataBase()->getSourceFile();
-    if (missing(source)) messages.append(QStringLiteral("The source file does not exist:\n") + shownPath(source));
+    if (missing(source))
+      messages.append(QCoreApplication::translate("ProjectCreationCheck", "The source file does not exist:\n") +
+                      shownPath(source));
     const QString folder = config->getDataBase()->getFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-      messages.append(QStringLiteral("The folder to save the source database does not exist:\n") + shownPath(folder));
+      messages.append(QCoreApplication::translate("ProjectCreationCheck",
+                                                  "The folder to save the source database does not exist:\n") +
+                      shownPath(folder));
   }
 
   if (const QList<LookupDictionary*>* lookups = AdminGlobals::getLookups()) {
     for (const LookupDictionary* lookup : *lookups) {
       if (missing(lookup->getFile()))
-        messages.append(QStringLiteral("The lockup file does not exist:\n") + shownPath(lookup->getFile()));
+        messages.append(QCoreApplication::translate("ProjectCreationCheck", "The lockup file does not exist:\n") +
+                        shownPath(lookup->getFile()));
     }
   }
   return messages;
@@ -98,12 +104,12 @@ QStringList validateCreationConfig(bool show) {
   box.buttons = QMessageBox::Ok;
   if (!messages.isEmpty()) {
     box.icon = QMessageBox::Critical;
-    box.text = QStringLiteral("Validation errors");
+    box.text = QCoreApplication::translate("ProjectCreationCheck", "Validation errors");
     box.informativeText = messages.join("\n");
     uiPrompter().message(box);
   } else if (show) {
     box.icon = QMessageBox::Information;
-    box.text = QStringLiteral("Successful validation");
+    box.text = QCoreApplication::translate("ProjectCreationCheck", "Successful validation");
     uiPrompter().message(box);
   }
   return messages;

@@ -134,7 +134,7 @@ void TfrmDictionary::newDictionary() {
   root->setLevel(1);
   AdminGlobals::setRootEntity(root);
   updateActions();
-  addTreeDock("Dictionary", "Dictionary");
+  addTreeDock(tr("Dictionary"), "Dictionary");
 }
 
 bool TfrmDictionary::readProject(const QString& path) {

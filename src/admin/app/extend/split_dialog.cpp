@@ -38,8 +38,6 @@ QString dictionaryFilter() {
   return QCoreApplication::translate("SplitDialog", "Vor7 Dictionary (*.dicX);;New Dictionary (*.vxdb)");
 }
 
-QString form(const char* text) { return QCoreApplication::translate("WdSplit", text); }
-
 template <typename Widget>
 Widget* named(Widget* widget, const char* name) {
   widget->setObjectName(name);
@@ -93,52 +91,52 @@ void SplitDialog::buildForm() {
   layout->setContentsMargins(0, 0, 0, 0);
   QPushButton* btnFileName = nullptr;
   QPushButton* btnFolder = nullptr;
-  layout->addWidget(pathRow(this, "groupBox_4", form("Input Dictionary Filename"), txtFileName_, "txtFileName",
+  layout->addWidget(pathRow(this, "groupBox_4", tr("Input Dictionary Filename"), txtFileName_, "txtFileName",
                             btnFileName, "btnFileName"));
   layout->addWidget(
-      pathRow(this, "groupBox_3", form("Output Folder Name"), txtFolder_, "txtFolder", btnFolder, "btnFolder"));
+      pathRow(this, "groupBox_3", tr("Output Folder Name"), txtFolder_, "txtFolder", btnFolder, "btnFolder"));
 
-  auto* options = named(new QGroupBox(form("Options"), this), "groupBox_6");
+  auto* options = named(new QGroupBox(tr("Options"), this), "groupBox_6");
   options->setMinimumHeight(50);
   auto* optionsRow = new QHBoxLayout(options);
-  chkSampling_ = named(new QCheckBox(form("Use sampling"), options), "chkSampling");
-  chkDownload_ = named(new QCheckBox(form("Use download selection"), options), "chkDownload");
+  chkSampling_ = named(new QCheckBox(tr("Use sampling"), options), "chkSampling");
+  chkDownload_ = named(new QCheckBox(tr("Use download selection"), options), "chkDownload");
   optionsRow->addWidget(chkSampling_);
   optionsRow->addWidget(chkDownload_);
   layout->addWidget(options);
 
   auto* groups = named(new QHBoxLayout(), "horizontalLayout_2");
-  grpSampling_ = named(new QGroupBox(form("Sampling Scheme"), this), "grpSampling");
+  grpSampling_ = named(new QGroupBox(tr("Sampling Scheme"), this), "grpSampling");
   grpSampling_->setMinimumHeight(200);
   auto* grid = named(new QGridLayout(grpSampling_), "gridLayout");
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(named(new QLabel(form("Entity"), grpSampling_), "label"), 0, 0);
+  grid->addWidget(named(new QLabel(tr("Entity"), grpSampling_), "label"), 0, 0);
   cmbEntitySampling_ = named(new QComboBox(grpSampling_), "cmbEntitySampling");
   cmbEntitySampling_->setMinimumWidth(100);
   grid->addWidget(cmbEntitySampling_, 0, 1);
-  grid->addWidget(bottomLeftLabel(form("Type"), grpSampling_, "label_2"), 1, 0);
-  grid->addWidget(bottomLeftLabel(form("Factor"), grpSampling_, "label_3"), 1, 1);
-  rdbEvery_ = named(new QRadioButton(form("1 out oe every X"), grpSampling_), "rdbEvery");
+  grid->addWidget(bottomLeftLabel(tr("Type"), grpSampling_, "label_2"), 1, 0);
+  grid->addWidget(bottomLeftLabel(tr("Factor"), grpSampling_, "label_3"), 1, 1);
+  rdbEvery_ = named(new QRadioButton(tr("1 out oe every X"), grpSampling_), "rdbEvery");
   grid->addWidget(rdbEvery_, 2, 0);
   spinFactor_ = named(new QDoubleSpinBox(grpSampling_), "spinFactor");
   spinFactor_->setMinimumWidth(75);
   grid->addWidget(spinFactor_, 2, 1);
-  rdbPercent_ = named(new QRadioButton(form("Percentage"), grpSampling_), "rdbPercent");
+  rdbPercent_ = named(new QRadioButton(tr("Percentage"), grpSampling_), "rdbPercent");
   grid->addWidget(rdbPercent_, 3, 0);
-  chkRestartSampling_ = named(new QCheckBox(form("Restart sampling"), grpSampling_), "chkRestartSampling");
+  chkRestartSampling_ = named(new QCheckBox(tr("Restart sampling"), grpSampling_), "chkRestartSampling");
   grid->addWidget(chkRestartSampling_, 4, 0);
   cmbEntityRestartSampling_ = named(new QComboBox(grpSampling_), "cmbEntityRestartSampling");
   grid->addWidget(cmbEntityRestartSampling_, 4, 1);
   chkMultidiciplinary_ =
-      named(new QCheckBox(form("Keep multidiciplinary entoties"), grpSampling_), "chkMultidiciplinary");
+      named(new QCheckBox(tr("Keep multidiciplinary entoties"), grpSampling_), "chkMultidiciplinary");
   chkMultidiciplinary_->setMinimumHeight(50);
   grid->addWidget(chkMultidiciplinary_, 5, 0, 1, 2);
 
-  grpDownload_ = named(new QGroupBox(form("Download Selection"), this), "grpDownload");
+  grpDownload_ = named(new QGroupBox(tr("Download Selection"), this), "grpDownload");
   grpDownload_->setMinimumHeight(200);
   auto* downloadGrid = named(new QGridLayout(grpDownload_), "gridLayout_2");
   downloadGrid->setContentsMargins(0, 0, 0, 0);
-  QLabel* entityLabel = bottomLeftLabel(form("Entity"), grpDownload_, "label_4");
+  QLabel* entityLabel = bottomLeftLabel(tr("Entity"), grpDownload_, "label_4");
   entityLabel->setMinimumHeight(50);
   downloadGrid->addWidget(entityLabel, 0, 0);
   cmbEntityDownload_ = named(new QComboBox(grpDownload_), "cmbEntityDownload");
@@ -152,10 +150,10 @@ void SplitDialog::buildForm() {
   auto* buttonRow = named(new QHBoxLayout(buttons), "horizontalLayout_3");
   buttonRow->setSpacing(25);
   buttonRow->setContentsMargins(5, 0, 5, 0);
-  auto* btnLoad = named(new QPushButton(form("Load Scheme"), buttons), "btnLoad");
-  auto* btnSave = named(new QPushButton(form("Save Scheme"), buttons), "btnSave");
-  auto* btnExecute = named(new QPushButton(form("Execute"), buttons), "btnExecute");
-  auto* btnCancel = named(new QPushButton(form("Cancel"), buttons), "btnCancel");
+  auto* btnLoad = named(new QPushButton(tr("Load Scheme"), buttons), "btnLoad");
+  auto* btnSave = named(new QPushButton(tr("Save Scheme"), buttons), "btnSave");
+  auto* btnExecute = named(new QPushButton(tr("Execute"), buttons), "btnExecute");
+  auto* btnCancel = named(new QPushButton(tr("Cancel"), buttons), "btnCancel");
   for (QPushButton* button : {btnLoad, btnSave, btnExecute, btnCancel}) buttonRow->addWidget(button);
   layout->addWidget(buttons);
 

@@ -73,10 +73,6 @@
         <source>Help</source>
         <translation>Help</translation>
     </message>
-    <message>
-        <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="vanished">Data source file is not of the appropriate type or has no fields</translation>
-    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -809,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Please load a dictionary.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>SPSS Files (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Dictionary Files (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>STATA Files (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -1474,6 +1482,10 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>VorAdmin version: %1</source>
+        <translation>VorAdmin version: %1</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
@@ -1931,6 +1943,38 @@
         <source>The dictionary has no root entity</source>
         <translation>The dictionary has no root entity</translation>
     </message>
+    <message>
+        <source>Dictionary path does not exist:
+</source>
+        <translation>Dictionary path does not exist:
+</translation>
+    </message>
+    <message>
+        <source>The source file does not exist:
+</source>
+        <translation>The source file does not exist:
+</translation>
+    </message>
+    <message>
+        <source>The folder to save the source database does not exist:
+</source>
+        <translation>The folder to save the source database does not exist:
+</translation>
+    </message>
+    <message>
+        <source>The lockup file does not exist:
+</source>
+        <translation>The lockup file does not exist:
+</translation>
+    </message>
+    <message>
+        <source>Validation errors</source>
+        <translation>Validation errors</translation>
+    </message>
+    <message>
+        <source>Successful validation</source>
+        <translation>Successful validation</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
@@ -2018,13 +2062,17 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>A lookup variable can only go to a selectable entity.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="vanished">Preferences</translation>
-    </message>
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 sending event</translation>
@@ -2651,6 +2699,78 @@
         <source>In construction</source>
         <translation>In construction</translation>
     </message>
+    <message>
+        <source>Input Dictionary Filename</source>
+        <translation>Input Dictionary Filename</translation>
+    </message>
+    <message>
+        <source>Output Folder Name</source>
+        <translation>Output Folder Name</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Use sampling</source>
+        <translation>Use sampling</translation>
+    </message>
+    <message>
+        <source>Use download selection</source>
+        <translation>Use download selection</translation>
+    </message>
+    <message>
+        <source>Sampling Scheme</source>
+        <translation>Sampling Scheme</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>1 out oe every X</source>
+        <translation>1 out oe every X</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Restart sampling</source>
+        <translation>Restart sampling</translation>
+    </message>
+    <message>
+        <source>Keep multidiciplinary entoties</source>
+        <translation>Keep multidiciplinary entoties</translation>
+    </message>
+    <message>
+        <source>Download Selection</source>
+        <translation>Download Selection</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Load Scheme</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Save Scheme</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Execute</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TCSPro</name>
@@ -2867,18 +2987,6 @@
         <translation>Wrong type:</translation>
     </message>
     <message>
-        <source>Data source file: 
-</source>
-        <translation type="vanished">Data source file: 
-</translation>
-    </message>
-    <message>
-        <source>
-is not of the appropriate type or has no fields</source>
-        <translation type="vanished">
-is not of the appropriate type or has no fields</translation>
-    </message>
-    <message>
         <source>DataSet Properties</source>
         <translation>DataSet Properties</translation>
     </message>
@@ -2889,6 +2997,10 @@ is not of the appropriate type or has no fields</translation>
     <message>
         <source>Status Bar</source>
         <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
-    <message>
-        <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="vanished">El archivo de la fuente de datos no es del tipo adecuado o no tiene campos</translation>
-    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -809,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Por favor, cargue un diccionario.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Archivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Archivos de diccionario (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Archivos STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -1474,6 +1482,10 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>VorAdmin version: %1</source>
+        <translation>Versión de VorAdmin: %1</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
@@ -1931,6 +1943,38 @@
         <source>The dictionary has no root entity</source>
         <translation>El diccionario no tiene entidad raíz</translation>
     </message>
+    <message>
+        <source>Dictionary path does not exist:
+</source>
+        <translation>La ruta del diccionario no existe:
+</translation>
+    </message>
+    <message>
+        <source>The source file does not exist:
+</source>
+        <translation>El archivo de origen no existe:
+</translation>
+    </message>
+    <message>
+        <source>The folder to save the source database does not exist:
+</source>
+        <translation>La carpeta donde guardar la base de datos de origen no existe:
+</translation>
+    </message>
+    <message>
+        <source>The lockup file does not exist:
+</source>
+        <translation>El archivo de la tabla de búsqueda no existe:
+</translation>
+    </message>
+    <message>
+        <source>Validation errors</source>
+        <translation>Errores de validación</translation>
+    </message>
+    <message>
+        <source>Successful validation</source>
+        <translation>Validación correcta</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
@@ -2018,13 +2062,17 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Una variable de búsqueda solo puede ir a una entidad seleccionable.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="vanished">Preferencias</translation>
-    </message>
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 al enviar el evento</translation>
@@ -2651,6 +2699,78 @@
         <source>In construction</source>
         <translation>En construcción</translation>
     </message>
+    <message>
+        <source>Input Dictionary Filename</source>
+        <translation>Archivo del diccionario de entrada</translation>
+    </message>
+    <message>
+        <source>Output Folder Name</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Use sampling</source>
+        <translation>Usar muestreo</translation>
+    </message>
+    <message>
+        <source>Use download selection</source>
+        <translation>Usar la selección de descarga</translation>
+    </message>
+    <message>
+        <source>Sampling Scheme</source>
+        <translation>Esquema de muestreo</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>1 out oe every X</source>
+        <translation>1 de cada X</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Restart sampling</source>
+        <translation>Reiniciar el muestreo</translation>
+    </message>
+    <message>
+        <source>Keep multidiciplinary entoties</source>
+        <translation>Conservar las entidades multidisciplinarias</translation>
+    </message>
+    <message>
+        <source>Download Selection</source>
+        <translation>Selección de descarga</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Cargar esquema</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Guardar esquema</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TCSPro</name>
@@ -2867,18 +2987,6 @@
         <translation>Tipo incorrecto:</translation>
     </message>
     <message>
-        <source>Data source file: 
-</source>
-        <translation type="vanished">Archivo de la fuente de datos: 
-</translation>
-    </message>
-    <message>
-        <source>
-is not of the appropriate type or has no fields</source>
-        <translation type="vanished">
-no es del tipo adecuado o no tiene campos</translation>
-    </message>
-    <message>
         <source>DataSet Properties</source>
         <translation>Propiedades del conjunto de datos</translation>
     </message>
@@ -2889,6 +2997,10 @@ no es del tipo adecuado o no tiene campos</translation>
     <message>
         <source>Status Bar</source>
         <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
     </message>
 </context>
 <context>

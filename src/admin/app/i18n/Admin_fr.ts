@@ -73,10 +73,6 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
-    <message>
-        <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="vanished">Le fichier de la source de données n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
-    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -809,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Veuillez charger un dictionnaire.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Fichiers SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Fichiers de dictionnaire (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Fichiers STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -1474,6 +1482,10 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>VorAdmin version: %1</source>
+        <translation>Version de VorAdmin : %1</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
@@ -1931,6 +1943,38 @@
         <source>The dictionary has no root entity</source>
         <translation>Le dictionnaire n&apos;a pas d&apos;entité racine</translation>
     </message>
+    <message>
+        <source>Dictionary path does not exist:
+</source>
+        <translation>Le chemin du dictionnaire n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The source file does not exist:
+</source>
+        <translation>Le fichier source n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The folder to save the source database does not exist:
+</source>
+        <translation>Le dossier où enregistrer la base de données source n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>The lockup file does not exist:
+</source>
+        <translation>Le fichier de la table de correspondance n&apos;existe pas :
+</translation>
+    </message>
+    <message>
+        <source>Validation errors</source>
+        <translation>Erreurs de validation</translation>
+    </message>
+    <message>
+        <source>Successful validation</source>
+        <translation>Validation réussie</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
@@ -2018,13 +2062,17 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Une variable de correspondance ne peut aller qu&apos;à une entité sélectionnable.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="vanished">Préférences</translation>
-    </message>
     <message>
         <source>Error %1 sending event</source>
         <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
@@ -2651,6 +2699,78 @@
         <source>In construction</source>
         <translation>En construction</translation>
     </message>
+    <message>
+        <source>Input Dictionary Filename</source>
+        <translation>Fichier du dictionnaire d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Folder Name</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Use sampling</source>
+        <translation>Utiliser un échantillonnage</translation>
+    </message>
+    <message>
+        <source>Use download selection</source>
+        <translation>Utiliser la sélection de téléchargement</translation>
+    </message>
+    <message>
+        <source>Sampling Scheme</source>
+        <translation>Schéma d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entité</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>1 out oe every X</source>
+        <translation>1 sur X</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Restart sampling</source>
+        <translation>Recommencer l&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Keep multidiciplinary entoties</source>
+        <translation>Conserver les entités multidisciplinaires</translation>
+    </message>
+    <message>
+        <source>Download Selection</source>
+        <translation>Sélection de téléchargement</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Charger un schéma</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer le schéma</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TCSPro</name>
@@ -2867,18 +2987,6 @@
         <translation>Type incorrect :</translation>
     </message>
     <message>
-        <source>Data source file: 
-</source>
-        <translation type="vanished">Fichier de la source de données : 
-</translation>
-    </message>
-    <message>
-        <source>
-is not of the appropriate type or has no fields</source>
-        <translation type="vanished">
-n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
-    </message>
-    <message>
         <source>DataSet Properties</source>
         <translation>Propriétés du jeu de données</translation>
     </message>
@@ -2889,6 +2997,10 @@ n&apos;est pas du bon type ou n&apos;a aucun champ</translation>
     <message>
         <source>Status Bar</source>
         <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
     </message>
 </context>
 <context>

@@ -73,10 +73,6 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
-    <message>
-        <source>Data source file is not of the appropriate type or has no fields</source>
-        <translation type="vanished">O arquivo da fonte de dados não é do tipo adequado ou não tem campos</translation>
-    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -809,6 +805,18 @@
         <source>Stata - Please load a dictionary.</source>
         <translation>Stata - Por favor, carregue um dicionário.</translation>
     </message>
+    <message>
+        <source>SPSS Files (*.sav)</source>
+        <translation>Arquivos SPSS (*.sav)</translation>
+    </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Arquivos de dicionário (*.dcf)</translation>
+    </message>
+    <message>
+        <source>STATA Files (*.dta)</source>
+        <translation>Arquivos STATA (*.dta)</translation>
+    </message>
 </context>
 <context>
     <name>DataSetType</name>
@@ -1474,6 +1482,10 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>VorAdmin version: %1</source>
+        <translation>Versão do VorAdmin: %1</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
@@ -1931,6 +1943,38 @@
         <source>The dictionary has no root entity</source>
         <translation>O dicionário não tem entidade raiz</translation>
     </message>
+    <message>
+        <source>Dictionary path does not exist:
+</source>
+        <translation>O caminho do dicionário não existe:
+</translation>
+    </message>
+    <message>
+        <source>The source file does not exist:
+</source>
+        <translation>O arquivo de origem não existe:
+</translation>
+    </message>
+    <message>
+        <source>The folder to save the source database does not exist:
+</source>
+        <translation>A pasta onde salvar o banco de dados de origem não existe:
+</translation>
+    </message>
+    <message>
+        <source>The lockup file does not exist:
+</source>
+        <translation>O arquivo da tabela de consulta não existe:
+</translation>
+    </message>
+    <message>
+        <source>Validation errors</source>
+        <translation>Erros de validação</translation>
+    </message>
+    <message>
+        <source>Successful validation</source>
+        <translation>Validação bem-sucedida</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileReader</name>
@@ -2018,13 +2062,17 @@
         <source>A lookup variable can only go to a selectable entity.</source>
         <translation>Uma variável de consulta só pode ir para uma entidade selecionável.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidade</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="vanished">Preferências</translation>
-    </message>
     <message>
         <source>Error %1 sending event</source>
         <translation>Erro %1 ao enviar o evento</translation>
@@ -2651,6 +2699,78 @@
         <source>In construction</source>
         <translation>Em construção</translation>
     </message>
+    <message>
+        <source>Input Dictionary Filename</source>
+        <translation>Arquivo do dicionário de entrada</translation>
+    </message>
+    <message>
+        <source>Output Folder Name</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Use sampling</source>
+        <translation>Usar amostragem</translation>
+    </message>
+    <message>
+        <source>Use download selection</source>
+        <translation>Usar a seleção de download</translation>
+    </message>
+    <message>
+        <source>Sampling Scheme</source>
+        <translation>Esquema de amostragem</translation>
+    </message>
+    <message>
+        <source>Entity</source>
+        <translation>Entidade</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Fator</translation>
+    </message>
+    <message>
+        <source>1 out oe every X</source>
+        <translation>1 a cada X</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentual</translation>
+    </message>
+    <message>
+        <source>Restart sampling</source>
+        <translation>Reiniciar a amostragem</translation>
+    </message>
+    <message>
+        <source>Keep multidiciplinary entoties</source>
+        <translation>Manter as entidades multidisciplinares</translation>
+    </message>
+    <message>
+        <source>Download Selection</source>
+        <translation>Seleção de download</translation>
+    </message>
+    <message>
+        <source>Load Scheme</source>
+        <translation>Carregar esquema</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Salvar esquema</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TCSPro</name>
@@ -2867,18 +2987,6 @@
         <translation>Tipo incorreto:</translation>
     </message>
     <message>
-        <source>Data source file: 
-</source>
-        <translation type="vanished">Arquivo da fonte de dados: 
-</translation>
-    </message>
-    <message>
-        <source>
-is not of the appropriate type or has no fields</source>
-        <translation type="vanished">
-não é do tipo adequado ou não tem campos</translation>
-    </message>
-    <message>
         <source>DataSet Properties</source>
         <translation>Propriedades do conjunto de dados</translation>
     </message>
@@ -2889,6 +2997,10 @@ não é do tipo adequado ou não tem campos</translation>
     <message>
         <source>Status Bar</source>
         <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
     </message>
 </context>
 <context>

@@ -78,12 +78,13 @@ void DataSetToolBar::onOpenLookupTable() {
 }
 
 void DataSetToolBar::onConnectSPSS() {
-  if (requireDictionary(tr("Spss - Please load a dictionary."))) window_->connectDataFile("SPSS Files (*.sav)", "SPSS");
+  if (requireDictionary(tr("Spss - Please load a dictionary.")))
+    window_->connectDataFile(tr("SPSS Files (*.sav)"), "SPSS");
 }
 
 void DataSetToolBar::onConnectCsPro() {
   if (requireDictionary(tr("CsPro - Please load a dictionary.")))
-    window_->connectDataFile("Dictionary Files (*.dcf)", "CSPRO");
+    window_->connectDataFile(tr("Dictionary Files (*.dcf)"), "CSPRO");
 }
 
 void DataSetToolBar::onConnectCSV() {
@@ -92,5 +93,5 @@ void DataSetToolBar::onConnectCSV() {
 
 void DataSetToolBar::onConnectSTATA() {
   if (requireDictionary(tr("Stata - Please load a dictionary.")))
-    window_->connectDataFile("STATA Files (*.dta)", "STATA");
+    window_->connectDataFile(tr("STATA Files (*.dta)"), "STATA");
 }

@@ -15,7 +15,7 @@ HelpToolBar::HelpToolBar(tt::Page* page, QObject* parent) : QObject(parent) {
 }
 
 QString HelpToolBar::aboutText() {
-  return QString::fromStdString(vor::version()) + "\n\n" + "VorAdmin" + " version: " + kAdminRevision;
+  return QString::fromStdString(vor::version()) + "\n\n" + tr("VorAdmin version: %1").arg(kAdminRevision);
 }
 
 void HelpToolBar::on_about() { UtilForms::showInfoMessage(aboutText()); }

@@ -83,28 +83,29 @@ bool TableCentralWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter) {
     if (watched == cbFunction_) {
       const char* const lines[] = {
-          "The Table Type determines how it will be calculated.This choice is the most important part of the "
-          "definition. There are several methods to produce, the most common ones are the FREQUENCY and the "
-          "AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the "
-          "AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional "
-          "(any number of dimensions from 1 to N).",
-          "FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, "
-          "SEX by LITERACY.",
-          "AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.",
-          "AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to "
-          "N).",
-          "MEDIAN - Same as AVERAGE, but calculating the Median.",
-          "SUM - Same as AVERAGE, but calculating the Sum.",
-          "MINIMUM - Same as SUM, but calculating the Minimum.",
-          "MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.",
-          "STATS - A single dimension table with the most used statistics of a variable.",
-          "GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other "
-          "variables.",
-          "QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.",
-          "VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for "
-          "consulting purposes, cannot be exported.",
-          "TABOP - Operates an expression composed of table names, operators and numeric constants.",
-          "TABLIST - A list of previous one dimension tables, with a column for each table in the list."};
+          QT_TR_NOOP("The Table Type determines how it will be calculated.This choice is the most important part of "
+                     "the definition. There are several methods to produce, the most common ones are the FREQUENCY "
+                     "and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a "
+                     "crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of "
+                     "the STATS type) are multidimensional (any number of dimensions from 1 to N)."),
+          QT_TR_NOOP("FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for "
+                     "example, SEX by LITERACY."),
+          QT_TR_NOOP("AREALIST - A list of cases (observations) of an entity, with a column for each variable in the "
+                     "list."),
+          QT_TR_NOOP("AVERAGE - The average value of a quantitative variable, controlled by any number of variables "
+                     "(from 0 to N)."),
+          QT_TR_NOOP("MEDIAN - Same as AVERAGE, but calculating the Median."),
+          QT_TR_NOOP("SUM - Same as AVERAGE, but calculating the Sum."),
+          QT_TR_NOOP("MINIMUM - Same as SUM, but calculating the Minimum."),
+          QT_TR_NOOP("MAXIMUM - Same as MINIMUM, but calculates the Maximum instead."),
+          QT_TR_NOOP("STATS - A single dimension table with the most used statistics of a variable."),
+          QT_TR_NOOP("GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by "
+                     "any other variables."),
+          QT_TR_NOOP("QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum."),
+          QT_TR_NOOP("VIEW - A list of cases (observations) showing the variables of any entity (even the not "
+                     "selectable), for consulting purposes, cannot be exported."),
+          QT_TR_NOOP("TABOP - Operates an expression composed of table names, operators and numeric constants."),
+          QT_TR_NOOP("TABLIST - A list of previous one dimension tables, with a column for each table in the list.")};
       QString help;
       for (const char* line : lines) help += tr(line) + "\n";
       setHelpText(help);

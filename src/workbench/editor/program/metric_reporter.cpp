@@ -1,19 +1,41 @@
 #include "metric_reporter.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
 MetricReporter::MetricReporter(QWidget* parent)
-    : QFrame(parent), wordValue(new QLabel), charValue(new QLabel), lineValue(new QLabel), columnValue(new QLabel) {
+    : QFrame(parent),
+      wordLabel(new QLabel),
+      charLabel(new QLabel),
+      lineLabel(new QLabel),
+      columnLabel(new QLabel),
+      wordValue(new QLabel),
+      charValue(new QLabel),
+      lineValue(new QLabel),
+      columnValue(new QLabel) {
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Words: ")));
+  layout->addWidget(wordLabel);
   layout->addWidget(wordValue);
-  layout->addWidget(new QLabel(QStringLiteral("Chars: ")));
+  layout->addWidget(charLabel);
   layout->addWidget(charValue);
-  layout->addWidget(new QLabel(QStringLiteral("Line: ")));
+  layout->addWidget(lineLabel);
   layout->addWidget(lineValue);
-  layout->addWidget(new QLabel(QStringLiteral("Column: ")));
+  layout->addWidget(columnLabel);
   layout->addWidget(columnValue);
+  retranslate();
+}
+
+void MetricReporter::retranslate() {
+  wordLabel->setText(tr("Words: "));
+  charLabel->setText(tr("Chars: "));
+  lineLabel->setText(tr("Line: "));
+  columnLabel->setText(tr("Column: "));
+}
+
+void MetricReporter::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QString MetricReporter::wordText() const { return wordValue->text(); }

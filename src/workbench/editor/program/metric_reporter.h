@@ -23,7 +23,16 @@ class MetricReporter : public QFrame {
   void updateLineCount(int current, int total);
   void updateColumnCount(int columnCount);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
+  QLabel* wordLabel;
+  QLabel* charLabel;
+  QLabel* lineLabel;
+  QLabel* columnLabel;
   QLabel* wordValue;
   QLabel* charValue;
   QLabel* lineValue;

@@ -48,8 +48,16 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return rootItem->data(section);
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+    return headers_.contains(section) ? headers_.value(section) : rootItem->data(section);
   return {};
+}
+
+bool TreeModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+  if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole)) return false;
+  headers_.insert(section, value);
+  emit headerDataChanged(orientation, section, section);
+  return true;
 }
 
 QStringList TreeModel::mimeTypes() const { return {kPayloadType}; }

@@ -4,6 +4,7 @@
 // a line are its columns. The header row is one column holding the header text.
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -21,6 +22,8 @@ class TreeModel : public QAbstractItemModel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // A new text for a column's header (a language change); the tree stays.
+  bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
   QStringList mimeTypes() const override;
   // One string per valid index, in list order: the indented JSON text of {"entity": "*Tree*",
   // "fullName": the row's first column}, the payload every drop target of item views reads.
@@ -32,4 +35,5 @@ class TreeModel : public QAbstractItemModel {
   TreeItem* itemFor(const QModelIndex& index) const;
 
   std::unique_ptr<TreeItem> rootItem;
+  QHash<int, QVariant> headers_;
 };

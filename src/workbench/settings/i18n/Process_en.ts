@@ -769,6 +769,10 @@ This tab is used to define a label for the variable, and its categories, each wi
         <source>Error %s sending event</source>
         <translation>Error %s sending event</translation>
     </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryTreeModel</name>
@@ -1815,6 +1819,38 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Images (*.png)</source>
         <translation>Images (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Blue Cerulean</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Brown Sand</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Blue NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Blue Icy</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
@@ -2076,6 +2112,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>VorXProcess version: %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2232,6 +2272,13 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
@@ -2311,10 +2358,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">MainWindow</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Home </translation>
@@ -2497,6 +2540,22 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>/</source>
         <translation>/</translation>
     </message>
+    <message>
+        <source>Words: </source>
+        <translation>Words: </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Chars: </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Line: </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Column: </translation>
+    </message>
 </context>
 <context>
     <name>MinimumTab</name>
@@ -2556,6 +2615,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3253,14 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Seleccione al menos una tabla para exportar</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +4952,42 @@ The default might be established in the graph style files. </translation>
         <source>Output Summary</source>
         <translation>Output Summary</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequencies</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Crosstab</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Arealist</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>View Output Summary</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsGuiBasis</name>
@@ -5239,33 +5346,6 @@ The default might be established in the graph style files. </translation>
     <message>
         <source>requires at least one row variable if a column variable is used</source>
         <translation>requires at least one row variable if a column variable is used</translation>
-    </message>
-</context>
-<context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Quick View</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Move variable Up in the list</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Move variable Down in the list</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Cut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Paste</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Delete Variable</translation>
     </message>
 </context>
 <context>
@@ -5724,6 +5804,62 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
         <translation>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</translation>
     </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Same as AVERAGE, but calculating the Median.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Same as AVERAGE, but calculating the Sum.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Same as SUM, but calculating the Minimum.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - A single dimension table with the most used statistics of a variable.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Operates an expression composed of table names, operators and numeric constants.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</translation>
+    </message>
 </context>
 <context>
     <name>TableListTableTab</name>
@@ -5936,10 +6072,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Please, close all the windows from the application work area before exiting from the project</translation>
-    </message>
-    <message>
         <source>The dictionary could not be written to [%1].</source>
         <translation>The dictionary could not be written to [%1].</translation>
     </message>
@@ -5968,7 +6100,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected file is not valid JSON: %1 at line %2, column %3.</translation>
     </message>
 </context>
 <context>
@@ -6645,10 +6777,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
 <context>
     <name>WdEntityProperties</name>
     <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
         <source>Label</source>
         <translation>Label</translation>
     </message>
@@ -6711,10 +6839,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Variable Label</translation>
@@ -6846,6 +6970,26 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Tile vertical</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Tile horizontal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Minimize All</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Arrange Icons</translation>
     </message>
 </context>
 <context>

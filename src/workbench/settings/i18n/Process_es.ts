@@ -120,54 +120,62 @@
     </message>
     <message>
         <source>Copy all the attributes from the liked variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los atributos de la variable semejante</translation>
     </message>
     <message>
         <source>Value to be assumed if definition were not finalized for the case</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se asume si la definición no llegó a completarse para el caso</translation>
     </message>
     <message>
         <source>Value to be assumed if defined value is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se asume si el valor definido es faltante</translation>
     </message>
     <message>
         <source>Value assumed if defined value is not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se asume si el valor definido es no aplicable</translation>
     </message>
     <message>
         <source>Sensitives variables are shown in the results only when they have more than a predefined number of cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables sensibles solo se muestran en los resultados cuando tienen más de un número predefinido de casos</translation>
     </message>
     <message>
         <source>This field should be used to define a default value in case the calculation does not provide a valid value for the variable.
 For example, if the define has a filter and no observation satisfies the filter, the variable will receive the default value.
 For numeric variables, if no default value is defined, the default is zero.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo sirve para definir un valor por defecto para el caso en que el cálculo no dé un valor válido para la variable.
+Por ejemplo, si el DEFINE tiene un filtro y ninguna observación lo cumple, la variable recibe el valor por defecto.
+En las variables numéricas, si no se define ningún valor por defecto, el valor por defecto es cero.  </translation>
     </message>
     <message>
         <source>You can copy the characteristics from a variable in the dictionary or a previously defined variable instead of having to define them one by one.
 Just define the characteristics that are different from the liked variable.
 You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </source>
-        <translation type="unfinished"></translation>
+        <translation>Puede copiar las características de una variable del diccionario o de una variable definida antes, en lugar de tener que definirlas una por una.
+Defina solo las características que difieren de la variable semejante.
+Puede escribir el nombre de la variable semejante o arrastrarlo desde el diccionario o el editor de comandos. </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
 For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
 The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo contiene el valor que se asigna a la variable cuando la expresión que la calcula devuelve un valor MISSING.
+Por ejemplo, la expresión es PERSON.AGE + 30 y AGE tiene un valor faltante en una observación determinada (la persona no indicó la edad).
+El resultado de la expresión será un valor faltante y, por lo tanto, la variable definida recibirá el valor indicado en este campo.  </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
 For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
 The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo contiene el valor que se asigna a la variable cuando la expresión que la calcula devuelve un valor NOTAPPLICABLE.
+Por ejemplo, la expresión es del tipo PERSON.TOTCHILD &gt; 1 y TOTCHILD no se aplica a una observación determinada (no es una mujer).
+El resultado de la expresión será un valor no aplicable y, por lo tanto, la variable definida recibirá el valor indicado en este campo.</translation>
     </message>
 </context>
 <context>
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Help</source>
@@ -175,7 +183,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios, si los hay, y volver a la ventana principal</translation>
     </message>
 </context>
 <context>
@@ -222,11 +230,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Asc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
 </context>
 <context>
@@ -294,31 +302,31 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación:</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases:</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificar</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Range</source>
@@ -326,7 +334,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>El algoritmo de clasificación aún no está implementado</translation>
     </message>
 </context>
 <context>
@@ -365,11 +373,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>BY</source>
-        <translation type="unfinished"></translation>
+        <translation>BY</translation>
     </message>
     <message>
         <source>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cada uno de estos cuadros representa una dimensión de la tabla. En este asistente las tablas pueden tener hasta seis dimensiones por falta de espacio en la pantalla, pero en el editor de comandos el número de dimensiones de una tabla no tiene límite. Puede arrastrar nombres de variables a estas listas desde el diccionario o desde el editor de comandos. También puede mover variables de una lista a otra arrastrándolas. </translation>
     </message>
 </context>
 <context>
@@ -411,18 +419,18 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la entidad cuyos elementos se cuentan; el resultado se guarda en la variable definida. Esta entidad debe estar en un nivel inferior al de la variable definida. Por ejemplo, si quiere contar las personas de los municipios, COUNTY es la entidad de la variable definida y PERSON es la entidad a contar.</translation>
     </message>
 </context>
 <context>
     <name>DataFileBox</name>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en el disco</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos de entrada para la carga</translation>
     </message>
 </context>
 <context>
@@ -489,19 +497,19 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeración</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -513,35 +521,35 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Promedio</translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Mediana</translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Recode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificación</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación por casos</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished">Muestra</translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón</translation>
     </message>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>Save</source>
@@ -553,14 +561,21 @@ For example, the ranges 1-3 9-9 mean that the new defined variable will accept o
 Values outside the ranges will be assigned to a &apos;missing&apos; value.
 The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two dimension table.
 Use the Range buttom to enable (or disable) the Range tab and go there to define the RANGE clause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una variable puede tener un rango, es decir, un intervalo (o intervalos) de valores aceptados.
+Por ejemplo, los rangos 1-3 9-9 significan que la nueva variable definida solo acepta los valores 1, 2, 3 o 9.
+Los valores fuera de los rangos se asignan a un valor &apos;faltante&apos;.
+La cláusula RANGE es opcional, pero una variable sin rango no puede mostrar sus categorías en una frecuencia ni usarse en la columna de una tabla de dos dimensiones.
+Use el botón Rango para activar (o desactivar) la pestaña Rango y vaya a ella para definir la cláusula RANGE.</translation>
     </message>
     <message>
         <source>The new variable can be saved in the database, to be used later by other programs.
 Variables with no SAVE clause are temporary, and they will be available only during the program execution.
 Use the Save buttom to enable (or disable) the Save tab, to specify the saving parameters.
 The SAVE clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva variable puede guardarse en la base de datos para que otros programas la usen más adelante.
+Las variables sin cláusula SAVE son temporales y solo están disponibles durante la ejecución del programa.
+Use el botón Guardar para activar (o desactivar) la pestaña Guardar e indicar los parámetros de guardado.
+La cláusula SAVE es opcional.</translation>
     </message>
     <message>
         <source>The Filter button enables (or disables) the Filter tab, where you can write a filter expression.
@@ -568,17 +583,23 @@ For example, PERSON.AGE &gt;= 15, which will filter person records with 15 years
 Only the cases (observations) that have values satisfying the filter expression will be used to create the new variable.
 Values outside the filter will be assigned to a &apos;not applicable&apos; value.
 The FILTER clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Filtro activa (o desactiva) la pestaña Filtro, donde puede escribir una expresión de filtro.
+Por ejemplo, PERSON.AGE &gt;= 15, que filtra los registros de personas de 15 años o más.
+Solo los casos (observaciones) cuyos valores cumplen la expresión de filtro se usan para crear la nueva variable.
+Los valores fuera del filtro se asignan a un valor &apos;no aplicable&apos;.
+La cláusula FILTER es opcional.</translation>
     </message>
     <message>
         <source>The Advanced button enables (or disables) the Advanced tab.
 This tab contains several optional clauses that can be established for the new variable, such as the &apos;not applicable&apos; value, the &apos;missing&apos; value, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Avanzado activa (o desactiva) la pestaña Avanzado.
+Esta pestaña contiene varias cláusulas opcionales que pueden establecerse para la nueva variable, como el valor &apos;no aplicable&apos;, el valor &apos;faltante&apos;, etc.</translation>
     </message>
     <message>
         <source>The Documentation button enables (or disables) the Documentation tab.
 This tab is used to define a label for the variable, and its categories, each with a category code and a category label.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón Documentación activa (o desactiva) la pestaña Documentación.
+Esta pestaña sirve para definir una etiqueta para la variable y sus categorías, cada una con un código y una etiqueta de categoría.</translation>
     </message>
 </context>
 <context>
@@ -621,86 +642,86 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cláusula AS determina cómo se deriva la variable. Esta elección es la parte más importante de un DEFINE. Hay varios métodos para crear una variable; los más comunes son RECODE, COUNT, EXPRESSION y SWITCH.</translation>
     </message>
     <message>
         <source>EXPRESSION - calculate an expression and assign its value to the new variable, for example, divide the number of persons in the household by the number of rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPRESSION - calcula una expresión y asigna su valor a la nueva variable, por ejemplo, dividir el número de personas del hogar por el número de cuartos.</translation>
     </message>
     <message>
         <source>COUNT - count elements from a lower entity, for example, couting persons at the district level.</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT - cuenta elementos de una entidad inferior, por ejemplo, contar las personas en el nivel del distrito.</translation>
     </message>
     <message>
         <source>SUM - sum the values of a variable from a lower entity, for example, the total income for all persons in the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>SUM - suma los valores de una variable de una entidad inferior, por ejemplo, el ingreso total de todas las personas del hogar.</translation>
     </message>
     <message>
         <source>RECODE - group values from the source variable, for example, define an age group.</source>
-        <translation type="unfinished"></translation>
+        <translation>RECODE - agrupa valores de la variable de origen, por ejemplo, para definir un grupo de edad.</translation>
     </message>
     <message>
         <source>SWITCH - when there is a need to use more than one source variable, for example, define number of years of study based on last education level and grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH - cuando hace falta usar más de una variable de origen, por ejemplo, para definir los años de estudio a partir del último nivel educativo y el grado.</translation>
     </message>
     <message>
         <source>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMBER - numera los elementos de una entidad inferior, por ejemplo, para dar un número secuencial a las personas de un hogar o numerar los hogares del municipio.</translation>
     </message>
     <message>
         <source>MINIMUM - calculate the minimum value of a variable and store it in a higher entity, such as the minimum age of the persons in each household.</source>
-        <translation type="unfinished"></translation>
+        <translation>MINIMUM - calcula el valor mínimo de una variable y lo guarda en una entidad superior, por ejemplo, la edad mínima de las personas de cada hogar.</translation>
     </message>
     <message>
         <source>MAXIMUM - same as MINIMUM, but calculates the maximum instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAXIMUM - igual que MINIMUM, pero calcula el máximo.</translation>
     </message>
     <message>
         <source>AVERAGE - calculate the average of a variable and store it in a higher entity, such as the average income of the persons in each county.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE - calcula el promedio de una variable y lo guarda en una entidad superior, por ejemplo, el ingreso promedio de las personas de cada municipio.</translation>
     </message>
     <message>
         <source>MEDIAN - same as AVERAGE, but calculates the median instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIAN - igual que AVERAGE, pero calcula la mediana.</translation>
     </message>
     <message>
         <source>SAMPLE - calculate a variable to be used as a sampling filter. The selection can be RANDOM (by chance) or SYSTEMATIC (one of every X cases).</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMPLE - calcula una variable para usarla como filtro de muestreo. La selección puede ser RANDOM (al azar) o SYSTEMATIC (uno de cada X casos).</translation>
     </message>
     <message>
         <source>RATIO - calculate an indicator at a higher entity level, with the percentage of the cases satisfying specific ranges of a variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>RATIO - calcula un indicador en el nivel de una entidad superior, con el porcentaje de los casos que cumplen rangos concretos de una variable.</translation>
     </message>
     <message>
         <source>FRACTION - calculate an indicator at a higher entity level, with the number of cases selected using the ranges of the numerator variable divided by the number of cases selected using the ranges of the denominator variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION - calcula un indicador en el nivel de una entidad superior, con el número de casos seleccionados con los rangos de la variable del numerador dividido por el número de casos seleccionados con los rangos de la variable del denominador.</translation>
     </message>
     <message>
         <source>INDICATOR - calculate an indicator at a higher entity level, with the number of cases selected using the numerator expression divided by the number of cases selected using the denominator expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>INDICATOR - calcula un indicador en el nivel de una entidad superior, con el número de casos seleccionados con la expresión del numerador dividido por el número de casos seleccionados con la expresión del denominador.</translation>
     </message>
     <message>
         <source>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al definir una nueva variable en la base de datos, lo primero que debe hacer es decidir a qué entidad pertenecerá. Use la flecha de la lista desplegable para mostrar todas las entidades de la base de datos y haga clic en el nombre de la entidad a la que quiere añadir la nueva variable.</translation>
     </message>
     <message>
         <source>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables deben tener un tipo (TYPE), que define su comportamiento. Por defecto las variables son INTEGER (numéricas), pero puede cambiarlo con la flecha a la derecha de la lista desplegable. Las variables REAL también son numéricas y se necesitan para guardar valores con decimales. Las variables STRING sirven para guardar valores alfanuméricos. Las variables BOOL se usan cuando solo se les pueden asignar los valores lógicos TRUE o FALSE. </translation>
     </message>
     <message>
         <source>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </source>
-        <translation type="unfinished"></translation>
+        <translation>Toda variable debe tener un nombre, que será su identificador en todo el programa. El nombre se compone de caracteres alfanuméricos (números y letras minúsculas o mayúsculas), debe empezar por una letra y no puede contener espacios. El nombre debe ser único en la entidad, es decir, ninguna otra variable puede tener el mismo nombre (o alias). El nombre no puede ser una palabra reservada del sistema. </translation>
     </message>
 </context>
 <context>
     <name>DenominatorTab</name>
     <message>
         <source>Variable to be recoded for the DENOMINATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable a recodificar para la parte DENOMINATOR de FRACTION</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>denominador</translation>
     </message>
 </context>
 <context>
@@ -715,7 +736,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Save Dictionary</source>
-        <translation type="unfinished">Guardar diccionario</translation>
+        <translation>Guardar diccionario</translation>
     </message>
 </context>
 <context>
@@ -746,7 +767,11 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %s al enviar el evento</translation>
+    </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Diccionario VorX (*.vxdb);;Diccionario Vor7 (*.dicx)</translation>
     </message>
 </context>
 <context>
@@ -783,7 +808,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     <name>DocumentationProTab</name>
     <message>
         <source>documentation file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de documentación</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -818,40 +843,43 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Variable description (free style)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la variable (texto libre)</translation>
     </message>
     <message>
         <source>The Variable Label field is used to define a title or an explanation for the variable contents.
 It is optional, and a free text field, any combination of characters can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Etiqueta de la variable sirve para definir un título o una explicación del contenido de la variable.
+Es opcional y de texto libre; puede usarse cualquier combinación de caracteres.</translation>
     </message>
     <message>
         <source>Categoric variables can have codes and labels to define its categories.
 The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
 Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables categóricas pueden tener códigos y etiquetas que definen sus categorías.
+Los códigos (primera columna) son los valores que puede tomar la variable y las etiquetas (segunda columna) son explicaciones (texto libre) del valor del código.
+Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos nuevos, quitar elementos o borrar toda la cuadrícula.</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Found %1 coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 coincidencias</translation>
     </message>
 </context>
 <context>
     <name>EditorContextMenu</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentes</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentes paso a paso</translation>
     </message>
     <message>
         <source>Edit Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar estilo</translation>
     </message>
     <message>
         <source>New</source>
@@ -867,7 +895,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -883,35 +911,35 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Toggle Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentar/descomentar</translation>
     </message>
     <message>
         <source>Compile block</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar el bloque</translation>
     </message>
     <message>
         <source>Run block</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el bloque</translation>
     </message>
     <message>
         <source>EXECUTE BlowUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir EXECUTE</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Syntax clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de sintaxis</translation>
     </message>
     <message>
         <source>Table</source>
@@ -923,11 +951,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>Output</source>
@@ -993,7 +1021,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <name>EntityPropertiesFrm</name>
     <message>
         <source>Properties of </source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de </translation>
     </message>
     <message>
         <source>Label</source>
@@ -1057,7 +1085,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1073,45 +1101,45 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La definición de la entidad ha sido modificada. ¿Guardar los cambios?</translation>
     </message>
 </context>
 <context>
     <name>ExecuteAssistantWindow</name>
     <message>
         <source>EXECUTE Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente EXECUTE_</translation>
     </message>
     <message>
         <source>Program name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del programa está vacío</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del programa no existe</translation>
     </message>
 </context>
 <context>
     <name>ExecuteCentralWidget</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished">Execute</translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Choose a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo de programa</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Remove the highlighted element from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista el elemento resaltado</translation>
     </message>
     <message>
         <source>Clear all elements in the list</source>
@@ -1119,7 +1147,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí las entidades y los códigos de la selección</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1127,11 +1155,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del programa no existe</translation>
     </message>
     <message>
         <source>VorX Command Set (*.spc)</source>
@@ -1139,22 +1167,22 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando EXECUTE sirve para llamar a otro programa y ejecutarlo, pasándole parámetros de forma opcional. No hay límite en el número de comandos EXECUTE de un programa. En general se usa cuando hay que ejecutar varios programas en secuencia, por ejemplo, para producir un conjunto de tabulaciones de una encuesta.</translation>
     </message>
     <message>
         <source>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros que se pasan al programa llamado se componen de un nombre y un valor. El nombre del parámetro es un identificador (una cadena alfanumérica de cualquier longitud que empieza por una letra, sin espacios). El nombre del parámetro debe existir en el programa llamado, escrito exactamente igual que en el comando EXECUTE, con la forma ${NAME}, para que VORTAB lo reconozca como parámetro. Por ejemplo, el parámetro AREA del comando EXECUTE debe tener su correspondiente ${AREA} en el programa llamado. El valor del parámetro puede ser cualquier cosa, en general un número o un texto. En el momento de la ejecución, VORTAB carga el programa llamado, sustituye todos los parámetros por sus valores respectivos y después ejecuta el programa. No hay límite en el número de parámetros que se pueden pasar al programa llamado. </translation>
     </message>
 </context>
 <context>
     <name>ExecuteCommandText</name>
     <message>
         <source>There is a syntaxis error in the command. Please verify the execute command structur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un error de sintaxis en el comando. Verifique la estructura del comando EXECUTE</translation>
     </message>
     <message>
         <source>There is a syntaxis error in the param [%1]. Please verify the param structur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un error de sintaxis en el parámetro [%1]. Verifique la estructura del parámetro.</translation>
     </message>
     <message>
         <source>The text [ %1 ] cannot be written in the command</source>
@@ -1232,7 +1260,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Import Map clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en Importar mapa - En construcción</translation>
     </message>
     <message>
         <source>Map Composition</source>
@@ -1244,7 +1272,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en Abrir estilo de tabla - En construcción</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -1252,7 +1280,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en Abrir estilo de gráfico - En construcción</translation>
     </message>
 </context>
 <context>
@@ -1271,33 +1299,33 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede escribir una expresión directamente en el campo o usar el diccionario y el editor de comandos para arrastrar nombres de variables. También puede llamar al constructor de expresiones para que le ayude, haciendo clic en su botón en la parte superior de la expresión. O combinar ambas técnicas: escribir primero algo de código y después llamar al constructor, o al revés, llamar al constructor con una expresión en blanco y terminar después la expresión usted mismo.</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </source>
-        <translation type="unfinished"></translation>
+        <translation>El constructor de expresiones puede ayudarle a escribir cualquier expresión. Abre el formulario del constructor de expresiones, donde puede escribir una expresión principalmente apuntando y haciendo clic con el ratón. </translation>
     </message>
 </context>
 <context>
     <name>FeatureTable</name>
     <message>
         <source>Total Records: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de registros: </translation>
     </message>
     <message>
         <source>Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Campos: </translation>
     </message>
 </context>
 <context>
     <name>FilePageActions</name>
     <message>
         <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Abrir - Estilos de tabla - clic - En construcción</translation>
     </message>
     <message>
         <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Abrir - Estilos de gráfico - clic - En construcción</translation>
     </message>
     <message>
         <source>Open Program </source>
@@ -1401,7 +1429,9 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <source>You can write a filter expression typing it directly in the field, using the dictionary and the command editor to drag and drop variable names.
 Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
 You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Puede escribir una expresión de filtro directamente en el campo, usando el diccionario y el editor de comandos para arrastrar nombres de variables.
+También puede llamar al constructor de expresiones para que le ayude, haciendo clic en su botón en la parte superior de la expresión.
+También puede usar una de las expresiones de filtro predefinidas eligiéndola en la lista desplegable de abajo. </translation>
     </message>
 </context>
 <context>
@@ -1412,11 +1442,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filtro</translation>
     </message>
     <message>
         <source>Label (free text) and expression of filters to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta (texto libre) y expresión de los filtros que se asocian al proyecto</translation>
     </message>
     <message>
         <source>Reference</source>
@@ -1424,23 +1454,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión</translation>
     </message>
     <message>
         <source>Use Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el filtro por defecto</translation>
     </message>
     <message>
         <source>Use the default Filter when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el filtro por defecto al llamar a un programa nuevo o a los indicadores fáciles</translation>
     </message>
     <message>
         <source>Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro por defecto</translation>
     </message>
     <message>
         <source>Filter to be used in a new program or in the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro que se usa en un programa nuevo o en los indicadores fáciles</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -1451,47 +1481,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>FindDialog</name>
     <message>
         <source>Find what:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:    </translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find all</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar todo</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidir mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <source>Find and Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y reemplazar</translation>
     </message>
     <message>
         <source>Empty Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo vacío</translation>
     </message>
     <message>
         <source>Please enter a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un texto a buscar.</translation>
     </message>
 </context>
 <context>
@@ -1510,11 +1540,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>FRACTION-NUMERATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-NUMERATOR</translation>
     </message>
     <message>
         <source>FRACTION-DENOMINATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-DENOMINATOR</translation>
     </message>
 </context>
 <context>
@@ -1540,177 +1570,177 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GeneralTab</name>
     <message>
         <source>Project Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación del proyecto</translation>
     </message>
     <message>
         <source>Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del proyecto</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado:</translation>
     </message>
     <message>
         <source>Project name, no intervening blanks or special characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto, sin espacios ni caracteres especiales</translation>
     </message>
     <message>
         <source>Author&apos;s name, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del autor, texto libre</translation>
     </message>
     <message>
         <source>Date when the project was created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación del proyecto</translation>
     </message>
     <message>
         <source>Project label, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del proyecto, texto libre</translation>
     </message>
     <message>
         <source>The last date when the project was updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Última fecha de actualización del proyecto</translation>
     </message>
     <message>
         <source>Working Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de trabajo:</translation>
     </message>
     <message>
         <source>Directory where the temporary files used by the system will be stored, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio donde se guardan los archivos temporales que usa el sistema; escríbalo o use el botón de búsqueda de la derecha</translation>
     </message>
     <message>
         <source>Results Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de resultados:</translation>
     </message>
     <message>
         <source>Default directory for all the system outputs, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio por defecto de todas las salidas del sistema; escríbalo o use el botón de búsqueda de la derecha</translation>
     </message>
     <message>
         <source>Locate the Project Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el directorio de trabajo del proyecto</translation>
     </message>
     <message>
         <source>Locate the Project Result Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el directorio de resultados del proyecto</translation>
     </message>
     <message>
         <source>Dictionary Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del diccionario:</translation>
     </message>
     <message>
         <source>VorX dictionary fullname attached to the project, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo del diccionario VorX asociado al proyecto; escríbalo o use el botón de búsqueda de la derecha</translation>
     </message>
     <message>
         <source>Locate the Project Dictionary Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el directorio del diccionario del proyecto</translation>
     </message>
     <message>
         <source>Dictionary Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del diccionario:</translation>
     </message>
     <message>
         <source>Label of the VorX Dictionary attached to the project, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del diccionario VorX asociado al proyecto, texto libre</translation>
     </message>
     <message>
         <source>Get Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener el directorio de trabajo</translation>
     </message>
     <message>
         <source>Select Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar diccionario</translation>
     </message>
     <message>
         <source>Working directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de trabajo no existe</translation>
     </message>
     <message>
         <source>Results directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de resultados no existe</translation>
     </message>
     <message>
         <source>Dictionary file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de diccionario no existe</translation>
     </message>
     <message>
         <source>Project name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del proyecto no puede estar vacío</translation>
     </message>
     <message>
         <source>Dictionary filename must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicarse el nombre del archivo de diccionario</translation>
     </message>
     <message>
         <source>Dictionary file is an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de diccionario está vacío</translation>
     </message>
     <message>
         <source>Working directory cannot be empty for standard project</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de trabajo no puede estar vacío en un proyecto estándar</translation>
     </message>
 </context>
 <context>
     <name>GotoDialog</name>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Línea: </translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Must enter a line number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicar un número de línea.</translation>
     </message>
 </context>
 <context>
     <name>GraphStyleTab</name>
     <message>
         <source>graph style file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de estilo de gráfico</translation>
     </message>
     <message>
         <source>Use Default Graph Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el estilo de gráfico por defecto</translation>
     </message>
     <message>
         <source>Use the graph style default when producing a graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el estilo de gráfico por defecto al producir un gráfico</translation>
     </message>
     <message>
         <source>Graph Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de gráfico por defecto</translation>
     </message>
     <message>
         <source>Graph Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1751,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NEW Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en NUEVO estilo de gráfico - En construcción</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1729,18 +1759,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en ABRIR estilo de gráfico - En construcción</translation>
     </message>
 </context>
 <context>
     <name>GraphicBuilder</name>
     <message>
         <source>Frecuency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Promedio</translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -1752,19 +1782,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Mediam</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
     <message>
         <source> by </source>
-        <translation type="unfinished"></translation>
+        <translation> por </translation>
     </message>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de casos</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1819,44 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Images (*.png)</source>
         <translation>Imágenes (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Azul cerúleo</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Azul NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Azul hielo</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
     <message>
         <source>Nothing to draw: no numeric values to chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que dibujar: no hay valores numéricos para el gráfico</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2112,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Versión de VorXProcess: %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2087,7 +2153,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -2103,19 +2169,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir una nueva variable como indicador INDICATOR debe construir la expresión que se usará como filtro del %1. Puede escribir una expresión directamente en el campo o usar el diccionario y el editor de comandos para arrastrar nombres de variables. También puede llamar al constructor de expresiones para que le ayude, haciendo clic en su botón en la parte superior de la expresión. O combinar ambas técnicas: escribir primero algo de código y después llamar al constructor, o al revés, llamar al constructor con una expresión en blanco y terminar después la expresión.</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numerador</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>denominador</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>El constructor de expresiones puede ayudarle a escribir cualquier expresión. Abre el formulario del constructor de expresiones, donde puede escribir una expresión principalmente apuntando y haciendo clic con el ratón.</translation>
     </message>
 </context>
 <context>
@@ -2130,35 +2196,35 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Code Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de código: </translation>
     </message>
     <message>
         <source>Entity cannot be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad no se puede seleccionar</translation>
     </message>
     <message>
         <source>Label Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de etiqueta: </translation>
     </message>
     <message>
         <source>Entity has not Label Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad no tiene variable de etiqueta</translation>
     </message>
     <message>
         <source>Automatic weight variable [</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de ponderación automática [</translation>
     </message>
     <message>
         <source>No automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ponderación automática</translation>
     </message>
     <message>
         <source>Virtual Entity - Mother is </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad virtual - Entidad padre: </translation>
     </message>
     <message>
         <source>Number of Elements: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos: </translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2166,11 +2232,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltante</translation>
     </message>
     <message>
         <source>NotApp</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable</translation>
     </message>
     <message>
         <source>Variable Properties</source>
@@ -2182,7 +2248,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Selected Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad seleccionada</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2190,15 +2256,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos</translation>
     </message>
     <message>
         <source>Expand Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar la información</translation>
     </message>
     <message>
         <source>Properties Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentación de las propiedades</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2206,54 +2272,61 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Registros alcanzados: %1    Registros en total: %2    Porcentaje alcanzado: %3%    Campos: %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Selección</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir capa</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar capa</translation>
     </message>
     <message>
         <source>Extend map to full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el mapa completo</translation>
     </message>
     <message>
         <source>Open Attribute Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la tabla de atributos</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Unselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Vortab</translation>
     </message>
     <message>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la capa</translation>
     </message>
     <message>
         <source>Export to MapServer Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a definición de servidor de mapas</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del mapa</translation>
     </message>
 </context>
 <context>
@@ -2285,10 +2358,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Ventana principal</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Inicio </translation>
@@ -2339,7 +2408,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %s al enviar el evento</translation>
     </message>
     <message>
         <source>Save Dictionary</source>
@@ -2370,47 +2439,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Shape name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo shape:</translation>
     </message>
     <message>
         <source>Projection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyección:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Layer Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de la capa</translation>
     </message>
     <message>
         <source>xMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMín:</translation>
     </message>
     <message>
         <source>xMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMáx:</translation>
     </message>
     <message>
         <source>yMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMín:</translation>
     </message>
     <message>
         <source>yMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMáx:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Label features using</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar los elementos con</translation>
     </message>
     <message>
         <source>General</source>
@@ -2418,37 +2487,37 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>En construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>En construcción</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases</translation>
     </message>
     <message>
         <source>Properties of the layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la capa</translation>
     </message>
     <message>
         <source>Funcionalidad en Construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionalidad en Construcción</translation>
     </message>
 </context>
 <context>
     <name>MappingData</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
 </context>
 <context>
     <name>MapsTab</name>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>mapa</translation>
     </message>
     <message>
         <source>Map Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorios de mapas</translation>
     </message>
 </context>
 <context>
@@ -2469,7 +2538,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>MetricReporter</name>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Words: </source>
+        <translation>Palabras: </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Línea: </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Columna: </translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2595,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en Estilo de tabla - En construcción</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -2518,7 +2603,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en Estilo de gráfico - En construcción</translation>
     </message>
 </context>
 <context>
@@ -2531,6 +2616,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Standard</source>
         <translation>Estándar</translation>
     </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
+    </message>
 </context>
 <context>
     <name>NumberTab</name>
@@ -2540,18 +2629,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta es la entidad que sirve de base para la numeración. La numeración vuelve a empezar en uno para cada elemento de esta entidad. Para cada elemento de la entidad definida el número aumenta en uno, y el resultado se guarda en la variable definida. Esta entidad debe estar en un nivel superior al de la variable definida. Por ejemplo, si quiere numerar las personas de un municipio, PERSON es la entidad de la variable definida y COUNTY es la entidad base.</translation>
     </message>
 </context>
 <context>
     <name>NumeratorTab</name>
     <message>
         <source>Variable to be recoded for the NUMERATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable a recodificar para la parte NUMERATOR de FRACTION</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numerador</translation>
     </message>
 </context>
 <context>
@@ -2574,11 +2663,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>You can choose the number of decimals to be presented in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede elegir el número de decimales que se presentan en la tabla.</translation>
     </message>
     <message>
         <source>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se deja en blanco, el sistema usa el valor por defecto establecido en el comando RUNDEF o, si no, en Preferencias (en este orden).</translation>
     </message>
 </context>
 <context>
@@ -2648,7 +2737,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessGraphics</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Main Window</source>
@@ -3165,6 +3254,14 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Seleccione al menos una tabla para exportar</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
 </context>
 <context>
     <name>ProgramRun</name>
@@ -3360,7 +3457,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>PyramidGraphicBuilder</name>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de casos</translation>
     </message>
 </context>
 <context>
@@ -3382,31 +3479,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QAction</name>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished">Gráficos</translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Líneas</translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished">Barras</translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished">Barras horizontales</translation>
+        <translation>Barras horizontales</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished">Circular</translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished">Pirámide</translation>
+        <translation>Pirámide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras apiladas</translation>
     </message>
 </context>
 <context>
@@ -3420,15 +3517,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QObject</name>
     <message>
         <source>Gini Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de Gini</translation>
     </message>
     <message>
         <source>AreaList</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de áreas</translation>
     </message>
     <message>
         <source>Tablelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tablas</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -3447,7 +3544,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables numéricas necesitan un rango que defina el alcance de sus valores. Puede ser un rango único, por ejemplo 0-9, o una definición de varios rangos (tantos como necesite). Cada línea de la cuadrícula es un elemento del rango. Puede añadir o quitar elementos, o borrar toda la cuadrícula de rangos.</translation>
     </message>
 </context>
 <context>
@@ -3506,11 +3603,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir una nueva variable como indicador FRACTION debe indicar el nombre de la variable de origen para filtrar sus categorías para el %1. Puede escribir el nombre de la variable directamente en este campo o arrastrarlo desde el diccionario. Si la variable de origen es una variable definida antes en el programa, puede arrastrar su nombre desde el programa o copiarlo (Ctrl-C) y pegarlo (Ctrl-V).</translation>
     </message>
     <message>
         <source>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicador FRACTION necesita un rango que defina el alcance de los elementos a contar en el %1. Puede ser un rango único, por ejemplo 0-9, o una definición de varios rangos (tantos como necesite). Cada línea de la cuadrícula es un elemento del rango. Puede añadir o quitar elementos, o borrar toda la cuadrícula de rangos. Los valores del rango pueden ser inclusivos (con los paréntesis () como separadores) o exclusivos (con los corchetes [] como separadores). Estos separadores pueden fijarse directamente en las columnas de inicio y fin de la cuadrícula, o puede usar la lista desplegable para definirlos.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3518,19 +3615,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Variable to be recoded for the RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable a recodificar para RATIO</translation>
     </message>
     <message>
         <source>Write the lowest limit in the range </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el límite inferior del rango </translation>
     </message>
     <message>
         <source>Write the highest limit in the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el límite superior del rango</translation>
     </message>
     <message>
         <source>Minimum and Maximum range values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores mínimo y máximo del rango</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3542,7 +3639,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la variable</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
@@ -3550,15 +3647,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir una nueva variable como indicador RATIO debe indicar el nombre de la variable de origen para filtrar sus categorías. Puede escribir el nombre de la variable directamente en este campo o arrastrarlo desde el diccionario. Si la variable de origen es una variable definida antes en el programa, puede arrastrar su nombre desde el programa o copiarlo (Ctrl-C) y pegarlo (Ctrl-V).</translation>
     </message>
     <message>
         <source>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicador RATIO necesita un rango que defina el alcance de los elementos a contar en el numerador. Puede ser un rango único, por ejemplo 0-9, o una definición de varios rangos (tantos como necesite). Cada línea de la cuadrícula es un elemento del rango. Puede añadir o quitar elementos, o borrar toda la cuadrícula de rangos. Los valores del rango pueden ser inclusivos (con los paréntesis () como separadores) o exclusivos (con los corchetes [] como separadores). Estos separadores pueden fijarse directamente en las columnas de inicio y fin de la cuadrícula, o puede usar la lista desplegable para definirlos.</translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Los botones LOWEST y HIGHEST sirven para establecer los valores mínimo y máximo de un rango. Al hacer clic en ellos, asignan el valor más bajo o más alto al rango donde está el cursor. LOWEST es para el valor inicial del rango y HIGHEST para el valor final. Los valores mínimo y máximo reales dependen de si la variable es INTEGER o REAL. </translation>
     </message>
 </context>
 <context>
@@ -3636,19 +3733,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Insert LOWEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el código LOWEST en el elemento de la lista</translation>
     </message>
     <message>
         <source>Insert HIGHEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el código HIGHEST en el elemento de la lista</translation>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de rango escritos con el formato valor_mín, valor_máx y valor_destino, o lista de valores a recodificar en valor_destino</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3657,7 +3754,8 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source> in the [RECODE] expression
 </source>
-        <translation type="unfinished"></translation>
+        <translation> en la expresión [RECODE]
+</translation>
     </message>
     <message>
         <source>It is expected a variable from entities over [ %1 ]</source>
@@ -3665,7 +3763,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la variable</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
@@ -3673,34 +3771,34 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Para recodificar una variable en grupos de categorías debe indicar el nombre de la variable de origen a recodificar. Puede escribir el nombre de la variable directamente en este campo o arrastrarlo desde el diccionario. Si la variable de origen es una variable definida antes en el programa, puede arrastrar su nombre desde el editor de comandos o copiarlo (Ctrl-C) y pegarlo (Ctrl-V). </translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Los botones LOWEST y HIGHEST sirven para establecer los valores mínimo y máximo de un rango. Al hacer clic en ellos, asignan el valor más bajo o más alto al rango donde está el cursor. LOWEST es para el valor inicial del rango y HIGHEST para el valor final. Los valores mínimo y máximo reales dependen de si la variable es INTEGER o REAL. </translation>
     </message>
     <message>
         <source>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </source>
-        <translation type="unfinished"></translation>
+        <translation>El botón ELSE sirve para establecer un valor para la nueva variable definida cuando el valor de entrada no cumple ninguno de los rangos de recodificación. Al hacer clic en él, se abre un campo de edición para que escriba el valor ELSE. Si no se indica un valor ELSE, los valores de entrada que no cumplen ningún rango de recodificación se asignan tal cual a la variable definida. El valor ELSE debe ser un entero positivo, o una de las palabras TRUE o FALSE si la variable recodificada es BOOL. </translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de diccionario de VorX</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Geographic Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área geográfica</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3736,15 +3834,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Crosstab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla cruzada</translation>
     </message>
     <message>
         <source>of </source>
-        <translation type="unfinished"></translation>
+        <translation>de </translation>
     </message>
     <message>
         <source>by </source>
-        <translation type="unfinished"></translation>
+        <translation>por </translation>
     </message>
 </context>
 <context>
@@ -3766,15 +3864,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTreeViewContextMenu</name>
     <message>
         <source>Exportar Selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Selección</translation>
     </message>
     <message>
         <source>Seleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todo</translation>
     </message>
     <message>
         <source>Deseleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar Todo</translation>
     </message>
     <message>
         <source>Map</source>
@@ -3782,7 +3880,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -3809,26 +3907,26 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RundefAssistantWindow</name>
     <message>
         <source>RUNDEF Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente RUNDEF_</translation>
     </message>
 </context>
 <context>
     <name>RundefCentralWidget</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>RUNDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF</translation>
     </message>
     <message>
         <source>Selection inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección en línea</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Styles</source>
@@ -3836,11 +3934,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, para definir un nombre de programa. Una cadena alfanumérica que empieza por una letra, sin </translation>
     </message>
     <message>
         <source>my_program</source>
-        <translation type="unfinished"></translation>
+        <translation>mi_programa</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3848,11 +3946,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional, to define a program title. Free text </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, para definir un título de programa. Texto libre </translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Choose one of the available selection files in the list</source>
@@ -3860,15 +3958,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Choose a selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo de selección</translation>
     </message>
     <message>
         <source>Delete the selection file and select ALL cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el archivo de selección y seleccionar TODOS los casos</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Selección</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Label</source>
@@ -3876,19 +3974,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Label for the geographical selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del archivo de selección geográfica</translation>
     </message>
     <message>
         <source>Label for the filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de la expresión de filtro</translation>
     </message>
     <message>
         <source>Pre-defined filter expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresiones de filtro predefinidas</translation>
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí las entidades y los códigos de la selección</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3900,19 +3998,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades</translation>
     </message>
     <message>
         <source>Code Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del código:</translation>
     </message>
     <message>
         <source>Indicates the size of the composite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el tamaño del código compuesto</translation>
     </message>
     <message>
         <source>Add an element in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un elemento a la lista</translation>
     </message>
     <message>
         <source>Remove the selected element from the list</source>
@@ -3924,7 +4022,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of decimals to be used in the whole program. The default is stablished in preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimales que se usa en todo el programa. El valor por defecto se establece en Preferencias </translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -3932,7 +4030,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dictionary filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de diccionario</translation>
     </message>
     <message>
         <source>Choose a table style file</source>
@@ -3940,7 +4038,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the table style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la entrada del archivo de estilo de tabla</translation>
     </message>
     <message>
         <source>Choose a graph style file</source>
@@ -3948,7 +4046,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the graph style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la entrada del archivo de estilo de gráfico</translation>
     </message>
     <message>
         <source>Choose a map style file</source>
@@ -3956,31 +4054,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the map style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la entrada del archivo de estilo de mapa</translation>
     </message>
     <message>
         <source>Composition file to be used as the table style for all the tables in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de composición que se usará como estilo de tabla de todas las tablas del programa</translation>
     </message>
     <message>
         <source>Composition file to be used as the graph style for all the table graphs in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de composición que se usará como estilo de gráfico de todos los gráficos de tablas del programa</translation>
     </message>
     <message>
         <source>Composition file to be used as the map style for all the table maps in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de composición que se usará como estilo de mapa de todos los mapas de tablas del programa</translation>
     </message>
     <message>
         <source>The input [%1] table style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de tabla indicado [%1] no existe</translation>
     </message>
     <message>
         <source>The input [%1] graph style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de gráfico indicado [%1] no existe</translation>
     </message>
     <message>
         <source>The input [%1] map style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de mapa indicado [%1] no existe</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
@@ -3996,11 +4094,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF es un comando opcional que establece las condiciones y opciones generales del entorno del programa. Si existe, debe ser único y ser el primer comando del programa (antes de RUNDEF solo puede haber comentarios). Como el propio comando es opcional, todas sus cláusulas también lo son.</translation>
     </message>
     <message>
         <source>Name - to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre - para definir un nombre de programa. Una cadena alfanumérica que empieza por una letra, sin espacios.</translation>
     </message>
     <message>
         <source>Selection - to specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4012,7 +4110,15 @@ Each line in the grid will be an element of the selection. It can be a single el
 Then, define the element code, which has to have the same number of positions as the code of the entity.
  For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
  If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección - para indicar la selección geográfica que se usará para definir el área de la base de datos a la que se aplica el programa.
+El valor por defecto es TODA la base de datos. En la lista desplegable el programa muestra todos los archivos de selección registrados en el proyecto. 
+Si ninguno le sirve, puede construir una selección sencilla con la opción INLINE SELECTION, o buscar un archivo de selección con el botón de navegación a la derecha de la lista desplegable.
+Construir una INLINE SELECTION - Después de elegir esta opción, vaya a la pestaña INLINE SELECTION.
+Cada línea de la cuadrícula será un elemento de la selección. Puede ser un elemento único o estar compuesta por varios elementos. Un elemento tiene el nombre de una entidad, un código (y, opcionalmente, una etiqueta).
+ Para crear un elemento, use la lista desplegable de entidades para elegir la entidad que desea y arrastre su nombre a la línea del elemento.
+Después, defina el código del elemento, que debe tener el mismo número de posiciones que el código de la entidad.
+ Por ejemplo, si define un COUNTY en la base de datos ZERV, debe indicar 5 para el primer municipio, 6 para el segundo municipio, etc.
+ Si quiere seleccionar un DISTRICT, debe indicar el código completo, compuesto por el código del municipio y el código del distrito, como 503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4020,31 +4126,35 @@ There are three ways to establish a Filter expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression builder using the button at the right side of the Filter field;
 3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - para definir una expresión lógica que se usará como filtro para que el programa elija los registros de la base de datos que se procesan. Si el resultado de la expresión es TRUE, el registro se procesa.
+Hay tres maneras de establecer una expresión de filtro:
+1. Escribir la expresión directamente en el campo (puede arrastrar nombres de variables desde el diccionario);
+2. Llamar al constructor de expresiones con el botón a la derecha del campo Filtro;
+3. Usar una de las expresiones FILTER del proyecto (elija la expresión en la lista desplegable debajo del campo Filtro).</translation>
     </message>
     <message>
         <source>Decimals - number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales - número de decimales que usan todos los comandos de tabla. El valor por defecto se establece en Preferencias.</translation>
     </message>
     <message>
         <source>No automatic weight - to override the usage of the automatic weight established in Preferences, for all the program calculations. For databases storing sample surveys, the weighting factor can be determined for each entity, and the program uses this weight when doing the table calculations. This option forces the program to do the calculations not using the weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ponderación automática - para anular el uso de la ponderación automática establecida en Preferencias en todos los cálculos del programa. En las bases de datos de encuestas por muestreo, el factor de ponderación puede determinarse para cada entidad, y el programa usa esta ponderación al hacer los cálculos de las tablas. Esta opción obliga al programa a hacer los cálculos sin usar las ponderaciones.</translation>
     </message>
     <message>
         <source>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación automática - para forzar el uso de la ponderación automática, aunque no esté establecida en Preferencias.</translation>
     </message>
     <message>
         <source>Table style file - sets the style for the presentation of all the tables in the program. It defines elements such as footnotes, the placement of totals, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de estilo de tabla - establece el estilo de presentación de todas las tablas del programa. Define elementos como las notas al pie, la posición de los totales, etc.</translation>
     </message>
     <message>
         <source>Graph style file - sets the style for the presentation of all the table graphs in the program. It defines elements such as the graph type, the color scheme, two or three dimensions, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de estilo de gráfico - establece el estilo de presentación de todos los gráficos de tablas del programa. Define elementos como el tipo de gráfico, la combinación de colores, dos o tres dimensiones, etc.</translation>
     </message>
     <message>
         <source>Map style file - sets the style for the presentation of all the table maps in the program. It defines elements such as legends, north arrow, coloring, line widths, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de estilo de mapa - establece el estilo de presentación de todos los mapas de tablas del programa. Define elementos como las leyendas, la flecha del norte, los colores, el grosor de las líneas, etc.</translation>
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).
@@ -4052,11 +4162,15 @@ There are three ways to establish a Filter expression:
 As the command itself is optional, all its clauses are also optional.
 
 This field is used to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF es un comando opcional que establece las condiciones y opciones generales del entorno del programa. Si existe, debe ser único y ser el primer comando del programa (antes de RUNDEF solo puede haber comentarios).
+
+Como el propio comando es opcional, todas sus cláusulas también lo son.
+
+Este campo sirve para definir un nombre de programa. Una cadena alfanumérica que empieza por una letra, sin espacios.</translation>
     </message>
     <message>
         <source>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título de RUNDEF es opcional y de texto libre. Puede servir para encontrar un programa en un directorio con muchos archivos, ya que se muestra en el explorador de VorX.</translation>
     </message>
     <message>
         <source>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4069,7 +4183,16 @@ It can be a single element, or composed of several elements. An element has the 
 To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
 For example, if you are defining a COUNTY in the ZERV database, you should state 05 for the first county, 06 for the second county, etc.
 If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTION - Para indicar la selección geográfica que se usará para definir el área de la base de datos a la que se aplica el programa.
+
+El valor por defecto es TODA la base de datos.
+En la lista desplegable el programa muestra todos los archivos de selección registrados en el proyecto. Si ninguno le sirve, puede construir una selección sencilla con la opción INLINE SELECTION, o buscar un archivo de selección con el botón de navegación a la derecha de la lista desplegable.
+
+Construir una INLINE SELECTION - Después de elegir esta opción, vaya a la pestaña INLINE SELECTION. Cada línea de la cuadrícula será un elemento de la selección.
+Puede ser un elemento único o estar compuesta por varios elementos. Un elemento tiene el nombre de una entidad y un código.
+Para crear un elemento, use la lista desplegable de entidades para elegir la entidad que desea y arrastre su nombre a la línea del elemento. Después, defina el código del elemento, que debe tener el mismo número de posiciones que el código de la entidad.
+Por ejemplo, si define un COUNTY en la base de datos ZERV, debe indicar 05 para el primer municipio, 06 para el segundo municipio, etc.
+Si quiere seleccionar un DISTRICT, debe indicar el código completo, compuesto por el código del municipio y el código del distrito, como 0503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4077,31 +4200,35 @@ There are three ways to establish a FILTER expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression Builder using the button at the right side of the Filter field;
 3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - para definir una expresión lógica que se usará como filtro para que el programa elija los registros de la base de datos que se procesan. Si el resultado de la expresión es TRUE, el registro se procesa.
+Hay tres maneras de establecer una expresión FILTER:
+1. Escribir la expresión directamente en el campo (puede arrastrar nombres de variables desde el diccionario);
+2. Llamar al constructor de expresiones con el botón a la derecha del campo Filtro;
+3. Usar una de las expresiones FILTER predefinidas del proyecto (elija la expresión en la lista desplegable debajo del campo Filtro).</translation>
     </message>
     <message>
         <source>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puede elegir cualquiera de las expresiones de filtro predefinidas en el proyecto. Si cree que va a usar una expresión muy a menudo, use el menú principal para mostrar el proyecto y añada allí la expresión. Después, la expresión estará disponible cada vez que necesite un filtro. </translation>
     </message>
     <message>
         <source>The Filter Label is optional, it is used to describe the filter expression, and to be displayed in the table outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta del filtro es opcional; sirve para describir la expresión de filtro y se muestra en las salidas de las tablas.</translation>
     </message>
     <message>
         <source>Number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimales que usan todos los comandos de tabla. El valor por defecto se establece en Preferencias.</translation>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de tabla es opcional; establece el formato de las tablas del programa.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de gráfico es opcional; establece el formato de los gráficos de tablas del programa.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de mapa es opcional; establece el formato de los mapas de tablas del programa.</translation>
     </message>
     <message>
         <source>This combobox is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
@@ -4110,7 +4237,12 @@ Do not forget to use the entity complete code, padded with left zeros if needed.
 For example, the complete code for the district 03 of county 5 is 503.
 You can do that as many times as you need to build the geographic selection filter.
 You can combine different entity levels, for example, selecting a whole county and a district of another county. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista desplegable sirve para elegir la entidad que desea usar en la selección en línea y arrastrarla a la lista en línea.
+Después, escriba el código de la entidad en la lista.
+No olvide usar el código completo de la entidad, completado con ceros a la izquierda si hace falta.
+Por ejemplo, el código completo del distrito 03 del municipio 5 es 503.
+Puede hacerlo tantas veces como necesite para construir el filtro de selección geográfica.
+Puede combinar distintos niveles de entidad, por ejemplo, seleccionar un municipio entero y un distrito de otro municipio. </translation>
     </message>
     <message>
         <source>The INLINE selection is an optional parameter that might be used to build a very fast geographical selection in the database.
@@ -4120,7 +4252,13 @@ The element code is the compounded code of the element entity, that is, the full
 The entity code itself does not identify uniquely the area, unless the entity is the first in the database hierarchy.
 The code has to have the exact number of characters of the compounded code.
 For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </source>
-        <translation type="unfinished"></translation>
+        <translation>La selección INLINE es un parámetro opcional que puede usarse para construir muy rápido una selección geográfica en la base de datos.
+Cada elemento representa un área de la base de datos. El elemento tiene una entidad, un código y, opcionalmente, una etiqueta.
+La entidad puede definirse directamente, escribiendo su nombre en la primera columna de la lista de elementos, o arrastrando el nombre de la entidad desde la lista desplegable Entidades a la derecha de la lista de elementos.
+El código del elemento es el código compuesto de la entidad del elemento, es decir, el código completo del elemento: una combinación del código de la entidad más los códigos de los elementos de las entidades padre.
+El código de la entidad por sí solo no identifica el área de forma única, salvo que la entidad sea la primera de la jerarquía de la base de datos.
+El código debe tener exactamente el número de caracteres del código compuesto.
+Por ejemplo, el código compuesto de la entidad DISTRICT tiene 3 caracteres (1 de la entidad padre, que es COUNTY, y 2 del propio distrito). </translation>
     </message>
 </context>
 <context>
@@ -4166,11 +4304,11 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</source>
-        <translation type="unfinished"></translation>
+        <translation>En la selección RANDOM, este número es el límite superior con el que el sistema genera el número aleatorio. Por ejemplo, con RANDOM 30 y la variable definida en el nivel de persona, el sistema genera un número aleatorio entre 1 y 30 (ambos incluidos) para cada persona de la base de datos, y después puede usarlo para procesar o no a las personas. La selección SYSTEMATIC usa este número como contador, y cada vez que se alcanza el contador el caso se selecciona. Por ejemplo, con SYSTEMATIC 5 y la variable definida en el nivel de hogar, el sistema marca esta variable como verdadera en uno de cada 5 hogares. Si no se indica este número, el valor por defecto se define en Preferencias. Ejemplos:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selección aleatoria del 80% de las personasdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selección sistemática de uno de cada tres hogares</translation>
     </message>
     <message>
         <source>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables de muestreo sirven para ayudar a seleccionar los casos que se procesan. Por ejemplo, quiere procesar el 10% de las personas de la base de datos. Puede hacerlo generando un número aleatorio para cada persona y procesando la persona cada vez que ese número sea menor o igual a 10 (método RANDOM), o seleccionando una de cada 10 personas (método SYSTEMATIC). El cálculo de una variable de muestreo tiene dos tipos, RANDOM y SYSTEMATIC. RANDOM sirve para elegir un caso al azar, seleccionando un número entre 1 y el límite de la muestra. Una variable de muestra RANDOM debe ser de tipo INTEGER. SYSTEMATIC sirve para elegir uno de cada X casos, por ejemplo, una de cada 5 personas. Una variable SYSTEMATIC debe ser de tipo BOOL.</translation>
     </message>
 </context>
 <context>
@@ -4213,19 +4351,19 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>QWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget</translation>
     </message>
     <message>
         <source>Mark to state the SAVE clause in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para incluir la cláusula SAVE en el programa</translation>
     </message>
     <message>
         <source>Filename for the output file to store the variable values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de salida donde se guardan los valores de la variable</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Search for Output Filename</source>
@@ -4233,31 +4371,35 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Prevent the system asking permission to override the output file </source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar que el sistema pida permiso para sobrescribir el archivo de salida </translation>
     </message>
     <message>
         <source> Alias name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation> Alias (opcional) de la nueva variable</translation>
     </message>
     <message>
         <source>Group name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo (opcional) de la nueva variable</translation>
     </message>
     <message>
         <source>Vor7 File (*.vbf);;V+ File (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Vor7 (*.vbf);;Archivo V+ (*.bin);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>If you want to save the defined variable permanently in the database, you have to choose a file to store the variable values.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si quiere guardar la variable definida de forma permanente en la base de datos, debe elegir un archivo donde guardar los valores de la variable.
+Puede escribir el nombre del archivo directamente en el campo o usar el botón de la derecha para navegar y buscar el directorio y el nombre del archivo.
+La casilla OVERWRITE evita que el sistema pida permiso para reescribir el archivo si ya existe. </translation>
     </message>
     <message>
         <source>Check it if you want to save the defined variable into the database.
 There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
 If you really want to store it into the database, do not forget to save the dictionary after executing the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela si quiere guardar la variable definida en la base de datos.
+No hace falta guardar una variable, salvo que vaya a usarla a menudo o en otros programas, o que quiera que otros usuarios tengan acceso a ella.
+Si realmente quiere guardarla en la base de datos, no olvide guardar el diccionario después de ejecutar el programa.</translation>
     </message>
 </context>
 <context>
@@ -4356,148 +4498,155 @@ If you really want to store it into the database, do not forget to save the dict
     </message>
     <message>
         <source>Untitled.xlsx</source>
-        <translation type="unfinished"></translation>
+        <translation>SinTitulo.xlsx</translation>
     </message>
     <message>
         <source>Untitled.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>SinTitulo.bmp</translation>
     </message>
     <message>
         <source>If you want to save the graph into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si quiere guardar el gráfico en un archivo de salida, debe elegir un nombre de archivo donde guardarlo.
+Puede escribir el nombre del archivo directamente en el campo o usar el botón de la derecha para navegar y buscar el directorio y el nombre del archivo.
+La casilla OVERWRITE evita que el sistema pida permiso para reescribir el archivo si ya existe. </translation>
     </message>
     <message>
         <source>Check it if you want to save the table into an output file.
 There is no need to save a table in advance, unless you are going to use it with a different software.
 Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela si quiere guardar la tabla en un archivo de salida.
+No hace falta guardar una tabla por adelantado, salvo que vaya a usarla con otro software.
+Además, aún puede decidir guardar la tabla después de ejecutar el programa, haciendo clic con el botón derecho en la lista de salidas. </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe decidir un tipo de archivo para escribir la tabla o dejar que el sistema lo elija por usted (la opción por defecto). </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe decidir un tipo de archivo para escribir el gráfico o dejar que el sistema lo elija por usted (la opción por defecto).</translation>
     </message>
     <message>
         <source>If you want to save the table into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si quiere guardar la tabla en un archivo de salida, debe elegir un nombre de archivo donde guardarla.
+Puede escribir el nombre del archivo directamente en el campo o usar el botón de la derecha para navegar y buscar el directorio y el nombre del archivo.
+La casilla OVERWRITE evita que el sistema pida permiso para reescribir el archivo si ya existe. </translation>
     </message>
     <message>
         <source>You have to decide upon a graph format or leave the system choose it for you (the default option).
 The default might be established in the graph style files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe decidir un formato de gráfico o dejar que el sistema lo elija por usted (la opción por defecto).
+El valor por defecto puede establecerse en los archivos de estilo de gráfico. </translation>
     </message>
 </context>
 <context>
     <name>Segregation</name>
     <message>
         <source>Select Department / District</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar departamento / distrito</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar entidad</translation>
     </message>
     <message>
         <source>Select Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar variable</translation>
     </message>
     <message>
         <source>Select Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar elemento</translation>
     </message>
     <message>
         <source>Indicators to Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores a procesar</translation>
     </message>
     <message>
         <source>Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Índices</translation>
     </message>
     <message>
         <source>First select the minority(ies) to map and an index to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero la minoría o minorías a representar y un índice a representar</translation>
     </message>
     <message>
         <source>Select Color Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la paleta de colores</translation>
     </message>
     <message>
         <source>Number of Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de clases</translation>
     </message>
     <message>
         <source>Classification Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de clasificación</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificar</translation>
     </message>
     <message>
         <source>Select at least one province, district, area or polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos una provincia, distrito, área o polígono</translation>
     </message>
     <message>
         <source>Define at least one feature you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina al menos un elemento que quiera representar en el mapa.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible representar los datos en el mapa porque la capa del mapa y los resultados no están relacionados.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, cambie la configuración del mapa de Vortab, los resultados de salida o seleccione otra capa de mapa.</translation>
     </message>
     <message>
         <source>The selected features contain invalid data to be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos seleccionados contienen datos no válidos para añadir</translation>
     </message>
     <message>
         <source>The selected feature has not be found in the table results</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento seleccionado no se encontró en los resultados de la tabla</translation>
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>El algoritmo de clasificación aún no está implementado</translation>
     </message>
 </context>
 <context>
     <name>SelectionsTab</name>
     <message>
         <source>selection</source>
-        <translation type="unfinished"></translation>
+        <translation>selección</translation>
     </message>
     <message>
         <source>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe indicarse la selección por defecto porque la casilla &apos;Usar la selección por defecto&apos; está marcada</translation>
     </message>
     <message>
         <source>Default selection directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de selección por defecto no existe</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de selección</translation>
     </message>
     <message>
         <source>Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de selección</translation>
     </message>
     <message>
         <source>Selection Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorios de selecciones</translation>
     </message>
 </context>
 <context>
@@ -4515,107 +4664,107 @@ The default might be established in the graph style files. </source>
     <name>ShapeFileViewer</name>
     <message>
         <source>Shape Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de archivos shape</translation>
     </message>
     <message>
         <source>New Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mapa</translation>
     </message>
     <message>
         <source>Open Dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir conjunto de datos</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar capa</translation>
     </message>
     <message>
         <source>Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir capa</translation>
     </message>
     <message>
         <source>Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar capa</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todo</translation>
     </message>
     <message>
         <source>Full Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos completos</translation>
     </message>
     <message>
         <source>No Grid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin líneas de cuadrícula</translation>
     </message>
     <message>
         <source>SaveCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar actual</translation>
     </message>
     <message>
         <source>Save current composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la composición actual</translation>
     </message>
     <message>
         <source>Save Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mapa</translation>
     </message>
     <message>
         <source>Save current Map to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mapa actual en otro archivo</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir capa</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom to Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a un recuadro</translation>
     </message>
     <message>
         <source>Pan Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar el mapa</translation>
     </message>
     <message>
         <source>Center Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el mapa</translation>
     </message>
     <message>
         <source>Center map on mouse click coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el mapa en las coordenadas del clic del ratón</translation>
     </message>
     <message>
         <source>Identify Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar elemento</translation>
     </message>
     <message>
         <source>New Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo texto</translation>
     </message>
     <message>
         <source>Insert new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar un texto nuevo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4623,7 +4772,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export to image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a imagen</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4631,75 +4780,75 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la imagen al portapapeles</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>Set map to full extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el mapa a la extensión completa</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del mapa</translation>
     </message>
     <message>
         <source>Zoom original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al 100%</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Show layers manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el administrador de capas</translation>
     </message>
     <message>
         <source>Segregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segregación</translation>
     </message>
     <message>
         <source>Show segregation manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el administrador de segregación</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Up Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir capa</translation>
     </message>
     <message>
         <source>Up Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la capa en la lista</translation>
     </message>
     <message>
         <source>Down Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar capa</translation>
     </message>
     <message>
         <source>Down Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la capa en la lista</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Vortab</translation>
     </message>
     <message>
         <source>File</source>
@@ -4707,7 +4856,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Map</source>
@@ -4715,7 +4864,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Create Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear mapa</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -4723,43 +4872,43 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Coordinate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada: </translation>
     </message>
     <message>
         <source>Open ESRI Shape File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo shape</translation>
     </message>
     <message>
         <source>*.shp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.shp</translation>
     </message>
     <message>
         <source>The shape file %1 can not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo shape %1.</translation>
     </message>
     <message>
         <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capa %1 se cargó, pero no se pudieron leer %2 de los %3 registros de su archivo shape; no se dibujan.</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG</translation>
     </message>
     <message>
         <source>BMP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen BMP</translation>
     </message>
     <message>
         <source>JPG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPG</translation>
     </message>
     <message>
         <source>The image %1 can not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la imagen %1.</translation>
     </message>
     <message>
         <source>The selected Json file contains layers whose shapfile (.shp) can not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo JSON seleccionado contiene capas cuyo archivo shape (.shp) no se encuentra.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4767,15 +4916,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The map composition colours the layer %1 from the results of this program:</source>
-        <translation type="unfinished"></translation>
+        <translation>La composición de mapa colorea la capa %1 con los resultados de este programa:</translation>
     </message>
     <message>
         <source>Run the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ejecutar el programa?</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Archivos de mapa VorX (*.json)</translation>
+        <translation>Archivos de mapa VorX (*.json)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -4783,14 +4932,14 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Map composition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La composición de mapa ha sido modificada. ¿Guardar los cambios?</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
 </context>
 <context>
@@ -4802,6 +4951,42 @@ The default might be established in the graph style files. </source>
     <message>
         <source>Output Summary</source>
         <translation>Resumen de salidas</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frecuencias</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tabla cruzada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Ver resumen de salidas</translation>
     </message>
 </context>
 <context>
@@ -5164,33 +5349,6 @@ The default might be established in the graph style files. </source>
     </message>
 </context>
 <context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Vista rápida</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Subir la variable en la lista</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Bajar la variable en la lista</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Pegar</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Borrar la variable</translation>
-    </message>
-</context>
-<context>
     <name>StsCount</name>
     <message>
         <source>Easy Table - Count</source>
@@ -5252,7 +5410,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>It is not possible to drag a entity equal to the output level</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible arrastrar una entidad igual al nivel de salida</translation>
     </message>
 </context>
 <context>
@@ -5341,7 +5499,7 @@ The default might be established in the graph style files. </source>
     <name>StsVariableListModel</name>
     <message>
         <source>The entity [ %1 ] cannot be tabulated; drop one of its variables instead</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad [ %1 ] no puede tabularse; suelte en su lugar una de sus variables</translation>
     </message>
 </context>
 <context>
@@ -5410,15 +5568,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de tabla es opcional; establece el formato de las tablas del programa.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de gráfico es opcional; establece el formato de los gráficos de tablas del programa.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted. </source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estilo de mapa es opcional; establece el formato de los mapas de tablas del programa. </translation>
     </message>
 </context>
 <context>
@@ -5457,7 +5615,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede escribir aquí la expresión o usar el botón del constructor de expresiones para que le ayude a escribirla. En la mayoría de los casos la expresión es solo el nombre de una variable, por ejemplo, cuando quiere sumar los ingresos de las personas de cada hogar. Si es así (una sola variable), puede arrastrarla desde el diccionario. También puede arrastrar y soltar si construye la expresión usted mismo.</translation>
     </message>
 </context>
 <context>
@@ -5504,7 +5662,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Set ELSE value</source>
@@ -5512,23 +5670,27 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Enter here the test and assignment clauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí las cláusulas de prueba y de asignación</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.
 It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>El constructor de expresiones puede ayudarle a escribir cualquier expresión.
+Abre el formulario del constructor de expresiones, donde puede escribir una expresión principalmente apuntando y haciendo clic con el ratón.</translation>
     </message>
     <message>
         <source>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </source>
-        <translation type="unfinished"></translation>
+        <translation>Puede usar un valor residual para asignar todos los valores de entrada que no cumplieron ninguna expresión INCASE. </translation>
     </message>
     <message>
         <source>The SWITCH is a set of INCASE - ASSIGN combination clauses.
 Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
 You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
 The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH es un conjunto de combinaciones de cláusulas INCASE - ASSIGN.
+Cada línea de la cuadrícula es un elemento de SWITCH: la primera columna es la expresión INCASE y la segunda columna es la expresión ASSIGN.
+Puede haber tantas líneas como haga falta en un comando SWITCH. Puede añadir o quitar líneas, o borrar toda la cuadrícula SWITCH.
+La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expresión ASSIGN correspondiente. </translation>
     </message>
 </context>
 <context>
@@ -5558,23 +5720,23 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>TabbedEditor</name>
     <message>
         <source>Auto indentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría automática</translation>
     </message>
     <message>
         <source>Apply to all open and future tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aplicar a todas las pestañas abiertas y futuras?</translation>
     </message>
     <message>
         <source>Word wrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de línea</translation>
     </message>
     <message>
         <source>Apply to all tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Aplicar a todas las pestañas?</translation>
     </message>
     <message>
         <source>Font change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de fuente</translation>
     </message>
 </context>
 <context>
@@ -5640,7 +5802,63 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo es opcional y sirve para definir el nombre de la tabla. Debe ser una cadena alfanumérica que empiece por una letra, sin espacios ni caracteres especiales. Identifica la tabla en el índice de salidas para mostrar sus resultados en la pantalla. También se usa si necesita hacer referencia a la tabla en otro comando.</translation>
+    </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>El tipo de tabla determina cómo se calcula. Esta elección es la parte más importante de la definición. Hay varios métodos de producción; los más comunes son FREQUENCY y AREALIST. Todos los tipos de tabla salvo AREALIST son realmente TABLAS, como en un cruce de variables, mientras que AREALIST es una lista de casos. Todas las TABLAS (excepto el tipo STATS) son multidimensionales (cualquier número de dimensiones de 1 a N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Una distribución absoluta producida por el cruce de una o más variables, por ejemplo, SEXO por ALFABETIZACIÓN.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Una lista de casos (observaciones) de una entidad, con una columna por cada variable de la lista.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - El valor promedio de una variable cuantitativa, controlado por cualquier número de variables (de 0 a N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Igual que AVERAGE, pero calcula la mediana.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Igual que AVERAGE, pero calcula la suma.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Igual que SUM, pero calcula el mínimo.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Igual que MINIMUM, pero calcula el máximo.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Una tabla de una sola dimensión con las estadísticas más usadas de una variable.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcula el índice de concentración de Gini de una variable cuantitativa, controlado o no por otras variables.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcula los deciles, centiles o cualquier división del espectro de valores de la variable.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Una lista de casos (observaciones) que muestra las variables de cualquier entidad (incluso las no seleccionables), para consulta; no se puede exportar.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Opera una expresión compuesta por nombres de tablas, operadores y constantes numéricas.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Una lista de tablas de una dimensión anteriores, con una columna por cada tabla de la lista.</translation>
     </message>
 </context>
 <context>
@@ -5683,30 +5901,30 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>tableName_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombreTabla_%1</translation>
     </message>
     <message>
         <source>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </source>
-        <translation type="unfinished"></translation>
+        <translation>TABLELIST presenta una lista de tablas; cada columna muestra los valores de una tabla de esta lista. Las tablas de la lista se indican por su nombre de tabla, deben estar definidas antes en el programa y deben tener una sola dimensión. Puede arrastrar los nombres de las tablas desde el editor de comandos. Puede combinar frecuencias, promedios, medianas, etc. Cada una de las categorías de las variables a las que se refieren las tablas de la lista será una línea de la salida. </translation>
     </message>
 </context>
 <context>
     <name>TableStyleTab</name>
     <message>
         <source>table style file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de estilo de tabla</translation>
     </message>
     <message>
         <source>Use Default Table Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el estilo de tabla por defecto</translation>
     </message>
     <message>
         <source>Use the table style default when producing a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el estilo de tabla por defecto al producir una tabla</translation>
     </message>
     <message>
         <source>Table Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de estilo de tabla</translation>
     </message>
 </context>
 <context>
@@ -5717,7 +5935,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>NEW Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en NUEVO estilo de tabla - En construcción</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5725,7 +5943,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hizo clic en ABRIR estilo de tabla - En construcción</translation>
     </message>
 </context>
 <context>
@@ -5854,10 +6072,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Por favor, cierre todas las ventanas del área de trabajo de la aplicación antes de salir del proyecto</translation>
-    </message>
-    <message>
         <source>The dictionary could not be written to [%1].</source>
         <translation>No se pudo escribir el diccionario en [%1].</translation>
     </message>
@@ -5886,7 +6100,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es un JSON válido: %1 en la línea %2, columna %3.</translation>
     </message>
 </context>
 <context>
@@ -5928,82 +6142,82 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionable</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Hide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las variables</translation>
     </message>
     <message>
         <source>Unhide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las variables</translation>
     </message>
 </context>
 <context>
     <name>UtilMaps</name>
     <message>
         <source>Equal Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos iguales</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished">Cuantiles</translation>
+        <translation>Cuantiles</translation>
     </message>
     <message>
         <source>Unique Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores únicos</translation>
     </message>
     <message>
         <source>Minority</source>
-        <translation type="unfinished"></translation>
+        <translation>Minoría</translation>
     </message>
     <message>
         <source>Majority</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayoría</translation>
     </message>
     <message>
         <source>Majority weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de la mayoría</translation>
     </message>
     <message>
         <source>Weight difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de pesos</translation>
     </message>
     <message>
         <source>Absolute difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia absoluta</translation>
     </message>
     <message>
         <source>Minority percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de la minoría</translation>
     </message>
     <message>
         <source>Select at least one dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un diccionario</translation>
     </message>
     <message>
         <source>The program gave no output</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no dio ninguna salida</translation>
     </message>
 </context>
 <context>
@@ -6018,7 +6232,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar el archivo de datos de entrada</translation>
     </message>
 </context>
 <context>
@@ -6052,15 +6266,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -6068,15 +6282,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Group</source>
@@ -6084,107 +6298,107 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Mark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como oculta</translation>
     </message>
     <message>
         <source>Unmark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar como oculta</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>En blanco</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Educación</translation>
     </message>
     <message>
         <source>Fecundity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecundidad</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de elemento de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %s al enviar el evento</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de confirmación</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar la(s) variable(s)?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de estadísticas de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de vista de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de marcar variable como oculta &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de desmarcar variable como oculta &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de frecuencia de grupo de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de estadísticas de grupo de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de vista de grupo de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de marcar grupo de variables como oculto &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de desmarcar grupo de variables como oculto &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de variable en blanco &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de variable básica &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de variable de educación &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de variable de fecundidad &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construcción: menú contextual de variable de trabajo &lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -6219,11 +6433,11 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre las variables que quiere ver; la lista necesita al menos una. Las variables deben pertenecer a la entidad del nivel de la vista o a una superior</translation>
     </message>
     <message>
         <source>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe elegir la entidad de VIEW. Solo pueden verse las variables que pertenecen a esta entidad.</translation>
     </message>
 </context>
 <context>
@@ -6352,93 +6566,93 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorVariablesTableView</name>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro...</translation>
     </message>
     <message>
         <source>Enter a filter term, you can filter by name, alias, group, label or tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un término de filtro; puede filtrar por nombre, alias, grupo, etiqueta o marca</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de confirmación</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar la(s) variable(s)?</translation>
     </message>
 </context>
 <context>
     <name>VortabMapAnalysis</name>
     <message>
         <source>It is not possible to map the data, because the layer map and the selected entity are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible representar los datos en el mapa porque la capa del mapa y la entidad seleccionada no están relacionadas.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, cambie la configuración del mapa de Vortab o seleccione otra capa de mapa.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible representar los datos en el mapa porque la capa del mapa y los resultados no están relacionados.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, cambie la configuración del mapa de Vortab, los resultados de salida o seleccione otra capa de mapa.</translation>
     </message>
     <message>
         <source>Layer attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributos de la capa</translation>
     </message>
     <message>
         <source>Configured Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad configurada</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de Vortab</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo:</translation>
     </message>
     <message>
         <source>Define the group you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el grupo que quiere representar en el mapa.</translation>
     </message>
     <message>
         <source>Define the classification type you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el tipo de clasificación que quiere usar.</translation>
     </message>
     <message>
         <source>Define the field you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina el campo que quiere representar en el mapa.</translation>
     </message>
 </context>
 <context>
     <name>VortabMapConfig</name>
     <message>
         <source>Join Database and Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir la base de datos y el mapa</translation>
     </message>
     <message>
         <source>Links to Vortab Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculos con la base de datos de Vortab</translation>
     </message>
     <message>
         <source>Map Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave del mapa</translation>
     </message>
     <message>
         <source>Vortab Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad de Vortab</translation>
     </message>
     <message>
         <source>None</source>
@@ -6477,31 +6691,31 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorios</translation>
     </message>
     <message>
         <source>Choose the directory from which you want to select the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el directorio desde el que quiere seleccionar el archivo</translation>
     </message>
     <message>
         <source>Click in the file you want to select (or double click to load it directly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el archivo que quiere seleccionar (o doble clic para cargarlo directamente)</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Type the file name or use the Outside Project button</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre del archivo o use el botón Fuera del proyecto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Accept the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar la selección</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6509,63 +6723,59 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Cancel the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la selección</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Preview the file contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver una vista previa del contenido del archivo</translation>
     </message>
     <message>
         <source>Outside Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del proyecto</translation>
     </message>
     <message>
         <source>Select a file which is not stored in one of the project directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un archivo que no está guardado en ninguno de los directorios del proyecto</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished">Buscar archivos de selección</translation>
+        <translation>Buscar archivos de selección</translation>
     </message>
     <message>
         <source>Locate Program Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de programa</translation>
     </message>
     <message>
         <source>VorX Program Files (*.spc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de programa VorX (*.spc)</translation>
     </message>
     <message>
         <source>Locate Map Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de mapa</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Archivos de mapa VorX (*.json)</translation>
+        <translation>Archivos de mapa VorX (*.json)</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de selección</translation>
     </message>
     <message>
         <source>Locate Map files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de mapa</translation>
     </message>
     <message>
         <source>Locate Execute files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivos de Execute</translation>
     </message>
 </context>
 <context>
     <name>WdEntityProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
     <message>
         <source>Label</source>
         <translation>Etiqueta</translation>
@@ -6629,10 +6839,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Etiqueta de la variable</translation>
@@ -6756,7 +6962,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo se usa cuando necesita añadir una ponderación a los cálculos, por ejemplo, en encuestas por muestreo, y la base de datos no se definió con ponderación automática (o esta opción no está activa en Preferencias). En la mayoría de los casos la expresión es el nombre de una sola variable (la variable de ponderación), que puede indicarse arrastrándola desde el diccionario o escribiéndola directamente. </translation>
     </message>
 </context>
 <context>
@@ -6764,6 +6970,26 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Mosaico vertical</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Mosaico horizontal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Minimizar todo</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Organizar iconos</translation>
     </message>
 </context>
 <context>
@@ -6800,19 +7026,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>sortOrderForm</name>
     <message>
         <source>Vraiables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las variables</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el orden</translation>
     </message>
     <message>
         <source>Orden</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Por defecto</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Ascending</source>
@@ -6827,19 +7053,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>tableStyleForm</name>
     <message>
         <source>Variables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de las variables</translation>
     </message>
     <message>
         <source>Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceros</translation>
     </message>
     <message>
         <source>Default Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe por defecto</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el orden</translation>
     </message>
 </context>
 </TS>

@@ -120,54 +120,62 @@
     </message>
     <message>
         <source>Copy all the attributes from the liked variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tous les attributs de la variable semblable</translation>
     </message>
     <message>
         <source>Value to be assumed if definition were not finalized for the case</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur retenue si la définition n&apos;a pas abouti pour le cas</translation>
     </message>
     <message>
         <source>Value to be assumed if defined value is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur retenue si la valeur définie est manquante</translation>
     </message>
     <message>
         <source>Value assumed if defined value is not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur retenue si la valeur définie est non applicable</translation>
     </message>
     <message>
         <source>Sensitives variables are shown in the results only when they have more than a predefined number of cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables sensibles ne sont affichées dans les résultats que si elles comptent plus d&apos;un nombre prédéfini de cas</translation>
     </message>
     <message>
         <source>This field should be used to define a default value in case the calculation does not provide a valid value for the variable.
 For example, if the define has a filter and no observation satisfies the filter, the variable will receive the default value.
 For numeric variables, if no default value is defined, the default is zero.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ sert à définir une valeur par défaut au cas où le calcul ne fournit pas de valeur valide pour la variable.
+Par exemple, si la définition comporte un filtre et qu&apos;aucune observation ne satisfait ce filtre, la variable reçoit la valeur par défaut.
+Pour les variables numériques, si aucune valeur par défaut n&apos;est définie, la valeur par défaut est zéro.  </translation>
     </message>
     <message>
         <source>You can copy the characteristics from a variable in the dictionary or a previously defined variable instead of having to define them one by one.
 Just define the characteristics that are different from the liked variable.
 You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez copier les caractéristiques d&apos;une variable du dictionnaire ou d&apos;une variable définie auparavant au lieu de les définir une par une.
+Définissez seulement les caractéristiques qui diffèrent de la variable semblable.
+Vous pouvez écrire le nom de la variable semblable ou le glisser-déposer depuis le dictionnaire ou l&apos;éditeur de commandes. </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
 For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
 The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ sert à affecter une valeur à la variable quand l&apos;expression qui la calcule renvoie une valeur MISSING.
+Par exemple, l&apos;expression est PERSON.AGE + 30 et AGE a une valeur manquante pour une observation donnée (la personne n&apos;a pas indiqué son âge).
+Le résultat de l&apos;expression est alors manquant ; la variable définie reçoit donc la valeur indiquée dans ce champ.  </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
 For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
 The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ sert à affecter une valeur à la variable quand l&apos;expression qui la calcule renvoie une valeur NOTAPPLICABLE.
+Par exemple, l&apos;expression ressemble à PERSON.TOTCHILD &gt; 1 et TOTCHILD ne s&apos;applique pas à une observation donnée (ce n&apos;est pas une femme).
+Le résultat de l&apos;expression est alors non applicable ; la variable définie reçoit donc la valeur indiquée dans ce champ.</translation>
     </message>
 </context>
 <context>
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Help</source>
@@ -175,7 +183,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les éventuelles modifications et revenir à la fenêtre principale</translation>
     </message>
 </context>
 <context>
@@ -222,11 +230,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Asc</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
 </context>
 <context>
@@ -294,31 +302,31 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification</translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification :</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans données</translation>
     </message>
     <message>
         <source>Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes :</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Range</source>
@@ -326,7 +334,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;algorithme de classification n&apos;est pas encore implémenté</translation>
     </message>
 </context>
 <context>
@@ -365,11 +373,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>BY</source>
-        <translation type="unfinished"></translation>
+        <translation>BY</translation>
     </message>
     <message>
         <source>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chacune de ces listes représente une dimension du tableau. Dans cet assistant, les tableaux peuvent avoir jusqu&apos;à six dimensions, faute de place à l&apos;écran, mais dans l&apos;éditeur de commandes le nombre de dimensions d&apos;un tableau est illimité. Vous pouvez glisser des noms de variables dans ces listes depuis le dictionnaire ou l&apos;éditeur de commandes. Vous pouvez aussi déplacer des variables d&apos;une liste à l&apos;autre en les glissant. </translation>
     </message>
 </context>
 <context>
@@ -411,18 +419,18 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;entité dont les éléments sont comptés ; le résultat est stocké dans la variable définie. Cette entité doit être à un niveau inférieur à celui de la variable définie. Par exemple, pour compter les personnes des comtés, COUNTY est l&apos;entité de la variable définie et PERSON l&apos;entité à compter.</translation>
     </message>
 </context>
 <context>
     <name>DataFileBox</name>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent sur le disque</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données d&apos;entrée du chargement</translation>
     </message>
 </context>
 <context>
@@ -489,19 +497,19 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -513,35 +521,35 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Médiane</translation>
+        <translation>Médiane</translation>
     </message>
     <message>
         <source>Recode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodage</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished">Échantillon</translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur</translation>
     </message>
     <message>
         <source>Save</source>
@@ -553,14 +561,21 @@ For example, the ranges 1-3 9-9 mean that the new defined variable will accept o
 Values outside the ranges will be assigned to a &apos;missing&apos; value.
 The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two dimension table.
 Use the Range buttom to enable (or disable) the Range tab and go there to define the RANGE clause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une variable peut avoir une plage, c&apos;est-à-dire un intervalle (ou des intervalles) de valeurs acceptées.
+Par exemple, les plages 1-3 9-9 signifient que la nouvelle variable définie n&apos;accepte que les valeurs 1, 2, 3 ou 9.
+Les valeurs hors des plages reçoivent une valeur « manquante ».
+La clause RANGE est facultative, mais une variable sans plage ne peut ni afficher ses catégories dans une fréquence, ni servir de colonne dans un tableau à deux dimensions.
+Utilisez le bouton Plage pour activer (ou désactiver) l&apos;onglet Plage, puis allez-y pour définir la clause RANGE.</translation>
     </message>
     <message>
         <source>The new variable can be saved in the database, to be used later by other programs.
 Variables with no SAVE clause are temporary, and they will be available only during the program execution.
 Use the Save buttom to enable (or disable) the Save tab, to specify the saving parameters.
 The SAVE clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle variable peut être enregistrée dans la base de données pour être utilisée plus tard par d&apos;autres programmes.
+Les variables sans clause SAVE sont temporaires : elles ne sont disponibles que pendant l&apos;exécution du programme.
+Utilisez le bouton Enregistrer pour activer (ou désactiver) l&apos;onglet Enregistrer et y indiquer les paramètres d&apos;enregistrement.
+La clause SAVE est facultative.</translation>
     </message>
     <message>
         <source>The Filter button enables (or disables) the Filter tab, where you can write a filter expression.
@@ -568,17 +583,23 @@ For example, PERSON.AGE &gt;= 15, which will filter person records with 15 years
 Only the cases (observations) that have values satisfying the filter expression will be used to create the new variable.
 Values outside the filter will be assigned to a &apos;not applicable&apos; value.
 The FILTER clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Filtre active (ou désactive) l&apos;onglet Filtre, où vous pouvez écrire une expression de filtre.
+Par exemple, PERSON.AGE &gt;= 15 retient les enregistrements des personnes âgées de 15 ans ou plus.
+Seuls les cas (observations) dont les valeurs satisfont l&apos;expression du filtre servent à créer la nouvelle variable.
+Les valeurs hors du filtre reçoivent une valeur « non applicable ».
+La clause FILTER est facultative.</translation>
     </message>
     <message>
         <source>The Advanced button enables (or disables) the Advanced tab.
 This tab contains several optional clauses that can be established for the new variable, such as the &apos;not applicable&apos; value, the &apos;missing&apos; value, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Avancé active (ou désactive) l&apos;onglet Avancé.
+Cet onglet contient plusieurs clauses facultatives que l&apos;on peut établir pour la nouvelle variable, comme la valeur « non applicable », la valeur « manquante », etc.</translation>
     </message>
     <message>
         <source>The Documentation button enables (or disables) the Documentation tab.
 This tab is used to define a label for the variable, and its categories, each with a category code and a category label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton Documentation active (ou désactive) l&apos;onglet Documentation.
+Cet onglet sert à définir un libellé pour la variable et ses catégories, chacune avec un code et un libellé de catégorie.</translation>
     </message>
 </context>
 <context>
@@ -621,86 +642,86 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</source>
-        <translation type="unfinished"></translation>
+        <translation>AS détermine la façon dont la variable est dérivée. Ce choix est la partie la plus importante d&apos;un DEFINE. Il existe plusieurs méthodes pour créer une variable ; les plus courantes sont RECODE, COUNT, EXPRESSION et SWITCH.</translation>
     </message>
     <message>
         <source>EXPRESSION - calculate an expression and assign its value to the new variable, for example, divide the number of persons in the household by the number of rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPRESSION - calculer une expression et affecter sa valeur à la nouvelle variable, par exemple diviser le nombre de personnes du ménage par le nombre de pièces.</translation>
     </message>
     <message>
         <source>COUNT - count elements from a lower entity, for example, couting persons at the district level.</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT - compter les éléments d&apos;une entité inférieure, par exemple compter les personnes au niveau du district.</translation>
     </message>
     <message>
         <source>SUM - sum the values of a variable from a lower entity, for example, the total income for all persons in the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>SUM - additionner les valeurs d&apos;une variable d&apos;une entité inférieure, par exemple le revenu total de toutes les personnes du ménage.</translation>
     </message>
     <message>
         <source>RECODE - group values from the source variable, for example, define an age group.</source>
-        <translation type="unfinished"></translation>
+        <translation>RECODE - regrouper les valeurs de la variable source, par exemple définir un groupe d&apos;âge.</translation>
     </message>
     <message>
         <source>SWITCH - when there is a need to use more than one source variable, for example, define number of years of study based on last education level and grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH - quand il faut utiliser plus d&apos;une variable source, par exemple définir le nombre d&apos;années d&apos;études d&apos;après le dernier niveau d&apos;études et la dernière classe suivie.</translation>
     </message>
     <message>
         <source>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMBER - numéroter les éléments d&apos;une entité inférieure, par exemple donner un numéro séquentiel aux personnes d&apos;un ménage, ou numéroter les ménages du comté.</translation>
     </message>
     <message>
         <source>MINIMUM - calculate the minimum value of a variable and store it in a higher entity, such as the minimum age of the persons in each household.</source>
-        <translation type="unfinished"></translation>
+        <translation>MINIMUM - calculer la valeur minimale d&apos;une variable et la stocker dans une entité supérieure, par exemple l&apos;âge minimal des personnes de chaque ménage.</translation>
     </message>
     <message>
         <source>MAXIMUM - same as MINIMUM, but calculates the maximum instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAXIMUM - comme MINIMUM, mais calcule le maximum.</translation>
     </message>
     <message>
         <source>AVERAGE - calculate the average of a variable and store it in a higher entity, such as the average income of the persons in each county.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE - calculer la moyenne d&apos;une variable et la stocker dans une entité supérieure, par exemple le revenu moyen des personnes de chaque comté.</translation>
     </message>
     <message>
         <source>MEDIAN - same as AVERAGE, but calculates the median instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIAN - comme AVERAGE, mais calcule la médiane.</translation>
     </message>
     <message>
         <source>SAMPLE - calculate a variable to be used as a sampling filter. The selection can be RANDOM (by chance) or SYSTEMATIC (one of every X cases).</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMPLE - calculer une variable à utiliser comme filtre d&apos;échantillonnage. La sélection peut être RANDOM (au hasard) ou SYSTEMATIC (un cas sur X).</translation>
     </message>
     <message>
         <source>RATIO - calculate an indicator at a higher entity level, with the percentage of the cases satisfying specific ranges of a variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>RATIO - calculer un indicateur au niveau d&apos;une entité supérieure, avec le pourcentage des cas qui satisfont des intervalles donnés d&apos;une variable.</translation>
     </message>
     <message>
         <source>FRACTION - calculate an indicator at a higher entity level, with the number of cases selected using the ranges of the numerator variable divided by the number of cases selected using the ranges of the denominator variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION - calculer un indicateur au niveau d&apos;une entité supérieure : le nombre de cas sélectionnés par les intervalles de la variable du numérateur divisé par le nombre de cas sélectionnés par les intervalles de la variable du dénominateur.</translation>
     </message>
     <message>
         <source>INDICATOR - calculate an indicator at a higher entity level, with the number of cases selected using the numerator expression divided by the number of cases selected using the denominator expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>INDICATOR - calculer un indicateur au niveau d&apos;une entité supérieure : le nombre de cas sélectionnés par l&apos;expression du numérateur divisé par le nombre de cas sélectionnés par l&apos;expression du dénominateur.</translation>
     </message>
     <message>
         <source>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour définir une nouvelle variable dans la base de données, la toute première chose à faire est de choisir l&apos;entité à laquelle elle appartiendra. Utilisez la flèche vers le bas de la liste déroulante pour afficher toutes les entités de la base de données, puis cliquez sur le nom de l&apos;entité à laquelle ajouter la nouvelle variable.</translation>
     </message>
     <message>
         <source>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables doivent avoir un TYPE, qui définit leur comportement. Par défaut, les variables sont INTEGER (numériques), mais vous pouvez changer le type avec la flèche vers le bas à droite de la liste déroulante. Les variables REAL sont aussi numériques et servent à stocker une valeur avec une partie décimale. Les variables STRING servent à stocker des valeurs alphanumériques. Les variables BOOL servent quand seules les valeurs logiques TRUE ou FALSE peuvent leur être affectées. </translation>
     </message>
     <message>
         <source>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </source>
-        <translation type="unfinished"></translation>
+        <translation>Toute variable doit avoir un nom, qui sera son identifiant dans tout le programme. Le nom se compose de caractères alphanumériques (chiffres et lettres minuscules ou majuscules) ; il doit commencer par une lettre et ne peut pas contenir d&apos;espaces. Le nom doit être unique dans l&apos;entité, c&apos;est-à-dire qu&apos;aucune autre variable ne peut avoir le même nom (ou alias). Le nom ne peut pas être un mot réservé du système. </translation>
     </message>
 </context>
 <context>
     <name>DenominatorTab</name>
     <message>
         <source>Variable to be recoded for the DENOMINATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable à recoder pour la partie DENOMINATOR de la FRACTION</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>dénominateur</translation>
     </message>
 </context>
 <context>
@@ -715,7 +736,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Save Dictionary</source>
-        <translation type="unfinished">Enregistrer le dictionnaire</translation>
+        <translation>Enregistrer le dictionnaire</translation>
     </message>
 </context>
 <context>
@@ -746,7 +767,11 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %s à l&apos;envoi de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Dictionnaire VorX (*.vxdb);;Dictionnaire Vor7 (*.dicx)</translation>
     </message>
 </context>
 <context>
@@ -783,7 +808,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     <name>DocumentationProTab</name>
     <message>
         <source>documentation file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier de documentation</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -818,40 +843,43 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Variable description (free style)</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la variable (texte libre)</translation>
     </message>
     <message>
         <source>The Variable Label field is used to define a title or an explanation for the variable contents.
 It is optional, and a free text field, any combination of characters can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ Libellé de la variable sert à définir un titre ou une explication du contenu de la variable.
+Il est facultatif ; c&apos;est un champ de texte libre, toute combinaison de caractères est admise.</translation>
     </message>
     <message>
         <source>Categoric variables can have codes and labels to define its categories.
 The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
 Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables catégorielles peuvent avoir des codes et des libellés qui définissent leurs catégories.
+Les codes (première colonne) sont les valeurs que la variable peut prendre, et les libellés (deuxième colonne) expliquent en texte libre la valeur du code.
+Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou retirer des éléments, ou effacer toute la grille.</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Found %1 coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 correspondances trouvées</translation>
     </message>
 </context>
 <context>
     <name>EditorContextMenu</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistants</translation>
     </message>
     <message>
         <source>Edit Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le style</translation>
     </message>
     <message>
         <source>New</source>
@@ -867,7 +895,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -883,35 +911,35 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Toggle Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenter/décommenter</translation>
     </message>
     <message>
         <source>Compile block</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler le bloc</translation>
     </message>
     <message>
         <source>Run block</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le bloc</translation>
     </message>
     <message>
         <source>EXECUTE BlowUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer EXECUTE</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Syntax clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide syntaxique</translation>
     </message>
     <message>
         <source>Table</source>
@@ -923,11 +951,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>Output</source>
@@ -993,7 +1021,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <name>EntityPropertiesFrm</name>
     <message>
         <source>Properties of </source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de </translation>
     </message>
     <message>
         <source>Label</source>
@@ -1057,7 +1085,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1073,45 +1101,45 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition de l&apos;entité a été modifiée. Enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
     <name>ExecuteAssistantWindow</name>
     <message>
         <source>EXECUTE Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant EXECUTE_</translation>
     </message>
     <message>
         <source>Program name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du programme est vide</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de programme n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>ExecuteCentralWidget</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished">Execute</translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Choose a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier de programme</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Remove the highlighted element from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;élément en surbrillance de la liste</translation>
     </message>
     <message>
         <source>Clear all elements in the list</source>
@@ -1119,7 +1147,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici les entités et les codes de la sélection</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1127,11 +1155,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de programme n&apos;existe pas</translation>
     </message>
     <message>
         <source>VorX Command Set (*.spc)</source>
@@ -1139,22 +1167,22 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande EXECUTE sert à appeler un autre programme et à l&apos;exécuter, en lui passant éventuellement des paramètres. Le nombre de commandes EXECUTE d&apos;un programme n&apos;est pas limité. On l&apos;utilise en général pour exécuter plusieurs programmes à la suite, par exemple pour produire un ensemble de tabulations d&apos;une enquête.</translation>
     </message>
     <message>
         <source>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres passés au programme appelé se composent d&apos;un nom et d&apos;une valeur. Le nom du paramètre est un identifiant (une chaîne alphanumérique de longueur quelconque commençant par une lettre, sans espaces). Le nom du paramètre doit exister dans le programme appelé, écrit exactement comme dans la commande EXECUTE, sous la forme ${NAME}, pour que VORTAB le reconnaisse comme paramètre. Par exemple, le paramètre AREA de la commande EXECUTE doit avoir un équivalent ${AREA} dans le programme appelé. La valeur du paramètre peut être quelconque, en général un nombre ou un texte. À l&apos;exécution, VORTAB charge le programme appelé, remplace tous les paramètres par leurs valeurs respectives, puis exécute le programme. Le nombre de paramètres passés au programme appelé n&apos;est pas limité. </translation>
     </message>
 </context>
 <context>
     <name>ExecuteCommandText</name>
     <message>
         <source>There is a syntaxis error in the command. Please verify the execute command structur</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une erreur de syntaxe dans la commande. Veuillez vérifier la structure de la commande EXECUTE</translation>
     </message>
     <message>
         <source>There is a syntaxis error in the param [%1]. Please verify the param structur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une erreur de syntaxe dans le paramètre [%1]. Veuillez vérifier la structure du paramètre.</translation>
     </message>
     <message>
         <source>The text [ %1 ] cannot be written in the command</source>
@@ -1232,7 +1260,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Import Map clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une carte - En construction</translation>
     </message>
     <message>
         <source>Map Composition</source>
@@ -1244,7 +1272,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un style de tableau - En construction</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -1252,7 +1280,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un style de graphique - En construction</translation>
     </message>
 </context>
 <context>
@@ -1271,33 +1299,33 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez écrire une expression en la saisissant directement dans le champ, ou en glissant-déposant des noms de variables depuis le dictionnaire et l&apos;éditeur de commandes. Vous pouvez aussi faire appel au générateur d&apos;expressions en cliquant sur son bouton au-dessus de l&apos;expression. Vous pouvez encore combiner les deux techniques : écrire d&apos;abord du code puis appeler le générateur, ou inversement appeler le générateur avec une expression vide et terminer ensuite l&apos;expression vous-même.</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le générateur d&apos;expressions peut vous aider à écrire n&apos;importe quelle expression. Il ouvre la fenêtre du générateur d&apos;expressions, où vous pouvez écrire une expression principalement en pointant et en cliquant avec la souris. </translation>
     </message>
 </context>
 <context>
     <name>FeatureTable</name>
     <message>
         <source>Total Records: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total d&apos;enregistrements : </translation>
     </message>
     <message>
         <source>Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Champs : </translation>
     </message>
 </context>
 <context>
     <name>FilePageActions</name>
     <message>
         <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Ouvrir - Styles de tableau - En construction</translation>
     </message>
     <message>
         <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton Ouvrir - Styles de graphique - En construction</translation>
     </message>
     <message>
         <source>Open Program </source>
@@ -1401,7 +1429,9 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <source>You can write a filter expression typing it directly in the field, using the dictionary and the command editor to drag and drop variable names.
 Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
 You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez écrire une expression de filtre en la saisissant directement dans le champ, en glissant-déposant des noms de variables depuis le dictionnaire et l&apos;éditeur de commandes.
+Vous pouvez aussi faire appel au générateur d&apos;expressions en cliquant sur son bouton au-dessus de l&apos;expression.
+Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfinies en la choisissant dans la liste déroulante ci-dessous. </translation>
     </message>
 </context>
 <context>
@@ -1412,11 +1442,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filtre</translation>
     </message>
     <message>
         <source>Label (free text) and expression of filters to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé (texte libre) et expression des filtres à associer au projet</translation>
     </message>
     <message>
         <source>Reference</source>
@@ -1424,23 +1454,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression</translation>
     </message>
     <message>
         <source>Use Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le filtre par défaut</translation>
     </message>
     <message>
         <source>Use the default Filter when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le filtre par défaut pour un nouveau programme ou les indicateurs faciles</translation>
     </message>
     <message>
         <source>Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre par défaut</translation>
     </message>
     <message>
         <source>Filter to be used in a new program or in the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre à utiliser dans un nouveau programme ou dans les indicateurs faciles</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -1451,47 +1481,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>FindDialog</name>
     <message>
         <source>Find what:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :    </translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par :</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rechercher</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <source>Find and Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer</translation>
     </message>
     <message>
         <source>Empty Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ vide</translation>
     </message>
     <message>
         <source>Please enter a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un texte à rechercher.</translation>
     </message>
 </context>
 <context>
@@ -1510,11 +1540,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>FRACTION-NUMERATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-NUMERATOR</translation>
     </message>
     <message>
         <source>FRACTION-DENOMINATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-DENOMINATOR</translation>
     </message>
 </context>
 <context>
@@ -1540,177 +1570,177 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GeneralTab</name>
     <message>
         <source>Project Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification du projet</translation>
     </message>
     <message>
         <source>Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement du projet</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé :</translation>
     </message>
     <message>
         <source>Updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour le :</translation>
     </message>
     <message>
         <source>Project name, no intervening blanks or special characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du projet, sans espaces ni caractères spéciaux</translation>
     </message>
     <message>
         <source>Author&apos;s name, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;auteur, texte libre</translation>
     </message>
     <message>
         <source>Date when the project was created</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création du projet</translation>
     </message>
     <message>
         <source>Project label, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du projet, texte libre</translation>
     </message>
     <message>
         <source>The last date when the project was updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de la dernière mise à jour du projet</translation>
     </message>
     <message>
         <source>Working Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de travail :</translation>
     </message>
     <message>
         <source>Directory where the temporary files used by the system will be stored, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier où sont stockés les fichiers temporaires du système ; saisissez-le ou utilisez le bouton de recherche à droite</translation>
     </message>
     <message>
         <source>Results Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des résultats :</translation>
     </message>
     <message>
         <source>Default directory for all the system outputs, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut de toutes les sorties du système ; saisissez-le ou utilisez le bouton de recherche à droite</translation>
     </message>
     <message>
         <source>Locate the Project Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le dossier de travail du projet</translation>
     </message>
     <message>
         <source>Locate the Project Result Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le dossier des résultats du projet</translation>
     </message>
     <message>
         <source>Dictionary Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement du dictionnaire :</translation>
     </message>
     <message>
         <source>VorX dictionary fullname attached to the project, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet du dictionnaire VorX associé au projet ; saisissez-le ou utilisez le bouton de recherche à droite</translation>
     </message>
     <message>
         <source>Locate the Project Dictionary Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le dossier du dictionnaire du projet</translation>
     </message>
     <message>
         <source>Dictionary Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du dictionnaire :</translation>
     </message>
     <message>
         <source>Label of the VorX Dictionary attached to the project, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du dictionnaire VorX associé au projet, texte libre</translation>
     </message>
     <message>
         <source>Get Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de travail</translation>
     </message>
     <message>
         <source>Select Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dictionnaire</translation>
     </message>
     <message>
         <source>Working directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de travail n&apos;existe pas</translation>
     </message>
     <message>
         <source>Results directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des résultats n&apos;existe pas</translation>
     </message>
     <message>
         <source>Dictionary file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de dictionnaire n&apos;existe pas</translation>
     </message>
     <message>
         <source>Project name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du projet ne peut pas être vide</translation>
     </message>
     <message>
         <source>Dictionary filename must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de dictionnaire doit être indiqué</translation>
     </message>
     <message>
         <source>Dictionary file is an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de dictionnaire est vide</translation>
     </message>
     <message>
         <source>Working directory cannot be empty for standard project</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de travail ne peut pas être vide pour un projet standard</translation>
     </message>
 </context>
 <context>
     <name>GotoDialog</name>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne : </translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>Must enter a line number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un numéro de ligne.</translation>
     </message>
 </context>
 <context>
     <name>GraphStyleTab</name>
     <message>
         <source>graph style file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier de style de graphique</translation>
     </message>
     <message>
         <source>Use Default Graph Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le style de graphique par défaut</translation>
     </message>
     <message>
         <source>Use the graph style default when producing a graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le style de graphique par défaut pour produire un graphique</translation>
     </message>
     <message>
         <source>Graph Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de graphique par défaut</translation>
     </message>
     <message>
         <source>Graph Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de style de graphique</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1751,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NEW Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau style de graphique - En construction</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1729,18 +1759,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un style de graphique - En construction</translation>
     </message>
 </context>
 <context>
     <name>GraphicBuilder</name>
     <message>
         <source>Frecuency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -1752,19 +1782,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Mediam</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
     <message>
         <source> by </source>
-        <translation type="unfinished"></translation>
+        <translation> par </translation>
     </message>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cas</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1819,44 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Images (*.png)</source>
         <translation>Images (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Bleu céruléen</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Sable</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Bleu NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Bleu glacier</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
     <message>
         <source>Nothing to draw: no numeric values to chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à dessiner : aucune valeur numérique à représenter</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2112,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Version de VorXProcess : %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2087,7 +2153,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -2103,19 +2169,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour définir une nouvelle variable comme indicateur INDICATOR, vous devez construire l&apos;expression qui servira de filtre pour le %1. Vous pouvez écrire une expression en la saisissant directement dans le champ, ou en glissant-déposant des noms de variables depuis le dictionnaire et l&apos;éditeur de commandes. Vous pouvez aussi faire appel au générateur d&apos;expressions en cliquant sur son bouton au-dessus de l&apos;expression. Vous pouvez encore combiner les deux techniques : écrire d&apos;abord du code puis appeler le générateur, ou inversement appeler le générateur avec une expression vide et terminer ensuite l&apos;expression.</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numérateur</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>dénominateur</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le générateur d&apos;expressions peut vous aider à écrire n&apos;importe quelle expression. Il ouvre la fenêtre du générateur d&apos;expressions, où vous pouvez écrire une expression principalement en pointant et en cliquant avec la souris.</translation>
     </message>
 </context>
 <context>
@@ -2130,35 +2196,35 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Code Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de code : </translation>
     </message>
     <message>
         <source>Entity cannot be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entité n&apos;est pas sélectionnable</translation>
     </message>
     <message>
         <source>Label Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de libellé : </translation>
     </message>
     <message>
         <source>Entity has not Label Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entité n&apos;a pas de variable de libellé</translation>
     </message>
     <message>
         <source>Automatic weight variable [</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de pondération automatique [</translation>
     </message>
     <message>
         <source>No automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de pondération automatique</translation>
     </message>
     <message>
         <source>Virtual Entity - Mother is </source>
-        <translation type="unfinished"></translation>
+        <translation>Entité virtuelle - Entité mère : </translation>
     </message>
     <message>
         <source>Number of Elements: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;éléments : </translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2166,11 +2232,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant</translation>
     </message>
     <message>
         <source>NotApp</source>
-        <translation type="unfinished"></translation>
+        <translation>Non applicable</translation>
     </message>
     <message>
         <source>Variable Properties</source>
@@ -2182,7 +2248,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Selected Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité sélectionnée</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2190,15 +2256,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;éléments</translation>
     </message>
     <message>
         <source>Expand Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations détaillées</translation>
     </message>
     <message>
         <source>Properties Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation des propriétés</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2206,54 +2272,61 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Enregistrements atteints : %1    Enregistrements au total : %2    Pourcentage atteint : %3%    Champs : %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Sélection</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une couche</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la couche</translation>
     </message>
     <message>
         <source>Extend map to full</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre la carte à l&apos;emprise totale</translation>
     </message>
     <message>
         <source>Open Attribute Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la table attributaire</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;image</translation>
     </message>
     <message>
         <source>Unselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélection</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse Vortab</translation>
     </message>
     <message>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la couche</translation>
     </message>
     <message>
         <source>Export to MapServer Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers une définition de serveur cartographique</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la carte</translation>
     </message>
 </context>
 <context>
@@ -2285,10 +2358,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Fenêtre principale</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Accueil </translation>
@@ -2339,7 +2408,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %s à l&apos;envoi de l&apos;événement</translation>
     </message>
     <message>
         <source>Save Dictionary</source>
@@ -2370,47 +2439,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Shape name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de formes :</translation>
     </message>
     <message>
         <source>Projection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection :</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Layer Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprise de la couche</translation>
     </message>
     <message>
         <source>xMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMin :</translation>
     </message>
     <message>
         <source>xMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMax :</translation>
     </message>
     <message>
         <source>yMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMin :</translation>
     </message>
     <message>
         <source>yMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMax :</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Label features using</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiqueter les objets avec</translation>
     </message>
     <message>
         <source>General</source>
@@ -2418,37 +2487,37 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>En construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>En construction</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Properties of the layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la couche</translation>
     </message>
     <message>
         <source>Funcionalidad en Construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalité en construction</translation>
     </message>
 </context>
 <context>
     <name>MappingData</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans données</translation>
     </message>
 </context>
 <context>
     <name>MapsTab</name>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>carte</translation>
     </message>
     <message>
         <source>Map Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers des cartes</translation>
     </message>
 </context>
 <context>
@@ -2469,7 +2538,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>MetricReporter</name>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Words: </source>
+        <translation>Mots : </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caractères : </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Ligne : </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Colonne : </translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2595,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tableau - En construction</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -2518,7 +2603,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de graphique - En construction</translation>
     </message>
 </context>
 <context>
@@ -2531,6 +2616,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
 </context>
 <context>
     <name>NumberTab</name>
@@ -2540,18 +2629,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;entité qui sert de base à la numérotation. Pour chaque élément de cette entité, la numérotation recommence à un. Pour chaque élément de l&apos;entité définie, le numéro augmente de un et le résultat est stocké dans la variable définie. Cette entité doit être à un niveau supérieur à celui de la variable définie. Par exemple, pour numéroter les personnes d&apos;un comté, PERSON est l&apos;entité de la variable définie et COUNTY l&apos;entité de base.</translation>
     </message>
 </context>
 <context>
     <name>NumeratorTab</name>
     <message>
         <source>Variable to be recoded for the NUMERATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable à recoder pour la partie NUMERATOR de la FRACTION</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numérateur</translation>
     </message>
 </context>
 <context>
@@ -2574,11 +2663,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>You can choose the number of decimals to be presented in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez choisir le nombre de décimales présentées dans le tableau.</translation>
     </message>
     <message>
         <source>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le champ est laissé vide, le système utilise la valeur par défaut établie dans la commande RUNDEF, ou dans les Préférences (dans cet ordre).</translation>
     </message>
 </context>
 <context>
@@ -2648,7 +2737,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessGraphics</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Main Window</source>
@@ -3165,6 +3254,14 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Choisissez au moins un tableau à exporter</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
 </context>
 <context>
     <name>ProgramRun</name>
@@ -3360,7 +3457,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>PyramidGraphicBuilder</name>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cas</translation>
     </message>
 </context>
 <context>
@@ -3382,31 +3479,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QAction</name>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished">Graphiques</translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Lignes</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished">Barres</translation>
+        <translation>Barres</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished">Barres horizontales</translation>
+        <translation>Barres horizontales</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished">Secteurs</translation>
+        <translation>Secteurs</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished">Pyramide</translation>
+        <translation>Pyramide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres empilées</translation>
     </message>
 </context>
 <context>
@@ -3420,15 +3517,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QObject</name>
     <message>
         <source>Gini Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de Gini</translation>
     </message>
     <message>
         <source>AreaList</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des zones</translation>
     </message>
     <message>
         <source>Tablelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des tableaux</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -3447,7 +3544,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables numériques ont besoin d&apos;un intervalle pour définir l&apos;étendue de leurs valeurs. Il peut s&apos;agir d&apos;un seul intervalle, par exemple 0-9, ou de plusieurs intervalles (autant que nécessaire). Chaque ligne de la grille est un élément d&apos;intervalle. Vous pouvez ajouter ou retirer des éléments, ou effacer toute la grille des intervalles.</translation>
     </message>
 </context>
 <context>
@@ -3506,11 +3603,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour définir une nouvelle variable comme indicateur FRACTION, vous devez indiquer le nom de la variable source dont les catégories sont filtrées pour le %1. Vous pouvez saisir le nom de la variable directement dans ce champ, ou le glisser-déposer depuis le dictionnaire. Si la variable source a été définie auparavant dans le programme, vous pouvez glisser-déposer son nom depuis le programme, ou le copier (Ctrl-C) et le coller (Ctrl-V).</translation>
     </message>
     <message>
         <source>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indicateur FRACTION a besoin d&apos;un intervalle pour définir l&apos;étendue des éléments comptés dans le %1. Il peut s&apos;agir d&apos;un seul intervalle, par exemple 0-9, ou de plusieurs intervalles (autant que nécessaire). Chaque ligne de la grille est un élément d&apos;intervalle. Vous pouvez ajouter ou retirer des éléments, ou effacer toute la grille des intervalles. Les bornes des intervalles peuvent être incluses (avec les parenthèses () comme séparateurs) ou exclues (avec les crochets [] comme séparateurs). Ces séparateurs peuvent être indiqués directement dans les colonnes de début et de fin de la grille, ou à l&apos;aide de la liste déroulante.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3518,19 +3615,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Variable to be recoded for the RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable à recoder pour le RATIO</translation>
     </message>
     <message>
         <source>Write the lowest limit in the range </source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez la limite inférieure de l&apos;intervalle </translation>
     </message>
     <message>
         <source>Write the highest limit in the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez la limite supérieure de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Minimum and Maximum range values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs minimale et maximale de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3550,15 +3647,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour définir une nouvelle variable comme indicateur RATIO, vous devez indiquer le nom de la variable source dont les catégories sont filtrées. Vous pouvez saisir le nom de la variable directement dans ce champ, ou le glisser-déposer depuis le dictionnaire. Si la variable source a été définie auparavant dans le programme, vous pouvez glisser-déposer son nom depuis le programme, ou le copier (Ctrl-C) et le coller (Ctrl-V).</translation>
     </message>
     <message>
         <source>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indicateur RATIO a besoin d&apos;un intervalle pour définir l&apos;étendue des éléments comptés dans le numérateur. Il peut s&apos;agir d&apos;un seul intervalle, par exemple 0-9, ou de plusieurs intervalles (autant que nécessaire). Chaque ligne de la grille est un élément d&apos;intervalle. Vous pouvez ajouter ou retirer des éléments, ou effacer toute la grille des intervalles. Les bornes des intervalles peuvent être incluses (avec les parenthèses () comme séparateurs) ou exclues (avec les crochets [] comme séparateurs). Ces séparateurs peuvent être indiqués directement dans les colonnes de début et de fin de la grille, ou à l&apos;aide de la liste déroulante.</translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons LOWEST et HIGHEST servent à établir les valeurs minimale et maximale d&apos;un intervalle. Un clic affecte la valeur la plus basse ou la plus haute à l&apos;intervalle où se trouve le curseur. LOWEST sert pour la valeur de début de l&apos;intervalle et HIGHEST pour la valeur de fin. Les valeurs minimale et maximale effectives dépendent du type de la variable, INTEGER ou REAL. </translation>
     </message>
 </context>
 <context>
@@ -3636,19 +3733,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Insert LOWEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le code LOWEST dans l&apos;élément de la liste</translation>
     </message>
     <message>
         <source>Insert HIGHEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le code HIGHEST dans l&apos;élément de la liste</translation>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;intervalle écrites au format min_val, max_val et to_val, ou liste de valeurs à recoder en to_val</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3657,7 +3754,8 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source> in the [RECODE] expression
 </source>
-        <translation type="unfinished"></translation>
+        <translation> dans l&apos;expression [RECODE]
+</translation>
     </message>
     <message>
         <source>It is expected a variable from entities over [ %1 ]</source>
@@ -3673,34 +3771,34 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour recoder une variable en groupes de catégories, vous devez indiquer le nom de la variable source à recoder. Vous pouvez saisir le nom de la variable directement dans ce champ, ou le glisser-déposer depuis le dictionnaire. Si la variable source a été définie auparavant dans le programme, vous pouvez glisser-déposer son nom depuis l&apos;éditeur de commandes, ou le copier (Ctrl-C) et le coller (Ctrl-V). </translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons LOWEST et HIGHEST servent à établir les valeurs minimale et maximale d&apos;un intervalle. Un clic affecte la valeur la plus basse ou la plus haute à l&apos;intervalle où se trouve le curseur. LOWEST sert pour la valeur de début de l&apos;intervalle et HIGHEST pour la valeur de fin. Les valeurs minimale et maximale effectives dépendent du type de la variable, INTEGER ou REAL. </translation>
     </message>
     <message>
         <source>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton ELSE sert à établir une valeur pour la nouvelle variable définie quand la valeur reçue ne satisfait aucun des intervalles de recodage. Un clic ouvre un champ de saisie pour la valeur ELSE. Si aucune valeur ELSE n&apos;est indiquée, les valeurs reçues qui ne satisfont aucun intervalle de recodage sont affectées telles quelles à la variable définie. La valeur ELSE doit être un entier positif, ou l&apos;un des mots TRUE ou FALSE si la variable recodée est BOOL. </translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de dictionnaire de VorX</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Geographic Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone géographique</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3736,15 +3834,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Crosstab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau croisé</translation>
     </message>
     <message>
         <source>of </source>
-        <translation type="unfinished"></translation>
+        <translation>de </translation>
     </message>
     <message>
         <source>by </source>
-        <translation type="unfinished"></translation>
+        <translation>par </translation>
     </message>
 </context>
 <context>
@@ -3766,15 +3864,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTreeViewContextMenu</name>
     <message>
         <source>Exportar Selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la sélection</translation>
     </message>
     <message>
         <source>Seleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deseleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Map</source>
@@ -3782,7 +3880,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -3809,26 +3907,26 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RundefAssistantWindow</name>
     <message>
         <source>RUNDEF Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant RUNDEF_</translation>
     </message>
 </context>
 <context>
     <name>RundefCentralWidget</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <source>RUNDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF</translation>
     </message>
     <message>
         <source>Selection inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection en ligne</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Styles</source>
@@ -3836,11 +3934,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif, pour définir un nom de programme. Une chaîne alphanumérique commençant par une lettre, sans espaces </translation>
     </message>
     <message>
         <source>my_program</source>
-        <translation type="unfinished"></translation>
+        <translation>mon_programme</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3848,11 +3946,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional, to define a program title. Free text </source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif, pour définir un titre de programme. Texte libre </translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Choose one of the available selection files in the list</source>
@@ -3860,15 +3958,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Choose a selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier de sélection</translation>
     </message>
     <message>
         <source>Delete the selection file and select ALL cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier de sélection et sélectionner TOUS les cas</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Sélection</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Label</source>
@@ -3876,19 +3974,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Label for the geographical selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du fichier de sélection géographique</translation>
     </message>
     <message>
         <source>Label for the filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de l&apos;expression du filtre</translation>
     </message>
     <message>
         <source>Pre-defined filter expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressions de filtre prédéfinies</translation>
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici les entités et les codes de la sélection</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3900,19 +3998,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entités</translation>
     </message>
     <message>
         <source>Code Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du code :</translation>
     </message>
     <message>
         <source>Indicates the size of the composite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la taille du code composé</translation>
     </message>
     <message>
         <source>Add an element in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élément à la liste</translation>
     </message>
     <message>
         <source>Remove the selected element from the list</source>
@@ -3924,7 +4022,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of decimals to be used in the whole program. The default is stablished in preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales utilisé dans tout le programme. La valeur par défaut est établie dans les préférences </translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -3932,7 +4030,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dictionary filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de dictionnaire</translation>
     </message>
     <message>
         <source>Choose a table style file</source>
@@ -3940,7 +4038,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the table style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le champ du fichier de style de tableau</translation>
     </message>
     <message>
         <source>Choose a graph style file</source>
@@ -3948,7 +4046,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the graph style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le champ du fichier de style de graphique</translation>
     </message>
     <message>
         <source>Choose a map style file</source>
@@ -3956,31 +4054,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the map style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le champ du fichier de style de carte</translation>
     </message>
     <message>
         <source>Composition file to be used as the table style for all the tables in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de composition à utiliser comme style de tous les tableaux du programme</translation>
     </message>
     <message>
         <source>Composition file to be used as the graph style for all the table graphs in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de composition à utiliser comme style de graphique de tous les graphiques de tableau du programme</translation>
     </message>
     <message>
         <source>Composition file to be used as the map style for all the table maps in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de composition à utiliser comme style de carte de toutes les cartes de tableau du programme</translation>
     </message>
     <message>
         <source>The input [%1] table style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de tableau [%1] indiqué n&apos;existe pas</translation>
     </message>
     <message>
         <source>The input [%1] graph style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de graphique [%1] indiqué n&apos;existe pas</translation>
     </message>
     <message>
         <source>The input [%1] map style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de carte [%1] indiqué n&apos;existe pas</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
@@ -3996,11 +4094,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF est une commande facultative qui établit les conditions et les options générales de l&apos;environnement du programme. Si elle est présente, elle doit être unique et être la toute première commande du programme (seuls des commentaires peuvent précéder RUNDEF). Comme la commande elle-même est facultative, toutes ses clauses le sont aussi.</translation>
     </message>
     <message>
         <source>Name - to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom - pour définir un nom de programme. Une chaîne alphanumérique commençant par une lettre, sans espaces.</translation>
     </message>
     <message>
         <source>Selection - to specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4012,7 +4110,15 @@ Each line in the grid will be an element of the selection. It can be a single el
 Then, define the element code, which has to have the same number of positions as the code of the entity.
  For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
  If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection - pour indiquer la sélection géographique qui définit la zone de la base de données à laquelle le programme s&apos;applique.
+La valeur par défaut est TOUTE la base de données. La liste déroulante affiche tous les fichiers de sélection enregistrés dans le projet. 
+Si aucun ne convient, vous pouvez construire une sélection simple avec l&apos;option INLINE SELECTION, ou chercher un fichier de sélection avec le bouton de navigation à droite de la liste déroulante.
+Construire une INLINE SELECTION - Après avoir choisi cette option, allez à l&apos;onglet Sélection en ligne.
+Chaque ligne de la grille est un élément de la sélection. Il peut s&apos;agir d&apos;un seul élément ou d&apos;un élément composé de plusieurs éléments. Un élément a le nom d&apos;une entité, un code (et éventuellement un libellé).
+ Pour créer un élément, choisissez l&apos;entité voulue dans la liste déroulante des entités, puis glissez-déposez son nom sur la ligne de l&apos;élément.
+Définissez ensuite le code de l&apos;élément, qui doit avoir le même nombre de positions que le code de l&apos;entité.
+ Par exemple, si vous définissez un COUNTY dans la base de données ZERV, indiquez 5 pour le premier comté, 6 pour le deuxième, etc.
+ Pour sélectionner un DISTRICT, vous devez indiquer le code complet, composé du code du comté et du code du district, comme 503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4020,31 +4126,35 @@ There are three ways to establish a Filter expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression builder using the button at the right side of the Filter field;
 3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - pour définir une expression logique qui sert de filtre au programme pour choisir les enregistrements de la base de données à traiter. Si le résultat de l&apos;expression est TRUE, l&apos;enregistrement est traité.
+Il y a trois façons d&apos;établir une expression de filtre :
+1. Écrire l&apos;expression directement dans le champ (vous pouvez glisser-déposer des noms de variables depuis le dictionnaire) ;
+2. Appeler le générateur d&apos;expressions avec le bouton à droite du champ Filtre ;
+3. Utiliser l&apos;une des expressions FILTER du projet (choisissez l&apos;expression dans la liste déroulante sous le champ Filtre).</translation>
     </message>
     <message>
         <source>Decimals - number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales - nombre de décimales utilisé par toutes les commandes de tableau. La valeur par défaut est établie dans les Préférences.</translation>
     </message>
     <message>
         <source>No automatic weight - to override the usage of the automatic weight established in Preferences, for all the program calculations. For databases storing sample surveys, the weighting factor can be determined for each entity, and the program uses this weight when doing the table calculations. This option forces the program to do the calculations not using the weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans pondération automatique - pour ne pas appliquer la pondération automatique établie dans les Préférences, dans tous les calculs du programme. Pour les bases de données d&apos;enquêtes par sondage, le facteur de pondération peut être déterminé pour chaque entité, et le programme utilise cette pondération dans les calculs des tableaux. Cette option force le programme à faire les calculs sans les pondérations.</translation>
     </message>
     <message>
         <source>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération automatique - pour forcer l&apos;utilisation de la pondération automatique, même si elle n&apos;est pas établie dans les Préférences.</translation>
     </message>
     <message>
         <source>Table style file - sets the style for the presentation of all the tables in the program. It defines elements such as footnotes, the placement of totals, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de style de tableau - définit le style de présentation de tous les tableaux du programme. Il définit des éléments comme les notes de bas de page, la position des totaux, etc.</translation>
     </message>
     <message>
         <source>Graph style file - sets the style for the presentation of all the table graphs in the program. It defines elements such as the graph type, the color scheme, two or three dimensions, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de style de graphique - définit le style de présentation de tous les graphiques de tableau du programme. Il définit des éléments comme le type de graphique, le jeu de couleurs, deux ou trois dimensions, etc.</translation>
     </message>
     <message>
         <source>Map style file - sets the style for the presentation of all the table maps in the program. It defines elements such as legends, north arrow, coloring, line widths, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de style de carte - définit le style de présentation de toutes les cartes de tableau du programme. Il définit des éléments comme les légendes, la flèche du nord, la coloration, l&apos;épaisseur des traits, etc.</translation>
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).
@@ -4052,11 +4162,15 @@ There are three ways to establish a Filter expression:
 As the command itself is optional, all its clauses are also optional.
 
 This field is used to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF est une commande facultative qui établit les conditions et les options générales de l&apos;environnement du programme. Si elle est présente, elle doit être unique et être la toute première commande du programme (seuls des commentaires peuvent précéder RUNDEF).
+
+Comme la commande elle-même est facultative, toutes ses clauses le sont aussi.
+
+Ce champ sert à définir un nom de programme. Une chaîne alphanumérique commençant par une lettre, sans espaces.</translation>
     </message>
     <message>
         <source>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de RUNDEF est facultatif et s&apos;écrit en texte libre. Il peut aider à retrouver un programme dans un dossier encombré, car il est affiché dans l&apos;explorateur VorX.</translation>
     </message>
     <message>
         <source>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4069,7 +4183,16 @@ It can be a single element, or composed of several elements. An element has the 
 To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
 For example, if you are defining a COUNTY in the ZERV database, you should state 05 for the first county, 06 for the second county, etc.
 If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTION - pour indiquer la sélection géographique qui définit la zone de la base de données à laquelle le programme s&apos;applique.
+
+La valeur par défaut est TOUTE la base de données.
+La liste déroulante affiche tous les fichiers de sélection enregistrés dans le projet. Si aucun ne convient, vous pouvez construire une sélection simple avec l&apos;option INLINE SELECTION, ou chercher un fichier de sélection avec le bouton de navigation à droite de la liste déroulante.
+
+Construire une INLINE SELECTION - Après avoir choisi cette option, allez à l&apos;onglet Sélection en ligne. Chaque ligne de la grille est un élément de la sélection.
+Il peut s&apos;agir d&apos;un seul élément ou d&apos;un élément composé de plusieurs éléments. Un élément a le nom d&apos;une entité et un code.
+Pour créer un élément, choisissez l&apos;entité voulue dans la liste déroulante des entités, puis glissez-déposez son nom sur la ligne de l&apos;élément. Définissez ensuite le code de l&apos;élément, qui doit avoir le même nombre de positions que le code de l&apos;entité.
+Par exemple, si vous définissez un COUNTY dans la base de données ZERV, indiquez 05 pour le premier comté, 06 pour le deuxième, etc.
+Pour sélectionner un DISTRICT, vous devez indiquer le code complet, composé du code du comté et du code du district, comme 0503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4077,31 +4200,35 @@ There are three ways to establish a FILTER expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression Builder using the button at the right side of the Filter field;
 3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - pour définir une expression logique qui sert de filtre au programme pour choisir les enregistrements de la base de données à traiter. Si le résultat de l&apos;expression est TRUE, l&apos;enregistrement est traité.
+Il y a trois façons d&apos;établir une expression FILTER :
+1. Écrire l&apos;expression directement dans le champ (vous pouvez glisser-déposer des noms de variables depuis le dictionnaire) ;
+2. Appeler le générateur d&apos;expressions avec le bouton à droite du champ Filtre ;
+3. Utiliser l&apos;une des expressions FILTER prédéfinies du projet (choisissez l&apos;expression dans la liste déroulante sous le champ Filtre).</translation>
     </message>
     <message>
         <source>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez choisir ici l&apos;une des expressions de filtre prédéfinies dans le projet. Si vous pensez utiliser une expression très souvent, utilisez le menu principal pour afficher le projet et y ajouter l&apos;expression. Elle sera ensuite disponible chaque fois que vous aurez besoin d&apos;un filtre. </translation>
     </message>
     <message>
         <source>The Filter Label is optional, it is used to describe the filter expression, and to be displayed in the table outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le libellé du filtre est facultatif ; il sert à décrire l&apos;expression du filtre et à l&apos;afficher dans les sorties des tableaux.</translation>
     </message>
     <message>
         <source>Number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales utilisé par toutes les commandes de tableau. La valeur par défaut est établie dans les Préférences.</translation>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de tableau est facultatif ; il définit la mise en forme des tableaux du programme.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de graphique est facultatif ; il définit la mise en forme des graphiques de tableau du programme.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de carte est facultatif ; il définit la mise en forme des cartes de tableau du programme.</translation>
     </message>
     <message>
         <source>This combobox is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
@@ -4110,7 +4237,12 @@ Do not forget to use the entity complete code, padded with left zeros if needed.
 For example, the complete code for the district 03 of county 5 is 503.
 You can do that as many times as you need to build the geographic selection filter.
 You can combine different entity levels, for example, selecting a whole county and a district of another county. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste déroulante vous permet de choisir l&apos;entité à utiliser comme sélection en ligne et de la glisser dans la liste en ligne.
+Saisissez ensuite le code de l&apos;entité dans la liste.
+N&apos;oubliez pas d&apos;utiliser le code complet de l&apos;entité, complété par des zéros à gauche si nécessaire.
+Par exemple, le code complet du district 03 du comté 5 est 503.
+Vous pouvez le faire autant de fois que nécessaire pour construire le filtre de sélection géographique.
+Vous pouvez combiner différents niveaux d&apos;entités, par exemple sélectionner tout un comté et un district d&apos;un autre comté. </translation>
     </message>
     <message>
         <source>The INLINE selection is an optional parameter that might be used to build a very fast geographical selection in the database.
@@ -4120,7 +4252,13 @@ The element code is the compounded code of the element entity, that is, the full
 The entity code itself does not identify uniquely the area, unless the entity is the first in the database hierarchy.
 The code has to have the exact number of characters of the compounded code.
 For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection INLINE est un paramètre facultatif qui permet de construire très rapidement une sélection géographique dans la base de données.
+Chaque élément représente une zone de la base de données. L&apos;élément a une entité, un code et, éventuellement, un libellé.
+L&apos;entité peut être définie directement, en écrivant son nom dans la première colonne de la liste des éléments, ou en glissant-déposant le nom de l&apos;entité depuis la liste déroulante Entités à droite de la liste des éléments.
+Le code de l&apos;élément est le code composé de l&apos;entité de l&apos;élément, c&apos;est-à-dire le code complet de l&apos;élément : la combinaison du code de l&apos;entité et des codes des éléments des entités mères.
+Le code de l&apos;entité seul n&apos;identifie pas la zone de façon unique, sauf si l&apos;entité est la première de la hiérarchie de la base de données.
+Le code doit avoir exactement le nombre de caractères du code composé.
+Par exemple, le code composé de l&apos;entité DISTRICT a 3 caractères (1 pour l&apos;entité mère, COUNTY, et 2 pour le district lui-même). </translation>
     </message>
 </context>
 <context>
@@ -4166,11 +4304,11 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la sélection RANDOM, ce nombre est la limite supérieure du nombre aléatoire tiré par le système. Par exemple, avec RANDOM 30 et une variable définie au niveau de la personne, le système tire un nombre aléatoire entre 1 et 30 (bornes comprises) pour chaque personne de la base de données ; vous pouvez ensuite l&apos;utiliser pour traiter ou non les personnes. La sélection SYSTEMATIC utilise ce nombre comme compteur : chaque fois que le compteur est atteint, le cas est sélectionné. Par exemple, avec SYSTEMATIC 5 et une variable définie au niveau du ménage, le système met cette variable à vrai pour un ménage sur 5. Si ce nombre n&apos;est pas indiqué, la valeur par défaut est définie dans les Préférences. Exemples :define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//sélection aléatoire de 80 % des personnesdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//sélection systématique d&apos;un ménage sur trois</translation>
     </message>
     <message>
         <source>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables d&apos;échantillonnage aident à sélectionner les cas à traiter. Par exemple, vous voulez traiter 10 % des personnes de la base de données. Vous pouvez tirer un nombre aléatoire pour chaque personne et traiter la personne chaque fois que ce nombre est inférieur ou égal à 10 (méthode RANDOM), ou sélectionner une personne sur 10 (méthode SYSTEMATIC). Le calcul d&apos;une variable d&apos;échantillonnage est de deux types, RANDOM et SYSTEMATIC. RANDOM sert à choisir un cas au hasard, en tirant un nombre entre 1 et la limite de l&apos;échantillon. Une variable d&apos;échantillon RANDOM doit être de type INTEGER. SYSTEMATIC sert à choisir un cas sur x, par exemple une personne sur 5. Une variable SYSTEMATIC doit être de type BOOL.</translation>
     </message>
 </context>
 <context>
@@ -4213,19 +4351,19 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>QWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget</translation>
     </message>
     <message>
         <source>Mark to state the SAVE clause in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez pour indiquer la clause SAVE dans le programme</translation>
     </message>
     <message>
         <source>Filename for the output file to store the variable values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de sortie où stocker les valeurs de la variable</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Search for Output Filename</source>
@@ -4233,31 +4371,35 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Prevent the system asking permission to override the output file </source>
-        <translation type="unfinished"></translation>
+        <translation>Empêcher le système de demander l&apos;autorisation d&apos;écraser le fichier de sortie </translation>
     </message>
     <message>
         <source> Alias name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation> Alias (facultatif) de la nouvelle variable</translation>
     </message>
     <message>
         <source>Group name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe (facultatif) de la nouvelle variable</translation>
     </message>
     <message>
         <source>Vor7 File (*.vbf);;V+ File (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Vor7 (*.vbf);;Fichier V+ (*.bin);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>If you want to save the defined variable permanently in the database, you have to choose a file to store the variable values.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous voulez enregistrer la variable définie de façon permanente dans la base de données, vous devez choisir un fichier où stocker ses valeurs.
+Vous pouvez écrire le nom du fichier directement dans le champ, ou utiliser le bouton de droite pour parcourir les dossiers et trouver le dossier et le nom du fichier.
+La case Écraser (OVERWRITE) empêche le système de demander l&apos;autorisation de réécrire le fichier s&apos;il existe déjà. </translation>
     </message>
     <message>
         <source>Check it if you want to save the defined variable into the database.
 There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
 If you really want to store it into the database, do not forget to save the dictionary after executing the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case si vous voulez enregistrer la variable définie dans la base de données.
+Il n&apos;est pas nécessaire d&apos;enregistrer une variable, sauf si vous allez l&apos;utiliser souvent, ou dans d&apos;autres programmes, ou si vous voulez que d&apos;autres utilisateurs y aient accès.
+Si vous voulez vraiment la stocker dans la base de données, n&apos;oubliez pas d&apos;enregistrer le dictionnaire après l&apos;exécution du programme.</translation>
     </message>
 </context>
 <context>
@@ -4356,148 +4498,155 @@ If you really want to store it into the database, do not forget to save the dict
     </message>
     <message>
         <source>Untitled.xlsx</source>
-        <translation type="unfinished"></translation>
+        <translation>SansTitre.xlsx</translation>
     </message>
     <message>
         <source>Untitled.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>SansTitre.bmp</translation>
     </message>
     <message>
         <source>If you want to save the graph into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous voulez enregistrer le graphique dans un fichier de sortie, vous devez choisir un nom de fichier où le stocker.
+Vous pouvez écrire le nom du fichier directement dans le champ, ou utiliser le bouton de droite pour parcourir les dossiers et trouver le dossier et le nom du fichier.
+La case Écraser (OVERWRITE) empêche le système de demander l&apos;autorisation de réécrire le fichier s&apos;il existe déjà. </translation>
     </message>
     <message>
         <source>Check it if you want to save the table into an output file.
 There is no need to save a table in advance, unless you are going to use it with a different software.
 Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette case si vous voulez enregistrer le tableau dans un fichier de sortie.
+Il n&apos;est pas nécessaire d&apos;enregistrer un tableau à l&apos;avance, sauf si vous allez l&apos;utiliser dans un autre logiciel.
+De plus, vous pouvez encore décider d&apos;enregistrer le tableau après l&apos;exécution du programme, par un clic droit dans la liste des sorties. </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un type de fichier pour écrire le tableau, ou laisser le système le choisir pour vous (option par défaut). </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un type de fichier pour écrire le graphique, ou laisser le système le choisir pour vous (option par défaut).</translation>
     </message>
     <message>
         <source>If you want to save the table into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous voulez enregistrer le tableau dans un fichier de sortie, vous devez choisir un nom de fichier où le stocker.
+Vous pouvez écrire le nom du fichier directement dans le champ, ou utiliser le bouton de droite pour parcourir les dossiers et trouver le dossier et le nom du fichier.
+La case Écraser (OVERWRITE) empêche le système de demander l&apos;autorisation de réécrire le fichier s&apos;il existe déjà. </translation>
     </message>
     <message>
         <source>You have to decide upon a graph format or leave the system choose it for you (the default option).
 The default might be established in the graph style files. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un format de graphique, ou laisser le système le choisir pour vous (option par défaut).
+La valeur par défaut peut être établie dans les fichiers de style de graphique. </translation>
     </message>
 </context>
 <context>
     <name>Segregation</name>
     <message>
         <source>Select Department / District</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le département / district</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;entité</translation>
     </message>
     <message>
         <source>Select Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la variable</translation>
     </message>
     <message>
         <source>Select Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;objet</translation>
     </message>
     <message>
         <source>Indicators to Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateurs à traiter</translation>
     </message>
     <message>
         <source>Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>First select the minority(ies) to map and an index to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord la ou les minorités à cartographier et un indice à cartographier</translation>
     </message>
     <message>
         <source>Select Color Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la palette de couleurs</translation>
     </message>
     <message>
         <source>Number of Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de classes</translation>
     </message>
     <message>
         <source>Classification Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de classification</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer</translation>
     </message>
     <message>
         <source>Select at least one province, district, area or polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins une province, un district, une zone ou un polygone</translation>
     </message>
     <message>
         <source>Define at least one feature you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez au moins un objet à cartographier.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de cartographier les données, car la couche de la carte et les résultats ne sont pas liés.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez changer la configuration de carte Vortab ou les résultats de sortie, ou choisir une autre couche de carte.</translation>
     </message>
     <message>
         <source>The selected features contain invalid data to be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Les objets sélectionnés contiennent des données non valides à ajouter</translation>
     </message>
     <message>
         <source>The selected feature has not be found in the table results</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet sélectionné est introuvable dans les résultats du tableau</translation>
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;algorithme de classification n&apos;est pas encore implémenté</translation>
     </message>
 </context>
 <context>
     <name>SelectionsTab</name>
     <message>
         <source>selection</source>
-        <translation type="unfinished"></translation>
+        <translation>sélection</translation>
     </message>
     <message>
         <source>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection par défaut doit être indiquée, car la case « Utiliser la sélection par défaut » est cochée</translation>
     </message>
     <message>
         <source>Default selection directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de la sélection par défaut n&apos;existe pas</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de sélection</translation>
     </message>
     <message>
         <source>Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sélection</translation>
     </message>
     <message>
         <source>Selection Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers des sélections</translation>
     </message>
 </context>
 <context>
@@ -4515,107 +4664,107 @@ The default might be established in the graph style files. </source>
     <name>ShapeFileViewer</name>
     <message>
         <source>Shape Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de fichiers de formes</translation>
     </message>
     <message>
         <source>New Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle carte</translation>
     </message>
     <message>
         <source>Open Dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un jeu de données</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la couche</translation>
     </message>
     <message>
         <source>Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la couche</translation>
     </message>
     <message>
         <source>Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la couche</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout fermer</translation>
     </message>
     <message>
         <source>Full Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments complets</translation>
     </message>
     <message>
         <source>No Grid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans quadrillage</translation>
     </message>
     <message>
         <source>SaveCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save current composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la composition actuelle</translation>
     </message>
     <message>
         <source>Save Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte</translation>
     </message>
     <message>
         <source>Save current Map to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte actuelle dans un autre fichier</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une couche</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom to Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sur un rectangle</translation>
     </message>
     <message>
         <source>Pan Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la carte</translation>
     </message>
     <message>
         <source>Center Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer la carte</translation>
     </message>
     <message>
         <source>Center map on mouse click coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer la carte sur les coordonnées du clic de la souris</translation>
     </message>
     <message>
         <source>Identify Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier l&apos;objet</translation>
     </message>
     <message>
         <source>New Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau texte</translation>
     </message>
     <message>
         <source>Insert new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un nouveau texte</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4623,7 +4772,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export to image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4631,75 +4780,75 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;image dans le presse-papiers</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprise</translation>
     </message>
     <message>
         <source>Set map to full extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la carte sur toute son emprise</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la carte</translation>
     </message>
     <message>
         <source>Zoom original</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom d&apos;origine</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100 %</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
     <message>
         <source>Show layers manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le gestionnaire des couches</translation>
     </message>
     <message>
         <source>Segregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ségrégation</translation>
     </message>
     <message>
         <source>Show segregation manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le gestionnaire de ségrégation</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Up Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la couche</translation>
     </message>
     <message>
         <source>Up Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la couche dans la liste</translation>
     </message>
     <message>
         <source>Down Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la couche</translation>
     </message>
     <message>
         <source>Down Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la couche dans la liste</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse Vortab</translation>
     </message>
     <message>
         <source>File</source>
@@ -4707,7 +4856,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche</translation>
     </message>
     <message>
         <source>Map</source>
@@ -4715,7 +4864,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Create Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une carte</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -4723,43 +4872,43 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Coordinate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées : </translation>
     </message>
     <message>
         <source>Open ESRI Shape File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de formes</translation>
     </message>
     <message>
         <source>*.shp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.shp</translation>
     </message>
     <message>
         <source>The shape file %1 can not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de formes %1 ne peut pas être ouvert.</translation>
     </message>
     <message>
         <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couche %1 a été chargée, mais %2 des %3 enregistrements de son fichier de formes n&apos;ont pas pu être lus ; ils ne sont pas dessinés.</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG</translation>
     </message>
     <message>
         <source>BMP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image BMP</translation>
     </message>
     <message>
         <source>JPG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image JPG</translation>
     </message>
     <message>
         <source>The image %1 can not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 ne peut pas être enregistrée.</translation>
     </message>
     <message>
         <source>The selected Json file contains layers whose shapfile (.shp) can not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier JSON choisi contient des couches dont le fichier de formes (.shp) est introuvable.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4767,15 +4916,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The map composition colours the layer %1 from the results of this program:</source>
-        <translation type="unfinished"></translation>
+        <translation>La composition de carte colore la couche %1 à partir des résultats de ce programme :</translation>
     </message>
     <message>
         <source>Run the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le programme ?</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Fichiers de carte VorX (*.json)</translation>
+        <translation>Fichiers de carte VorX (*.json)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -4783,14 +4932,14 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Map composition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La composition de carte a été modifiée. Enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
 </context>
 <context>
@@ -4802,6 +4951,42 @@ The default might be established in the graph style files. </source>
     <message>
         <source>Output Summary</source>
         <translation>Résumé des sorties</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tableau croisé</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Liste des zones</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Afficher le résumé des sorties</translation>
     </message>
 </context>
 <context>
@@ -5164,33 +5349,6 @@ The default might be established in the graph style files. </source>
     </message>
 </context>
 <context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Aperçu rapide</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Monter la variable dans la liste</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Descendre la variable dans la liste</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Coller</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Supprimer la variable</translation>
-    </message>
-</context>
-<context>
     <name>StsCount</name>
     <message>
         <source>Easy Table - Count</source>
@@ -5252,7 +5410,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>It is not possible to drag a entity equal to the output level</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de glisser une entité égale au niveau de sortie</translation>
     </message>
 </context>
 <context>
@@ -5341,7 +5499,7 @@ The default might be established in the graph style files. </source>
     <name>StsVariableListModel</name>
     <message>
         <source>The entity [ %1 ] cannot be tabulated; drop one of its variables instead</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entité [ %1 ] ne peut pas être tabulée ; déposez plutôt l&apos;une de ses variables</translation>
     </message>
 </context>
 <context>
@@ -5410,15 +5568,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de tableau est facultatif ; il définit la mise en forme des tableaux du programme.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de graphique est facultatif ; il définit la mise en forme des graphiques de tableau du programme.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de style de carte est facultatif ; il définit la mise en forme des cartes de tableau du programme. </translation>
     </message>
 </context>
 <context>
@@ -5457,7 +5615,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez écrire l&apos;expression ici, ou utiliser le bouton du générateur d&apos;expressions pour vous aider à l&apos;écrire. Dans la plupart des cas, l&apos;expression est simplement le nom d&apos;une variable, par exemple pour additionner le revenu des personnes de chaque ménage. Dans ce cas (une seule variable), vous pouvez la glisser-déposer depuis le dictionnaire. Vous pouvez aussi utiliser le glisser-déposer si vous construisez l&apos;expression vous-même.</translation>
     </message>
 </context>
 <context>
@@ -5504,7 +5662,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Set ELSE value</source>
@@ -5512,23 +5670,27 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Enter here the test and assignment clauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici les clauses de test et d&apos;affectation</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.
 It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le générateur d&apos;expressions peut vous aider à écrire n&apos;importe quelle expression.
+Il ouvre la fenêtre du générateur d&apos;expressions, où vous pouvez écrire une expression principalement en pointant et en cliquant avec la souris.</translation>
     </message>
     <message>
         <source>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez utiliser une valeur par défaut pour affecter toutes les valeurs reçues qui ne satisfont aucune expression INCASE. </translation>
     </message>
     <message>
         <source>The SWITCH is a set of INCASE - ASSIGN combination clauses.
 Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
 You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
 The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH est un ensemble de combinaisons de clauses INCASE - ASSIGN.
+Chaque ligne de la grille est un élément SWITCH : la première colonne est l&apos;expression INCASE, la deuxième l&apos;expression ASSIGN.
+Une commande SWITCH peut avoir autant de lignes que nécessaire. Vous pouvez ajouter ou retirer des lignes, ou effacer toute la grille SWITCH.
+L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&apos;expression ASSIGN correspondante est exécutée. </translation>
     </message>
 </context>
 <context>
@@ -5558,23 +5720,23 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>TabbedEditor</name>
     <message>
         <source>Auto indentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Indentation automatique</translation>
     </message>
     <message>
         <source>Apply to all open and future tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous les onglets ouverts et futurs ?</translation>
     </message>
     <message>
         <source>Word wrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne</translation>
     </message>
     <message>
         <source>Apply to all tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous les onglets ?</translation>
     </message>
     <message>
         <source>Font change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de police</translation>
     </message>
 </context>
 <context>
@@ -5640,7 +5802,63 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ facultatif sert à définir le nom du tableau. Ce doit être une chaîne alphanumérique commençant par une lettre, sans espaces ni caractères spéciaux. Il identifie le tableau dans l&apos;index des sorties pour afficher les résultats du tableau à l&apos;écran. Il sert aussi si vous devez faire référence au tableau dans une autre commande.</translation>
+    </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>Le type de tableau détermine la façon dont il est calculé. Ce choix est la partie la plus importante de la définition. Il existe plusieurs méthodes de production ; les plus courantes sont FREQUENCY et AREALIST. Tous les types de tableau sauf AREALIST sont de véritables TABLEAUX, comme dans un croisement de variables, tandis qu&apos;AREALIST est une liste de cas. Tous les TABLEAUX (à l&apos;exception du type STATS) sont multidimensionnels (un nombre quelconque de dimensions, de 1 à N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Une distribution absolue produite par le croisement d&apos;une ou plusieurs variables, par exemple SEXE par ALPHABÉTISATION.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Une liste de cas (observations) d&apos;une entité, avec une colonne pour chaque variable de la liste.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - La valeur moyenne d&apos;une variable quantitative, contrôlée par un nombre quelconque de variables (de 0 à N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Comme AVERAGE, mais calcule la médiane.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Comme AVERAGE, mais calcule la somme.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Comme SUM, mais calcule le minimum.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Comme MINIMUM, mais calcule le maximum.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Un tableau à une seule dimension avec les statistiques les plus utilisées d&apos;une variable.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcule l&apos;indice de concentration de Gini d&apos;une variable quantitative, contrôlé ou non par d&apos;autres variables.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcule les déciles, les centiles ou toute division de l&apos;éventail des valeurs de la variable.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Une liste de cas (observations) montrant les variables de n&apos;importe quelle entité (même non sélectionnable), pour consultation ; elle ne peut pas être exportée.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Évalue une expression composée de noms de tableaux, d&apos;opérateurs et de constantes numériques.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Une liste de tableaux à une dimension précédents, avec une colonne pour chaque tableau de la liste.</translation>
     </message>
 </context>
 <context>
@@ -5683,30 +5901,30 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>tableName_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nomTableau_%1</translation>
     </message>
     <message>
         <source>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </source>
-        <translation type="unfinished"></translation>
+        <translation>TABLELIST présente une liste de tableaux ; chaque colonne affiche les valeurs d&apos;un tableau de cette liste. Les tableaux de la liste sont désignés par leur nom ; ils doivent être définis auparavant dans le programme et n&apos;avoir qu&apos;une seule dimension. Vous pouvez glisser les noms des tableaux depuis l&apos;éditeur de commandes. Vous pouvez combiner fréquences, moyennes, médianes, etc. Chacune des catégories des variables des tableaux de la liste forme une ligne de la sortie. </translation>
     </message>
 </context>
 <context>
     <name>TableStyleTab</name>
     <message>
         <source>table style file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier de style de tableau</translation>
     </message>
     <message>
         <source>Use Default Table Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le style de tableau par défaut</translation>
     </message>
     <message>
         <source>Use the table style default when producing a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le style de tableau par défaut pour produire un tableau</translation>
     </message>
     <message>
         <source>Table Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de style de tableau</translation>
     </message>
 </context>
 <context>
@@ -5717,7 +5935,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>NEW Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau style de tableau - En construction</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5725,7 +5943,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un style de tableau - En construction</translation>
     </message>
 </context>
 <context>
@@ -5854,10 +6072,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <translation>Confirmer</translation>
     </message>
     <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Veuillez fermer toutes les fenêtres de l&apos;espace de travail de l&apos;application avant de quitter le projet</translation>
-    </message>
-    <message>
         <source>The dictionary could not be written to [%1].</source>
         <translation>Le dictionnaire n&apos;a pas pu être écrit dans [%1].</translation>
     </message>
@@ -5886,7 +6100,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas un JSON valide : %1 à la ligne %2, colonne %3.</translation>
     </message>
 </context>
 <context>
@@ -5928,82 +6142,82 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnable</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue</translation>
     </message>
     <message>
         <source>Hide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer toutes les variables</translation>
     </message>
     <message>
         <source>Unhide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les variables</translation>
     </message>
 </context>
 <context>
     <name>UtilMaps</name>
     <message>
         <source>Equal Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles égaux</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished">Quantiles</translation>
+        <translation>Quantiles</translation>
     </message>
     <message>
         <source>Unique Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs uniques</translation>
     </message>
     <message>
         <source>Minority</source>
-        <translation type="unfinished"></translation>
+        <translation>Minorité</translation>
     </message>
     <message>
         <source>Majority</source>
-        <translation type="unfinished"></translation>
+        <translation>Majorité</translation>
     </message>
     <message>
         <source>Majority weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de la majorité</translation>
     </message>
     <message>
         <source>Weight difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence de poids</translation>
     </message>
     <message>
         <source>Absolute difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence absolue</translation>
     </message>
     <message>
         <source>Minority percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de la minorité</translation>
     </message>
     <message>
         <source>Select at least one dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins un dictionnaire</translation>
     </message>
     <message>
         <source>The program gave no output</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme n&apos;a produit aucune sortie</translation>
     </message>
 </context>
 <context>
@@ -6018,7 +6232,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher le fichier de données d&apos;entrée</translation>
     </message>
 </context>
 <context>
@@ -6052,15 +6266,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -6068,15 +6282,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue</translation>
     </message>
     <message>
         <source>Group</source>
@@ -6084,107 +6298,107 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Mark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme masquée</translation>
     </message>
     <message>
         <source>Unmark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la marque masquée</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>De base</translation>
     </message>
     <message>
         <source>Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Éducation</translation>
     </message>
     <message>
         <source>Fecundity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fécondité</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel d&apos;élément de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %s à l&apos;envoi de l&apos;événement</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de confirmation</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la ou les variables ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Statistiques de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Vue de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Marquer comme masquée de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Retirer la marque masquée de variable &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Fréquence du groupe de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Statistiques du groupe de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Vue du groupe de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Marquer le groupe de variables comme masqué &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel Retirer la marque masquée du groupe de variables &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel de variable Vide &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel de variable De base &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel de variable Éducation &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel de variable Fécondité &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;En construction : menu contextuel de variable Travail &lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -6219,11 +6433,11 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez les variables à afficher ; la liste doit en contenir au moins une. Les variables doivent appartenir à l&apos;entité du niveau de vue ou à une entité supérieure</translation>
     </message>
     <message>
         <source>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir l&apos;entité de la vue (VIEW). Seules les variables de cette entité peuvent être vues.</translation>
     </message>
 </context>
 <context>
@@ -6352,93 +6566,93 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorVariablesTableView</name>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre...</translation>
     </message>
     <message>
         <source>Enter a filter term, you can filter by name, alias, group, label or tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un terme de filtre ; vous pouvez filtrer par nom, alias, groupe, libellé ou étiquette</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de confirmation</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la ou les variables ?</translation>
     </message>
 </context>
 <context>
     <name>VortabMapAnalysis</name>
     <message>
         <source>It is not possible to map the data, because the layer map and the selected entity are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de cartographier les données, car la couche de la carte et l&apos;entité sélectionnée ne sont pas liées.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez changer la configuration de carte Vortab ou choisir une autre couche de carte.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de cartographier les données, car la couche de la carte et les résultats ne sont pas liés.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez changer la configuration de carte Vortab ou les résultats de sortie, ou choisir une autre couche de carte.</translation>
     </message>
     <message>
         <source>Layer attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs de la couche</translation>
     </message>
     <message>
         <source>Configured Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité configurée</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse Vortab</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ :</translation>
     </message>
     <message>
         <source>Define the group you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez le groupe à cartographier.</translation>
     </message>
     <message>
         <source>Define the classification type you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez le type de classification à utiliser.</translation>
     </message>
     <message>
         <source>Define the field you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez le champ à cartographier.</translation>
     </message>
 </context>
 <context>
     <name>VortabMapConfig</name>
     <message>
         <source>Join Database and Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre la base de données et la carte</translation>
     </message>
     <message>
         <source>Links to Vortab Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens avec la base de données Vortab</translation>
     </message>
     <message>
         <source>Map Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de la carte</translation>
     </message>
     <message>
         <source>Vortab Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité Vortab</translation>
     </message>
     <message>
         <source>None</source>
@@ -6477,31 +6691,31 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Choose the directory from which you want to select the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier dans lequel sélectionner le fichier</translation>
     </message>
     <message>
         <source>Click in the file you want to select (or double click to load it directly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le fichier à sélectionner (ou double-cliquez pour le charger directement)</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Type the file name or use the Outside Project button</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du fichier ou utilisez le bouton Hors du projet</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter la sélection</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6509,63 +6723,59 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Cancel the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la sélection</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Preview the file contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un aperçu du contenu du fichier</translation>
     </message>
     <message>
         <source>Outside Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors du projet</translation>
     </message>
     <message>
         <source>Select a file which is not stored in one of the project directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier qui n&apos;est stocké dans aucun des dossiers du projet</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished">Trouver les fichiers de sélection</translation>
+        <translation>Trouver les fichiers de sélection</translation>
     </message>
     <message>
         <source>Locate Program Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de programme</translation>
     </message>
     <message>
         <source>VorX Program Files (*.spc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de programme VorX (*.spc)</translation>
     </message>
     <message>
         <source>Locate Map Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de carte</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Fichiers de carte VorX (*.json)</translation>
+        <translation>Fichiers de carte VorX (*.json)</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de sélection</translation>
     </message>
     <message>
         <source>Locate Map files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers de carte</translation>
     </message>
     <message>
         <source>Locate Execute files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les fichiers Execute</translation>
     </message>
 </context>
 <context>
     <name>WdEntityProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
     <message>
         <source>Label</source>
         <translation>Libellé</translation>
@@ -6629,10 +6839,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Libellé de la variable</translation>
@@ -6756,7 +6962,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ sert quand vous devez ajouter une pondération à vos calculs, par exemple dans les enquêtes par sondage, et que la base de données n&apos;a pas été définie avec une pondération automatique (ou que cette option n&apos;est pas active dans les Préférences). Dans la plupart des cas, l&apos;expression est le nom d&apos;une seule variable (la variable de pondération), que vous pouvez indiquer en la glissant-déposant depuis le dictionnaire ou en l&apos;écrivant directement. </translation>
     </message>
 </context>
 <context>
@@ -6764,6 +6970,26 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Mosaïque verticale</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Mosaïque horizontale</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Réorganiser les icônes</translation>
     </message>
 </context>
 <context>
@@ -6800,19 +7026,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>sortOrderForm</name>
     <message>
         <source>Vraiables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des variables</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;ordre</translation>
     </message>
     <message>
         <source>Orden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Ascending</source>
@@ -6827,19 +7053,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>tableStyleForm</name>
     <message>
         <source>Variables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des variables</translation>
     </message>
     <message>
         <source>Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéros</translation>
     </message>
     <message>
         <source>Default Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport par défaut</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;ordre</translation>
     </message>
 </context>
 </TS>

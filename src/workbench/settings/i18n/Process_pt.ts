@@ -120,54 +120,62 @@
     </message>
     <message>
         <source>Copy all the attributes from the liked variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos os atributos da variável semelhante</translation>
     </message>
     <message>
         <source>Value to be assumed if definition were not finalized for the case</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor assumido se a definição não for concluída para o caso</translation>
     </message>
     <message>
         <source>Value to be assumed if defined value is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor assumido se o valor definido for ausente</translation>
     </message>
     <message>
         <source>Value assumed if defined value is not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor assumido se o valor definido for não aplicável</translation>
     </message>
     <message>
         <source>Sensitives variables are shown in the results only when they have more than a predefined number of cases</source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis sensíveis só são mostradas nos resultados quando têm mais que um número predefinido de casos</translation>
     </message>
     <message>
         <source>This field should be used to define a default value in case the calculation does not provide a valid value for the variable.
 For example, if the define has a filter and no observation satisfies the filter, the variable will receive the default value.
 For numeric variables, if no default value is defined, the default is zero.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo serve para definir um valor padrão caso o cálculo não forneça um valor válido para a variável.
+Por exemplo, se o DEFINE tem um filtro e nenhuma observação satisfaz o filtro, a variável recebe o valor padrão.
+Nas variáveis numéricas, se nenhum valor padrão for definido, o padrão é zero.  </translation>
     </message>
     <message>
         <source>You can copy the characteristics from a variable in the dictionary or a previously defined variable instead of having to define them one by one.
 Just define the characteristics that are different from the liked variable.
 You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode copiar as características de uma variável do dicionário ou de uma variável definida anteriormente em vez de defini-las uma a uma.
+Basta definir as características que forem diferentes das da variável semelhante.
+Você pode escrever o nome da variável semelhante ou arrastá-la e soltá-la a partir do dicionário ou do editor de comandos. </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
 For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
 The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo serve para indicar o valor atribuído à variável quando a expressão que a calcula retorna um valor MISSING.
+Por exemplo, a expressão é PERSON.AGE + 30 e AGE tem um valor ausente em uma observação (a pessoa não informou a idade).
+O resultado da expressão será um valor ausente e, portanto, a variável definida receberá o valor informado neste campo.  </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
 For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
 The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo serve para indicar o valor atribuído à variável quando a expressão que a calcula retorna um valor NOTAPPLICABLE.
+Por exemplo, a expressão é algo como PERSON.TOTCHILD &gt; 1 e TOTCHILD não se aplica a uma observação (não é uma mulher).
+O resultado da expressão será um valor não aplicável e, portanto, a variável definida receberá o valor informado neste campo.</translation>
     </message>
 </context>
 <context>
     <name>AppProperties</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Help</source>
@@ -175,7 +183,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as alterações, se houver, e voltar à janela principal</translation>
     </message>
 </context>
 <context>
@@ -222,11 +230,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Asc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cresc.</translation>
     </message>
     <message>
         <source>Desc</source>
-        <translation type="unfinished"></translation>
+        <translation>Decresc.</translation>
     </message>
 </context>
 <context>
@@ -294,31 +302,31 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Classification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação:</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados</translation>
     </message>
     <message>
         <source>Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes:</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificar</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Range</source>
@@ -326,7 +334,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>O algoritmo de classificação ainda não foi implementado</translation>
     </message>
 </context>
 <context>
@@ -365,11 +373,11 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>BY</source>
-        <translation type="unfinished"></translation>
+        <translation>BY</translation>
     </message>
     <message>
         <source>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cada uma destas caixas representa uma dimensão da tabela. Neste assistente as tabelas podem ter até seis dimensões por falta de espaço na tela, mas no editor de comandos o número de dimensões de uma tabela é ilimitado. Você pode arrastar nomes de variáveis do dicionário ou do editor de comandos para estas listas. Também pode mover variáveis de uma lista para outra arrastando-as. </translation>
     </message>
 </context>
 <context>
@@ -411,18 +419,18 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a entidade cujos elementos serão contados; o resultado será armazenado na variável definida. Esta entidade deve estar em um nível inferior ao da variável definida. Por exemplo, se quiser contar as pessoas dos municípios, COUNTY é a entidade da variável definida e PERSON é a entidade a contar.</translation>
     </message>
 </context>
 <context>
     <name>DataFileBox</name>
     <message>
         <source>Is found on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Está no disco</translation>
     </message>
     <message>
         <source>Input data file for the loading process</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de dados de entrada da carga</translation>
     </message>
 </context>
 <context>
@@ -489,19 +497,19 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeração</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -513,35 +521,35 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Média</translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished">Mediana</translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Recode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificação</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished">Amostra</translation>
+        <translation>Amostra</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão</translation>
     </message>
     <message>
         <source>Fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>Save</source>
@@ -553,14 +561,21 @@ For example, the ranges 1-3 9-9 mean that the new defined variable will accept o
 Values outside the ranges will be assigned to a &apos;missing&apos; value.
 The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two dimension table.
 Use the Range buttom to enable (or disable) the Range tab and go there to define the RANGE clause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma variável pode ter um intervalo (RANGE), isto é, um ou mais intervalos de valores aceitos.
+Por exemplo, os intervalos 1-3 9-9 significam que a nova variável definida só aceitará os valores 1, 2, 3 ou 9.
+Os valores fora dos intervalos receberão um valor &apos;ausente&apos;.
+A cláusula RANGE é opcional, mas uma variável sem intervalo não pode mostrar suas categorias em uma frequência nem ser usada na coluna de uma tabela de duas dimensões.
+Use o botão Intervalo para ativar (ou desativar) a aba Intervalo e vá até ela para definir a cláusula RANGE.</translation>
     </message>
     <message>
         <source>The new variable can be saved in the database, to be used later by other programs.
 Variables with no SAVE clause are temporary, and they will be available only during the program execution.
 Use the Save buttom to enable (or disable) the Save tab, to specify the saving parameters.
 The SAVE clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova variável pode ser gravada no banco de dados, para ser usada depois por outros programas.
+As variáveis sem cláusula SAVE são temporárias e só estarão disponíveis durante a execução do programa.
+Use o botão Salvar para ativar (ou desativar) a aba Salvar e indicar os parâmetros de gravação.
+A cláusula SAVE é opcional.</translation>
     </message>
     <message>
         <source>The Filter button enables (or disables) the Filter tab, where you can write a filter expression.
@@ -568,17 +583,23 @@ For example, PERSON.AGE &gt;= 15, which will filter person records with 15 years
 Only the cases (observations) that have values satisfying the filter expression will be used to create the new variable.
 Values outside the filter will be assigned to a &apos;not applicable&apos; value.
 The FILTER clause is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Filtro ativa (ou desativa) a aba Filtro, onde você pode escrever uma expressão de filtro.
+Por exemplo, PERSON.AGE &gt;= 15, que filtra os registros das pessoas com 15 anos ou mais.
+Somente os casos (observações) com valores que satisfazem a expressão de filtro serão usados para criar a nova variável.
+Os valores fora do filtro receberão um valor &apos;não aplicável&apos;.
+A cláusula FILTER é opcional.</translation>
     </message>
     <message>
         <source>The Advanced button enables (or disables) the Advanced tab.
 This tab contains several optional clauses that can be established for the new variable, such as the &apos;not applicable&apos; value, the &apos;missing&apos; value, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Avançado ativa (ou desativa) a aba Avançado.
+Esta aba contém várias cláusulas opcionais que podem ser definidas para a nova variável, como o valor &apos;não aplicável&apos;, o valor &apos;ausente&apos; etc.</translation>
     </message>
     <message>
         <source>The Documentation button enables (or disables) the Documentation tab.
 This tab is used to define a label for the variable, and its categories, each with a category code and a category label.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão Documentação ativa (ou desativa) a aba Documentação.
+Esta aba serve para definir um rótulo para a variável e para suas categorias, cada uma com um código e um rótulo de categoria.</translation>
     </message>
 </context>
 <context>
@@ -621,86 +642,86 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</source>
-        <translation type="unfinished"></translation>
+        <translation>O AS determina como a variável será derivada. Esta escolha é a parte mais importante de um DEFINE. Há vários métodos para criar uma variável; os mais comuns são RECODE, COUNT, EXPRESSION e SWITCH.</translation>
     </message>
     <message>
         <source>EXPRESSION - calculate an expression and assign its value to the new variable, for example, divide the number of persons in the household by the number of rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPRESSION - calcula uma expressão e atribui seu valor à nova variável, por exemplo, dividir o número de pessoas do domicílio pelo número de cômodos.</translation>
     </message>
     <message>
         <source>COUNT - count elements from a lower entity, for example, couting persons at the district level.</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT - conta os elementos de uma entidade inferior, por exemplo, contar as pessoas no nível do distrito.</translation>
     </message>
     <message>
         <source>SUM - sum the values of a variable from a lower entity, for example, the total income for all persons in the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>SUM - soma os valores de uma variável de uma entidade inferior, por exemplo, a renda total de todas as pessoas do domicílio.</translation>
     </message>
     <message>
         <source>RECODE - group values from the source variable, for example, define an age group.</source>
-        <translation type="unfinished"></translation>
+        <translation>RECODE - agrupa os valores da variável de origem, por exemplo, definir um grupo de idade.</translation>
     </message>
     <message>
         <source>SWITCH - when there is a need to use more than one source variable, for example, define number of years of study based on last education level and grade.</source>
-        <translation type="unfinished"></translation>
+        <translation>SWITCH - quando é preciso usar mais de uma variável de origem, por exemplo, definir o número de anos de estudo com base no último nível de ensino e na série.</translation>
     </message>
     <message>
         <source>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMBER - numera os elementos de uma entidade inferior, por exemplo, dar um número sequencial às pessoas de um domicílio ou numerar os domicílios do município.</translation>
     </message>
     <message>
         <source>MINIMUM - calculate the minimum value of a variable and store it in a higher entity, such as the minimum age of the persons in each household.</source>
-        <translation type="unfinished"></translation>
+        <translation>MINIMUM - calcula o valor mínimo de uma variável e o armazena em uma entidade superior, por exemplo, a idade mínima das pessoas de cada domicílio.</translation>
     </message>
     <message>
         <source>MAXIMUM - same as MINIMUM, but calculates the maximum instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAXIMUM - igual a MINIMUM, mas calcula o máximo.</translation>
     </message>
     <message>
         <source>AVERAGE - calculate the average of a variable and store it in a higher entity, such as the average income of the persons in each county.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE - calcula a média de uma variável e a armazena em uma entidade superior, por exemplo, a renda média das pessoas de cada município.</translation>
     </message>
     <message>
         <source>MEDIAN - same as AVERAGE, but calculates the median instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIAN - igual a AVERAGE, mas calcula a mediana.</translation>
     </message>
     <message>
         <source>SAMPLE - calculate a variable to be used as a sampling filter. The selection can be RANDOM (by chance) or SYSTEMATIC (one of every X cases).</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMPLE - calcula uma variável a ser usada como filtro de amostragem. A seleção pode ser RANDOM (aleatória) ou SYSTEMATIC (um a cada X casos).</translation>
     </message>
     <message>
         <source>RATIO - calculate an indicator at a higher entity level, with the percentage of the cases satisfying specific ranges of a variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>RATIO - calcula um indicador no nível de uma entidade superior, com o percentual dos casos que satisfazem intervalos específicos de uma variável.</translation>
     </message>
     <message>
         <source>FRACTION - calculate an indicator at a higher entity level, with the number of cases selected using the ranges of the numerator variable divided by the number of cases selected using the ranges of the denominator variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION - calcula um indicador no nível de uma entidade superior, com o número de casos selecionados pelos intervalos da variável do numerador dividido pelo número de casos selecionados pelos intervalos da variável do denominador.</translation>
     </message>
     <message>
         <source>INDICATOR - calculate an indicator at a higher entity level, with the number of cases selected using the numerator expression divided by the number of cases selected using the denominator expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>INDICATOR - calcula um indicador no nível de uma entidade superior, com o número de casos selecionados pela expressão do numerador dividido pelo número de casos selecionados pela expressão do denominador.</translation>
     </message>
     <message>
         <source>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao definir uma nova variável no banco de dados, a primeira coisa a fazer é decidir a qual entidade essa variável pertencerá. Use a seta para baixo da caixa de combinação para mostrar todas as entidades do banco de dados e clique no nome da entidade à qual deseja acrescentar a nova variável.</translation>
     </message>
     <message>
         <source>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis devem ter um tipo (TYPE), que define seu comportamento. Por padrão, as variáveis são INTEGER (numéricas), mas você pode mudar isso com a seta para baixo à direita da caixa de combinação. As variáveis REAL também são numéricas e são necessárias para armazenar valores com casas decimais. As variáveis STRING servem para armazenar valores alfanuméricos. As variáveis BOOL são usadas quando só podem receber os valores lógicos TRUE ou FALSE. </translation>
     </message>
     <message>
         <source>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </source>
-        <translation type="unfinished"></translation>
+        <translation>Toda variável deve ter um nome, que será seu identificador em todo o programa. O nome é formado por caracteres alfanuméricos (números e letras minúsculas ou maiúsculas), deve começar com uma letra e não pode ter espaços. O nome deve ser único na entidade, isto é, nenhuma outra variável pode ter o mesmo nome (ou alias). O nome não pode ser uma palavra reservada do sistema. </translation>
     </message>
 </context>
 <context>
     <name>DenominatorTab</name>
     <message>
         <source>Variable to be recoded for the DENOMINATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável a recodificar para a parte DENOMINATOR da FRACTION</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>denominador</translation>
     </message>
 </context>
 <context>
@@ -715,7 +736,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Save Dictionary</source>
-        <translation type="unfinished">Salvar dicionário</translation>
+        <translation>Salvar dicionário</translation>
     </message>
 </context>
 <context>
@@ -746,7 +767,11 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro %s ao enviar o evento</translation>
+    </message>
+    <message>
+        <source>VorX Dictionary (*.vxdb);;Vor7 Dictionary (*.dicx)</source>
+        <translation>Dicionário VorX (*.vxdb);;Dicionário Vor7 (*.dicx)</translation>
     </message>
 </context>
 <context>
@@ -783,7 +808,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     <name>DocumentationProTab</name>
     <message>
         <source>documentation file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de documentação</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -818,40 +843,43 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Variable description (free style)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição da variável (texto livre)</translation>
     </message>
     <message>
         <source>The Variable Label field is used to define a title or an explanation for the variable contents.
 It is optional, and a free text field, any combination of characters can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo Rótulo da variável serve para definir um título ou uma explicação do conteúdo da variável.
+É um campo opcional, de texto livre; qualquer combinação de caracteres pode ser usada.</translation>
     </message>
     <message>
         <source>Categoric variables can have codes and labels to define its categories.
 The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
 Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis categóricas podem ter códigos e rótulos que definem suas categorias.
+Os códigos (primeira coluna) são os valores que a variável pode assumir, e os rótulos (segunda coluna) são explicações (texto livre) do valor do código.
+Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elementos, remover elementos ou limpar a grade inteira.</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Found %1 coincidences</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocorrências encontradas</translation>
     </message>
 </context>
 <context>
     <name>EditorContextMenu</name>
     <message>
         <source>Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistentes</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistentes passo a passo</translation>
     </message>
     <message>
         <source>Edit Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar estilo</translation>
     </message>
     <message>
         <source>New</source>
@@ -867,7 +895,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -883,35 +911,35 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Toggle Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentar/descomentar</translation>
     </message>
     <message>
         <source>Compile block</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar o bloco</translation>
     </message>
     <message>
         <source>Run block</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o bloco</translation>
     </message>
     <message>
         <source>EXECUTE BlowUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir o EXECUTE</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Syntax clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda de sintaxe</translation>
     </message>
     <message>
         <source>Table</source>
@@ -923,11 +951,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de status</translation>
     </message>
     <message>
         <source>Output</source>
@@ -993,7 +1021,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <name>EntityPropertiesFrm</name>
     <message>
         <source>Properties of </source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades de </translation>
     </message>
     <message>
         <source>Label</source>
@@ -1057,7 +1085,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1073,45 +1101,45 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Entity definition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição da entidade foi modificada. Salvar as alterações?</translation>
     </message>
 </context>
 <context>
     <name>ExecuteAssistantWindow</name>
     <message>
         <source>EXECUTE Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente EXECUTE_</translation>
     </message>
     <message>
         <source>Program name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do programa está vazio</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de programa não existe</translation>
     </message>
 </context>
 <context>
     <name>ExecuteCentralWidget</name>
     <message>
         <source>Execute</source>
-        <translation type="unfinished">Execute</translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Choose a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um arquivo de programa</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>Remove the highlighted element from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista o elemento destacado</translation>
     </message>
     <message>
         <source>Clear all elements in the list</source>
@@ -1119,7 +1147,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe aqui as entidades e os códigos da seleção</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1127,11 +1155,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Program file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de programa não existe</translation>
     </message>
     <message>
         <source>VorX Command Set (*.spc)</source>
@@ -1139,22 +1167,22 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando EXECUTE serve para chamar outro programa e executá-lo, opcionalmente passando parâmetros ao programa chamado. Não há limite para o número de comandos EXECUTE em um programa. Em geral, é usado quando é preciso executar vários programas em sequência, por exemplo, para produzir um conjunto de tabulações de uma pesquisa.</translation>
     </message>
     <message>
         <source>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </source>
-        <translation type="unfinished"></translation>
+        <translation>Os parâmetros passados ao programa chamado são formados por um nome e um valor. O nome do parâmetro é um identificador (uma sequência alfanumérica de qualquer tamanho que começa com uma letra, sem espaços). O nome do parâmetro deve existir no programa chamado, escrito exatamente como no comando EXECUTE, na forma ${NAME}, para que o VORTAB o reconheça como parâmetro. Por exemplo, o parâmetro AREA do comando EXECUTE deve ter um correspondente ${AREA} no programa chamado. O valor do parâmetro pode ser qualquer coisa, em geral um número ou um texto. Na execução, o VORTAB carrega o programa chamado, substitui todos os parâmetros pelos respectivos valores e então executa o programa. Não há limite para o número de parâmetros passados ao programa chamado. </translation>
     </message>
 </context>
 <context>
     <name>ExecuteCommandText</name>
     <message>
         <source>There is a syntaxis error in the command. Please verify the execute command structur</source>
-        <translation type="unfinished"></translation>
+        <translation>Há um erro de sintaxe no comando. Por favor, verifique a estrutura do comando EXECUTE</translation>
     </message>
     <message>
         <source>There is a syntaxis error in the param [%1]. Please verify the param structur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há um erro de sintaxe no parâmetro [%1]. Por favor, verifique a estrutura do parâmetro.</translation>
     </message>
     <message>
         <source>The text [ %1 ] cannot be written in the command</source>
@@ -1232,7 +1260,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Import Map clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar mapa clicado - Em construção</translation>
     </message>
     <message>
         <source>Map Composition</source>
@@ -1244,7 +1272,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estilo de tabela clicado - Em construção</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -1252,7 +1280,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Open Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir estilo de gráfico clicado - Em construção</translation>
     </message>
 </context>
 <context>
@@ -1271,33 +1299,33 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode escrever uma expressão digitando-a diretamente no campo ou usando o dicionário e o editor de comandos para arrastar e soltar nomes de variáveis. Também pode chamar o construtor de expressões para ajudá-lo, clicando no botão dele acima da expressão. Ou ainda combinar as duas técnicas: primeiro escrever parte do código e depois chamar o construtor, ou o contrário, chamar o construtor com uma expressão vazia e depois terminar a expressão você mesmo.</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </source>
-        <translation type="unfinished"></translation>
+        <translation>O construtor de expressões pode ajudá-lo a escrever qualquer expressão. Ele abre a janela do construtor de expressões, onde você pode escrever uma expressão usando principalmente o mouse, apontando e clicando. </translation>
     </message>
 </context>
 <context>
     <name>FeatureTable</name>
     <message>
         <source>Total Records: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de registros: </translation>
     </message>
     <message>
         <source>Fields: </source>
-        <translation type="unfinished"></translation>
+        <translation>Campos: </translation>
     </message>
 </context>
 <context>
     <name>FilePageActions</name>
     <message>
         <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Abrir - Estilos de tabela - clicado - Em construção</translation>
     </message>
     <message>
         <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Abrir - Estilos de gráfico - clicado - Em construção</translation>
     </message>
     <message>
         <source>Open Program </source>
@@ -1401,7 +1429,9 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <source>You can write a filter expression typing it directly in the field, using the dictionary and the command editor to drag and drop variable names.
 Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
 You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode escrever uma expressão de filtro digitando-a diretamente no campo, usando o dicionário e o editor de comandos para arrastar e soltar nomes de variáveis.
+Também pode chamar o construtor de expressões para ajudá-lo, clicando no botão dele acima da expressão.
+Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caixa de combinação abaixo. </translation>
     </message>
 </context>
 <context>
@@ -1412,11 +1442,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filtro</translation>
     </message>
     <message>
         <source>Label (free text) and expression of filters to be associated with the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo (texto livre) e expressão dos filtros a associar ao projeto</translation>
     </message>
     <message>
         <source>Reference</source>
@@ -1424,23 +1454,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão</translation>
     </message>
     <message>
         <source>Use Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o filtro padrão</translation>
     </message>
     <message>
         <source>Use the default Filter when calling a new program or the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o filtro padrão ao chamar um novo programa ou os indicadores fáceis</translation>
     </message>
     <message>
         <source>Default Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro padrão</translation>
     </message>
     <message>
         <source>Filter to be used in a new program or in the Easies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro a usar em um novo programa ou nos indicadores fáceis</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -1451,47 +1481,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>FindDialog</name>
     <message>
         <source>Find what:    </source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar:    </translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir por:</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar a próxima</translation>
     </message>
     <message>
         <source>Find all</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar todas</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir todas</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferenciar maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>Whole words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras inteiras</translation>
     </message>
     <message>
         <source>Find and Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar e substituir</translation>
     </message>
     <message>
         <source>Empty Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo vazio</translation>
     </message>
     <message>
         <source>Please enter a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, digite o texto a procurar.</translation>
     </message>
 </context>
 <context>
@@ -1510,11 +1540,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>FRACTION-NUMERATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-NUMERATOR</translation>
     </message>
     <message>
         <source>FRACTION-DENOMINATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>FRACTION-DENOMINATOR</translation>
     </message>
 </context>
 <context>
@@ -1540,177 +1570,177 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GeneralTab</name>
     <message>
         <source>Project Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação do projeto</translation>
     </message>
     <message>
         <source>Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do projeto</translation>
     </message>
     <message>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicionário</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado em:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo:</translation>
     </message>
     <message>
         <source>Updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado em:</translation>
     </message>
     <message>
         <source>Project name, no intervening blanks or special characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto, sem espaços nem caracteres especiais</translation>
     </message>
     <message>
         <source>Author&apos;s name, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do autor, texto livre</translation>
     </message>
     <message>
         <source>Date when the project was created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação do projeto</translation>
     </message>
     <message>
         <source>Project label, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo do projeto, texto livre</translation>
     </message>
     <message>
         <source>The last date when the project was updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da última atualização do projeto</translation>
     </message>
     <message>
         <source>Working Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de trabalho:</translation>
     </message>
     <message>
         <source>Directory where the temporary files used by the system will be stored, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório onde ficam os arquivos temporários usados pelo sistema; digite-o ou use o botão de localizar à direita</translation>
     </message>
     <message>
         <source>Results Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório de resultados:</translation>
     </message>
     <message>
         <source>Default directory for all the system outputs, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório padrão de todas as saídas do sistema; digite-o ou use o botão de localizar à direita</translation>
     </message>
     <message>
         <source>Locate the Project Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar o diretório de trabalho do projeto</translation>
     </message>
     <message>
         <source>Locate the Project Result Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar o diretório de resultados do projeto</translation>
     </message>
     <message>
         <source>Dictionary Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do dicionário:</translation>
     </message>
     <message>
         <source>VorX dictionary fullname attached to the project, type it or use the locate button at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome completo do dicionário VorX associado ao projeto; digite-o ou use o botão de localizar à direita</translation>
     </message>
     <message>
         <source>Locate the Project Dictionary Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar o diretório do dicionário do projeto</translation>
     </message>
     <message>
         <source>Dictionary Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo do dicionário:</translation>
     </message>
     <message>
         <source>Label of the VorX Dictionary attached to the project, free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo do dicionário VorX associado ao projeto, texto livre</translation>
     </message>
     <message>
         <source>Get Working Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter o diretório de trabalho</translation>
     </message>
     <message>
         <source>Select Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o dicionário</translation>
     </message>
     <message>
         <source>Working directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório de trabalho não existe</translation>
     </message>
     <message>
         <source>Results directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório de resultados não existe</translation>
     </message>
     <message>
         <source>Dictionary file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dicionário não existe</translation>
     </message>
     <message>
         <source>Project name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do projeto não pode estar vazio</translation>
     </message>
     <message>
         <source>Dictionary filename must be informed</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo de dicionário deve ser informado</translation>
     </message>
     <message>
         <source>Dictionary file is an empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de dicionário está vazio</translation>
     </message>
     <message>
         <source>Working directory cannot be empty for standard project</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório de trabalho não pode estar vazio em um projeto padrão</translation>
     </message>
 </context>
 <context>
     <name>GotoDialog</name>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Linha: </translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Must enter a line number.</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso informar um número de linha.</translation>
     </message>
 </context>
 <context>
     <name>GraphStyleTab</name>
     <message>
         <source>graph style file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de estilo de gráfico</translation>
     </message>
     <message>
         <source>Use Default Graph Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o estilo de gráfico padrão</translation>
     </message>
     <message>
         <source>Use the graph style default when producing a graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o estilo de gráfico padrão ao produzir um gráfico</translation>
     </message>
     <message>
         <source>Graph Style Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de gráfico padrão</translation>
     </message>
     <message>
         <source>Graph Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1751,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NEW Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVO estilo de gráfico clicado - Em construção</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1729,18 +1759,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>ABRIR estilo de gráfico clicado - Em construção</translation>
     </message>
 </context>
 <context>
     <name>GraphicBuilder</name>
     <message>
         <source>Frecuency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished">Média</translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -1752,19 +1782,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Mediam</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
     <message>
         <source> by </source>
-        <translation type="unfinished"></translation>
+        <translation> por </translation>
     </message>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de casos</translation>
     </message>
 </context>
 <context>
@@ -1789,12 +1819,44 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Images (*.png)</source>
         <translation>Imagens (*.png)</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue Cerulean</source>
+        <translation>Azul-celeste</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Brown Sand</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Blue NCS</source>
+        <translation>Azul NCS</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Blue Icy</source>
+        <translation>Azul gelo</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
 </context>
 <context>
     <name>GraphicsDirector</name>
     <message>
         <source>Nothing to draw: no numeric values to chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a desenhar: não há valores numéricos para o gráfico</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2112,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>VorXProcess version: %1</source>
+        <translation>Versão do VorXProcess: %1</translation>
+    </message>
 </context>
 <context>
     <name>IndicatorTab</name>
@@ -2087,7 +2153,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -2103,19 +2169,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir uma nova variável como indicador INDICATOR, é preciso construir a expressão que será usada como filtro do %1. Você pode escrever uma expressão digitando-a diretamente no campo ou usando o dicionário e o editor de comandos para arrastar e soltar nomes de variáveis. Também pode chamar o construtor de expressões para ajudá-lo, clicando no botão dele acima da expressão. Ou ainda combinar as duas técnicas: primeiro escrever parte do código e depois chamar o construtor, ou o contrário, chamar o construtor com uma expressão vazia e depois terminar a expressão.</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numerador</translation>
     </message>
     <message>
         <source>denominator</source>
-        <translation type="unfinished"></translation>
+        <translation>denominador</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>O construtor de expressões pode ajudá-lo a escrever qualquer expressão. Ele abre a janela do construtor de expressões, onde você pode escrever uma expressão usando principalmente o mouse, apontando e clicando.</translation>
     </message>
 </context>
 <context>
@@ -2130,35 +2196,35 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Code Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de código: </translation>
     </message>
     <message>
         <source>Entity cannot be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade não pode ser selecionada</translation>
     </message>
     <message>
         <source>Label Variable: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de rótulo: </translation>
     </message>
     <message>
         <source>Entity has not Label Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade não tem variável de rótulo</translation>
     </message>
     <message>
         <source>Automatic weight variable [</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de ponderação automática [</translation>
     </message>
     <message>
         <source>No automatic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ponderação automática</translation>
     </message>
     <message>
         <source>Virtual Entity - Mother is </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade virtual - a entidade mãe é </translation>
     </message>
     <message>
         <source>Number of Elements: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos: </translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2166,11 +2232,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>NotApp</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aplic.</translation>
     </message>
     <message>
         <source>Variable Properties</source>
@@ -2182,7 +2248,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Selected Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade selecionada</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2190,15 +2256,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos</translation>
     </message>
     <message>
         <source>Expand Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações expandidas</translation>
     </message>
     <message>
         <source>Properties Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentação das propriedades</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -2206,54 +2272,61 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
 </context>
 <context>
+    <name>LayerCollection</name>
+    <message>
+        <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
+        <translation>    Registros atingidos: %1    Registros no total: %2    Percentual atingido: %3%    Campos: %4</translation>
+    </message>
+</context>
+<context>
     <name>LayerMapContextMenu</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Seleção</translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar camada</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover camada</translation>
     </message>
     <message>
         <source>Extend map to full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o mapa inteiro</translation>
     </message>
     <message>
         <source>Open Attribute Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a tabela de atributos</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>Unselection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a seleção</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise do Vortab</translation>
     </message>
     <message>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da camada</translation>
     </message>
     <message>
         <source>Export to MapServer Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para definição do MapServer</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do mapa</translation>
     </message>
 </context>
 <context>
@@ -2285,10 +2358,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Janela principal</translation>
-    </message>
     <message>
         <source> Home </source>
         <translation> Início </translation>
@@ -2339,7 +2408,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro %s ao enviar o evento</translation>
     </message>
     <message>
         <source>Save Dictionary</source>
@@ -2370,47 +2439,47 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Shape name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do shapefile:</translation>
     </message>
     <message>
         <source>Projection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeção:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Layer Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão da camada</translation>
     </message>
     <message>
         <source>xMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMín:</translation>
     </message>
     <message>
         <source>xMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>xMáx:</translation>
     </message>
     <message>
         <source>yMin:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMín:</translation>
     </message>
     <message>
         <source>yMax:</source>
-        <translation type="unfinished"></translation>
+        <translation>yMáx:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Label features using</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotular as feições com</translation>
     </message>
     <message>
         <source>General</source>
@@ -2418,37 +2487,37 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>En construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Em construção</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Properties of the layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da camada</translation>
     </message>
     <message>
         <source>Funcionalidad en Construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionalidade em construção</translation>
     </message>
 </context>
 <context>
     <name>MappingData</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados</translation>
     </message>
 </context>
 <context>
     <name>MapsTab</name>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>mapa</translation>
     </message>
     <message>
         <source>Map Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretórios de mapas</translation>
     </message>
 </context>
 <context>
@@ -2469,7 +2538,23 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>MetricReporter</name>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Words: </source>
+        <translation>Palavras: </translation>
+    </message>
+    <message>
+        <source>Chars: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation>Linha: </translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation>Coluna: </translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2595,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Table Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tabela clicado - Em construção</translation>
     </message>
     <message>
         <source>Graph Style</source>
@@ -2518,7 +2603,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graph Style clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de gráfico clicado - Em construção</translation>
     </message>
 </context>
 <context>
@@ -2531,6 +2616,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Standard</source>
         <translation>Padrão</translation>
     </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistente</translation>
+    </message>
 </context>
 <context>
     <name>NumberTab</name>
@@ -2540,18 +2629,18 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a entidade que serve de base para a numeração. Para cada elemento desta entidade, a numeração recomeça em um. Para cada elemento da entidade definida, o número aumenta em um, e o resultado é armazenado na variável definida. Esta entidade deve estar em um nível superior ao da variável definida. Por exemplo, se quiser numerar as pessoas de um município, PERSON é a entidade da variável definida e COUNTY é a entidade base.</translation>
     </message>
 </context>
 <context>
     <name>NumeratorTab</name>
     <message>
         <source>Variable to be recoded for the NUMERATOR part of the FRACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável a recodificar para a parte NUMERATOR da FRACTION</translation>
     </message>
     <message>
         <source>numerator</source>
-        <translation type="unfinished"></translation>
+        <translation>numerador</translation>
     </message>
 </context>
 <context>
@@ -2574,11 +2663,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>You can choose the number of decimals to be presented in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode escolher o número de decimais apresentados na tabela.</translation>
     </message>
     <message>
         <source>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ficar em branco, o sistema usa o padrão definido no comando RUNDEF ou nas Preferências (nesta ordem).</translation>
     </message>
 </context>
 <context>
@@ -2648,7 +2737,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ProcessGraphics</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Main Window</source>
@@ -3165,6 +3254,14 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Seleccione al menos una tabla para exportar</source>
         <translation>Selecione pelo menos uma tabela para exportar</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Banco de dados</translation>
+    </message>
 </context>
 <context>
     <name>ProgramRun</name>
@@ -3360,7 +3457,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>PyramidGraphicBuilder</name>
     <message>
         <source># Cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de casos</translation>
     </message>
 </context>
 <context>
@@ -3382,31 +3479,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QAction</name>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished">Gráficos</translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linhas</translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished">Barras</translation>
+        <translation>Barras</translation>
     </message>
     <message>
         <source>Horizontal Bar</source>
-        <translation type="unfinished">Barras horizontais</translation>
+        <translation>Barras horizontais</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished">Pizza</translation>
+        <translation>Pizza</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished">Pirâmide</translation>
+        <translation>Pirâmide</translation>
     </message>
     <message>
         <source>Stacked Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras empilhadas</translation>
     </message>
 </context>
 <context>
@@ -3420,15 +3517,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>QObject</name>
     <message>
         <source>Gini Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de Gini</translation>
     </message>
     <message>
         <source>AreaList</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de áreas</translation>
     </message>
     <message>
         <source>Tablelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tabelas</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -3447,7 +3544,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis numéricas precisam de um intervalo que defina o alcance de seus valores. Pode ser um único intervalo, por exemplo, 0-9, ou uma definição com vários intervalos (quantos forem necessários). Cada linha da grade é um elemento de intervalo. Você pode adicionar, remover ou limpar a grade de intervalos inteira.</translation>
     </message>
 </context>
 <context>
@@ -3506,11 +3603,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir uma nova variável como indicador FRACTION, é preciso informar o nome da variável de origem cujas categorias serão filtradas para o %1. Você pode digitar o nome da variável diretamente neste campo ou arrastar e soltar o nome da variável a partir do dicionário. Se a variável de origem tiver sido definida antes no programa, você pode arrastar e soltar seu nome a partir do programa ou copiá-lo (Ctrl-C) e colá-lo (Ctrl-V).</translation>
     </message>
     <message>
         <source>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O indicador FRACTION precisa de um intervalo que defina o alcance dos elementos a contar no %1. Pode ser um único intervalo, por exemplo, 0-9, ou uma definição com vários intervalos (quantos forem necessários). Cada linha da grade é um elemento de intervalo. Você pode adicionar, remover ou limpar a grade de intervalos inteira. Os valores do intervalo podem ser inclusivos (usando os parênteses () como separadores) ou exclusivos (usando os colchetes [] como separadores). Esses separadores podem ser indicados diretamente nas colunas de início e fim da grade, ou você pode usar a caixa de combinação para defini-los.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3518,19 +3615,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Variable to be recoded for the RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável a recodificar para a RATIO</translation>
     </message>
     <message>
         <source>Write the lowest limit in the range </source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva o limite inferior do intervalo </translation>
     </message>
     <message>
         <source>Write the highest limit in the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva o limite superior do intervalo</translation>
     </message>
     <message>
         <source>Minimum and Maximum range values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores mínimo e máximo do intervalo</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3550,15 +3647,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para definir uma nova variável como indicador RATIO, é preciso informar o nome da variável de origem cujas categorias serão filtradas. Você pode digitar o nome da variável diretamente neste campo ou arrastar e soltar o nome da variável a partir do dicionário. Se a variável de origem tiver sido definida antes no programa, você pode arrastar e soltar seu nome a partir do programa ou copiá-lo (Ctrl-C) e colá-lo (Ctrl-V).</translation>
     </message>
     <message>
         <source>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O indicador RATIO precisa de um intervalo que defina o alcance dos elementos a contar no numerador. Pode ser um único intervalo, por exemplo, 0-9, ou uma definição com vários intervalos (quantos forem necessários). Cada linha da grade é um elemento de intervalo. Você pode adicionar, remover ou limpar a grade de intervalos inteira. Os valores do intervalo podem ser inclusivos (usando os parênteses () como separadores) ou exclusivos (usando os colchetes [] como separadores). Esses separadores podem ser indicados diretamente nas colunas de início e fim da grade, ou você pode usar a caixa de combinação para defini-los.</translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Os botões LOWEST e HIGHEST servem para definir os valores mínimo e máximo de um intervalo. Ao clicar neles, o menor ou o maior valor é atribuído ao intervalo onde está o cursor. LOWEST é para o valor inicial do intervalo e HIGHEST para o valor final. Os valores mínimo e máximo reais dependem de a variável ser INTEGER ou REAL. </translation>
     </message>
 </context>
 <context>
@@ -3636,19 +3733,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Insert LOWEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir o código LOWEST no elemento da lista</translation>
     </message>
     <message>
         <source>Insert HIGHEST code in the list element</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir o código HIGHEST no elemento da lista</translation>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores do intervalo escritos no formato min_val, max_val e to_val, ou uma lista de valores a recodificar em to_val</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3657,7 +3754,8 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source> in the [RECODE] expression
 </source>
-        <translation type="unfinished"></translation>
+        <translation> na expressão [RECODE]
+</translation>
     </message>
     <message>
         <source>It is expected a variable from entities over [ %1 ]</source>
@@ -3673,34 +3771,34 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Para recodificar uma variável em grupos de categorias, é preciso informar o nome da variável de origem a recodificar. Você pode digitar o nome da variável diretamente neste campo ou arrastar e soltar o nome da variável a partir do dicionário. Se a variável de origem tiver sido definida antes no programa, você pode arrastar e soltar seu nome a partir do editor de comandos ou copiá-lo (Ctrl-C) e colá-lo (Ctrl-V). </translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation type="unfinished"></translation>
+        <translation>Os botões LOWEST e HIGHEST servem para definir os valores mínimo e máximo de um intervalo. Ao clicar neles, o menor ou o maior valor é atribuído ao intervalo onde está o cursor. LOWEST é para o valor inicial do intervalo e HIGHEST para o valor final. Os valores mínimo e máximo reais dependem de a variável ser INTEGER ou REAL. </translation>
     </message>
     <message>
         <source>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </source>
-        <translation type="unfinished"></translation>
+        <translation>O botão ELSE serve para definir um valor para a nova variável definida quando o valor recebido não satisfaz nenhum dos intervalos de recodificação. Ao clicar nele, abre-se um campo de edição para você informar o valor ELSE. Se nenhum valor ELSE for informado, os valores recebidos que não satisfazem nenhum intervalo de recodificação são atribuídos como estão à variável definida. O valor ELSE deve ser um número inteiro positivo, ou uma das palavras TRUE ou FALSE se a variável recodificada for BOOL. </translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>VorX Dictionary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de dicionário do VorX</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados</translation>
     </message>
     <message>
         <source>Geographic Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área geográfica</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3736,15 +3834,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Crosstab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela cruzada</translation>
     </message>
     <message>
         <source>of </source>
-        <translation type="unfinished"></translation>
+        <translation>de </translation>
     </message>
     <message>
         <source>by </source>
-        <translation type="unfinished"></translation>
+        <translation>por </translation>
     </message>
 </context>
 <context>
@@ -3766,15 +3864,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTreeViewContextMenu</name>
     <message>
         <source>Exportar Selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar seleção</translation>
     </message>
     <message>
         <source>Seleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Deseleccionar Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Map</source>
@@ -3782,7 +3880,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>CSV</source>
@@ -3809,26 +3907,26 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RundefAssistantWindow</name>
     <message>
         <source>RUNDEF Assistant_</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente RUNDEF_</translation>
     </message>
 </context>
 <context>
     <name>RundefCentralWidget</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>RUNDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF</translation>
     </message>
     <message>
         <source>Selection inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção em linha</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Styles</source>
@@ -3836,11 +3934,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, para definir o nome do programa. Uma sequência alfanumérica que começa com uma letra, sem espaços </translation>
     </message>
     <message>
         <source>my_program</source>
-        <translation type="unfinished"></translation>
+        <translation>meu_programa</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3848,11 +3946,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional, to define a program title. Free text </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, para definir o título do programa. Texto livre </translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Choose one of the available selection files in the list</source>
@@ -3860,15 +3958,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Choose a selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um arquivo de seleção</translation>
     </message>
     <message>
         <source>Delete the selection file and select ALL cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o arquivo de seleção e selecionar TODOS os casos</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished">Seleção</translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Label</source>
@@ -3876,19 +3974,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Label for the geographical selection file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo do arquivo de seleção geográfica</translation>
     </message>
     <message>
         <source>Label for the filter expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo da expressão de filtro</translation>
     </message>
     <message>
         <source>Pre-defined filter expressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressões de filtro predefinidas</translation>
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe aqui as entidades e os códigos da seleção</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3900,19 +3998,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades</translation>
     </message>
     <message>
         <source>Code Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do código:</translation>
     </message>
     <message>
         <source>Indicates the size of the composite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica o tamanho do código composto</translation>
     </message>
     <message>
         <source>Add an element in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um elemento à lista</translation>
     </message>
     <message>
         <source>Remove the selected element from the list</source>
@@ -3924,7 +4022,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of decimals to be used in the whole program. The default is stablished in preferences </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimais usados em todo o programa. O padrão é definido nas Preferências </translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -3932,7 +4030,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dictionary filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo de dicionário</translation>
     </message>
     <message>
         <source>Choose a table style file</source>
@@ -3940,7 +4038,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the table style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o arquivo de estilo de tabela</translation>
     </message>
     <message>
         <source>Choose a graph style file</source>
@@ -3948,7 +4046,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the graph style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o arquivo de estilo de gráfico</translation>
     </message>
     <message>
         <source>Choose a map style file</source>
@@ -3956,31 +4054,31 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the map style file entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o arquivo de estilo de mapa</translation>
     </message>
     <message>
         <source>Composition file to be used as the table style for all the tables in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de composição a ser usado como estilo de todas as tabelas do programa</translation>
     </message>
     <message>
         <source>Composition file to be used as the graph style for all the table graphs in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de composição a ser usado como estilo de todos os gráficos de tabelas do programa</translation>
     </message>
     <message>
         <source>Composition file to be used as the map style for all the table maps in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de composição a ser usado como estilo de todos os mapas de tabelas do programa</translation>
     </message>
     <message>
         <source>The input [%1] table style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de tabela informado [%1] não existe</translation>
     </message>
     <message>
         <source>The input [%1] graph style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de gráfico informado [%1] não existe</translation>
     </message>
     <message>
         <source>The input [%1] map style file does not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de mapa informado [%1] não existe</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
@@ -3996,11 +4094,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF é um comando opcional que define as condições e as opções gerais do ambiente do programa. Se existir, deve ser único e ser o primeiro comando do programa (só comentários podem vir antes do RUNDEF). Como o próprio comando é opcional, todas as suas cláusulas também são opcionais.</translation>
     </message>
     <message>
         <source>Name - to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome - para definir o nome do programa. Uma sequência alfanumérica que começa com uma letra, sem espaços.</translation>
     </message>
     <message>
         <source>Selection - to specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4012,7 +4110,15 @@ Each line in the grid will be an element of the selection. It can be a single el
 Then, define the element code, which has to have the same number of positions as the code of the entity.
  For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
  If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção - para indicar a seleção geográfica que define a área do banco de dados à qual o programa será aplicado.
+O padrão é TODO o banco de dados. Na caixa de combinação, o programa mostra todos os arquivos de seleção registrados no projeto.
+Se nenhum deles servir, você pode construir uma seleção simples com a opção INLINE SELECTION ou procurar um arquivo de seleção com o botão de navegação à direita da caixa de combinação.
+Construir uma INLINE SELECTION - Depois de escolher esta opção, vá para a aba INLINE SELECTION.
+Cada linha da grade será um elemento da seleção. Pode ser um único elemento ou ser composto de vários elementos. Um elemento tem o nome de uma entidade, um código (e, opcionalmente, um rótulo).
+Para criar um elemento, use a caixa de combinação de entidades para escolher a entidade desejada e depois arraste e solte o nome dela na linha do elemento.
+Em seguida, defina o código do elemento, que deve ter o mesmo número de posições que o código da entidade.
+Por exemplo, se estiver definindo um COUNTY no banco de dados ZERV, informe 5 para o primeiro município, 6 para o segundo município etc.
+Se quiser selecionar um DISTRICT, deve indicar o código completo, composto do código do município e do código do distrito, como 503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4020,31 +4126,35 @@ There are three ways to establish a Filter expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression builder using the button at the right side of the Filter field;
 3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - para definir uma expressão lógica que será usada como filtro para o programa escolher os registros do banco de dados a processar. Se o resultado da expressão for TRUE, o registro será processado.
+Há três maneiras de definir uma expressão de filtro:
+1. Escrever a expressão diretamente no campo (você pode arrastar e soltar nomes de variáveis a partir do dicionário);
+2. Chamar o construtor de expressões com o botão à direita do campo Filtro;
+3. Usar uma das expressões FILTER do projeto (escolha a expressão na caixa de combinação abaixo do campo Filtro).</translation>
     </message>
     <message>
         <source>Decimals - number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimais - número de casas decimais usadas por todos os comandos de tabela. O padrão é definido nas Preferências.</translation>
     </message>
     <message>
         <source>No automatic weight - to override the usage of the automatic weight established in Preferences, for all the program calculations. For databases storing sample surveys, the weighting factor can be determined for each entity, and the program uses this weight when doing the table calculations. This option forces the program to do the calculations not using the weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ponderação automática - para desativar o uso da ponderação automática definida nas Preferências em todos os cálculos do programa. Nos bancos de dados de pesquisas amostrais, o fator de ponderação pode ser determinado para cada entidade, e o programa usa essa ponderação nos cálculos das tabelas. Esta opção obriga o programa a fazer os cálculos sem usar as ponderações.</translation>
     </message>
     <message>
         <source>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderação automática - para forçar o uso da ponderação automática, mesmo que ela não esteja definida nas Preferências.</translation>
     </message>
     <message>
         <source>Table style file - sets the style for the presentation of all the tables in the program. It defines elements such as footnotes, the placement of totals, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de estilo de tabela - define o estilo de apresentação de todas as tabelas do programa. Define elementos como as notas de rodapé, a posição dos totais etc.</translation>
     </message>
     <message>
         <source>Graph style file - sets the style for the presentation of all the table graphs in the program. It defines elements such as the graph type, the color scheme, two or three dimensions, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de estilo de gráfico - define o estilo de apresentação de todos os gráficos de tabelas do programa. Define elementos como o tipo de gráfico, o esquema de cores, duas ou três dimensões etc.</translation>
     </message>
     <message>
         <source>Map style file - sets the style for the presentation of all the table maps in the program. It defines elements such as legends, north arrow, coloring, line widths, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de estilo de mapa - define o estilo de apresentação de todos os mapas de tabelas do programa. Define elementos como as legendas, a seta do norte, as cores, as espessuras das linhas etc.</translation>
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).
@@ -4052,11 +4162,15 @@ There are three ways to establish a Filter expression:
 As the command itself is optional, all its clauses are also optional.
 
 This field is used to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>RUNDEF é um comando opcional que define as condições e as opções gerais do ambiente do programa. Se existir, deve ser único e ser o primeiro comando do programa (só comentários podem vir antes do RUNDEF).
+
+Como o próprio comando é opcional, todas as suas cláusulas também são opcionais.
+
+Este campo serve para definir o nome do programa. Uma sequência alfanumérica que começa com uma letra, sem espaços.</translation>
     </message>
     <message>
         <source>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título do RUNDEF é opcional e tem formato de texto livre. Pode ser útil para encontrar um programa em um diretório cheio, já que é mostrado no explorador do VorX.</translation>
     </message>
     <message>
         <source>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4069,7 +4183,16 @@ It can be a single element, or composed of several elements. An element has the 
 To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
 For example, if you are defining a COUNTY in the ZERV database, you should state 05 for the first county, 06 for the second county, etc.
 If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTION - Para indicar a seleção geográfica que define a área do banco de dados à qual o programa será aplicado.
+
+O padrão é TODO o banco de dados.
+Na caixa de combinação, o programa mostra todos os arquivos de seleção registrados no projeto. Se nenhum deles servir, você pode construir uma seleção simples com a opção INLINE SELECTION ou procurar um arquivo de seleção com o botão de navegação à direita da caixa de combinação.
+
+Construir uma INLINE SELECTION - Depois de escolher esta opção, vá para a aba INLINE SELECTION. Cada linha da grade será um elemento da seleção.
+Pode ser um único elemento ou ser composto de vários elementos. Um elemento tem o nome de uma entidade e um código.
+Para criar um elemento, use a caixa de combinação de entidades para escolher a entidade desejada e depois arraste e solte o nome dela na linha do elemento. Em seguida, defina o código do elemento, que deve ter o mesmo número de posições que o código da entidade.
+Por exemplo, se estiver definindo um COUNTY no banco de dados ZERV, informe 05 para o primeiro município, 06 para o segundo município etc.
+Se quiser selecionar um DISTRICT, deve indicar o código completo, composto do código do município e do código do distrito, como 0503.</translation>
     </message>
     <message>
         <source>FILTER - to define a logical expression that will be used as a filter for the program to choose the database records for processing. If the expression result is TRUE, the record will be processed.
@@ -4077,31 +4200,35 @@ There are three ways to establish a FILTER expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression Builder using the button at the right side of the Filter field;
 3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER - para definir uma expressão lógica que será usada como filtro para o programa escolher os registros do banco de dados a processar. Se o resultado da expressão for TRUE, o registro será processado.
+Há três maneiras de definir uma expressão FILTER:
+1. Escrever a expressão diretamente no campo (você pode arrastar e soltar nomes de variáveis a partir do dicionário);
+2. Chamar o construtor de expressões com o botão à direita do campo Filtro;
+3. Usar uma das expressões FILTER predefinidas do projeto (escolha a expressão na caixa de combinação abaixo do campo Filtro).</translation>
     </message>
     <message>
         <source>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui você pode escolher qualquer uma das expressões de filtro predefinidas no projeto. Se achar que vai usar uma expressão com muita frequência, use o menu principal para mostrar o projeto e acrescente a expressão lá. Depois disso, a expressão estará disponível sempre que você precisar de um filtro. </translation>
     </message>
     <message>
         <source>The Filter Label is optional, it is used to describe the filter expression, and to be displayed in the table outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O rótulo do filtro é opcional; serve para descrever a expressão de filtro e é exibido nas saídas das tabelas.</translation>
     </message>
     <message>
         <source>Number of decimal places to be used by all table commands. The default is established in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casas decimais usadas por todos os comandos de tabela. O padrão é definido nas Preferências.</translation>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de tabela é opcional; define como as tabelas do programa serão formatadas.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de gráfico é opcional; define como os gráficos de tabelas do programa serão formatados.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de mapa é opcional; define como os mapas de tabelas do programa serão formatados.</translation>
     </message>
     <message>
         <source>This combobox is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
@@ -4110,7 +4237,12 @@ Do not forget to use the entity complete code, padded with left zeros if needed.
 For example, the complete code for the district 03 of county 5 is 503.
 You can do that as many times as you need to build the geographic selection filter.
 You can combine different entity levels, for example, selecting a whole county and a district of another county. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta caixa de combinação serve para você escolher a entidade que deseja usar na seleção em linha e arrastá-la para a lista em linha.
+Depois disso, informe o código da entidade na lista.
+Não se esqueça de usar o código completo da entidade, completado com zeros à esquerda se necessário.
+Por exemplo, o código completo do distrito 03 do município 5 é 503.
+Você pode fazer isso quantas vezes for necessário para construir o filtro de seleção geográfica.
+Você pode combinar níveis de entidade diferentes, por exemplo, selecionar um município inteiro e um distrito de outro município. </translation>
     </message>
     <message>
         <source>The INLINE selection is an optional parameter that might be used to build a very fast geographical selection in the database.
@@ -4120,7 +4252,13 @@ The element code is the compounded code of the element entity, that is, the full
 The entity code itself does not identify uniquely the area, unless the entity is the first in the database hierarchy.
 The code has to have the exact number of characters of the compounded code.
 For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </source>
-        <translation type="unfinished"></translation>
+        <translation>A seleção INLINE é um parâmetro opcional que pode ser usado para construir muito rapidamente uma seleção geográfica no banco de dados.
+Cada elemento representa uma área do banco de dados. O elemento tem uma entidade, um código e, opcionalmente, um rótulo.
+A entidade pode ser definida diretamente, escrevendo seu nome na primeira coluna da lista de elementos, ou arrastando e soltando o nome da entidade a partir da caixa de combinação Entidades, à direita da lista de elementos.
+O código do elemento é o código composto da entidade do elemento, isto é, o código completo do elemento, uma combinação do código da entidade com os códigos dos elementos das entidades mães.
+O código da entidade por si só não identifica a área de forma única, a menos que a entidade seja a primeira da hierarquia do banco de dados.
+O código deve ter exatamente o número de caracteres do código composto.
+Por exemplo, o código composto da entidade DISTRICT tem 3 caracteres (1 da entidade mãe, que é COUNTY, e 2 do próprio distrito). </translation>
     </message>
 </context>
 <context>
@@ -4166,11 +4304,11 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</source>
-        <translation type="unfinished"></translation>
+        <translation>Na seleção RANDOM, este número é o limite superior para o sistema gerar o número aleatório. Por exemplo, com RANDOM 30 e a variável definida no nível da pessoa, o sistema gera um número aleatório entre 1 e 30 (ambos inclusive) para cada pessoa do banco de dados, e você pode usá-lo para processar ou não as pessoas. A seleção SYSTEMATIC usa este número como contador, e cada vez que o contador é atingido o caso é selecionado. Por exemplo, com SYSTEMATIC 5 e a variável definida no nível do domicílio, o sistema marca esta variável como verdadeira a cada 5 domicílios. Se este número não for informado, o padrão é definido nas Preferências. Exemplos: define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGER frequency PERSON.SEX for PERSON.SELECT &lt;= 80	//seleciona aleatoriamente 80% das pessoas define HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//seleciona sistematicamente um a cada três domicílios</translation>
     </message>
     <message>
         <source>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</source>
-        <translation type="unfinished"></translation>
+        <translation>As variáveis de amostragem ajudam a selecionar os casos a processar. Por exemplo, você quer processar 10% das pessoas do banco de dados. Pode fazer isso gerando um número aleatório para cada pessoa e processando a pessoa sempre que esse número for menor ou igual a 10 (método RANDOM), ou selecionando uma a cada 10 pessoas para processar (método SYSTEMATIC). O cálculo de uma variável de amostragem tem dois tipos, RANDOM e SYSTEMATIC. RANDOM serve para escolher um caso ao acaso, sorteando um número entre 1 e o limite da amostra. Uma variável de amostra RANDOM deve ser do tipo INTEGER. SYSTEMATIC serve para escolher um a cada X casos, por exemplo, uma a cada 5 pessoas. Uma variável SYSTEMATIC deve ser do tipo BOOL.</translation>
     </message>
 </context>
 <context>
@@ -4213,19 +4351,19 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>QWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget</translation>
     </message>
     <message>
         <source>Mark to state the SAVE clause in the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para indicar a cláusula SAVE no programa</translation>
     </message>
     <message>
         <source>Filename for the output file to store the variable values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo de saída que armazena os valores da variável</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Search for Output Filename</source>
@@ -4233,31 +4371,35 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Prevent the system asking permission to override the output file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impedir que o sistema peça permissão para sobrescrever o arquivo de saída </translation>
     </message>
     <message>
         <source> Alias name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation> Nome do alias (opcional) da nova variável</translation>
     </message>
     <message>
         <source>Group name (optional) of the new variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do grupo (opcional) da nova variável</translation>
     </message>
     <message>
         <source>Vor7 File (*.vbf);;V+ File (*.bin);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo Vor7 (*.vbf);;Arquivo V+ (*.bin);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>If you want to save the defined variable permanently in the database, you have to choose a file to store the variable values.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se quiser gravar a variável definida de forma permanente no banco de dados, é preciso escolher um arquivo para armazenar os valores da variável.
+Você pode escrever o nome do arquivo diretamente no campo ou usar o botão à direita para navegar e encontrar o diretório e o nome do arquivo.
+A caixa OVERWRITE serve para impedir que o sistema peça permissão para regravar o arquivo se ele já existir. </translation>
     </message>
     <message>
         <source>Check it if you want to save the defined variable into the database.
 There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
 If you really want to store it into the database, do not forget to save the dictionary after executing the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque se quiser gravar a variável definida no banco de dados.
+Não é preciso gravar uma variável, a menos que você vá usá-la com frequência ou em outros programas, ou queira que outros usuários tenham acesso a ela.
+Se quiser mesmo armazená-la no banco de dados, não se esqueça de salvar o dicionário depois de executar o programa.</translation>
     </message>
 </context>
 <context>
@@ -4356,148 +4498,155 @@ If you really want to store it into the database, do not forget to save the dict
     </message>
     <message>
         <source>Untitled.xlsx</source>
-        <translation type="unfinished"></translation>
+        <translation>SemTitulo.xlsx</translation>
     </message>
     <message>
         <source>Untitled.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>SemTitulo.bmp</translation>
     </message>
     <message>
         <source>If you want to save the graph into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se quiser salvar o gráfico em um arquivo de saída, é preciso escolher um nome de arquivo para armazená-lo.
+Você pode escrever o nome do arquivo diretamente no campo ou usar o botão à direita para navegar e encontrar o diretório e o nome do arquivo.
+A caixa OVERWRITE serve para impedir que o sistema peça permissão para regravar o arquivo se ele já existir. </translation>
     </message>
     <message>
         <source>Check it if you want to save the table into an output file.
 There is no need to save a table in advance, unless you are going to use it with a different software.
 Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </source>
-        <translation type="unfinished"></translation>
+        <translation>Marque se quiser salvar a tabela em um arquivo de saída.
+Não é preciso salvar uma tabela antecipadamente, a menos que você vá usá-la em outro software.
+Além disso, ainda é possível decidir salvar a tabela depois de executar o programa, clicando com o botão direito na lista de saídas. </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso decidir o tipo de arquivo em que a tabela será gravada ou deixar que o sistema o escolha por você (a opção padrão). </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso decidir o tipo de arquivo em que o gráfico será gravado ou deixar que o sistema o escolha por você (a opção padrão).</translation>
     </message>
     <message>
         <source>If you want to save the table into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se quiser salvar a tabela em um arquivo de saída, é preciso escolher um nome de arquivo para armazená-la.
+Você pode escrever o nome do arquivo diretamente no campo ou usar o botão à direita para navegar e encontrar o diretório e o nome do arquivo.
+A caixa OVERWRITE serve para impedir que o sistema peça permissão para regravar o arquivo se ele já existir. </translation>
     </message>
     <message>
         <source>You have to decide upon a graph format or leave the system choose it for you (the default option).
 The default might be established in the graph style files. </source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso decidir o formato do gráfico ou deixar que o sistema o escolha por você (a opção padrão).
+O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
     </message>
 </context>
 <context>
     <name>Segregation</name>
     <message>
         <source>Select Department / District</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o departamento / distrito</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Select Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a entidade</translation>
     </message>
     <message>
         <source>Select Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a variável</translation>
     </message>
     <message>
         <source>Select Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a característica</translation>
     </message>
     <message>
         <source>Indicators to Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores a processar</translation>
     </message>
     <message>
         <source>Indexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Índices</translation>
     </message>
     <message>
         <source>First select the minority(ies) to map and an index to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro a(s) minoria(s) e um índice a mapear</translation>
     </message>
     <message>
         <source>Select Color Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a paleta de cores</translation>
     </message>
     <message>
         <source>Number of Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de classes</translation>
     </message>
     <message>
         <source>Classification Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de classificação</translation>
     </message>
     <message>
         <source>Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificar</translation>
     </message>
     <message>
         <source>Select at least one province, district, area or polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma província, distrito, área ou polígono</translation>
     </message>
     <message>
         <source>Define at least one feature you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina pelo menos uma característica que deseja mapear.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mapear os dados porque a camada do mapa e os resultados não estão relacionados.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, altere a configuração de mapa do Vortab ou os resultados de saída, ou selecione outra camada do mapa.</translation>
     </message>
     <message>
         <source>The selected features contain invalid data to be added</source>
-        <translation type="unfinished"></translation>
+        <translation>As características selecionadas contêm dados inválidos para somar</translation>
     </message>
     <message>
         <source>The selected feature has not be found in the table results</source>
-        <translation type="unfinished"></translation>
+        <translation>A característica selecionada não foi encontrada nos resultados da tabela</translation>
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation type="unfinished"></translation>
+        <translation>O algoritmo de classificação ainda não foi implementado</translation>
     </message>
 </context>
 <context>
     <name>SelectionsTab</name>
     <message>
         <source>selection</source>
-        <translation type="unfinished"></translation>
+        <translation>seleção</translation>
     </message>
     <message>
         <source>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</source>
-        <translation type="unfinished"></translation>
+        <translation>A seleção padrão deve ser informada porque a caixa &apos;Usar a seleção padrão&apos; está marcada</translation>
     </message>
     <message>
         <source>Default selection directory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O diretório da seleção padrão não existe</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de seleção</translation>
     </message>
     <message>
         <source>Selection files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de seleção</translation>
     </message>
     <message>
         <source>Selection Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretórios de seleções</translation>
     </message>
 </context>
 <context>
@@ -4515,107 +4664,107 @@ The default might be established in the graph style files. </source>
     <name>ShapeFileViewer</name>
     <message>
         <source>Shape Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador de shapefiles</translation>
     </message>
     <message>
         <source>New Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo mapa</translation>
     </message>
     <message>
         <source>Open Dataset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir conjunto de dados</translation>
     </message>
     <message>
         <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover camada</translation>
     </message>
     <message>
         <source>Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir camada</translation>
     </message>
     <message>
         <source>Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer camada</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar tudo</translation>
     </message>
     <message>
         <source>Full Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os elementos</translation>
     </message>
     <message>
         <source>No Grid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem linhas de grade</translation>
     </message>
     <message>
         <source>SaveCurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar atual</translation>
     </message>
     <message>
         <source>Save current composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a composição atual</translation>
     </message>
     <message>
         <source>Save Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar mapa</translation>
     </message>
     <message>
         <source>Save current Map to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o mapa atual em outro arquivo</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar camada</translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a seleção</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar o zoom</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir o zoom</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir o zoom</translation>
     </message>
     <message>
         <source>Zoom to Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom na área</translation>
     </message>
     <message>
         <source>Pan Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar o mapa</translation>
     </message>
     <message>
         <source>Center Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar o mapa</translation>
     </message>
     <message>
         <source>Center map on mouse click coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar o mapa nas coordenadas do clique do mouse</translation>
     </message>
     <message>
         <source>Identify Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificar feição</translation>
     </message>
     <message>
         <source>New Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo texto</translation>
     </message>
     <message>
         <source>Insert new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir um novo texto</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4623,7 +4772,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Export to image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para imagem</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4631,75 +4780,75 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a imagem para a área de transferência</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão total</translation>
     </message>
     <message>
         <source>Set map to full extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o mapa em sua extensão total</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do mapa</translation>
     </message>
     <message>
         <source>Zoom original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de 100%</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
     <message>
         <source>Show layers manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o gerenciador de camadas</translation>
     </message>
     <message>
         <source>Segregation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segregação</translation>
     </message>
     <message>
         <source>Show segregation manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o gerenciador de segregação</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Up Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir camada</translation>
     </message>
     <message>
         <source>Up Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir a camada na lista</translation>
     </message>
     <message>
         <source>Down Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer camada</translation>
     </message>
     <message>
         <source>Down Layer in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer a camada na lista</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do Vortab</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise do Vortab</translation>
     </message>
     <message>
         <source>File</source>
@@ -4707,7 +4856,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Map</source>
@@ -4715,7 +4864,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Create Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar mapa</translation>
     </message>
     <message>
         <source>toolBar</source>
@@ -4723,43 +4872,43 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Coordinate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada: </translation>
     </message>
     <message>
         <source>Open ESRI Shape File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir shapefile</translation>
     </message>
     <message>
         <source>*.shp</source>
-        <translation type="unfinished"></translation>
+        <translation>*.shp</translation>
     </message>
     <message>
         <source>The shape file %1 can not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o shapefile %1.</translation>
     </message>
     <message>
         <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada %1 foi carregada, mas %2 dos %3 registros do seu shapefile não puderam ser lidos; eles não são desenhados.</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG</translation>
     </message>
     <message>
         <source>BMP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem BMP</translation>
     </message>
     <message>
         <source>JPG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem JPG</translation>
     </message>
     <message>
         <source>The image %1 can not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a imagem %1.</translation>
     </message>
     <message>
         <source>The selected Json file contains layers whose shapfile (.shp) can not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo JSON selecionado contém camadas cujo shapefile (.shp) não foi encontrado.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4767,15 +4916,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The map composition colours the layer %1 from the results of this program:</source>
-        <translation type="unfinished"></translation>
+        <translation>A composição de mapa colore a camada %1 com os resultados deste programa:</translation>
     </message>
     <message>
         <source>Run the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o programa?</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Arquivos de mapa VorX (*.json)</translation>
+        <translation>Arquivos de mapa VorX (*.json)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -4783,14 +4932,14 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Map composition has been modified. Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>A composição de mapa foi modificada. Salvar as alterações?</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
 </context>
 <context>
@@ -4802,6 +4951,42 @@ The default might be established in the graph style files. </source>
     <message>
         <source>Output Summary</source>
         <translation>Resumo das saídas</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frequências</translation>
+    </message>
+    <message>
+        <source>Crosstab</source>
+        <translation>Tabela cruzada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Arealist</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>View Output Summary</source>
+        <translation>Exibir resumo das saídas</translation>
     </message>
 </context>
 <context>
@@ -5164,33 +5349,6 @@ The default might be established in the graph style files. </source>
     </message>
 </context>
 <context>
-    <name>StsContextMenu</name>
-    <message>
-        <source>Quick View</source>
-        <translation type="vanished">Visualização rápida</translation>
-    </message>
-    <message>
-        <source>Move variable Up in the list</source>
-        <translation type="vanished">Subir a variável na lista</translation>
-    </message>
-    <message>
-        <source>Move variable Down in the list</source>
-        <translation type="vanished">Descer a variável na lista</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Recortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Colar</translation>
-    </message>
-    <message>
-        <source>Delete Variable</source>
-        <translation type="vanished">Excluir a variável</translation>
-    </message>
-</context>
-<context>
     <name>StsCount</name>
     <message>
         <source>Easy Table - Count</source>
@@ -5252,7 +5410,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>It is not possible to drag a entity equal to the output level</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível arrastar uma entidade igual ao nível de saída</translation>
     </message>
 </context>
 <context>
@@ -5341,7 +5499,7 @@ The default might be established in the graph style files. </source>
     <name>StsVariableListModel</name>
     <message>
         <source>The entity [ %1 ] cannot be tabulated; drop one of its variables instead</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade [ %1 ] não pode ser tabulada; solte uma de suas variáveis em vez dela</translation>
     </message>
 </context>
 <context>
@@ -5410,15 +5568,15 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de tabela é opcional; define como as tabelas do programa serão formatadas.</translation>
     </message>
     <message>
         <source>The Graph style file is optional, it sets the way the table graphs in the program will be formatted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de gráfico é opcional; define como os gráficos de tabelas do programa serão formatados.</translation>
     </message>
     <message>
         <source>The Map style file is optional, it sets the way the table maps in the program will be formatted. </source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de estilo de mapa é opcional; define como os mapas de tabelas do programa serão formatados. </translation>
     </message>
 </context>
 <context>
@@ -5457,7 +5615,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode escrever a expressão aqui ou usar o botão do construtor de expressões para ajudá-lo a escrevê-la. Na maioria dos casos, a expressão é só o nome de uma variável, por exemplo, quando você quer somar a renda das pessoas de cada domicílio. Nesse caso (uma única variável), você pode arrastá-la e soltá-la a partir do dicionário. Também pode arrastar e soltar se estiver construindo a expressão você mesmo.</translation>
     </message>
 </context>
 <context>
@@ -5504,7 +5662,7 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>ELSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELSE</translation>
     </message>
     <message>
         <source>Set ELSE value</source>
@@ -5512,23 +5670,27 @@ The default might be established in the graph style files. </source>
     </message>
     <message>
         <source>Enter here the test and assignment clauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe aqui as cláusulas de teste e de atribuição</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.
 It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>O construtor de expressões pode ajudá-lo a escrever qualquer expressão.
+Ele abre a janela do construtor de expressões, onde você pode escrever uma expressão usando principalmente o mouse, apontando e clicando.</translation>
     </message>
     <message>
         <source>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode usar um valor residual para atribuir todos os valores recebidos que não satisfizeram nenhuma expressão INCASE. </translation>
     </message>
     <message>
         <source>The SWITCH is a set of INCASE - ASSIGN combination clauses.
 Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
 You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
 The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </source>
-        <translation type="unfinished"></translation>
+        <translation>O SWITCH é um conjunto de combinações de cláusulas INCASE - ASSIGN.
+Cada linha da grade é um elemento SWITCH; a primeira coluna é a expressão INCASE e a segunda coluna é a expressão ASSIGN.
+Um comando SWITCH pode ter quantas linhas forem necessárias. Você pode adicionar, remover ou limpar a grade SWITCH inteira.
+A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASSIGN correspondente é executada. </translation>
     </message>
 </context>
 <context>
@@ -5558,23 +5720,23 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>TabbedEditor</name>
     <message>
         <source>Auto indentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo automático</translation>
     </message>
     <message>
         <source>Apply to all open and future tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas as abas abertas e futuras?</translation>
     </message>
     <message>
         <source>Word wrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Quebra de linha</translation>
     </message>
     <message>
         <source>Apply to all tabs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas as abas?</translation>
     </message>
     <message>
         <source>Font change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudança de fonte</translation>
     </message>
 </context>
 <context>
@@ -5640,7 +5802,63 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo é opcional e serve para definir o nome da tabela. Deve ser uma sequência alfanumérica que começa com uma letra, sem espaços nem caracteres especiais. Ele identifica a tabela no índice de saídas para mostrar os resultados da tabela na tela. Também é usado se você precisar fazer referência à tabela em outro comando.</translation>
+    </message>
+    <message>
+        <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
+        <translation>O tipo de tabela determina como ela é calculada. Essa escolha é a parte mais importante da definição. Há vários métodos de produção; os mais comuns são FREQUENCY e AREALIST. Todos os tipos de tabela, exceto AREALIST, são de fato TABELAS, como num cruzamento de variáveis, enquanto AREALIST é uma lista de casos. Todas as TABELAS (com exceção do tipo STATS) são multidimensionais (qualquer número de dimensões, de 1 a N).</translation>
+    </message>
+    <message>
+        <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
+        <translation>FREQUENCY - Uma distribuição absoluta produzida pelo cruzamento de uma ou mais variáveis, por exemplo, SEXO por ALFABETIZAÇÃO.</translation>
+    </message>
+    <message>
+        <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
+        <translation>AREALIST - Uma lista de casos (observações) de uma entidade, com uma coluna para cada variável da lista.</translation>
+    </message>
+    <message>
+        <source>AVERAGE - The average value of a quantitative variable, controlled by any number of variables (from 0 to N).</source>
+        <translation>AVERAGE - O valor médio de uma variável quantitativa, controlado por qualquer número de variáveis (de 0 a N).</translation>
+    </message>
+    <message>
+        <source>MEDIAN - Same as AVERAGE, but calculating the Median.</source>
+        <translation>MEDIAN - Igual a AVERAGE, mas calcula a mediana.</translation>
+    </message>
+    <message>
+        <source>SUM - Same as AVERAGE, but calculating the Sum.</source>
+        <translation>SUM - Igual a AVERAGE, mas calcula a soma.</translation>
+    </message>
+    <message>
+        <source>MINIMUM - Same as SUM, but calculating the Minimum.</source>
+        <translation>MINIMUM - Igual a SUM, mas calcula o mínimo.</translation>
+    </message>
+    <message>
+        <source>MAXIMUM - Same as MINIMUM, but calculates the Maximum instead.</source>
+        <translation>MAXIMUM - Igual a MINIMUM, mas calcula o máximo.</translation>
+    </message>
+    <message>
+        <source>STATS - A single dimension table with the most used statistics of a variable.</source>
+        <translation>STATS - Uma tabela de uma só dimensão com as estatísticas mais usadas de uma variável.</translation>
+    </message>
+    <message>
+        <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
+        <translation>GINI - Calcula o índice de concentração de Gini de uma variável quantitativa, controlado ou não por outras variáveis.</translation>
+    </message>
+    <message>
+        <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
+        <translation>QUANTILE - Calcula os decis, centis ou qualquer divisão do espectro de valores da variável.</translation>
+    </message>
+    <message>
+        <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
+        <translation>VIEW - Uma lista de casos (observações) que mostra as variáveis de qualquer entidade (mesmo as não selecionáveis), para consulta; não pode ser exportada.</translation>
+    </message>
+    <message>
+        <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
+        <translation>TABOP - Opera uma expressão composta por nomes de tabelas, operadores e constantes numéricas.</translation>
+    </message>
+    <message>
+        <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
+        <translation>TABLIST - Uma lista de tabelas de uma dimensão anteriores, com uma coluna para cada tabela da lista.</translation>
     </message>
 </context>
 <context>
@@ -5683,30 +5901,30 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>tableName_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nomeTabela_%1</translation>
     </message>
     <message>
         <source>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </source>
-        <translation type="unfinished"></translation>
+        <translation>O TABLELIST apresenta uma lista de tabelas; cada coluna mostra os valores de uma tabela desta lista. As tabelas da lista são indicadas pelo nome; devem ter sido definidas antes no programa e devem ter uma única dimensão. Você pode arrastar os nomes das tabelas a partir do editor de comandos. É possível combinar frequências, médias, medianas etc. Cada uma das categorias das variáveis indicadas pelas tabelas da lista será uma linha na saída. </translation>
     </message>
 </context>
 <context>
     <name>TableStyleTab</name>
     <message>
         <source>table style file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de estilo de tabela</translation>
     </message>
     <message>
         <source>Use Default Table Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o estilo de tabela padrão</translation>
     </message>
     <message>
         <source>Use the table style default when producing a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o estilo de tabela padrão ao produzir uma tabela</translation>
     </message>
     <message>
         <source>Table Style Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de estilo de tabela</translation>
     </message>
 </context>
 <context>
@@ -5717,7 +5935,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>NEW Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVO estilo de tabela clicado - Em construção</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5725,7 +5943,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>ABRIR estilo de tabela clicado - Em construção</translation>
     </message>
 </context>
 <context>
@@ -5854,10 +6072,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation type="vanished">Por favor, feche todas as janelas da área de trabalho da aplicação antes de sair do projeto</translation>
-    </message>
-    <message>
         <source>The dictionary could not be written to [%1].</source>
         <translation>Não foi possível gravar o dicionário em [%1].</translation>
     </message>
@@ -5886,7 +6100,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo selecionado não é um JSON válido: %1 na linha %2, coluna %3.</translation>
     </message>
 </context>
 <context>
@@ -5928,82 +6142,82 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionável</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização</translation>
     </message>
     <message>
         <source>Hide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas as variáveis</translation>
     </message>
     <message>
         <source>Unhide All Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas as variáveis</translation>
     </message>
 </context>
 <context>
     <name>UtilMaps</name>
     <message>
         <source>Equal Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos iguais</translation>
     </message>
     <message>
         <source>Quantiles</source>
-        <translation type="unfinished">Quantis</translation>
+        <translation>Quantis</translation>
     </message>
     <message>
         <source>Unique Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores únicos</translation>
     </message>
     <message>
         <source>Minority</source>
-        <translation type="unfinished"></translation>
+        <translation>Minoria</translation>
     </message>
     <message>
         <source>Majority</source>
-        <translation type="unfinished"></translation>
+        <translation>Maioria</translation>
     </message>
     <message>
         <source>Majority weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso da maioria</translation>
     </message>
     <message>
         <source>Weight difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de peso</translation>
     </message>
     <message>
         <source>Absolute difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença absoluta</translation>
     </message>
     <message>
         <source>Minority percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentual da minoria</translation>
     </message>
     <message>
         <source>Select at least one dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos um dicionário</translation>
     </message>
     <message>
         <source>The program gave no output</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não produziu nenhuma saída</translation>
     </message>
 </context>
 <context>
@@ -6018,7 +6232,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar o arquivo de dados de entrada</translation>
     </message>
 </context>
 <context>
@@ -6052,15 +6266,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -6068,15 +6282,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização</translation>
     </message>
     <message>
         <source>Group</source>
@@ -6084,107 +6298,107 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Mark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como oculta</translation>
     </message>
     <message>
         <source>Unmark hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar como oculta</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do grupo</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Em branco</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Educação</translation>
     </message>
     <message>
         <source>Fecundity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecundidade</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do item de variável &lt;/b&gt; </translation>
     </message>
     <message>
         <source>Error %s sending event</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro %s ao enviar o evento</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de confirmação</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a(s) variável(is)?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto de estatísticas da variável &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto de visualização da variável &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto para marcar a variável como oculta &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto para desmarcar a variável como oculta &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto de frequência do grupo de variáveis &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto de estatísticas do grupo de variáveis &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto de visualização do grupo de variáveis &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto para marcar o grupo de variáveis como oculto &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto para desmarcar o grupo de variáveis como oculto &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do grupo de variáveis Em branco &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do grupo de variáveis Básico &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do grupo de variáveis Educação &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do grupo de variáveis Fecundidade &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Em construção: menu de contexto do grupo de variáveis Trabalho &lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -6219,11 +6433,11 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste e solte as variáveis que deseja visualizar; a lista precisa de pelo menos uma. As variáveis devem pertencer à entidade do nível da visão ou às superiores</translation>
     </message>
     <message>
         <source>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a entidade da VIEW. Só podem ser vistas variáveis desta entidade.</translation>
     </message>
 </context>
 <context>
@@ -6352,93 +6566,93 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>VorVariablesTableView</name>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro...</translation>
     </message>
     <message>
         <source>Enter a filter term, you can filter by name, alias, group, label or tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um termo de filtro; é possível filtrar por nome, alias, grupo, rótulo ou marca</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de confirmação</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a(s) variável(is)?</translation>
     </message>
 </context>
 <context>
     <name>VortabMapAnalysis</name>
     <message>
         <source>It is not possible to map the data, because the layer map and the selected entity are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mapear os dados porque a camada do mapa e a entidade selecionada não estão relacionadas.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, altere a configuração de mapa do Vortab ou selecione outra camada do mapa.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mapear os dados porque a camada do mapa e os resultados não estão relacionados.</translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, altere a configuração de mapa do Vortab ou os resultados de saída, ou selecione outra camada do mapa.</translation>
     </message>
     <message>
         <source>Layer attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributos da camada</translation>
     </message>
     <message>
         <source>Configured Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade configurada</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise do Vortab</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo:</translation>
     </message>
     <message>
         <source>Define the group you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o grupo que deseja mapear.</translation>
     </message>
     <message>
         <source>Define the classification type you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o tipo de classificação que deseja usar.</translation>
     </message>
     <message>
         <source>Define the field you want to map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o campo que deseja mapear.</translation>
     </message>
 </context>
 <context>
     <name>VortabMapConfig</name>
     <message>
         <source>Join Database and Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir banco de dados e mapa</translation>
     </message>
     <message>
         <source>Links to Vortab Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculos com o banco de dados do Vortab</translation>
     </message>
     <message>
         <source>Map Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave do mapa</translation>
     </message>
     <message>
         <source>Vortab Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade do Vortab</translation>
     </message>
     <message>
         <source>None</source>
@@ -6477,31 +6691,31 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretórios</translation>
     </message>
     <message>
         <source>Choose the directory from which you want to select the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o diretório do qual deseja selecionar o arquivo</translation>
     </message>
     <message>
         <source>Click in the file you want to select (or double click to load it directly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no arquivo que deseja selecionar (ou clique duas vezes para carregá-lo diretamente)</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Type the file name or use the Outside Project button</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do arquivo ou use o botão Fora do projeto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar a seleção</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6509,63 +6723,59 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Cancel the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a seleção</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Preview the file contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar o conteúdo do arquivo</translation>
     </message>
     <message>
         <source>Outside Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do projeto</translation>
     </message>
     <message>
         <source>Select a file which is not stored in one of the project directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar um arquivo que não está em um dos diretórios do projeto</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
-        <translation type="unfinished">Localizar arquivos de seleção</translation>
+        <translation>Localizar arquivos de seleção</translation>
     </message>
     <message>
         <source>Locate Program Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de programa</translation>
     </message>
     <message>
         <source>VorX Program Files (*.spc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de programa VorX (*.spc)</translation>
     </message>
     <message>
         <source>Locate Map Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de mapa</translation>
     </message>
     <message>
         <source>VorX Map Files (*.json)</source>
-        <translation type="unfinished">Arquivos de mapa VorX (*.json)</translation>
+        <translation>Arquivos de mapa VorX (*.json)</translation>
     </message>
     <message>
         <source>Locate Selection Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de seleção</translation>
     </message>
     <message>
         <source>Locate Map files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos de mapa</translation>
     </message>
     <message>
         <source>Locate Execute files</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar arquivos Execute</translation>
     </message>
 </context>
 <context>
     <name>WdEntityProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulário</translation>
-    </message>
     <message>
         <source>Label</source>
         <translation>Rótulo</translation>
@@ -6629,10 +6839,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
 </context>
 <context>
     <name>WdVariableProperties</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulário</translation>
-    </message>
     <message>
         <source>Variable Label</source>
         <translation>Rótulo da variável</translation>
@@ -6756,7 +6962,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo é usado quando é preciso acrescentar uma ponderação aos cálculos, por exemplo, em pesquisas amostrais, e o banco de dados não foi definido com ponderação automática (ou essa opção não está ativa nas Preferências). Na maioria dos casos, a expressão é o nome de uma única variável (a variável de ponderação), que pode ser indicada arrastando-a e soltando-a a partir do dicionário ou escrevendo-a diretamente. </translation>
     </message>
 </context>
 <context>
@@ -6764,6 +6970,26 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Tile vertical</source>
+        <translation>Lado a lado vertical</translation>
+    </message>
+    <message>
+        <source>Tile horizontal</source>
+        <translation>Lado a lado horizontal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascata</translation>
+    </message>
+    <message>
+        <source>Minimize All</source>
+        <translation>Minimizar tudo</translation>
+    </message>
+    <message>
+        <source>Arrange Icons</source>
+        <translation>Organizar ícones</translation>
     </message>
 </context>
 <context>
@@ -6800,19 +7026,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>sortOrderForm</name>
     <message>
         <source>Vraiables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das variáveis</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a ordem</translation>
     </message>
     <message>
         <source>Orden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Padrão</translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Ascending</source>
@@ -6827,19 +7053,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>tableStyleForm</name>
     <message>
         <source>Variables order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das variáveis</translation>
     </message>
     <message>
         <source>Zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeros</translation>
     </message>
     <message>
         <source>Default Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório padrão</translation>
     </message>
     <message>
         <source>Change order</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a ordem</translation>
     </message>
 </context>
 </TS>

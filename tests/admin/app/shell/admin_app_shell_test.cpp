@@ -37,6 +37,7 @@
 #include "update/qupdater.h"
 #include "validate_exist_path.h"
 #include "vorengine/engine.h"
+#include "vorengine/messages.h"
 
 namespace {
 
@@ -674,6 +675,8 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(QCoreApplication::translate("UtilForms", "Warning"), QString("Advertencia"));
     QDialogButtonBox standard(QDialogButtonBox::Cancel);
     QCOMPARE(standard.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancelar"));
+    // The engine's messages follow the interface.
+    QCOMPARE(vor::errorText(10, "P"), std::string("no se encontr\xC3\xB3 la entidad [P]"));
 
     // Initial Settings while Spanish is used goes back to English and stores it.
     page->onInitialSettings();
@@ -688,6 +691,7 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(window_->ribbon()->pageTitle(5), QString(" AIDE "));
     QCOMPARE(window_->configDialog()->pageList()->item(0)->text(), QString::fromUtf8("Général"));
     QCOMPARE(window_->configDialog()->windowTitle(), QString::fromUtf8("Préférences"));
+    QCOMPARE(vor::errorText(10, "P"), std::string("entit\xC3\xA9 [P] introuvable"));
     QCOMPARE(window_->windowTitle(), QString("VorXAdmin 0123abcd"));
   }
 

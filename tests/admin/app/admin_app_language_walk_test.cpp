@@ -1,0 +1,112 @@
+// The administration tool as a user reads it after choosing Spanish or French: the main window
+// with a new project and with a CSPro layout connected to it, and whatever each action of the
+// ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
+// choosers. No text may be the one the same road shows in English, unless the glossary keeps its
+// words as they are in that language.
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QtTest/QtTest>
+
+#include "business/admin_globals.h"
+#include "admin_started_window.h"
+#include "data_set_tool_bar.h"
+#include "i18n/interface_translation.h"
+#include "language_walk.h"
+#include "preferences.h"
+#include "ribbon/tab_toolbar.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+// The posted work done: a new ribbon shows on the pass after it is built, the old one goes.
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The language chosen as the preferences choose it: the window retranslates on the change.
+void chooseLanguage(const QString& language) {
+  Preferences::instance()->setLanguage(language);
+  Preferences::instance()->loadTranslation(language);
+  // The change reaches the window, which builds its ribbon again.
+  settle();
+}
+
+QList<SeenText> walkIn(const QString& language, MainWindow* window) {
+  chooseLanguage(language);
+  // What the user is asked on leaving the windows is read too.
+  WalkingPrompter leaving;
+  leaving.road = "leaving";
+  installUiPrompter(&leaving);
+  QList<SeenText> seen;
+  for (const bool withSource : {false, true}) {
+    const QString start = withSource ? "with a data source" : "nothing open";
+    window->newProjectForm();
+    window->rebuildRibbon();
+    settle();
+    if (withSource) {
+      // A new project with a CSPro layout connected, as the Connect button does it.
+      const QString layout = QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf");
+      prompter().answer(QFileInfo(layout).absoluteFilePath());
+      installUiPrompter(&prompter());
+      window->dataSetToolBar()->connectAction()->trigger();
+      installUiPrompter(&leaving);
+      settle();
+    }
+    seen += visibleTexts(window, start);
+    seen += walkActions([&] { return static_cast<QWidget*>(window->ribbon()); }, window->mdiArea(), start);
+    window->mdiArea()->closeAllSubWindows();
+    window->removeAllDockWidgets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  AdminGlobals::setFlagSaveDictionary(false);
+  installUiPrompter(&prompter());
+  chooseLanguage("Admin_en");
+  return seen + leaving.seen;
+}
+
+}  // namespace
+
+class AdminAppLanguageWalkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    started_ = startAdminInEnglish();
+    started_->setWindowTitle("VorXAdmin 0123abcd");
+    started_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(started_.get()));
+    english_ = textsOf(walkIn("Admin_en", started_.get()));
+    // The walk reaches the ribbon's own texts and what its actions open.
+    QVERIFY(english_.contains("Run Creation"));
+    QVERIFY(english_.contains("Preferences"));
+  }
+
+  void cleanupTestCase() { started_.reset(); }
+
+  void cleanup() { prompter().reset(); }
+
+  void noEnglishTextIsLeft_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << "Admin_es";
+    QTest::newRow("French") << "Admin_fr";
+  }
+
+  void noEnglishTextIsLeft() {
+    QFETCH(QString, language);
+    const QList<SeenText> seen = walkIn(language, started_.get());
+    QVERIFY2(seen.size() > english_.size() / 2, qPrintable(QString("%1 of %2").arg(seen.size()).arg(english_.size())));
+    const QStringList leaks = englishLeaks(seen, english_, InterfaceTranslation::languageOf(language));
+    for (const QString& leak : leaks) qWarning().noquote() << leak;
+    QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
+  }
+
+ private:
+  std::unique_ptr<MainWindow> started_;
+  QSet<QString> english_;
+};
+
+VORX_GUI_TEST_MAIN(AdminAppLanguageWalkTest)
+#include "admin_app_language_walk_test.moc"

@@ -1,0 +1,307 @@
+#include "language_walk.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+namespace vortest::gui {
+
+namespace {
+
+// As the user reads it: accelerators gone, rich text as plain text, outer blanks trimmed.
+QString readable(QString text) {
+  if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+  text.replace("&&", QChar(0x1));
+  text.remove('&');
+  text.replace(QChar(0x1), '&');
+  return text.trimmed();
+}
+
+void addText(QList<SeenText>& seen, const QString& where, const QString& text) {
+  const QString shown = readable(text);
+  if (!shown.isEmpty()) seen.append({where, shown});
+}
+
+void addMenu(QList<SeenText>& seen, const QString& where, QMenu* menu, int depth = 0) {
+  if (menu == nullptr || depth > 4) return;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    addText(seen, where + " / menu", action->text());
+    addMenu(seen, where, action->menu(), depth + 1);
+  }
+}
+
+void addActions(QList<QAction*>& found, QMenu* menu, int depth = 0) {
+  if (menu == nullptr || depth > 4) return;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+    if (action->menu() != nullptr) {
+      addActions(found, action->menu(), depth + 1);
+    } else if (!found.contains(action)) {
+      found << action;
+    }
+  }
+}
+
+// Shown, or shown once the user picks its page: the hidden pages of a stack (tab pages, ribbon
+// pages) count, other hidden widgets do not.
+bool reachable(QWidget* widget, QWidget* root) {
+  for (QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget())
+    if (w->isHidden() && qobject_cast<QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+  return true;
+}
+
+QString titleOf(QWidget* widget) {
+  const QString title = readable(widget->windowTitle());
+  return title.isEmpty() ? QString(widget->metaObject()->className()) : title;
+}
+
+// Letters only; everything else separates words.
+const QRegularExpression kNotLetters(QStringLiteral("[^\\p{L}]+"));
+// A token holding one of these is a name, a path, a pattern or a number, not a word.
+const QRegularExpression kNameSign(QStringLiteral("[0-9/\\\\_*@%{}]|\\p{L}\\.\\p{L}"));
+
+bool madeOfSameWords(const QString& text, const QSet<QString>& same) {
+  for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (token.contains(kNameSign)) continue;
+    for (const QString& word : token.split(kNotLetters, Qt::SkipEmptyParts))
+      if (!same.contains(word.toLower())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QList<SeenText> visibleTexts(QWidget* root, const QString& where) {
+  QList<SeenText> seen;
+  addText(seen, where + " / title", root->windowTitle());
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!reachable(widget, root)) continue;
+    const QString place = where + " / " + widget->metaObject()->className();
+    if (qobject_cast<QDockWidget*>(widget) || qobject_cast<QMdiSubWindow*>(widget)) {
+      addText(seen, place, widget->windowTitle());
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      addText(seen, place, label->text());
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+      addText(seen, place, box->title());
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) addText(seen, place, tabs->tabText(i));
+    } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+      for (QAction* action : bar->actions()) {
+        addText(seen, place, action->text());
+        addMenu(seen, place, action->menu());
+      }
+    } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      if (header->model() == nullptr) continue;
+      const int count = header->orientation() == Qt::Horizontal ? header->model()->columnCount(header->rootIndex())
+                                                                : 0;  // row numbers are no texts
+      for (int i = 0; i < count; ++i)
+        if (!header->isSectionHidden(i))
+          addText(seen, place, header->model()->headerData(i, header->orientation()).toString());
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) addText(seen, place, list->item(i)->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      addText(seen, place, button->text());
+      if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+        addMenu(seen, place, tool->menu());
+        if (tool->defaultAction() != nullptr && tool->defaultAction()->menu() != tool->menu())
+          addMenu(seen, place, tool->defaultAction()->menu());
+      }
+    }
+  }
+  return seen;
+}
+
+QList<QAction*> reachableActions(QWidget* bar) {
+  QList<QAction*> found;
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+    if (!reachable(button, bar) || !button->isEnabled()) continue;
+    QAction* action = button->defaultAction();
+    if (action != nullptr && action->isEnabled() && !action->isSeparator() && !found.contains(action)) found << action;
+    addActions(found, button->menu());
+    if (action != nullptr && action->menu() != button->menu()) addActions(found, action->menu());
+  }
+  return found;
+}
+
+QSet<QString> keptWords(const QString& language) {
+  QSet<QString> words;
+  QFile file(QStringLiteral(VORX_GLOSSARY_FILE));
+  if (!file.open(QIODevice::ReadOnly)) return words;
+  bool inSection = false;
+  const QRegularExpression entry(QStringLiteral("^- ([a-z]+):"));
+  const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
+  QString key;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.startsWith("## ")) inSection = line.contains("kept as they are", Qt::CaseInsensitive);
+    if (!inSection) continue;
+    const auto start = entry.match(line);
+    if (start.hasMatch()) key = start.captured(1);
+    if (key != "all" && key != language) continue;
+    for (auto match = quoted.globalMatch(line); match.hasNext();)
+      for (const QString& word : match.next().captured(1).split(kNotLetters, Qt::SkipEmptyParts))
+        words << word.toLower();
+  }
+  return words;
+}
+
+QSet<QString> textsOf(const QList<SeenText>& seen) {
+  QSet<QString> texts;
+  for (const SeenText& one : seen) texts << one.text;
+  return texts;
+}
+
+QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
+                         const QSet<QString>& names) {
+  const QSet<QString> same = keptWords(language);
+  QStringList leaks;
+  for (const SeenText& one : translated) {
+    if (!english.contains(one.text) || names.contains(one.text) || madeOfSameWords(one.text, same)) continue;
+    const QString line = one.where + ": \"" + one.text + "\"";
+    if (!leaks.contains(line)) leaks << line;
+  }
+  return leaks;
+}
+
+void WalkingPrompter::add(const QString& kind, const QString& text) { addText(seen, road + " / " + kind, text); }
+
+QMessageBox::StandardButton WalkingPrompter::message(const PromptMessage& request) {
+  add("box title", request.title);
+  add("box", request.text);
+  add("box", request.informativeText);
+  for (QMessageBox::StandardButton button : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+    if (request.buttons.testFlag(button)) return button;
+  return QMessageBox::NoButton;
+}
+
+void WalkingPrompter::about(QWidget*, const QString& title, const QString& text) {
+  add("about title", title);
+  add("about", text);
+}
+
+namespace {
+
+void addFile(WalkingPrompter& walker, const PromptFile& request, QList<SeenText>& seen) {
+  addText(seen, walker.road + " / chooser", request.caption);
+  for (const QString& filter : request.filters.split(";;", Qt::SkipEmptyParts))
+    addText(seen, walker.road + " / chooser filter", filter);
+}
+
+}  // namespace
+
+QString WalkingPrompter::openFileName(const PromptFile& request) {
+  addFile(*this, request, seen);
+  return {};
+}
+
+QStringList WalkingPrompter::openFileNames(const PromptFile& request) {
+  addFile(*this, request, seen);
+  return {};
+}
+
+QString WalkingPrompter::saveFileName(const PromptFile& request) {
+  addFile(*this, request, seen);
+  return {};
+}
+
+QString WalkingPrompter::existingDirectory(const PromptFile& request) {
+  addFile(*this, request, seen);
+  return {};
+}
+
+QString WalkingPrompter::item(const PromptInput& request, const QStringList&, int, bool, bool* ok) {
+  add("input title", request.title);
+  add("input", request.label);
+  if (ok != nullptr) *ok = false;
+  return {};
+}
+
+QString WalkingPrompter::text(const PromptInput& request, QLineEdit::EchoMode, const QString&, bool* ok) {
+  add("input title", request.title);
+  add("input", request.label);
+  if (ok != nullptr) *ok = false;
+  return {};
+}
+
+int WalkingPrompter::integer(const PromptInput& request, int value, int, int, int, bool* ok) {
+  add("input title", request.title);
+  add("input", request.label);
+  if (ok != nullptr) *ok = false;
+  return value;
+}
+
+double WalkingPrompter::doubleValue(const PromptInput& request, double value, double, double, int, bool* ok) {
+  add("input title", request.title);
+  add("input", request.label);
+  if (ok != nullptr) *ok = false;
+  return value;
+}
+
+QFont WalkingPrompter::font(bool* ok, const QFont& initial, QWidget*, const QString& title) {
+  add("font title", title);
+  if (ok != nullptr) *ok = false;
+  return initial;
+}
+
+QColor WalkingPrompter::color(const QColor&, QWidget*, const QString& title) {
+  add("colour title", title);
+  return {};
+}
+
+int WalkingPrompter::exec(QDialog* dialog) {
+  seen += visibleTexts(dialog, road + " / dialog " + titleOf(dialog));
+  return QDialog::Rejected;
+}
+
+bool WalkingPrompter::openUrl(const QUrl&) { return false; }
+
+QList<SeenText> walkActions(const std::function<QWidget*()>& ribbon, QMdiArea* area, const QString& where) {
+  WalkingPrompter walker;
+  UiPrompter* previous = &uiPrompter();
+  const int count = reachableActions(ribbon()).size();
+  for (int i = 0; i < count; ++i) {
+    const QList<QAction*> actions = reachableActions(ribbon());
+    if (i >= actions.size()) break;
+    QAction* action = actions[i];
+    QSet<QWidget*> before;
+    for (QWidget* widget : QApplication::topLevelWidgets()) before << widget;
+    for (QMdiSubWindow* sub : area->subWindowList()) before << sub;
+    const QString name = action->text().isEmpty() ? action->toolTip() : action->text();
+    walker.road = where + " / " + readable(name);
+    installUiPrompter(&walker);
+    action->trigger();
+    QCoreApplication::processEvents();
+    QList<QWidget*> opened;
+    for (QMdiSubWindow* sub : area->subWindowList())
+      if (!before.contains(sub)) opened << sub;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (!before.contains(widget) && widget->isVisible() && qobject_cast<QMenu*>(widget) == nullptr) opened << widget;
+    for (QWidget* widget : opened) walker.seen += visibleTexts(widget, walker.road + " / window");
+    for (QWidget* widget : opened) widget->close();
+    QCoreApplication::processEvents();
+    installUiPrompter(previous);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return walker.seen;
+}
+
+}  // namespace vortest::gui

@@ -1,0 +1,84 @@
+#pragma once
+
+// What a user reads in a window, gathered so that a run in one language can be held against the
+// same road in English: window titles, labels, buttons, group boxes, tab texts, menu entries,
+// header items, and the titles and texts of every box, chooser and dialog the road asks through the
+// prompter. Tool tips are left out.
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "prompt/ui_prompter.h"
+
+class QAction;
+class QMdiArea;
+class QWidget;
+
+namespace vortest::gui {
+
+// One text and where it was read ("dialog Frequencies / QLabel").
+struct SeenText {
+  QString where;
+  QString text;
+};
+
+// The texts a user sees in `root` and the widgets it holds, hidden ones left out (the pages of tabs
+// and of the ribbon count); menus of the buttons and menu bars included.
+QList<SeenText> visibleTexts(QWidget* root, const QString& where);
+
+// The words the glossary beside the catalogues keeps as they are in `language` ("es", "fr" …):
+// those of every language and the language's own.
+QSet<QString> keptWords(const QString& language);
+
+// The texts of `translated` (in `language`) that are found, as they stand, among `english` and are
+// not made of words the glossary keeps (names, formats) or of numbers, paths and patterns, one line
+// each with its place. `names` are texts of the data on show (entity names), the same in every
+// language.
+QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
+                         const QSet<QString>& names = {});
+
+// The texts of a list, for the English side of the comparison.
+QSet<QString> textsOf(const QList<SeenText>& seen);
+
+// Answers every prompt as a user leaving it would (Cancel, No, an empty choice, a rejected dialog)
+// and records what each one showed; a dialog is read whole before it is rejected.
+class WalkingPrompter : public UiPrompter {
+ public:
+  QList<SeenText> seen;
+  QString road;  // the place recorded with the texts
+
+  QMessageBox::StandardButton message(const PromptMessage& request) override;
+  void about(QWidget* parent, const QString& title, const QString& text) override;
+  QString openFileName(const PromptFile& request) override;
+  QStringList openFileNames(const PromptFile& request) override;
+  QString saveFileName(const PromptFile& request) override;
+  QString existingDirectory(const PromptFile& request) override;
+  QString item(const PromptInput& request, const QStringList& items, int current, bool editable, bool* ok) override;
+  QString text(const PromptInput& request, QLineEdit::EchoMode echo, const QString& value, bool* ok) override;
+  int integer(const PromptInput& request, int value, int minimum, int maximum, int step, bool* ok) override;
+  double doubleValue(const PromptInput& request, double value, double minimum, double maximum, int decimals,
+                     bool* ok) override;
+  QFont font(bool* ok, const QFont& initial, QWidget* parent, const QString& title) override;
+  QColor color(const QColor& initial, QWidget* parent, const QString& title) override;
+  int exec(QDialog* dialog) override;
+  bool openUrl(const QUrl& url) override;
+
+ private:
+  void add(const QString& kind, const QString& text);
+};
+
+// The actions a user can reach on `bar` and in the menus of its buttons, enabled and visible, in
+// the order they are found; separators left out.
+QList<QAction*> reachableActions(QWidget* bar);
+
+// Triggers each action reachable on the bar `ribbon()` answers (asked again after each one, since
+// an action may build the bar anew) with a WalkingPrompter installed, reads the boxes and dialogs
+// it asks and the sub-windows of `area` and top-level windows it opens, and closes those; the
+// prompter installed before is installed again after each action.
+QList<SeenText> walkActions(const std::function<QWidget*()>& ribbon, QMdiArea* area, const QString& where);
+
+}  // namespace vortest::gui

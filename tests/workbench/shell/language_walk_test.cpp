@@ -1,0 +1,179 @@
+// The workbench as a user started in Spanish or French reads it, its own windows installed as the
+// program installs them: the main window with nothing open and with a dictionary open, and whatever
+// each action of the ribbon (buttons and the entries of their menus) opens: its windows, dialogs,
+// boxes and choosers. No text may be the one the same road shows in English, unless the glossary
+// keeps its words as they are in that language. And the windows that stay open while the language
+// changes read as if opened in the new one.
+#include <QMdiArea>
+#include <QtCharts/QChartView>
+#include <QtTest/QtTest>
+
+#include "dictionary_report_window.h"
+#include "graphic_options.h"
+#include "graphics_button.h"
+#include "gui_engine.h"
+#include "gui_test_main.h"
+#include "i18n/interface_translation.h"
+#include "info_properties.h"
+#include "install_define_assistant.h"
+#include "install_dictionary_document.h"
+#include "install_execute_assistant.h"
+#include "install_map_viewer.h"
+#include "install_result_window.h"
+#include "install_rundef_assistant.h"
+#include "install_statistics_windows.h"
+#include "install_table_assistant.h"
+#include "language_manager.h"
+#include "language_walk.h"
+#include "main_window.h"
+#include "metric_reporter.h"
+#include "process_table.h"
+#include "program_windows.h"
+#include "project_windows.h"
+#include "ribbon/tab_toolbar.h"
+#include "selection_window.h"
+#include "shell_fixture.h"
+#include "workbench_resources.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+// Everything one start of the window shows in the language installed, with nothing open, with
+// the census dictionary open or with a JSON project over it.
+QList<SeenText> walkTheWindow(LanguageManager& manager, const QString& start) {
+  // What the user is asked on leaving the windows is read too.
+  WalkingPrompter leaving;
+  leaving.road = "leaving " + start;
+  installUiPrompter(&leaving);
+  QList<SeenText> seen;
+  {
+    MainWindow window;
+    window.setLanguageManager(&manager);
+    closeEverything(window);
+    if (start == "with a dictionary" && !window.openFile(guiFixtureFolder() + "/census.vxdb"))
+      qFatal("the census did not open");
+    if (start == "with a project") openFixtureProject(window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window is not shown");
+    seen += visibleTexts(&window, start);
+
+    seen += walkActions([&] { return static_cast<QWidget*>(window.ribbon()); }, window.mdiArea(), start);
+    window.mdiArea()->closeAllSubWindows();
+    closeEverything(window);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  installUiPrompter(&prompter());
+  return seen + leaving.seen;
+}
+
+QList<SeenText> walkIn(const QString& language) {
+  LanguageManager manager(false);
+  manager.loadLanguage(language);
+  manager.setLanguage(language);
+  QList<SeenText> seen;
+  for (const char* start : {"nothing open", "with a dictionary", "with a project"})
+    seen += walkTheWindow(manager, start);
+  manager.loadLanguage("Process_en");
+  manager.setLanguage("Process_en");
+  return seen;
+}
+
+QStringList textsIn(QWidget* window) {
+  QStringList texts;
+  for (const SeenText& seen : visibleTexts(window, QString())) texts << seen.text;
+  return texts;
+}
+
+// The windows that stay open while the user changes the language, made anew each time.
+std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* chart) {
+  if (kind == "chart options") return std::make_unique<GraphicOptions>(chart);
+  if (kind == "editor counters") return std::make_unique<MetricReporter>();
+  return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
+}
+
+void switchTo(LanguageManager& manager, const QString& language) {
+  manager.loadLanguage(language);
+  // The change is posted to the windows, which pass it to their children.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class LanguageWalkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    startShell();
+    // The program's own windows, as its main installs them.
+    initWorkbenchResources();
+    installDictionaryReportWindow();
+    installProjectWindows();
+    registerProgramWindows();
+    installGraphicsButton();
+    installInformationPanel();
+    installResultWindow();
+    installSelectionBuilder();
+    installDictionaryDocument();
+    installRundefAssistant();
+    installExecuteAssistant();
+    installDefineAssistant();
+    installStatisticsWindows();
+    installTableAssistant();
+    installMapViewer();
+    english_ = textsOf(walkIn("Process_en"));
+    // The walk reaches the ribbon's own texts and what its actions open.
+    for (const char* text : {"Frequencies", "Open Dictionary", "Initial Settings"})
+      QVERIFY2(english_.contains(text), text);
+  }
+
+  void cleanup() { prompter().reset(); }
+
+  // A window open when the language changes reads as one opened in the new language.
+  void openWindowsFollowALanguageChange_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"chart options", "editor counters", "results"}) QTest::newRow(kind) << kind;
+  }
+
+  void openWindowsFollowALanguageChange() {
+    QFETCH(QString, kind);
+    QtCharts::QChartView chart;
+    LanguageManager manager(false);
+    switchTo(manager, "Process_en");
+    const std::unique_ptr<QWidget> open = openWindow(kind, &chart);
+    const QStringList english = textsIn(open.get());
+    for (const QString language : {"Process_es", "Process_fr"}) {
+      switchTo(manager, language);
+      const QStringList changed = textsIn(open.get());
+      QCOMPARE(changed, textsIn(openWindow(kind, &chart).get()));
+      QVERIFY2(changed != english, qPrintable(language));
+    }
+    switchTo(manager, "Process_en");
+    QCOMPARE(textsIn(open.get()), english);
+  }
+
+  void noEnglishTextIsLeft_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << "Process_es";
+    QTest::newRow("French") << "Process_fr";
+  }
+
+  void noEnglishTextIsLeft() {
+    QFETCH(QString, language);
+    const QList<SeenText> seen = walkIn(language);
+    QVERIFY(seen.size() > english_.size() / 2);
+    // The census's entities, listed by the dictionary's report, are data.
+    const QSet<QString> entities = {"CENSUS", "PROVINCE", "HOUSEHOLD", "DWELLING", "PERSON"};
+    const QStringList leaks = englishLeaks(seen, english_, InterfaceTranslation::languageOf(language), entities);
+    for (const QString& leak : leaks) qWarning().noquote() << leak;
+    QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
+  }
+
+ private:
+  QSet<QString> english_;
+};
+
+VORX_GUI_TEST_MAIN(LanguageWalkTest)
+#include "language_walk_test.moc"
