@@ -233,7 +233,7 @@ class ProgramWindowDocumentsTest : public QObject {
     window.informUser("Find", "No more matches");
   }
 
-  // The catalogues carry the three windows' contexts; the Spanish sources read in English.
+  // The catalogues carry the windows' contexts and their runner's; the Spanish sources read in English.
   void theWindowsTextsAreTranslated() {
     const struct {
       const char* language;
@@ -242,11 +242,11 @@ class ProgramWindowDocumentsTest : public QObject {
       QString translation;
     } cases[] = {{"Process_es", "ProcessProgramSPC", "Untitled document", "Documento sin título"},
                  {"Process_es", "ProcessProgramSPC", "Cannot open file %1:\n%2.", "No se puede abrir el archivo %1:\n%2."},
-                 {"Process_es", "ExecuteProgramSPC", "Execution Finished", "Ejecución terminada"},
+                 {"Process_es", "ProgramRun", "Execution Finished", "Ejecución terminada"},
                  {"Process_es", "ProcessExecuter", "Program code is empty", "El código del programa está vacío"},
                  {"Process_en", "ProcessProgramSPC", "Cancelar", "Cancel"},
                  {"Process_fr", "ProcessProgramSPC", "Save As", "Enregistrer sous"},
-                 {"Process_pt", "ProcessExecuter", "Processing", "Processando"}};
+                 {"Process_pt", "ProgramRun", "Processing", "Processando"}};
     for (const auto& c : cases) {
       QTranslator translator;
       QVERIFY2(translator.load(QString(":/i18n/") + c.language), c.language);

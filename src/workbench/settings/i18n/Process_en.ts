@@ -1200,44 +1200,16 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <translation>Compiling...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Creating Table</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Dictionary Selection</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execution Canceled</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>Execution Failed</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execution Finished</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Processing</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Table Created</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -2681,36 +2653,8 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>Compiling...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Creating Table</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Dictionary Selection</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execution Canceled</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>Execution Failed</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execution Finished</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Processing</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Table Created</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Compilation by block successful, no errors or warnings found</source>
@@ -2814,44 +2758,16 @@ You can also use one of the pre-defined filter expressions by choosing them from
 <context>
     <name>ProcessProgramSPC</name>
     <message>
-        <source>Creating Table</source>
-        <translation>Creating Table</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Dictionary Selection</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execution Canceled</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>Execution Failed</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execution Finished</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Processing</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Run</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Table Created</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Select at least one dictionary&lt;/b&gt; </translation>
     </message>
     <message>
         <source> [Unsaved]</source>

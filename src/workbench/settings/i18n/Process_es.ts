@@ -1200,44 +1200,16 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
         <translation>Compilando...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Creando tabla</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Selección de diccionario</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Ejecución cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>La ejecución falló</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Ejecución terminada</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Procesando</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabla creada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -2681,36 +2653,8 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <translation>Compilando...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Creando tabla</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Selección de diccionario</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Ejecución cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>La ejecución falló</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Ejecución terminada</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Procesando</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabla creada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Compilation by block successful, no errors or warnings found</source>
@@ -2814,44 +2758,16 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
 <context>
     <name>ProcessProgramSPC</name>
     <message>
-        <source>Creating Table</source>
-        <translation>Creando tabla</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Selección de diccionario</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Ejecución cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>La ejecución falló</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Ejecución terminada</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; un archivo de programa o &lt;b&gt;escriba&lt;/b&gt; un comando </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Procesando</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabla creada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Seleccione al menos un diccionario&lt;/b&gt; </translation>
     </message>
     <message>
         <source> [Unsaved]</source>

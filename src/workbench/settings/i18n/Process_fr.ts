@@ -1200,44 +1200,16 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
         <translation>Compilation...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Création du tableau</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Sélection du dictionnaire</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Exécution annulée</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>L&apos;exécution a échoué</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Exécution terminée</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Veuillez &lt;b&gt;ouvrir&lt;/b&gt; un fichier de programme ou &lt;b&gt;écrire&lt;/b&gt; une commande </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Exécuter</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tableau créé</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -2681,36 +2653,8 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <translation>Compilation...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Création du tableau</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Sélection du dictionnaire</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Exécution annulée</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>L&apos;exécution a échoué</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Exécution terminée</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tableau créé</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Compilation by block successful, no errors or warnings found</source>
@@ -2814,44 +2758,16 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
 <context>
     <name>ProcessProgramSPC</name>
     <message>
-        <source>Creating Table</source>
-        <translation>Création du tableau</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Sélection du dictionnaire</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Exécution annulée</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>L&apos;exécution a échoué</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Exécution terminée</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Veuillez &lt;b&gt;ouvrir&lt;/b&gt; un fichier de programme ou &lt;b&gt;écrire&lt;/b&gt; une commande </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Exécuter</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tableau créé</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Sélectionnez au moins un dictionnaire&lt;/b&gt; </translation>
     </message>
     <message>
         <source> [Unsaved]</source>

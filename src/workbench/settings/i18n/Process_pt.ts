@@ -1200,44 +1200,16 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
         <translation>Compilando...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Criando tabela</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Seleção de dicionário</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execução cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>A execução falhou</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execução concluída</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; um arquivo de programa ou &lt;b&gt;escreva&lt;/b&gt; um comando </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Processando</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Executar</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabela criada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -2681,36 +2653,8 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <translation>Compilando...</translation>
     </message>
     <message>
-        <source>Creating Table</source>
-        <translation>Criando tabela</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Seleção de dicionário</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execução cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>A execução falhou</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execução concluída</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Processando</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabela criada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation>
     </message>
     <message>
         <source>Compilation by block successful, no errors or warnings found</source>
@@ -2814,44 +2758,16 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
 <context>
     <name>ProcessProgramSPC</name>
     <message>
-        <source>Creating Table</source>
-        <translation>Criando tabela</translation>
-    </message>
-    <message>
-        <source>Dicctionary Selection</source>
-        <translation>Seleção de dicionário</translation>
-    </message>
-    <message>
         <source>Execution Canceled</source>
         <translation>Execução cancelada</translation>
-    </message>
-    <message>
-        <source>Execution Failed</source>
-        <translation>A execução falhou</translation>
-    </message>
-    <message>
-        <source>Execution Finished</source>
-        <translation>Execução concluída</translation>
     </message>
     <message>
         <source>Please &lt;b&gt;open &lt;/b&gt;a program file or &lt;b&gt;write&lt;/b&gt; a command </source>
         <translation>Por favor, &lt;b&gt;abra&lt;/b&gt; um arquivo de programa ou &lt;b&gt;escreva&lt;/b&gt; um comando </translation>
     </message>
     <message>
-        <source>Processing</source>
-        <translation>Processando</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Executar</translation>
-    </message>
-    <message>
-        <source>Table Created</source>
-        <translation>Tabela criada</translation>
-    </message>
-    <message>
-        <source>The &lt;b&gt;Select at least one dictionary&lt;/b&gt; </source>
-        <translation>&lt;b&gt;Selecione pelo menos um dicionário&lt;/b&gt; </translation>
     </message>
     <message>
         <source> [Unsaved]</source>
