@@ -1,0 +1,72 @@
+#include "forms/screen_fit.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace vorxgui {
+
+namespace {
+
+void fit(QWidget* window) {
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QRect frame = window->frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (screen == nullptr) screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect fitted = frameInside(frame, area);
+  if (fitted == frame) return;
+  // The frame's borders and title bar stay what they are; the window's own part takes the cut. A
+  // minimum size larger than the work area keeps the window larger; its top left corner then
+  // stays in view, with the title bar.
+  const QSize borders = frame.size() - window->size();
+  if (fitted.size() != frame.size()) window->resize(fitted.size() - borders);
+  window->move(frameInside(QRect(fitted.topLeft(), window->size() + borders), area).topLeft());
+}
+
+// The borders a window manager adds are known only once the window shows: the first showing
+// fits the window again, as soon as its frame is there.
+class FitOnShow : public QObject {
+ public:
+  explicit FitOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QPointer<QWidget> window = static_cast<QWidget*>(watched);
+      watched->removeEventFilter(this);
+      deleteLater();
+      fit(window);
+      QTimer::singleShot(0, window, [window] {
+        if (window != nullptr) fit(window);
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+QRect frameInside(QRect frame, const QRect& area) {
+  if (!area.isValid()) return frame;
+  frame.setWidth(qMin(frame.width(), area.width()));
+  frame.setHeight(qMin(frame.height(), area.height()));
+  if (frame.right() > area.right()) frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+  if (frame.left() < area.left()) frame.moveLeft(area.left());
+  if (frame.top() < area.top()) frame.moveTop(area.top());
+  return frame;
+}
+
+void keepOnScreen(QWidget* window) {
+  if (window == nullptr || !window->isWindow()) return;
+  fit(window);
+  if (!window->isVisible() && window->findChild<FitOnShow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    new FitOnShow(window);
+}
+
+}  // namespace vorxgui
