@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -49,6 +52,21 @@ class FitOnShow : public QObject {
   }
 };
 
+// Gives every sub-window that joins the area a minimum taken from its layout, kept up to date
+// as its contents change (another language, a panel opened).
+class WholeSubWindows : public QObject {
+ public:
+  explicit WholeSubWindows(QWidget* viewport) : QObject(viewport) { viewport->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished) {
+      auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child());
+      if (sub != nullptr && sub->layout() != nullptr) sub->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 QRect frameInside(QRect frame, const QRect& area) {
@@ -67,6 +85,14 @@ void keepOnScreen(QWidget* window) {
   fit(window);
   if (!window->isVisible() && window->findChild<FitOnShow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
     new FitOnShow(window);
+}
+
+void keepSubWindowsWhole(QMdiArea* area) {
+  if (area == nullptr || area->viewport()->findChild<WholeSubWindows*>(QString(), Qt::FindDirectChildrenOnly))
+    return;
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  new WholeSubWindows(area->viewport());
 }
 
 }  // namespace vorxgui

@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+class QMdiArea;
 class QWidget;
 
 namespace vorxgui {
@@ -17,5 +18,9 @@ QRect frameInside(QRect frame, const QRect& area);
 // shrunk to fit where the window is larger than that work area. A window not shown yet is fitted
 // again when it first shows, once its borders are known. A child widget is left alone.
 void keepOnScreen(QWidget* window);
+
+// The sub-windows of `area` never become smaller than their contents need: each one's minimum
+// follows its layout, and the area scrolls where a sub-window is larger than the room it has.
+void keepSubWindowsWhole(QMdiArea* area);
 
 }  // namespace vorxgui

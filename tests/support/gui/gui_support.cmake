@@ -11,7 +11,8 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/shape_fixtures.cpp
   ${_gui_support}/zip_member.cpp
   ${_gui_support}/pdf_text.cpp
-  ${_gui_support}/diagnostics.cpp)
+  ${_gui_support}/diagnostics.cpp
+  ${_gui_support}/window_fit.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
 target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB libzip::zip vor_warnings)
