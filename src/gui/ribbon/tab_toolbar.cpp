@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,6 +25,30 @@ const char* const kKoolStyle =
     "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
     "QToolButton::menu-button { border: none; width: 12px; }"
     "QToolButton:hover { background: #dbe7f7; }";
+
+// The pages in a strip that scrolls sideways where a page is wider than the window (longer texts,
+// a larger font): the scroll bar then shows below the page, which keeps its whole height.
+class PageStrip : public QScrollArea {
+ public:
+  PageStrip(QWidget* pages, int height, QWidget* parent) : QScrollArea(parent), height_(height) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(pages);
+    horizontalScrollBar()->installEventFilter(this);
+    setFixedHeight(height_);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      setFixedHeight(height_ + (event->type() == QEvent::Show ? horizontalScrollBar()->sizeHint().height() : 0));
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  int height_;
+};
 
 }  // namespace
 
@@ -79,15 +106,18 @@ TabToolbar::TabToolbar(QWidget* parent, int groupMaxHeight, int groupRowCount)
   tabs_ = new QTabBar(body);
   tabs_->setDrawBase(false);
   tabs_->setExpanding(false);
+  // A row of titles wider than the window scrolls, whatever the style prefers; titles stay whole.
+  tabs_->setUsesScrollButtons(true);
+  tabs_->setElideMode(Qt::ElideNone);
   corner_ = new QToolBar(body);
   corner_->setIconSize(QSize(20, 20));
   top->addWidget(tabs_);
   top->addStretch(1);
   top->addWidget(corner_);
   layout->addLayout(top);
-  pages_ = new QStackedWidget(body);
+  pages_ = new QStackedWidget();
   pages_->setFixedHeight(groupMaxHeight + 14);
-  layout->addWidget(pages_);
+  layout->addWidget(new PageStrip(pages_, groupMaxHeight + 14, body));
   addWidget(body);
   connect(tabs_, &QTabBar::currentChanged, this, &TabToolbar::onTabChanged);
   setStyleName("Default");

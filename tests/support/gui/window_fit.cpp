@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 #include <QGroupBox>
@@ -55,6 +57,15 @@ bool holdsClosedPane(const QWidget* widget) {
   return false;
 }
 
+// The width a push button needs: the style asks for at least 80 pixels wherever a button has a
+// text, which a small "..." button set narrower does not need; its text and icon must fit.
+int pushButtonNeeds(const QPushButton* button, int hint) {
+  const int text = button->text().isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(button->text());
+  const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+  const int frame = 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  return qMin(hint, text + icon + (text > 0 && icon > 0 ? 4 : 0) + frame + 4);
+}
+
 QString describe(const QWidget* widget) {
   QString text;
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
@@ -80,7 +91,9 @@ QStringList clippedWidgets(QWidget* window, const QString& name) {
     // Qt's own parts (a dock's title buttons, a scroll area's viewport) follow the style.
     if (widget->objectName().startsWith("qt_")) continue;
     if (inClosedPane(widget, window) || holdsClosedPane(widget)) continue;
-    const QSize hint = widget->minimumSizeHint();
+    QSize hint = widget->minimumSizeHint();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+      hint.setWidth(pushButtonNeeds(button, hint.width()));
     const QSizePolicy policy = widget->sizePolicy();
     const bool narrow = hint.width() > 0 && policy.horizontalPolicy() != QSizePolicy::Ignored &&
                         widget->width() < hint.width();

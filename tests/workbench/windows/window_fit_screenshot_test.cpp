@@ -124,6 +124,7 @@ class WindowFitTest : public QObject {
     QCoreApplication::processEvents();
     windows.checkNew("preferences", faults);
     faults << fitFaults(&main, "main window");
+    saveScreenshot(&main, "fit_main_window_" + QString(QTest::currentDataTag()));
 
     openCensusAlone(main, windows);
     for (int page = 0; page < main.ribbon()->pageCount(); ++page) {
