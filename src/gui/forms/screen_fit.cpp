@@ -1,18 +1,24 @@
 #include "forms/screen_fit.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
 namespace vorxgui {
 
 namespace {
+
+// Marks of the helpers below on the widgets they serve, so that each is installed once.
+const char* const kFitOnShow = "vorxgui_fitOnShow";
+const char* const kWholeSubWindows = "vorxgui_wholeSubWindows";
 
 void fit(QWidget* window) {
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
@@ -42,6 +48,7 @@ class FitOnShow : public QObject {
     if (event->type() == QEvent::Show) {
       QPointer<QWidget> window = static_cast<QWidget*>(watched);
       watched->removeEventFilter(this);
+      watched->setProperty(kFitOnShow, false);
       deleteLater();
       fit(window);
       QTimer::singleShot(0, window, [window] {
@@ -67,6 +74,18 @@ class WholeSubWindows : public QObject {
   }
 };
 
+class ScrollingTabRows : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish)
+      if (auto* tabs = qobject_cast<QTabBar*>(watched)) {
+        tabs->setUsesScrollButtons(true);
+        tabs->setElideMode(Qt::ElideNone);
+      }
+    return false;
+  }
+};
+
 }  // namespace
 
 QRect frameInside(QRect frame, const QRect& area) {
@@ -83,16 +102,26 @@ QRect frameInside(QRect frame, const QRect& area) {
 void keepOnScreen(QWidget* window) {
   if (window == nullptr || !window->isWindow()) return;
   fit(window);
-  if (!window->isVisible() && window->findChild<FitOnShow*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+  if (!window->isVisible() && !window->property(kFitOnShow).toBool()) {
+    window->setProperty(kFitOnShow, true);
     new FitOnShow(window);
+  }
 }
 
 void keepSubWindowsWhole(QMdiArea* area) {
-  if (area == nullptr || area->viewport()->findChild<WholeSubWindows*>(QString(), Qt::FindDirectChildrenOnly))
-    return;
+  if (area == nullptr || area->property(kWholeSubWindows).toBool()) return;
+  area->setProperty(kWholeSubWindows, true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   new WholeSubWindows(area->viewport());
+}
+
+void scrollOverflowingTabRows() {
+  static ScrollingTabRows* filter = nullptr;
+  if (filter != nullptr || QCoreApplication::instance() == nullptr) return;
+  filter = new ScrollingTabRows();
+  filter->setParent(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
 }
 
 }  // namespace vorxgui

@@ -23,4 +23,9 @@ void keepOnScreen(QWidget* window);
 // follows its layout, and the area scrolls where a sub-window is larger than the room it has.
 void keepSubWindowsWhole(QMdiArea* area);
 
+// Every tab row of the program, those of the work area and of the dialogs included, scrolls with
+// arrow buttons where its tabs are wider than the room it has, and shows each title whole, even
+// under a style that prefers no arrows or cut titles. Called once, after the application exists.
+void scrollOverflowingTabRows();
+
 }  // namespace vorxgui

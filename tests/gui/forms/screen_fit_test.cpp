@@ -1,7 +1,12 @@
 // Windows kept on the work area of their screen: the rule on plain rectangles, and windows whose
 // saved or coded place lies beyond the screen they open on.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 #include <QtTest/QtTest>
 
@@ -13,6 +18,18 @@ namespace {
 QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 bool inside(const QRect& frame, const QRect& area) { return area.contains(frame); }
+
+// A style that prefers tab rows without arrows and with cut titles.
+class NoArrowsStyle : public QProxyStyle {
+ public:
+  NoArrowsStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_TabBar_PreferNoArrows) return 1;
+    if (hint == SH_TabBar_ElideMode) return Qt::ElideRight;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
 
 }  // namespace
 
@@ -52,6 +69,7 @@ class ScreenFitTest : public QObject {
       saved = big.saveGeometry();
     }
     QWidget window;
+    QWidget contents(&window);  // a real window has some
     QVERIFY(window.restoreGeometry(saved));
     QVERIFY(!inside(window.frameGeometry(), area));
     vorxgui::keepOnScreen(&window);
@@ -80,6 +98,30 @@ class ScreenFitTest : public QObject {
     child.setGeometry(5000, 5000, 20, 20);
     vorxgui::keepOnScreen(&child);
     QCOMPARE(child.geometry(), QRect(5000, 5000, 20, 20));
+  }
+
+  // Under a style that would make a row of long titles as wide as all of them, or cut them, the
+  // row scrolls with arrows and every title stays whole: a dialog with many tabs fits a narrow
+  // screen.
+  void tabRowsScrollWhateverTheStylePrefers() {
+    QApplication::setStyle(new NoArrowsStyle());
+    {
+      QTabWidget tabs;
+      for (const char* title : {"Identification of the project", "Working folders", "Dictionary and labels",
+                                "Programs to run", "Selections", "Maps", "Table styles", "Graph styles"})
+        tabs.addTab(new QWidget(), QString::fromLatin1(title));
+      auto* row = tabs.findChild<QTabBar*>();
+      QVERIFY(row != nullptr);
+      tabs.resize(300, 200);
+      tabs.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+      QVERIFY(row->usesScrollButtons());
+      QCOMPARE(row->elideMode(), Qt::ElideNone);
+      QVERIFY2(tabs.minimumSizeHint().width() <= 300, qPrintable(QString::number(tabs.minimumSizeHint().width())));
+      QCOMPARE(row->tabText(0), QString("Identification of the project"));
+      QVERIFY(row->tabRect(0).width() >= row->fontMetrics().horizontalAdvance(row->tabText(0)));
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
   }
 };
 
