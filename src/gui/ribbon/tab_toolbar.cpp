@@ -41,8 +41,15 @@ class PageStrip : public QScrollArea {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
       setFixedHeight(height_ + (event->type() == QEvent::Show ? horizontalScrollBar()->sizeHint().height() : 0));
+      // The tool bar that holds the ribbon keeps the height it has until told, with what lies
+      // between.
+      for (QWidget* above = parentWidget(); above != nullptr; above = above->parentWidget()) {
+        above->updateGeometry();
+        if (qobject_cast<QToolBar*>(above) != nullptr) break;
+      }
+    }
     return QScrollArea::eventFilter(watched, event);
   }
 
@@ -111,6 +118,8 @@ TabToolbar::TabToolbar(QWidget* parent, int groupMaxHeight, int groupRowCount)
   tabs_->setElideMode(Qt::ElideNone);
   corner_ = new QToolBar(body);
   corner_->setIconSize(QSize(20, 20));
+  // The corner's actions stay in view; the row of titles gives way and scrolls.
+  corner_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
   top->addWidget(tabs_);
   top->addStretch(1);
   top->addWidget(corner_);
@@ -130,6 +139,7 @@ Page* TabToolbar::addPage(const QString& title) {
   tabs_->addTab(title);
   if (tabs_->count() == 1) previousTab_ = 0;
   pages_->setCurrentIndex(tabs_->currentIndex());
+  showPageSize();
   return page;
 }
 
@@ -172,6 +182,14 @@ void TabToolbar::onTabChanged(int index) {
   }
   previousTab_ = index;
   pages_->setCurrentIndex(index);
+  showPageSize();
+}
+
+void TabToolbar::showPageSize() {
+  // Only the page shown asks for room: a narrow page needs no scrolling for a wide one hidden.
+  for (int i = 0; i < pages_->count(); ++i)
+    pages_->widget(i)->setSizePolicy(i == pages_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                     QSizePolicy::Preferred);
 }
 
 }  // namespace tt

@@ -102,7 +102,11 @@ class AdminAppWindowFitTest : public QObject {
 
     for (int page = 0; page < main.ribbon()->pageCount(); ++page) {
       main.ribbon()->setCurrentTab(page);
-      QCoreApplication::processEvents();
+      QTest::qWait(20);
+      // The page itself, wider than the window in some languages, scrolls below its buttons.
+      const QString shown = QString("admin main window on page %1").arg(page);
+      faults << fitFaults(&main, shown);
+      saveScreenshot(&main, fitShotName(shown + " " + QTest::currentDataTag()));
       // A choice may rebuild the ribbon: each button and action is looked up afresh.
       for (int b = 0; b < buttonsOf(main, page).size(); ++b)
         for (int a = 0; b < buttonsOf(main, page).size() && a < choices(buttonsOf(main, page)[b]).size(); ++a) {

@@ -66,6 +66,12 @@ int pushButtonNeeds(const QPushButton* button, int hint) {
   return qMin(hint, text + icon + (text > 0 && icon > 0 ? 4 : 0) + frame + 4);
 }
 
+bool hasText(const QWidget* widget) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return !button->text().isEmpty();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty() && !label->wordWrap();
+  return false;
+}
+
 QString describe(const QWidget* widget) {
   QString text;
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
@@ -87,7 +93,9 @@ QStringList clippedWidgets(QWidget* window, const QString& name) {
   widgets.prepend(window);
   for (QWidget* widget : widgets) {
     if (!widget->isVisible() || (widget != window && widget->isWindow())) continue;
-    if (widget != window && !laidOut(widget)) continue;
+    // A widget no layout holds counts when it shows a text: placed by hand, its text must fit.
+    const bool placed = widget != window && !laidOut(widget);
+    if (placed && !hasText(widget)) continue;
     // Qt's own parts (a dock's title buttons, a scroll area's viewport) follow the style.
     if (widget->objectName().startsWith("qt_")) continue;
     if (inClosedPane(widget, window) || holdsClosedPane(widget)) continue;

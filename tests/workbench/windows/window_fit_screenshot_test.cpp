@@ -6,6 +6,8 @@
 // review.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include "install_table_assistant.h"
 #include "language_manager.h"
 #include "main_window.h"
+#include "process_program_spc.h"
 #include "program_windows.h"
 #include "project_windows.h"
 #include "ribbon/tab_toolbar.h"
@@ -129,7 +132,11 @@ class WindowFitTest : public QObject {
     openCensusAlone(main, windows);
     for (int page = 0; page < main.ribbon()->pageCount(); ++page) {
       main.ribbon()->setCurrentTab(page);
-      QCoreApplication::processEvents();
+      QTest::qWait(20);
+      // The page itself, wider than the window in some languages, scrolls below its buttons.
+      const QString shown = QString("main window on page %1").arg(page);
+      faults << fitFaults(&main, shown);
+      saveScreenshot(&main, fitShotName(shown + " " + QTest::currentDataTag()));
       // A choice may rebuild the ribbon: each button and action is looked up afresh.
       for (int b = 0; b < buttonsOf(main, page).size(); ++b)
         for (int a = 0; b < buttonsOf(main, page).size() && a < choices(buttonsOf(main, page)[b]).size(); ++a) {
@@ -159,6 +166,22 @@ class WindowFitTest : public QObject {
       QVERIFY(assistant != nullptr);
       assistant->show();
       windows.checkNew(step, faults);
+    }
+    // The results window, as a run of a program over the census leaves it.
+    looking().step = "results";
+    {
+      QDir::setCurrent(QFileInfo(guiFixtureFolder() + "/census.vxdb").absolutePath());
+      ProcessProgramSPC program(&main, QString());
+      program.setProgramText("TABLE A FREQUENCY OF HOUSEHOLD.ROOMS\n");
+      program.run();
+      QCoreApplication::processEvents();
+      QWidget* results = main.mdiArea()->findChild<QWidget*>("ProcessTable");
+      QVERIFY(results != nullptr);
+      // With it, the order of the table's rows, from the window's own button.
+      auto* order = results->findChild<QAction*>("actionOrder");
+      QVERIFY(order != nullptr && order->isEnabled());
+      order->trigger();
+      windows.checkNew("results", faults);
     }
     // The map viewer on no map.
     looking().step = "map viewer";
