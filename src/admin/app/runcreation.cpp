@@ -8,6 +8,7 @@
 #include "business/admin_globals.h"
 #include "keep_inside.h"
 #include "creation_entities.h"
+#include "forms/screen_fit.h"
 #include "main_window.h"
 #include "model/tvp_entity.h"
 #include "run_create_data_source_page.h"
@@ -34,6 +35,7 @@ Runcreation::Runcreation(QWidget* parent) : QWizard(parent) {
   setPage(FinishPage, new RunCreateFinishPage(this));
   setWindowTitle(tr("Database Generation"));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &Runcreation::cancelWizard);
+  vorxgui::keepOnScreen(this);
 }
 
 void Runcreation::resetMarks(TVpEntity* entity) {
