@@ -4,18 +4,14 @@
 // and each entry of its menu chosen; the dialogs those run modally, the preferences, the project
 // wizard, the assistants and the map viewer included. A picture of every window is saved for
 // review.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest/QtTest>
-
-#include <set>
 
 #include "dictionary_report_window.h"
 #include "forms/util_forms.h"
