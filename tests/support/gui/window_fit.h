@@ -17,9 +17,10 @@ class QWidget;
 namespace vortest::gui {
 
 // One line per visible widget of `window` (itself included) that a layout holds smaller than
-// its minimumSizeHint, or that shows a text in a place set by hand too small for it, naming the window's `name`, the widget and both sizes. A widget whose size
-// policy ignores its hint in that direction does not count, nor Qt's own parts, nor what lies in
-// a splitter pane the user closed.
+// its minimumSizeHint, or that shows a text in a place set by hand too small for it, naming the
+// window's `name`, the widget and both sizes. A widget whose size policy ignores its hint in that
+// direction does not count, nor Qt's own parts, nor what lies in a splitter pane the user closed.
+// A push button needs room for its text and icon, not the style's least width for buttons.
 QStringList clippedWidgets(QWidget* window, const QString& name);
 
 // One line when the top-level `window`'s frame is not inside the available geometry of the

@@ -319,7 +319,9 @@ void StatisticsGuiBasis::showEvent(QShowEvent* event) {
 // font or longer texts need more, which the layout knows once the window shows.
 void StatisticsGuiBasis::holdUpperHalf() {
   const QWidget* upperHalf = mainSplitter->widget(0);
-  if (!lowerCollapsed || upperHalf == nullptr) return;
+  // Collapsing sets the splitter before the state says so.
+  const bool collapsed = lowerCollapsed || mainSplitter->sizes().value(1) == 0;
+  if (!collapsed || upperHalf == nullptr) return;
   const QSize upperNeeds = upperHalf->minimumSizeHint();
   const int height = minimumSizeHint().height() - mainSplitter->minimumSizeHint().height() + upperNeeds.height() +
                      mainSplitter->handleWidth();
