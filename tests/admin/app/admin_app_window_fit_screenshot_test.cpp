@@ -2,7 +2,8 @@
 // Spanish: each control at least the size its layout asks for and each window inside the work
 // area. The user's road: the tool started as main starts it, a project opened, each ribbon
 // button pressed and each entry of its menu chosen; the dialogs those run modally, the
-// preferences and the wizards included. A picture of every window is saved for review.
+// preferences and the wizards, those of the tools on the fixture census, included. A picture of
+// every window is saved for review.
 #include <QComboBox>
 #include <QMdiArea>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "main_window.h"
 #include "ribbon/tab_toolbar.h"
@@ -66,6 +68,8 @@ class AdminAppWindowFitTest : public QObject {
     vortest::creation::installCreationProject(scratch_);
     vortest::creation::releaseCreationState();
     window_->openProjectFile(vortest::creation::qpath(scratch_, "project.json"));
+    // The tools that work on a database (download, extend) get the fixture census.
+    looking().database = guiFixtureFolder() + "/census.vxdb";
   }
 
   void cleanupTestCase() {

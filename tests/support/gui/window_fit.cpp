@@ -142,7 +142,9 @@ QMessageBox::StandardButton FitPrompter::message(const PromptMessage& request) {
 }
 
 void FitPrompter::about(QWidget*, const QString&, const QString&) {}
-QString FitPrompter::openFileName(const PromptFile&) { return {}; }
+QString FitPrompter::openFileName(const PromptFile& request) {
+  return request.filters.contains("*.vxdb") ? database : QString();
+}
 QStringList FitPrompter::openFileNames(const PromptFile&) { return {}; }
 QString FitPrompter::saveFileName(const PromptFile&) { return {}; }
 QString FitPrompter::existingDirectory(const PromptFile&) { return {}; }

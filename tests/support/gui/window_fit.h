@@ -32,10 +32,12 @@ QStringList fitFaults(QWidget* window, const QString& name);
 
 // Answers every prompt the way a user who looks and goes back does: a dialog run modally is
 // shown, checked (its faults collected under `step`), pictured and rejected; questions get No or
-// Cancel; choosers get nothing, but for the language of the first start.
+// Cancel; choosers get nothing, but for the language of the first start and, when one is set,
+// the database asked for by a chooser that offers databases.
 class FitPrompter : public ScriptedPrompter {
  public:
   QString language = "English";
+  QString database;
   QStringList faults;
   QString step;
 
