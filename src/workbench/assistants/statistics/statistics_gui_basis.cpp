@@ -315,7 +315,7 @@ void StatisticsGuiBasis::showEvent(QShowEvent* event) {
   holdUpperHalf();
 }
 
-// The collapsed heights are those the specifications need in the program's own font; a larger
+// The collapsed heights are what the upper half needs in the program's own font; a larger
 // font or longer texts need more, which the layout knows once the window shows.
 void StatisticsGuiBasis::holdUpperHalf() {
   const QWidget* upperHalf = mainSplitter->widget(0);
