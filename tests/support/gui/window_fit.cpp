@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QWizard>
 #include <QtTest/QtTest>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -135,6 +136,26 @@ QStringList fitFaults(QWidget* window, const QString& name) {
   return faults;
 }
 
+// A wizard's later pages, reached with its own Next button as far as it lets the user go, each
+// checked and pictured.
+QStringList laterWizardPages(QWidget* window, const QString& name) {
+  QStringList faults;
+  auto* wizard = qobject_cast<QWizard*>(window);
+  if (wizard == nullptr) return faults;
+  for (int page = 2; page < 10; ++page) {
+    QAbstractButton* next = wizard->button(QWizard::NextButton);
+    if (next == nullptr || !next->isVisible() || !next->isEnabled()) break;
+    const int before = wizard->currentId();
+    next->click();
+    QCoreApplication::processEvents();
+    if (wizard->currentId() == before) break;
+    const QString shown = QString("%1 page %2").arg(name).arg(page);
+    faults << fitFaults(wizard, shown);
+    saveScreenshot(wizard, fitShotName(shown));
+  }
+  return faults;
+}
+
 QMessageBox::StandardButton FitPrompter::message(const PromptMessage& request) {
   for (QMessageBox::StandardButton button : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
     if (request.buttons & button) return button;
@@ -184,6 +205,7 @@ int FitPrompter::exec(QDialog* dialog) {
   QCoreApplication::processEvents();
   faults << fitFaults(dialog, name);
   saveScreenshot(dialog, fitShotName(name));
+  faults << laterWizardPages(dialog, name);
   dialog->hide();
   return QDialog::Rejected;
 }
@@ -209,6 +231,7 @@ void OpenWindows::checkNew(const QString& step, QStringList& faults) {
     }
     faults << fitFaults(window, name);
     saveScreenshot(window, fitShotName(name));
+    faults << laterWizardPages(window, name);
   }
   closeNew();
 }
