@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "dictionary_report_window.h"
+#include "forms/screen_fit.h"
 #include "graphics_button.h"
 #include "info_properties.h"
 #include "install_define_assistant.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication app(argc, argv);
   vorxgui::useCNumbers();
+  vorxgui::scrollOverflowingTabRows();
   initWorkbenchResources();
   setWorkbenchIdentity();
   installWorkbenchSettings();

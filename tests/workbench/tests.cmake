@@ -25,3 +25,10 @@ target_link_libraries(workbench_language_walk_test PRIVATE workbench_app_resourc
 add_dependencies(workbench_main_window_opening_test censusgen vxapp)
 # The selection builder as the workbench opens it works on the generated census.
 add_dependencies(workbench_selection_window_test censusgen vxapp)
+# Every window the ribbon opens fits a small screen, in each language, with the program's own windows.
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR}/windows LINK
+                 workbench_app_resources workbench_assistants workbench_builders workbench_charts
+                 workbench_dictionary_document workbench_dictionary_models workbench_dictionary_views workbench_editor
+                 workbench_maps workbench_program workbench_project workbench_results workbench_resultwindow
+                 workbench_settings workbench_shell workbench_assistants_commands workbench_statistics
+                 workbench_assistants_table)

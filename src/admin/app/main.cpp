@@ -5,11 +5,13 @@
 #include "admin_resources.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "forms/screen_fit.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vorxgui::useCNumbers();
+  vorxgui::scrollOverflowingTabRows();
   vorxgui::initResources();
   vorxadmin::initResources();
   setAdminIdentity();

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,6 +25,37 @@ const char* const kKoolStyle =
     "QToolButton[popupMode=\"1\"] { padding-right: 14px; }"
     "QToolButton::menu-button { border: none; width: 12px; }"
     "QToolButton:hover { background: #dbe7f7; }";
+
+// The pages in a strip that scrolls sideways where a page is wider than the window (longer texts,
+// a larger font): the scroll bar then shows below the page, which keeps its whole height.
+class PageStrip : public QScrollArea {
+ public:
+  PageStrip(QWidget* pages, int height, QWidget* parent) : QScrollArea(parent), height_(height) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(pages);
+    horizontalScrollBar()->installEventFilter(this);
+    setFixedHeight(height_);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      setFixedHeight(height_ + (event->type() == QEvent::Show ? horizontalScrollBar()->sizeHint().height() : 0));
+      // The tool bar that holds the ribbon keeps the height it has until told, with what lies
+      // between.
+      for (QWidget* above = parentWidget(); above != nullptr; above = above->parentWidget()) {
+        above->updateGeometry();
+        if (qobject_cast<QToolBar*>(above) != nullptr) break;
+      }
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  int height_;
+};
 
 }  // namespace
 
@@ -79,15 +113,20 @@ TabToolbar::TabToolbar(QWidget* parent, int groupMaxHeight, int groupRowCount)
   tabs_ = new QTabBar(body);
   tabs_->setDrawBase(false);
   tabs_->setExpanding(false);
+  // A row of titles wider than the window scrolls, whatever the style prefers; titles stay whole.
+  tabs_->setUsesScrollButtons(true);
+  tabs_->setElideMode(Qt::ElideNone);
   corner_ = new QToolBar(body);
   corner_->setIconSize(QSize(20, 20));
+  // The corner's actions stay in view; the row of titles gives way and scrolls.
+  corner_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
   top->addWidget(tabs_);
   top->addStretch(1);
   top->addWidget(corner_);
   layout->addLayout(top);
-  pages_ = new QStackedWidget(body);
+  pages_ = new QStackedWidget();
   pages_->setFixedHeight(groupMaxHeight + 14);
-  layout->addWidget(pages_);
+  layout->addWidget(new PageStrip(pages_, groupMaxHeight + 14, body));
   addWidget(body);
   connect(tabs_, &QTabBar::currentChanged, this, &TabToolbar::onTabChanged);
   setStyleName("Default");
@@ -100,6 +139,7 @@ Page* TabToolbar::addPage(const QString& title) {
   tabs_->addTab(title);
   if (tabs_->count() == 1) previousTab_ = 0;
   pages_->setCurrentIndex(tabs_->currentIndex());
+  showPageSize();
   return page;
 }
 
@@ -142,6 +182,14 @@ void TabToolbar::onTabChanged(int index) {
   }
   previousTab_ = index;
   pages_->setCurrentIndex(index);
+  showPageSize();
+}
+
+void TabToolbar::showPageSize() {
+  // Only the page shown asks for room: a narrow page needs no scrolling for a wide one hidden.
+  for (int i = 0; i < pages_->count(); ++i)
+    pages_->widget(i)->setSizePolicy(i == pages_->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                     QSizePolicy::Preferred);
 }
 
 }  // namespace tt

@@ -70,6 +70,7 @@ class TabToolbar : public QToolBar {
 
  private:
   void onTabChanged(int index);
+  void showPageSize();
 
   QTabBar* tabs_;
   QToolBar* corner_;

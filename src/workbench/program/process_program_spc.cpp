@@ -97,7 +97,6 @@ ProcessProgramSPC::~ProcessProgramSPC() = default;
 
 void ProcessProgramSPC::buildForm() {
   resize(870, 420);
-  setMinimumSize(530, 230);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setSpacing(6);

@@ -21,6 +21,7 @@
 #include "app_settings.h"
 #include "editor.h"
 #include "find_dialog.h"
+#include "forms/screen_fit.h"
 #include "goto_dialog.h"
 #include "process_program_spc.h"
 #include "program_resources.h"
@@ -234,6 +235,8 @@ void ProcessProgramSPC::loadSettings() {
   AppSettings& settings = appSettings();
   resize(settings.getSetting(kWindowSize, QSize(400, 400)).toSize());
   move(settings.getSetting(kWindowPosition, QPoint(200, 200)).toPoint());
+  // Settings written on a larger monitor: the window comes back inside this screen's work area.
+  vorxgui::keepOnScreen(this);
   AppSettings::applySetting(settings.getSetting(kWindowStatusBar), [this](const QVariant& shown) {
     setStatusBarVisible(shown.toBool());
     actionStatusBar->setChecked(shown.toBool());

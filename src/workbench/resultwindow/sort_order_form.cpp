@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "tfrm_project.h"
 
@@ -14,26 +15,31 @@ sortOrderForm::sortOrderForm(QWidget* parent) : QDialog(parent) {
   resize(183, 199);
   auto* button = new QPushButton(tr("Change order"), this);
   button->setObjectName("pushButton");
-  button->setGeometry(50, 150, 91, 21);
   auto* title = new QLabel(tr("Orden"), this);
   title->setObjectName("label_5");
-  title->setGeometry(60, 10, 81, 21);
+  title->setAlignment(Qt::AlignCenter);
   QFont font = title->font();
   font.setPointSize(18);
   font.setWeight(75);
   title->setFont(font);
   auto* group = new QGroupBox(QString(), this);
   group->setObjectName("gbOrder");
-  group->setGeometry(30, 40, 121, 101);
-  auto makeRadio = [group](const char* name, const QString& text, int y) {
+  auto* choices = new QVBoxLayout(group);
+  auto makeRadio = [group, choices](const char* name, const QString& text) {
     auto* radio = new QRadioButton(text, group);
     radio->setObjectName(name);
-    radio->setGeometry(20, y, 82, 17);
+    choices->addWidget(radio);
     return radio;
   };
-  rdbOrdDefault = makeRadio("rdbOrdDefault", tr("Default"), 10);
-  rdbOrdAsce = makeRadio("rdbOrdAsce", tr("Ascending"), 40);
-  rdbOrdDesc = makeRadio("rdbOrdDesc", tr("Descending"), 70);
+  rdbOrdDefault = makeRadio("rdbOrdDefault", tr("Default"));
+  rdbOrdAsce = makeRadio("rdbOrdAsce", tr("Ascending"));
+  rdbOrdDesc = makeRadio("rdbOrdDesc", tr("Descending"));
+  // Title, choices and button in a column the texts size, centred as they were placed.
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(30, 10, 30, 10);
+  column->addWidget(title);
+  column->addWidget(group);
+  column->addWidget(button, 0, Qt::AlignHCenter);
   const std::int32_t mode = TfrmProject::resultRegistry().sortOrder();
   if (mode == 0) rdbOrdDefault->setChecked(true);
   if (mode == 1) rdbOrdAsce->setChecked(true);

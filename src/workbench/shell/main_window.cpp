@@ -17,6 +17,7 @@
 #include "app_settings.h"
 #include "dictionary_controller.h"
 #include "dock_sizes.h"
+#include "forms/screen_fit.h"
 #include "forms/util_forms.h"
 #include "language_manager.h"
 #include "preferences.h"
@@ -56,8 +57,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdi
   setMenuBar(menu);
   statusBar()->setObjectName("statusbar");
 
-  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  vorxgui::keepSubWindowsWhole(mdiArea_);
   setTabbedView(mdiArea_);
   setCentralWidget(mdiArea_);
 

@@ -12,7 +12,8 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/zip_member.cpp
   ${_gui_support}/pdf_text.cpp
   ${_gui_support}/diagnostics.cpp
-  ${_gui_support}/language_walk.cpp)
+  ${_gui_support}/language_walk.cpp
+  ${_gui_support}/window_fit.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
 # The language walks read the words the same in every language from the glossary.

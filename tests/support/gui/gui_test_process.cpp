@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/screen_fit.h"
 #include "gui_test_main.h"
 #include "startup.h"
 #include "vorengine/config.h"
@@ -42,6 +43,7 @@ GuiTestProcess::~GuiTestProcess() {
 
 void GuiTestProcess::startUp() {
   vorxgui::useCNumbers();
+  vorxgui::scrollOverflowingTabRows();
   vorxgui::initResources();
   installUiPrompter(&prompter());
 }

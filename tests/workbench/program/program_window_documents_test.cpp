@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -307,6 +309,28 @@ class ProgramWindowDocumentsTest : public QObject {
     QVERIFY(!next.isToolBarVisible());
     QVERIFY(!next.findChild<QAction*>("actionTool_Bar")->isChecked());
     QVERIFY(next.isStatusBarVisible());
+  }
+
+  // Closed on a monitor larger than this screen, at its far corner: the next window opens whole
+  // inside the work area, as large as that allows.
+  void aWindowKeptOnALargerScreenOpensInsideThisOne() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+      ProcessProgramSPC window(nullptr, QString());
+      window.resize(area.width() + 900, area.height() + 500);
+      window.move(area.right() + 400, area.bottom() + 200);
+      QVERIFY(window.close());
+    }
+    ProcessProgramSPC next(nullptr, QString());
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QTRY_VERIFY2(area.contains(next.frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                     .arg(next.frameGeometry().x())
+                                                                     .arg(next.frameGeometry().y())
+                                                                     .arg(next.frameGeometry().width())
+                                                                     .arg(next.frameGeometry().height())));
+    QVERIFY(next.width() > area.width() / 2);
+    QVERIFY(next.close());
   }
 
   // Preferences changed while a window is hidden reach its editor when it is shown again; an index

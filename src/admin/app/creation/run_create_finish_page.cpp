@@ -117,7 +117,7 @@ void RunCreateFinishPage::setUpForm() {
   btnFinishRun->setObjectName("btnFinishRun");
   for (QPushButton* button : {btnFinalSaveScheme, btnFinishRun}) {
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    button->setMaximumWidth(100);
+    button->setMaximumWidth(qMax(100, button->sizeHint().width()));
     row->addWidget(button);
   }
   btnFinalSaveScheme->resize(btnFinalSaveScheme->sizeHint().width() + 4, btnFinalSaveScheme->sizeHint().height());

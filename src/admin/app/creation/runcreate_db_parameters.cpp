@@ -39,7 +39,7 @@ QPushButton* schemeButton(QWidget* parent, const char* name, const QString& text
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setMinimumHeight(28);
-  button->setMaximumWidth(100);
+  button->setMaximumWidth(qMax(100, button->sizeHint().width()));
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return button;
 }

@@ -9,6 +9,7 @@
 #include "keep_inside.h"
 #include "creation_entities.h"
 #include "admin_host.h"
+#include "forms/screen_fit.h"
 #include "model/tvp_entity.h"
 #include "run_create_data_source_page.h"
 #include "report_create_bdd.h"  // completes the finish page's report pointer
@@ -34,6 +35,7 @@ Runcreation::Runcreation(QWidget* parent) : QWizard(parent) {
   setPage(FinishPage, new RunCreateFinishPage(this));
   setWindowTitle(tr("Database Generation"));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &Runcreation::cancelWizard);
+  vorxgui::keepOnScreen(this);
 }
 
 void Runcreation::resetMarks(TVpEntity* entity) {

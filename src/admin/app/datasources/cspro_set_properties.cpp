@@ -41,7 +41,6 @@ std::unique_ptr<TDataImport> CsProsetproperties::makeImporter() const { return s
 void CsProsetproperties::buildFieldsTab() {
   QVBoxLayout* page = makeFieldsPage();
   gbRecordTypes_ = new QGroupBox(tr("Record Types"), fieldsPage_);
-  gbRecordTypes_->setFixedHeight(100);
   page->addWidget(gbRecordTypes_);
 
   auto* row = new QHBoxLayout();
@@ -65,6 +64,7 @@ void CsProsetproperties::buildFieldsTab() {
   auto* column = new QVBoxLayout(gbRecordTypes_);
   column->addLayout(row);
   column->addWidget(cbRecordTypes_);
+  gbRecordTypes_->setFixedHeight(qMax(100, gbRecordTypes_->sizeHint().height()));
 
   fillFieldsTable(cbRecordTypes_->currentText());
   tabs()->addTab(fieldsPage_, tr("Fields"));

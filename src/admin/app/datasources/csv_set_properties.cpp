@@ -44,7 +44,7 @@ QPushButton* loadButton(const QString& text, const QString& tip, const char* nam
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setToolTip(tip);
-  button->setMinimumWidth(140);
+  button->setMinimumWidth(qMax(140, button->sizeHint().width()));
   return button;
 }
 
@@ -109,7 +109,6 @@ void Csvsetproperties::buildGeneralTab() {
   form->addRow(pickUp_);
 
   auto* separatorGroup = new QGroupBox(tr("CSV Separator File"), generalPage_);
-  separatorGroup->setFixedHeight(70);
   cbSeparator_ = new QComboBox(separatorGroup);
   cbSeparator_->setObjectName("cbSeparator");
   cbSeparator_->setToolTip(tr("Define the separator character for the csv generation"));
@@ -121,10 +120,10 @@ void Csvsetproperties::buildGeneralTab() {
   connect(cbSeparator_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &Csvsetproperties::on_cbIndexChanged);
   (new QVBoxLayout(separatorGroup))->addWidget(cbSeparator_);
+  separatorGroup->setFixedHeight(qMax(70, separatorGroup->sizeHint().height()));
   form->addRow(separatorGroup);
 
   auto* loadGroup = new QGroupBox(tr("Load Fields"), generalPage_);
-  loadGroup->setFixedHeight(100);
   chkHasHeader_ = new QCheckBox(tr("Has Header"), loadGroup);
   chkHasHeader_->setObjectName("chkHasHeader");
   chkHasHeader_->setToolTip(tr("Source file has a header record with the files names"));
@@ -143,6 +142,7 @@ void Csvsetproperties::buildGeneralTab() {
   buttons->addWidget(bLoadFromDataField_);
   buttons->addWidget(bLoadFromExternal_);
   loadColumn->addLayout(buttons);
+  loadGroup->setFixedHeight(qMax(100, loadGroup->sizeHint().height()));
   form->addRow(loadGroup);
 
   tabs()->addTab(generalPage_, tr("General"));

@@ -7,7 +7,7 @@
 
 DataSetType::DataSetType(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   auto* format = new QLabel(tr("Format"), this);
-  format->setFixedWidth(43);
+  format->setMinimumWidth(43);
   format->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   etType_ = new QLineEdit(this);
   etType_->setObjectName("etType");

@@ -25,7 +25,9 @@ constexpr int kBottomMargin = 30;
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
   auto* made = new QLabel(text, parent);
   made->setObjectName(name);
-  made->setGeometry(geometry);
+  // At least as large as the caption's text in the font the dialog has.
+  const QSize size = text.isEmpty() ? geometry.size() : geometry.size().expandedTo(made->sizeHint());
+  made->setGeometry(QRect(geometry.topLeft(), size));
   return made;
 }
 

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "forms/screen_fit.h"
 #include "keep_inside.h"
 #include "admin_host.h"
 
@@ -39,10 +40,12 @@ void BaseTabDialog::layOutTabsWithOkCancel(QTabWidget* tabs, int width, int heig
 
   setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
   setWindowModality(Qt::ApplicationModal);
-  setMinimumSize(width, height);
-  setMaximumSize(650, height);
-  resize(width, height);
+  // The size given, unless longer texts or a larger font need more.
+  setMinimumSize(QSize(width, height).expandedTo(minimumSizeHint()));
+  setMaximumSize(QSize(650, height).expandedTo(minimumSize()));
+  resize(minimumSize());
   if (QScreen* screen = QGuiApplication::primaryScreen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+  vorxgui::keepOnScreen(this);
   setWindowTitle(title);
 }

@@ -14,6 +14,7 @@
 #include "builders/selection_builder.h"
 #include "builders/selection_tree_view_context_menu.h"
 #include "filedialog/vortab_file_dialog.h"
+#include "forms/screen_fit.h"
 #include "forms/util_forms.h"
 #include "preferences.h"
 #include "vorengine/dictionary.h"
@@ -102,6 +103,7 @@ AdminSelectionBuilder::AdminSelectionBuilder(SelectionBuilder* builder) : QMainW
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
+  vorxgui::keepOnScreen(this);
 }
 
 void AdminSelectionBuilder::adopt(SelectionBuilder* builder) {

@@ -10,6 +10,7 @@
 #include "down_step3.h"
 #include "down_step4.h"
 #include "down_step5.h"
+#include "forms/screen_fit.h"
 #include "keep_inside.h"
 #include "admin_host.h"
 #include "tool_wizard_state.h"
@@ -33,6 +34,9 @@ DownLoadWizard::DownLoadWizard(QWidget* parent, VortabFileDialog& dialog) : QWiz
   setPage(4, new DownStep5(this));
   setWindowTitle(tr("Database Download"));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &DownLoadWizard::cancelWizard);
+  // Longer texts or a larger font than the fixed size was made for: the pages' needs win.
+  if (minimumSizeHint().expandedTo(size()) != size()) setFixedSize(minimumSizeHint().expandedTo(size()));
+  vorxgui::keepOnScreen(this);
 }
 
 void DownLoadWizard::cancelWizard() { ToolWizardState::reset(); }

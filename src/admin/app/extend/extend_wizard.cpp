@@ -10,6 +10,7 @@
 #include "extend_step2.h"
 #include "extend_step3.h"
 #include "filedialog/vortab_file_dialog.h"
+#include "forms/screen_fit.h"
 #include "forms/util_forms.h"
 #include "keep_inside.h"
 #include "admin_host.h"
@@ -45,6 +46,10 @@ ExtendWizard::ExtendWizard(QWidget* parent, VortabFileDialog& primary)
   setPage(2, step3_);
   setWindowTitle(tr("VorX Extend Tools"));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &ExtendWizard::cancelWizard);
+  // Longer texts or a larger font than the least size was made for: the pages' needs win.
+  setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+  setMaximumSize(maximumSize().expandedTo(minimumSize()));
+  vorxgui::keepOnScreen(this);
 }
 
 ExtendWizard::~ExtendWizard() {

@@ -112,12 +112,11 @@ void LookupTableProperties::buildForm() {
   form->addRow(inputGroup);
 
   identificationGroup_ = new QGroupBox(tr("File Identification"), panel);
-  identificationGroup_->setFixedHeight(100);
   auto* identification = new QFormLayout(identificationGroup_);
   etID_ = lineEdit(tr("File identifier in the system"), "etID", identificationGroup_);
   etID_->setAlignment(Qt::AlignLeft | Qt::AlignBaseline);
   auto* labelCaption = new QLabel(tr("Label"), identificationGroup_);
-  labelCaption->setFixedWidth(43);
+  labelCaption->setMinimumWidth(43);
   labelCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   etLabel_ = lineEdit(tr("File label for documentation purposes"), "etLabel", identificationGroup_);
   identification->addRow(tr("Identifier"), etID_);
@@ -128,10 +127,10 @@ void LookupTableProperties::buildForm() {
   connect(etLabel_, &QLineEdit::editingFinished, this, &LookupTableProperties::on_etLabel_finished);
   connect(etLabel_, &QLineEdit::textChanged, this, &LookupTableProperties::on_etEditLabelChanged);
   connect(etLabel_, &QLineEdit::returnPressed, this, &LookupTableProperties::on_etLabelreturnPressed);
+  identificationGroup_->setFixedHeight(qMax(100, identificationGroup_->sizeHint().height()));
   form->addRow(identificationGroup_);
 
   dataFileGroup_ = new QGroupBox(tr("Data File"), panel);
-  dataFileGroup_->setFixedHeight(100);
   auto* dataFile = new QVBoxLayout(dataFileGroup_);
   etDataFile_ = lineEdit(tr("Input data file for the loading process"), "etDataFile", dataFileGroup_);
   chkOnDisk_ = new QCheckBox(tr("Is found on disk"), dataFileGroup_);
@@ -154,10 +153,10 @@ void LookupTableProperties::buildForm() {
   fileRow->addStretch();
   fileRow->addWidget(bDataFile_);
   dataFile->addLayout(fileRow);
+  dataFileGroup_->setFixedHeight(qMax(100, dataFileGroup_->sizeHint().height()));
   form->addRow(dataFileGroup_);
 
   separatorGroup_ = new QGroupBox(tr("Lookup Separator field"), panel);
-  separatorGroup_->setFixedHeight(50);
   cbSeparator_ = new QComboBox(separatorGroup_);
   cbSeparator_->setObjectName("cbSeparator");
   cbSeparator_->setToolTip(
@@ -170,6 +169,7 @@ void LookupTableProperties::buildForm() {
   // The fixed height leaves the combo only the room below the title.
   separatorRow->setContentsMargins(6, 0, 6, 2);
   separatorRow->addWidget(cbSeparator_);
+  separatorGroup_->setFixedHeight(qMax(50, separatorGroup_->sizeHint().height()));
   form->addRow(separatorGroup_);
 
   auto* buttons = new QHBoxLayout();

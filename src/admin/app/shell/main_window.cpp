@@ -22,6 +22,7 @@
 #include "convert_dada_to_json.h"
 #include "convert_dicx_to_vxdb.h"
 #include "business/admin_globals.h"
+#include "forms/screen_fit.h"
 #include "preferences.h"
 #include "runcreation.h"
 #include "tfrm_dictionary.h"
@@ -64,8 +65,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle(tr("MainWindow"));
   qCDebug(lcAdminShell) << "Main Reload";
 
-  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  vorxgui::keepSubWindowsWhole(mdiArea_);
   setTabbedView(mdiArea_);
   setCentralWidget(mdiArea_);
 

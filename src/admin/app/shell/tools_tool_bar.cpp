@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "business/admin_globals.h"
+#include "forms/screen_fit.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
 #include "ribbon/tab_toolbar.h"
@@ -97,6 +98,7 @@ Window* showHolding(QPointer<Window>& newest, QWidget* main) {
   frame.moveTop(qMax(frame.top(), screen.top()));
   frame.moveLeft(qMax(frame.left(), screen.left()));
   newest->move(frame.topLeft());
+  vorxgui::keepOnScreen(newest);
   newest->show();
   newest->raise();
   newest->activateWindow();

@@ -310,6 +310,27 @@ void StatisticsGuiBasis::offerNoWeightOrTally() {
 
 // ---- the halves -------------------------------------------------------------------------------
 
+void StatisticsGuiBasis::showEvent(QShowEvent* event) {
+  StatisticsWindowFrame::showEvent(event);
+  holdUpperHalf();
+}
+
+// The collapsed heights are what the upper half needs in the program's own font; a larger
+// font or longer texts need more, which the layout knows once the window shows.
+void StatisticsGuiBasis::holdUpperHalf() {
+  const QWidget* upperHalf = mainSplitter->widget(0);
+  // Collapsing sets the splitter before the state says so.
+  const bool collapsed = lowerCollapsed || mainSplitter->sizes().value(1) == 0;
+  if (!collapsed || upperHalf == nullptr) return;
+  const QSize upperNeeds = upperHalf->minimumSizeHint();
+  const int height = minimumSizeHint().height() - mainSplitter->minimumSizeHint().height() + upperNeeds.height() +
+                     mainSplitter->handleWidth();
+  const QSize needs = minimumSize().expandedTo(QSize(upperNeeds.width(), height));
+  if (needs == minimumSize()) return;
+  setMinimumSize(needs);
+  resize(size().expandedTo(needs));
+}
+
 void StatisticsGuiBasis::sizeHalves(int upper, int lower) {
   mainSplitter->setSizes({upper, lower});
   if (lower != 0) {
@@ -318,6 +339,7 @@ void StatisticsGuiBasis::sizeHalves(int upper, int lower) {
   } else {
     setMinimumSize(minimumWidth_, collapsedHeight);
     resize(minimumWidth_, collapsedHeight);
+    if (isVisible()) holdUpperHalf();
   }
   repaint();
 }

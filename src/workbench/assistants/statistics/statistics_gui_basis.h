@@ -146,6 +146,7 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   void on_ExpressionClose();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   // The statistic's own widgets; nothing here.
   virtual void setupSpecificWidgets() {}
 
@@ -196,6 +197,7 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
  private:
   void buildForm();
   void sizeHalves(int upper, int lower);
+  void holdUpperHalf();
   bool flip();
   void showPanes(int run, int advanced);
   void openBuilder(QLineEdit* edit, const char* signal, const char* slot);

@@ -1,0 +1,141 @@
+// Every window the administration tool's ribbon opens, on a small screen, in English and in
+// Spanish: each control at least the size its layout asks for and each window inside the work
+// area. The user's road: the tool started as main starts it, a project opened, each ribbon
+// button pressed and each entry of its menu chosen; the dialogs those run modally, the
+// preferences and the wizards, those of the tools on the fixture census, included. A picture of
+// every window is saved for review.
+#include <QComboBox>
+#include <QMdiArea>
+#include <QScreen>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest/QtTest>
+
+#include "admin_creation_fixture.h"
+#include "admin_resources.h"
+#include "admin_settings.h"
+#include "admin_start.h"
+#include "gui_engine.h"
+#include "gui_test_main.h"
+#include "main_window.h"
+#include "ribbon/tab_toolbar.h"
+#include "screenshot.h"
+#include "window_fit.h"
+
+using namespace vortest::gui;
+
+namespace {
+
+FitPrompter& looking() {
+  static FitPrompter prompter;
+  return prompter;
+}
+
+QList<QToolButton*> buttonsOf(MainWindow& window, int page) {
+  QWidget* shown = window.ribbon()->findChild<QStackedWidget*>()->widget(page);
+  return shown == nullptr ? QList<QToolButton*>() : shown->findChildren<QToolButton*>();
+}
+
+// What a press of the button or a choice from its menu runs, in the order the user meets them.
+QList<QAction*> choices(QToolButton* button) {
+  QList<QAction*> actions;
+  if (button->menu() == nullptr || button->popupMode() == QToolButton::MenuButtonPopup)
+    actions << button->defaultAction();
+  if (button->menu() != nullptr)
+    for (QAction* entry : button->menu()->actions())
+      if (!entry->isSeparator() && entry->menu() == nullptr) actions << entry;
+  return actions;
+}
+
+}  // namespace
+
+class AdminAppWindowFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    installUiPrompter(&looking());
+    vorxadmin::initResources();
+    setAdminIdentity();
+    installAdminSettings();
+    window_ = startAdmin();
+    QVERIFY(window_ != nullptr);
+    // The tool shows itself maximised; the tests' X server has no window manager to do it.
+    QVERIFY(window_->isMaximized());
+    window_->setGeometry(window_->screen()->availableGeometry());
+    // The project the walk works on, written by the tool's own writer and opened as a user does.
+    vortest::creation::installCreationProject(scratch_);
+    vortest::creation::releaseCreationState();
+    window_->openProjectFile(vortest::creation::qpath(scratch_, "project.json"));
+    // The tools that work on a database (download, extend) get the fixture census.
+    looking().database = guiFixtureFolder() + "/census.vxdb";
+  }
+
+  void cleanupTestCase() {
+    window_.reset();
+    installUiPrompter(&prompter());
+  }
+
+  void everyWindowFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "English";
+    QTest::newRow("es") << QString::fromUtf8("Español");
+  }
+
+  void everyWindowFits() {
+    QFETCH(QString, language);
+    looking().faults.clear();
+    QStringList& faults = looking().faults;
+    MainWindow& main = *window_;
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    OpenWindows windows(&main, main.mdiArea());
+
+    // The language as the user sets it, in the preferences; then the preferences themselves.
+    looking().step = "preferences";
+    for (QAction* action : main.ribbon()->findChildren<QAction*>())
+      if (action->toolTip() == "Preferences" || action->toolTip() == "Preferencias") action->trigger();
+    QVERIFY(main.configDialog() != nullptr);
+    auto* box = main.configDialog()->findChild<QComboBox*>("cbLanguage");
+    QVERIFY(box != nullptr);
+    box->setCurrentText(language);
+    QCoreApplication::processEvents();
+    windows.checkNew("preferences", faults);
+    faults << fitFaults(&main, "main window");
+    saveScreenshot(&main, "fit_admin_main_window_" + QString(QTest::currentDataTag()));
+
+    for (int page = 0; page < main.ribbon()->pageCount(); ++page) {
+      main.ribbon()->setCurrentTab(page);
+      QTest::qWait(20);
+      // The page itself, wider than the window in some languages, scrolls below its buttons.
+      const QString shown = QString("admin main window on page %1").arg(page);
+      faults << fitFaults(&main, shown);
+      saveScreenshot(&main, fitShotName(shown + " " + QTest::currentDataTag()));
+      // A choice may rebuild the ribbon: each button and action is looked up afresh.
+      for (int b = 0; b < buttonsOf(main, page).size(); ++b)
+        for (int a = 0; b < buttonsOf(main, page).size() && a < choices(buttonsOf(main, page)[b]).size(); ++a) {
+          QToolButton* button = buttonsOf(main, page)[b];
+          QAction* action = choices(button)[a];
+          if (action == nullptr || !action->isEnabled()) continue;
+          const QString step =
+              QString("admin %1 %2 > %3")
+                  .arg(page)
+                  .arg(button->defaultAction() != nullptr ? button->defaultAction()->text().simplified() : QString(),
+                       action->text().simplified());
+          looking().step = step;
+          action->trigger();
+          windows.checkNew(step, faults);
+        }
+    }
+    faults.removeDuplicates();
+    for (const QString& fault : faults) qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), "the windows above do not fit");
+  }
+
+ private:
+  ScratchDir scratch_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+VORX_GUI_TEST_MAIN(AdminAppWindowFitTest)
+#include "admin_app_window_fit_screenshot_test.moc"
