@@ -75,12 +75,14 @@ SplitDialog::SplitDialog(QWidget* parent) : BaseTabDialog(parent) {
   buildForm();
   setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
   setModal(true);
-  resize(475, 450);
-  setMinimumSize(475, 450);
-  setMaximumSize(550, 500);
   setWindowTitle(QString());
   grpDownload_->hide();
   grpSampling_->hide();
+  // At least the form's own size, grown to what its texts need in the chosen language.
+  const QSize least = QSize(475, 450).expandedTo(minimumSizeHint());
+  resize(least);
+  setMinimumSize(least);
+  setMaximumSize(QSize(550, 500).expandedTo(least));
 }
 
 // The lists, which outlive this part of the dialog, must no longer hand out entities.

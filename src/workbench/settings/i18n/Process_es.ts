@@ -2247,7 +2247,7 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
     <name>LayerCollection</name>
     <message>
         <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
-        <translation>    Registros alcanzados: %1    Registros en total: %2    Porcentaje alcanzado: %3%    Campos: %4</translation>
+        <translation>    Registros alcanzados: %1    Total: %2    Alcanzado: %3%    Campos: %4</translation>
     </message>
 </context>
 <context>

@@ -2247,7 +2247,7 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
     <name>LayerCollection</name>
     <message>
         <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
-        <translation>    Enregistrements atteints : %1    Enregistrements au total : %2    Pourcentage atteint : %3%    Champs : %4</translation>
+        <translation>    Atteints : %1    Total : %2    Pourcentage : %3%    Champs : %4</translation>
     </message>
 </context>
 <context>

@@ -2247,7 +2247,7 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
     <name>LayerCollection</name>
     <message>
         <source>    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4</source>
-        <translation>    Registros atingidos: %1    Registros no total: %2    Percentual atingido: %3%    Campos: %4</translation>
+        <translation>    Registros atingidos: %1    Total: %2    Atingido: %3%    Campos: %4</translation>
     </message>
 </context>
 <context>
