@@ -22,7 +22,7 @@ install(DIRECTORY ${VOR_SCHEMA_DIR}/ DESTINATION ${CMAKE_INSTALL_LIBDIR}/schemas
 
 if(VOR_BUILD_GUI)
   install(FILES ${CMAKE_SOURCE_DIR}/src/workbench/res/vorxprocess.desktop
-                ${CMAKE_SOURCE_DIR}/src/admin/app/res/vorxadmin.desktop
+                ${CMAKE_SOURCE_DIR}/src/admin/app/shell/res/vorxadmin.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # The same pictures as the programs' window icons, at the sizes desktops ask for.
   set(_icon_dir ${CMAKE_BINARY_DIR}/hicolor)
