@@ -109,20 +109,7 @@ class LanguageWalkTest : public QObject {
     startShell();
     // The program's own windows, as its main installs them.
     initWorkbenchResources();
-    installDictionaryReportWindow();
-    installProjectWindows();
-    registerProgramWindows();
-    installGraphicsButton();
-    installInformationPanel();
-    installResultWindow();
-    installSelectionBuilder();
-    installDictionaryDocument();
-    installRundefAssistant();
-    installExecuteAssistant();
-    installDefineAssistant();
-    installStatisticsWindows();
-    installTableAssistant();
-    installMapViewer();
+    installWorkbenchWindows();
     english_ = textsOf(walkIn("Process_en"));
     // The walk reaches the ribbon's own texts and what its actions open.
     for (const char* text : {"Frequencies", "Open Dictionary", "Initial Settings"})

@@ -75,20 +75,7 @@ class WindowFitTest : public QObject {
  private slots:
   void initTestCase() {
     installUiPrompter(&looking());
-    installDictionaryReportWindow();
-    installProjectWindows();
-    registerProgramWindows();
-    installGraphicsButton();
-    installInformationPanel();
-    installResultWindow();
-    installSelectionBuilder();
-    installDictionaryDocument();
-    installRundefAssistant();
-    installExecuteAssistant();
-    installDefineAssistant();
-    installStatisticsWindows();
-    installTableAssistant();
-    installMapViewer();
+    installWorkbenchWindows();
     initWorkbenchResources();
     setWorkbenchIdentity();
     installWorkbenchSettings();
