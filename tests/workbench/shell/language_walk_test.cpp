@@ -34,6 +34,7 @@
 #include "selection_window.h"
 #include "shell_fixture.h"
 #include "workbench_resources.h"
+#include "workbench_windows.h"
 
 using namespace vortest::gui;
 
@@ -85,10 +86,28 @@ QStringList textsIn(QWidget* window) {
   return texts;
 }
 
+// The statistics windows, by the names their rows take.
+const QMap<QString, StatisticsKind>& statisticsKinds() {
+  static const QMap<QString, StatisticsKind> kinds = {
+      {"frequencies", StatisticsKind::Frequencies}, {"cross tab", StatisticsKind::CrossTab},
+      {"count", StatisticsKind::Count},             {"area list", StatisticsKind::AreaList},
+      {"view", StatisticsKind::View},               {"statistics", StatisticsKind::Statistics},
+      {"average", StatisticsKind::Average},         {"median", StatisticsKind::Median},
+      {"maximum", StatisticsKind::Maximum},         {"minimum", StatisticsKind::Minimum}};
+  return kinds;
+}
+
 // The windows that stay open while the user changes the language, made anew each time.
 std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* chart) {
   if (kind == "chart options") return std::make_unique<GraphicOptions>(chart);
   if (kind == "editor counters") return std::make_unique<MetricReporter>();
+  if (statisticsKinds().contains(kind)) {
+    // As the ribbon opens them: laid out, then shown.
+    std::unique_ptr<StatisticsWindowFrame> window(workbenchWindows().statistics(statisticsKinds()[kind], nullptr));
+    window->completeLayout();
+    window->show();
+    return window;
+  }
   return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
 }
 
@@ -135,6 +154,7 @@ class LanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"chart options", "editor counters", "results"}) QTest::newRow(kind) << kind;
+    for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
 
   void openWindowsFollowALanguageChange() {

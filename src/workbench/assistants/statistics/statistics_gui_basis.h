@@ -29,6 +29,7 @@ class QListView;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QToolBar;
 class QVBoxLayout;
 class TVorEntity;
 class TVpVariable;
@@ -146,6 +147,9 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   void on_ExpressionClose();
 
  protected:
+  // Sets every text of the window in the installed language; each statistic adds its own.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
   // The statistic's own widgets; nothing here.
   virtual void setupSpecificWidgets() {}
 
@@ -200,6 +204,13 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   void showPanes(int run, int advanced);
   void openBuilder(QLineEdit* edit, const char* signal, const char* slot);
 
+  QToolBar* toolBar = nullptr;
+  QGroupBox* idGrp = nullptr;
+  QGroupBox* areaGrp = nullptr;
+  QGroupBox* universalGrp = nullptr;
+  QGroupBox* weightTallyGrp = nullptr;
+  QLabel* titleLabel = nullptr;
+  QLabel* fileLabel = nullptr;
   bool builderIsOpen = false;
   bool lowerCollapsed = true;
   QPointer<ProgramWindowFrame> programWindow_;

@@ -3,6 +3,11 @@
 #include <QCloseEvent>
 
 StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) {
+  StsMedian::retranslate();
+}
+
+void StsMedian::retranslate() {
+  StsAverage::retranslate();
   name(tr("Easy Table - Median"), tr("Median of"), "MEDIAN ", "Median ", tr("Median of "));
 }
 
