@@ -33,6 +33,9 @@
 #include "ribbon/tab_toolbar.h"
 #include "selection_window.h"
 #include "shell_fixture.h"
+#include "tfrm_project.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
 #include "workbench_windows.h"
 
@@ -83,6 +86,8 @@ QList<SeenText> walkIn(const QString& language) {
 QStringList textsIn(QWidget* window) {
   QStringList texts;
   for (const SeenText& seen : visibleTexts(window, QString())) texts << seen.text;
+  // The assistants number their windows in their titles.
+  if (!texts.isEmpty()) texts[0].remove(QRegularExpression("\\d+$"));
   return texts;
 }
 
@@ -105,6 +110,11 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     // As the ribbon opens them: laid out, then shown.
     std::unique_ptr<StatisticsWindowFrame> window(workbenchWindows().statistics(statisticsKinds()[kind], nullptr));
     window->completeLayout();
+    window->show();
+    return window;
+  }
+  if (kind == "execute assistant") {
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Execute, QString(), nullptr));
     window->show();
     return window;
   }
@@ -153,13 +163,16 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"chart options", "editor counters", "results"}) QTest::newRow(kind) << kind;
+    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant"})
+      QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
 
   void openWindowsFollowALanguageChange() {
     QFETCH(QString, kind);
     QtCharts::QChartView chart;
+    // The assistants work on the open dictionary.
+    TfrmProject::setDictionary(vor::readDictionary((guiFixtureFolder() + "/census.vxdb").toStdString(), nullptr, true));
     LanguageManager manager(false);
     switchTo(manager, "Process_en");
     const std::unique_ptr<QWidget> open = openWindow(kind, &chart);
@@ -172,6 +185,7 @@ class LanguageWalkTest : public QObject {
     }
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
+    TfrmProject::setDictionary(nullptr);
   }
 
   void noEnglishTextIsLeft_data() {
