@@ -113,6 +113,12 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     window->show();
     return window;
   }
+  if (kind == "information panel") {
+    auto panel = std::make_unique<InfoProperties>("VorX");
+    panel->show();
+    panel->setKind("TreeEntity");
+    return panel;
+  }
   if (kind == "execute assistant") {
     std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Execute, QString(), nullptr));
     window->show();
@@ -163,7 +169,7 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant"})
+    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "information panel"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
