@@ -10,12 +10,16 @@
 
 #include "business/admin_globals.h"
 #include "admin_started_window.h"
+#include "append_window.h"
+#include "consolidate_window.h"
 #include "convert_dada_to_json.h"
 #include "convert_dic_to_dicx.h"
 #include "convert_dicx_to_vxdb.h"
+#include "convert_window.h"
 #include "data_set_tool_bar.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
+#include "merge_window.h"
 #include "preferences.h"
 #include "ribbon/tab_toolbar.h"
 
@@ -83,6 +87,10 @@ std::unique_ptr<QWidget> openWindow(const QString& kind) {
   if (kind == "old dictionary conversion") window = std::make_unique<ConvertDicToDicx>(nullptr);
   if (kind == "database conversion") window = std::make_unique<ConvertDicxToVxdb>(nullptr);
   if (kind == "scheme conversion") window = std::make_unique<ConvertDadaToJson>(nullptr);
+  if (kind == "append tool") window = std::make_unique<AppendWindow>(nullptr);
+  if (kind == "merge tool") window = std::make_unique<MergeWindow>(nullptr);
+  if (kind == "consolidate tool") window = std::make_unique<ConsolidateWindow>(nullptr);
+  if (kind == "convert tool") window = std::make_unique<ConvertWindow>(nullptr);
   window->show();
   return window;
 }
@@ -111,7 +119,8 @@ class AdminAppLanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion"})
+    for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
+                             "merge tool", "consolidate tool", "convert tool"})
       QTest::newRow(kind) << kind;
   }
 
