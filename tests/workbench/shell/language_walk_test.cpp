@@ -33,6 +33,7 @@
 #include "ribbon/tab_toolbar.h"
 #include "selection_window.h"
 #include "shell_fixture.h"
+#include "sidebar.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -113,6 +114,7 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     window->show();
     return window;
   }
+  if (kind == "map layers") return std::make_unique<Sidebar>(nullptr, nullptr);
   if (kind == "information panel") {
     auto panel = std::make_unique<InfoProperties>("VorX");
     panel->show();
@@ -169,7 +171,8 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "information panel"})
+    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "information panel",
+                             "map layers"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
