@@ -94,12 +94,16 @@ QStringList textsIn(QWidget* window) {
 
 // The statistics windows, by the names their rows take.
 const QMap<QString, StatisticsKind>& statisticsKinds() {
-  static const QMap<QString, StatisticsKind> kinds = {
-      {"frequencies", StatisticsKind::Frequencies}, {"cross tab", StatisticsKind::CrossTab},
-      {"count", StatisticsKind::Count},             {"area list", StatisticsKind::AreaList},
-      {"view", StatisticsKind::View},               {"statistics", StatisticsKind::Statistics},
-      {"average", StatisticsKind::Average},         {"median", StatisticsKind::Median},
-      {"maximum", StatisticsKind::Maximum},         {"minimum", StatisticsKind::Minimum}};
+  static const QMap<QString, StatisticsKind> kinds = {{"frequencies", StatisticsKind::Frequencies},
+                                                      {"cross tab", StatisticsKind::CrossTab},
+                                                      {"count", StatisticsKind::Count},
+                                                      {"area list", StatisticsKind::AreaList},
+                                                      {"view", StatisticsKind::View},
+                                                      {"statistics", StatisticsKind::Statistics},
+                                                      {"average", StatisticsKind::Average},
+                                                      {"median", StatisticsKind::Median},
+                                                      {"maximum", StatisticsKind::Maximum},
+                                                      {"minimum", StatisticsKind::Minimum}};
   return kinds;
 }
 
@@ -171,8 +175,8 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "information panel",
-                             "map layers"})
+    for (const char* kind :
+         {"chart options", "editor counters", "results", "execute assistant", "information panel", "map layers"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }

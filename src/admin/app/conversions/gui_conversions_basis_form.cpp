@@ -40,9 +40,8 @@ Widget* named(Widget* widget, const char* name) {
 }
 
 // A bold titled group holding a "..." button and its path field.
-QGroupBox* chooserGroup(QWidget* page, const char* name, const char* style,
-                        const char* layoutName, QPushButton** button, const char* buttonName, QLineEdit** edit,
-                        const char* editName) {
+QGroupBox* chooserGroup(QWidget* page, const char* name, const char* style, const char* layoutName,
+                        QPushButton** button, const char* buttonName, QLineEdit** edit, const char* editName) {
   auto* group = named(new QGroupBox(page), name);
   group->setSizePolicy(expanding(group));
   QFont font = group->font();
@@ -80,10 +79,10 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
   auto* rows = named(new QVBoxLayout, "verticalLayout_2");
   executionLayout->addLayout(rows);
 
-  inputGrp = chooserGroup(tabExecution, "inputGrp", "font-weight: bold;",
-                          "horizontalLayout_2", &inputBtn, "inputBtn", &inputFileEdit, "inputFileEdit");
-  outputGrp = chooserGroup(tabExecution, "outputGrp", "font-weight:bold;", "horizontalLayout_3",
-                           &outputBtn, "outputBtn", &outputFileEdit, "outputFileEdit");
+  inputGrp = chooserGroup(tabExecution, "inputGrp", "font-weight: bold;", "horizontalLayout_2", &inputBtn, "inputBtn",
+                          &inputFileEdit, "inputFileEdit");
+  outputGrp = chooserGroup(tabExecution, "outputGrp", "font-weight:bold;", "horizontalLayout_3", &outputBtn,
+                           "outputBtn", &outputFileEdit, "outputFileEdit");
   rows->addWidget(inputGrp);
   rows->addWidget(outputGrp);
 

@@ -139,8 +139,8 @@ void StatisticsGuiBasis::buildForm() {
   };
   deleteAverageMedianBtn = iconButton("deleteAverageMedianBtn", "48px-Close.png");
   moveDownAverageMedianBtn = iconButton("moveDownAverageMedianBtn", "48px-Sts-Up-black.png");
-  distributionGrpOne = listGroup("distributionGrpOne", oneListView, "oneListView",
-                                 {deleteAverageMedianBtn, moveDownAverageMedianBtn});
+  distributionGrpOne =
+      listGroup("distributionGrpOne", oneListView, "oneListView", {deleteAverageMedianBtn, moveDownAverageMedianBtn});
   deleteVariableBtn = iconButton("deleteVariableBtn", "48px-Close.png");
   moveUpVariableBtn = iconButton("moveUpVariableBtn", "48px-Sts-Down-black.png");
   moveDownVariableBtn = iconButton("moveDownVariableBtn", "48px-Sts-Up-black.png");
@@ -148,8 +148,8 @@ void StatisticsGuiBasis::buildForm() {
                                  {deleteVariableBtn, moveUpVariableBtn, moveDownVariableBtn});
   deleteCrossedBtn = iconButton("deleteCrossedBtn", "48px-Close.png");
   moveUpCrossedBtn = iconButton("moveUpCrossedBtn", "48px-Sts-Down-black.png");
-  distributionGrpThree = listGroup("distributionGrpThree", threeListView, "threeListView",
-                                   {deleteCrossedBtn, moveUpCrossedBtn});
+  distributionGrpThree =
+      listGroup("distributionGrpThree", threeListView, "threeListView", {deleteCrossedBtn, moveUpCrossedBtn});
   auto* tableLayout = new QVBoxLayout(tableGrpBox);
   tableLayout->addWidget(distributionGrp);
   mainSplitterCtrlBtn = new QPushButton();
@@ -177,8 +177,7 @@ void StatisticsGuiBasis::buildForm() {
   comboBoxFileSelect = new QComboBox();
   comboBoxFileSelect->setObjectName("comboBoxFileSelect");
   areaGrid->addWidget(comboBoxFileSelect, 0, 1, 1, 2);
-  clearAreaSelectionBtn =
-      iconButton("clearAreaSelectionBtn", "48px-Close.png");
+  clearAreaSelectionBtn = iconButton("clearAreaSelectionBtn", "48px-Close.png");
   btnOpenGeoFile = iconButton("btnOpenGeoFile", "48px-Document-open.png");
   areaGrid->addWidget(clearAreaSelectionBtn, 0, 3);
   areaGrid->addWidget(btnOpenGeoFile, 0, 4);

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 
-StsMaximum::StsMaximum(QWidget* parent) : StsAverage(parent) {
-  StsMaximum::retranslate();
-}
+StsMaximum::StsMaximum(QWidget* parent) : StsAverage(parent) { StsMaximum::retranslate(); }
 
 void StsMaximum::retranslate() {
   StsAverage::retranslate();

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 
-StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) {
-  StsMedian::retranslate();
-}
+StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) { StsMedian::retranslate(); }
 
 void StsMedian::retranslate() {
   StsAverage::retranslate();

@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 
-StsMinimum::StsMinimum(QWidget* parent) : StsAverage(parent) {
-  StsMinimum::retranslate();
-}
+StsMinimum::StsMinimum(QWidget* parent) : StsAverage(parent) { StsMinimum::retranslate(); }
 
 void StsMinimum::retranslate() {
   StsAverage::retranslate();

@@ -8,9 +8,9 @@
 #include <QMdiArea>
 #include <QtTest/QtTest>
 
-#include "business/admin_globals.h"
 #include "admin_started_window.h"
 #include "append_window.h"
+#include "business/admin_globals.h"
 #include "consolidate_window.h"
 #include "convert_dada_to_json.h"
 #include "convert_dic_to_dicx.h"
