@@ -1,5 +1,6 @@
 #include "sidebar.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -10,7 +11,7 @@ using cl::DataManagement::ShapeView;
 
 Sidebar::Sidebar(QWidget* parent, LayerMapViewer* viewer) : QDockWidget(parent), viewer_(viewer) {
   setObjectName(QStringLiteral("Sidebar"));
-  setWindowTitle(tr("Layers"));
+  retranslate();
   resize(200, 462);
   setMinimumSize(111, 141);
   setMaximumSize(200, 524287);
@@ -32,6 +33,13 @@ Sidebar::Sidebar(QWidget* parent, LayerMapViewer* viewer) : QDockWidget(parent),
   connect(list_, &QListWidget::itemDoubleClicked, this, &Sidebar::doubleClickItem);
   connect(list_, &QListWidget::itemClicked, this, &Sidebar::clickItem);
   connect(list_, &QListWidget::customContextMenuRequested, this, &Sidebar::on_ContextMenuRequested);
+}
+
+void Sidebar::retranslate() { setWindowTitle(tr("Layers")); }
+
+void Sidebar::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void Sidebar::refill() {

@@ -35,12 +35,17 @@ class Sidebar : public QDockWidget {
   // The layer menu just shown, at its screen position (tests find it here).
   void contextMenuShown(QWidget* menu, QPoint globalPos);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private slots:
   void doubleClickItem(QListWidgetItem* item);
   void clickItem(QListWidgetItem* item);
   void on_ContextMenuRequested(const QPoint& pos);
 
  private:
+  void retranslate();
+
   QListWidget* list_;
   LayerMapViewer* viewer_;
 };

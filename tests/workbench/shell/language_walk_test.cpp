@@ -33,7 +33,12 @@
 #include "ribbon/tab_toolbar.h"
 #include "selection_window.h"
 #include "shell_fixture.h"
+#include "sidebar.h"
+#include "tfrm_project.h"
+#include "vorengine/dictionary.h"
+#include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
+#include "workbench_windows.h"
 
 using namespace vortest::gui;
 
@@ -82,13 +87,49 @@ QList<SeenText> walkIn(const QString& language) {
 QStringList textsIn(QWidget* window) {
   QStringList texts;
   for (const SeenText& seen : visibleTexts(window, QString())) texts << seen.text;
+  // The assistants number their windows in their titles.
+  if (!texts.isEmpty()) texts[0].remove(QRegularExpression("\\d+$"));
   return texts;
+}
+
+// The statistics windows, by the names their rows take.
+const QMap<QString, StatisticsKind>& statisticsKinds() {
+  static const QMap<QString, StatisticsKind> kinds = {{"frequencies", StatisticsKind::Frequencies},
+                                                      {"cross tab", StatisticsKind::CrossTab},
+                                                      {"count", StatisticsKind::Count},
+                                                      {"area list", StatisticsKind::AreaList},
+                                                      {"view", StatisticsKind::View},
+                                                      {"statistics", StatisticsKind::Statistics},
+                                                      {"average", StatisticsKind::Average},
+                                                      {"median", StatisticsKind::Median},
+                                                      {"maximum", StatisticsKind::Maximum},
+                                                      {"minimum", StatisticsKind::Minimum}};
+  return kinds;
 }
 
 // The windows that stay open while the user changes the language, made anew each time.
 std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* chart) {
   if (kind == "chart options") return std::make_unique<GraphicOptions>(chart);
   if (kind == "editor counters") return std::make_unique<MetricReporter>();
+  if (statisticsKinds().contains(kind)) {
+    // As the ribbon opens them: laid out, then shown.
+    std::unique_ptr<StatisticsWindowFrame> window(workbenchWindows().statistics(statisticsKinds()[kind], nullptr));
+    window->completeLayout();
+    window->show();
+    return window;
+  }
+  if (kind == "map layers") return std::make_unique<Sidebar>(nullptr, nullptr);
+  if (kind == "information panel") {
+    auto panel = std::make_unique<InfoProperties>("VorX");
+    panel->show();
+    panel->setKind("TreeEntity");
+    return panel;
+  }
+  if (kind == "execute assistant") {
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Execute, QString(), nullptr));
+    window->show();
+    return window;
+  }
   return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
 }
 
@@ -121,12 +162,17 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"chart options", "editor counters", "results"}) QTest::newRow(kind) << kind;
+    for (const char* kind :
+         {"chart options", "editor counters", "results", "execute assistant", "information panel", "map layers"})
+      QTest::newRow(kind) << kind;
+    for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
 
   void openWindowsFollowALanguageChange() {
     QFETCH(QString, kind);
     QtCharts::QChartView chart;
+    // The assistants work on the open dictionary.
+    TfrmProject::setDictionary(vor::readDictionary((guiFixtureFolder() + "/census.vxdb").toStdString(), nullptr, true));
     LanguageManager manager(false);
     switchTo(manager, "Process_en");
     const std::unique_ptr<QWidget> open = openWindow(kind, &chart);
@@ -139,6 +185,7 @@ class LanguageWalkTest : public QObject {
     }
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
+    TfrmProject::setDictionary(nullptr);
   }
 
   void noEnglishTextIsLeft_data() {

@@ -15,10 +15,15 @@
 
 DicxConversionRun ConvertDadaToJson::conversion;
 
-ConvertDadaToJson::ConvertDadaToJson(QWidget* parent) : GuiConversionsBasis(parent) {
-  setObjectName("ConvertDadaToJson");
+void ConvertDadaToJson::retranslate() {
+  GuiConversionsBasis::retranslate();
   titleText = tr("Old BDD Vor7") + " (.dicx) --> " + tr("New BDD VorX") + " (.vxdb)";
   setWindowTitle(titleText);
+}
+
+ConvertDadaToJson::ConvertDadaToJson(QWidget* parent) : GuiConversionsBasis(parent) {
+  setObjectName("ConvertDadaToJson");
+  ConvertDadaToJson::retranslate();
   ui->inputFileEdit->setEnabled(false);
   ui->outputFileEdit->setEnabled(false);
   ui->groupBoxEntities->hide();

@@ -26,6 +26,9 @@ class ConvertDadaToJson : public GuiConversionsBasis {
   void on_btnSaveScheme_clicked();
   void cancelProcess();
 
+ protected:
+  void retranslate() override;
+
  private:
   ConfigDadaToJson config;
   QString titleText;

@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDadaToWip::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Return new Create schema ") + " (.dada) --> " + tr("Old ") + " (.wip)");
+}
+
 ConvertDadaToWip::ConvertDadaToWip(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDadaToWip");
-  setWindowTitle(tr("Return new Create schema ") + " (.dada) --> " + tr("Old ") + " (.wip)");
+  ConvertDadaToWip::retranslate();
 }
 
 void ConvertDadaToWip::on_inputBtnClicked() {

@@ -11,6 +11,9 @@ class ConvertDadaToWip : public GuiConversionsBasis {
  public:
   explicit ConvertDadaToWip(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

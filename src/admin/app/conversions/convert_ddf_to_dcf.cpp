@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDdfToDcf::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Tarvel data dictionary ") + " (.ddf) --> " + tr("CSPro layout") + " (.dcf)");
+}
+
 ConvertDdfToDcf::ConvertDdfToDcf(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDdfToDcf");
-  setWindowTitle(tr("Tarvel data dictionary ") + " (.ddf) --> " + tr("CSPro layout") + " (.dcf)");
+  ConvertDdfToDcf::retranslate();
 }
 
 void ConvertDdfToDcf::on_inputBtnClicked() {

@@ -11,6 +11,9 @@ class ConvertDdfToDcf : public GuiConversionsBasis {
  public:
   explicit ConvertDdfToDcf(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDicToDicx::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Old dictionary") + " (.dic) --> " + tr("New dictionary") + " (.dicx)");
+}
+
 ConvertDicToDicx::ConvertDicToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicToDicx");
-  setWindowTitle(tr("Old dictionary") + " (.dic) --> " + tr("New dictionary") + " (.dicx)");
+  ConvertDicToDicx::retranslate();
 }
 
 void ConvertDicToDicx::on_inputBtnClicked() {

@@ -11,6 +11,9 @@ class ConvertDicToDicx : public GuiConversionsBasis {
  public:
   explicit ConvertDicToDicx(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

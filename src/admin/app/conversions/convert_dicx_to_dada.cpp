@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDicxToDada::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Dictionary ") + " (.dicx) --> " + tr("Generation Schema ") + " (.dada)");
+}
+
 ConvertDicxToDada::ConvertDicxToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDada");
-  setWindowTitle(tr("Dictionary ") + " (.dicx) --> " + tr("Generation Schema ") + " (.dada)");
+  ConvertDicxToDada::retranslate();
 }
 
 void ConvertDicxToDada::on_inputBtnClicked() {

@@ -11,6 +11,9 @@ class ConvertDicxToDada : public GuiConversionsBasis {
  public:
   explicit ConvertDicxToDada(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDicxToDic::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old format ") + " (.dic)");
+}
+
 ConvertDicxToDic::ConvertDicxToDic(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToDic");
-  setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old format ") + " (.dic)");
+  ConvertDicxToDic::retranslate();
 }
 
 void ConvertDicxToDic::on_inputBtnClicked() {

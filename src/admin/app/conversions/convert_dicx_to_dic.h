@@ -11,6 +11,9 @@ class ConvertDicxToDic : public GuiConversionsBasis {
  public:
   explicit ConvertDicxToDic(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

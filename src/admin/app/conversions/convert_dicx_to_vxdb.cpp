@@ -34,9 +34,14 @@ QTableWidgetItem* reportItem(const QString& text, bool bold) {
 
 }  // namespace
 
+void ConvertDicxToVxdb::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Old BDD Vor7") + " (.dicx) --> " + tr("New BDD VorX") + " (.vxdb)");
+}
+
 ConvertDicxToVxdb::ConvertDicxToVxdb(QWidget* parent) : GuiConversionsBasis(parent), report(new BaseReport) {
   setObjectName("ConvertDicxToVxdb");
-  setWindowTitle(tr("Old BDD Vor7") + " (.dicx) --> " + tr("New BDD VorX") + " (.vxdb)");
+  ConvertDicxToVxdb::retranslate();
   ui->inputFileEdit->setEnabled(false);
   ui->outputFileEdit->setEnabled(false);
   ui->groupBoxEntities->hide();

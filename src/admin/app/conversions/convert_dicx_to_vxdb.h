@@ -18,6 +18,9 @@ class ConvertDicxToVxdb : public GuiConversionsBasis {
 
   BaseReport* entityReport() const { return report; }
 
+ protected:
+  void retranslate() override;
+
  protected slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertDicxToWxp::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old ASCII format ") + " (.wxp)");
+}
+
 ConvertDicxToWxp::ConvertDicxToWxp(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertDicxToWxp");
-  setWindowTitle(tr("Return new dictionary ") + " (.dicx) --> " + tr("Old ASCII format ") + " (.wxp)");
+  ConvertDicxToWxp::retranslate();
 }
 
 void ConvertDicxToWxp::on_inputBtnClicked() {

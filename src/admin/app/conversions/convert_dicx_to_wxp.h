@@ -11,6 +11,9 @@ class ConvertDicxToWxp : public GuiConversionsBasis {
  public:
   explicit ConvertDicxToWxp(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

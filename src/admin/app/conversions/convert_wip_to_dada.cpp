@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertWipToDada::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Old Create schema ") + " (.wip) --> " + tr("New ") + " (.dada)");
+}
+
 ConvertWipToDada::ConvertWipToDada(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWipToDada");
-  setWindowTitle(tr("Old Create schema ") + " (.wip) --> " + tr("New ") + " (.dada)");
+  ConvertWipToDada::retranslate();
 }
 
 void ConvertWipToDada::on_inputBtnClicked() {

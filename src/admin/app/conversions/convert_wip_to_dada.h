@@ -11,6 +11,9 @@ class ConvertWipToDada : public GuiConversionsBasis {
  public:
   explicit ConvertWipToDada(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

@@ -4,9 +4,14 @@
 
 #include "admin_logging.h"
 
+void ConvertWpxToDicx::retranslate() {
+  GuiConversionsBasis::retranslate();
+  setWindowTitle(tr("Old ASCII dictionary") + " (.wxp) --> " + tr("New dictionary") + "(.dicx)");
+}
+
 ConvertWpxToDicx::ConvertWpxToDicx(QWidget* parent) : GuiConversionsBasis(parent) {
   setObjectName("ConvertWpxToDicx");
-  setWindowTitle(tr("Old ASCII dictionary") + " (.wxp) --> " + tr("New dictionary") + "(.dicx)");
+  ConvertWpxToDicx::retranslate();
 }
 
 void ConvertWpxToDicx::on_inputBtnClicked() {

@@ -11,6 +11,9 @@ class ConvertWpxToDicx : public GuiConversionsBasis {
  public:
   explicit ConvertWpxToDicx(QWidget* parent);
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_inputBtnClicked() override;
   void on_outputBtnClicked() override;

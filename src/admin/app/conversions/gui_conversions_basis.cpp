@@ -1,6 +1,7 @@
 #include "gui_conversions_basis.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -21,7 +22,7 @@ constexpr int kBottomMargin = 30;
 GuiConversionsBasis::GuiConversionsBasis(QWidget* parent) : QMainWindow(parent), ui(new GuiConversionsBasisForm) {
   ui->setupUi(this);
   if (parent != nullptr) parentFrame = QRect(parent->pos(), parent->size());
-  allFilesFilter = tr("All Files (*.*)");
+  GuiConversionsBasis::retranslate();
   connect(ui->inputBtn, &QPushButton::clicked, this, &GuiConversionsBasis::on_inputBtnClicked);
   connect(ui->outputBtn, &QPushButton::clicked, this, &GuiConversionsBasis::on_outputBtnClicked);
   connect(ui->buttonLoadConfig, &QPushButton::clicked, this, &GuiConversionsBasis::on_loadScheme);
@@ -31,6 +32,15 @@ GuiConversionsBasis::GuiConversionsBasis(QWidget* parent) : QMainWindow(parent),
 }
 
 GuiConversionsBasis::~GuiConversionsBasis() { delete ui; }
+
+void GuiConversionsBasis::retranslate() { allFilesFilter = tr("All Files (*.*)"); }
+
+void GuiConversionsBasis::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui->retranslateUi(this);
+  retranslate();
+}
 
 void GuiConversionsBasis::on_inputBtnClicked() {
   const QString path = chooseFile(dialogCaption, dialogFilter);

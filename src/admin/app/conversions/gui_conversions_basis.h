@@ -36,6 +36,9 @@ class GuiConversionsBasis : public QMainWindow {
   QString filterOf(const QString& label, const QString& pattern) const;
 
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // The window's own texts in the installed language, set again on a change; each conversion adds its title.
+  virtual void retranslate();
 
   GuiConversionsBasisForm* ui = nullptr;
   QString allFilesFilter;

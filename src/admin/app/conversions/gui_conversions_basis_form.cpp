@@ -40,10 +40,9 @@ Widget* named(Widget* widget, const char* name) {
 }
 
 // A bold titled group holding a "..." button and its path field.
-QGroupBox* chooserGroup(QWidget* page, const char* name, const QString& title, const char* style,
-                        const char* layoutName, QPushButton** button, const char* buttonName, QLineEdit** edit,
-                        const char* editName) {
-  auto* group = named(new QGroupBox(title, page), name);
+QGroupBox* chooserGroup(QWidget* page, const char* name, const char* style, const char* layoutName,
+                        QPushButton** button, const char* buttonName, QLineEdit** edit, const char* editName) {
+  auto* group = named(new QGroupBox(page), name);
   group->setSizePolicy(expanding(group));
   QFont font = group->font();
   font.setWeight(75);
@@ -67,7 +66,6 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
   window->setSizePolicy(expanding(window));
   window->setMinimumSize(580, 320);
   window->setMaximumSize(1000000, 1000000);
-  window->setWindowTitle(tr("MainWindow"));
 
   centralwidget = named(new QWidget(window), "centralwidget");
   centralwidget->setSizePolicy(expanding(centralwidget));
@@ -81,19 +79,19 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
   auto* rows = named(new QVBoxLayout, "verticalLayout_2");
   executionLayout->addLayout(rows);
 
-  inputGrp = chooserGroup(tabExecution, "inputGrp", tr("Input Dictionary"), "font-weight: bold;",
-                          "horizontalLayout_2", &inputBtn, "inputBtn", &inputFileEdit, "inputFileEdit");
-  outputGrp = chooserGroup(tabExecution, "outputGrp", tr("Output Folder"), "font-weight:bold;", "horizontalLayout_3",
-                           &outputBtn, "outputBtn", &outputFileEdit, "outputFileEdit");
+  inputGrp = chooserGroup(tabExecution, "inputGrp", "font-weight: bold;", "horizontalLayout_2", &inputBtn, "inputBtn",
+                          &inputFileEdit, "inputFileEdit");
+  outputGrp = chooserGroup(tabExecution, "outputGrp", "font-weight:bold;", "horizontalLayout_3", &outputBtn,
+                           "outputBtn", &outputFileEdit, "outputFileEdit");
   rows->addWidget(inputGrp);
   rows->addWidget(outputGrp);
 
   groupBoxLoadFile = named(new QGroupBox(tabExecution), "groupBoxLoadFile");
   groupBoxLoadFile->setSizePolicy(expanding(groupBoxLoadFile));
   auto* schemeLayout = layoutOn<QHBoxLayout>(groupBoxLoadFile, "horizontalLayout_4");
-  buttonLoadConfig = named(new QPushButton(tr("Load Scheme"), groupBoxLoadFile), "buttonLoadConfig");
+  buttonLoadConfig = named(new QPushButton(groupBoxLoadFile), "buttonLoadConfig");
   buttonLoadConfig->setAutoDefault(false);
-  buttonSaveConfig = named(new QPushButton(tr("Save Scheme"), groupBoxLoadFile), "buttonSaveConfig");
+  buttonSaveConfig = named(new QPushButton(groupBoxLoadFile), "buttonSaveConfig");
   schemeLayout->addItem(horizontalSpacer());
   schemeLayout->addWidget(buttonLoadConfig);
   schemeLayout->addItem(horizontalSpacer());
@@ -104,9 +102,9 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
   groupBoxEntities = named(new QGroupBox(tabExecution), "groupBoxEntities");
   groupBoxEntities->setSizePolicy(expanding(groupBoxEntities));
   auto* entitiesLayout = layoutOn<QHBoxLayout>(groupBoxEntities, "horizontalLayout");
-  label = named(new QLabel(tr("Entities   "), groupBoxEntities), "label");
+  label = named(new QLabel(groupBoxEntities), "label");
   entitiesLineEdit = named(new QLineEdit(groupBoxEntities), "entitiesLineEdit");
-  label_2 = named(new QLabel(tr("Variables"), groupBoxEntities), "label_2");
+  label_2 = named(new QLabel(groupBoxEntities), "label_2");
   variablesLineEdit = named(new QLineEdit(groupBoxEntities), "variablesLineEdit");
   entitiesLayout->addWidget(label);
   entitiesLayout->addWidget(entitiesLineEdit);
@@ -116,8 +114,8 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
 
   verticalGroupBox = named(new QGroupBox(tabExecution), "verticalGroupBox");
   auto* optionsLayout = layoutOn<QVBoxLayout>(verticalGroupBox, "verticalLayout_6");
-  checkBoxSDC = named(new QCheckBox(tr("Generate SDC"), verticalGroupBox), "checkBoxSDC");
-  checkBoxEncrypt = named(new QCheckBox(tr("Encrypt database"), verticalGroupBox), "checkBoxEncrypt");
+  checkBoxSDC = named(new QCheckBox(verticalGroupBox), "checkBoxSDC");
+  checkBoxEncrypt = named(new QCheckBox(verticalGroupBox), "checkBoxEncrypt");
   checkBoxEncrypt->setChecked(true);
   optionsLayout->addWidget(checkBoxSDC);
   optionsLayout->addWidget(checkBoxEncrypt);
@@ -125,19 +123,19 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
 
   rows->addItem(new QSpacerItem(20, 10000000, QSizePolicy::Minimum, QSizePolicy::Expanding));
   auto* runLayout = named(new QHBoxLayout, "horizontalLayout_6");
-  runBtn = named(new QPushButton(tr("Run"), tabExecution), "runBtn");
-  helpBtn = named(new QPushButton(tr("Help"), tabExecution), "helpBtn");
+  runBtn = named(new QPushButton(tabExecution), "runBtn");
+  helpBtn = named(new QPushButton(tabExecution), "helpBtn");
   runLayout->addItem(horizontalSpacer());
   runLayout->addWidget(runBtn);
   runLayout->addWidget(helpBtn);
   rows->addLayout(runLayout);
-  tabWidget->addTab(tabExecution, tr("Execution"));
+  tabWidget->addTab(tabExecution, QString());
 
   tabLog = named(new QWidget, "tabLog");
   tabLog->setSizePolicy(expanding(tabLog));
   textEdit = named(new QTextEdit(tabLog), "textEdit");
   layoutOn<QVBoxLayout>(tabLog, "verticalLayout_4", 7)->addWidget(textEdit);
-  tabWidget->addTab(tabLog, tr("Log"));
+  tabWidget->addTab(tabLog, QString());
 
   tabTableLog = named(new QWidget, "tabTableLog");
   tabTableLog->setSizePolicy(expanding(tabTableLog));
@@ -147,14 +145,33 @@ void GuiConversionsBasisForm::setupUi(QMainWindow* window) {
   tableWidget->verticalHeader()->setVisible(false);
   tableWidget->verticalHeader()->setDefaultSectionSize(30);
   layoutOn<QVBoxLayout>(tabTableLog, "verticalLayout_5", 7)->addWidget(tableWidget);
-  tabWidget->addTab(tabTableLog, tr("Report"));
+  tabWidget->addTab(tabTableLog, QString());
 
   tab = named(new QWidget, "tab");
   // The fourth page shows the per-entity details where a window fills it.
-  tabWidget->addTab(tab, tr("E"));
+  tabWidget->addTab(tab, QString());
   tabWidget->setCurrentIndex(kExecutionTab);
 
   window->setCentralWidget(centralwidget);
   statusbar = named(new QStatusBar(window), "statusbar");
   window->setStatusBar(statusbar);
+  retranslateUi(window);
+}
+
+void GuiConversionsBasisForm::retranslateUi(QMainWindow* window) {
+  window->setWindowTitle(tr("MainWindow"));
+  inputGrp->setTitle(tr("Input Dictionary"));
+  outputGrp->setTitle(tr("Output Folder"));
+  buttonLoadConfig->setText(tr("Load Scheme"));
+  buttonSaveConfig->setText(tr("Save Scheme"));
+  label->setText(tr("Entities   "));
+  label_2->setText(tr("Variables"));
+  checkBoxSDC->setText(tr("Generate SDC"));
+  checkBoxEncrypt->setText(tr("Encrypt database"));
+  runBtn->setText(tr("Run"));
+  helpBtn->setText(tr("Help"));
+  tabWidget->setTabText(tabWidget->indexOf(tabExecution), tr("Execution"));
+  tabWidget->setTabText(tabWidget->indexOf(tabLog), tr("Log"));
+  tabWidget->setTabText(tabWidget->indexOf(tabTableLog), tr("Report"));
+  tabWidget->setTabText(tabWidget->indexOf(tab), tr("E"));
 }

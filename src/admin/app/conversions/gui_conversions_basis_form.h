@@ -26,6 +26,8 @@ class GuiConversionsBasisForm {
  public:
   // Builds the widgets on `window`, which owns them.
   void setupUi(QMainWindow* window);
+  // Sets the form's texts in the installed language.
+  void retranslateUi(QMainWindow* window);
 
   QWidget* centralwidget = nullptr;
   QTabWidget* tabWidget = nullptr;

@@ -129,3 +129,12 @@ void AppendWindow::on_run() {
   runTool([&] { return vor::tools::databaseAppend(database1, database2, pivot, folder); },
           tr("Report") + " - " + tr("Append tool"), tr("Append complete"));
 }
+
+void AppendWindow::retranslate() {
+  DatabaseToolWindow::retranslate();
+  setWindowTitle(tr("Append Database"));
+  setRowTitle("groupBoxDb1", tr("First database"));
+  setRowTitle("groupBoxDb2", tr("Second database"));
+  setRowTitle("groupBoxEntity", tr("Pivot Entity"));
+  setRowTitle("groupBoxOutput", tr("Output Folder"));
+}

@@ -18,6 +18,9 @@ class AppendWindow : public DatabaseToolWindow {
   // whose dictionary cannot be read is reported and left out.
   void fillPivotEntities();
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_loadDb1();
   void on_loadDb2();

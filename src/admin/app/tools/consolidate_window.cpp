@@ -77,3 +77,10 @@ void ConsolidateWindow::on_run() {
             if (progressDialog) progressDialog->close();
           });
 }
+
+void ConsolidateWindow::retranslate() {
+  DatabaseToolWindow::retranslate();
+  setWindowTitle(tr("Consolidate Database"));
+  setRowTitle("groupBoxDb1", tr("Dictionary"));
+  setRowTitle("groupBoxOutput", tr("Output Folder"));
+}

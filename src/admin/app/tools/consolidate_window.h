@@ -18,6 +18,9 @@ class ConsolidateWindow : public DatabaseToolWindow {
   bool validateInputs();
   QProgressDialog* currentProgressDialog() const { return progressDialog; }
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_loadDictionary();
   void on_loadOutputFolder();

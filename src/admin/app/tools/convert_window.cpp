@@ -110,3 +110,11 @@ void ConvertWindow::on_run() {
             if (progressDialog) progressDialog->close();
           });
 }
+
+void ConvertWindow::retranslate() {
+  DatabaseToolWindow::retranslate();
+  setWindowTitle(tr("Convert Database"));
+  setRowTitle("groupBoxDb1", tr("Dictionary"));
+  setRowTitle("groupBoxOutput", tr("Output Folder"));
+  checkBoxGenerateSDC->setText(tr("Generate SDC"));
+}

@@ -25,6 +25,9 @@ class ConvertWindow : public DatabaseToolWindow {
  public slots:
   void requestCancel() { cancelRequested = true; }
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_loadDictionary();
   void on_loadOutputFolder();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -69,6 +70,25 @@ DatabaseToolWindow::DatabaseToolWindow(QWidget* parent, const QString& name, con
   status->setObjectName("statusbar");
   setStatusBar(status);
   setWindowModality(Qt::ApplicationModal);
+}
+
+void DatabaseToolWindow::retranslate() {
+  tabWidget->setTabText(executionTabIndex, tr("Execution"));
+  tabWidget->setTabText(reportTabIndex, tr("Report"));
+  if (buttonRun == nullptr) return;
+  buttonLoadScheme->setText(tr("Load Scheme"));
+  buttonSaveScheme->setText(tr("Save Scheme"));
+  buttonRun->setText(tr("Run"));
+  buttonHelp->setText(tr("Help"));
+}
+
+void DatabaseToolWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void DatabaseToolWindow::setRowTitle(const char* name, const QString& title) {
+  if (auto* box = findChild<QGroupBox*>(name)) box->setTitle(title);
 }
 
 QHBoxLayout* DatabaseToolWindow::addRow(const char* name, const QString& title, const char* layoutName,

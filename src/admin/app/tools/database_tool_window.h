@@ -44,6 +44,12 @@ class DatabaseToolWindow : public QMainWindow {
 
   // A run processes events from inside the engine: the window stays open until it returns.
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Sets the texts the form was built with again, in the installed language; each tool adds its
+  // title and its rows' titles.
+  virtual void retranslate();
+  // The title of the input row `name` made.
+  void setRowTitle(const char* name, const QString& title);
 
   QTabWidget* tabWidget = nullptr;
   QVBoxLayout* rows = nullptr;

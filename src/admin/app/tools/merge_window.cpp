@@ -161,3 +161,11 @@ void MergeWindow::on_run() {
   runTool([&] { return vor::tools::databaseMerge(paths, pivot, folder); }, tr("Report") + " - " + tr("Merge tool"),
           tr("Merge complete"));
 }
+
+void MergeWindow::retranslate() {
+  DatabaseToolWindow::retranslate();
+  setWindowTitle(tr("Merge Database"));
+  setRowTitle("dbGroup", tr("Databases"));
+  setRowTitle("db3Group", tr("Pivot Entity"));
+  setRowTitle("outputGrp", tr("Output Folder"));
+}

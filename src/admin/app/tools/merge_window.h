@@ -19,6 +19,9 @@ class MergeWindow : public DatabaseToolWindow {
   // whose dictionary cannot be read is reported and left out.
   void fillPivotEntities();
 
+ protected:
+  void retranslate() override;
+
  private slots:
   void on_addDatabase();
   void on_deleteDatabase();

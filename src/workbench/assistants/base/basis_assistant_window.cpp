@@ -1,6 +1,7 @@
 #include "basis_assistant_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QUrl>
@@ -16,11 +17,9 @@
 
 namespace {
 
-QAction* makeAction(QObject* owner, const QString& name, const QString& text, const QString& toolTip,
-                    const QString& icon) {
-  auto* action = new QAction(QIcon(":/icons/res/icons/" + icon), text, owner);
+QAction* makeAction(QObject* owner, const QString& name, const QString& icon) {
+  auto* action = new QAction(QIcon(":/icons/res/icons/" + icon), QString(), owner);
   action->setObjectName(name);
-  action->setToolTip(toolTip);
   return action;
 }
 
@@ -29,7 +28,6 @@ QAction* makeAction(QObject* owner, const QString& name, const QString& text, co
 BasisAssistantWindow::BasisAssistantWindow(QWidget* parent) : AssistantWindowFrame(parent) {
   setObjectName("BasisAssistantWindow");
   resize(540, 390);
-  setWindowTitle(tr("Main Window"));
   auto* central = new QWidget(this);
   central->setObjectName("centralwidget");
   auto* layout = new QVBoxLayout(central);
@@ -39,22 +37,20 @@ BasisAssistantWindow::BasisAssistantWindow(QWidget* parent) : AssistantWindowFra
   menu->setObjectName("menubar");
   menu->setGeometry(0, 0, 540, 21);
   setMenuBar(menu);
-  toolBar_ = new QToolBar(tr("Tool Bar"), this);
+  toolBar_ = new QToolBar(this);
   toolBar_->setObjectName("toolBar");
   addToolBar(Qt::TopToolBarArea, toolBar_);
 
-  QAction* saveAction = makeAction(this, "actionSave", tr("Save"),
-                                   tr("Accept the changes end return to the Command Editor"), "48px-Project-save.png");
-  QAction* cancelAction = makeAction(this, "actionCancel", tr("Cancel"),
-                                     tr("Cancel the changes and return to the Command Editor"), "48px-Delete.png");
-  QAction* helpAction = makeAction(this, "actionHelp", tr("Help"), tr("Help"), "48px-Help.png");
-  QAction* stepsAction =
-      makeAction(this, "actionBySteps", tr("By Steps"), tr("Activate step by step"), "48px-StepByStep.png");
-  for (QAction* action : {saveAction, cancelAction, helpAction, stepsAction}) toolBar_->addAction(action);
-  connect(saveAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionSave_triggered);
-  connect(cancelAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionCancel_triggered);
-  connect(helpAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionHelp_triggered);
-  connect(stepsAction, &QAction::triggered, this, &BasisAssistantWindow::on_actionBySteps_triggered);
+  saveAction_ = makeAction(this, "actionSave", "48px-Project-save.png");
+  cancelAction_ = makeAction(this, "actionCancel", "48px-Delete.png");
+  helpAction_ = makeAction(this, "actionHelp", "48px-Help.png");
+  stepsAction_ = makeAction(this, "actionBySteps", "48px-StepByStep.png");
+  BasisAssistantWindow::retranslate();
+  for (QAction* action : {saveAction_, cancelAction_, helpAction_, stepsAction_}) toolBar_->addAction(action);
+  connect(saveAction_, &QAction::triggered, this, &BasisAssistantWindow::on_actionSave_triggered);
+  connect(cancelAction_, &QAction::triggered, this, &BasisAssistantWindow::on_actionCancel_triggered);
+  connect(helpAction_, &QAction::triggered, this, &BasisAssistantWindow::on_actionHelp_triggered);
+  connect(stepsAction_, &QAction::triggered, this, &BasisAssistantWindow::on_actionBySteps_triggered);
 
   // Without an open dictionary there is nothing to assist; the window stays invalid and is not shown.
   auto dictionary = TfrmProject::dictionary();
@@ -64,6 +60,24 @@ BasisAssistantWindow::BasisAssistantWindow(QWidget* parent) : AssistantWindowFra
   }
   DictionaryUtil util;
   entityNames_ = util.getNamesEngineEntities(dictionary->root().get(), {});
+}
+
+void BasisAssistantWindow::retranslate() {
+  setWindowTitle(tr("Main Window"));
+  toolBar_->setWindowTitle(tr("Tool Bar"));
+  auto name = [](QAction* action, const QString& text, const QString& toolTip) {
+    action->setText(text);
+    action->setToolTip(toolTip);
+  };
+  name(saveAction_, tr("Save"), tr("Accept the changes end return to the Command Editor"));
+  name(cancelAction_, tr("Cancel"), tr("Cancel the changes and return to the Command Editor"));
+  name(helpAction_, tr("Help"), tr("Help"));
+  name(stepsAction_, tr("By Steps"), tr("Activate step by step"));
+}
+
+void BasisAssistantWindow::changeEvent(QEvent* event) {
+  AssistantWindowFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QString BasisAssistantWindow::helpAddress(const QString& language) {

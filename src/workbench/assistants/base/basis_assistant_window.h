@@ -30,6 +30,9 @@ class BasisAssistantWindow : public AssistantWindowFrame {
 
  protected:
   void setValid(bool valid) { valid_ = valid; }
+  // Sets the window's texts in the installed language; each assistant adds its own.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void on_actionHelp_triggered();
@@ -39,6 +42,10 @@ class BasisAssistantWindow : public AssistantWindowFrame {
 
  private:
   QToolBar* toolBar_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* cancelAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QAction* stepsAction_ = nullptr;
   QStringList entityNames_;
   bool valid_ = false;
 };

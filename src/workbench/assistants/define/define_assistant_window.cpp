@@ -60,11 +60,16 @@ bool anyCellText(const QTableWidget* table) {
 
 }  // namespace
 
+void DefineAssistantWindow::retranslate() {
+  BasisAssistantWindow::retranslate();
+  setWindowTitle(tr("DEFINE Assistant_") + QString::number(number_));
+}
+
 DefineAssistantWindow::DefineAssistantWindow(const QString& text, QWidget* parent)
     : BasisAssistantWindow(parent), typeNames_({"INTEGER", "REAL", "STRING", "BOOL"}) {
   setObjectName("DefineAssistantWindow");
-  ++windowCount();
-  setWindowTitle(tr("DEFINE Assistant_") + QString::number(windowCount()));
+  number_ = ++windowCount();
+  DefineAssistantWindow::retranslate();
   addActions();
   if (auto dictionary = TfrmProject::dictionary()) {
     root_ = dictionary->root().get();

@@ -85,7 +85,12 @@ class DefineAssistantWindow : public BasisAssistantWindow {
   void on_selectedFunction(int index);
   void on_selectedVariable(const QString& type);
 
+ protected:
+  void retranslate() override;
+
  private:
+  // The window's place among those of its kind made in this run, shown in its title.
+  int number_ = 0;
   void addActions();
   void addFunctionPage(QWidget* page, const QString& caption, bool valid);
   void addPanelPage(QWidget* page, const QString& caption);

@@ -13,9 +13,15 @@ int windowCount = 0;
 
 }  // namespace
 
+void ExecuteAssistantWindow::retranslate() {
+  BasisAssistantWindow::retranslate();
+  setWindowTitle(tr("EXECUTE Assistant_") + QString::number(number_));
+}
+
 ExecuteAssistantWindow::ExecuteAssistantWindow(const QString& commandText, QWidget* parent)
     : BasisAssistantWindow(parent) {
-  setWindowTitle(tr("EXECUTE Assistant_") + QString::number(++windowCount));
+  number_ = ++windowCount;
+  ExecuteAssistantWindow::retranslate();
   form_ = new ExecuteCentralWidget(commandText);
   setCentralWidget(form_);
   resize(475, 320);

@@ -27,6 +27,11 @@ class ExecuteAssistantWindow : public BasisAssistantWindow {
   // The command, without a line end; also announced as the frame's saveAssistant.
   void saveExecute(QString text);
 
+ protected:
+  void retranslate() override;
+
  private:
+  // The window's place among those of its kind made in this run, shown in its title.
+  int number_ = 0;
   ExecuteCentralWidget* form_ = nullptr;
 };

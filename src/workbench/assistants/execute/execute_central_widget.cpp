@@ -28,42 +28,40 @@ ExecuteCentralWidget::ExecuteCentralWidget(const QString& commandText, QWidget* 
   setObjectName("ExecuteCentralWidget");
   resize(400, 312);
   auto* layout = new QVBoxLayout(this);
-  auto* tabs = new QTabWidget(this);
-  tabs->setObjectName("tabWidget");
-  auto* tab = new QWidget(tabs);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("tabWidget");
+  auto* tab = new QWidget(tabs_);
   tab->setObjectName("tab");
-  tabs->addTab(tab, tr("Execute"));
+  tabs_->addTab(tab, QString());
   help_ = new QPlainTextEdit(this);
   help_->setObjectName("plainTextEdit");
   help_->setReadOnly(true);
-  layout->addWidget(tabs, 3);
+  layout->addWidget(tabs_, 3);
   layout->addWidget(help_, 1);
 
   auto* tabLayout = new QVBoxLayout(tab);
   auto* programRow = new QHBoxLayout();
-  auto* programLabel = new QLabel(tr("Program"), tab);
-  programLabel->setObjectName("label_1");
+  programLabel_ = new QLabel(tab);
+  programLabel_->setObjectName("label_1");
   leProgram_ = new QLineEdit(tab);
   leProgram_->setObjectName("leProgram");
-  auto* btnOpen = assistantIconButton(tab, "btnOpen", "48px-Document-open.png", tr("Choose a program file"));
-  programRow->addWidget(programLabel);
+  btnOpen_ = assistantIconButton(tab, "btnOpen", "48px-Document-open.png", QString());
+  programRow->addWidget(programLabel_);
   programRow->addWidget(leProgram_, 1);
-  programRow->addWidget(btnOpen);
+  programRow->addWidget(btnOpen_);
   tabLayout->addLayout(programRow);
   auto* parametersRow = new QHBoxLayout();
-  auto* parametersLabel = new QLabel(tr("Parameters"), tab);
-  parametersLabel->setObjectName("leParameters");
-  auto* btnRemove =
-      assistantIconButton(tab, "btnRemove", "48px-Expression-eraser.png", tr("Remove the highlighted element from the list"));
-  auto* btnClear = assistantIconButton(tab, "btnClear", "48px-Delete.png", tr("Clear all elements in the list"));
-  parametersRow->addWidget(parametersLabel, 1);
-  parametersRow->addWidget(btnRemove);
-  parametersRow->addWidget(btnClear);
+  parametersLabel_ = new QLabel(tab);
+  parametersLabel_->setObjectName("leParameters");
+  btnRemove_ = assistantIconButton(tab, "btnRemove", "48px-Expression-eraser.png", QString());
+  btnClear_ = assistantIconButton(tab, "btnClear", "48px-Delete.png", QString());
+  parametersRow->addWidget(parametersLabel_, 1);
+  parametersRow->addWidget(btnRemove_);
+  parametersRow->addWidget(btnClear_);
   tabLayout->addLayout(parametersRow);
   twTable_ = new QTableWidget(0, 2, tab);
   twTable_->setObjectName("twTable");
-  twTable_->setToolTip(tr("Enter here the entities and codes for the selection"));
-  twTable_->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
+  retranslate();
   twTable_->setColumnWidth(0, 200);
   twTable_->horizontalHeader()->setStretchLastSection(true);
   twTable_->verticalHeader()->hide();
@@ -74,13 +72,29 @@ ExecuteCentralWidget::ExecuteCentralWidget(const QString& commandText, QWidget* 
 
   leProgram_->installEventFilter(this);
   twTable_->installEventFilter(this);
-  connect(btnOpen, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnOpen_clicked);
-  connect(btnRemove, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnRemove_clicked);
-  connect(btnClear, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnClear_clicked);
+  connect(btnOpen_, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnOpen_clicked);
+  connect(btnRemove_, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnRemove_clicked);
+  connect(btnClear_, &QPushButton::clicked, this, &ExecuteCentralWidget::on_btnClear_clicked);
   connect(twTable_, &QTableWidget::cellChanged, this, &ExecuteCentralWidget::on_twTable_cellChanged);
 
   if (!commandText.isEmpty()) loadFromCommand(commandText);
   selectRow(addRow(QString(), QString()));
+}
+
+void ExecuteCentralWidget::retranslate() {
+  tabs_->setTabText(0, tr("Execute"));
+  programLabel_->setText(tr("Program"));
+  btnOpen_->setToolTip(tr("Choose a program file"));
+  parametersLabel_->setText(tr("Parameters"));
+  btnRemove_->setToolTip(tr("Remove the highlighted element from the list"));
+  btnClear_->setToolTip(tr("Clear all elements in the list"));
+  twTable_->setToolTip(tr("Enter here the entities and codes for the selection"));
+  twTable_->setHorizontalHeaderLabels({tr("Name"), tr("Value")});
+}
+
+void ExecuteCentralWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QString ExecuteCentralWidget::programFile() const { return leProgram_->toolTip(); }

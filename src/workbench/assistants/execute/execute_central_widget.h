@@ -9,8 +9,11 @@
 
 #include "execute_command_text.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 class ExecuteCentralWidget : public QWidget {
@@ -39,6 +42,7 @@ class ExecuteCentralWidget : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void on_twTable_cellChanged(int row, int column);
@@ -47,7 +51,14 @@ class ExecuteCentralWidget : public QWidget {
   void loadFromCommand(const QString& text);
   QString cellText(int row, int column) const;
   void selectRow(int row);
+  void retranslate();
 
+  QTabWidget* tabs_ = nullptr;
+  QLabel* programLabel_ = nullptr;
+  QPushButton* btnOpen_ = nullptr;
+  QLabel* parametersLabel_ = nullptr;
+  QPushButton* btnRemove_ = nullptr;
+  QPushButton* btnClear_ = nullptr;
   QLineEdit* leProgram_ = nullptr;
   QTableWidget* twTable_ = nullptr;
   QPlainTextEdit* help_ = nullptr;

@@ -12,9 +12,15 @@ int windowCount = 0;
 
 }  // namespace
 
+void RundefAssistantWindow::retranslate() {
+  BasisAssistantWindow::retranslate();
+  setWindowTitle(tr("RUNDEF Assistant_") + QString::number(number_));
+}
+
 RundefAssistantWindow::RundefAssistantWindow(const QString& commandText, QWidget* parent)
     : BasisAssistantWindow(parent) {
-  setWindowTitle(tr("RUNDEF Assistant_") + QString::number(++windowCount));
+  number_ = ++windowCount;
+  RundefAssistantWindow::retranslate();
   form_ = new RundefCentralWidget(commandText);
   setCentralWidget(form_);
   // Every text can be opened: what the reader does not find stays empty.

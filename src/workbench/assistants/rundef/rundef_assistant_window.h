@@ -26,6 +26,11 @@ class RundefAssistantWindow : public BasisAssistantWindow {
   // The command and one more line feed; also announced as the frame's saveAssistant.
   void saveRundef(QString text);
 
+ protected:
+  void retranslate() override;
+
  private:
+  // The window's place among those of its kind made in this run, shown in its title.
+  int number_ = 0;
   RundefCentralWidget* form_ = nullptr;
 };

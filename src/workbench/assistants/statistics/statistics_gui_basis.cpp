@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,25 +38,23 @@ namespace {
 
 const QString kIcons = QStringLiteral(":/icons/res/icons/");
 
-QPushButton* iconButton(const QString& name, const QString& icon, const QString& toolTip) {
+QPushButton* iconButton(const QString& name, const QString& icon) {
   auto* button = new QPushButton();
   button->setObjectName(name);
   button->setIcon(UtilForms::setIcon(kIcons + icon));
-  button->setToolTip(toolTip);
   return button;
 }
 
-QGroupBox* group(const QString& name, const QString& title, bool bold = false) {
-  auto* box = new QGroupBox(title);
+QGroupBox* group(const QString& name, bool bold = false) {
+  auto* box = new QGroupBox();
   box->setObjectName(name);
   box->setStyleSheet(bold ? "QGroupBox { font-weight: bold; }" : "QGroupBox { font-weight: normal; }");
   return box;
 }
 
-QLineEdit* lineEdit(const QString& name, const QString& toolTip) {
+QLineEdit* lineEdit(const QString& name) {
   auto* edit = new QLineEdit();
   edit->setObjectName(name);
-  edit->setToolTip(toolTip);
   return edit;
 }
 
@@ -64,10 +63,10 @@ QLineEdit* lineEdit(const QString& name, const QString& toolTip) {
 StatisticsGuiBasis::StatisticsGuiBasis(QWidget* parent) : StatisticsWindowFrame(parent) {
   workbench_statistics::initResources();
   setObjectName("StatisticsGuiBasis");
-  titlePrefix = tr("Frequency of ");
   variables = &variableItems;
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   buildForm();
+  StatisticsGuiBasis::retranslate();
   mainSplitterCtrlBtn->hide();
   resize(100, 100);
   move(width() / 2, 180);
@@ -80,32 +79,28 @@ StatisticsGuiBasis::StatisticsGuiBasis(QWidget* parent) : StatisticsWindowFrame(
 StatisticsGuiBasis::~StatisticsGuiBasis() = default;
 
 void StatisticsGuiBasis::buildForm() {
-  auto* bar = new QToolBar(tr("Tool Bar"), this);
+  auto* bar = new QToolBar(this);
+  toolBar = bar;
   addToolBar(Qt::TopToolBarArea, bar);
-  auto action = [this, bar](const QString& name, const QString& text, const QString& toolTip, const QString& icon,
-                            bool checkable) {
-    QAction* made = UtilForms::defineQAction(text, toolTip, kIcons + icon, checkable);
+  auto action = [this, bar](const QString& name, const QString& icon, bool checkable) {
+    QAction* made = UtilForms::defineQAction(QString(), QString(), kIcons + icon, checkable);
     made->setParent(this);
     made->setObjectName(name);
     bar->addAction(made);
     return made;
   };
-  actionTable_Specifications = action("actionTable_Specifications", tr("Table Specifications"),
-                                      tr("Table Specifications"), "48px-Table-Settings.png", true);
-  actionRun_Specifications = action("actionRun_Specifications", tr("Run Specifications"), tr("Run Specifications"),
-                                    "48px-Run-Specifications.png", true);
-  actionAdvanced_Specifications = action("actionAdvanced_Specifications", tr("Advanced Specifications"),
-                                         tr("Advanced Specifications"), "48px-Advanced.png", true);
+  actionTable_Specifications = action("actionTable_Specifications", "48px-Table-Settings.png", true);
+  actionRun_Specifications = action("actionRun_Specifications", "48px-Run-Specifications.png", true);
+  actionAdvanced_Specifications = action("actionAdvanced_Specifications", "48px-Advanced.png", true);
   bar->addSeparator();
-  actionCompile = action("actionCompile", tr("Compile"), tr("Compile (F5)"), "compile.png", false);
+  actionCompile = action("actionCompile", "compile.png", false);
   actionCompile->setShortcut(Qt::Key_F5);
-  actionRun = action("actionRun", tr("Run"), tr("Run (F9)"), "run.png", false);
+  actionRun = action("actionRun", "run.png", false);
   actionRun->setShortcut(Qt::Key_F9);
   bar->addSeparator();
-  action_Programming = action("action_Programming", tr("See request in programming language"),
-                              tr("See request in programming language"), "48px-File-programs.png", false);
+  action_Programming = action("action_Programming", "48px-File-programs.png", false);
   bar->addSeparator();
-  actionHelp = action("actionHelp", tr("Help"), tr("Help"), "48px-Help.png", false);
+  actionHelp = action("actionHelp", "48px-Help.png", false);
   actionHelp->setEnabled(false);
   actionHelp->setVisible(false);
   setStatusBar(new QStatusBar(this));
@@ -125,16 +120,15 @@ void StatisticsGuiBasis::buildForm() {
   setCentralWidget(mainSplitter);
 
   // The table half: three lists, each with its buttons on the right.
-  tableGrpBox = group("tableGrpBox", tr("Table Specifications"), true);
-  distributionGrp = group("distributionGrp", tr("Distribution of"));
+  tableGrpBox = group("tableGrpBox", true);
+  distributionGrp = group("distributionGrp");
   vLayoutDistributionGrp = new QVBoxLayout(distributionGrp);
-  auto listGroup = [this](const QString& name, const QString& title, QListView*& view, const QString& viewName,
+  auto listGroup = [this](const QString& name, QListView*& view, const QString& viewName,
                           const QList<QPushButton*>& buttons) {
-    QGroupBox* box = group(name, title);
+    QGroupBox* box = group(name);
     auto* row = new QHBoxLayout(box);
     view = new QListView();
     view->setObjectName(viewName);
-    view->setToolTip(tr("DragDrop variables from the dictionary"));
     row->addWidget(view);
     auto* column = new QVBoxLayout();
     for (QPushButton* button : buttons) column->addWidget(button);
@@ -143,22 +137,22 @@ void StatisticsGuiBasis::buildForm() {
     vLayoutDistributionGrp->addWidget(box);
     return box;
   };
-  deleteAverageMedianBtn = iconButton("deleteAverageMedianBtn", "48px-Close.png", tr("Delete selected items"));
-  moveDownAverageMedianBtn = iconButton("moveDownAverageMedianBtn", "48px-Sts-Up-black.png", tr("Move to the row variables"));
-  distributionGrpOne = listGroup("distributionGrpOne", tr("Average of"), oneListView, "oneListView",
-                                 {deleteAverageMedianBtn, moveDownAverageMedianBtn});
-  deleteVariableBtn = iconButton("deleteVariableBtn", "48px-Close.png", tr("Delete selected items"));
-  moveUpVariableBtn = iconButton("moveUpVariableBtn", "48px-Sts-Down-black.png", tr("Move to the calculated variables"));
-  moveDownVariableBtn = iconButton("moveDownVariableBtn", "48px-Sts-Up-black.png", tr("Move to the column variables"));
-  distributionGrpTwo = listGroup("distributionGrpTwo", tr("Variable"), twoListView, "twoListView",
+  deleteAverageMedianBtn = iconButton("deleteAverageMedianBtn", "48px-Close.png");
+  moveDownAverageMedianBtn = iconButton("moveDownAverageMedianBtn", "48px-Sts-Up-black.png");
+  distributionGrpOne =
+      listGroup("distributionGrpOne", oneListView, "oneListView", {deleteAverageMedianBtn, moveDownAverageMedianBtn});
+  deleteVariableBtn = iconButton("deleteVariableBtn", "48px-Close.png");
+  moveUpVariableBtn = iconButton("moveUpVariableBtn", "48px-Sts-Down-black.png");
+  moveDownVariableBtn = iconButton("moveDownVariableBtn", "48px-Sts-Up-black.png");
+  distributionGrpTwo = listGroup("distributionGrpTwo", twoListView, "twoListView",
                                  {deleteVariableBtn, moveUpVariableBtn, moveDownVariableBtn});
-  deleteCrossedBtn = iconButton("deleteCrossedBtn", "48px-Close.png", tr("Delete selected items"));
-  moveUpCrossedBtn = iconButton("moveUpCrossedBtn", "48px-Sts-Down-black.png", tr("Move to the row variables"));
-  distributionGrpThree = listGroup("distributionGrpThree", tr("Crossed with"), threeListView, "threeListView",
-                                   {deleteCrossedBtn, moveUpCrossedBtn});
+  deleteCrossedBtn = iconButton("deleteCrossedBtn", "48px-Close.png");
+  moveUpCrossedBtn = iconButton("moveUpCrossedBtn", "48px-Sts-Down-black.png");
+  distributionGrpThree =
+      listGroup("distributionGrpThree", threeListView, "threeListView", {deleteCrossedBtn, moveUpCrossedBtn});
   auto* tableLayout = new QVBoxLayout(tableGrpBox);
   tableLayout->addWidget(distributionGrp);
-  mainSplitterCtrlBtn = new QPushButton(tr("Show more specifications"));
+  mainSplitterCtrlBtn = new QPushButton();
   mainSplitterCtrlBtn->setObjectName("mainSplitterCtrlBtn");
   tableLayout->addWidget(mainSplitterCtrlBtn);
   mainSplitter->addWidget(tableGrpBox);
@@ -166,48 +160,46 @@ void StatisticsGuiBasis::buildForm() {
   // The lower half: run specifications beside the advanced ones.
   subSplitter = new QSplitter(Qt::Horizontal);
   subSplitter->setObjectName("subSplitter");
-  runGrpBox = group("runGrpBox", tr("Run Specifications"), true);
+  runGrpBox = group("runGrpBox", true);
   auto* runLayout = new QVBoxLayout(runGrpBox);
-  QGroupBox* idGrp = group("idGrp", tr("Identification"));
+  idGrp = group("idGrp");
   auto* idRow = new QHBoxLayout(idGrp);
-  idRow->addWidget(new QLabel(tr("Title         ")));
-  titleResult = lineEdit("titleResult", tr("Optional title for the result"));
+  titleLabel = new QLabel();
+  idRow->addWidget(titleLabel);
+  titleResult = lineEdit("titleResult");
   idRow->addWidget(titleResult);
   runLayout->addWidget(idGrp);
 
-  QGroupBox* areaGrp = group("areaGrp", tr("Area Selection"));
+  areaGrp = group("areaGrp");
   auto* areaGrid = new QGridLayout(areaGrp);
-  areaGrid->addWidget(new QLabel(tr("File          ")), 0, 0);
+  fileLabel = new QLabel();
+  areaGrid->addWidget(fileLabel, 0, 0);
   comboBoxFileSelect = new QComboBox();
   comboBoxFileSelect->setObjectName("comboBoxFileSelect");
-  comboBoxFileSelect->setToolTip(tr("Choose one of the available selection files in the list"));
   areaGrid->addWidget(comboBoxFileSelect, 0, 1, 1, 2);
-  clearAreaSelectionBtn =
-      iconButton("clearAreaSelectionBtn", "48px-Close.png", tr("Delete the Geographic Selection File specification"));
-  btnOpenGeoFile = iconButton("btnOpenGeoFile", "48px-Document-open.png", tr("Choose the Geographic Selection File"));
+  clearAreaSelectionBtn = iconButton("clearAreaSelectionBtn", "48px-Close.png");
+  btnOpenGeoFile = iconButton("btnOpenGeoFile", "48px-Document-open.png");
   areaGrid->addWidget(clearAreaSelectionBtn, 0, 3);
   areaGrid->addWidget(btnOpenGeoFile, 0, 4);
-  inlineLabel = new QLabel(tr("Inline  "));
+  inlineLabel = new QLabel();
   inlineLabel->setEnabled(false);
   areaGrid->addWidget(inlineLabel, 1, 0);
   comboBoxEntities = new QComboBox();
   comboBoxEntities->setObjectName("comboBoxEntities");
-  comboBoxEntities->setToolTip(tr("Choose the entity to use as the INLINE selection"));
   comboBoxEntities->setEnabled(false);
   areaGrid->addWidget(comboBoxEntities, 1, 1);
-  entityCode = lineEdit("entityCode", tr("Entity name and value, for a quick selection. Example COUNTRY6 "));
+  entityCode = lineEdit("entityCode");
   entityCode->setEnabled(false);
   areaGrid->addWidget(entityCode, 1, 2, 1, 3);
   areaGrid->setColumnStretch(1, 1);
   areaGrid->setColumnStretch(2, 1);
   runLayout->addWidget(areaGrp);
 
-  areabreakGrp = group("areabreakGrp", tr("Areabreak"));
+  areabreakGrp = group("areabreakGrp");
   auto* breakRow = new QHBoxLayout(areabreakGrp);
   comboBoxResults = new QComboBox();
   comboBoxResults->setObjectName("comboBoxResults");
-  comboBoxResults->setToolTip(tr("Results presented by geographical areas"));
-  deleteAreabreakBtn = iconButton("deleteAreabreakBtn", "48px-Close.png", tr("Delete the Areabreak specification"));
+  deleteAreabreakBtn = iconButton("deleteAreabreakBtn", "48px-Close.png");
   breakRow->addWidget(comboBoxResults);
   breakRow->addWidget(deleteAreabreakBtn);
   // The engine takes no area break in these programs: the group stays greyed in every window.
@@ -215,52 +207,48 @@ void StatisticsGuiBasis::buildForm() {
   runLayout->addWidget(areabreakGrp);
   subSplitter->addWidget(runGrpBox);
 
-  advancedGrp = group("advancedGrp", tr("Advanced"), true);
+  advancedGrp = group("advancedGrp", true);
   auto* advancedLayout = new QVBoxLayout(advancedGrp);
-  QGroupBox* universalGrp = group("universalGrp", tr("Universal Filter"));
+  universalGrp = group("universalGrp");
   auto* filterGrid = new QGridLayout(universalGrp);
-  universalFilterInput = lineEdit("universalFilterInput", tr("Type the filter expression or use the expression builder "));
-  deleteFilterBtn = iconButton("deleteFilterBtn", "48px-Close.png", tr("Delete the filter specification"));
+  universalFilterInput = lineEdit("universalFilterInput");
+  deleteFilterBtn = iconButton("deleteFilterBtn", "48px-Close.png");
   availableFiltersCmb = new QComboBox();
   availableFiltersCmb->setObjectName("availableFiltersCmb");
-  availableFiltersCmb->setToolTip(tr("Choose one of the available filters in the list"));
-  buildFilterBtn = iconButton("buildFilterBtn", "48px-Sts-FilterExpression.png", tr("Build the Filter expression"));
+  buildFilterBtn = iconButton("buildFilterBtn", "48px-Sts-FilterExpression.png");
   filterGrid->addWidget(universalFilterInput, 0, 0);
   filterGrid->addWidget(deleteFilterBtn, 0, 1);
   filterGrid->addWidget(availableFiltersCmb, 1, 0);
   filterGrid->addWidget(buildFilterBtn, 1, 1);
   advancedLayout->addWidget(universalGrp);
 
-  QGroupBox* weightTallyGrp = group("weightTallyGrp", tr("Weight and Tally"));
+  weightTallyGrp = group("weightTallyGrp");
   auto* weightGrid = new QGridLayout(weightTallyGrp);
-  weightUsageGrp = group("weightUsageGrp", tr("WEIGHT usage"));
-  weightUsageGrp->setToolTip(tr("Overrides the weight usage setting in Preferences"));
+  weightUsageGrp = group("weightUsageGrp");
   auto* radios = new QHBoxLayout(weightUsageGrp);
-  auto radio = [radios, this](const QString& name, const QString& text) {
-    auto* button = new QRadioButton(text);
+  auto radio = [radios, this](const QString& name) {
+    auto* button = new QRadioButton();
     button->setObjectName(name);
-    button->setToolTip(tr("Overrides the weight usage setting in preference"));
     radios->addWidget(button);
     connect(button, &QRadioButton::clicked, this, &StatisticsGuiBasis::on_weightChoiceClicked);
     return button;
   };
-  spcWeightRadioBtn = radio("spcWeightRadioBtn", tr("Specific weight"));
-  autoWeightRadioBtn = radio("autoWeightRadioBtn", tr("Auto weight"));
-  noWeightRadioBtn = radio("noWeightRadioBtn", tr("No weight"));
+  spcWeightRadioBtn = radio("spcWeightRadioBtn");
+  autoWeightRadioBtn = radio("autoWeightRadioBtn");
+  noWeightRadioBtn = radio("noWeightRadioBtn");
   autoWeightRadioBtn->setChecked(true);
   weightGrid->addWidget(weightUsageGrp, 0, 0, 1, 3);
-  weightInput = lineEdit("weightInput", tr("Type the weight expression or use the expression builder"));
-  buildWeightBtn = iconButton("buildWeightBtn", "48px-Sts-FilterExpression.png", tr("Build the Weight expression"));
-  deleteWeightSpecBtn = iconButton("deleteWeightSpecBtn", "48px-Close.png", tr("Delete the Weight specification"));
+  weightInput = lineEdit("weightInput");
+  buildWeightBtn = iconButton("buildWeightBtn", "48px-Sts-FilterExpression.png");
+  deleteWeightSpecBtn = iconButton("deleteWeightSpecBtn", "48px-Close.png");
   weightGrid->addWidget(weightInput, 1, 0);
   weightGrid->addWidget(buildWeightBtn, 1, 1);
   weightGrid->addWidget(deleteWeightSpecBtn, 1, 2);
-  tallyCheckBox = new QCheckBox(tr("Tally"));
+  tallyCheckBox = new QCheckBox();
   tallyCheckBox->setObjectName("tallyCheckBox");
-  tallyCheckBox->setToolTip(tr("Use a specific tally"));
-  tallyInput = lineEdit("tallyInput", tr("Type the tally expression or use the expression builder"));
-  buildTallyBtn = iconButton("buildTallyBtn", "48px-Sts-FilterExpression.png", tr("Build the Tally expression"));
-  deleteTallySpecBtn = iconButton("deleteTallySpecBtn", "48px-Close.png", tr("Delete the Tally specification"));
+  tallyInput = lineEdit("tallyInput");
+  buildTallyBtn = iconButton("buildTallyBtn", "48px-Sts-FilterExpression.png");
+  deleteTallySpecBtn = iconButton("deleteTallySpecBtn", "48px-Close.png");
   auto* tallyRow = new QHBoxLayout();
   tallyRow->addWidget(tallyCheckBox);
   tallyRow->addWidget(tallyInput);
@@ -286,6 +274,83 @@ void StatisticsGuiBasis::buildForm() {
   connect(buildFilterBtn, &QPushButton::clicked, this, &StatisticsGuiBasis::on_buildFilterBtn_clicked);
   connect(buildWeightBtn, &QPushButton::clicked, this, &StatisticsGuiBasis::on_buildWeightBtn_clicked);
   connect(buildTallyBtn, &QPushButton::clicked, this, &StatisticsGuiBasis::on_buildTallyBtn_clicked);
+}
+
+void StatisticsGuiBasis::retranslate() {
+  titlePrefix = tr("Frequency of ");
+  toolBar->setWindowTitle(tr("Tool Bar"));
+  auto name = [](QAction* action, const QString& text, const QString& toolTip) {
+    action->setText(text);
+    action->setToolTip(toolTip);
+  };
+  name(actionTable_Specifications, tr("Table Specifications"), tr("Table Specifications"));
+  name(actionRun_Specifications, tr("Run Specifications"), tr("Run Specifications"));
+  name(actionAdvanced_Specifications, tr("Advanced Specifications"), tr("Advanced Specifications"));
+  name(actionCompile, tr("Compile"), tr("Compile (F5)"));
+  name(actionRun, tr("Run"), tr("Run (F9)"));
+  name(action_Programming, tr("See request in programming language"), tr("See request in programming language"));
+  name(actionHelp, tr("Help"), tr("Help"));
+
+  tableGrpBox->setTitle(tr("Table Specifications"));
+  distributionGrp->setTitle(tr("Distribution of"));
+  for (QListView* view : {oneListView, twoListView, threeListView})
+    view->setToolTip(tr("DragDrop variables from the dictionary"));
+  deleteAverageMedianBtn->setToolTip(tr("Delete selected items"));
+  moveDownAverageMedianBtn->setToolTip(tr("Move to the row variables"));
+  distributionGrpOne->setTitle(tr("Average of"));
+  deleteVariableBtn->setToolTip(tr("Delete selected items"));
+  moveUpVariableBtn->setToolTip(tr("Move to the calculated variables"));
+  moveDownVariableBtn->setToolTip(tr("Move to the column variables"));
+  distributionGrpTwo->setTitle(tr("Variable"));
+  deleteCrossedBtn->setToolTip(tr("Delete selected items"));
+  moveUpCrossedBtn->setToolTip(tr("Move to the row variables"));
+  distributionGrpThree->setTitle(tr("Crossed with"));
+  mainSplitterCtrlBtn->setText(tr("Show more specifications"));
+
+  runGrpBox->setTitle(tr("Run Specifications"));
+  idGrp->setTitle(tr("Identification"));
+  titleLabel->setText(tr("Title         "));
+  titleResult->setToolTip(tr("Optional title for the result"));
+  areaGrp->setTitle(tr("Area Selection"));
+  fileLabel->setText(tr("File          "));
+  comboBoxFileSelect->setToolTip(tr("Choose one of the available selection files in the list"));
+  clearAreaSelectionBtn->setToolTip(tr("Delete the Geographic Selection File specification"));
+  btnOpenGeoFile->setToolTip(tr("Choose the Geographic Selection File"));
+  inlineLabel->setText(tr("Inline  "));
+  comboBoxEntities->setToolTip(tr("Choose the entity to use as the INLINE selection"));
+  entityCode->setToolTip(tr("Entity name and value, for a quick selection. Example COUNTRY6 "));
+  areabreakGrp->setTitle(tr("Areabreak"));
+  comboBoxResults->setToolTip(tr("Results presented by geographical areas"));
+  if (comboBoxResults->count() > 0) comboBoxResults->setItemText(0, tr("None"));
+  deleteAreabreakBtn->setToolTip(tr("Delete the Areabreak specification"));
+
+  advancedGrp->setTitle(tr("Advanced"));
+  universalGrp->setTitle(tr("Universal Filter"));
+  universalFilterInput->setToolTip(tr("Type the filter expression or use the expression builder "));
+  deleteFilterBtn->setToolTip(tr("Delete the filter specification"));
+  availableFiltersCmb->setToolTip(tr("Choose one of the available filters in the list"));
+  buildFilterBtn->setToolTip(tr("Build the Filter expression"));
+  weightTallyGrp->setTitle(tr("Weight and Tally"));
+  weightUsageGrp->setTitle(tr("WEIGHT usage"));
+  weightUsageGrp->setToolTip(tr("Overrides the weight usage setting in Preferences"));
+  for (QRadioButton* button : {spcWeightRadioBtn, autoWeightRadioBtn, noWeightRadioBtn})
+    button->setToolTip(tr("Overrides the weight usage setting in preference"));
+  spcWeightRadioBtn->setText(tr("Specific weight"));
+  autoWeightRadioBtn->setText(tr("Auto weight"));
+  noWeightRadioBtn->setText(tr("No weight"));
+  weightInput->setToolTip(tr("Type the weight expression or use the expression builder"));
+  buildWeightBtn->setToolTip(tr("Build the Weight expression"));
+  deleteWeightSpecBtn->setToolTip(tr("Delete the Weight specification"));
+  tallyCheckBox->setText(tr("Tally"));
+  tallyCheckBox->setToolTip(tr("Use a specific tally"));
+  tallyInput->setToolTip(tr("Type the tally expression or use the expression builder"));
+  buildTallyBtn->setToolTip(tr("Build the Tally expression"));
+  deleteTallySpecBtn->setToolTip(tr("Delete the Tally specification"));
+}
+
+void StatisticsGuiBasis::changeEvent(QEvent* event) {
+  StatisticsWindowFrame::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void StatisticsGuiBasis::setRootEntity(std::shared_ptr<TVorEntity> root) {

@@ -29,6 +29,7 @@ class QListView;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QToolBar;
 class QVBoxLayout;
 class TVorEntity;
 class TVpVariable;
@@ -147,6 +148,9 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Sets every text of the window in the installed language; each statistic adds its own.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
   // The statistic's own widgets; nothing here.
   virtual void setupSpecificWidgets() {}
 
@@ -202,6 +206,13 @@ class StatisticsGuiBasis : public StatisticsWindowFrame {
   void showPanes(int run, int advanced);
   void openBuilder(QLineEdit* edit, const char* signal, const char* slot);
 
+  QToolBar* toolBar = nullptr;
+  QGroupBox* idGrp = nullptr;
+  QGroupBox* areaGrp = nullptr;
+  QGroupBox* universalGrp = nullptr;
+  QGroupBox* weightTallyGrp = nullptr;
+  QLabel* titleLabel = nullptr;
+  QLabel* fileLabel = nullptr;
   bool builderIsOpen = false;
   bool lowerCollapsed = true;
   QPointer<ProgramWindowFrame> programWindow_;

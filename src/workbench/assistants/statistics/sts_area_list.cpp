@@ -26,17 +26,27 @@
 #include "vorengine/entity.h"
 
 StsAreaList::StsAreaList(QWidget* parent) : StatisticsGuiBasis(parent) {
-  setWindowTitle(tr("Easy Table - Arealist"));
-  distributionGrp->setTitle(tr("Area List of"));
+  StsAreaList::retranslate();
   keyword = "AREALIST ";
   windowName = "Arealist ";
-  titlePrefix = tr("Arealist of ");
   distributionGrpOne->hide();
   distributionGrpTwo->hide();
   distributionGrpThree->hide();
   // The area list takes no weight expression and no tally.
   offerNoWeightOrTally();
   setCollapsedHeight(340);
+}
+
+void StsAreaList::retranslate() {
+  StatisticsGuiBasis::retranslate();
+  setWindowTitle(tr("Easy Table - Arealist"));
+  distributionGrp->setTitle(tr("Area List of"));
+  titlePrefix = tr("Arealist of ");
+  // The table half is built with the dictionary's layout.
+  if (outputLevelLabel) outputLevelLabel->setText(tr("Output Level"));
+  if (cleanButton) cleanButton->setToolTip(tr("Clean the variable list"));
+  if (moveUpButton) moveUpButton->setToolTip(tr("Move the item up in the list"));
+  if (moveDownButton) moveDownButton->setToolTip(tr("Move the item down in the list"));
 }
 
 void StsAreaList::closeEvent(QCloseEvent* event) {
@@ -55,7 +65,8 @@ void StsAreaList::setupSpecificWidgets() {
 void StsAreaList::setupOutputLevelBox(QVBoxLayout* box) {
   outputLevelGroup = new QGroupBox();
   auto* row = new QHBoxLayout(outputLevelGroup);
-  row->addWidget(new QLabel(tr("Output Level")));
+  outputLevelLabel = new QLabel(tr("Output Level"));
+  row->addWidget(outputLevelLabel);
   outputLevelCombo = new QComboBox();
   outputLevelCombo->setObjectName("outputLevelCombo");
   row->addWidget(outputLevelCombo, 1);

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QHBoxLayout;
 class QPushButton;
 class QTableView;
@@ -53,6 +54,7 @@ class StsAreaList : public StatisticsGuiBasis {
   virtual void on_quickViewClick(TVpVariable* variable);
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   void setupSpecificWidgets() override;
   virtual void setupOutputLevelBox(QVBoxLayout* box);
@@ -74,6 +76,7 @@ class StsAreaList : public StatisticsGuiBasis {
   QComboBox* outputLevelCombo = nullptr;
   QList<TVorEntity*> outputLevels;
   QGroupBox* outputLevelGroup = nullptr;
+  QLabel* outputLevelLabel = nullptr;
   QGroupBox* tableGroup = nullptr;
   QTableView* tableView = nullptr;
   QModelIndex currentIndex;

@@ -10,7 +10,7 @@
 #include "tvp_variable.h"
 
 StsAverage::StsAverage(QWidget* parent) : StsCrossTab(parent) {
-  name(tr("Easy Table - Average"), tr("Average of"), "AVERAGE ", "Average ", tr("Average of "));
+  StsAverage::retranslate();
   distributionGrpOne->show();
   moveUpVariableBtn->show();
   setCollapsedHeight(480);
@@ -33,6 +33,11 @@ void StsAverage::name(const QString& title, const QString& group, const QString&
   keyword = key;
   windowName = statistic;
   titlePrefix = prefix;
+}
+
+void StsAverage::retranslate() {
+  StsCrossTab::retranslate();
+  name(tr("Easy Table - Average"), tr("Average of"), "AVERAGE ", "Average ", tr("Average of "));
 }
 
 void StsAverage::closeEvent(QCloseEvent* event) {

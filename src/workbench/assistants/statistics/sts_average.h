@@ -30,6 +30,7 @@ class StsAverage : public StsCrossTab {
   virtual void on_deleteAverageListViewMenuClick(const QModelIndex& index);
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   bool checkRequest(const QString& windowName) override;
   // The median window says the engine does not take medians yet.

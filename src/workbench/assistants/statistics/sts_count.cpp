@@ -17,11 +17,21 @@
 #include "vorengine/entity.h"
 
 StsCount::StsCount(QWidget* parent) : StsAreaList(parent) {
-  setWindowTitle(tr("Easy Table - Count"));
-  distributionGrp->setTitle(tr("Counting of Elements"));
+  StsCount::retranslate();
   keyword = "AREALIST ";
   windowName = "Count ";
+}
+
+void StsCount::retranslate() {
+  StsAreaList::retranslate();
+  setWindowTitle(tr("Easy Table - Count"));
+  distributionGrp->setTitle(tr("Counting of Elements"));
   countTitlePrefix = tr("Count of ");
+  if (!sortGroup) return;
+  sortGroup->setTitle(tr("Sort"));
+  naturalOrderRadio->setText(tr("Natural Order"));
+  ascendingRadio->setText(tr("Ascending"));
+  descendingRadio->setText(tr("Descending"));
 }
 
 void StsCount::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,7 @@ class StsCount : public StsAreaList {
   void on_outputLevelChanged(int index) override;
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   bool checkRequest(const QString& windowName) override;
   void setupTableArea(QVBoxLayout* box) override;

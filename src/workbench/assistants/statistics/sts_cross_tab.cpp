@@ -11,9 +11,8 @@
 #include "tvp_variable.h"
 
 StsCrossTab::StsCrossTab(QWidget* parent) : StsFrequencies(parent) {
-  setWindowTitle(tr("Easy Table - Cross Tab"));
+  StsCrossTab::retranslate();
   windowName = "Crosstab ";
-  titlePrefix = tr("Crosstab of ");
   distributionGrpThree->show();
   moveDownVariableBtn->show();
   setCollapsedHeight(380);
@@ -27,6 +26,12 @@ StsCrossTab::StsCrossTab(QWidget* parent) : StsFrequencies(parent) {
   connect(deleteCrossedBtn, &QPushButton::clicked, this, [this] { on_deleteCrossedBtn_clicked(); });
   connect(moveDownVariableBtn, &QPushButton::clicked, this, [this] { on_moveDownVariableBtn_clicked(); });
   connect(moveUpCrossedBtn, &QPushButton::clicked, this, [this] { on_moveUpCrossedBtn_clicked(); });
+}
+
+void StsCrossTab::retranslate() {
+  StsFrequencies::retranslate();
+  setWindowTitle(tr("Easy Table - Cross Tab"));
+  titlePrefix = tr("Crosstab of ");
 }
 
 void StsCrossTab::closeEvent(QCloseEvent* event) {

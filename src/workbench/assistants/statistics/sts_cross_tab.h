@@ -35,6 +35,7 @@ class StsCrossTab : public StsFrequencies {
   virtual void on_deleteCrossedListViewMenuClick(const QModelIndex& index);
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   bool checkRequest(const QString& windowName) override;
   // What the program request adds when the program did not compile; nothing here.

@@ -11,7 +11,7 @@
 #include "tvp_variable.h"
 
 StsFrequencies::StsFrequencies(QWidget* parent) : StatisticsGuiBasis(parent) {
-  setWindowTitle(tr("Easy Table - Frequency"));
+  StsFrequencies::retranslate();
   distributionGrpOne->hide();
   distributionGrpThree->hide();
   moveUpVariableBtn->hide();
@@ -24,6 +24,11 @@ StsFrequencies::StsFrequencies(QWidget* parent) : StatisticsGuiBasis(parent) {
   connect(rowView, &QListView::customContextMenuRequested, this,
           [this](const QPoint& point) { on_CustomMenuRequested(point); });
   connect(deleteVariableBtn, &QPushButton::clicked, this, [this] { on_deleteVariableBtn_clicked(); });
+}
+
+void StsFrequencies::retranslate() {
+  StatisticsGuiBasis::retranslate();
+  setWindowTitle(tr("Easy Table - Frequency"));
 }
 
 void StsFrequencies::setUpListView(QListView* view) {

@@ -33,6 +33,7 @@ class StsFrequencies : public StatisticsGuiBasis {
   virtual void on_deleteVariableListViewMenuClick(const QModelIndex& index);
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   // The list set-up of the drop lists: the view takes drops and drags and offers its menu.
   static void setUpListView(QListView* view);

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
-StsMaximum::StsMaximum(QWidget* parent) : StsAverage(parent) {
+StsMaximum::StsMaximum(QWidget* parent) : StsAverage(parent) { StsMaximum::retranslate(); }
+
+void StsMaximum::retranslate() {
+  StsAverage::retranslate();
   name(tr("Easy Table - Maximum"), tr("Maximum of"), "MAX ", "Maximum ", tr("Maximum of "));
 }
 

@@ -14,5 +14,6 @@ class StsMaximum : public StsAverage {
   void closeStsMaximumTabWindow();
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
 };

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
-StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) {
+StsMedian::StsMedian(QWidget* parent) : StsAverage(parent) { StsMedian::retranslate(); }
+
+void StsMedian::retranslate() {
+  StsAverage::retranslate();
   name(tr("Easy Table - Median"), tr("Median of"), "MEDIAN ", "Median ", tr("Median of "));
 }
 

@@ -14,5 +14,6 @@ class StsMedian : public StsAverage {
   void closeStsMedianTabWindow();
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
 };

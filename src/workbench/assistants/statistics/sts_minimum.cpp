@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
-StsMinimum::StsMinimum(QWidget* parent) : StsAverage(parent) {
+StsMinimum::StsMinimum(QWidget* parent) : StsAverage(parent) { StsMinimum::retranslate(); }
+
+void StsMinimum::retranslate() {
+  StsAverage::retranslate();
   name(tr("Easy Table - Minimum"), tr("Minimum of"), "MIN ", "Minimum ", tr("Minimum of "));
 }
 

@@ -14,5 +14,6 @@ class StsMinimum : public StsAverage {
   void closeStsMinimumTabWindow();
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
 };

@@ -3,9 +3,14 @@
 #include <QCloseEvent>
 
 StsStatistics::StsStatistics(QWidget* parent) : StsFrequencies(parent) {
-  setWindowTitle(tr("Easy Table - Statistics"));
+  StsStatistics::retranslate();
   keyword = "STATS ";
   windowName = "Statistics ";
+}
+
+void StsStatistics::retranslate() {
+  StsFrequencies::retranslate();
+  setWindowTitle(tr("Easy Table - Statistics"));
   titlePrefix = tr("Statistics of ");
 }
 

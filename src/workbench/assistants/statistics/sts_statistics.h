@@ -14,5 +14,6 @@ class StsStatistics : public StsFrequencies {
   void closeStsStatisticsTabWindow();
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
 };

@@ -10,12 +10,17 @@
 #include "view_level.h"
 
 StsView::StsView(QWidget* parent) : StsAreaList(parent) {
-  setWindowTitle(tr("Easy Table - View"));
-  distributionGrp->setTitle(tr("View"));
+  StsView::retranslate();
   keyword = "view ";
   windowName = "View ";
-  titlePrefix = tr("View of ");
   listsOnlyItsLevel = true;
+}
+
+void StsView::retranslate() {
+  StsAreaList::retranslate();
+  setWindowTitle(tr("Easy Table - View"));
+  distributionGrp->setTitle(tr("View"));
+  titlePrefix = tr("View of ");
 }
 
 void StsView::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ class StsView : public StsAreaList {
   void closeStsViewWindow();
 
  protected:
+  void retranslate() override;
   void closeEvent(QCloseEvent* event) override;
   void setupOutputLevelBox(QVBoxLayout* box) override;
   QAbstractItemModel* newTableModel() override;

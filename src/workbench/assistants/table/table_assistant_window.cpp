@@ -34,11 +34,17 @@ TVorEntity* dictionaryRoot() {
 
 }  // namespace
 
+void TableAssistantWindow::retranslate() {
+  BasisAssistantWindow::retranslate();
+  setWindowTitle(tr("TABLE Assistant_") + QString::number(number_));
+}
+
 TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* parent)
     : BasisAssistantWindow(parent) {
   workbench_assistants_table::initResources();
   setObjectName("TableAssistantWindow");
-  setWindowTitle(tr("TABLE Assistant_") + QString::number(++counter_));
+  number_ = ++counter_;
+  TableAssistantWindow::retranslate();
   hasDictionary_ = dictionaryRoot() != nullptr;
 
   toolBar()->addSeparator();

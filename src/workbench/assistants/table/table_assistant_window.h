@@ -70,7 +70,12 @@ class TableAssistantWindow : public BasisAssistantWindow {
   void on_hovSave();
   void on_selectedFunction(int index);
 
+ protected:
+  void retranslate() override;
+
  private:
+  // The window's place among those of its kind made in this run, shown in its title.
+  int number_ = 0;
   bool saveCommonFunction(const QString& keyword);
   // One command: body, clauses and terminator; the window then closes.
   void emitCommand(const QString& body, const QString& terminator);

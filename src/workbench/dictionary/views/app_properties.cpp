@@ -1,6 +1,7 @@
 #include "app_properties.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -39,10 +40,22 @@ AppProperties::AppProperties(const QString& name, const QString& title)
 }
 
 void AppProperties::retranslatePanel() {
-  tabs_->clear();
-  refreshTabs();
+  // A hidden panel is filled anew when it is next asked to show something.
+  if (isVisible() && !kind().isEmpty()) {
+    QList<QWidget*> pages;
+    for (int i = 0; i < tabs_->count(); ++i) pages << tabs_->widget(i);
+    tabs_->clear();
+    qDeleteAll(pages);
+    refreshTabs();
+  }
   close_->setText(tr("Close"));
+  close_->setToolTip(tr("Discard any changes, if any, and return to the main form"));
   help_->setText(tr("Help"));
+}
+
+void AppProperties::changeEvent(QEvent* event) {
+  InformationPanel::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslatePanel();
 }
 
 void AppProperties::on_bClose_clicked() { close(); }

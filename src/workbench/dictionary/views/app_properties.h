@@ -43,6 +43,7 @@ class AppProperties : public InformationPanel {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Stores the kind and makes the kept title the window title.
   void storeKind(const QString& kind) { InformationPanel::setKind(kind); }
 

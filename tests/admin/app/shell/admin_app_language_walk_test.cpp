@@ -2,16 +2,24 @@
 // with a new project and with a CSPro layout connected to it, and whatever each action of the
 // ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
-// words as they are in that language.
+// words as they are in that language. And the windows that stay open while the language changes
+// read as if opened in the new one.
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QtTest/QtTest>
 
-#include "business/admin_globals.h"
 #include "admin_started_window.h"
+#include "append_window.h"
+#include "business/admin_globals.h"
+#include "consolidate_window.h"
+#include "convert_dada_to_json.h"
+#include "convert_dic_to_dicx.h"
+#include "convert_dicx_to_vxdb.h"
+#include "convert_window.h"
 #include "data_set_tool_bar.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
+#include "merge_window.h"
 #include "preferences.h"
 #include "ribbon/tab_toolbar.h"
 
@@ -67,6 +75,26 @@ QList<SeenText> walkIn(const QString& language, MainWindow* window) {
   return seen + leaving.seen;
 }
 
+QStringList textsIn(QWidget* window) {
+  QStringList texts;
+  for (const SeenText& seen : visibleTexts(window, QString())) texts << seen.text;
+  return texts;
+}
+
+// The windows that stay open while the user changes the language, made anew each time.
+std::unique_ptr<QWidget> openWindow(const QString& kind) {
+  std::unique_ptr<QWidget> window;
+  if (kind == "old dictionary conversion") window = std::make_unique<ConvertDicToDicx>(nullptr);
+  if (kind == "database conversion") window = std::make_unique<ConvertDicxToVxdb>(nullptr);
+  if (kind == "scheme conversion") window = std::make_unique<ConvertDadaToJson>(nullptr);
+  if (kind == "append tool") window = std::make_unique<AppendWindow>(nullptr);
+  if (kind == "merge tool") window = std::make_unique<MergeWindow>(nullptr);
+  if (kind == "consolidate tool") window = std::make_unique<ConsolidateWindow>(nullptr);
+  if (kind == "convert tool") window = std::make_unique<ConvertWindow>(nullptr);
+  window->show();
+  return window;
+}
+
 }  // namespace
 
 class AdminAppLanguageWalkTest : public QObject {
@@ -87,6 +115,29 @@ class AdminAppLanguageWalkTest : public QObject {
   void cleanupTestCase() { started_.reset(); }
 
   void cleanup() { prompter().reset(); }
+
+  // A window open when the language changes reads as one opened in the new language.
+  void openWindowsFollowALanguageChange_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
+                             "merge tool", "consolidate tool", "convert tool"})
+      QTest::newRow(kind) << kind;
+  }
+
+  void openWindowsFollowALanguageChange() {
+    QFETCH(QString, kind);
+    chooseLanguage("Admin_en");
+    const std::unique_ptr<QWidget> open = openWindow(kind);
+    const QStringList english = textsIn(open.get());
+    for (const QString language : {"Admin_es", "Admin_fr"}) {
+      chooseLanguage(language);
+      const QStringList changed = textsIn(open.get());
+      QCOMPARE(changed, textsIn(openWindow(kind).get()));
+      QVERIFY2(changed != english, qPrintable(language));
+    }
+    chooseLanguage("Admin_en");
+    QCOMPARE(textsIn(open.get()), english);
+  }
 
   void noEnglishTextIsLeft_data() {
     QTest::addColumn<QString>("language");
