@@ -1,5 +1,6 @@
 #include "prefs/general_page.h"
 
+#include <QAbstractItemView>
 #include <QPushButton>
 
 namespace {
@@ -65,6 +66,9 @@ GeneralPage::GeneralPage(GeneralPageBinding& binding, const QList<FormTab>& tabs
       cbLanguage_(control<QComboBox>("cbLanguage")),
       sbMaxLastFiles_(control<QSpinBox>("sbMaxLastFiles")) {
   for (const Language& language : languages()) cbLanguage_->addItem(QIcon(language.icon), language.name);
+  // The open list draws its items with wider margins than the closed box: it is as wide as its
+  // longest name, so that no language is cut.
+  cbLanguage_->view()->setMinimumWidth(cbLanguage_->view()->sizeHintForColumn(0));
   const int shown = cbLanguage_->findText(languageName(binding_.language()));
   if (shown >= 0) cbLanguage_->setCurrentIndex(shown);
   sbMaxLastFiles_->setValue(binding_.maxLastFiles());
