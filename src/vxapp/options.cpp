@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
+#include "vorengine/config.h"
 #include "vorengine/engine.h"
 
 namespace {
@@ -114,16 +114,7 @@ int defineCommandLine(int argc, char** argv, TVxappOptions& options) {
   app.fallthrough();
   options.threads = 0;
   app.add_option("--threads", options.threads, "Worker threads of the engine (default: every core)")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            int threads = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
-            if (error != std::errc() || end != value.data() + value.size() || threads < 1) {
-              return "Value " + value + " is not a number of threads (1 or more)";
-            }
-            return {};
-          },
-          "", "threads"));
+      ->check(CLI::Validator([](const std::string& value) { return vor::threadCountFault(value); }, "", "threads"));
   declareProgramCommands(app, options);
   declareDatabaseCommands(app, options);
   declareCombineCommands(app, options);

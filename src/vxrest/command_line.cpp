@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "vorengine/config.h"
 #include "vorengine/engine.h"
 
 namespace {
@@ -56,16 +57,7 @@ int parseCommandLine(int argc, char** argv, TRestCommandLine& values) {
             "Days server logs are kept (default 30)");
   addOption(app, values.threads, "--server.threads", "VXREST_SERVER_THREADS",
             "Worker threads of the engine, shared by all programs (default: every core)")
-      ->check(CLI::Validator(
-          [](std::string& value) -> std::string {
-            int threads = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
-            if (error != std::errc() || end != value.data() + value.size() || threads < 1) {
-              return "Value " + value + " is not a number of threads (1 or more)";
-            }
-            return {};
-          },
-          "", "threads"));
+      ->check(CLI::Validator([](const std::string& value) { return vor::threadCountFault(value); }, "", "threads"));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,5 +1,6 @@
 #include "vorengine/config.h"
 
+#include <charconv>
 #include <thread>
 
 #include "foundation/config_internal.h"
@@ -45,5 +46,14 @@ void installConfig(std::shared_ptr<TVorConfig> config) {
 }
 
 void releaseConfig() { installedConfig.reset(); }
+
+std::string threadCountFault(const std::string& text) {
+  int threads = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
+  if (error != std::errc() || end != text.data() + text.size() || threads < 1) {
+    return "Value " + text + " is not a number of threads (1 or more)";
+  }
+  return {};
+}
 
 }  // namespace vor
