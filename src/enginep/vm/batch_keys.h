@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -71,7 +72,15 @@ struct TBatchDimension {
 // space kept between batches.
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
                 std::vector<std::uint32_t>& cells);
-// The same when every dimension is a column's keys.
+// A cell of a batch kept to be added to its tree later: its keys and its count.
+struct TBatchCell {
+  std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
+  double count = 0;
+};
+// Appends to out the cells tallyBatch would add to a tree, in the order it would add them.
+void collectBatch(std::vector<TBatchCell>& out, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                  std::vector<std::uint32_t>& cells);
+// The same as tallyBatch when every dimension is a column's keys.
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,
                 std::vector<std::uint32_t>& cells);
 
