@@ -17,9 +17,9 @@ class TBatchLoop;
 VOR_API void setBatchTally(bool enabled);
 bool batchTally();
 // The records of one range of a loop's records that its tables are tallied over on a worker of the
-// engine's pool: at most TBatchKeys::kChunk, by default that. The ranges depend on this and the
+// engine's pool: at most TBatchKeys::kChunk, by default 4,096. The ranges depend on this and the
 // data alone, never on the number of threads; tests make them small to split in awkward places.
-// Zero or less restores the default (VOR_BATCH_RANGE in the environment, when set, else kChunk).
+// Zero or less restores the default (VOR_BATCH_RANGE in the environment, when set, else 4,096).
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // Records tallied in ranges in this process so far, for tests to see that ranges ran.
