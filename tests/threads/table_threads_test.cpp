@@ -45,7 +45,7 @@ std::vector<vortest::CensusHousehold> households() {
   std::vector<vortest::CensusHousehold> result;
   int persons = 0;
   for (int h = 0; persons < 3001; ++h) {
-    const std::string province = h == 300 ? "02" : h < 300 ? "01" : "03";
+    const std::string province = h == 301 ? "02" : h <= 300 ? "01" : "03";
     vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), "   1.0", {}};
     const int size = std::min((h * 5) % 10, 3001 - persons);
     for (int p = 0; p < size; ++p, ++persons) {
@@ -128,12 +128,13 @@ ScratchDir* TableThreads::scratch_ = nullptr;
 std::string TableThreads::database_;
 
 TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRun) {
-  // Each program, and whether it has a loop over all persons (else only a loop over a household's
-  // persons, at most nine: ranges of one record).
+  // Each program, and whether ranges of seven records run in it: a loop over all persons, or one
+  // over the persons of many households at once (run from its enclosing loops); not in the loop
+  // of an area list's area over the persons of one household at a time, at most nine.
   const std::pair<const char*, bool> programs[] = {
       {"TABLE a FREQUENCY OF PERSON.AGE\n", true},
       {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", true},
-      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", false},
+      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", true},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
        false},

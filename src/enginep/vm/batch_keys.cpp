@@ -157,6 +157,18 @@ void TBatchKeys::fillStated(const std::int64_t* values, const std::uint8_t* stat
   high_ = std::max(low, high);
 }
 
+void TBatchKeys::fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n) {
+  if (whole.states_ != nullptr) {
+    fillStated(whole.integers_ + from, whole.states_ + from, n);
+  } else if (whole.integers_ != nullptr) {
+    fill(whole.integers_ + from, whole.integerMissing_, whole.integerNotapp_, n);
+  } else if (whole.booleans_ != nullptr) {
+    fill(whole.booleans_ + from, whole.booleanMissing_, whole.booleanNotapp_, n);
+  } else {
+    forget();
+  }
+}
+
 const std::uint16_t* TBatchKeys::ids() {
   if (!numbered_) {
     for (std::int64_t i = 0; i < count_; ++i) {

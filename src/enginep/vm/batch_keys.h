@@ -27,6 +27,9 @@ class TBatchKeys {
   void fill(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp, std::int64_t n);
   // The same for values whose states are given (0 regular, 1 missing, 2 not applicable).
   void fillStated(const std::int64_t* values, const std::uint8_t* states, std::int64_t n);
+  // The keys of records [from, from + n) of another's batch, from the values it was filled with
+  // (which must still be readable).
+  void fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n);
   // Ready for the next batch.
   void forget();
 

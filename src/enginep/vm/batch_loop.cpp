@@ -178,7 +178,7 @@ bool TBatchLoop::ready() const {
 }
 
 bool TBatchLoop::ranged() const {
-  return !descent_ && !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
+  return !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
          cellTables_.empty();
 }
 
@@ -205,9 +205,20 @@ void TBatchLoop::tallyRanges(std::int64_t n) {
     for (auto& dimensions : scratch.tableKeys) {
       for (TBatchDimension& dimension : dimensions) {
         if (dimension.keys == nullptr) continue;
-        for (std::size_t c = 0; c < keys_.size(); ++c) {
-          if (keys_[c].get() == dimension.keys) dimension.keys = scratch.keys[c].get();
+        const auto own = std::find_if(keys_.begin(), keys_.end(),
+                                      [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
+        if (own != keys_.end()) {
+          dimension.keys = scratch.keys[static_cast<std::size_t>(own - keys_.begin())].get();
+          continue;
         }
+        // A level above, whose keys the span filled for every record of the loop.
+        auto level = std::find_if(scratch.levelKeys.begin(), scratch.levelKeys.end(),
+                                  [&dimension](const auto& keys) { return keys.first == dimension.keys; });
+        if (level == scratch.levelKeys.end()) {
+          scratch.levelKeys.emplace_back(dimension.keys, std::make_unique<TBatchKeys>());
+          level = scratch.levelKeys.end() - 1;
+        }
+        dimension.keys = level->second.get();
       }
     }
   }
@@ -227,12 +238,14 @@ void TBatchLoop::tallyRanges(std::int64_t n) {
           keys->fill(w.values + from, w.missing, w.notapp, count);
         }
       }
+      for (auto& [whole, keys] : scratch.levelKeys) keys->fillFrom(*whole, from, count);
       for (std::size_t t = 0; t < tables; ++t) {
         collectBatch(rangeCells_[r * tables + t], scratch.tableKeys[t], count, scratch.cells);
       }
       for (auto& keys : scratch.keys) {
         if (keys) keys->forget();
       }
+      for (auto& level : scratch.levelKeys) level.second->forget();
     }
   };
   // The windows are filled here, before any worker reads them: window() only reads a buffer not
@@ -274,6 +287,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     n = descent_->span(limit);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
+    inRanges = ranged() && n >= 2 * batchRange();
   } else {
     // A loop tallied in ranges takes what its windows hold, two ranges at least; any other a
     // batch at most.

@@ -148,6 +148,9 @@ class TBatchLoop {
   // What a worker tallies ranges with: its own keys per keyed column and its counting array.
   struct RangeScratch {
     std::vector<std::unique_ptr<TBatchKeys>> keys;
+    // The keys of enclosing levels' columns the loop runs from: each of the loop's, and the
+    // worker's own for its ranges.
+    std::vector<std::pair<TBatchKeys*, std::unique_ptr<TBatchKeys>>> levelKeys;
     std::vector<std::vector<TBatchDimension>> tableKeys;
     std::vector<std::uint32_t> cells;
   };
