@@ -128,7 +128,7 @@ ScratchDir* TableThreads::scratch_ = nullptr;
 std::string TableThreads::database_;
 
 TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRun) {
-  // Each program, and whether ranges of seven records run in it: a loop over all persons, or one
+  // Each program, and whether ranges of three and seven records run in it: a loop over all persons, or one
   // over the persons of many households at once (run from its enclosing loops); not in the loop
   // of an area list's area over the persons of one household at a time, at most nine.
   const std::pair<const char*, bool> programs[] = {
@@ -144,15 +144,17 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
     const Cells expected = run(program, 1);
     vor::setBatchTally(true);
     ASSERT_FALSE(expected.empty()) << program;
-    // One record per range, a few, a range that leaves a short last one, the default.
-    for (const std::int64_t range : {std::int64_t{1}, std::int64_t{7}, std::int64_t{1000}, std::int64_t{0}}) {
+    // One record per range and three (steps of many ranges, shared among workers), seven (steps
+    // of a few ranges, run in order by the program's thread, the last one short), ranges longer
+    // than a step, the default.
+    for (const std::int64_t range : {1, 3, 7, 1000, 0}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {
         const std::int64_t before = vor::rangedRecords();
         EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
         // A loop over all persons steps between progress reports (a hundredth of the census)
         // that hold two small ranges at least.
-        if (range == 1 || (range == 7 && flat)) {
+        if (range == 1 || range == 3 || (range == 7 && flat)) {
           EXPECT_GT(vor::rangedRecords(), before) << program << "range " << range << ", " << threads << " threads";
         }
       }

@@ -191,7 +191,11 @@ void TBatchLoop::tallyRanges(std::int64_t n) {
   rangeCells_.resize(std::max(rangeCells_.size(), ranges * tables));
   for (std::size_t i = 0; i < ranges * tables; ++i) rangeCells_[i].clear();
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  const std::size_t tasks = std::max<std::size_t>(1, std::min(ranges, pool->size()));
+  // A worker takes four ranges at least, so that waking it costs less than the work it does; a
+  // step of a few ranges runs them in order on this thread. Which thread tallies a range changes
+  // nothing in its cells.
+  constexpr std::size_t kRangesPerTask = 4;
+  const std::size_t tasks = std::max<std::size_t>(1, std::min(ranges / kRangesPerTask, pool->size()));
   while (scratch_.size() < tasks) {
     RangeScratch scratch;
     for (const auto& keys : keys_) scratch.keys.push_back(keys ? std::make_unique<TBatchKeys>() : nullptr);
