@@ -1,8 +1,11 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <string_view>
 #include <variant>
 
@@ -226,31 +229,30 @@ void TBatchLoop::tallyRanges(std::int64_t n) {
       }
     }
   }
-  const auto work = [this, n, size, ranges, tasks, tables](std::size_t task) {
-    RangeScratch& scratch = scratch_[task];
-    for (std::size_t r = task; r < ranges; r += tasks) {
-      const std::int64_t from = static_cast<std::int64_t>(r) * size;
-      const std::int64_t count = std::min(size, n - from);
-      for (std::size_t c = 0; c < columns_.size(); ++c) {
-        TBatchKeys* keys = scratch.keys[c].get();
-        if (keys == nullptr) continue;
-        if (columns_[c].integer != nullptr) {
-          const auto w = columns_[c].integer->window();
-          keys->fill(w.values + from, w.missing, w.notapp, count);
-        } else {
-          const auto w = columns_[c].boolean->window();
-          keys->fill(w.values + from, w.missing, w.notapp, count);
-        }
+  // One range: its keys and cells, with the scratch of the worker (or the program's thread) k.
+  const auto tally = [this, n, size, tables](std::size_t r, std::size_t k) {
+    RangeScratch& scratch = scratch_[k];
+    const std::int64_t from = static_cast<std::int64_t>(r) * size;
+    const std::int64_t count = std::min(size, n - from);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      TBatchKeys* keys = scratch.keys[c].get();
+      if (keys == nullptr) continue;
+      if (columns_[c].integer != nullptr) {
+        const auto w = columns_[c].integer->window();
+        keys->fill(w.values + from, w.missing, w.notapp, count);
+      } else {
+        const auto w = columns_[c].boolean->window();
+        keys->fill(w.values + from, w.missing, w.notapp, count);
       }
-      for (auto& [whole, keys] : scratch.levelKeys) keys->fillFrom(*whole, from, count);
-      for (std::size_t t = 0; t < tables; ++t) {
-        collectBatch(rangeCells_[r * tables + t], scratch.tableKeys[t], count, scratch.cells);
-      }
-      for (auto& keys : scratch.keys) {
-        if (keys) keys->forget();
-      }
-      for (auto& level : scratch.levelKeys) level.second->forget();
     }
+    for (auto& [whole, keys] : scratch.levelKeys) keys->fillFrom(*whole, from, count);
+    for (std::size_t t = 0; t < tables; ++t) {
+      collectBatch(rangeCells_[r * tables + t], scratch.tableKeys[t], count, scratch.cells);
+    }
+    for (auto& keys : scratch.keys) {
+      if (keys) keys->forget();
+    }
+    for (auto& level : scratch.levelKeys) level.second->forget();
   };
   // The windows are filled here, before any worker reads them: window() only reads a buffer not
   // used up.
@@ -258,23 +260,40 @@ void TBatchLoop::tallyRanges(std::int64_t n) {
     if (column.integer != nullptr) column.integer->window();
     else if (column.boolean != nullptr) column.boolean->window();
   }
-  std::vector<std::future<void>> running;
-  for (std::size_t k = 1; k < tasks; ++k) running.push_back(pool->submit([&work, k] { work(k); }));
-  std::exception_ptr failure;
-  try {
-    work(0);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  // Every worker is done with the windows before anything moves on, failed or not.
-  for (auto& task : running) {
-    try {
-      task.get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
+  // The program's thread and the workers that start in time take the ranges one at a time, so
+  // that the program's thread waits only for ranges taken, never for a worker not yet running
+  // (on a busy machine it may start long after). A worker that starts once every range is taken
+  // touches nothing of the loop.
+  struct Claims {
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;
+    std::exception_ptr failure;
+  };
+  const auto claims = std::make_shared<Claims>();
+  const auto take = [claims, ranges, tally](std::size_t k) {
+    for (;;) {
+      const std::size_t r = claims->next.fetch_add(1);
+      if (r >= ranges) return;
+      std::exception_ptr failure;
+      try {
+        tally(r, k);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      const std::lock_guard lock(claims->mutex);
+      if (failure && !claims->failure) claims->failure = failure;
+      if (++claims->done == ranges) claims->finished.notify_all();
     }
+  };
+  for (std::size_t k = 1; k < tasks; ++k) pool->submit([take, k] { take(k); });
+  take(0);
+  {
+    std::unique_lock lock(claims->mutex);
+    claims->finished.wait(lock, [&claims, ranges] { return claims->done == ranges; });
   }
-  if (failure) std::rethrow_exception(failure);
+  if (claims->failure) std::rethrow_exception(claims->failure);
   countRanged(n);
   for (std::size_t r = 0; r < ranges; ++r) {
     for (std::size_t t = 0; t < tables; ++t) {
