@@ -1,4 +1,4 @@
-// The peer comparison, DuckDB's half (single-threaded, read back and printed). One JSON object a line.
+// The peer comparison, DuckDB's half (on BENCH_THREADS threads, one by default, read back and printed). One JSON object a line.
 //   node duckdb_peer.mjs create <persons.csv> <folder>
 //     reads the flat CSV and writes one zstd Parquet file per entity table into <folder>:
 //     {"item":"create","ms":..,"bytes":..,"tables":{..rows}}
@@ -15,6 +15,8 @@ import { connect } from '../duckdb_oracle.mjs';
 const quote = (text) => `'${text.replaceAll("'", "''")}'`;
 const [command, ...args] = process.argv.slice(2);
 const db = await connect();
+// scripts/bench-peer --threads N: DuckDB on N threads (one by default).
+if (process.env.BENCH_THREADS) await db.run(`SET threads = ${Math.max(1, Number(process.env.BENCH_THREADS) || 1)}`);
 const print = (row) => console.log(JSON.stringify(row, (_, v) => (typeof v === 'bigint' ? Number(v) : v)));
 const scalar = async (sql) => (await db.runAndReadAll(sql)).getRows()[0][0];
 

@@ -153,7 +153,7 @@ for (const item of items) {
   const path = paths[item];
   if (path && !path.agree) problems.push(`${item}: the batch path and the record-by-record run differ`);
   rows.push({ item, duckdb: d, ours: o, ratio: o / d, target: targetOf(item), answers: problems.length ? 'DIFFERENT' : 'same',
-              path: path ? (path.batched > 0 ? `batch ${path.batched}` : 'records') : '-',
+              path: path ? (path.ranged > 0 ? `ranges ${path.ranged}` : path.batched > 0 ? `batch ${path.batched}` : 'records') : '-',
               bothWays: path ? (path.agree ? 'agree' : 'DIFFER') : '-',
               oursPeakMB: path ? path.peakKiB / 1024 : null, duckdbPeakMB: duckPeaks[item] ? duckPeaks[item].peakKiB / 1024 : null,
               processMs: consoleRuns[item] ? consoleRuns[item].ms : null,
@@ -189,10 +189,10 @@ try {
 const settings = duck[0].settings;
 const header = {
   persons: oursCreate.PERSON, rounds, runs: ours[0].a.ms.length, duckdb: settings.version, duckdbThreads: settings.threads,
-  oursThreads: 1, commit, load: loadavg().map((x) => Number(x.toFixed(2))),
+  oursThreads: Math.max(1, Number(process.env.BENCH_THREADS) || 1), commit, load: loadavg().map((x) => Number(x.toFixed(2))),
 };
 console.log(`persons ${header.persons}, rounds ${rounds} x ${header.runs} runs, DuckDB ${header.duckdb} threads ${
-  header.duckdbThreads}, ours threads 1, commit ${commit}, load ${header.load.join(' ')}`);
+  header.duckdbThreads}, ours threads ${header.oursThreads}, commit ${commit}, load ${header.load.join(' ')}`);
 const heads = ['item', 'duckdb', 'ours', 'ratio', 'target', 'answers', 'path', 'both ways', 'peak ours', 'peak duckdb', 'overhead'];
 const widths = [8, 10, 10, 8, 8, 11, 16, 11, 11, 13, 10];
 const line = (cells) => console.log(cells.map((x, k) => String(x).padStart(widths[k])).join(''));
@@ -205,7 +205,7 @@ for (const row of rows) {
         row.answers, row.path ?? '', row.bothWays ?? '', mb(row.oursPeakMB), mb(row.duckdbPeakMB),
         row.overheadMs === null || row.overheadMs === undefined ? '' : `${row.overheadMs.toFixed(0)}ms`]);
 }
-console.log('path: records the batch path ran (else record by record); both ways: batch path on and off agree;');
+console.log('path: records tallied in ranges on the worker threads, else records the batch path ran, else record by record; both ways: batch path on and off agree;');
 console.log('peak: resident memory of a process that opens the data and runs the query once (DuckDB inside node);');
 console.log('overhead: `vxapp process` wall time less the compile and run times it reports itself (start, engine start, dictionary open, printing, exit), median of five.');
 writeFileSync(outPath, `${JSON.stringify({ ...header, rows }, null, 2)}\n`);

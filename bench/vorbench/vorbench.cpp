@@ -39,9 +39,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Without log; the worker threads scripts/bench-peer asks for (BENCH_THREADS), one by default.
 class BenchConfig : public TVorConfigImpl {
  public:
   bool logs_enable() override { return false; }
+  int threads() override {
+    const char* text = std::getenv("BENCH_THREADS");
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 1;
+  }
 };
 
 double msSince(std::chrono::steady_clock::time_point start) {

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,9 +27,14 @@
 
 namespace {
 
+// Without log; the worker threads scripts/bench-peer asks for (BENCH_THREADS), one by default.
 class BenchConfig : public TVorConfigImpl {
  public:
   bool logs_enable() override { return false; }
+  int threads() override {
+    const char* text = std::getenv("BENCH_THREADS");
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 1;
+  }
 };
 
 nlohmann::ordered_json runOnce(const std::shared_ptr<TVorDictionary>& dictionary, const std::string& text) {
@@ -61,13 +67,16 @@ int main(int argc, char** argv) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto dictionary = vor::readDictionary(argv[1], nullptr, true);
     const auto before = vor::batchedRecords();
+    const auto rangedBefore = vor::rangedRecords();
     const auto batched = runOnce(dictionary, text);
     const auto records = vor::batchedRecords() - before;
+    const auto ranged = vor::rangedRecords() - rangedBefore;
     const long peak = peakKiB();
     vor::setBatchTally(false);
     const auto plain = runOnce(dictionary, text);
     nlohmann::ordered_json row{{"item", std::filesystem::path(argv[2]).stem().string()},
                                {"batched", records},
+                               {"ranged", ranged},
                                {"agree", batched == plain},
                                {"peakKiB", peak}};
     std::printf("%s\n", row.dump().c_str());

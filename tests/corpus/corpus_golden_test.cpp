@@ -5,6 +5,7 @@
 // the goldens, to be reviewed by eye.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -83,9 +84,12 @@ struct Outcome {
   std::vector<std::pair<std::string, std::string>> files;  // saved file name, masked bytes
 };
 
-Outcome runCase(const std::string& name) {
+// runner: what the command line puts before vxapp (its environment); suffix: the run folder's,
+// for runs of one case in other ways; more: options after the case's arguments.
+Outcome runCase(const std::string& name, const std::string& runner = "", const std::string& suffix = "",
+                const std::string& more = "") {
   const fs::path source = kCases / name;
-  const std::string run = Census::get().path() + "/run/" + name;
+  const std::string run = Census::get().path() + "/run/" + name + suffix;
   fs::remove_all(run);
   fs::create_directories(run + "/tmp");
   std::set<std::string> inputs = {"tmp", "stderr.txt"};
@@ -99,7 +103,7 @@ Outcome runCase(const std::string& name) {
   const std::string db = Census::get().path() + "/db";
   const std::set<std::string> before = namesIn(db);
   const vortest::CommandRun result = vortest::runCommand("cd '" + run + "' && TZ=UTC LC_ALL=C TMPDIR='" + run +
-                                                         "/tmp' '" + kBin + "vxapp' " + args + " 2>stderr.txt");
+                                                         "/tmp' " + runner + " '" + kBin + "vxapp' " + args + more + " 2>stderr.txt");
   Outcome outcome;
   const std::string masked = Census::get().path();
   outcome.out = vxtest::maskOutput(result.out, masked);
@@ -120,6 +124,26 @@ Outcome runCase(const std::string& name) {
   return outcome;
 }
 
+// Compares a run of a case with its goldens.
+void expectGoldens(const std::string& name, const Outcome& outcome, const std::string& how = "") {
+  const fs::path expected = kCases / name / "expected";
+  EXPECT_EQ(outcome.status, vortest::readFile(expected / "status")) << name << how << ": exit status\n" << outcome.err;
+  EXPECT_EQ(outcome.out, vortest::readFile(expected / "stdout")) << name << how << ": standard output";
+  EXPECT_EQ(outcome.err, vortest::readFile(expected / "stderr")) << name << how << ": standard error";
+  EXPECT_EQ(outcome.besideDatabase, vortest::readFile(expected / "beside-database")) << name << how << ": files beside the database";
+  std::vector<std::string> goldenFiles;
+  if (fs::exists(expected / "files")) {
+    for (const auto& entry : fs::directory_iterator(expected / "files")) goldenFiles.push_back(entry.path().filename().string());
+  }
+  std::sort(goldenFiles.begin(), goldenFiles.end());
+  std::vector<std::string> savedFiles;
+  for (const auto& [file, bytes] : outcome.files) {
+    savedFiles.push_back(file);
+    EXPECT_EQ(bytes, vortest::readFile(expected / "files" / file)) << name << how << ": saved file " << file;
+  }
+  EXPECT_EQ(savedFiles, goldenFiles) << name << how << ": the files saved";
+}
+
 class Corpus : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Corpus, MatchesItsGoldens) {
@@ -138,21 +162,28 @@ TEST_P(Corpus, MatchesItsGoldens) {
     for (const auto& [file, bytes] : outcome.files) ScratchDir::writeTo((expected / "files" / file).string(), bytes);
     return;
   }
-  EXPECT_EQ(outcome.status, vortest::readFile(expected / "status")) << name << ": exit status\n" << outcome.err;
-  EXPECT_EQ(outcome.out, vortest::readFile(expected / "stdout")) << name << ": standard output";
-  EXPECT_EQ(outcome.err, vortest::readFile(expected / "stderr")) << name << ": standard error";
-  EXPECT_EQ(outcome.besideDatabase, vortest::readFile(expected / "beside-database")) << name << ": files beside the database";
-  std::vector<std::string> goldenFiles;
-  if (fs::exists(expected / "files")) {
-    for (const auto& entry : fs::directory_iterator(expected / "files")) goldenFiles.push_back(entry.path().filename().string());
+  expectGoldens(name, outcome);
+}
+
+// The same runs with 1, 2, 3 and 16 worker threads, records tallied in ranges of one record, of
+// seven (which the census's steps between progress reports, a hundredth of it, do not divide: the
+// last range of a step is short) and of the default size, give the goldens byte for byte.
+class CorpusThreads : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CorpusThreads, GiveTheGoldensWithAnyThreadsAndRanges) {
+  const std::string name = GetParam();
+  if (vortest::updatingGoldens()) GTEST_SKIP() << "goldens are written by the plain runs";
+  for (const int range : {1, 7, 0}) {
+    for (const int threads : {1, 2, 3, 16}) {
+      const std::string how = fmt::format(" ({} threads, ranges of {})", threads, range);
+      const std::string runner = fmt::format("VOR_BATCH_RANGE={}", range);
+      // The thread count goes after the subcommand's arguments, where the usage case's unknown
+      // option still fails first.
+      const Outcome outcome =
+          runCase(name, runner, fmt::format("-t{}-r{}", threads, range), fmt::format(" --threads {}", threads));
+      expectGoldens(name, outcome, how);
+    }
   }
-  std::sort(goldenFiles.begin(), goldenFiles.end());
-  std::vector<std::string> savedFiles;
-  for (const auto& [file, bytes] : outcome.files) {
-    savedFiles.push_back(file);
-    EXPECT_EQ(bytes, vortest::readFile(expected / "files" / file)) << name << ": saved file " << file;
-  }
-  EXPECT_EQ(savedFiles, goldenFiles) << name << ": the files saved";
 }
 
 // Disclosure control draws its keys at creation, so its cells cannot be golden: each protected
@@ -195,6 +226,8 @@ TEST(CorpusSdc, RoundedCountsStayNearThePlainOnesAndRepeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Corpus, ::testing::ValuesIn(caseNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Cases, CorpusThreads, ::testing::ValuesIn(caseNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

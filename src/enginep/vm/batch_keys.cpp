@@ -41,16 +41,17 @@ struct Layout {
   std::array<Key, kMaxDimensions> full{};
 };
 
-void tallyRecord(TVorDistribution* tree, const Keys& keys, const Layout& layout, std::int64_t i) {
+template <typename Add>
+void tallyRecord(Add& add, const Keys& keys, const Layout& layout, std::int64_t i) {
   std::array<Key, kMaxDimensions> key = layout.full;
   for (std::size_t d = 0; d < keys.size(); ++d) key[layout.position[d]] = keys[d]->key(i);
-  tree->addCounted(key.data(), 1);
+  add(key.data(), 1.0);
 }
 
 // Counts the batch's cells, index(d, i) giving record i's index in dimension d, then adds each
-// cell to the tree with its count; slotOf(d, j) gives the slot of index j.
-template <typename Index, typename SlotOf>
-void countCells(TVorDistribution* tree, const Keys& keys, const Layout& layout, std::int64_t n, const std::array<std::size_t, kMaxDimensions>& sizes,
+// cell with its count through add(keys, count); slotOf(d, j) gives the slot of index j.
+template <typename Add, typename Index, typename SlotOf>
+void countCells(Add& add, const Keys& keys, const Layout& layout, std::int64_t n, const std::array<std::size_t, kMaxDimensions>& sizes,
                 std::size_t count, std::vector<std::uint32_t>& cells, Index index, SlotOf slotOf) {
   const std::size_t dims = keys.size();
   cells.assign(count, 0);
@@ -66,7 +67,7 @@ void countCells(TVorDistribution* tree, const Keys& keys, const Layout& layout, 
     for (std::int64_t i = 0; i < n; ++i) {
       bool alone = false;
       for (const TBatchKeys* k : keys) alone = alone || k->outside(i);
-      if (alone) tallyRecord(tree, keys, layout, i);
+      if (alone) tallyRecord(add, keys, layout, i);
       else ++cells[cellOf(i)];
     }
   } else if (dims == 1) {
@@ -85,7 +86,7 @@ void countCells(TVorDistribution* tree, const Keys& keys, const Layout& layout, 
       key[layout.position[d]] = TBatchKeys::keyOfSlot(slotOf(d, rest % sizes[d]));
       rest /= sizes[d];
     }
-    tree->addCounted(key.data(), static_cast<double>(cells[cell]));
+    add(key.data(), static_cast<double>(cells[cell]));
   }
 }
 
@@ -156,6 +157,18 @@ void TBatchKeys::fillStated(const std::int64_t* values, const std::uint8_t* stat
   high_ = std::max(low, high);
 }
 
+void TBatchKeys::fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n) {
+  if (whole.states_ != nullptr) {
+    fillStated(whole.integers_ + from, whole.states_ + from, n);
+  } else if (whole.integers_ != nullptr) {
+    fill(whole.integers_ + from, whole.integerMissing_, whole.integerNotapp_, n);
+  } else if (whole.booleans_ != nullptr) {
+    fill(whole.booleans_ + from, whole.booleanMissing_, whole.booleanNotapp_, n);
+  } else {
+    forget();
+  }
+}
+
 const std::uint16_t* TBatchKeys::ids() {
   if (!numbered_) {
     for (std::int64_t i = 0; i < count_; ++i) {
@@ -208,8 +221,13 @@ TVorDistribution::IntegerKey TBatchKeys::key(std::int64_t i) const {
   return {static_cast<std::int64_t>(v), columnState(v, booleanMissing_, booleanNotapp_)};
 }
 
-void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
-                std::vector<std::uint32_t>& cells) {
+namespace {
+
+// The cells of a batch as tallyBatch takes them, each handed to add(keys, count) in the order the
+// tree would take them.
+template <typename Add>
+void tallyInto(Add& add, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+               std::vector<std::uint32_t>& cells) {
   if (dimensions.empty() || dimensions.size() > kMaxDimensions) {
     throw vor::exception(fmt::format("A batch of {} dimensions", dimensions.size()));
   }
@@ -226,7 +244,7 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
   const std::size_t dims = keys.size();
   // Every record has the same keys.
   if (dims == 0) {
-    if (n > 0) tree->addCounted(layout.full.data(), static_cast<double>(n));
+    if (n > 0) add(layout.full.data(), static_cast<double>(n));
     return;
   }
   // Slot ranges when they fit: no numbering pass.
@@ -239,7 +257,7 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
   // A few records go to the tree one by one, unless fixed keys make each visit dear and a few
   // cells hold them all.
   if (n < kFewest && (dims == dimensions.size() || count > kFewCells)) {
-    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, layout, i);
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(add, keys, layout, i);
     return;
   }
   if (count <= kMaxCells) {
@@ -250,7 +268,7 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
       lows[d] = keys[d]->low();
     }
     countCells(
-        tree, keys, layout, n, sizes, count, cells,
+        add, keys, layout, n, sizes, count, cells,
         [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(slots[d][i] - lows[d]); },
         [&](std::size_t d, std::size_t j) { return static_cast<std::uint16_t>(lows[d] + j); });
     return;
@@ -261,14 +279,34 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
     count *= sizes[d];
   }
   if (count > kMaxCells) {
-    for (std::int64_t i = 0; i < n; ++i) tallyRecord(tree, keys, layout, i);
+    for (std::int64_t i = 0; i < n; ++i) tallyRecord(add, keys, layout, i);
     return;
   }
   std::array<const std::uint16_t*, kMaxDimensions> ids{};
   for (std::size_t d = 0; d < dims; ++d) ids[d] = keys[d]->ids();
   countCells(
-      tree, keys, layout, n, sizes, count, cells, [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(ids[d][i]); },
+      add, keys, layout, n, sizes, count, cells, [&](std::size_t d, std::int64_t i) { return static_cast<std::size_t>(ids[d][i]); },
       [&](std::size_t d, std::size_t j) { return keys[d]->slotOfId(static_cast<std::uint16_t>(j)); });
+}
+
+}  // namespace
+
+void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                std::vector<std::uint32_t>& cells) {
+  const auto add = [tree](const Key* keys, double count) { tree->addCounted(keys, count); };
+  tallyInto(add, dimensions, n, cells);
+}
+
+void collectBatch(std::vector<TBatchCell>& out, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                  std::vector<std::uint32_t>& cells) {
+  const std::size_t width = dimensions.size();
+  const auto add = [&out, width](const Key* keys, double count) {
+    TBatchCell cell;
+    std::copy(keys, keys + width, cell.keys.begin());
+    cell.count = count;
+    out.push_back(cell);
+  };
+  tallyInto(add, dimensions, n, cells);
 }
 
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,

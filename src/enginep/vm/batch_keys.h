@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ class TBatchKeys {
   void fill(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp, std::int64_t n);
   // The same for values whose states are given (0 regular, 1 missing, 2 not applicable).
   void fillStated(const std::int64_t* values, const std::uint8_t* states, std::int64_t n);
+  // The keys of records [from, from + n) of another's batch, from the values it was filled with
+  // (which must still be readable).
+  void fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n);
   // Ready for the next batch.
   void forget();
 
@@ -71,7 +75,15 @@ struct TBatchDimension {
 // space kept between batches.
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
                 std::vector<std::uint32_t>& cells);
-// The same when every dimension is a column's keys.
+// A cell of a batch kept to be added to its tree later: its keys and its count.
+struct TBatchCell {
+  std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
+  double count = 0;
+};
+// Appends to out the cells tallyBatch would add to a tree, in the order it would add them.
+void collectBatch(std::vector<TBatchCell>& out, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                  std::vector<std::uint32_t>& cells);
+// The same as tallyBatch when every dimension is a column's keys.
 void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, std::int64_t n,
                 std::vector<std::uint32_t>& cells);
 

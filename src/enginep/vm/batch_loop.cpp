@@ -1,14 +1,22 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <future>
+#include <mutex>
 #include <string_view>
 #include <variant>
+
+#include "foundation/worker_pool.h"
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_descent.h"
+#include "vm/batch_tally.h"
 
 namespace vor {
 
@@ -172,15 +180,142 @@ bool TBatchLoop::ready() const {
   return true;
 }
 
+bool TBatchLoop::ranged() const {
+  return !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
+         cellTables_.empty();
+}
+
+void TBatchLoop::tallyRanges(std::int64_t n) {
+  // Keys of enclosing entities hold for every record: read once, before the ranges.
+  for (std::size_t t = 0; t < tables_.size(); ++t) readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
+  const std::int64_t size = batchRange();
+  const auto ranges = static_cast<std::size_t>((n + size - 1) / size);
+  const std::size_t tables = tables_.size();
+  rangeCells_.resize(std::max(rangeCells_.size(), ranges * tables));
+  for (std::size_t i = 0; i < ranges * tables; ++i) rangeCells_[i].clear();
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  // A worker takes four ranges at least, so that waking it costs less than the work it does; a
+  // step of a few ranges runs them in order on this thread. Which thread tallies a range changes
+  // nothing in its cells.
+  constexpr std::size_t kRangesPerTask = 4;
+  const std::size_t tasks = std::max<std::size_t>(1, std::min(ranges / kRangesPerTask, pool->size()));
+  while (scratch_.size() < tasks) {
+    RangeScratch scratch;
+    for (const auto& keys : keys_) scratch.keys.push_back(keys ? std::make_unique<TBatchKeys>() : nullptr);
+    scratch_.push_back(std::move(scratch));
+  }
+  // Each worker's table dimensions: its own keys where the loop's are a column's, the fixed keys
+  // as just read.
+  for (std::size_t k = 0; k < tasks; ++k) {
+    RangeScratch& scratch = scratch_[k];
+    scratch.tableKeys = tableKeys_;
+    for (auto& dimensions : scratch.tableKeys) {
+      for (TBatchDimension& dimension : dimensions) {
+        if (dimension.keys == nullptr) continue;
+        const auto own = std::find_if(keys_.begin(), keys_.end(),
+                                      [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
+        if (own != keys_.end()) {
+          dimension.keys = scratch.keys[static_cast<std::size_t>(own - keys_.begin())].get();
+          continue;
+        }
+        // A level above, whose keys the span filled for every record of the loop.
+        auto level = std::find_if(scratch.levelKeys.begin(), scratch.levelKeys.end(),
+                                  [&dimension](const auto& keys) { return keys.first == dimension.keys; });
+        if (level == scratch.levelKeys.end()) {
+          scratch.levelKeys.emplace_back(dimension.keys, std::make_unique<TBatchKeys>());
+          level = scratch.levelKeys.end() - 1;
+        }
+        dimension.keys = level->second.get();
+      }
+    }
+  }
+  // One range: its keys and cells, with the scratch of the worker (or the program's thread) k.
+  const auto tally = [this, n, size, tables](std::size_t r, std::size_t k) {
+    RangeScratch& scratch = scratch_[k];
+    const std::int64_t from = static_cast<std::int64_t>(r) * size;
+    const std::int64_t count = std::min(size, n - from);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      TBatchKeys* keys = scratch.keys[c].get();
+      if (keys == nullptr) continue;
+      if (columns_[c].integer != nullptr) {
+        const auto w = columns_[c].integer->window();
+        keys->fill(w.values + from, w.missing, w.notapp, count);
+      } else {
+        const auto w = columns_[c].boolean->window();
+        keys->fill(w.values + from, w.missing, w.notapp, count);
+      }
+    }
+    for (auto& [whole, keys] : scratch.levelKeys) keys->fillFrom(*whole, from, count);
+    for (std::size_t t = 0; t < tables; ++t) {
+      collectBatch(rangeCells_[r * tables + t], scratch.tableKeys[t], count, scratch.cells);
+    }
+    for (auto& keys : scratch.keys) {
+      if (keys) keys->forget();
+    }
+    for (auto& level : scratch.levelKeys) level.second->forget();
+  };
+  // The windows are filled here, before any worker reads them: window() only reads a buffer not
+  // used up.
+  for (const TBatchColumn& column : columns_) {
+    if (column.integer != nullptr) column.integer->window();
+    else if (column.boolean != nullptr) column.boolean->window();
+  }
+  // The program's thread and the workers that start in time take the ranges one at a time, so
+  // that the program's thread waits only for ranges taken, never for a worker not yet running
+  // (on a busy machine it may start long after). A worker that starts once every range is taken
+  // touches nothing of the loop.
+  struct Claims {
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t done = 0;
+    std::exception_ptr failure;
+  };
+  const auto claims = std::make_shared<Claims>();
+  const auto take = [claims, ranges, tally](std::size_t k) {
+    for (;;) {
+      const std::size_t r = claims->next.fetch_add(1);
+      if (r >= ranges) return;
+      std::exception_ptr failure;
+      try {
+        tally(r, k);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      const std::lock_guard lock(claims->mutex);
+      if (failure && !claims->failure) claims->failure = failure;
+      if (++claims->done == ranges) claims->finished.notify_all();
+    }
+  };
+  for (std::size_t k = 1; k < tasks; ++k) pool->submit([take, k] { take(k); });
+  take(0);
+  {
+    std::unique_lock lock(claims->mutex);
+    claims->finished.wait(lock, [&claims, ranges] { return claims->done == ranges; });
+  }
+  if (claims->failure) std::rethrow_exception(claims->failure);
+  countRanged(n);
+  for (std::size_t r = 0; r < ranges; ++r) {
+    for (std::size_t t = 0; t < tables; ++t) {
+      for (const TBatchCell& cell : rangeCells_[r * tables + t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
+    }
+  }
+}
+
 std::int64_t TBatchLoop::step(std::int64_t limit) {
   std::int64_t n = 0;
+  bool inRanges = false;
   if (descent_) {
     if (!ready()) return 0;
     n = descent_->span(limit);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
+    inRanges = ranged() && n >= 2 * batchRange();
   } else {
-    n = std::min({limit, entity_->recordsLeft(), TBatchKeys::kChunk});
+    // A loop tallied in ranges takes what its windows hold, two ranges at least; any other a
+    // batch at most.
+    const bool canRange = ranged();
+    n = std::min({limit, entity_->recordsLeft(), canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
     if (n <= 0) return 0;
     for (const TBatchColumn& column : columns_) {
       if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
@@ -192,8 +327,11 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       else n = std::min(n, column.real->window().count);
     }
     if (!ready()) return 0;
+    inRanges = canRange && n >= 2 * batchRange();
+    if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
   }
-  for (std::size_t r = 0; r < recodes_.size(); ++r) {
+  if (inRanges) tallyRanges(n);
+  for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) {
     TBatchRecode& recode = recodes_[r];
     const auto w = columns_[recode.column()].integer->window();
     recode.compute(w.values, w.missing, w.notapp, n);
@@ -206,7 +344,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       keys->fillStated(expression.values(), expression.states(), n);
     }
   }
-  for (std::size_t c = 0; c < columns_.size(); ++c) {
+  for (std::size_t c = 0; c < columns_.size() && !inRanges; ++c) {
     TBatchKeys* keys = keys_[c].get();
     if (keys == nullptr) continue;
     if (columns_[c].integer != nullptr) {
@@ -217,7 +355,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       keys->fill(w.values, w.missing, w.notapp, n);
     }
   }
-  for (std::size_t t = 0; t < tables_.size(); ++t) {
+  for (std::size_t t = 0; t < tables_.size() && !inRanges; ++t) {
     readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
     tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }

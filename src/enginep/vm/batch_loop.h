@@ -101,6 +101,13 @@ class TBatchLoop {
 
  private:
   bool ready() const;
+  // Whether the loop's only work per record is its plain-count tables: then a long batch is tallied
+  // in ranges on the pool's workers.
+  bool ranged() const;
+  // Tallies the tables over n records of the columns' windows in ranges of batchRange() records,
+  // each on a worker with its own keys and cells, then adds every range's cells to the trees in
+  // range order: the trees take the same cells whatever the number of threads.
+  void tallyRanges(std::int64_t n);
   // What a fixed dimension last read: its text and the variable's text change count then.
   struct FixedText {
     std::string text;
@@ -138,6 +145,18 @@ class TBatchLoop {
   // Per column its batch as numbers and states, decoded where a filter or a counter reads it.
   std::vector<TBatchValues> values_;
   std::vector<std::uint8_t> decoded_;
+  // What a worker tallies ranges with: its own keys per keyed column and its counting array.
+  struct RangeScratch {
+    std::vector<std::unique_ptr<TBatchKeys>> keys;
+    // The keys of enclosing levels' columns the loop runs from: each of the loop's, and the
+    // worker's own for its ranges.
+    std::vector<std::pair<TBatchKeys*, std::unique_ptr<TBatchKeys>>> levelKeys;
+    std::vector<std::vector<TBatchDimension>> tableKeys;
+    std::vector<std::uint32_t> cells;
+  };
+  std::vector<RangeScratch> scratch_;
+  // Per range, then per table, the cells it found.
+  std::vector<std::vector<TBatchCell>> rangeCells_;
 };
 
 }  // namespace vor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <optional>
 #include <typeinfo>
 #include <variant>
@@ -26,6 +27,11 @@ namespace {
 
 std::atomic<bool> batchTallyOn{true};
 std::atomic<std::int64_t> batchedTotal{0};
+std::atomic<std::int64_t> rangeRecords{0};
+std::atomic<std::int64_t> rangedTotal{0};
+// A step between progress reports is a hundredth of the main entity's records: a census of a
+// million persons steps 10,000 at a time, which ranges of this size cut in three.
+constexpr std::int64_t kDefaultRange = 4096;
 
 template <typename T>
 T* object(std::int64_t word) {
@@ -196,7 +202,20 @@ TVorDefineRecodeImpl* recodeOf(TVorVariable* word) {
 
 void setBatchTally(bool enabled) { batchTallyOn.store(enabled, std::memory_order_relaxed); }
 bool batchTally() { return batchTallyOn.load(std::memory_order_relaxed); }
+void setBatchRange(std::int64_t records) { rangeRecords.store(std::max<std::int64_t>(records, 0), std::memory_order_relaxed); }
+std::int64_t batchRange() {
+  // The tests of whole runs through the console runner set the size in its environment.
+  static const std::int64_t fromEnvironment = [] {
+    const char* text = std::getenv("VOR_BATCH_RANGE");
+    return text != nullptr ? std::max<std::int64_t>(0, std::atoll(text)) : std::int64_t{0};
+  }();
+  std::int64_t records = rangeRecords.load(std::memory_order_relaxed);
+  if (records <= 0) records = fromEnvironment;
+  return records > 0 ? std::min(records, TBatchKeys::kChunk) : kDefaultRange;
+}
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
+std::int64_t rangedRecords() { return rangedTotal.load(std::memory_order_relaxed); }
+void countRanged(std::int64_t records) { rangedTotal.fetch_add(records, std::memory_order_relaxed); }
 
 TBatchTally::TBatchTally(const std::int64_t* code, std::size_t size, const std::vector<TSymbolData>* symbols)
     : code_(code), size_(size), symbols_(symbols), loops_(size), checked_(size, 0) {}

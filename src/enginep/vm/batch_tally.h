@@ -16,6 +16,15 @@ class TBatchLoop;
 // comparison's path check turn it off, to compare both ways of running the same program.
 VOR_API void setBatchTally(bool enabled);
 bool batchTally();
+// The records of one range of a loop's records that its tables are tallied over on a worker of the
+// engine's pool: at most TBatchKeys::kChunk, by default 4,096. The ranges depend on this and the
+// data alone, never on the number of threads; tests make them small to split in awkward places.
+// Zero or less restores the default (VOR_BATCH_RANGE in the environment, when set, else 4,096).
+VOR_API void setBatchRange(std::int64_t records);
+std::int64_t batchRange();
+// Records tallied in ranges in this process so far, for tests to see that ranges ran.
+VOR_API std::int64_t rangedRecords();
+void countRanged(std::int64_t records);
 // Records run by the batch path in this process so far, for tests and the peer comparison to see
 // that it ran (both exported for the comparison's path check).
 VOR_API std::int64_t batchedRecords();

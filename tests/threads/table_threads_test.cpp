@@ -1,0 +1,165 @@
+// A program's tables tallied in ranges of records on the engine's workers give, with 1, 2, 3 and 16
+// threads and ranges of any size, the cells the machine gives record by record.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "collecting_listener.h"
+#include "cspro_census.h"
+#include "scratch_dir.h"
+#include "vm/batch_keys.h"
+#include "vm/batch_tally.h"
+#include "vorengine/config.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/database_creation.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/engine.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
+#include "vorengine/variant.h"
+
+namespace {
+
+class ThreadsConfig : public TVorConfigImpl {
+ public:
+  explicit ThreadsConfig(int threads) : threads_(threads) {}
+  bool logs_enable() override { return false; }
+  bool plugins_load() override { return false; }
+  int threads() override { return threads_; }
+
+ private:
+  int threads_;
+};
+
+// Three provinces, the second of one household; households of 0 to 9 persons (3,001 persons in
+// all, a prime, so that every range size leaves a short last range); ages with blanks (not
+// applicable), negative values and values past the keys' dense range.
+std::vector<vortest::CensusHousehold> households() {
+  std::vector<vortest::CensusHousehold> result;
+  int persons = 0;
+  for (int h = 0; persons < 3001; ++h) {
+    const std::string province = h == 301 ? "02" : h <= 300 ? "01" : "03";
+    vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), "   1.0", {}};
+    const int size = std::min((h * 5) % 10, 3001 - persons);
+    for (int p = 0; p < size; ++p, ++persons) {
+      std::string age = fmt::format("{:3}", (h * 3 + p * 11) % 100);
+      if ((h + p) % 23 == 0) age = "   ";
+      if ((h + p) % 37 == 0) age = " -4";
+      if ((h + p) % 41 == 0) age = fmt::format("{:3}", 100 + h % 3);
+      household.persons.push_back({fmt::format("{:02}", p + 1), (h + p) % 3 ? "1" : "2", age, "N"});
+    }
+    result.push_back(household);
+  }
+  return result;
+}
+
+// Per output, each cell's keys and value (the value's shortest exact text).
+using Cells = std::map<std::string, std::map<std::string, std::string>>;
+
+class TableThreads : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch_ = new ScratchDir;
+    vor::init(std::make_shared<ThreadsConfig>(1));
+    const std::string dcf = scratch_->write("census.dcf", vortest::kCensusDcf);
+    const std::string lookup = scratch_->write("provinces.txt", "01;North\n02;Islet\n03;South\n");
+    const std::string data = scratch_->write("census.dat", vortest::censusData(households()));
+    const std::string dictionary = scratch_->write("census.json", vortest::censusDictionary(dcf, lookup));
+    auto info = std::make_shared<TVorDatabaseCreationInfo>();
+    info->database.name = "Census";
+    info->database.folder = scratch_->path("db");
+    info->database.sourceFile = data;
+    for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) {
+      TVorDatabaseCreationInfo_Entity entity;
+      entity.name = name;
+      entity.createCompound = true;
+      info->entities[name] = entity;
+    }
+    vor::createDictionary(vor::readDictionary(dictionary, nullptr, true), info, nullptr, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_->path("db"))) {
+      if (entry.path().extension() == ".vxdb") database_ = entry.path().string();
+    }
+    vor::destroy();
+  }
+  static void TearDownTestSuite() {
+    delete scratch_;
+    scratch_ = nullptr;
+  }
+  void TearDown() override {
+    vor::setBatchRange(0);
+    vor::setBatchTally(true);
+    vor::destroy();
+  }
+
+  static Cells run(const std::string& program, int threads) {
+    vor::destroy();
+    vor::init(std::make_shared<ThreadsConfig>(threads));
+    auto dictionary = vor::readDictionary(database_, nullptr, true);
+    auto session = vor::makeDefaultSession(dictionary);
+    vortest::CollectingListener listener;
+    session->setErrorsListener(&listener);
+    session->compileText(program);
+    EXPECT_FALSE(listener.hasErrors()) << program;
+    session->run(nullptr);
+    Cells cells;
+    for (TVorOutput* output : session->outputs()) {
+      auto& table = cells[output->name()];
+      output->forEachCell([&table](const TVorCellKey& key, double value, bool) {
+        std::string text;
+        for (const auto& part : key) text += vor::variant_to_string(part) + "|";
+        table[text] = fmt::format("{}", value);
+      });
+    }
+    return cells;
+  }
+
+  static ScratchDir* scratch_;
+  static std::string database_;
+};
+
+ScratchDir* TableThreads::scratch_ = nullptr;
+std::string TableThreads::database_;
+
+TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRun) {
+  // Each program, and whether ranges of three and seven records run in it: a loop over all persons, or one
+  // over the persons of many households at once (run from its enclosing loops); not in the loop
+  // of an area list's area over the persons of one household at a time, at most nine.
+  const std::pair<const char*, bool> programs[] = {
+      {"TABLE a FREQUENCY OF PERSON.AGE\n", true},
+      {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", true},
+      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", true},
+      {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
+       "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
+       false},
+  };
+  for (const auto& [program, flat] : programs) {
+    vor::setBatchTally(false);
+    const Cells expected = run(program, 1);
+    vor::setBatchTally(true);
+    ASSERT_FALSE(expected.empty()) << program;
+    // One record per range and three (steps of many ranges, shared among workers), seven (steps
+    // of a few ranges, run in order by the program's thread, the last one short), ranges longer
+    // than a step, the default.
+    for (const std::int64_t range : {1, 3, 7, 1000, 0}) {
+      vor::setBatchRange(range);
+      for (const int threads : {1, 2, 3, 16}) {
+        const std::int64_t before = vor::rangedRecords();
+        EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
+        // A loop over all persons steps between progress reports (a hundredth of the census)
+        // that hold two small ranges at least.
+        if (range == 1 || range == 3 || (range == 7 && flat)) {
+          EXPECT_GT(vor::rangedRecords(), before) << program << "range " << range << ", " << threads << " threads";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
