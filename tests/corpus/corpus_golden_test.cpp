@@ -167,7 +167,7 @@ TEST_P(Corpus, MatchesItsGoldens) {
 
 // The same runs with 1, 2, 3 and 16 worker threads, records tallied in ranges of one record, of
 // seven (which the census's steps between progress reports, a hundredth of it, do not divide: the
-// last range of a step is short) and of the default size, give the goldens byte for byte.
+// last range of a step is short) and in none (the default), give the goldens byte for byte.
 class CorpusThreads : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusThreads, GiveTheGoldensWithAnyThreadsAndRanges) {

@@ -146,7 +146,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
     ASSERT_FALSE(expected.empty()) << program;
     // One record per range and three (steps of many ranges, shared among workers), seven (steps
     // of a few ranges, run in order by the program's thread, the last one short), ranges longer
-    // than a step, the default.
+    // than a step, and none (the default: every batch whole).
     for (const std::int64_t range : {1, 3, 7, 1000, 0}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {

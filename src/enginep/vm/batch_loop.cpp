@@ -181,7 +181,7 @@ bool TBatchLoop::ready() const {
 }
 
 bool TBatchLoop::ranged() const {
-  return !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
+  return batchRange() > 0 && !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
          cellTables_.empty();
 }
 

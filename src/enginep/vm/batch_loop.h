@@ -101,8 +101,8 @@ class TBatchLoop {
 
  private:
   bool ready() const;
-  // Whether the loop's only work per record is its plain-count tables: then a long batch is tallied
-  // in ranges on the pool's workers.
+  // Whether ranges are set and the loop's only work per record is its plain-count tables: then a
+  // long batch is tallied in ranges on the pool's workers.
   bool ranged() const;
   // Tallies the tables over n records of the columns' windows in ranges of batchRange() records,
   // each on a worker with its own keys and cells, then adds every range's cells to the trees in

@@ -29,9 +29,6 @@ std::atomic<bool> batchTallyOn{true};
 std::atomic<std::int64_t> batchedTotal{0};
 std::atomic<std::int64_t> rangeRecords{0};
 std::atomic<std::int64_t> rangedTotal{0};
-// A step between progress reports is a hundredth of the main entity's records: a census of a
-// million persons steps 10,000 at a time, which ranges of this size cut in three.
-constexpr std::int64_t kDefaultRange = 4096;
 
 template <typename T>
 T* object(std::int64_t word) {
@@ -211,7 +208,7 @@ std::int64_t batchRange() {
   }();
   std::int64_t records = rangeRecords.load(std::memory_order_relaxed);
   if (records <= 0) records = fromEnvironment;
-  return records > 0 ? std::min(records, TBatchKeys::kChunk) : kDefaultRange;
+  return records > 0 ? std::min(records, TBatchKeys::kChunk) : std::int64_t{0};
 }
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
 std::int64_t rangedRecords() { return rangedTotal.load(std::memory_order_relaxed); }

@@ -17,9 +17,11 @@ class TBatchLoop;
 VOR_API void setBatchTally(bool enabled);
 bool batchTally();
 // The records of one range of a loop's records that its tables are tallied over on a worker of the
-// engine's pool: at most TBatchKeys::kChunk, by default 4,096. The ranges depend on this and the
-// data alone, never on the number of threads; tests make them small to split in awkward places.
-// Zero or less restores the default (VOR_BATCH_RANGE in the environment, when set, else 4,096).
+// engine's pool: at most TBatchKeys::kChunk; 0, the default, tallies every batch whole on the
+// program's thread. The ranges depend on this and the data alone, never on the number of threads;
+// tests set it, small, to split in awkward places. Zero or less restores the default
+// (VOR_BATCH_RANGE in the environment, when set, else no ranges). Off by default because, at the
+// sizes a batch allows, handing its ranges to workers costs more than it saves (bench/RESULTS.md).
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // Records tallied in ranges in this process so far, for tests to see that ranges ran.
