@@ -13,6 +13,7 @@
 #include "cspro_census.h"
 #include "scratch_dir.h"
 #include "storage/parquet_settings.h"
+#include "threads_config.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
@@ -21,19 +22,9 @@
 
 namespace {
 
+using vortest::ThreadsConfig;
+
 namespace fs = std::filesystem;
-
-// The engine without plug-ins or log, with the given number of threads.
-class ThreadsConfig : public TVorConfigImpl {
- public:
-  explicit ThreadsConfig(int threads) : threads_(threads) {}
-  bool logs_enable() override { return false; }
-  bool plugins_load() override { return false; }
-  int threads() override { return threads_; }
-
- private:
-  int threads_;
-};
 
 // Some two thousand households of both provinces, with blank values in every column that has them.
 std::vector<vortest::CensusHousehold> manyHouseholds() {

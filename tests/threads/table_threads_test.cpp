@@ -16,6 +16,7 @@
 #include "scratch_dir.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_tally.h"
+#include "threads_config.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
@@ -27,16 +28,7 @@
 
 namespace {
 
-class ThreadsConfig : public TVorConfigImpl {
- public:
-  explicit ThreadsConfig(int threads) : threads_(threads) {}
-  bool logs_enable() override { return false; }
-  bool plugins_load() override { return false; }
-  int threads() override { return threads_; }
-
- private:
-  int threads_;
-};
+using vortest::ThreadsConfig;
 
 // Three provinces, the second of one household; households of 0 to 9 persons (3,001 persons in
 // all, a prime, so that every range size leaves a short last range); ages with blanks (not
