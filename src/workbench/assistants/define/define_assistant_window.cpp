@@ -63,14 +63,27 @@ bool anyCellText(const QTableWidget* table) {
 void DefineAssistantWindow::retranslate() {
   BasisAssistantWindow::retranslate();
   setWindowTitle(tr("DEFINE Assistant_") + QString::number(number_));
+  // The panels' actions are added after the first call.
+  if (rangeAction_ == nullptr) return;
+  const std::pair<QAction*, std::pair<QString, QString>> panels[] = {
+      {rangeAction_, {tr("Range"), tr("Define ranges")}},
+      {savePanelAction_, {tr("Save Panel"), tr("Show the save panel")}},
+      {filterAction_, {tr("Filter"), tr("Define filter")}},
+      {advancedAction_, {tr("Advanced"), tr("Show the advanced panel")}},
+      {documentationAction_, {tr("Documentation"), tr("Show the documentation panel")}},
+  };
+  for (const auto& [action, texts] : panels) {
+    action->setText(texts.first);
+    action->setToolTip(texts.second);
+  }
 }
 
 DefineAssistantWindow::DefineAssistantWindow(const QString& text, QWidget* parent)
     : BasisAssistantWindow(parent), typeNames_({"INTEGER", "REAL", "STRING", "BOOL"}) {
   setObjectName("DefineAssistantWindow");
   number_ = ++windowCount();
-  DefineAssistantWindow::retranslate();
   addActions();
+  DefineAssistantWindow::retranslate();
   if (auto dictionary = TfrmProject::dictionary()) {
     root_ = dictionary->root().get();
     const QString file = QString::fromStdString(dictionary->fileName());
@@ -104,26 +117,24 @@ void DefineAssistantWindow::addActions() {
   toolBar()->addSeparator();
   struct Panel {
     QAction** action;
-    QString text;
-    QString toolTip;
     QString icon;
     void (DefineAssistantWindow::*toggled)(bool);
     void (DefineAssistantWindow::*hovered)();
   };
   const Panel panels[] = {
-      {&rangeAction_, tr("Range"), tr("Define ranges"), "48px-Ranges.png", &DefineAssistantWindow::on_ranges,
+      {&rangeAction_, "48px-Ranges.png", &DefineAssistantWindow::on_ranges,
        &DefineAssistantWindow::on_hovRanges},
-      {&savePanelAction_, tr("Save Panel"), tr("Show the save panel"), "48px-Save-Panel.png",
+      {&savePanelAction_, "48px-Save-Panel.png",
        &DefineAssistantWindow::on_savePanel, &DefineAssistantWindow::on_hovSavePanel},
-      {&filterAction_, tr("Filter"), tr("Define filter"), "48px-Sts-Filter.png", &DefineAssistantWindow::on_filter,
+      {&filterAction_, "48px-Sts-Filter.png", &DefineAssistantWindow::on_filter,
        &DefineAssistantWindow::on_hovFilter},
-      {&advancedAction_, tr("Advanced"), tr("Show the advanced panel"), "48px-Advanced.png",
+      {&advancedAction_, "48px-Advanced.png",
        &DefineAssistantWindow::on_advanced, &DefineAssistantWindow::on_hovAdvanced},
-      {&documentationAction_, tr("Documentation"), tr("Show the documentation panel"), "48px-Documentation.png",
+      {&documentationAction_, "48px-Documentation.png",
        &DefineAssistantWindow::on_documentation, &DefineAssistantWindow::on_hovDocumentation},
   };
   for (const Panel& panel : panels) {
-    QAction* action = UtilForms::defineQAction(panel.text, panel.toolTip, ":/icons/res/icons/" + panel.icon, true);
+    QAction* action = UtilForms::defineQAction(QString(), QString(), ":/icons/res/icons/" + panel.icon, true);
     action->setParent(this);
     toolBar()->addAction(action);
     connect(action, &QAction::triggered, this, panel.toggled);

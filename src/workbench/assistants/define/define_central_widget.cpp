@@ -36,43 +36,40 @@ DefineCentralWidget::DefineCentralWidget(QWidget* parent) : QWidget(parent) {
   page->setObjectName("tab");
   auto* grid = new QGridLayout(page);
   grid->setVerticalSpacing(10);
-  auto* label = new QLabel(tr("Entity"), page);
-  label->setObjectName("label");
+  entityLabel_ = new QLabel(page);
+  entityLabel_->setObjectName("label");
   cbEntity_ = new QComboBox(page);
   cbEntity_->setObjectName("cbEntity");
-  cbEntity_->setToolTip(tr("Choose new variable entity"));
-  auto* label2 = new QLabel(tr("Name"), page);
-  label2->setObjectName("label_2");
+  nameLabel_ = new QLabel(page);
+  nameLabel_->setObjectName("label_2");
   leName_ = new QLineEdit(page);
   leName_->setObjectName("leName");
-  leName_->setToolTip(tr("New variable name"));
-  auto* label3 = new QLabel(tr("Type"), page);
-  label3->setObjectName("label_3");
+  typeLabel_ = new QLabel(page);
+  typeLabel_->setObjectName("label_3");
   cbVariableType_ = new QComboBox(page);
   cbVariableType_->setObjectName("cbVariableType");
-  cbVariableType_->setToolTip(tr("Choose new variable type"));
-  auto* label4 = new QLabel(tr("As"), page);
-  label4->setObjectName("label_4");
+  asLabel_ = new QLabel(page);
+  asLabel_->setObjectName("label_4");
   cbFunction_ = new QComboBox(page);
   cbFunction_->setObjectName("cbFunction");
-  cbFunction_->setToolTip(tr("Define scheme"));
-  grid->addWidget(label, 0, 0);
+  grid->addWidget(entityLabel_, 0, 0);
   grid->addWidget(cbEntity_, 0, 1);
-  grid->addWidget(label2, 0, 2);
+  grid->addWidget(nameLabel_, 0, 2);
   grid->addWidget(leName_, 0, 3);
-  grid->addWidget(label3, 1, 0);
+  grid->addWidget(typeLabel_, 1, 0);
   grid->addWidget(cbVariableType_, 1, 1);
-  grid->addWidget(label4, 1, 2);
+  grid->addWidget(asLabel_, 1, 2);
   grid->addWidget(cbFunction_, 1, 3);
   for (int column : {1, 3}) grid->setColumnStretch(column, 3);
   for (int column : {0, 2}) grid->setColumnStretch(column, 1);
   grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-  tabWidget_->addTab(page, tr("Define"));
+  tabWidget_->addTab(page, QString());
   tabWidget_->setCurrentIndex(0);
   plainTextEdit_ = new QPlainTextEdit(this);
   plainTextEdit_->setObjectName("plainTextEdit");
   layout->addWidget(tabWidget_, 3);
   layout->addWidget(plainTextEdit_, 1);
+  retranslate();
 
   for (QWidget* watched : {static_cast<QWidget*>(cbEntity_), static_cast<QWidget*>(cbFunction_),
                            static_cast<QWidget*>(cbVariableType_), static_cast<QWidget*>(leName_)})
@@ -82,6 +79,23 @@ DefineCentralWidget::DefineCentralWidget(QWidget* parent) : QWidget(parent) {
           &DefineCentralWidget::on_cbFunctionIndexChanged);
   connect(cbEntity_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &DefineCentralWidget::on_cbEntityIndexChanged);
+}
+
+void DefineCentralWidget::retranslate() {
+  entityLabel_->setText(tr("Entity"));
+  cbEntity_->setToolTip(tr("Choose new variable entity"));
+  nameLabel_->setText(tr("Name"));
+  leName_->setToolTip(tr("New variable name"));
+  typeLabel_->setText(tr("Type"));
+  cbVariableType_->setToolTip(tr("Choose new variable type"));
+  asLabel_->setText(tr("As"));
+  cbFunction_->setToolTip(tr("Define scheme"));
+  tabWidget_->setTabText(0, tr("Define"));
+}
+
+void DefineCentralWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QString DefineCentralWidget::qualifiedName() const { return cbEntity_->currentText() + "." + leName_->text(); }

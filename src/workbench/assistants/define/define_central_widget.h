@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -74,6 +75,7 @@ class DefineCentralWidget : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void on_variableTypeChange(const QString& text);
@@ -82,8 +84,13 @@ class DefineCentralWidget : public QWidget {
 
  private:
   QString functionHelp() const;
+  void retranslate();
 
   QTabWidget* tabWidget_ = nullptr;
+  QLabel* entityLabel_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLabel* typeLabel_ = nullptr;
+  QLabel* asLabel_ = nullptr;
   QComboBox* cbEntity_ = nullptr;
   QLineEdit* leName_ = nullptr;
   QComboBox* cbVariableType_ = nullptr;

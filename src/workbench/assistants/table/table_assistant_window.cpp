@@ -37,6 +37,18 @@ TVorEntity* dictionaryRoot() {
 void TableAssistantWindow::retranslate() {
   BasisAssistantWindow::retranslate();
   setWindowTitle(tr("TABLE Assistant_") + QString::number(number_));
+  // The panels' actions are added after the first call.
+  if (actionFilter_ == nullptr) return;
+  const std::pair<QAction*, std::pair<QString, QString>> panels[] = {
+      {actionFilter_, {tr("Filter"), tr("Define filter")}},
+      {actionPresentation_, {tr("Presentation"), tr("Set Presentation for the Table")}},
+      {actionStyles_, {tr("Styles"), tr("Set Styles for the Table")}},
+      {actionSaveTab_, {tr("Save"), tr("Set Save for the Table")}},
+  };
+  for (const auto& [action, texts] : panels) {
+    action->setText(texts.first);
+    action->setToolTip(texts.second);
+  }
 }
 
 TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* parent)
@@ -48,25 +60,25 @@ TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* 
   hasDictionary_ = dictionaryRoot() != nullptr;
 
   toolBar()->addSeparator();
-  const auto action = [this](const QString& text, const QString& toolTip, const QString& icon,
-                             void (TableAssistantWindow::*triggered)(bool),
+  const auto action = [this](const QString& icon, void (TableAssistantWindow::*triggered)(bool),
                              void (TableAssistantWindow::*hovered)()) {
-    QAction* made = UtilForms::defineQAction(text, toolTip, icon, true);
+    QAction* made = UtilForms::defineQAction(QString(), QString(), icon, true);
     made->setParent(this);
     toolBar()->addAction(made);
     connect(made, &QAction::triggered, this, triggered);
     connect(made, &QAction::hovered, this, hovered);
     return made;
   };
-  actionFilter_ = action(tr("Filter"), tr("Define filter"), ":/icons/res/icons/48px-Sts-Filter.png",
+  actionFilter_ = action(":/icons/res/icons/48px-Sts-Filter.png",
                          &TableAssistantWindow::on_filter, &TableAssistantWindow::on_hovFilter);
   actionPresentation_ =
-      action(tr("Presentation"), tr("Set Presentation for the Table"), ":/icons/res/icons/TablePresentation.png",
+      action(":/icons/res/icons/TablePresentation.png",
              &TableAssistantWindow::on_presentation, &TableAssistantWindow::on_hovPresentation);
-  actionStyles_ = action(tr("Styles"), tr("Set Styles for the Table"), ":/icons/res/icons/48px-File-tablestyle.png",
+  actionStyles_ = action(":/icons/res/icons/48px-File-tablestyle.png",
                          &TableAssistantWindow::on_styles, &TableAssistantWindow::on_hovStyles);
-  actionSaveTab_ = action(tr("Save"), tr("Set Save for the Table"), ":/icons/res/icons/TableSave.png",
+  actionSaveTab_ = action(":/icons/res/icons/TableSave.png",
                           &TableAssistantWindow::on_save, &TableAssistantWindow::on_hovSave);
+  TableAssistantWindow::retranslate();
 
   central_ = new TableCentralWidget(this);
   setCentralWidget(central_);

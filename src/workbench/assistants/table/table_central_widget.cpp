@@ -26,32 +26,31 @@ TableCentralWidget::TableCentralWidget(QWidget* parent) : QWidget(parent) {
   rows->setSpacing(15);
   auto* nameRow = new QHBoxLayout();
   nameRow->setObjectName("horizontalLayout");
-  auto* nameLabel = new QLabel(tr("Table"), tab);
-  nameLabel->setObjectName("label_2");
+  nameLabel_ = new QLabel(tab);
+  nameLabel_->setObjectName("label_2");
   leTableName_ = new QLineEdit(tab);
   leTableName_->setObjectName("leTableName");
-  leTableName_->setToolTip(tr("New variable name"));
-  nameRow->addWidget(nameLabel);
+  nameRow->addWidget(nameLabel_);
   nameRow->addWidget(leTableName_);
   auto* methodRow = new QHBoxLayout();
   methodRow->setObjectName("horizontalLayout_2");
-  auto* methodLabel = new QLabel(tr("As"), tab);
-  methodLabel->setObjectName("label_4");
+  methodLabel_ = new QLabel(tab);
+  methodLabel_->setObjectName("label_4");
   cbFunction_ = new QComboBox(tab);
   cbFunction_->setObjectName("cbFunction");
-  cbFunction_->setToolTip(tr("Define scheme"));
-  methodRow->addWidget(methodLabel);
+  methodRow->addWidget(methodLabel_);
   methodRow->addWidget(cbFunction_, 1);
   rows->addLayout(nameRow);
   rows->addLayout(methodRow, 1);
   tabLayout->addLayout(rows);
   tabLayout->addItem(new QSpacerItem(20, 200, QSizePolicy::Minimum, QSizePolicy::Expanding));
-  tabWidget_->addTab(tab, tr("Table"));
+  tabWidget_->addTab(tab, QString());
   tabWidget_->setCurrentIndex(0);
   plainTextEdit_ = new QPlainTextEdit(this);
   plainTextEdit_->setObjectName("plainTextEdit");
   outer->addWidget(tabWidget_);
   outer->addWidget(plainTextEdit_);
+  retranslate();
 
   // T1 ... T999 from the process-wide generator.
   const quint64 r = QRandomGenerator::global()->generate();
@@ -118,4 +117,17 @@ bool TableCentralWidget::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TableCentralWidget::retranslate() {
+  nameLabel_->setText(tr("Table"));
+  leTableName_->setToolTip(tr("New variable name"));
+  methodLabel_->setText(tr("As"));
+  cbFunction_->setToolTip(tr("Define scheme"));
+  tabWidget_->setTabText(0, tr("Table"));
+}
+
+void TableCentralWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

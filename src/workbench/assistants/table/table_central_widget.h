@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -40,9 +41,14 @@ class TableCentralWidget : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
+
   QTabWidget* tabWidget_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLabel* methodLabel_ = nullptr;
   QLineEdit* leTableName_ = nullptr;
   QComboBox* cbFunction_ = nullptr;
   QPlainTextEdit* plainTextEdit_ = nullptr;
