@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -75,6 +76,27 @@ void DefineAssistantWindow::retranslate() {
   for (const auto& [action, texts] : panels) {
     action->setText(texts.first);
     action->setToolTip(texts.second);
+  }
+  // The pages on show take the captions of the function and the panels they stand for.
+  QTabWidget* tabs = central_ == nullptr ? nullptr : central_->tabWidget();
+  if (tabs == nullptr) return;
+  const QMap<int, QString> functionCaptions = {
+      {EXPRESSION, tr("Expression")}, {COUNT, tr("Count")},       {NUMBER, tr("Number")},
+      {SUM, tr("Sum")},               {MINIMUM, tr("Minimum")},   {MAXIMUM, tr("Maximum")},
+      {AVERAGE, tr("Average")},       {MEDIAN, tr("Median")},     {RECODE, tr("Recode")},
+      {SWITCH, tr("Switch")},         {SAMPLE, tr("Sample")},     {RATIO, tr("Ratio")},
+      {FRACTION, tr("Fraction")},     {INDICATOR, tr("Indicator")}};
+  const std::pair<QWidget*, QString> pages[] = {
+      {functionPage_, functionCaptions.value(central_->functionIndex())},
+      {rangePage_, tr("Range")},
+      {savePage_, tr("Save")},
+      {filterPage_, tr("Filter")},
+      {advancedPage_, tr("Advanced")},
+      {documentationPage_, tr("Documentation")},
+  };
+  for (const auto& [page, caption] : pages) {
+    const int at = page == nullptr ? -1 : tabs->indexOf(page);
+    if (at >= 0) tabs->setTabText(at, caption);
   }
 }
 

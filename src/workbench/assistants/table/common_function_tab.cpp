@@ -33,7 +33,6 @@ QPushButton* clearButton(QWidget* parent, const QString& name, const QString& to
 CommonFunctionTab::CommonFunctionTab(TVorEntity*, const QString&, TableCentralWidget* central)
     : QWidget(central), central_(central) {
   resize(630, 402);
-  const QString dropTip = tr("DragDrop variables from the Dictionary or the Command Editor");
   auto* grid = new QGridLayout(this);
   grid->setObjectName("gridLayout");
   leftWidget_ = new QWidget(this);
@@ -47,9 +46,9 @@ CommonFunctionTab::CommonFunctionTab(TVorEntity*, const QString&, TableCentralWi
   left->setObjectName("verticalLayout");
   auto* header = new QHBoxLayout();
   header->setObjectName("horizontalLayout_6");
-  auto* lbVariables = new QLabel(tr("Variables"), leftWidget_);
+  auto* lbVariables = new QLabel(leftWidget_);
   lbVariables->setObjectName("lbVariables");
-  QPushButton* btnClearVariables = clearButton(leftWidget_, "btnClearVariables", tr("Clear the selected variables"));
+  QPushButton* btnClearVariables = clearButton(leftWidget_, "btnClearVariables", QString());
   header->addWidget(lbVariables);
   header->addStretch();
   header->addWidget(btnClearVariables);
@@ -58,36 +57,34 @@ CommonFunctionTab::CommonFunctionTab(TVorEntity*, const QString&, TableCentralWi
   auto* variables = new TableAssistantCommonListView(leftWidget_, nullptr, 0, root);
   variables->setObjectName("listView");
   variables->setMaximumHeight(111);
-  variables->setToolTip(dropTip);
   lists_.append(variables);
   left->addWidget(variables);
 
   tabWidget_ = new QTabWidget(leftWidget_);
   tabWidget_->setObjectName("tabWidget");
-  const auto expressionPage = [this](const QString& page, const QString& caption, const QString& suffix,
-                                     QLineEdit** edit, QPushButton** clear) {
+  const auto expressionPage = [this](const QString& page, const QString& suffix, QLineEdit** edit,
+                                     QPushButton** clear) {
     auto* widget = new QWidget();
     widget->setObjectName(page);
     auto* layout = new QVBoxLayout(widget);
     auto* row = new QHBoxLayout();
-    auto* label = new QLabel(caption, widget);
+    auto* label = new QLabel(widget);
     label->setObjectName("lb" + suffix);
-    *clear = clearButton(widget, "btnClear" + suffix, tr("Clear the weight expression"));
+    *clear = clearButton(widget, "btnClear" + suffix, QString());
     row->addWidget(label);
     row->addStretch();
     row->addWidget(*clear);
     layout->addLayout(row);
     *edit = new QLineEdit(widget);
     (*edit)->setObjectName("le" + suffix);
-    (*edit)->setToolTip(tr("Write the weight expression or use the button to build one"));
     layout->addWidget(*edit);
     layout->addStretch();
-    tabWidget_->addTab(widget, caption);
+    tabWidget_->addTab(widget, QString());
   };
   QPushButton* btnClearWeight = nullptr;
   QPushButton* btnClearTally = nullptr;
-  expressionPage("weight", tr("Weight"), "Weight", &leWeight_, &btnClearWeight);
-  expressionPage("tally", tr("Tally"), "Tally", &leTally_, &btnClearTally);
+  expressionPage("weight", "Weight", &leWeight_, &btnClearWeight);
+  expressionPage("tally", "Tally", &leTally_, &btnClearTally);
   tabWidget_->setCurrentIndex(0);
   left->addWidget(tabWidget_);
 
@@ -97,12 +94,12 @@ CommonFunctionTab::CommonFunctionTab(TVorEntity*, const QString&, TableCentralWi
   QList<QPushButton*> byButtons;
   for (int number = 1; number <= 5; ++number) {
     auto* row = new QHBoxLayout();
-    auto* label = new QLabel(tr("BY"), rightWidget_);
+    auto* label = new QLabel(rightWidget_);
+    byLabels_.append(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* list = new TableAssistantCommonListView(rightWidget_, nullptr, 0, root);
     list->setObjectName("listView_" + QString::number(number));
     list->setMaximumHeight(49);
-    list->setToolTip(dropTip);
     list->setListNumber(number);
     lists_.append(list);
     QPushButton* button = clearButton(rightWidget_, buttonNames[number - 1], QString());
@@ -123,6 +120,29 @@ CommonFunctionTab::CommonFunctionTab(TVorEntity*, const QString&, TableCentralWi
   connect(byButtons.at(4), &QPushButton::clicked, this, &CommonFunctionTab::on_btnClearFive);
   connect(btnClearWeight, &QPushButton::clicked, this, &CommonFunctionTab::on_btnClearWeight);
   connect(btnClearTally, &QPushButton::clicked, this, &CommonFunctionTab::on_btnClearTally);
+  retranslate();
+}
+
+void CommonFunctionTab::retranslate() {
+  const QString dropTip = tr("DragDrop variables from the Dictionary or the Command Editor");
+  for (TableAssistantCommonListView* list : lists_) list->setToolTip(dropTip);
+  findChild<QLabel*>("lbVariables")->setText(tr("Variables"));
+  findChild<QPushButton*>("btnClearVariables")->setToolTip(tr("Clear the selected variables"));
+  const QString captions[] = {tr("Weight"), tr("Tally")};
+  const char* const suffixes[] = {"Weight", "Tally"};
+  for (int page = 0; page < 2; ++page) {
+    const QString suffix = suffixes[page];
+    findChild<QLabel*>("lb" + suffix)->setText(captions[page]);
+    findChild<QPushButton*>("btnClear" + suffix)->setToolTip(tr("Clear the weight expression"));
+    findChild<QLineEdit*>("le" + suffix)->setToolTip(tr("Write the weight expression or use the button to build one"));
+    tabWidget_->setTabText(page, captions[page]);
+  }
+  for (QLabel* label : byLabels_) label->setText(tr("BY"));
+}
+
+void CommonFunctionTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QWidget* CommonFunctionTab::weightTallyTabs() const { return tabWidget_; }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -55,13 +56,17 @@ class CommonFunctionTab : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // The Variables items, each a name the command can carry; nothing after an error box.
   bool acceptedItems(const TableAssistantCommonListView* list, QStringList* items) const;
 
   TableCentralWidget* central_ = nullptr;
 
  private:
+  void retranslate();
+
   QList<TableAssistantCommonListView*> lists_;
+  QList<QLabel*> byLabels_;
   QWidget* leftWidget_ = nullptr;
   QWidget* rightWidget_ = nullptr;
   QTabWidget* tabWidget_ = nullptr;

@@ -49,6 +49,20 @@ void TableAssistantWindow::retranslate() {
     action->setText(texts.first);
     action->setToolTip(texts.second);
   }
+  // The pages on show take the captions of the method and the panels they stand for.
+  if (central_ == nullptr) return;
+  QTabWidget* tabs = central_->tabWidget();
+  const std::pair<QWidget*, QString> pages[] = {
+      {methodPage_, TableMethod::isValid(pageMethod_) ? TableMethod::caption(pageMethod_) : QString()},
+      {filterTab_, tr("Filter")},
+      {presentationTab_, tr("Presentation")},
+      {stylesTab_, tr("Styles")},
+      {saveTab_, tr("Save")},
+  };
+  for (const auto& [page, caption] : pages) {
+    const int at = page == nullptr ? -1 : tabs->indexOf(page);
+    if (at >= 0) tabs->setTabText(at, caption);
+  }
 }
 
 TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* parent)
