@@ -18,19 +18,16 @@ FilterTab::FilterTab(const QString& filter, TVorEntity* root, const QString& mod
     : QWidget(host), mode_(mode), host_(host), rootEntity_(root) {
   setObjectName("filterTab");
   resize(400, 211);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
-  gbFilter_ = new QGroupBox(tr("Filter"), this);
+  gbFilter_ = new QGroupBox(this);
   gbFilter_->setObjectName("gbFilter");
   auto* boxLayout = new QVBoxLayout(gbFilter_);
   auto* row = new QHBoxLayout();
   btnBuild_ = new QPushButton(QIcon(":/icons/res/icons/48px-Sts-FilterExpression.png"), QString(), gbFilter_);
   btnBuild_->setObjectName("btnBuild");
-  btnBuild_->setToolTip(tr("Build a filter expression"));
   btnBuild_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   btnClear_ = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), gbFilter_);
   btnClear_->setObjectName("btnClear");
-  btnClear_->setToolTip(tr("Delete the filter condition"));
   btnClear_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   row->addStretch();
   row->addWidget(btnBuild_);
@@ -38,14 +35,13 @@ FilterTab::FilterTab(const QString& filter, TVorEntity* root, const QString& mod
   boxLayout->addLayout(row);
   leFilter_ = new QLineEdit(gbFilter_);
   leFilter_->setObjectName("leFilter");
-  leFilter_->setToolTip(tr("Write the filter expression or use the button to build one"));
   comboBox_ = new QComboBox(gbFilter_);
   comboBox_->setObjectName("comboBox");
-  comboBox_->setToolTip(tr("Choose one of the available filters in the list"));
   boxLayout->addWidget(leFilter_);
   boxLayout->addWidget(comboBox_);
   boxLayout->addStretch();
   layout->addWidget(gbFilter_);
+  retranslate();
 
   leFilter_->setText(filter);
   gbFilter_->installEventFilter(this);
@@ -77,4 +73,20 @@ bool FilterTab::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void FilterTab::retranslate() {
+  setWindowTitle(tr("Form"));
+  gbFilter_->setTitle(tr("Filter"));
+  btnBuild_->setToolTip(tr("Build a filter expression"));
+  btnClear_->setToolTip(tr("Delete the filter condition"));
+  leFilter_->setToolTip(tr("Write the filter expression or use the button to build one"));
+  // A host that takes the list over names it and gives it its own tip.
+  if (comboBox_->objectName() == "comboBox")
+    comboBox_->setToolTip(tr("Choose one of the available filters in the list"));
+}
+
+void FilterTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

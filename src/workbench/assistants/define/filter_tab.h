@@ -32,8 +32,10 @@ class FilterTab : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   QString mode_;
   QWidget* host_ = nullptr;
   TVorEntity* rootEntity_ = nullptr;

@@ -80,14 +80,14 @@ RundefCentralWidget::RundefCentralWidget(const QString& commandText, QWidget* pa
   teComments_ = new QTextEdit(comments);
   teComments_->setObjectName("teComments");
   teComments_->setReadOnly(true);
-  teComments_->setPlainText(rundefhelp::overview());
   commentsLayout->addWidget(teComments_);
-  tabs_->addTab(comments, tr("Comments"));
-  tabs_->addTab(buildRundefTab(), tr("RUNDEF"));
+  tabs_->addTab(comments, QString());
+  tabs_->addTab(buildRundefTab(), QString());
   tabInline_ = buildInlineTab();
-  tabs_->addTab(tabInline_, tr("Selection inline"));
-  tabs_->addTab(buildOptionsTab(), tr("Options"));
-  tabs_->addTab(buildStylesTab(), tr("Styles"));
+  tabs_->addTab(tabInline_, QString());
+  tabs_->addTab(buildOptionsTab(), QString());
+  tabs_->addTab(buildStylesTab(), QString());
+  retranslate();
   tabs_->setTabVisible(tabs_->indexOf(tabInline_), false);
   tabs_->setCurrentIndex(0);
 
@@ -102,37 +102,35 @@ QWidget* RundefCentralWidget::buildRundefTab() {
   tab->setObjectName("tab_2");
   auto* form = new QFormLayout(tab);
 
-  leName_ = lineEdit(tab, "leName", tr("Optional to define a program name. An alphanumeric string, starting with a "
-                                       "letter no intervening "));
+  leName_ = lineEdit(tab, "leName", QString());
   leName_->setText(tr("my_program"));
-  form->addRow(label(tab, "lbName", tr("Name")), leName_);
-  leTitle_ = lineEdit(tab, "leTitle", tr("Optional, to define a program title. Free text "));
-  form->addRow(label(tab, "lbTitle", tr("Title")), leTitle_);
+  form->addRow(label(tab, "lbName", QString()), leName_);
+  leTitle_ = lineEdit(tab, "leTitle", QString());
+  form->addRow(label(tab, "lbTitle", QString()), leTitle_);
 
   cbSelection_ = new QComboBox(tab);
   cbSelection_->setObjectName("cbSelection");
-  cbSelection_->setToolTip(tr("Choose one of the available selection files in the list"));
   cbSelection_->addItems({QString(), kInline});
   cbSelection_->setCurrentIndex(-1);
   cbSelection_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  btnOpen_ = iconButton(tab, "btnOpen", "48px-Document-open.png", tr("Choose a selection file"));
-  btnClear_ = iconButton(tab, "btnClear", "48px-Close.png", tr("Delete the selection file and select ALL cases"));
+  btnOpen_ = iconButton(tab, "btnOpen", "48px-Document-open.png", QString());
+  btnClear_ = iconButton(tab, "btnClear", "48px-Close.png", QString());
   auto* selectionRow = new QHBoxLayout();
   selectionRow->addWidget(cbSelection_);
   selectionRow->addWidget(btnOpen_);
   selectionRow->addWidget(btnClear_);
-  form->addRow(label(tab, "lbSelection", tr("Selection")), selectionRow);
+  form->addRow(label(tab, "lbSelection", QString()), selectionRow);
 
   // The selection label is no RUNDEF item: the field is kept out of sight and never written.
-  lbLabel_ = label(tab, "lbLabel", tr("Label"));
-  leLabel_ = lineEdit(tab, "leLabel", tr("Label for the geographical selection file"));
+  lbLabel_ = label(tab, "lbLabel", QString());
+  leLabel_ = lineEdit(tab, "leLabel", QString());
   lbLabel_->hide();
   leLabel_->hide();
 
   filterTab_ = new FilterTab(QString(), engineRoot(), "Rundef", this);
   form->addRow(filterTab_);
-  leLabelFilter_ = lineEdit(tab, "leLabelFilter", tr("Label for the filter expression"));
-  form->addRow(label(tab, "lbLabel_2", tr("Label")), leLabelFilter_);
+  leLabelFilter_ = lineEdit(tab, "leLabelFilter", QString());
+  form->addRow(label(tab, "lbLabel_2", QString()), leLabelFilter_);
 
   for (QWidget* widget : {static_cast<QWidget*>(leName_), static_cast<QWidget*>(leTitle_),
                           static_cast<QWidget*>(cbSelection_), static_cast<QWidget*>(filterTab_->filterEdit()),
@@ -140,7 +138,6 @@ QWidget* RundefCentralWidget::buildRundefTab() {
     watch(widget);
   if (auto* filters = filterTab_->findChild<QComboBox*>("comboBox")) {
     filters->setObjectName("cbFilter");
-    filters->setToolTip(tr("Pre-defined filter expressions"));
     watch(filters);
   }
   connect(cbSelection_, &QComboBox::currentTextChanged, this, &RundefCentralWidget::on_selectionChange);
@@ -155,8 +152,6 @@ QWidget* RundefCentralWidget::buildInlineTab() {
   auto* layout = new QHBoxLayout(tab);
   twTable_ = new QTableWidget(0, 2, tab);
   twTable_->setObjectName("twTable");
-  twTable_->setToolTip(tr("Enter here the entities and codes for the selection"));
-  twTable_->setHorizontalHeaderLabels({tr("Entity"), tr("Code")});
   twTable_->verticalHeader()->hide();
   twTable_->verticalHeader()->setMinimumSectionSize(20);
   twTable_->verticalHeader()->setDefaultSectionSize(20);
@@ -173,16 +168,14 @@ QWidget* RundefCentralWidget::buildInlineTab() {
   auto* side = new QVBoxLayout();
   cbEntities_ = new QComboBox(tab);
   cbEntities_->setObjectName("cbEntities");
-  side->addWidget(label(tab, "lbEntities", tr("Entities")));
+  side->addWidget(label(tab, "lbEntities", QString()));
   side->addWidget(cbEntities_);
-  lbSize_ = label(tab, "lbSize", tr("Code Size:"));
-  lbSize_->setToolTip(tr("Indicates the size of the composite code"));
+  lbSize_ = label(tab, "lbSize", QString());
   side->addWidget(lbSize_);
   auto* buttons = new QHBoxLayout();
-  auto* btnAdd = iconButton(tab, "btnAdd", "48px-Project-new.png", tr("Add an element in the list"));
-  auto* btnRemove =
-      iconButton(tab, "btnRemove", "48px-Expression-eraser.png", tr("Remove the selected element from the list"));
-  auto* btnClearInline = iconButton(tab, "btnClearInline", "48px-Close.png", tr("Clear all elements in the list"));
+  auto* btnAdd = iconButton(tab, "btnAdd", "48px-Project-new.png", QString());
+  auto* btnRemove = iconButton(tab, "btnRemove", "48px-Expression-eraser.png", QString());
+  auto* btnClearInline = iconButton(tab, "btnClearInline", "48px-Close.png", QString());
   buttons->addWidget(btnAdd);
   buttons->addWidget(btnRemove);
   buttons->addWidget(btnClearInline);
@@ -210,12 +203,11 @@ QWidget* RundefCentralWidget::buildOptionsTab() {
   auto* tab = new QWidget(tabs_);
   tab->setObjectName("tab_3");
   auto* form = new QFormLayout(tab);
-  leDecimals_ = lineEdit(tab, "leDecimals", tr("Number of decimals to be used in the whole program. The default is "
-                                               "stablished in preferences "));
+  leDecimals_ = lineEdit(tab, "leDecimals", QString());
   leDecimals_->setValidator(new QIntValidator(0, 100, leDecimals_));
-  form->addRow(label(tab, "lbDecimals", tr("Decimals")), leDecimals_);
+  form->addRow(label(tab, "lbDecimals", QString()), leDecimals_);
   // The dictionary clause is no RUNDEF item: the box is kept out of sight and never written.
-  cbDictionaryName_ = new QCheckBox(tr("Dictionary filename"), tab);
+  cbDictionaryName_ = new QCheckBox(tab);
   cbDictionaryName_->setObjectName("cbDictionaryName");
   cbDictionaryName_->hide();
   watch(leDecimals_);
@@ -227,21 +219,15 @@ QWidget* RundefCentralWidget::buildStylesTab() {
   tab->setObjectName("tab_4");
   auto* form = new QFormLayout(tab);
   struct Row {
-    const char* label;
     const char* labelName;
     const char* edit;
     const char* choose;
     const char* clear;
-    QString chooseTip;
-    QString clearTip;
   };
   const Row rows[] = {
-      {"Table", "lbTable", "leTableFileName", "btnTableFileName", "btnClearTable", tr("Choose a table style file"),
-       tr("Clean the table style file entry")},
-      {"Graph", "lbGraph", "leGraphFileName", "btnGraphFileName", "btnClearGraph", tr("Choose a graph style file"),
-       tr("Clean the graph style file entry")},
-      {"Map", "lbMap", "leMapFileName", "btnMapFileName", "btnClearMap", tr("Choose a map style file"),
-       tr("Clean the map style file entry")},
+      {"lbTable", "leTableFileName", "btnTableFileName", "btnClearTable"},
+      {"lbGraph", "leGraphFileName", "btnGraphFileName", "btnClearGraph"},
+      {"lbMap", "leMapFileName", "btnMapFileName", "btnClearMap"},
   };
   const QString hints[] = {
       tr("Composition file to be used as the table style for all the tables in the program"),
@@ -257,13 +243,13 @@ QWidget* RundefCentralWidget::buildStylesTab() {
   for (int i = 0; i < 3; ++i) {
     QLineEdit* edit = lineEdit(tab, rows[i].edit, QString());
     *fields[i] = new StyleFileField(edit, hints[i], refusals[i]);
-    QPushButton* choose = iconButton(tab, rows[i].choose, "48px-Document-open.png", rows[i].chooseTip);
-    QPushButton* clean = iconButton(tab, rows[i].clear, "48px-Close.png", rows[i].clearTip);
+    QPushButton* choose = iconButton(tab, rows[i].choose, "48px-Document-open.png", QString());
+    QPushButton* clean = iconButton(tab, rows[i].clear, "48px-Close.png", QString());
     auto* row = new QHBoxLayout();
     row->addWidget(edit);
     row->addWidget(choose);
     row->addWidget(clean);
-    form->addRow(label(tab, rows[i].labelName, tr(rows[i].label)), row);
+    form->addRow(label(tab, rows[i].labelName, QString()), row);
     connect(choose, &QPushButton::clicked, this, choosers[i]);
     connect(clean, &QPushButton::clicked, *fields[i], &StyleFileField::clear);
     watch(edit);
@@ -405,7 +391,55 @@ void RundefCentralWidget::on_entityChanged(const QString& name) {
       for (TVpEntity* ancestor : ancestors) size += util.getFirstVariableSize(ancestor);
     }
   }
-  lbSize_->setText(tr("Code Size:") + " " + QString::number(size));
+  codeSize_ = size;
+  lbSize_->setText(tr("Code Size:") + " " + QString::number(codeSize_));
+}
+
+void RundefCentralWidget::retranslate() {
+  teComments_->setPlainText(rundefhelp::overview());
+  const QString tabTexts[] = {tr("Comments"), tr("RUNDEF"), tr("Selection inline"), tr("Options"), tr("Styles")};
+  for (int tab = 0; tab < tabs_->count(); ++tab) tabs_->setTabText(tab, tabTexts[tab]);
+  const char* const styleLabels[] = {"Table", "Graph", "Map"};
+  const std::pair<const char*, QString> labels[] = {
+      {"lbName", tr("Name")},         {"lbTitle", tr("Title")},       {"lbSelection", tr("Selection")},
+      {"lbLabel", tr("Label")},       {"lbLabel_2", tr("Label")},     {"lbEntities", tr("Entities")},
+      {"lbDecimals", tr("Decimals")}, {"lbTable", tr(styleLabels[0])}, {"lbGraph", tr(styleLabels[1])},
+      {"lbMap", tr(styleLabels[2])}};
+  for (const auto& [name, text] : labels) findChild<QLabel*>(name)->setText(text);
+  const std::pair<const char*, QString> tips[] = {
+      {"leName", tr("Optional to define a program name. An alphanumeric string, starting with a "
+                    "letter no intervening ")},
+      {"leTitle", tr("Optional, to define a program title. Free text ")},
+      {"cbSelection", tr("Choose one of the available selection files in the list")},
+      {"leLabel", tr("Label for the geographical selection file")},
+      {"leLabelFilter", tr("Label for the filter expression")},
+      {"cbFilter", tr("Pre-defined filter expressions")},
+      {"twTable", tr("Enter here the entities and codes for the selection")},
+      {"lbSize", tr("Indicates the size of the composite code")},
+      {"btnAdd", tr("Add an element in the list")},
+      {"btnRemove", tr("Remove the selected element from the list")},
+      {"btnClearInline", tr("Clear all elements in the list")},
+      {"leDecimals", tr("Number of decimals to be used in the whole program. The default is "
+                        "stablished in preferences ")},
+      {"btnTableFileName", tr("Choose a table style file")},
+      {"btnClearTable", tr("Clean the table style file entry")},
+      {"btnGraphFileName", tr("Choose a graph style file")},
+      {"btnClearGraph", tr("Clean the graph style file entry")},
+      {"btnMapFileName", tr("Choose a map style file")},
+      {"btnClearMap", tr("Clean the map style file entry")}};
+  for (const auto& [name, text] : tips)
+    if (auto* widget = findChild<QWidget*>(name)) widget->setToolTip(text);
+  // The filter page holds buttons of the same names.
+  btnOpen_->setToolTip(tr("Choose a selection file"));
+  btnClear_->setToolTip(tr("Delete the selection file and select ALL cases"));
+  twTable_->setHorizontalHeaderLabels({tr("Entity"), tr("Code")});
+  cbDictionaryName_->setText(tr("Dictionary filename"));
+  lbSize_->setText(tr("Code Size:") + " " + QString::number(codeSize_));
+}
+
+void RundefCentralWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 bool RundefCentralWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,7 @@ class RundefCentralWidget : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void on_btnOpen();
@@ -74,6 +75,7 @@ class RundefCentralWidget : public QWidget {
   void on_entityChanged(const QString& name);
 
  private:
+  void retranslate();
   QWidget* buildRundefTab();
   QWidget* buildInlineTab();
   QWidget* buildOptionsTab();
@@ -100,6 +102,7 @@ class RundefCentralWidget : public QWidget {
   QLineEdit* leLabelFilter_ = nullptr;
   QComboBox* cbEntities_ = nullptr;
   QLabel* lbSize_ = nullptr;
+  int codeSize_ = 0;
   QTableWidget* twTable_ = nullptr;
   QLineEdit* leDecimals_ = nullptr;
   QCheckBox* cbDictionaryName_ = nullptr;
