@@ -125,8 +125,12 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     panel->setKind("TreeEntity");
     return panel;
   }
-  if (kind == "execute assistant") {
-    std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Execute, QString(), nullptr));
+  static const QMap<QString, AssistantKind> assistants = {{"execute assistant", AssistantKind::Execute},
+                                                          {"define assistant", AssistantKind::Define},
+                                                          {"table assistant", AssistantKind::Table},
+                                                          {"rundef assistant", AssistantKind::Rundef}};
+  if (assistants.contains(kind)) {
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(assistants[kind], QString(), nullptr));
     window->show();
     return window;
   }
@@ -163,7 +167,8 @@ class LanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind :
-         {"chart options", "editor counters", "results", "execute assistant", "information panel", "map layers"})
+         {"chart options", "editor counters", "results", "execute assistant", "define assistant", "table assistant",
+          "rundef assistant", "information panel", "map layers"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
