@@ -37,6 +37,9 @@ if(VOR_BUILD_GUI)
   vorx_iconmaker_command(${_icon_dir}/256x256/apps/vorxadmin.png ${_icon_list} ${_icon_dir} - res
                          "Drawing the programs' desktop icons")
   add_custom_target(vorx_desktop_icons ALL DEPENDS ${_icon_dir}/256x256/apps/vorxadmin.png)
+  # Drawn with the programs, so that a build of just them (the demo's) installs their icons too.
+  add_dependencies(VorXProcess vorx_desktop_icons)
+  add_dependencies(VorXAdmin vorx_desktop_icons)
   install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor FILES_MATCHING PATTERN "*.png")
   install(FILES ${CMAKE_SOURCE_DIR}/src/gui/res/ICON-THEME-LICENSE.txt /usr/share/common-licenses/LGPL-3
                 /usr/share/common-licenses/GPL-3
