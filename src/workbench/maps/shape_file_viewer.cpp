@@ -76,7 +76,10 @@ ShapeFileViewer::ShapeFileViewer(const QString& compositionPath, QWidget* parent
   coordinateLabel_ = new QLabel(this);
   zoomLabel_ = new QLabel(this);
   statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border: 0px}"));
-  statusBar()->addWidget(statisticsLabel_);
+  // The counts take the room the bar has and may be cut where the window is narrow; their whole
+  // text is the label's tool tip.
+  statisticsLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(statisticsLabel_, 1);
   statusBar()->addWidget(coordinateLabel_);
   statusBar()->addWidget(zoomLabel_);
 
@@ -225,7 +228,10 @@ void ShapeFileViewer::refreshView() {
   update();
 }
 
-void ShapeFileViewer::showLayerStatistics(const QString& text) { statisticsLabel_->setText(text); }
+void ShapeFileViewer::showLayerStatistics(const QString& text) {
+  statisticsLabel_->setText(text);
+  statisticsLabel_->setToolTip(text.simplified());
+}
 void ShapeFileViewer::showCoordinate(const QString& text) { coordinateLabel_->setText(text); }
 void ShapeFileViewer::showZoom(const QString& text) { zoomLabel_->setText("  Zoom: " + text + " %"); }
 
