@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -302,6 +303,22 @@ QList<SeenText> walkActions(const std::function<QWidget*()>& ribbon, QMdiArea* a
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return walker.seen;
+}
+
+LeftWindows::LeftWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) before_.insert(window);
+}
+
+LeftWindows::~LeftWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QList<QPointer<QWidget>> left;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (before_.contains(window)) continue;
+    if (QString::fromLatin1(window->metaObject()->className()).startsWith('Q')) continue;
+    left << window;
+  }
+  for (const QPointer<QWidget>& window : left) delete window.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace vortest::gui

@@ -75,6 +75,20 @@ class WalkingPrompter : public UiPrompter {
 // the order they are found; separators left out.
 QList<QAction*> reachableActions(QWidget* bar);
 
+// The program's own top-level windows that appear while it lives and are still there when it
+// ends (a wizard a walk opened and never closed, as a user would have) are deleted then, so that a
+// walk leaves nothing behind. Qt's own windows (menus, tool tips) are left to Qt.
+class LeftWindows {
+ public:
+  LeftWindows();
+  ~LeftWindows();
+  LeftWindows(const LeftWindows&) = delete;
+  LeftWindows& operator=(const LeftWindows&) = delete;
+
+ private:
+  QSet<QWidget*> before_;
+};
+
 // Triggers each action reachable on the bar `ribbon()` answers (asked again after each one, since
 // an action may build the bar anew) with a WalkingPrompter installed, reads the boxes and dialogs
 // it asks and the sub-windows of `area` and top-level windows it opens, and closes those; the

@@ -55,6 +55,7 @@ QList<SeenText> walkTheWindow(LanguageManager& manager, const QString& start) {
   installUiPrompter(&leaving);
   QList<SeenText> seen;
   {
+    const LeftWindows left;
     MainWindow window;
     window.setLanguageManager(&manager);
     closeEverything(window);
