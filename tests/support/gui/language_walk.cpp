@@ -317,7 +317,11 @@ LeftWindows::~LeftWindows() {
     if (QString::fromLatin1(window->metaObject()->className()).startsWith('Q')) continue;
     left << window;
   }
-  for (const QPointer<QWidget>& window : left) delete window.data();
+  // Closed, not deleted: each window ends as it does when the user closes it, and the windows
+  // that free themselves on closing do.
+  for (const QPointer<QWidget>& window : left) {
+    if (window) window->close();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

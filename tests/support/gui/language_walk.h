@@ -76,8 +76,9 @@ class WalkingPrompter : public UiPrompter {
 QList<QAction*> reachableActions(QWidget* bar);
 
 // The program's own top-level windows that appear while it lives and are still there when it
-// ends (a wizard a walk opened and never closed, as a user would have) are deleted then, so that a
-// walk leaves nothing behind. Qt's own windows (menus, tool tips) are left to Qt.
+// ends (a wizard a walk opened and never closed, as a user would have) are closed then, as the
+// user would close them, so that a walk leaves nothing behind. Qt's own windows (menus, tool tips)
+// are left to Qt.
 class LeftWindows {
  public:
   LeftWindows();
