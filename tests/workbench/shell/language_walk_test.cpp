@@ -4,7 +4,6 @@
 // boxes and choosers. No text may be the one the same road shows in English, unless the glossary
 // keeps its words as they are in that language. And the windows that stay open while the language
 // changes read as if opened in the new one.
-#include <QDockWidget>
 #include <QMdiArea>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
@@ -36,7 +35,6 @@
 #include "shell_fixture.h"
 #include "sidebar.h"
 #include "tfrm_project.h"
-#include "vor_tree_view.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
@@ -194,28 +192,6 @@ class LanguageWalkTest : public QObject {
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
     TfrmProject::setDictionary(nullptr);
-  }
-
-  // The dictionary's "Variables" dock, opened by choosing an entity, takes the new language's title
-  // (the same word in Spanish and French, another in Portuguese).
-  void theVariablesDockFollowsALanguageChange() {
-    LanguageManager manager(false);
-    switchTo(manager, "Process_en");
-    MainWindow window;
-    window.setLanguageManager(&manager);
-    closeEverything(window);
-    QVERIFY(window.openFile(guiFixtureFolder() + "/census.vxdb"));
-    auto* tree = window.findChild<VorTreeView*>();
-    QVERIFY(tree != nullptr);
-    emit tree->selectedEntity(TfrmProject::rootEntity());
-    auto* dock = window.findChild<QDockWidget*>("Variables");
-    QVERIFY(dock != nullptr);
-    QCOMPARE(dock->windowTitle(), QString("Variables"));
-    switchTo(manager, "Process_pt");
-    QCOMPARE(dock->windowTitle(), QString::fromUtf8("Vari\u00e1veis"));
-    switchTo(manager, "Process_en");
-    QCOMPARE(dock->windowTitle(), QString("Variables"));
-    closeEverything(window);
   }
 
   void noEnglishTextIsLeft_data() {

@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QDockWidget>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -215,12 +214,6 @@ QDockWidget* TfrmDictionary::variablesDock() const { return variablesDock_; }
 
 ClosableQDockedWidget* TfrmDictionary::dictionaryDock() const { return dictionaryDock_; }
 
-bool TfrmDictionary::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == variablesDock_ && event->type() == QEvent::LanguageChange)
-    variablesDock_->setWindowTitle(tr("Variables"));
-  return DictionaryController::eventFilter(watched, event);
-}
-
 void TfrmDictionary::on_selectedEntityVorTreeView(TVpEntity* entity) {
   if (entity == nullptr) return;
   selectedEntity_ = entity;
@@ -233,8 +226,6 @@ void TfrmDictionary::on_selectedEntityVorTreeView(TVpEntity* entity) {
     variablesDock_ = new QDockWidget();
     variablesDock_->setObjectName(kVariablesDock);
     variablesDock_->setWindowTitle(tr("Variables"));
-    // The dock is no widget of ours: its language change is caught here.
-    variablesDock_->installEventFilter(this);
     const QPair<int, int> size = appSettings().getSizeSetting("size", "propertyWidget");
     variablesDock_->setMinimumSize(size.first, size.second + 20);
     connect(variablesDock_, &QDockWidget::visibilityChanged, this, &TfrmDictionary::on_visibilityVariableTabChange);

@@ -77,9 +77,6 @@ class TfrmDictionary : public DictionaryController {
   void on_selectedVariableTableView(TVpVariable* variable);
   void on_visibilityVariableTabChange(bool visibility);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private slots:
   void on_tableVariablesInfoChange(bool modified);
   void on_propertiesModified(bool modified);
