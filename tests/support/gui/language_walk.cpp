@@ -323,6 +323,12 @@ LeftWindows::~LeftWindows() {
     if (window) window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // A dialog of its own, which nothing else holds, that stayed because its question was answered
+  // No (a wizard asking to discard what it holds) goes now.
+  for (const QPointer<QWidget>& window : left) {
+    if (window && window->parentWidget() == nullptr && qobject_cast<QDialog*>(window.data()) != nullptr)
+      delete window.data();
+  }
 }
 
 }  // namespace vortest::gui
