@@ -1,7 +1,7 @@
 # The RUNDEF and EXECUTE assistants: their command texts, forms and windows, on the assistants' base.
 file(GLOB _commands_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/rundef/*.cpp ${CMAKE_CURRENT_LIST_DIR}/rundef/*.h
      ${CMAKE_CURRENT_LIST_DIR}/execute/*.cpp ${CMAKE_CURRENT_LIST_DIR}/execute/*.h)
-add_library(workbench_assistants_commands STATIC ${_commands_sources})
+vor_add_internal_library(workbench_assistants_commands ${_commands_sources})
 set_target_properties(workbench_assistants_commands PROPERTIES AUTOMOC ON)
 target_include_directories(workbench_assistants_commands PUBLIC ${CMAKE_CURRENT_LIST_DIR}/rundef
                            ${CMAKE_CURRENT_LIST_DIR}/execute)

@@ -1,6 +1,6 @@
-// One copy of the shared GUI library per process: the utility library holds all of it, the program
-// uses it from there, and the prompter the program installs receives the boxes raised inside the
-// library.
+// One copy of the shared GUI library per process: the utility library holds all of it (or links the
+// shared one), the program uses that copy, and the prompter the program installs receives the boxes
+// raised inside the library.
 #include <QtTest/QtTest>
 
 #include <dlfcn.h>
@@ -38,7 +38,7 @@ class OnePrompterTest : public QObject {
 
   // Checked first: a second copy in the program would show real boxes, which nobody closes.
   void theProgramUsesTheLibrarysCopy() {
-    const QString library = "libzovariradev.so";
+    const QString library = VORX_GUI_MODULE;
     QCOMPARE(moduleOf(codeOf(&uiPrompter)), library);
     QCOMPARE(moduleOf(codeOf(&installUiPrompter)), library);
     QCOMPARE(moduleOf(codeOf(&UtilForms::showCustomErrorMessage)), library);

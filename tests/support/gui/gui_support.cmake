@@ -30,6 +30,7 @@ target_link_libraries(gui_planted_leak PRIVATE vorxgui vor_warnings)
 
 # A shared library holding the whole of vorxgui, as the administration tool's utility library does.
 add_library(vorxgui_whole_probe SHARED ${_gui_support}/whole_probe.cpp)
-target_link_libraries(vorxgui_whole_probe PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vorxgui>" vor_warnings)
+target_link_libraries(vorxgui_whole_probe PRIVATE vor_warnings)
+vor_link_whole_vorxgui(vorxgui_whole_probe)
 
 set(VORX_LSAN_SUPPRESSIONS ${_gui_support}/lsan.supp)
