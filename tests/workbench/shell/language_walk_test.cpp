@@ -4,6 +4,7 @@
 // boxes and choosers. No text may be the one the same road shows in English, unless the glossary
 // keeps its words as they are in that language. And the windows that stay open while the language
 // changes read as if opened in the new one.
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
@@ -32,9 +33,11 @@
 #include "project_windows.h"
 #include "ribbon/tab_toolbar.h"
 #include "selection_window.h"
+#include "shape_file_viewer.h"
 #include "shell_fixture.h"
 #include "sidebar.h"
 #include "tfrm_project.h"
+#include "vor_tree_view.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
@@ -120,6 +123,14 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     return window;
   }
   if (kind == "map layers") return std::make_unique<Sidebar>(nullptr, nullptr);
+  if (kind == "map viewer") {
+    // Shown by itself; its status bar counts the layers' records once the map is painted.
+    auto viewer = std::make_unique<ShapeFileViewer>(QString());
+    if (!QTest::qWaitForWindowExposed(viewer.get())) qFatal("the map viewer is not shown");
+    viewer->repaint();
+    QCoreApplication::processEvents();
+    return viewer;
+  }
   if (kind == "information panel") {
     auto panel = std::make_unique<InfoProperties>("VorX");
     panel->show();
@@ -169,7 +180,7 @@ class LanguageWalkTest : public QObject {
     QTest::addColumn<QString>("kind");
     for (const char* kind :
          {"chart options", "editor counters", "results", "execute assistant", "define assistant", "table assistant",
-          "rundef assistant", "information panel", "map layers"})
+          "rundef assistant", "information panel", "map layers", "map viewer"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
   }
@@ -192,6 +203,29 @@ class LanguageWalkTest : public QObject {
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
     TfrmProject::setDictionary(nullptr);
+  }
+
+  // The dictionary's "Variables" dock, opened by choosing an entity, takes the new language's title
+  // (the same word in Spanish and French, another in Portuguese), and the main window still closes
+  // cleanly after the document that made the dock is gone.
+  void theVariablesDockFollowsALanguageChange() {
+    LanguageManager manager(false);
+    switchTo(manager, "Process_en");
+    MainWindow window;
+    window.setLanguageManager(&manager);
+    closeEverything(window);
+    QVERIFY(window.openFile(guiFixtureFolder() + "/census.vxdb"));
+    auto* tree = window.findChild<VorTreeView*>();
+    QVERIFY(tree != nullptr);
+    emit tree->selectedEntity(TfrmProject::rootEntity());
+    auto* dock = window.findChild<QDockWidget*>("Variables");
+    QVERIFY(dock != nullptr);
+    QCOMPARE(dock->windowTitle(), QString("Variables"));
+    switchTo(manager, "Process_pt");
+    QCOMPARE(dock->windowTitle(), QString::fromUtf8("Vari\u00e1veis"));
+    switchTo(manager, "Process_en");
+    QCOMPARE(dock->windowTitle(), QString("Variables"));
+    closeEverything(window);
   }
 
   void noEnglishTextIsLeft_data() {
