@@ -4,8 +4,10 @@
 // boxes and choosers. No text may be the one the same road shows in English, unless the glossary
 // keeps its words as they are in that language. And the windows that stay open while the language
 // changes read as if opened in the new one.
+#include <QComboBox>
 #include <QDockWidget>
 #include <QMdiArea>
+#include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
 
@@ -146,6 +148,25 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     window->show();
     return window;
   }
+  // "define assistant: COUNT" shows the page of a function, chosen in its "As" box;
+  // "define assistant: rangeAction" the panel its tool bar button opens.
+  if (kind.startsWith("define assistant: ")) {
+    const QString page = kind.section(": ", 1);
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Define, QString(), nullptr));
+    window->show();
+    auto* central = window->findChild<QWidget*>("DefineCentralWidget");
+    if (central == nullptr) qFatal("the DEFINE assistant has no central form");
+    auto* tabs = central->findChild<QTabWidget*>("tabWidget", Qt::FindDirectChildrenOnly);
+    if (page.endsWith("Action")) {
+      window->findChild<QAction*>(page)->trigger();
+    } else {
+      auto* functions = central->findChild<QComboBox*>("cbFunction");
+      functions->setCurrentIndex(functions->findText(page));
+      tabs->setCurrentIndex(1);
+    }
+    QCoreApplication::processEvents();
+    return window;
+  }
   return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
 }
 
@@ -178,11 +199,17 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind :
-         {"chart options", "editor counters", "results", "execute assistant", "define assistant", "table assistant",
-          "rundef assistant", "information panel", "map layers", "map viewer"})
+    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "define assistant",
+                             "table assistant", "rundef assistant", "information panel", "map layers", "map viewer"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
+    // The DEFINE assistant's function pages and its panels.
+    for (const char* page :
+         {"COUNT", "NUMBER", "SUM", "MINIMUM", "MAXIMUM", "AVERAGE", "MEDIAN", "RECODE", "SWITCH", "SAMPLE", "RATIO",
+          "FRACTION", "INDICATOR", "rangeAction", "savePanelAction", "advancedAction", "documentationAction"}) {
+      const QString kind = QString("define assistant: ") + page;
+      QTest::newRow(qPrintable(kind)) << kind;
+    }
   }
 
   void openWindowsFollowALanguageChange() {
