@@ -149,13 +149,15 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     return window;
   }
   // "define assistant: COUNT" shows the page of a function, chosen in its "As" box;
-  // "define assistant: rangeAction" the panel its tool bar button opens.
-  if (kind.startsWith("define assistant: ")) {
+  // "define assistant: rangeAction" the panel its tool bar button opens. The same for TABLE.
+  const QString assistant = kind.section(": ", 0, 0);
+  if (kind.contains(": ") && assistants.contains(assistant)) {
     const QString page = kind.section(": ", 1);
-    std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Define, QString(), nullptr));
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(assistants[assistant], QString(), nullptr));
     window->show();
-    auto* central = window->findChild<QWidget*>("DefineCentralWidget");
-    if (central == nullptr) qFatal("the DEFINE assistant has no central form");
+    auto* central =
+        window->findChild<QWidget*>(assistant == "define assistant" ? "DefineCentralWidget" : "TableCentralWidget");
+    if (central == nullptr) qFatal("the assistant has no central form");
     auto* tabs = central->findChild<QTabWidget*>("tabWidget", Qt::FindDirectChildrenOnly);
     if (page.endsWith("Action")) {
       window->findChild<QAction*>(page)->trigger();
@@ -208,6 +210,12 @@ class LanguageWalkTest : public QObject {
          {"COUNT", "NUMBER", "SUM", "MINIMUM", "MAXIMUM", "AVERAGE", "MEDIAN", "RECODE", "SWITCH", "SAMPLE", "RATIO",
           "FRACTION", "INDICATOR", "rangeAction", "savePanelAction", "advancedAction", "documentationAction"}) {
       const QString kind = QString("define assistant: ") + page;
+      QTest::newRow(qPrintable(kind)) << kind;
+    }
+    // The TABLE assistant's method pages (the common functions' page has its own row) and its panels.
+    for (const char* page :
+         {"AREALIST", "VIEW", "TABOP", "TABLIST", "presentationAction", "stylesAction", "saveAction"}) {
+      const QString kind = QString("table assistant: ") + page;
       QTest::newRow(qPrintable(kind)) << kind;
     }
   }
