@@ -6,6 +6,7 @@
 // changes read as if opened in the new one.
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
@@ -237,6 +238,38 @@ class LanguageWalkTest : public QObject {
     }
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
+    TfrmProject::setDictionary(nullptr);
+  }
+
+  // The RUNDEF form's style fields, while empty, tell in the new language what they take; a field
+  // holding a file keeps its path as its tool tip.
+  void theStyleFieldsHintsFollowALanguageChange() {
+    TfrmProject::setDictionary(vor::readDictionary((guiFixtureFolder() + "/census.vxdb").toStdString(), nullptr, true));
+    LanguageManager manager(false);
+    switchTo(manager, "Process_en");
+    const auto open = [] {
+      std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Rundef, QString(), nullptr));
+      window->show();
+      return window;
+    };
+    const std::unique_ptr<QWidget> window = open();
+    auto* table = window->findChild<QLineEdit*>("leTableFileName");
+    auto* graph = window->findChild<QLineEdit*>("leGraphFileName");
+    QVERIFY(table != nullptr && graph != nullptr);
+    const QString english = table->toolTip();
+    QVERIFY(!english.isEmpty());
+    const QString style = guiFixtureFolder() + "/census.vxdb";
+    QTest::keyClicks(graph, style);
+    QCOMPARE(graph->toolTip(), style);
+    for (const QString language : {"Process_es", "Process_fr"}) {
+      switchTo(manager, language);
+      const QString changed = table->toolTip();
+      QCOMPARE(changed, open()->findChild<QLineEdit*>("leTableFileName")->toolTip());
+      QVERIFY2(changed != english, qPrintable(language));
+      QCOMPARE(graph->toolTip(), style);
+    }
+    switchTo(manager, "Process_en");
+    QCOMPARE(table->toolTip(), english);
     TfrmProject::setDictionary(nullptr);
   }
 
