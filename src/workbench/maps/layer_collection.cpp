@@ -38,22 +38,26 @@ std::vector<std::string> LayerCollection::layerNames() const {
 }
 
 QString LayerCollection::paintAll(QPainter* painter, MapViewState& view) {
-  int hits = 0;
-  int total = 0;
-  int fields = 0;
+  hits_ = 0;
+  total_ = 0;
+  fields_ = 0;
   for (const auto& layer : layers_) {
-    hits += layer->paint(painter, view);
-    total += layer->source().recordCount();
-    fields += layer->source().fieldCount();
+    hits_ += layer->paint(painter, view);
+    total_ += layer->source().recordCount();
+    fields_ += layer->source().fieldCount();
   }
-  const float share = static_cast<float>(hits / (total + 0.0001));
+  return statisticsText();
+}
+
+QString LayerCollection::statisticsText() const {
+  const float share = static_cast<float>(hits_ / (total_ + 0.0001));
   const float percentage = share * 100.0f;
   return QCoreApplication::translate("LayerCollection",
                                      "    Records Hit: %1    Records Total: %2    Percentage Hit: %3%    Fields: %4")
-      .arg(hits)
-      .arg(total)
+      .arg(hits_)
+      .arg(total_)
       .arg(QString::number(percentage, 'g', 4))
-      .arg(fields);
+      .arg(fields_);
 }
 
 int LayerCollection::legendWidth(const QFont& font, QPaintDevice* device) const {

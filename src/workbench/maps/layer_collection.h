@@ -41,6 +41,8 @@ class LayerCollection {
   std::string lastOpenedPath() const { return lastOpenedPath_; }
   // Paints every layer in order; answers the statistics line.
   QString paintAll(QPainter* painter, MapViewState& view);
+  // The statistics line of the last painting, in the language in use.
+  QString statisticsText() const;
   // The widest legend of the layers drawn with `font` on `device`; 0 when none draws one.
   int legendWidth(const QFont& font, QPaintDevice* device) const;
 
@@ -68,4 +70,8 @@ class LayerCollection {
  private:
   std::list<std::shared_ptr<cl::Graphics::Shape>> layers_;
   std::string lastOpenedPath_;
+  // What the last painting counted.
+  int hits_ = 0;
+  int total_ = 0;
+  int fields_ = 0;
 };

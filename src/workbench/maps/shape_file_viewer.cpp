@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -57,7 +58,6 @@ QString zoomPercent() { return QString::number(static_cast<int>(std::trunc(mapSt
 ShapeFileViewer::ShapeFileViewer(const QString& compositionPath, QWidget* parent) : MapViewerFrame(parent) {
   buildForm();
   menuBar()->hide();
-  setWindowTitle(tr("Shape Viewer"));
   std::srand(static_cast<unsigned>(QTime::currentTime().second()));
 
   sidebar_ = new Sidebar(this, this);
@@ -87,7 +87,7 @@ ShapeFileViewer::ShapeFileViewer(const QString& compositionPath, QWidget* parent
   connect(canvas_, &ViewForm::currentCoordinate, this, &ShapeFileViewer::updateCoordinate);
 
   pendingComposition_ = compositionPath;
-  setWindowTitle(tr("New Map"));
+  retranslate();
   show();
 }
 
@@ -95,58 +95,112 @@ ShapeFileViewer::~ShapeFileViewer() {
   if (mapState().observer() == this) mapState().setObserver(nullptr);
 }
 
-QAction* ShapeFileViewer::makeAction(const char* name, const QString& text, const QString& toolTip,
-                                     const QString& icon) {
-  auto* created = new QAction(text, this);
+QAction* ShapeFileViewer::makeAction(const char* name, const QString& icon) {
+  auto* created = new QAction(this);
   created->setObjectName(QLatin1String(name));
-  if (!toolTip.isEmpty()) created->setToolTip(toolTip);
   if (!icon.isEmpty()) created->setIcon(UtilForms::setIcon(":/icons/res/icons/" + icon));
   actions_ << created;
   return created;
 }
 
+void ShapeFileViewer::retranslate() {
+  struct Texts {
+    const char* action;
+    QString text;
+    QString toolTip;
+  };
+  const Texts actionTexts[] = {
+      {"actionOpen_Dataset", tr("Open Dataset"), QString()},
+      {"actionRemove_Layer", tr("Remove Layer"), QString()},
+      {"actionLayer_Up", tr("Layer Up"), QString()},
+      {"actionLayer_Down", tr("Layer Down"), QString()},
+      {"actionClose_All", tr("Close All"), QString()},
+      {"actionFull_Elements", tr("Full Elements"), QString()},
+      {"actionNo_Grid_Line", tr("No Grid Line"), QString()},
+      {"actionSaveCurrent", tr("SaveCurrent"), tr("Save current composition")},
+      {"actionSave_Map", tr("Save Map"), tr("Save current Map to another file")},
+      {"actionAdd_Layer", tr("Add Layer"), tr("Add Layer")},
+      {"actionUnselect", tr("Unselect"), tr("Unselect")},
+      {"actionZoom_In", tr("Zoom In"), tr("Zoom In")},
+      {"actionZoom_Out", tr("Zoom out"), tr("Zoom Out")},
+      {"actionZoom_to_Box", tr("Zoom to Box"), tr("Zoom to Box")},
+      {"actionPan_Map", tr("Pan Map"), tr("Pan Map")},
+      {"actionCenter_Map", tr("Center Map"), tr("Center map on mouse click coordinates")},
+      {"actionIdentify_Feature", tr("Identify Feature"), tr("Identify Feature")},
+      {"actionNew_Text", tr("New Text"), tr("Insert new text")},
+      {"actionPrint", tr("Print"), tr("Print")},
+      {"actionExport", tr("Export"), tr("Export to image")},
+      {"actionCopy", tr("Copy"), tr("Copy image to clipboard")},
+      {"actionExtent", tr("Extent"), tr("Set map to full extent")},
+      {"actionProperties", tr("Properties"), tr("Map Properties")},
+      {"actionZoom_Original", tr("Zoom original"), tr("Zoom 100%")},
+      {"actionLayers", tr("Layers"), tr("Show layers manager")},
+      {"actionSegregation", tr("Segregation"), tr("Show segregation manager")},
+      {"actionRemove", tr("Remove"), tr("Remove Layer")},
+      {"actionUpLayer", tr("Up Layer"), tr("Up Layer in the List")},
+      {"actionDownLayer", tr("Down Layer"), tr("Down Layer in the List")},
+      {"actionVortabConfig", tr("Vortab Config"), tr("Vortab Config")},
+      {"actionVortabAnalysis", tr("Vortab Analysis"), tr("Vortab Analysis")},
+  };
+  for (const Texts& each : actionTexts) {
+    QAction* named = action(QLatin1String(each.action));
+    named->setText(each.text);
+    // Without a tip of its own the action's tool tip follows its text.
+    named->setToolTip(each.toolTip.isEmpty() ? each.text : each.toolTip);
+  }
+  const std::pair<const char*, QString> menus[] = {{"menuFile", tr("File")},
+                                                   {"menuLayer", tr("Layer")},
+                                                   {"menuMap", tr("Map")},
+                                                   {"menuCreate_Map", tr("Create Map")}};
+  for (const auto& [name, title] : menus)
+    if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(name))) menu->setTitle(title);
+  toolBar_->setWindowTitle(tr("toolBar"));
+  // A composition read or saved is named by its file, which no language changes.
+  if (compositionPath_.isEmpty()) setWindowTitle(tr("New Map"));
+  if (!coordinate_.isEmpty()) updateCoordinate(coordinate_);
+  if (!statisticsLabel_->text().isEmpty()) showLayerStatistics(mapLayers().statisticsText());
+}
+
+void ShapeFileViewer::changeEvent(QEvent* event) {
+  MapViewerFrame::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || toolBar_ == nullptr) return;
+  retranslate();
+}
+
 void ShapeFileViewer::buildForm() {
   setObjectName(QStringLiteral("ShapeFileViewer"));
   resize(944, 600);
-  QAction* openDataset = makeAction("actionOpen_Dataset", tr("Open Dataset"), {}, {});
-  QAction* removeLayer = makeAction("actionRemove_Layer", tr("Remove Layer"), {}, {});
-  QAction* layerUp = makeAction("actionLayer_Up", tr("Layer Up"), {}, {});
-  QAction* layerDown = makeAction("actionLayer_Down", tr("Layer Down"), {}, {});
-  QAction* closeAll = makeAction("actionClose_All", tr("Close All"), {}, {});
-  QAction* fullElements = makeAction("actionFull_Elements", tr("Full Elements"), {}, {});
-  QAction* noGridLine = makeAction("actionNo_Grid_Line", tr("No Grid Line"), {}, {});
-  QAction* saveCurrent =
-      makeAction("actionSaveCurrent", tr("SaveCurrent"), tr("Save current composition"), "48px-Save.png");
-  QAction* saveMap = makeAction("actionSave_Map", tr("Save Map"), tr("Save current Map to another file"),
-                                "48px-Project-save_as.png");
-  QAction* add = makeAction("actionAdd_Layer", tr("Add Layer"), tr("Add Layer"), "48px-Project-new.png");
-  QAction* unselect = makeAction("actionUnselect", tr("Unselect"), tr("Unselect"), "48px-Maps-unselection.png");
-  QAction* zoomIn = makeAction("actionZoom_In", tr("Zoom In"), tr("Zoom In"), "48px-Zoomin.png");
-  QAction* zoomOut = makeAction("actionZoom_Out", tr("Zoom out"), tr("Zoom Out"), "48px-Zoomout.png");
-  QAction* zoomBox = makeAction("actionZoom_to_Box", tr("Zoom to Box"), tr("Zoom to Box"), "48px-Maps-ZoomBox.png");
-  QAction* pan = makeAction("actionPan_Map", tr("Pan Map"), tr("Pan Map"), "48px-Maps-Pan.png");
-  QAction* center = makeAction("actionCenter_Map", tr("Center Map"), tr("Center map on mouse click coordinates"),
-                               "48px-Maps-Center.png");
-  QAction* identify = makeAction("actionIdentify_Feature", tr("Identify Feature"), tr("Identify Feature"),
-                                   "48px-Maps-Identify.png");
-  QAction* newText = makeAction("actionNew_Text", tr("New Text"), tr("Insert new text"), "48px-Maps-NewText.png");
-  QAction* print = makeAction("actionPrint", tr("Print"), tr("Print"), "printer.png");
-  QAction* exportImage = makeAction("actionExport", tr("Export"), tr("Export to image"), "48px-Maps-Export.png");
-  QAction* copy = makeAction("actionCopy", tr("Copy"), tr("Copy image to clipboard"), "48px-Copy.png");
-  QAction* extent = makeAction("actionExtent", tr("Extent"), tr("Set map to full extent"), "48px-Selection.png");
-  QAction* properties = makeAction("actionProperties", tr("Properties"), tr("Map Properties"), "48px-Preferences.png");
-  QAction* zoomOriginal = makeAction("actionZoom_Original", tr("Zoom original"), tr("Zoom 100%"),
-                                     "48px-Zoomoriginal.png");
-  QAction* layers = makeAction("actionLayers", tr("Layers"), tr("Show layers manager"), "48px-maps-layers.png");
-  QAction* segregation = makeAction("actionSegregation", tr("Segregation"), tr("Show segregation manager"),
-                                    "48px-maps-segregation.png");
-  QAction* remove = makeAction("actionRemove", tr("Remove"), tr("Remove Layer"), "48px-Delete.png");
-  QAction* up = makeAction("actionUpLayer", tr("Up Layer"), tr("Up Layer in the List"), "48px-Sts-Up.png");
-  QAction* down = makeAction("actionDownLayer", tr("Down Layer"), tr("Down Layer in the List"), "48px-Sts-Down.png");
-  QAction* config =
-      makeAction("actionVortabConfig", tr("Vortab Config"), tr("Vortab Config"), "48px-Maps-VorConfig.png");
-  QAction* analysis = makeAction("actionVortabAnalysis", tr("Vortab Analysis"), tr("Vortab Analysis"),
-                                 "48px-Maps-VorAnalysis.png");
+  QAction* openDataset = makeAction("actionOpen_Dataset", QString());
+  QAction* removeLayer = makeAction("actionRemove_Layer", QString());
+  QAction* layerUp = makeAction("actionLayer_Up", QString());
+  QAction* layerDown = makeAction("actionLayer_Down", QString());
+  QAction* closeAll = makeAction("actionClose_All", QString());
+  QAction* fullElements = makeAction("actionFull_Elements", QString());
+  QAction* noGridLine = makeAction("actionNo_Grid_Line", QString());
+  QAction* saveCurrent = makeAction("actionSaveCurrent", "48px-Save.png");
+  QAction* saveMap = makeAction("actionSave_Map", "48px-Project-save_as.png");
+  QAction* add = makeAction("actionAdd_Layer", "48px-Project-new.png");
+  QAction* unselect = makeAction("actionUnselect", "48px-Maps-unselection.png");
+  QAction* zoomIn = makeAction("actionZoom_In", "48px-Zoomin.png");
+  QAction* zoomOut = makeAction("actionZoom_Out", "48px-Zoomout.png");
+  QAction* zoomBox = makeAction("actionZoom_to_Box", "48px-Maps-ZoomBox.png");
+  QAction* pan = makeAction("actionPan_Map", "48px-Maps-Pan.png");
+  QAction* center = makeAction("actionCenter_Map", "48px-Maps-Center.png");
+  QAction* identify = makeAction("actionIdentify_Feature", "48px-Maps-Identify.png");
+  QAction* newText = makeAction("actionNew_Text", "48px-Maps-NewText.png");
+  QAction* print = makeAction("actionPrint", "printer.png");
+  QAction* exportImage = makeAction("actionExport", "48px-Maps-Export.png");
+  QAction* copy = makeAction("actionCopy", "48px-Copy.png");
+  QAction* extent = makeAction("actionExtent", "48px-Selection.png");
+  QAction* properties = makeAction("actionProperties", "48px-Preferences.png");
+  QAction* zoomOriginal = makeAction("actionZoom_Original", "48px-Zoomoriginal.png");
+  QAction* layers = makeAction("actionLayers", "48px-maps-layers.png");
+  QAction* segregation = makeAction("actionSegregation", "48px-maps-segregation.png");
+  QAction* remove = makeAction("actionRemove", "48px-Delete.png");
+  QAction* up = makeAction("actionUpLayer", "48px-Sts-Up.png");
+  QAction* down = makeAction("actionDownLayer", "48px-Sts-Down.png");
+  QAction* config = makeAction("actionVortabConfig", "48px-Maps-VorConfig.png");
+  QAction* analysis = makeAction("actionVortabAnalysis", "48px-Maps-VorAnalysis.png");
   fullElements->setEnabled(false);
   noGridLine->setEnabled(false);
   saveCurrent->setEnabled(false);
@@ -158,21 +212,21 @@ void ShapeFileViewer::buildForm() {
   auto* bar = new QMenuBar(this);
   bar->setObjectName(QStringLiteral("menuBar"));
   bar->setGeometry(0, 0, 944, 26);
-  QMenu* file = bar->addMenu(tr("File"));
+  QMenu* file = bar->addMenu(QString());
   file->setObjectName(QStringLiteral("menuFile"));
   file->addActions({openDataset, closeAll});
-  QMenu* layer = bar->addMenu(tr("Layer"));
+  QMenu* layer = bar->addMenu(QString());
   layer->setObjectName(QStringLiteral("menuLayer"));
   layer->addActions({removeLayer, layerUp, layerDown});
-  QMenu* map = bar->addMenu(tr("Map"));
+  QMenu* map = bar->addMenu(QString());
   map->setObjectName(QStringLiteral("menuMap"));
-  QMenu* create = map->addMenu(tr("Create Map"));
+  QMenu* create = map->addMenu(QString());
   create->setObjectName(QStringLiteral("menuCreate_Map"));
   create->addActions({fullElements, noGridLine});
   setMenuBar(bar);
   statusBar()->setObjectName(QStringLiteral("statusBar"));
 
-  toolBar_ = new QToolBar(tr("toolBar"), this);
+  toolBar_ = new QToolBar(this);
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   addToolBar(Qt::TopToolBarArea, toolBar_);
   const QList<QList<QAction*>> groups = {{saveCurrent, saveMap},
@@ -236,6 +290,7 @@ void ShapeFileViewer::showCoordinate(const QString& text) { coordinateLabel_->se
 void ShapeFileViewer::showZoom(const QString& text) { zoomLabel_->setText("  Zoom: " + text + " %"); }
 
 void ShapeFileViewer::updateCoordinate(const QString& coordinate) {
+  coordinate_ = coordinate;
   showCoordinate("  " + tr("Coordinate: ") + coordinate);
   showZoom(zoomPercent());
 }

@@ -118,10 +118,13 @@ class ShapeFileViewer : public MapViewerFrame,
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildForm();
-  QAction* makeAction(const char* name, const QString& text, const QString& toolTip, const QString& icon);
+  QAction* makeAction(const char* name, const QString& icon);
+  // The actions' and menus' texts and the title, in the language in use.
+  void retranslate();
   // The layer of the first selected row of the Layers dock; the end position when there is none.
   cl::LayerIterator selectedLayer();
   bool hasSelectedLayer(cl::LayerIterator* layer);
@@ -154,6 +157,8 @@ class ShapeFileViewer : public MapViewerFrame,
   QPointer<VortabMapAnalysis> mapAnalysis_;
   QString selectedLayerName_;
   QString pendingComposition_;
+  // The last map coordinate under the mouse, as the status bar shows it.
+  QString coordinate_;
   QString compositionPath_;
   // Each layer's analysis, kept while that very layer lives.
   std::map<const void*, std::pair<std::weak_ptr<cl::Graphics::Shape>, std::shared_ptr<VortabMapAnalysisModel>>>

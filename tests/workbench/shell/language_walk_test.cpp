@@ -4,7 +4,11 @@
 // boxes and choosers. No text may be the one the same road shows in English, unless the glossary
 // keeps its words as they are in that language. And the windows that stay open while the language
 // changes read as if opened in the new one.
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
 
@@ -32,9 +36,11 @@
 #include "project_windows.h"
 #include "ribbon/tab_toolbar.h"
 #include "selection_window.h"
+#include "shape_file_viewer.h"
 #include "shell_fixture.h"
 #include "sidebar.h"
 #include "tfrm_project.h"
+#include "vor_tree_view.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
@@ -120,6 +126,14 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     return window;
   }
   if (kind == "map layers") return std::make_unique<Sidebar>(nullptr, nullptr);
+  if (kind == "map viewer") {
+    // Shown by itself; its status bar counts the layers' records once the map is painted.
+    auto viewer = std::make_unique<ShapeFileViewer>(QString());
+    if (!QTest::qWaitForWindowExposed(viewer.get())) qFatal("the map viewer is not shown");
+    viewer->repaint();
+    QCoreApplication::processEvents();
+    return viewer;
+  }
   if (kind == "information panel") {
     auto panel = std::make_unique<InfoProperties>("VorX");
     panel->show();
@@ -133,6 +147,27 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
   if (assistants.contains(kind)) {
     std::unique_ptr<QWidget> window(workbenchWindows().assistant(assistants[kind], QString(), nullptr));
     window->show();
+    return window;
+  }
+  // "define assistant: COUNT" shows the page of a function, chosen in its "As" box;
+  // "define assistant: rangeAction" the panel its tool bar button opens. The same for TABLE.
+  const QString assistant = kind.section(": ", 0, 0);
+  if (kind.contains(": ") && assistants.contains(assistant)) {
+    const QString page = kind.section(": ", 1);
+    std::unique_ptr<QWidget> window(workbenchWindows().assistant(assistants[assistant], QString(), nullptr));
+    window->show();
+    auto* central =
+        window->findChild<QWidget*>(assistant == "define assistant" ? "DefineCentralWidget" : "TableCentralWidget");
+    if (central == nullptr) qFatal("the assistant has no central form");
+    auto* tabs = central->findChild<QTabWidget*>("tabWidget", Qt::FindDirectChildrenOnly);
+    if (page.endsWith("Action")) {
+      window->findChild<QAction*>(page)->trigger();
+    } else {
+      auto* functions = central->findChild<QComboBox*>("cbFunction");
+      functions->setCurrentIndex(functions->findText(page));
+      tabs->setCurrentIndex(1);
+    }
+    QCoreApplication::processEvents();
     return window;
   }
   return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
@@ -167,11 +202,23 @@ class LanguageWalkTest : public QObject {
   // A window open when the language changes reads as one opened in the new language.
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind :
-         {"chart options", "editor counters", "results", "execute assistant", "define assistant", "table assistant",
-          "rundef assistant", "information panel", "map layers"})
+    for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "define assistant",
+                             "table assistant", "rundef assistant", "information panel", "map layers", "map viewer"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
+    // The DEFINE assistant's function pages and its panels.
+    for (const char* page :
+         {"COUNT", "NUMBER", "SUM", "MINIMUM", "MAXIMUM", "AVERAGE", "MEDIAN", "RECODE", "SWITCH", "SAMPLE", "RATIO",
+          "FRACTION", "INDICATOR", "rangeAction", "savePanelAction", "advancedAction", "documentationAction"}) {
+      const QString kind = QString("define assistant: ") + page;
+      QTest::newRow(qPrintable(kind)) << kind;
+    }
+    // The TABLE assistant's method pages (the common functions' page has its own row) and its panels.
+    for (const char* page :
+         {"AREALIST", "VIEW", "TABOP", "TABLIST", "presentationAction", "stylesAction", "saveAction"}) {
+      const QString kind = QString("table assistant: ") + page;
+      QTest::newRow(qPrintable(kind)) << kind;
+    }
   }
 
   void openWindowsFollowALanguageChange() {
@@ -192,6 +239,61 @@ class LanguageWalkTest : public QObject {
     switchTo(manager, "Process_en");
     QCOMPARE(textsIn(open.get()), english);
     TfrmProject::setDictionary(nullptr);
+  }
+
+  // The RUNDEF form's style fields, while empty, tell in the new language what they take; a field
+  // holding a file keeps its path as its tool tip.
+  void theStyleFieldsHintsFollowALanguageChange() {
+    TfrmProject::setDictionary(vor::readDictionary((guiFixtureFolder() + "/census.vxdb").toStdString(), nullptr, true));
+    LanguageManager manager(false);
+    switchTo(manager, "Process_en");
+    const auto open = [] {
+      std::unique_ptr<QWidget> window(workbenchWindows().assistant(AssistantKind::Rundef, QString(), nullptr));
+      window->show();
+      return window;
+    };
+    const std::unique_ptr<QWidget> window = open();
+    auto* table = window->findChild<QLineEdit*>("leTableFileName");
+    auto* graph = window->findChild<QLineEdit*>("leGraphFileName");
+    QVERIFY(table != nullptr && graph != nullptr);
+    const QString english = table->toolTip();
+    QVERIFY(!english.isEmpty());
+    const QString style = guiFixtureFolder() + "/census.vxdb";
+    QTest::keyClicks(graph, style);
+    QCOMPARE(graph->toolTip(), style);
+    for (const QString language : {"Process_es", "Process_fr"}) {
+      switchTo(manager, language);
+      const QString changed = table->toolTip();
+      QCOMPARE(changed, open()->findChild<QLineEdit*>("leTableFileName")->toolTip());
+      QVERIFY2(changed != english, qPrintable(language));
+      QCOMPARE(graph->toolTip(), style);
+    }
+    switchTo(manager, "Process_en");
+    QCOMPARE(table->toolTip(), english);
+    TfrmProject::setDictionary(nullptr);
+  }
+
+  // The dictionary's "Variables" dock, opened by choosing an entity, takes the new language's title
+  // (the same word in Spanish and French, another in Portuguese), and the main window still closes
+  // cleanly after the document that made the dock is gone.
+  void theVariablesDockFollowsALanguageChange() {
+    LanguageManager manager(false);
+    switchTo(manager, "Process_en");
+    MainWindow window;
+    window.setLanguageManager(&manager);
+    closeEverything(window);
+    QVERIFY(window.openFile(guiFixtureFolder() + "/census.vxdb"));
+    auto* tree = window.findChild<VorTreeView*>();
+    QVERIFY(tree != nullptr);
+    emit tree->selectedEntity(TfrmProject::rootEntity());
+    auto* dock = window.findChild<QDockWidget*>("Variables");
+    QVERIFY(dock != nullptr);
+    QCOMPARE(dock->windowTitle(), QString("Variables"));
+    switchTo(manager, "Process_pt");
+    QCOMPARE(dock->windowTitle(), QString::fromUtf8("Vari\u00e1veis"));
+    switchTo(manager, "Process_en");
+    QCOMPARE(dock->windowTitle(), QString("Variables"));
+    closeEverything(window);
   }
 
   void noEnglishTextIsLeft_data() {

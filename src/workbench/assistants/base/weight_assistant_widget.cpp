@@ -1,6 +1,7 @@
 #include "weight_assistant_widget.h"
 
 #include <QDropEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,9 +26,8 @@ WeightAssistantWidget::WeightAssistantWidget(QWidget* parent) : QWidget(parent) 
   resize(400, 142);
   auto* layout = new QVBoxLayout(this);
   auto* firstRow = new QHBoxLayout();
-  btnShow_ = new QPushButton(QIcon(":/icons/res/icons/48px-Weight.png"), tr("Weight"), this);
+  btnShow_ = new QPushButton(QIcon(":/icons/res/icons/48px-Weight.png"), QString(), this);
   btnShow_->setObjectName("btnShow");
-  btnShow_->setToolTip(tr("Set weight"));
   firstRow->addWidget(btnShow_);
   firstRow->addStretch();
   layout->addLayout(firstRow);
@@ -35,26 +35,24 @@ WeightAssistantWidget::WeightAssistantWidget(QWidget* parent) : QWidget(parent) 
   gbWeight_->setObjectName("gbWeight");
   auto* boxLayout = new QVBoxLayout(gbWeight_);
   auto* labelRow = new QHBoxLayout();
-  auto* label = new QLabel(tr("Weight"), gbWeight_);
-  label->setObjectName("label");
+  weightLabel_ = new QLabel(gbWeight_);
+  weightLabel_->setObjectName("label");
   btnBuild_ = new QPushButton(QIcon(":/icons/res/icons/48px-Sts-FilterExpression.png"), QString(), gbWeight_);
   btnBuild_->setObjectName("btnBuild");
-  btnBuild_->setToolTip(tr("Build a weight expression"));
   btnBuild_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   btnClear_ = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), gbWeight_);
   btnClear_->setObjectName("btnClear");
-  btnClear_->setToolTip(tr("Clear the weight expression"));
   btnClear_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  labelRow->addWidget(label);
+  labelRow->addWidget(weightLabel_);
   labelRow->addStretch();
   labelRow->addWidget(btnBuild_);
   labelRow->addWidget(btnClear_);
   boxLayout->addLayout(labelRow);
   leWeight_ = new QLineEdit(gbWeight_);
   leWeight_->setObjectName("leWeight");
-  leWeight_->setToolTip(tr("Write the weight expression or use the button to build one"));
   boxLayout->addWidget(leWeight_);
   layout->addWidget(gbWeight_);
+  retranslate();
 
   QSizePolicy keep = gbWeight_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
@@ -163,4 +161,18 @@ void WeightAssistantWidget::on_leWeight_returnPressed() {
     return;
   }
   if (!lowerEntities_.isEmpty()) checkWeight(leWeight_->text());
+}
+
+void WeightAssistantWidget::retranslate() {
+  btnShow_->setText(tr("Weight"));
+  btnShow_->setToolTip(tr("Set weight"));
+  weightLabel_->setText(tr("Weight"));
+  btnBuild_->setToolTip(tr("Build a weight expression"));
+  btnClear_->setToolTip(tr("Clear the weight expression"));
+  leWeight_->setToolTip(tr("Write the weight expression or use the button to build one"));
+}
+
+void WeightAssistantWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

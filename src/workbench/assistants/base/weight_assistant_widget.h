@@ -10,6 +10,7 @@
 class DefineCentralWidget;
 class QDropEvent;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TVorEntity;
@@ -45,6 +46,9 @@ class WeightAssistantWidget : public QWidget {
   void on_btnShow();
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
@@ -57,6 +61,7 @@ class WeightAssistantWidget : public QWidget {
   // True when the drop is refused.
   bool checkDrop(QDropEvent* event);
 
+  QLabel* weightLabel_ = nullptr;
   QPushButton* btnShow_ = nullptr;
   QGroupBox* gbWeight_ = nullptr;
   QPushButton* btnBuild_ = nullptr;

@@ -41,23 +41,18 @@ AdvancedTab::AdvancedTab(QWidget* parent) : QWidget(parent), centralForm_(qobjec
   setObjectName("advancedTab");
   resize(400, 283);
   auto* layout = new QVBoxLayout(this);
-  leLikeVariable_ = addRow(this, layout, "lbLikeVariable", tr("Like variable"), "leLikeVariable",
-                           tr("Copy all the attributes from the liked variable"));
-  leDefault_ = addRow(this, layout, "lbDefault", tr("Default value"), "leDefault",
-                      tr("Value to be assumed if definition were not finalized for the case"));
-  leMissing_ = addRow(this, layout, "lbMissing", tr("Assign Missing"), "leMissing",
-                      tr("Value to be assumed if defined value is missing"));
-  leNotApp_ = addRow(this, layout, "lbNotApp", tr("Assign Not Applicable"), "leNotApp",
-                     tr("Value assumed if defined value is not applicable"));
-  cbSensitive_ = new QCheckBox(tr("Sensitive"), this);
+  leLikeVariable_ = addRow(this, layout, "lbLikeVariable", QString(), "leLikeVariable", QString());
+  leDefault_ = addRow(this, layout, "lbDefault", QString(), "leDefault", QString());
+  leMissing_ = addRow(this, layout, "lbMissing", QString(), "leMissing", QString());
+  leNotApp_ = addRow(this, layout, "lbNotApp", QString(), "leNotApp", QString());
+  cbSensitive_ = new QCheckBox(this);
   cbSensitive_->setObjectName("cbSensitive");
-  cbSensitive_->setToolTip(tr("Sensitives variables are shown in the results only when they have more than a "
-                              "predefined number of cases"));
   cbSensitive_->setStyleSheet("padding-top:10");
   layout->addWidget(cbSensitive_);
-  leSensitiveLimit_ = addRow(this, layout, "lbSensitiveLimit", tr("Sensitive limit"), "leSensitiveLimit", QString(),
-                             &lbSensitiveLimit_);
+  leSensitiveLimit_ =
+      addRow(this, layout, "lbSensitiveLimit", QString(), "leSensitiveLimit", QString(), &lbSensitiveLimit_);
   layout->addStretch();
+  retranslate();
 
   auto* numbers = new QRegExpValidator(QRegExp("^[0-9]\\d*(\\.\\d+)?$"), this);
   for (QLineEdit* edit : {leDefault_, leMissing_, leNotApp_, leSensitiveLimit_}) edit->setValidator(numbers);
@@ -118,3 +113,32 @@ QString defaultClause(const QString& text) { return clauseFrom(text, "DEFAULT");
 QString likeClause(const QString& text) { return clauseFrom(text, "LIKE"); }
 QString missingClause(const QString& text) { return clauseFrom(text, "MISSING"); }
 QString notappClause(const QString& text) { return clauseFrom(text, "NOTAPP"); }
+
+void AdvancedTab::retranslate() {
+  const struct {
+    const char* label;
+    QString text;
+    QLineEdit* edit;
+    QString toolTip;
+  } rows[] = {
+      {"lbLikeVariable", tr("Like variable"), leLikeVariable_, tr("Copy all the attributes from the liked variable")},
+      {"lbDefault", tr("Default value"), leDefault_,
+       tr("Value to be assumed if definition were not finalized for the case")},
+      {"lbMissing", tr("Assign Missing"), leMissing_, tr("Value to be assumed if defined value is missing")},
+      {"lbNotApp", tr("Assign Not Applicable"), leNotApp_, tr("Value assumed if defined value is not applicable")},
+      {"lbSensitiveLimit", tr("Sensitive limit"), leSensitiveLimit_, QString()},
+  };
+  for (const auto& row : rows) {
+    findChild<QLabel*>(row.label)->setText(row.text);
+    row.edit->setToolTip(row.toolTip);
+  }
+  cbSensitive_->setText(tr("Sensitive"));
+  cbSensitive_->setToolTip(
+      tr("Sensitives variables are shown in the results only when they have more than a "
+         "predefined number of cases"));
+}
+
+void AdvancedTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}

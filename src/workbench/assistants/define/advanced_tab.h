@@ -33,6 +33,9 @@ class AdvancedTab : public QWidget {
   QLineEdit* notAppEdit() const { return leNotApp_; }
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

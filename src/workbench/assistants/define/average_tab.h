@@ -12,4 +12,7 @@ class AverageTab : public SumTab {
   AverageTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central);
 
   void loadCommand() override;
+
+ protected:
+  void retranslate() override;
 };

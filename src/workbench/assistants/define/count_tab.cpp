@@ -28,11 +28,10 @@ CountTab::CountTab(TVpEntity* root, const QString& defineText, QWidget* parent)
   auto* box = new QGroupBox(container);
   box->setObjectName("groupBox");
   auto* boxLayout = new QHBoxLayout(box);
-  idLabel_ = new QLabel(tr("Entity to be Counted"), box);
+  idLabel_ = new QLabel(box);
   idLabel_->setObjectName("idLabel");
   cbEntityToBeCounted_ = new QComboBox(box);
   cbEntityToBeCounted_->setObjectName("cbEntityToBeCounted");
-  cbEntityToBeCounted_->setToolTip(tr("Choose the entity to be Counted"));
   boxLayout->addWidget(idLabel_);
   boxLayout->addWidget(cbEntityToBeCounted_, 1);
   containerLayout->addWidget(box);
@@ -41,6 +40,7 @@ CountTab::CountTab(TVpEntity* root, const QString& defineText, QWidget* parent)
   containerLayout->addWidget(weightWidget_);
   containerLayout->addStretch();
   layout->addWidget(container);
+  CountTab::retranslate();
 
   weightWidget_->setDefineWidget(defineWidget_);
   cbEntityToBeCounted_->installEventFilter(this);
@@ -137,4 +137,14 @@ void CountTab::showEntityHelp() {
 bool CountTab::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cbEntityToBeCounted_ && event->type() == QEvent::Enter) showEntityHelp();
   return QWidget::eventFilter(watched, event);
+}
+
+void CountTab::retranslate() {
+  idLabel_->setText(tr("Entity to be Counted"));
+  cbEntityToBeCounted_->setToolTip(tr("Choose the entity to be Counted"));
+}
+
+void CountTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -43,6 +43,9 @@ class CountTab : public QWidget {
   virtual void on_selectedTargetEntity(int index);
 
  protected:
+  // The texts in the language in use.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The entities the combo offers for the central form's entity: its strict descendants. None
   // when no entity is chosen or it is not in the tree.

@@ -139,25 +139,27 @@ void DefineAssistantWindow::addActions() {
   toolBar()->addSeparator();
   struct Panel {
     QAction** action;
+    const char* name;
     QString icon;
     void (DefineAssistantWindow::*toggled)(bool);
     void (DefineAssistantWindow::*hovered)();
   };
   const Panel panels[] = {
-      {&rangeAction_, "48px-Ranges.png", &DefineAssistantWindow::on_ranges,
+      {&rangeAction_, "rangeAction", "48px-Ranges.png", &DefineAssistantWindow::on_ranges,
        &DefineAssistantWindow::on_hovRanges},
-      {&savePanelAction_, "48px-Save-Panel.png",
-       &DefineAssistantWindow::on_savePanel, &DefineAssistantWindow::on_hovSavePanel},
-      {&filterAction_, "48px-Sts-Filter.png", &DefineAssistantWindow::on_filter,
+      {&savePanelAction_, "savePanelAction", "48px-Save-Panel.png", &DefineAssistantWindow::on_savePanel,
+       &DefineAssistantWindow::on_hovSavePanel},
+      {&filterAction_, "filterAction", "48px-Sts-Filter.png", &DefineAssistantWindow::on_filter,
        &DefineAssistantWindow::on_hovFilter},
-      {&advancedAction_, "48px-Advanced.png",
-       &DefineAssistantWindow::on_advanced, &DefineAssistantWindow::on_hovAdvanced},
-      {&documentationAction_, "48px-Documentation.png",
-       &DefineAssistantWindow::on_documentation, &DefineAssistantWindow::on_hovDocumentation},
+      {&advancedAction_, "advancedAction", "48px-Advanced.png", &DefineAssistantWindow::on_advanced,
+       &DefineAssistantWindow::on_hovAdvanced},
+      {&documentationAction_, "documentationAction", "48px-Documentation.png", &DefineAssistantWindow::on_documentation,
+       &DefineAssistantWindow::on_hovDocumentation},
   };
   for (const Panel& panel : panels) {
     QAction* action = UtilForms::defineQAction(QString(), QString(), ":/icons/res/icons/" + panel.icon, true);
     action->setParent(this);
+    action->setObjectName(panel.name);
     toolBar()->addAction(action);
     connect(action, &QAction::triggered, this, panel.toggled);
     connect(action, &QAction::hovered, this, panel.hovered);

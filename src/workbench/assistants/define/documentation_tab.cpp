@@ -46,11 +46,10 @@ DocumentationTab::DocumentationTab(const QString&, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   auto* labelRow = new QHBoxLayout();
   labelRow->setSpacing(17);
-  auto* lbLabel = new QLabel(tr("Label"), this);
+  auto* lbLabel = new QLabel(this);
   lbLabel->setObjectName("lbLabel");
   leLabel_ = new QLineEdit(this);
   leLabel_->setObjectName("leLabel");
-  leLabel_->setToolTip(tr("Variable description (free style)"));
   labelRow->addWidget(lbLabel);
   labelRow->addWidget(leLabel_);
   layout->addLayout(labelRow, 1);
@@ -58,7 +57,6 @@ DocumentationTab::DocumentationTab(const QString&, QWidget* parent)
   auto* tableRow = new QHBoxLayout();
   twTable_ = new QTableWidget(0, 2, this);
   twTable_->setObjectName("twTable");
-  twTable_->setHorizontalHeaderLabels({tr("Code"), tr("Label")});
   twTable_->verticalHeader()->hide();
   twTable_->verticalHeader()->setDefaultSectionSize(20);
   twTable_->verticalHeader()->setMinimumSectionSize(20);
@@ -73,10 +71,8 @@ DocumentationTab::DocumentationTab(const QString&, QWidget* parent)
   auto* buttons = new QVBoxLayout();
   btnRemove_ = new QPushButton(QIcon(":/icons/res/icons/48px-Expression-eraser.png"), QString(), this);
   btnRemove_->setObjectName("btnRemove");
-  btnRemove_->setToolTip(tr("Delete the selected element from the list"));
   btnClear_ = new QPushButton(QIcon(":/icons/res/icons/48px-Delete.png"), QString(), this);
   btnClear_->setObjectName("btnClear");
-  btnClear_->setToolTip(tr("Clear all elements in the list"));
   buttons->addWidget(btnRemove_);
   buttons->addWidget(btnClear_);
   buttons->addStretch();
@@ -86,7 +82,7 @@ DocumentationTab::DocumentationTab(const QString&, QWidget* parent)
 
   auto* documentationRow = new QVBoxLayout();
   documentationRow->setSpacing(1);
-  auto* label = new QLabel(tr("Documentation"), this);
+  auto* label = new QLabel(this);
   label->setObjectName("label");
   teDocumentation_ = new QTextEdit(this);
   teDocumentation_->setObjectName("teDocumentation");
@@ -95,6 +91,7 @@ DocumentationTab::DocumentationTab(const QString&, QWidget* parent)
   documentationRow->addWidget(teDocumentation_);
   layout->addLayout(documentationRow, 2);
 
+  retranslate();
   addRow(QString(), QString());
   twTable_->setCurrentCell(0, 0);
   leLabel_->installEventFilter(this);
@@ -258,4 +255,18 @@ QStringList parseValueLabels(const QString& text) {
   QStringList entries;
   for (int i = 0; i + 1 < tokens.size(); i += 2) entries.append(tokens.at(i) + " " + tokens.at(i + 1));
   return entries;
+}
+
+void DocumentationTab::retranslate() {
+  findChild<QLabel*>("lbLabel")->setText(tr("Label"));
+  leLabel_->setToolTip(tr("Variable description (free style)"));
+  twTable_->setHorizontalHeaderLabels({tr("Code"), tr("Label")});
+  btnRemove_->setToolTip(tr("Delete the selected element from the list"));
+  btnClear_->setToolTip(tr("Clear all elements in the list"));
+  findChild<QLabel*>("label")->setText(tr("Documentation"));
+}
+
+void DocumentationTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

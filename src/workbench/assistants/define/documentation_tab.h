@@ -36,6 +36,9 @@ class DocumentationTab : public QWidget {
   QTextEdit* documentationEdit() const { return teDocumentation_; }
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:

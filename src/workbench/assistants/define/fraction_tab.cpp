@@ -1,5 +1,6 @@
 #include "fraction_tab.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,8 +23,9 @@ FractionTab::FractionTab(TVorEntity* root, const QString& defineText, DefineCent
   numeratorPage->setObjectName("numeratorTab");
   auto* denominatorPage = new QWidget();
   denominatorPage->setObjectName("denominatorTab");
-  tabWidget_->addTab(numeratorPage, tr("Numerator"));
-  tabWidget_->addTab(denominatorPage, tr("Denominator"));
+  tabWidget_->addTab(numeratorPage, QString());
+  tabWidget_->addTab(denominatorPage, QString());
+  retranslate();
   tabWidget_->setCurrentIndex(0);
 
   numeratorTab_ = new NumeratorTab(root, defineText, centralForm);
@@ -52,4 +54,14 @@ void FractionTab::loadFromDefine(const QString& defineText) {
   const int denominator = definewords::findAnyWord(defineText, {"DENOM", "DENOMINATOR"});
   numeratorTab_->loadFromDefine(denominator < 0 ? defineText : defineText.left(denominator), "NUM", false);
   if (denominator >= 0) denominatorTab_->loadFromDefine(defineText.mid(denominator), "DENOM", decimals);
+}
+
+void FractionTab::retranslate() {
+  tabWidget_->setTabText(0, tr("Numerator"));
+  tabWidget_->setTabText(1, tr("Denominator"));
+}
+
+void FractionTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -32,6 +32,11 @@ class FractionTab : public QWidget {
   NumeratorTab* numeratorTab() const { return numeratorTab_; }
   DenominatorTab* denominatorTab() const { return denominatorTab_; }
 
+ protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
+
  private:
   QTabWidget* tabWidget_ = nullptr;
   NumeratorTab* numeratorTab_ = nullptr;

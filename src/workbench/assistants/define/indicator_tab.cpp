@@ -39,38 +39,36 @@ IndicatorTab::IndicatorTab(TVorEntity* root, const QString& defineText, DefineCe
   setWindowTitle(tr("Form"));
   setEnabled(false);
   auto* layout = new QVBoxLayout(this);
-  const auto group = [this, layout](const QString& part, const QString& label, const QString& toolTip,
-                                    QPushButton** build, QPushButton** clear, QLineEdit** edit) {
+  const auto group = [this, layout](const QString& part, QLabel** title, QPushButton** build, QPushButton** clear,
+                                    QLineEdit** edit) {
     auto* box = new QGroupBox(this);
     box->setObjectName("gb" + part);
     auto* boxLayout = new QVBoxLayout(box);
     auto* row = new QHBoxLayout();
-    auto* title = new QLabel(label, box);
-    title->setObjectName("lb" + part);
-    *build = makeButton(box, "btnBuild" + part, tr("Build a filter expression"), "48px-Sts-FilterExpression.png");
-    *clear = makeButton(box, "btnClear" + part, tr("Delete the filter condition"), "48px-Close.png");
-    row->addWidget(title);
+    *title = new QLabel(box);
+    (*title)->setObjectName("lb" + part);
+    *build = makeButton(box, "btnBuild" + part, QString(), "48px-Sts-FilterExpression.png");
+    *clear = makeButton(box, "btnClear" + part, QString(), "48px-Close.png");
+    row->addWidget(*title);
     row->addStretch();
     row->addWidget(*build);
     row->addWidget(*clear);
     boxLayout->addLayout(row);
     *edit = new QLineEdit(box);
     (*edit)->setObjectName("le" + part);
-    (*edit)->setToolTip(toolTip);
     boxLayout->addWidget(*edit);
     boxLayout->addStretch();
     layout->addWidget(box);
   };
-  group("Numerator", tr("Numerator"), tr("Filter to select cases for the numerator"), &btnBuildNumerator_,
-        &btnClearNumerator_, &leNumerator_);
+  group("Numerator", &lbNumerator_, &btnBuildNumerator_, &btnClearNumerator_, &leNumerator_);
   auto* line = new QFrame(this);
   line->setObjectName("line");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   line->setLineWidth(3);
   layout->addWidget(line);
-  group("Denominator", tr("Denominator"), tr("Filter to select cases for the denominator"), &btnBuildDenominator_,
-        &btnClearDenominator_, &leDenominator_);
+  group("Denominator", &lbDenominator_, &btnBuildDenominator_, &btnClearDenominator_, &leDenominator_);
+  retranslate();
 
   for (QObject* watched : {static_cast<QObject*>(btnBuildNumerator_), static_cast<QObject*>(btnBuildDenominator_),
                            static_cast<QObject*>(leNumerator_), static_cast<QObject*>(leDenominator_)})
@@ -186,4 +184,20 @@ bool IndicatorTab::eventFilter(QObject* watched, QEvent* event) {
     if (checkDrop(static_cast<QDropEvent*>(event), static_cast<QLineEdit*>(watched))) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void IndicatorTab::retranslate() {
+  lbNumerator_->setText(tr("Numerator"));
+  leNumerator_->setToolTip(tr("Filter to select cases for the numerator"));
+  lbDenominator_->setText(tr("Denominator"));
+  leDenominator_->setToolTip(tr("Filter to select cases for the denominator"));
+  for (QPushButton* build : {btnBuildNumerator_, btnBuildDenominator_})
+    build->setToolTip(tr("Build a filter expression"));
+  for (QPushButton* clear : {btnClearNumerator_, btnClearDenominator_})
+    clear->setToolTip(tr("Delete the filter condition"));
+}
+
+void IndicatorTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

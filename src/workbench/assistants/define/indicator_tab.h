@@ -9,6 +9,7 @@
 
 class DefineCentralWidget;
 class QDropEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TVorEntity;
@@ -40,6 +41,9 @@ class IndicatorTab : public QWidget {
   void on_selectedTargetEntity(int index);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -50,6 +54,8 @@ class IndicatorTab : public QWidget {
   DefineCentralWidget* centralForm_ = nullptr;
   QStringList entityNames_;
   TVorEntity* rootEntity_ = nullptr;
+  QLabel* lbNumerator_ = nullptr;
+  QLabel* lbDenominator_ = nullptr;
   QPushButton* btnBuildNumerator_ = nullptr;
   QPushButton* btnClearNumerator_ = nullptr;
   QLineEdit* leNumerator_ = nullptr;

@@ -4,7 +4,7 @@
 
 MaximumTab::MaximumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central)
     : SumTab(root, commandText, central) {
-  setCaption(tr("Expression to Calculate the Maximum"));
+  MaximumTab::retranslate();
   setWeightHidden(true);
 }
 
@@ -13,4 +13,9 @@ void MaximumTab::loadCommand() {
   if (commandText_.isEmpty()) return;
   loadFromCommand(commandText_, {"MAXIMUM", "MAX"});
   setTypeFromVariable();
+}
+
+void MaximumTab::retranslate() {
+  SumTab::retranslate();
+  setCaption(tr("Expression to Calculate the Maximum"));
 }

@@ -12,4 +12,7 @@ class MaximumTab : public SumTab {
   MaximumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central);
 
   void loadCommand() override;
+
+ protected:
+  void retranslate() override;
 };

@@ -4,11 +4,16 @@
 
 MedianTab::MedianTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central)
     : SumTab(root, commandText, central) {
-  setCaption(tr("Expression to Calculate the Median"));
+  MedianTab::retranslate();
 }
 
 void MedianTab::loadCommand() {
   if (commandText_.isEmpty()) return;
   loadFromCommand(commandText_, {"MEDIAN"});
   setTypeFromVariable();
+}
+
+void MedianTab::retranslate() {
+  SumTab::retranslate();
+  setCaption(tr("Expression to Calculate the Median"));
 }

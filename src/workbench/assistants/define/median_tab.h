@@ -12,4 +12,7 @@ class MedianTab : public SumTab {
   MedianTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central);
 
   void loadCommand() override;
+
+ protected:
+  void retranslate() override;
 };

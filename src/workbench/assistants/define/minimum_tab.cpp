@@ -4,7 +4,7 @@
 
 MinimumTab::MinimumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central)
     : SumTab(root, commandText, central) {
-  setCaption(tr("Expression to Calculate the Minimum"));
+  MinimumTab::retranslate();
   setWeightHidden(true);
 }
 
@@ -13,4 +13,9 @@ void MinimumTab::loadCommand() {
   if (commandText_.isEmpty()) return;
   loadFromCommand(commandText_, {"MINIMUM", "MIN"});
   setTypeFromVariable();
+}
+
+void MinimumTab::retranslate() {
+  SumTab::retranslate();
+  setCaption(tr("Expression to Calculate the Minimum"));
 }

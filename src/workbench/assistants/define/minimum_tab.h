@@ -12,4 +12,7 @@ class MinimumTab : public SumTab {
   MinimumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget* central);
 
   void loadCommand() override;
+
+ protected:
+  void retranslate() override;
 };

@@ -5,7 +5,7 @@
 #include "tvp_entity.h"
 
 NumberTab::NumberTab(TVpEntity* root, const QString& defineText, QWidget* parent) : CountTab(root, defineText, parent) {
-  setEntityLabel(tr("Entity Starting Number"));
+  NumberTab::retranslate();
   if (defineWidget_ == nullptr || defineWidget_->currentEntity().isEmpty()) setEntityEnabled(false);
   hideWeight(true);
 }
@@ -38,4 +38,9 @@ void NumberTab::showEntityHelp() {
          "the result will be stored in the defined variable.This entity has to be at a higher level of the defined "
          "variable. For example, if you want to number persons in a county, PERSON is the entity of the defined "
          "variable and COUNTY is the base entity."));
+}
+
+void NumberTab::retranslate() {
+  CountTab::retranslate();
+  setEntityLabel(tr("Entity Starting Number"));
 }

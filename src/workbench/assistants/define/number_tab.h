@@ -17,6 +17,7 @@ class NumberTab : public CountTab {
   void on_selectedTargetEntity(int index) override;
 
  protected:
+  void retranslate() override;
   // The ancestors of the central form's entity, nearest first; none without that entity.
   QStringList candidateEntities() override;
   void showEntityHelp() override;

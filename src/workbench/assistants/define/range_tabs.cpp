@@ -33,7 +33,7 @@ QString fractionRangeHelp(const QString& part) {
 
 NumeratorTab::NumeratorTab(TVorEntity* root, const QString& defineText, DefineCentralWidget* centralForm)
     : RatioTab(root, defineText, centralForm) {
-  setVariableToolTip(tr("Variable to be recoded for the NUMERATOR part of the FRACTION"));
+  NumeratorTab::retranslate();
   setMargins(9, 9, 9, 5);
 }
 
@@ -47,7 +47,7 @@ void NumeratorTab::showRangeHelp() {
 
 DenominatorTab::DenominatorTab(TVorEntity* root, const QString& defineText, DefineCentralWidget* centralForm)
     : RatioTab(root, defineText, centralForm) {
-  setVariableToolTip(tr("Variable to be recoded for the DENOMINATOR part of the FRACTION"));
+  DenominatorTab::retranslate();
   setMargins(9, 9, 9, 5);
 }
 
@@ -88,3 +88,13 @@ void RangeTab::showRangeHelp() {
 }
 
 void fillRanges(RangeTab* tab, const QStringList& pieces) { tab->loadRanges(pieces); }
+
+void NumeratorTab::retranslate() {
+  RatioTab::retranslate();
+  setVariableToolTip(tr("Variable to be recoded for the NUMERATOR part of the FRACTION"));
+}
+
+void DenominatorTab::retranslate() {
+  RatioTab::retranslate();
+  setVariableToolTip(tr("Variable to be recoded for the DENOMINATOR part of the FRACTION"));
+}

@@ -12,6 +12,7 @@ class NumeratorTab : public RatioTab {
   NumeratorTab(TVorEntity* root, const QString& defineText, DefineCentralWidget* centralForm);
 
  protected:
+  void retranslate() override;
   void showVariableHelp() override;
   void showRangeHelp() override;
 };
@@ -23,6 +24,7 @@ class DenominatorTab : public RatioTab {
   DenominatorTab(TVorEntity* root, const QString& defineText, DefineCentralWidget* centralForm);
 
  protected:
+  void retranslate() override;
   void showVariableHelp() override;
   void showRangeHelp() override;
 };

@@ -73,30 +73,27 @@ RatioTab::RatioTab(TVorEntity* root, const QString& defineText, DefineCentralWid
   setEnabled(false);
   auto* layout = new QVBoxLayout(this);
   auto* variableRow = new QHBoxLayout();
-  lbRecode_ = new QLabel(tr("Origen"), this);
+  lbRecode_ = new QLabel(this);
   lbRecode_->setObjectName("lbRecode");
   leVariable_ = new QLineEdit(this);
   leVariable_->setObjectName("leVariable");
-  leVariable_->setToolTip(tr("Variable to be recoded for the RATIO"));
   variableRow->addWidget(lbRecode_);
   variableRow->addWidget(leVariable_);
   layout->addLayout(variableRow);
   auto* buttonRow = new QHBoxLayout();
   buttonRow->addStretch();
-  btnAdd_ = makeButton(this, "btnAdd", tr("Add a new range to the list"), "48px-Project-new.png");
-  btnRemove_ = makeButton(this, "btnRemove", tr("Remove the selected range from the list"),
-                          "48px-Expression-eraser.png");
-  btnClear_ = makeButton(this, "btnClear", tr("Clear all ranges in the list"), "48px-Close.png");
-  btnLowest_ = makeButton(this, "btnLowest", tr("Write the lowest limit in the range "), "48px-Lowest.png");
-  btnHighest_ = makeButton(this, "btnHighest", tr("Write the highest limit in the range"), "48px-Highest.png");
+  btnAdd_ = makeButton(this, "btnAdd", QString(), "48px-Project-new.png");
+  btnRemove_ = makeButton(this, "btnRemove", QString(), "48px-Expression-eraser.png");
+  btnClear_ = makeButton(this, "btnClear", QString(), "48px-Close.png");
+  btnLowest_ = makeButton(this, "btnLowest", QString(), "48px-Lowest.png");
+  btnHighest_ = makeButton(this, "btnHighest", QString(), "48px-Highest.png");
   for (QPushButton* button : {btnAdd_, btnRemove_, btnClear_, btnLowest_, btnHighest_}) buttonRow->addWidget(button);
   layout->addLayout(buttonRow);
   twTable_ = new QTableWidget(0, 2, this);
   twTable_->setObjectName("twTable");
-  twTable_->setHorizontalHeaderLabels({tr("Minimum"), tr("Maximum")});
   twTable_->horizontalHeader()->setDefaultSectionSize(130);
-  twTable_->setToolTip(tr("Minimum and Maximum range values"));
   layout->addWidget(twTable_);
+  RatioTab::retranslate();
 
   entityNames_ = DictionaryUtil().getNamesEngineEntities(root, {});
   for (QObject* watched : {static_cast<QObject*>(btnLowest_), static_cast<QObject*>(btnHighest_),
@@ -406,4 +403,21 @@ bool RatioTab::eventFilter(QObject* watched, QEvent* event) {
     dropPending_ = true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void RatioTab::retranslate() {
+  lbRecode_->setText(tr("Origen"));
+  leVariable_->setToolTip(tr("Variable to be recoded for the RATIO"));
+  btnAdd_->setToolTip(tr("Add a new range to the list"));
+  btnRemove_->setToolTip(tr("Remove the selected range from the list"));
+  btnClear_->setToolTip(tr("Clear all ranges in the list"));
+  btnLowest_->setToolTip(tr("Write the lowest limit in the range "));
+  btnHighest_->setToolTip(tr("Write the highest limit in the range"));
+  twTable_->setHorizontalHeaderLabels({tr("Minimum"), tr("Maximum")});
+  twTable_->setToolTip(tr("Minimum and Maximum range values"));
+}
+
+void RatioTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

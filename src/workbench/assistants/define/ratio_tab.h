@@ -56,6 +56,9 @@ class RatioTab : public QWidget {
   void on_selectedTargetEntity(int index);
 
  protected:
+  // The texts in the language in use.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   virtual bool acceptRangeRow(bool minimumEmpty, bool maximumEmpty, int value);
   virtual void showVariableHelp();

@@ -61,26 +61,22 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout();
-  auto* label = new QLabel(tr("Origen"), this);
-  label->setObjectName("lbRecode");
+  lbRecode_ = new QLabel(this);
+  lbRecode_->setObjectName("lbRecode");
   leRecodeVariable_ = new QLineEdit(this);
   leRecodeVariable_->setObjectName("leRecodeVariable");
-  leRecodeVariable_->setToolTip(tr("Variable to be recoded "));
-  top->addWidget(label);
+  top->addWidget(lbRecode_);
   top->addWidget(leRecodeVariable_, 1);
   layout->addLayout(top);
   auto* buttons = new QHBoxLayout();
-  btnRemove_ =
-      makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
-  btnClear_ = makeButton(this, "btnClear", tr("Clear all elements in the list"), "48px-Close.png");
-  btnLowest_ = makeButton(this, "btnLowest", tr("Insert LOWEST code in the list element"), "48px-Lowest.png");
-  btnHighest_ = makeButton(this, "btnHighest", tr("Insert HIGHEST code in the list element"), "48px-Highest.png");
-  btnElse_ = new QPushButton(tr("ELSE"), this);
+  btnRemove_ = makeButton(this, "btnRemove", QString(), "48px-Expression-eraser.png");
+  btnClear_ = makeButton(this, "btnClear", QString(), "48px-Close.png");
+  btnLowest_ = makeButton(this, "btnLowest", QString(), "48px-Lowest.png");
+  btnHighest_ = makeButton(this, "btnHighest", QString(), "48px-Highest.png");
+  btnElse_ = new QPushButton(this);
   btnElse_->setObjectName("btnElse");
-  btnElse_->setToolTip(tr("Set ELSE value"));
   leElse_ = new QLineEdit(this);
   leElse_->setObjectName("leElse");
-  leElse_->setToolTip(tr("Code for the ELSE clause"));
   leElse_->setEnabled(false);
   for (QWidget* widget : {static_cast<QWidget*>(btnRemove_), static_cast<QWidget*>(btnClear_),
                           static_cast<QWidget*>(btnLowest_), static_cast<QWidget*>(btnHighest_)})
@@ -91,10 +87,6 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   layout->addLayout(buttons);
   twTable_ = new QTableWidget(0, 3, this);
   twTable_->setObjectName("twTable");
-  twTable_->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Code")});
-  twTable_->setToolTip(
-      tr("Range values writting in the format min_val, max_val and to_val or a list of values to be "
-         "recoded to to_val"));
   twTable_->horizontalHeader()->setDefaultSectionSize(130);
   twTable_->verticalHeader()->hide();
   twTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -102,6 +94,7 @@ RecodeTab::RecodeTab(TVorEntity* root, const QString& commandText, DefineCentral
   twTable_->setSelectionMode(QAbstractItemView::SingleSelection);
   twTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(twTable_, 1);
+  retranslate();
   setEnabled(false);
 
   for (QWidget* watched :
@@ -375,4 +368,25 @@ bool RecodeTab::eventFilter(QObject* watched, QEvent* event) {
              "of the words TRUE or FALSE if the recoded variable is BOOL. "));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void RecodeTab::retranslate() {
+  lbRecode_->setText(tr("Origen"));
+  leRecodeVariable_->setToolTip(tr("Variable to be recoded "));
+  btnRemove_->setToolTip(tr("Remove the selected element from the list"));
+  btnClear_->setToolTip(tr("Clear all elements in the list"));
+  btnLowest_->setToolTip(tr("Insert LOWEST code in the list element"));
+  btnHighest_->setToolTip(tr("Insert HIGHEST code in the list element"));
+  btnElse_->setText(tr("ELSE"));
+  btnElse_->setToolTip(tr("Set ELSE value"));
+  leElse_->setToolTip(tr("Code for the ELSE clause"));
+  twTable_->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Code")});
+  twTable_->setToolTip(
+      tr("Range values writting in the format min_val, max_val and to_val or a list of values to be "
+         "recoded to to_val"));
+}
+
+void RecodeTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

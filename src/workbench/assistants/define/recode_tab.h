@@ -11,6 +11,7 @@
 
 class DefineCentralWidget;
 class QDropEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -50,6 +51,9 @@ class RecodeTab : public QWidget {
   void on_selectedTargetEntity(int index);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -70,6 +74,7 @@ class RecodeTab : public QWidget {
   QString entityPart_;
   QString variablePart_;
   bool dropPending_ = false;
+  QLabel* lbRecode_ = nullptr;
   QLineEdit* leRecodeVariable_ = nullptr;
   QPushButton* btnRemove_ = nullptr;
   QPushButton* btnClear_ = nullptr;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kRandom = 0;
+constexpr int kSystematic = 1;
 constexpr int kBoolType = 3;
 
 QString defaultNumber(int method) { return method == kRandom ? QStringLiteral("100") : QStringLiteral("10"); }
@@ -43,21 +44,20 @@ SampleTab::SampleTab(const QString& commandText, DefineCentralWidget* central) :
   row->setSpacing(45);
   cbType_ = new QComboBox(box);
   cbType_->setObjectName("cbType");
-  cbType_->addItems({tr("Random"), tr("Systematic")});
-  cbType_->setToolTip(tr("Sampling type (Random o Systematic)"));
+  cbType_->addItems({QString(), QString()});
   auto* inner = new QHBoxLayout();
   inner->setSpacing(12);
-  auto* label = new QLabel(tr("Sample Number"), box);
-  label->setObjectName("idLabel");
+  sampleLabel_ = new QLabel(box);
+  sampleLabel_->setObjectName("idLabel");
   leSample_ = new QLineEdit(box);
   leSample_->setObjectName("leSample");
-  leSample_->setToolTip(tr("One of every X cases or random number between 1 to X"));
-  inner->addWidget(label, 2);
+  inner->addWidget(sampleLabel_, 2);
   inner->addWidget(leSample_, 2);
   row->addWidget(cbType_, 2);
   row->addLayout(inner, 1);
   boxLayout->addLayout(row);
   layout->addWidget(box);
+  retranslate();
   layout->addStretch();
 
   leSample_->installEventFilter(this);
@@ -134,4 +134,17 @@ bool SampleTab::eventFilter(QObject* watched, QEvent* event) {
              "SYSTEMATIC variable should be of type BOOL."));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SampleTab::retranslate() {
+  cbType_->setItemText(kRandom, tr("Random"));
+  cbType_->setItemText(kSystematic, tr("Systematic"));
+  cbType_->setToolTip(tr("Sampling type (Random o Systematic)"));
+  sampleLabel_->setText(tr("Sample Number"));
+  leSample_->setToolTip(tr("One of every X cases or random number between 1 to X"));
+}
+
+void SampleTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

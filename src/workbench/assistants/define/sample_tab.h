@@ -9,6 +9,7 @@
 
 class DefineCentralWidget;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class SampleTab : public QWidget {
@@ -30,6 +31,9 @@ class SampleTab : public QWidget {
   QLineEdit* numberEdit() const { return leSample_; }
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -41,6 +45,7 @@ class SampleTab : public QWidget {
   DefineCentralWidget* central_ = nullptr;
   bool valid_ = true;
   QComboBox* cbType_ = nullptr;
+  QLabel* sampleLabel_ = nullptr;
   QLineEdit* leSample_ = nullptr;
 };
 

@@ -35,33 +35,26 @@ bool isDatabaseFile(const QString& file) {
 SavePanelTab::SavePanelTab(DefineCentralWidget* central) : QWidget(central), central_(central) {
   setObjectName("savePanelTab");
   resize(400, 208);
-  setWindowTitle(tr("QWidget"));
   auto* layout = new QGridLayout(this);
-  cbSaveVariable_ = new QCheckBox(tr("Save variable"), this);
+  cbSaveVariable_ = new QCheckBox(this);
   cbSaveVariable_->setObjectName("cbSaveVariable");
-  cbSaveVariable_->setToolTip(tr("Mark to state the SAVE clause in the program"));
-  auto* fileLabel = new QLabel(tr("File Name"), this);
+  auto* fileLabel = new QLabel(this);
   fileLabel->setObjectName("lbFileName");
   leFileName_ = new QLineEdit(this);
   leFileName_->setObjectName("leFileName");
-  leFileName_->setToolTip(tr("Filename for the output file to store the variable values"));
-  btnSaveDlg_ = new QPushButton(tr("..."), this);
+  btnSaveDlg_ = new QPushButton(this);
   btnSaveDlg_->setObjectName("btnSaveDlg");
-  btnSaveDlg_->setToolTip(tr("Search for Output Filename"));
   btnSaveDlg_->setMaximumSize(24, 24);
-  cbOverride_ = new QCheckBox(tr("Overwrite"), this);
+  cbOverride_ = new QCheckBox(this);
   cbOverride_->setObjectName("cbOverride");
-  cbOverride_->setToolTip(tr("Prevent the system asking permission to override the output file "));
-  auto* aliasLabel = new QLabel(tr("Alias"), this);
+  auto* aliasLabel = new QLabel(this);
   aliasLabel->setObjectName("label_2");
   leAlias_ = new QLineEdit(this);
   leAlias_->setObjectName("leAlias");
-  leAlias_->setToolTip(tr(" Alias name (optional) of the new variable"));
-  auto* groupLabel = new QLabel(tr("Group"), this);
+  auto* groupLabel = new QLabel(this);
   groupLabel->setObjectName("label_3");
   leGroup_ = new QLineEdit(this);
   leGroup_->setObjectName("leGroup");
-  leGroup_->setToolTip(tr("Group name (optional) of the new variable"));
   layout->addWidget(cbSaveVariable_, 0, 0, 1, 2);
   layout->addWidget(fileLabel, 1, 0);
   auto* fileRow = new QHBoxLayout();
@@ -88,6 +81,7 @@ SavePanelTab::SavePanelTab(DefineCentralWidget* central) : QWidget(central), cen
   connect(btnSaveDlg_, &QPushButton::clicked, this, &SavePanelTab::on_OpenSaveDialog);
   leFileName_->installEventFilter(this);
   cbSaveVariable_->installEventFilter(this);
+  retranslate();
 }
 
 void SavePanelTab::on_saveToggled(bool checked) { cbOverride_->setEnabled(checked); }
@@ -179,4 +173,24 @@ bool SavePanelTab::eventFilter(QObject* watched, QEvent* event) {
              "dictionary after executing the program."));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SavePanelTab::retranslate() {
+  cbSaveVariable_->setText(tr("Save variable"));
+  cbSaveVariable_->setToolTip(tr("Mark to state the SAVE clause in the program"));
+  findChild<QLabel*>("lbFileName")->setText(tr("File Name"));
+  leFileName_->setToolTip(tr("Filename for the output file to store the variable values"));
+  btnSaveDlg_->setText(tr("..."));
+  btnSaveDlg_->setToolTip(tr("Search for Output Filename"));
+  cbOverride_->setText(tr("Overwrite"));
+  cbOverride_->setToolTip(tr("Prevent the system asking permission to override the output file "));
+  findChild<QLabel*>("label_2")->setText(tr("Alias"));
+  leAlias_->setToolTip(tr(" Alias name (optional) of the new variable"));
+  findChild<QLabel*>("label_3")->setText(tr("Group"));
+  leGroup_->setToolTip(tr("Group name (optional) of the new variable"));
+}
+
+void SavePanelTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

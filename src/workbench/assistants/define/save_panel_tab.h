@@ -42,6 +42,9 @@ class SavePanelTab : public QWidget {
   void on_OpenSaveDialog();
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -35,7 +35,7 @@ SumTab::SumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget
   auto* box = new QGroupBox(container);
   box->setObjectName("grBox");
   auto* row = new QHBoxLayout(box);
-  idLabel_ = new QLabel(tr("Variable to be Summed"), box);
+  idLabel_ = new QLabel(box);
   idLabel_->setObjectName("idLabel");
   leVariable_ = new QLineEdit(box);
   leVariable_->setObjectName("leVariable");
@@ -49,6 +49,7 @@ SumTab::SumTab(TVorEntity* root, const QString& commandText, DefineCentralWidget
   weightWidget_ = new WeightAssistantWidget(this);
   weightWidget_->setObjectName("weightWidget");
   layout->addWidget(weightWidget_, 2);
+  SumTab::retranslate();
 
   entityNames_ = DictionaryUtil().getNamesEngineEntities(root, {});
   weightWidget_->setDefineWidget(central_);
@@ -215,4 +216,11 @@ bool SumTab::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SumTab::retranslate() { idLabel_->setText(tr("Variable to be Summed")); }
+
+void SumTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -44,6 +44,9 @@ class SumTab : public QWidget {
   void on_leVariable_returnPressed();
 
  protected:
+  // The texts in the language in use.
+  virtual void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   void setCaption(const QString& caption);

@@ -37,17 +37,14 @@ SwitchTab::SwitchTab(TVorEntity* root, const QString& commandText, DefineCentral
   setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout();
-  btnRemove_ =
-      makeButton(this, "btnRemove", tr("Remove the selected element from the list"), "48px-Expression-eraser.png");
-  btnClear_ = makeButton(this, "btnClear", tr("Clear all elements in the list"), "48px-Close.png");
-  btnBuild_ = makeButton(this, "btnBuild", tr("Build a switch expression"), "48px-Sts-FilterExpression.png");
-  btnElse_ = new QPushButton(tr("ELSE"), this);
+  btnRemove_ = makeButton(this, "btnRemove", QString(), "48px-Expression-eraser.png");
+  btnClear_ = makeButton(this, "btnClear", QString(), "48px-Close.png");
+  btnBuild_ = makeButton(this, "btnBuild", QString(), "48px-Sts-FilterExpression.png");
+  btnElse_ = new QPushButton(this);
   btnElse_->setObjectName("btnElse");
-  btnElse_->setToolTip(tr("Set ELSE value"));
   btnElse_->setCheckable(true);
   leElse_ = new QLineEdit(this);
   leElse_->setObjectName("leElse");
-  leElse_->setToolTip(tr("Code for ELSE value"));
   leElse_->setEnabled(false);
   buttons->addWidget(btnRemove_);
   buttons->addWidget(btnClear_);
@@ -58,8 +55,7 @@ SwitchTab::SwitchTab(TVorEntity* root, const QString& commandText, DefineCentral
   layout->addLayout(buttons);
   twTable_ = new QTableWidget(0, 2, this);
   twTable_->setObjectName("twTable");
-  twTable_->setHorizontalHeaderLabels({tr("Case"), tr("Assign")});
-  twTable_->setToolTip(tr("Enter here the test and assignment clauses"));
+  retranslate();
   twTable_->horizontalHeader()->setDefaultSectionSize(100);
   twTable_->horizontalHeader()->setStretchLastSection(true);
   twTable_->setColumnWidth(kCase, 200);
@@ -236,4 +232,20 @@ bool SwitchTab::eventFilter(QObject* watched, QEvent* event) {
              "corresponding ASSIGN expression is executed. "));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SwitchTab::retranslate() {
+  btnRemove_->setToolTip(tr("Remove the selected element from the list"));
+  btnClear_->setToolTip(tr("Clear all elements in the list"));
+  btnBuild_->setToolTip(tr("Build a switch expression"));
+  btnElse_->setText(tr("ELSE"));
+  btnElse_->setToolTip(tr("Set ELSE value"));
+  leElse_->setToolTip(tr("Code for ELSE value"));
+  twTable_->setHorizontalHeaderLabels({tr("Case"), tr("Assign")});
+  twTable_->setToolTip(tr("Enter here the test and assignment clauses"));
+}
+
+void SwitchTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

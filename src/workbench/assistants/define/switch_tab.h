@@ -43,6 +43,9 @@ class SwitchTab : public QWidget {
   void on_saveExpression(const QString& expression);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

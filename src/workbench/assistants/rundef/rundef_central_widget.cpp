@@ -229,20 +229,14 @@ QWidget* RundefCentralWidget::buildStylesTab() {
       {"lbGraph", "leGraphFileName", "btnGraphFileName", "btnClearGraph"},
       {"lbMap", "leMapFileName", "btnMapFileName", "btnClearMap"},
   };
-  const QString hints[] = {
-      tr("Composition file to be used as the table style for all the tables in the program"),
-      tr("Composition file to be used as the graph style for all the table graphs in the program"),
-      tr("Composition file to be used as the map style for all the table maps in the program")};
-  const QString refusals[] = {tr("The input [%1] table style file does not exists"),
-                              tr("The input [%1] graph style file does not exists"),
-                              tr("The input [%1] map style file does not exists")};
   void (RundefCentralWidget::*choosers[])() = {&RundefCentralWidget::on_openTableFileName,
                                                &RundefCentralWidget::on_openGraphFileName,
                                                &RundefCentralWidget::on_openMapFileName};
   StyleFileField** fields[] = {&tableStyle_, &graphStyle_, &mapStyle_};
   for (int i = 0; i < 3; ++i) {
     QLineEdit* edit = lineEdit(tab, rows[i].edit, QString());
-    *fields[i] = new StyleFileField(edit, hints[i], refusals[i]);
+    // The hints and refusals come with the language.
+    *fields[i] = new StyleFileField(edit, QString(), QString());
     QPushButton* choose = iconButton(tab, rows[i].choose, "48px-Document-open.png", QString());
     QPushButton* clean = iconButton(tab, rows[i].clear, "48px-Close.png", QString());
     auto* row = new QHBoxLayout();
@@ -435,6 +429,12 @@ void RundefCentralWidget::retranslate() {
   twTable_->setHorizontalHeaderLabels({tr("Entity"), tr("Code")});
   cbDictionaryName_->setText(tr("Dictionary filename"));
   lbSize_->setText(tr("Code Size:") + " " + QString::number(codeSize_));
+  tableStyle_->setTexts(tr("Composition file to be used as the table style for all the tables in the program"),
+                        tr("The input [%1] table style file does not exists"));
+  graphStyle_->setTexts(tr("Composition file to be used as the graph style for all the table graphs in the program"),
+                        tr("The input [%1] graph style file does not exists"));
+  mapStyle_->setTexts(tr("Composition file to be used as the map style for all the table maps in the program"),
+                      tr("The input [%1] map style file does not exists"));
 }
 
 void RundefCentralWidget::changeEvent(QEvent* event) {

@@ -46,6 +46,13 @@ void StyleFileField::refit() {
   show(accepted_);
 }
 
+void StyleFileField::setTexts(const QString& hint, const QString& refusal) {
+  const bool showingHint = edit_->toolTip() == hint_;
+  hint_ = hint;
+  refusal_ = refusal;
+  if (showingHint) edit_->setToolTip(hint_);
+}
+
 void StyleFileField::clear() {
   edit_->clear();
   edit_->setToolTip(hint_);

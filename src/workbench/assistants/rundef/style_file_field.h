@@ -27,6 +27,9 @@ class StyleFileField : public QObject {
   void offer(const QString& path);
   // Fits the shown path to the field's width again.
   void refit();
+  // New texts for the hint and the refusal, as a language change brings them; an empty field
+  // shows the new hint, a field holding a path keeps the path in its tool tip.
+  void setTexts(const QString& hint, const QString& refusal);
 
  public slots:
   void clear();

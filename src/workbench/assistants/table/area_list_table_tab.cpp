@@ -1,6 +1,7 @@
 #include "area_list_table_tab.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,19 +36,17 @@ namespace {
 AreaListTableTab::AreaListTableTab(TVpEntity* root, const QString&, TableCentralWidget* central)
     : QWidget(central), rootEntity_(root), central_(central), outputLevelEntity_(root) {
   resize(398, 299);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout();
   top->setSpacing(12);
-  auto* label = new QLabel(tr("Output Level"), this);
+  auto* label = new QLabel(this);
   label->setObjectName("label");
   cbOutputLevel_ = new QComboBox(this);
   cbOutputLevel_->setObjectName("cbOutputLevel");
-  QPushButton* btnRemove =
-      assistantIconButton(this, "btnRemove", "48px-Expression-eraser.png", tr("Remove the selected element from the list"));
-  QPushButton* btnClear = assistantIconButton(this, "btnClear", "48px-Close.png", tr("Clear all elements in the list"));
-  QPushButton* btnUp = assistantIconButton(this, "btnUp", "48px-Sts-Up.png", tr("Move the item up in the list"));
-  QPushButton* btnDown = assistantIconButton(this, "btnDown", "48px-Sts-Down.png", tr("Move the item down in the list"));
+  QPushButton* btnRemove = assistantIconButton(this, "btnRemove", "48px-Expression-eraser.png", QString());
+  QPushButton* btnClear = assistantIconButton(this, "btnClear", "48px-Close.png", QString());
+  QPushButton* btnUp = assistantIconButton(this, "btnUp", "48px-Sts-Up.png", QString());
+  QPushButton* btnDown = assistantIconButton(this, "btnDown", "48px-Sts-Down.png", QString());
   btnUp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   btnDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   top->addWidget(label);
@@ -60,19 +59,17 @@ AreaListTableTab::AreaListTableTab(TVpEntity* root, const QString&, TableCentral
   layout->addLayout(top);
   tvTable_ = new QTableView(this);
   tvTable_->setObjectName("tvTable");
-  tvTable_->setToolTip(tr("DragDrop variables from the Dictionary or the Command Editor"));
   layout->addWidget(tvTable_);
-  auto* sortBox = new QGroupBox(tr("Sort Specifications"), this);
+  auto* sortBox = new QGroupBox(this);
   sortBox->setObjectName("gbSortSpecification");
   auto* sortRow = new QHBoxLayout(sortBox);
   sortRow->setSpacing(78);
   cbSpecification_ = new QComboBox(sortBox);
   cbSpecification_->setObjectName("cbSpecification");
-  cbSpecification_->setToolTip(tr("Define scheme"));
-  rbAsc_ = new QRadioButton(tr("Asc"), sortBox);
+  rbAsc_ = new QRadioButton(sortBox);
   rbAsc_->setObjectName("rbAsc");
   rbAsc_->setChecked(true);
-  rbDesc_ = new QRadioButton(tr("Desc"), sortBox);
+  rbDesc_ = new QRadioButton(sortBox);
   rbDesc_->setObjectName("rbDesc");
   sortRow->addWidget(cbSpecification_);
   sortRow->addWidget(rbAsc_);
@@ -112,6 +109,7 @@ AreaListTableTab::AreaListTableTab(TVpEntity* root, const QString&, TableCentral
   connect(btnClear, &QPushButton::clicked, this, &AreaListTableTab::on_btnClear);
   connect(btnUp, &QPushButton::clicked, this, &AreaListTableTab::on_btnUp);
   connect(btnDown, &QPushButton::clicked, this, &AreaListTableTab::on_btnDown);
+  retranslate();
 }
 
 AreaListTableTab::~AreaListTableTab() {
@@ -244,4 +242,22 @@ QString AreaListTableTab::buildTableText(const QString& method) {
   if (cbSpecification_->currentIndex() > 0) text.sortSpecification = cbSpecification_->currentData().toString();
   text.descending = rbDesc_->isChecked();
   return text.text(ViewLevel(rootEntity_, outputLevelEntity_));
+}
+
+void AreaListTableTab::retranslate() {
+  setNamedTexts(this, {{"label", tr("Output Level"), {}},
+                       {"btnRemove", {}, tr("Remove the selected element from the list")},
+                       {"btnClear", {}, tr("Clear all elements in the list")},
+                       {"btnUp", {}, tr("Move the item up in the list")},
+                       {"btnDown", {}, tr("Move the item down in the list")},
+                       {"tvTable", {}, tr("DragDrop variables from the Dictionary or the Command Editor")},
+                       {"gbSortSpecification", tr("Sort Specifications"), {}},
+                       {"cbSpecification", {}, tr("Define scheme")},
+                       {"rbAsc", tr("Asc"), {}},
+                       {"rbDesc", tr("Desc"), {}}});
+}
+
+void AreaListTableTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -46,6 +46,11 @@ class AreaListTableTab : public QWidget {
   void on_RowsInsert(const QModelIndex& parent, int first, int last);
   void on_OutputLevelChange(const QString& text);
 
+ protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
+
  private:
   void rebuildModel();
   void fillSortSpecification(const TVpVariable* variable);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "table_central_widget.h"
 
 PresentationTab::PresentationTab(TableCentralWidget* central) : QWidget(central), central_(central) {
@@ -20,24 +21,21 @@ PresentationTab::PresentationTab(TableCentralWidget* central) : QWidget(central)
   auto* layout = new QVBoxLayout(box);
   layout->setObjectName("verticalLayout");
   auto* titleRow = new QHBoxLayout();
-  auto* idLabel = new QLabel(tr("Table Title"), box);
+  auto* idLabel = new QLabel(box);
   idLabel->setObjectName("idLabel");
   leTitle_ = new QLineEdit(box);
   leTitle_->setObjectName("leTitle");
-  leTitle_->setToolTip(tr("Optional title to be shown in the output"));
   auto* btnClear = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), box);
   btnClear->setObjectName("btnClear");
-  btnClear->setToolTip(tr("Clear table title"));
   titleRow->addWidget(idLabel);
   titleRow->addWidget(leTitle_);
   titleRow->addWidget(btnClear);
   auto* decimalsRow = new QHBoxLayout();
   decimalsRow->setSpacing(14);
-  auto* lbDecimals = new QLabel(tr("Decimals"), box);
+  auto* lbDecimals = new QLabel(box);
   lbDecimals->setObjectName("lbDecimals");
   leDecimals_ = new QLineEdit(box);
   leDecimals_->setObjectName("leDecimals");
-  leDecimals_->setToolTip(tr("Optional title to be shown in the output"));
   decimalsRow->addWidget(lbDecimals);
   decimalsRow->addWidget(leDecimals_);
   decimalsRow->addStretch();
@@ -49,6 +47,7 @@ PresentationTab::PresentationTab(TableCentralWidget* central) : QWidget(central)
   leDecimals_->installEventFilter(this);
   // The button beside the title clears it, as its tool tip says.
   connect(btnClear, &QPushButton::clicked, leTitle_, &QLineEdit::clear);
+  retranslate();
 }
 
 QString PresentationTab::title() const { return leTitle_->text(); }
@@ -60,4 +59,17 @@ bool PresentationTab::eventFilter(QObject* watched, QEvent* event) {
                           tr("If left blank, the system will use the default established in the Rundef command, or "
                              "in Preferences (in this order)."));
   return QWidget::eventFilter(watched, event);
+}
+
+void PresentationTab::retranslate() {
+  setNamedTexts(this, {{"idLabel", tr("Table Title"), {}},
+                       {"leTitle", {}, tr("Optional title to be shown in the output")},
+                       {"btnClear", {}, tr("Clear table title")},
+                       {"lbDecimals", tr("Decimals"), {}},
+                       {"leDecimals", {}, tr("Optional title to be shown in the output")}});
+}
+
+void PresentationTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -20,6 +20,9 @@ class PresentationTab : public QWidget {
   QLineEdit* decimalsEdit() const { return leDecimals_; }
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

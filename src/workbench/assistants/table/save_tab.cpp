@@ -40,31 +40,27 @@ QString quotedFile(const QComboBox* type, const QLineEdit* file) {
 
 SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(central) {
   resize(400, 300);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
 
   auto* tableBox = new QGroupBox(this);
   tableBox->setObjectName("grBoxTable");
   auto* tableGrid = new QGridLayout(tableBox);
-  cbSaveTable_ = new QCheckBox(tr("Save Table"), tableBox);
+  cbSaveTable_ = new QCheckBox(tableBox);
   cbSaveTable_->setObjectName("cbSaveTable");
-  cbSaveTable_->setToolTip(tr("Mark to save the table in an output file"));
   cbTableFileType_ = new QComboBox(tableBox);
   cbTableFileType_->setObjectName("cbTableFileType");
   cbTableFileType_->addItems({"default", "XLS"});
-  cbTableFileType_->setToolTip(tr("Choose the output file type for the table"));
   leTableFileName_ = new QLineEdit(tableBox);
   leTableFileName_->setObjectName("leTableFileName");
   QPushButton* btnTableFileName =
-      assistantIconButton(tableBox, "btnTableFileName", "48px-Document-open.png", tr("Search for Output Filename"));
-  QPushButton* btnClearTable = assistantIconButton(tableBox, "btnClearTable", "48px-Close.png", tr("Clear the table filename field"));
-  cbOverwriteTable_ = new QCheckBox(tr("Overwrite"), tableBox);
+      assistantIconButton(tableBox, "btnTableFileName", "48px-Document-open.png", QString());
+  QPushButton* btnClearTable = assistantIconButton(tableBox, "btnClearTable", "48px-Close.png", QString());
+  cbOverwriteTable_ = new QCheckBox(tableBox);
   cbOverwriteTable_->setObjectName("cbOverwriteTable");
-  cbOverwriteTable_->setToolTip(tr("Overwrite the Output File"));
   tableGrid->addWidget(cbSaveTable_, 0, 0);
-  tableGrid->addWidget(label(tableBox, "lbTableFileType", tr("File Type")), 0, 1);
+  tableGrid->addWidget(label(tableBox, "lbTableFileType", QString()), 0, 1);
   tableGrid->addWidget(cbTableFileType_, 0, 2, 1, 2);
-  tableGrid->addWidget(label(tableBox, "lbTableFileName", tr("File Name")), 1, 0);
+  tableGrid->addWidget(label(tableBox, "lbTableFileName", QString()), 1, 0);
   auto* tableFileRow = new QHBoxLayout();
   tableFileRow->setSpacing(2);
   tableFileRow->addWidget(leTableFileName_);
@@ -77,19 +73,16 @@ SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(centr
   auto* graphBox = new QGroupBox(this);
   graphBox->setObjectName("grBoxGraph");
   auto* graphGrid = new QGridLayout(graphBox);
-  cbSaveGraph_ = new QCheckBox(tr("Save Graph"), graphBox);
+  cbSaveGraph_ = new QCheckBox(graphBox);
   cbSaveGraph_->setObjectName("cbSaveGraph");
-  cbSaveGraph_->setToolTip(tr("Mark to save the graph in an output file"));
   cbGraphFileType_ = new QComboBox(graphBox);
   cbGraphFileType_->setObjectName("cbGraphFileType");
   cbGraphFileType_->addItems({"default", "BMP", "EMF", "WMF"});
-  cbGraphFileType_->setToolTip(tr("Choose the output file for the graph"));
   leGraphFileName_ = new QLineEdit(graphBox);
   leGraphFileName_->setObjectName("leGraphFileName");
-  leGraphFileName_->setToolTip(tr("Name for the output graph file"));
   QPushButton* btnGraphFileName =
-      assistantIconButton(graphBox, "btnGraphFileName", "48px-Document-open.png", tr("Search for Output Filename"));
-  QPushButton* btnClearGraph = assistantIconButton(graphBox, "btnClearGraph", "48px-Close.png", tr("Clear the graph filename field"));
+      assistantIconButton(graphBox, "btnGraphFileName", "48px-Document-open.png", QString());
+  QPushButton* btnClearGraph = assistantIconButton(graphBox, "btnClearGraph", "48px-Close.png", QString());
   cbGraphOutputFormat_ = new QComboBox(graphBox);
   cbGraphOutputFormat_->setObjectName("cbGraphOutputFormat");
   // The words the command takes for each format.
@@ -98,21 +91,19 @@ SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(centr
   cbGraphOutputFormat_->addItem("Bar", "bar");
   cbGraphOutputFormat_->addItem("Line", "line");
   cbGraphOutputFormat_->addItem("Age Pyramid", "pyramid");
-  cbGraphOutputFormat_->setToolTip(tr("Choose the output graph format "));
-  cbOverwriteGraph_ = new QCheckBox(tr("Overwrite"), graphBox);
+  cbOverwriteGraph_ = new QCheckBox(graphBox);
   cbOverwriteGraph_->setObjectName("cbOverwriteGraph");
-  cbOverwriteGraph_->setToolTip(tr("Overwrite the Output File"));
   graphGrid->addWidget(cbSaveGraph_, 0, 0);
-  graphGrid->addWidget(label(graphBox, "lbGraphFileType", tr("File Type")), 0, 1);
+  graphGrid->addWidget(label(graphBox, "lbGraphFileType", QString()), 0, 1);
   graphGrid->addWidget(cbGraphFileType_, 0, 2, 1, 2);
-  graphGrid->addWidget(label(graphBox, "lbGraphFileName", tr("File Name")), 1, 0);
+  graphGrid->addWidget(label(graphBox, "lbGraphFileName", QString()), 1, 0);
   auto* graphFileRow = new QHBoxLayout();
   graphFileRow->setSpacing(2);
   graphFileRow->addWidget(leGraphFileName_);
   graphFileRow->addWidget(btnGraphFileName);
   graphFileRow->addWidget(btnClearGraph);
   graphGrid->addLayout(graphFileRow, 1, 1, 1, 3);
-  graphGrid->addWidget(label(graphBox, "lbGraphFormat", tr("Graph format")), 2, 0);
+  graphGrid->addWidget(label(graphBox, "lbGraphFormat", QString()), 2, 0);
   graphGrid->addWidget(cbGraphOutputFormat_, 2, 1, 1, 2);
   graphGrid->addWidget(cbOverwriteGraph_, 2, 3);
   layout->addWidget(graphBox);
@@ -128,6 +119,7 @@ SaveTab::SaveTab(TableCentralWidget* central) : QWidget(central), central_(centr
   connect(btnGraphFileName, &QPushButton::clicked, this, &SaveTab::onGraphFileClick);
   connect(btnClearTable, &QPushButton::clicked, this, &SaveTab::onTableClearClick);
   connect(btnClearGraph, &QPushButton::clicked, this, &SaveTab::onGraphClearClick);
+  retranslate();
 }
 
 bool SaveTab::isValid() const {
@@ -217,4 +209,29 @@ bool SaveTab::eventFilter(QObject* watched, QEvent* event) {
     if (!help.isEmpty()) central_->setHelpText(help);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void SaveTab::retranslate() {
+  setNamedTexts(this, {{"cbSaveTable", tr("Save Table"), tr("Mark to save the table in an output file")},
+                       {"cbTableFileType", {}, tr("Choose the output file type for the table")},
+                       {"btnTableFileName", {}, tr("Search for Output Filename")},
+                       {"btnClearTable", {}, tr("Clear the table filename field")},
+                       {"cbOverwriteTable", tr("Overwrite"), tr("Overwrite the Output File")},
+                       {"lbTableFileType", tr("File Type"), {}},
+                       {"lbTableFileName", tr("File Name"), {}},
+                       {"cbSaveGraph", tr("Save Graph"), tr("Mark to save the graph in an output file")},
+                       {"cbGraphFileType", {}, tr("Choose the output file for the graph")},
+                       {"leGraphFileName", {}, tr("Name for the output graph file")},
+                       {"btnGraphFileName", {}, tr("Search for Output Filename")},
+                       {"btnClearGraph", {}, tr("Clear the graph filename field")},
+                       {"cbGraphOutputFormat", {}, tr("Choose the output graph format ")},
+                       {"cbOverwriteGraph", tr("Overwrite"), tr("Overwrite the Output File")},
+                       {"lbGraphFileType", tr("File Type"), {}},
+                       {"lbGraphFileName", tr("File Name"), {}},
+                       {"lbGraphFormat", tr("Graph format"), {}}});
+}
+
+void SaveTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -43,6 +43,9 @@ class SaveTab : public QWidget {
   void onGraphClearClick();
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -9,46 +9,38 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "table_central_widget.h"
 #include "tfrm_project.h"
 #include "vortabx_selector_file.h"
 
 StylesTab::StylesTab(TableCentralWidget* central) : QWidget(central), central_(central) {
   resize(400, 300);
-  setWindowTitle(tr("Form"));
   auto* outer = new QVBoxLayout(this);
   auto* box = new QGroupBox(this);
   box->setObjectName("gbBox");
   auto* layout = new QVBoxLayout(box);
   struct Row {
     const char* label;
-    QString caption;
     const char* open;
-    QString openTip;
     const char* clear;
     const char* edit;
-    QString editTip;
     QLineEdit** target;
     void (StylesTab::*select)();
     void (StylesTab::*clearSlot)();
   };
-  const Row rows[] = {
-      {"label", tr("Table"), "btnOpenTableStyle", tr("Choose a table style file"), "btnClearTableStyle", "leTable",
-       tr("Composition file to be used as the table style"), &leTable_, &StylesTab::onTableStyleSelection,
-       &StylesTab::onTableStyleClear},
-      {"label_4", tr("Graph"), "btnOpenGraphStyle", tr("Choose a graph style file"), "btnClearGraphStyle", "leGraph",
-       tr("Composition file to be used as the graph style for the table graph"), &leGraph_,
-       &StylesTab::onGraphStyleSelection, &StylesTab::onGraphStyleClear},
-      {"label_5", tr("Map"), "btnOpenMapStyle", tr("Choose a map style file"), "btnClearMapStyle", "leMap",
-       tr("Composition file to be used as the map style for the table map"), &leMap_, &StylesTab::onMapStyleSelection,
-       &StylesTab::onMapStyleClear}};
+  const Row rows[] = {{"label", "btnOpenTableStyle", "btnClearTableStyle", "leTable", &leTable_,
+                       &StylesTab::onTableStyleSelection, &StylesTab::onTableStyleClear},
+                      {"label_4", "btnOpenGraphStyle", "btnClearGraphStyle", "leGraph", &leGraph_,
+                       &StylesTab::onGraphStyleSelection, &StylesTab::onGraphStyleClear},
+                      {"label_5", "btnOpenMapStyle", "btnClearMapStyle", "leMap", &leMap_,
+                       &StylesTab::onMapStyleSelection, &StylesTab::onMapStyleClear}};
   for (const Row& row : rows) {
     auto* header = new QHBoxLayout();
-    auto* label = new QLabel(row.caption, box);
+    auto* label = new QLabel(box);
     label->setObjectName(row.label);
     auto* open = new QPushButton(QIcon(":/icons/res/icons/48px-Document-open.png"), QString(), box);
     open->setObjectName(row.open);
-    open->setToolTip(row.openTip);
     auto* clear = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), box);
     clear->setObjectName(row.clear);
     header->addWidget(label);
@@ -58,7 +50,6 @@ StylesTab::StylesTab(TableCentralWidget* central) : QWidget(central), central_(c
     layout->addLayout(header);
     *row.target = new QLineEdit(box);
     (*row.target)->setObjectName(row.edit);
-    (*row.target)->setToolTip(row.editTip);
     (*row.target)->installEventFilter(this);
     layout->addWidget(*row.target);
     layout->addStretch();
@@ -67,6 +58,7 @@ StylesTab::StylesTab(TableCentralWidget* central) : QWidget(central), central_(c
   }
   outer->addWidget(box);
   setObjectName("stylesTab");
+  retranslate();
 }
 
 QString StylesTab::tableStyle() const { return leTable_->text(); }
@@ -109,4 +101,21 @@ bool StylesTab::eventFilter(QObject* watched, QEvent* event) {
                                "be formatted. "));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void StylesTab::retranslate() {
+  setNamedTexts(this, {{"label", tr("Table"), {}},
+                       {"btnOpenTableStyle", {}, tr("Choose a table style file")},
+                       {"leTable", {}, tr("Composition file to be used as the table style")},
+                       {"label_4", tr("Graph"), {}},
+                       {"btnOpenGraphStyle", {}, tr("Choose a graph style file")},
+                       {"leGraph", {}, tr("Composition file to be used as the graph style for the table graph")},
+                       {"label_5", tr("Map"), {}},
+                       {"btnOpenMapStyle", {}, tr("Choose a map style file")},
+                       {"leMap", {}, tr("Composition file to be used as the map style for the table map")}});
+}
+
+void StylesTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

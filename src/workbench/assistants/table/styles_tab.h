@@ -34,6 +34,9 @@ class StylesTab : public QWidget {
   void onMapStyleSelected(const QString& filePath);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "tab_op_tab.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "builders/expression_builder.h"
 #include "expression_builders.h"
 #include "quoted_text.h"
@@ -16,20 +18,17 @@
 TabOpTab::TabOpTab(TVorEntity* root, const QString&, TableCentralWidget* central)
     : QWidget(central), central_(central), rootEntity_(root) {
   resize(405, 136);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* box = new QGroupBox(this);
   box->setObjectName("gbWeight");
   auto* boxLayout = new QVBoxLayout(box);
   auto* row = new QHBoxLayout();
-  auto* label = new QLabel(tr("Table Expression"), box);
+  auto* label = new QLabel(box);
   label->setObjectName("label");
   auto* btnBuild = new QPushButton(QIcon(":/icons/res/icons/48px-Sts-FilterExpression.png"), QString(), box);
   btnBuild->setObjectName("btnBuild");
-  btnBuild->setToolTip(tr("Build a table expression"));
   auto* btnClear = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), box);
   btnClear->setObjectName("btnClear");
-  btnClear->setToolTip(tr("Clear the table expression"));
   row->addWidget(label);
   row->addStretch();
   row->addWidget(btnBuild);
@@ -37,13 +36,13 @@ TabOpTab::TabOpTab(TVorEntity* root, const QString&, TableCentralWidget* central
   boxLayout->addLayout(row);
   leTableExpression_ = new QLineEdit(box);
   leTableExpression_->setObjectName("leTableExpression");
-  leTableExpression_->setToolTip(tr("Write the table expression or use the button to build one"));
   boxLayout->addWidget(leTableExpression_);
   layout->addWidget(box);
   layout->addStretch();
   setObjectName("functionTab");
   connect(btnBuild, &QPushButton::clicked, this, &TabOpTab::on_btnBuild);
   connect(btnClear, &QPushButton::clicked, this, &TabOpTab::on_btnClear);
+  retranslate();
 }
 
 QString TabOpTab::buildTableText() {
@@ -60,3 +59,15 @@ void TabOpTab::on_btnBuild() {
 
 void TabOpTab::on_btnClear() { leTableExpression_->clear(); }
 void TabOpTab::on_saveExpression(const QString& tabExpression) { leTableExpression_->setText(tabExpression); }
+
+void TabOpTab::retranslate() {
+  setNamedTexts(this, {{"label", tr("Table Expression"), {}},
+                       {"btnBuild", {}, tr("Build a table expression")},
+                       {"btnClear", {}, tr("Clear the table expression")},
+                       {"leTableExpression", {}, tr("Write the table expression or use the button to build one")}});
+}
+
+void TabOpTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}

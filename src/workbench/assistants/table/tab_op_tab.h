@@ -25,6 +25,11 @@ class TabOpTab : public QWidget {
   void on_btnClear();
   void on_saveExpression(const QString& tabExpression);
 
+ protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
+
  private:
   TableCentralWidget* central_ = nullptr;
   TVorEntity* rootEntity_ = nullptr;

@@ -74,24 +74,24 @@ TableAssistantWindow::TableAssistantWindow(const QString& commandText, QWidget* 
   hasDictionary_ = dictionaryRoot() != nullptr;
 
   toolBar()->addSeparator();
-  const auto action = [this](const QString& icon, void (TableAssistantWindow::*triggered)(bool),
+  const auto action = [this](const char* name, const QString& icon, void (TableAssistantWindow::*triggered)(bool),
                              void (TableAssistantWindow::*hovered)()) {
     QAction* made = UtilForms::defineQAction(QString(), QString(), icon, true);
     made->setParent(this);
+    made->setObjectName(name);
     toolBar()->addAction(made);
     connect(made, &QAction::triggered, this, triggered);
     connect(made, &QAction::hovered, this, hovered);
     return made;
   };
-  actionFilter_ = action(":/icons/res/icons/48px-Sts-Filter.png",
-                         &TableAssistantWindow::on_filter, &TableAssistantWindow::on_hovFilter);
-  actionPresentation_ =
-      action(":/icons/res/icons/TablePresentation.png",
-             &TableAssistantWindow::on_presentation, &TableAssistantWindow::on_hovPresentation);
-  actionStyles_ = action(":/icons/res/icons/48px-File-tablestyle.png",
-                         &TableAssistantWindow::on_styles, &TableAssistantWindow::on_hovStyles);
-  actionSaveTab_ = action(":/icons/res/icons/TableSave.png",
-                          &TableAssistantWindow::on_save, &TableAssistantWindow::on_hovSave);
+  actionFilter_ = action("filterAction", ":/icons/res/icons/48px-Sts-Filter.png", &TableAssistantWindow::on_filter,
+                         &TableAssistantWindow::on_hovFilter);
+  actionPresentation_ = action("presentationAction", ":/icons/res/icons/TablePresentation.png",
+                               &TableAssistantWindow::on_presentation, &TableAssistantWindow::on_hovPresentation);
+  actionStyles_ = action("stylesAction", ":/icons/res/icons/48px-File-tablestyle.png", &TableAssistantWindow::on_styles,
+                         &TableAssistantWindow::on_hovStyles);
+  actionSaveTab_ = action("saveAction", ":/icons/res/icons/TableSave.png", &TableAssistantWindow::on_save,
+                          &TableAssistantWindow::on_hovSave);
   TableAssistantWindow::retranslate();
 
   central_ = new TableCentralWidget(this);

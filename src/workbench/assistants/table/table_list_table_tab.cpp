@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "forms/util_forms.h"
 #include "quoted_text.h"
 #include "table_central_widget.h"
@@ -15,7 +16,6 @@
 TableListTableTab::TableListTableTab(TVorEntity*, const QString&, TableCentralWidget* central)
     : QWidget(central), central_(central) {
   resize(353, 247);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout();
   row->setSpacing(5);
@@ -28,16 +28,15 @@ TableListTableTab::TableListTableTab(TVorEntity*, const QString&, TableCentralWi
     row->addWidget(made);
     return made;
   };
-  QPushButton* btnAdd = button("btnAdd", "48px-Project-new.png", tr("Add a new item in the list"));
-  QPushButton* btnRemove = button("btnRemove", "48px-Expression-eraser.png", tr("Remove the selected item from the list"));
-  QPushButton* btnClear = button("btnClear", "48px-Close.png", tr("Clear all items in the list"));
-  QPushButton* btnUp = button("btnUp", "48px-Sts-Up.png", tr("Move the item up in the list"));
-  QPushButton* btnDown = button("btnDown", "48px-Sts-Down.png", tr("Move the item down in the list"));
+  QPushButton* btnAdd = button("btnAdd", "48px-Project-new.png", QString());
+  QPushButton* btnRemove = button("btnRemove", "48px-Expression-eraser.png", QString());
+  QPushButton* btnClear = button("btnClear", "48px-Close.png", QString());
+  QPushButton* btnUp = button("btnUp", "48px-Sts-Up.png", QString());
+  QPushButton* btnDown = button("btnDown", "48px-Sts-Down.png", QString());
   layout->addLayout(row);
   twTable_ = new QTableWidget(0, 1, this);
   twTable_->setObjectName("twTable");
-  twTable_->setToolTip(tr("Drag the tables you want to list from the Command Editor"));
-  auto* header = new QTableWidgetItem(tr("Tables"));
+  auto* header = new QTableWidgetItem(QString());
   QFont bold = header->font();
   bold.setPointSize(10);
   bold.setBold(true);
@@ -63,6 +62,7 @@ TableListTableTab::TableListTableTab(TVorEntity*, const QString&, TableCentralWi
   connect(btnRemove, &QPushButton::clicked, this, &TableListTableTab::on_btnRemove);
   connect(btnUp, &QPushButton::clicked, this, &TableListTableTab::on_btnUp);
   connect(btnDown, &QPushButton::clicked, this, &TableListTableTab::on_btnDown);
+  retranslate();
 }
 
 QString TableListTableTab::buildTableText(const QString& method) {
@@ -139,4 +139,19 @@ bool TableListTableTab::eventFilter(QObject* watched, QEvent* event) {
            "combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the "
            "tables in the list will be a line in the output. "));
   return QWidget::eventFilter(watched, event);
+}
+
+void TableListTableTab::retranslate() {
+  setNamedTexts(this, {{"btnAdd", {}, tr("Add a new item in the list")},
+                       {"btnRemove", {}, tr("Remove the selected item from the list")},
+                       {"btnClear", {}, tr("Clear all items in the list")},
+                       {"btnUp", {}, tr("Move the item up in the list")},
+                       {"btnDown", {}, tr("Move the item down in the list")},
+                       {"twTable", {}, tr("Drag the tables you want to list from the Command Editor")}});
+  twTable_->horizontalHeaderItem(0)->setText(tr("Tables"));
+}
+
+void TableListTableTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -30,6 +30,9 @@ class TableListTableTab : public QWidget {
   void onTwTable_cellDoubleClicked(int row, int column);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assistant_buttons.h"
 #include "assistants_logging.h"
 #include "dictionary_util.h"
 #include "forms/util_forms.h"
@@ -21,17 +22,15 @@
 ViewTableTab::ViewTableTab(TVpEntity* root, const QString&, TableCentralWidget* central)
     : QWidget(central), rootEntity_(root), central_(central) {
   resize(400, 300);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* levelBox = new QGroupBox(this);
   levelBox->setObjectName("groupBox");
   auto* levelRow = new QHBoxLayout(levelBox);
   levelRow->setSpacing(43);
-  auto* lbView = new QLabel(tr("View Level"), levelBox);
+  auto* lbView = new QLabel(levelBox);
   lbView->setObjectName("lbView");
   cbViewLevel_ = new QComboBox(levelBox);
   cbViewLevel_->setObjectName("cbViewLevel");
-  cbViewLevel_->setToolTip(tr("Define the Entity for the View"));
   levelRow->addWidget(lbView);
   levelRow->addWidget(cbViewLevel_, 1);
   layout->addWidget(levelBox);
@@ -39,11 +38,10 @@ ViewTableTab::ViewTableTab(TVpEntity* root, const QString&, TableCentralWidget* 
   variablesBox->setObjectName("groupBox_2");
   auto* variablesLayout = new QVBoxLayout(variablesBox);
   auto* header = new QHBoxLayout();
-  auto* lbVariables = new QLabel(tr("Variables"), variablesBox);
+  auto* lbVariables = new QLabel(variablesBox);
   lbVariables->setObjectName("lbVariables");
   auto* btnClear = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), variablesBox);
   btnClear->setObjectName("btnClear");
-  btnClear->setToolTip(tr("Clear the variables list"));
   header->addWidget(lbVariables);
   header->addStretch();
   header->addWidget(btnClear);
@@ -57,13 +55,13 @@ ViewTableTab::ViewTableTab(TVpEntity* root, const QString&, TableCentralWidget* 
                         : nullptr;
   variableList_ = new TableAssistantCommonListView(variablesBox, view, 0, rootEntity_);
   variableList_->setObjectName("lvVariables");
-  variableList_->setToolTip(tr("DragDrop variables from the Dictionary or the Command Editor"));
   variablesLayout->addWidget(variableList_);
 
   variableList_->installEventFilter(this);
   cbViewLevel_->installEventFilter(this);
   connect(btnClear, &QPushButton::clicked, this, &ViewTableTab::on_btnClear);
   connect(cbViewLevel_, &QComboBox::currentTextChanged, this, &ViewTableTab::on_cbTextChanged);
+  retranslate();
 }
 
 QString ViewTableTab::buildTableText() {
@@ -99,4 +97,17 @@ bool ViewTableTab::eventFilter(QObject* watched, QEvent* event) {
           tr("You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed."));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void ViewTableTab::retranslate() {
+  setNamedTexts(this, {{"lbView", tr("View Level"), {}},
+                       {"cbViewLevel", {}, tr("Define the Entity for the View")},
+                       {"lbVariables", tr("Variables"), {}},
+                       {"btnClear", {}, tr("Clear the variables list")},
+                       {"lvVariables", {}, tr("DragDrop variables from the Dictionary or the Command Editor")}});
+}
+
+void ViewTableTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -29,6 +29,9 @@ class ViewTableTab : public QWidget {
   void on_cbTextChanged(const QString& text);
 
  protected:
+  // The texts in the language in use.
+  void retranslate();
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -51,6 +52,25 @@ QDockWidget* findDock(const QMainWindow* window, const QString& name) {
     if (dock->objectName() == name) return dock;
   return nullptr;
 }
+
+// The dock of the chosen entity's variables names itself, in the language in use, for as long as
+// it lives: it may outlive the document that made it.
+class VariablesDock : public QDockWidget {
+ public:
+  VariablesDock() {
+    setObjectName(kVariablesDock);
+    retranslate();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+  }
+
+ private:
+  void retranslate() { setWindowTitle(QCoreApplication::translate("TfrmDictionary", "Variables")); }
+};
 
 }  // namespace
 
@@ -223,9 +243,7 @@ void TfrmDictionary::on_selectedEntityVorTreeView(TVpEntity* entity) {
     tableView_->setEntity(entity);
     tableView_->setVariables();
   } else {
-    variablesDock_ = new QDockWidget();
-    variablesDock_->setObjectName(kVariablesDock);
-    variablesDock_->setWindowTitle(tr("Variables"));
+    variablesDock_ = new VariablesDock();
     const QPair<int, int> size = appSettings().getSizeSetting("size", "propertyWidget");
     variablesDock_->setMinimumSize(size.first, size.second + 20);
     connect(variablesDock_, &QDockWidget::visibilityChanged, this, &TfrmDictionary::on_visibilityVariableTabChange);

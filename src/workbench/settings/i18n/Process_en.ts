@@ -225,10 +225,6 @@ The expression result will be a not applicable concept, thus, the defined variab
         <translation>There should have at least one element in the arealist</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Asc</source>
         <translation>Asc</translation>
     </message>
@@ -4266,10 +4262,6 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
         <translation>The text [ %1 ] cannot be written in the command</translation>
     </message>
     <message>
-        <source>QWidget</source>
-        <translation>QWidget</translation>
-    </message>
-    <message>
         <source>Mark to state the SAVE clause in the program</source>
         <translation>Mark to state the SAVE clause in the program</translation>
     </message>
@@ -4407,10 +4399,6 @@ If you really want to store it into the database, do not forget to save the dict
     <message>
         <source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source>
         <translation>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
     <message>
         <source>Untitled.xlsx</source>
@@ -4578,10 +4566,6 @@ The default might be established in the graph style files. </translation>
 </context>
 <context>
     <name>ShapeFileViewer</name>
-    <message>
-        <source>Shape Viewer</source>
-        <translation>Shape Viewer</translation>
-    </message>
     <message>
         <source>New Map</source>
         <translation>New Map</translation>
@@ -5479,10 +5463,6 @@ The default might be established in the graph style files. </translation>
         <translation>Composition file to be used as the map style for the table map</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
         <translation>The Table style file is optional, it sets the way the tables in the program will be formatted.</translation>
     </message>
@@ -5626,10 +5606,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Write the table expression or use the button to build one</source>
         <translation>Write the table expression or use the button to build one</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -5810,10 +5786,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>There should have at least one element in the table list.</source>
         <translation>There should have at least one element in the table list.</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
     <message>
         <source>tableName_%1</source>
@@ -6342,10 +6314,6 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Table requires at least one variable in the Variable list</source>
         <translation>Table requires at least one variable in the Variable list</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>

@@ -225,10 +225,6 @@ El resultado de la expresión será un valor no aplicable y, por lo tanto, la va
         <translation>Debe haber al menos un elemento en el arealist</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
         <source>Asc</source>
         <translation>Ascendente</translation>
     </message>
@@ -4266,10 +4262,6 @@ Por ejemplo, el código compuesto de la entidad DISTRICT tiene 3 caracteres (1 d
         <translation>El texto [ %1 ] no puede escribirse en el comando</translation>
     </message>
     <message>
-        <source>QWidget</source>
-        <translation>QWidget</translation>
-    </message>
-    <message>
         <source>Mark to state the SAVE clause in the program</source>
         <translation>Marque para incluir la cláusula SAVE en el programa</translation>
     </message>
@@ -4407,10 +4399,6 @@ Si realmente quiere guardarla en la base de datos, no olvide guardar el dicciona
     <message>
         <source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source>
         <translation>Archivos de mapa de bits (*.bmp);;Metarchivos mejorados (*.emf);;Metarchivos de Windows (*.wmf);;Todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
     </message>
     <message>
         <source>Untitled.xlsx</source>
@@ -4578,10 +4566,6 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
 </context>
 <context>
     <name>ShapeFileViewer</name>
-    <message>
-        <source>Shape Viewer</source>
-        <translation>Visor de archivos shape</translation>
-    </message>
     <message>
         <source>New Map</source>
         <translation>Nuevo mapa</translation>
@@ -5479,10 +5463,6 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
         <translation>Archivo de composición que se usará como estilo del mapa de la tabla</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
         <translation>El archivo de estilo de tabla es opcional; establece el formato de las tablas del programa.</translation>
     </message>
@@ -5626,10 +5606,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Write the table expression or use the button to build one</source>
         <translation>Escriba la expresión de tablas o use el botón para construirla</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
     </message>
 </context>
 <context>
@@ -5810,10 +5786,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>There should have at least one element in the table list.</source>
         <translation>Debe haber al menos un elemento en la lista de tablas.</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
     </message>
     <message>
         <source>tableName_%1</source>
@@ -6342,10 +6314,6 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Table requires at least one variable in the Variable list</source>
         <translation>La tabla requiere al menos una variable en la lista de variables</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>

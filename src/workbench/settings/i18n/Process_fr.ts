@@ -225,10 +225,6 @@ Le résultat de l&apos;expression est alors non applicable ; la variable défini
         <translation>Il doit y avoir au moins un élément dans l&apos;arealist</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Asc</source>
         <translation>Croissant</translation>
     </message>
@@ -4266,10 +4262,6 @@ Par exemple, le code composé de l&apos;entité DISTRICT a 3 caractères (1 pour
         <translation>Le texte [ %1 ] ne peut pas être écrit dans la commande</translation>
     </message>
     <message>
-        <source>QWidget</source>
-        <translation>QWidget</translation>
-    </message>
-    <message>
         <source>Mark to state the SAVE clause in the program</source>
         <translation>Cochez pour indiquer la clause SAVE dans le programme</translation>
     </message>
@@ -4407,10 +4399,6 @@ Si vous voulez vraiment la stocker dans la base de données, n&apos;oubliez pas 
     <message>
         <source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source>
         <translation>Fichiers bitmap (*.bmp);;Métafichiers améliorés (*.emf);;Métafichiers Windows (*.wmf);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Untitled.xlsx</source>
@@ -4578,10 +4566,6 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
 </context>
 <context>
     <name>ShapeFileViewer</name>
-    <message>
-        <source>Shape Viewer</source>
-        <translation>Visionneuse de fichiers de formes</translation>
-    </message>
     <message>
         <source>New Map</source>
         <translation>Nouvelle carte</translation>
@@ -5479,10 +5463,6 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
         <translation>Fichier de composition à utiliser comme style de la carte du tableau</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
         <translation>Le fichier de style de tableau est facultatif ; il définit la mise en forme des tableaux du programme.</translation>
     </message>
@@ -5626,10 +5606,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Write the table expression or use the button to build one</source>
         <translation>Écrivez l&apos;expression de tableaux ou utilisez le bouton pour la construire</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -5810,10 +5786,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>There should have at least one element in the table list.</source>
         <translation>Il doit y avoir au moins un élément dans la liste des tableaux.</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
     </message>
     <message>
         <source>tableName_%1</source>
@@ -6342,10 +6314,6 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Table requires at least one variable in the Variable list</source>
         <translation>Le tableau exige au moins une variable dans la liste des variables</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>

@@ -225,10 +225,6 @@ O resultado da expressão será um valor não aplicável e, portanto, a variáve
         <translation>Deve haver pelo menos um elemento no arealist</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>Asc</source>
         <translation>Cresc.</translation>
     </message>
@@ -4266,10 +4262,6 @@ Por exemplo, o código composto da entidade DISTRICT tem 3 caracteres (1 da enti
         <translation>O texto [ %1 ] não pode ser escrito no comando</translation>
     </message>
     <message>
-        <source>QWidget</source>
-        <translation>QWidget</translation>
-    </message>
-    <message>
         <source>Mark to state the SAVE clause in the program</source>
         <translation>Marque para indicar a cláusula SAVE no programa</translation>
     </message>
@@ -4407,10 +4399,6 @@ Se quiser mesmo armazená-la no banco de dados, não se esqueça de salvar o dic
     <message>
         <source>Bitmap files (*.bmp);;Enhanced meta files (*.emf);;Windows meta files (*.wmf);;All files (*.*)</source>
         <translation>Arquivos de bitmap (*.bmp);;Metarquivos avançados (*.emf);;Metarquivos do Windows (*.wmf);;Todos os arquivos (*.*)</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
     </message>
     <message>
         <source>Untitled.xlsx</source>
@@ -4578,10 +4566,6 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
 </context>
 <context>
     <name>ShapeFileViewer</name>
-    <message>
-        <source>Shape Viewer</source>
-        <translation>Visualizador de shapefiles</translation>
-    </message>
     <message>
         <source>New Map</source>
         <translation>Novo mapa</translation>
@@ -5479,10 +5463,6 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
         <translation>Arquivo de composição a ser usado como estilo do mapa da tabela</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>The Table style file is optional, it sets the way the tables in the program will be formatted.</source>
         <translation>O arquivo de estilo de tabela é opcional; define como as tabelas do programa serão formatadas.</translation>
     </message>
@@ -5626,10 +5606,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Write the table expression or use the button to build one</source>
         <translation>Escreva a expressão de tabelas ou use o botão para construí-la</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
     </message>
 </context>
 <context>
@@ -5810,10 +5786,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>There should have at least one element in the table list.</source>
         <translation>Deve haver pelo menos um elemento na lista de tabelas.</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
     </message>
     <message>
         <source>tableName_%1</source>
@@ -6342,10 +6314,6 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Table requires at least one variable in the Variable list</source>
         <translation>A tabela requer pelo menos uma variável na lista de variáveis</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
     </message>
     <message>
         <source>Drag and drop the variables you want to view; the list needs at least one of them. The variables should belong to the view level entity or above</source>
