@@ -119,8 +119,8 @@ void TfrmDictionary::slotCallRefressVariable() {
     treeView_->setCurrentIndex(first);
 }
 
-void TfrmDictionary::addTreeDock(const QString& title, const QString& name) {
-  dictionaryDock_ = new QCloseDockWidget(title, window_);
+void TfrmDictionary::addTreeDock(QCloseDockWidget* dock, const QString& name) {
+  dictionaryDock_ = dock;
   dictionaryDock_->setObjectName(name);
   treeView_->setObjectName("TreeViewDictionary");
   dictionaryDock_->setWidget(treeView_);
@@ -134,7 +134,7 @@ void TfrmDictionary::newDictionary() {
   root->setLevel(1);
   AdminGlobals::setRootEntity(root);
   updateActions();
-  addTreeDock(tr("Dictionary"), "Dictionary");
+  addTreeDock(new QCloseDockWidget(window_), "Dictionary");
 }
 
 bool TfrmDictionary::readProject(const QString& path) {
@@ -148,7 +148,7 @@ bool TfrmDictionary::readProject(const QString& path) {
 void TfrmDictionary::showProjectDictionaryDock(const QString& path) {
   closeDictionaryDocks();
   updateActions();
-  addTreeDock(path, "NewDictionary");
+  addTreeDock(new QCloseDockWidget(path, window_), "NewDictionary");
   AdminGlobals::setProjectFileName(path);
   const QString native = QDir::toNativeSeparators(path);
   dictionaryDock_->setWindowTitle(UtilStrings::getBetterPathString(native, dictionaryDock_->width(), 10));
