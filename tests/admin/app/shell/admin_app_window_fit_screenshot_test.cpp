@@ -139,6 +139,22 @@ class AdminAppWindowFitTest : public QObject {
     QVERIFY2(faults.isEmpty(), "the windows above do not fit");
   }
 
+  // The window is as small as its contents let it be, not held at a size of its own: on a
+  // screen smaller than the form it still fits the work area, with every control whole.
+  void theMainWindowShrinksToItsLayout() {
+    MainWindow& main = *window_;
+    const QRect area = main.screen()->availableGeometry();
+    main.showNormal();
+    const QSize least = main.minimumSizeHint();
+    QVERIFY(least.width() < 800 && least.height() < 600);
+    main.setGeometry(QRect(area.topLeft(), least));
+    QTRY_COMPARE(main.size(), least);
+    const QStringList faults = fitFaults(&main, "smallest admin main window");
+    saveScreenshot(&main, "fit_admin_main_window_smallest");
+    main.setGeometry(area);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
  private:
   ScratchDir scratch_;
   std::unique_ptr<MainWindow> window_;
