@@ -136,6 +136,16 @@ QStringList fitFaults(QWidget* window, const QString& name) {
   return faults;
 }
 
+QStringList settledPageFaults(QWidget* window, const QString& name) {
+  QStringList faults;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QTest::qWait(20);
+    faults = fitFaults(window, name);
+    if (faults.isEmpty()) break;
+  }
+  return faults;
+}
+
 // A wizard's later pages, reached with its own Next button as far as it lets the user go, each
 // checked and pictured.
 QStringList laterWizardPages(QWidget* window, const QString& name) {

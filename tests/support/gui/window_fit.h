@@ -30,6 +30,12 @@ QStringList outsideWorkArea(QWidget* window, const QString& name);
 // Both checks.
 QStringList fitFaults(QWidget* window, const QString& name);
 
+// Both checks of a main window whose ribbon just turned to another page. The page itself, wider
+// than the window in some languages, scrolls below its buttons; the tool bar takes the scroll
+// bar's room once the page has been laid out, which a slow build reaches later: the window is
+// looked at again until it fits, for two seconds at most, and the faults of the last look count.
+QStringList settledPageFaults(QWidget* window, const QString& name);
+
 // Answers every prompt the way a user who looks and goes back does: a dialog run modally is
 // shown, checked (its faults collected under `step`), pictured and rejected; questions get No or
 // Cancel; choosers get nothing, but for the language of the first start and, when one is set,
