@@ -27,6 +27,7 @@
 #include "model/util_strings.h"
 #include "prompt/ui_prompter.h"
 #include "q_close_dock_widget.h"
+#include "variables_dock.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "variables_extend_table_view.h"
@@ -291,8 +292,8 @@ void TfrmDictionary::selectionChangedEntityTree() {
 }
 
 void TfrmDictionary::buildVariablesDock() {
-  variablesDock_ = new QDockWidget("Variables", window_);
-  variablesDock_->setObjectName("Variables");
+  auto* dock = new VariablesDock(window_);
+  variablesDock_ = dock;
   auto* panel = new QWidget(variablesDock_);
   auto* layout = new QFormLayout(panel);
   if (window_ != nullptr) window_->addDictionaryWidget(variablesDock_);
@@ -310,7 +311,7 @@ void TfrmDictionary::buildVariablesDock() {
           &TfrmDictionary::selectVariableProperties);
   connect(variablesView_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &TfrmDictionary::sectionClickedVariablesProperties);
-  filterEdit_->setPlaceholderText(tr("Filter..."));
+  dock->setFilter(filterEdit_);
   connect(filterEdit_, &QLineEdit::textChanged, this, &TfrmDictionary::filterChanged);
   variablesView_->setContextMenuPolicy(Qt::CustomContextMenu);
   variablesView_->resizeRowsToContents();

@@ -19,11 +19,13 @@
 #include "convert_dicx_to_vxdb.h"
 #include "convert_window.h"
 #include "data_set_tool_bar.h"
+#include "dictionary_extend_tree_view.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
 #include "merge_window.h"
 #include "preferences.h"
 #include "ribbon/tab_toolbar.h"
+#include "tfrm_dictionary.h"
 
 using namespace vortest::gui;
 
@@ -105,6 +107,14 @@ class OpenWindow {
     }
     const bool source = kind == "data-source dock";
     newProject(main, source);
+    if (kind == "variables dock") {
+      // The entity chosen in the tree shows its variables.
+      DictionaryExtendTreeView* tree = main->dictionaryWindow()->treeView();
+      tree->setCurrentIndex(tree->model()->index(0, 0));
+      settle();
+      window_ = main->findChild<QDockWidget*>("Variables");
+      return;
+    }
     window_ = main->findChild<QDockWidget*>(source ? "CSPRO" : "Dictionary");
   }
   ~OpenWindow() {
@@ -149,7 +159,7 @@ class AdminAppLanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
-                             "merge tool", "consolidate tool", "convert tool", "dictionary dock", "data-source dock"})
+                             "merge tool", "consolidate tool", "convert tool", "dictionary dock", "variables dock", "data-source dock"})
       QTest::newRow(kind) << kind;
   }
 

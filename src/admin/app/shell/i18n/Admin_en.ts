@@ -2958,10 +2958,6 @@
         <translation>Properties</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filter...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Confirmation screen</translation>
     </message>
@@ -3203,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 sending event</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filter...</translation>
     </message>
 </context>
 <context>

@@ -2958,10 +2958,6 @@
         <translation>Propiedades</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtro...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Pantalla de confirmación</translation>
     </message>
@@ -3203,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 al enviar el evento</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtro...</translation>
     </message>
 </context>
 <context>

@@ -2958,10 +2958,6 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtre...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Écran de confirmation</translation>
     </message>
@@ -3203,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtre...</translation>
     </message>
 </context>
 <context>

@@ -2958,10 +2958,6 @@
         <translation>Propriedades</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtro...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Tela de confirmação</translation>
     </message>
@@ -3203,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Erro %1 ao enviar o evento</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtro...</translation>
     </message>
 </context>
 <context>
