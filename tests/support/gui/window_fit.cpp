@@ -136,6 +136,23 @@ QStringList fitFaults(QWidget* window, const QString& name) {
   return faults;
 }
 
+QStringList settledPageFaults(QWidget* window, const QString& name) {
+  QStringList faults;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QTest::qWait(20);
+    faults = fitFaults(window, name);
+    if (faults.isEmpty()) break;
+  }
+  return faults;
+}
+
+static std::function<void(QWizard*)>& pageFiller() {
+  static std::function<void(QWizard*)> filler;
+  return filler;
+}
+
+void fillWizardPagesWith(std::function<void(QWizard*)> filler) { pageFiller() = std::move(filler); }
+
 // A wizard's later pages, reached with its own Next button as far as it lets the user go, each
 // checked and pictured.
 QStringList laterWizardPages(QWidget* window, const QString& name) {
@@ -144,6 +161,11 @@ QStringList laterWizardPages(QWidget* window, const QString& name) {
   if (wizard == nullptr) return faults;
   for (int page = 2; page < 10; ++page) {
     QAbstractButton* next = wizard->button(QWizard::NextButton);
+    if (next != nullptr && next->isVisible() && !next->isEnabled() && pageFiller()) {
+      // A page that asks for its fields first: filled as the user would, through its widgets.
+      pageFiller()(wizard);
+      QCoreApplication::processEvents();
+    }
     if (next == nullptr || !next->isVisible() || !next->isEnabled()) break;
     const int before = wizard->currentId();
     next->click();

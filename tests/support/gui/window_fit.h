@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <set>
 
 #include "scripted_prompter.h"
 
 class QMdiArea;
 class QWidget;
+class QWizard;
 
 namespace vortest::gui {
 
@@ -29,6 +31,17 @@ QStringList outsideWorkArea(QWidget* window, const QString& name);
 
 // Both checks.
 QStringList fitFaults(QWidget* window, const QString& name);
+
+// Both checks of a main window whose ribbon just turned to another page. The page itself, wider
+// than the window in some languages, scrolls below its buttons; the tool bar takes the scroll
+// bar's room once the page has been laid out, which a slow build reaches later: the window is
+// looked at again until it fits, for two seconds at most, and the faults of the last look count.
+QStringList settledPageFaults(QWidget* window, const QString& name);
+
+// What the walks do on a wizard page whose Next stays disabled until its fields are filled:
+// `filler` fills the current page of the wizard through its widgets, as the user would, so that
+// the pages behind it are checked too. Without one, a walk stops at such a page.
+void fillWizardPagesWith(std::function<void(QWizard*)> filler);
 
 // Answers every prompt the way a user who looks and goes back does: a dialog run modally is
 // shown, checked (its faults collected under `step`), pictured and rejected; questions get No or

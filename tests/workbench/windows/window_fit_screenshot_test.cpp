@@ -115,17 +115,8 @@ class WindowFitTest : public QObject {
     openCensusAlone(main, windows);
     for (int page = 0; page < main.ribbon()->pageCount(); ++page) {
       main.ribbon()->setCurrentTab(page);
-      // The page itself, wider than the window in some languages, scrolls below its buttons; the
-      // tool bar takes the scroll bar's room once the page has been laid out, which a slow build
-      // reaches later: the page is looked at again until it fits, for two seconds at most.
       const QString shown = QString("main window on page %1").arg(page);
-      QStringList pageFaults;
-      for (int attempt = 0; attempt < 100; ++attempt) {
-        QTest::qWait(20);
-        pageFaults = fitFaults(&main, shown);
-        if (pageFaults.isEmpty()) break;
-      }
-      faults << pageFaults;
+      faults << settledPageFaults(&main, shown);
       saveScreenshot(&main, fitShotName(shown + " " + QTest::currentDataTag()));
       // A choice may rebuild the ribbon: each button and action is looked up afresh.
       for (int b = 0; b < buttonsOf(main, page).size(); ++b)

@@ -25,19 +25,17 @@
 #include "source_field_properties_frm.h"
 #include "variable_file_pick_up.h"
 
-AppProperties::AppProperties(const QString& name, const QString& title) {
+AppProperties::AppProperties(const QString& name, const QString& title) : titleSource_(title.toUtf8()) {
   auto* form = new QFormLayout();
   auto* central = new QWidget(this);
   setObjectName(name);
-  setWindowTitle(title);
   tabWidget_ = new QTabWidget(central);
   form->addRow(tabWidget_);
 
   auto* row = new QHBoxLayout();
-  bClose_ = new QPushButton(tr("Close"));
+  bClose_ = new QPushButton();
   bClose_->setObjectName("bClose");
-  bClose_->setToolTip(tr("Discard any changes, if any, and return to the main form"));
-  bHelp_ = new QPushButton(tr("Help"));
+  bHelp_ = new QPushButton();
   bHelp_->setObjectName("bHelp");
   connect(bClose_, &QPushButton::clicked, this, &AppProperties::on_bClose_clicked);
   connect(bHelp_, &QPushButton::clicked, this, &AppProperties::on_bHelp_clicked);
@@ -49,6 +47,7 @@ AppProperties::AppProperties(const QString& name, const QString& title) {
   central->setLayout(form);
   setWidget(central);
   preferences_ = Preferences::instance();
+  retranslateFrame();
 }
 
 AppProperties::~AppProperties() = default;
@@ -61,8 +60,20 @@ void AppProperties::buildTabs() {
 void AppProperties::retranslate() {
   clearPages();
   buildTabs();
+  retranslateFrame();
+}
+
+void AppProperties::retranslateFrame() {
+  setWindowTitle(tr(titleSource_.constData()));
   bClose_->setText(tr("Close"));
+  bClose_->setToolTip(tr("Discard any changes, if any, and return to the main form"));
   bHelp_->setText(tr("Help"));
+}
+
+void AppProperties::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  // The pages exist once the dock of a kind has built them.
+  if (event->type() == QEvent::LanguageChange && tabWidget_->count() > 0) retranslate();
 }
 
 void AppProperties::clearPages() {

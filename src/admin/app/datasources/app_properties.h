@@ -24,6 +24,8 @@ class AppProperties : public QDockWidget {
   Q_OBJECT
 
  public:
+  // `title` is the text before translation, in this class's context: the dock shows it in the
+  // language of the moment.
   AppProperties(const QString& name, const QString& title);
   ~AppProperties() override;
 
@@ -36,6 +38,7 @@ class AppProperties : public QDockWidget {
 
   // The General page, then the Fields page.
   void buildTabs();
+  // The pages built anew and the frame's texts, in the language of the moment.
   virtual void retranslate();
 
  signals:
@@ -54,6 +57,7 @@ class AppProperties : public QDockWidget {
   virtual void buildFieldsTab() = 0;
   virtual void refreshPathDisplay() = 0;
 
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -77,6 +81,10 @@ class AppProperties : public QDockWidget {
   Preferences* preferences_ = nullptr;
 
  private:
+  // The title, the buttons and their tips.
+  void retranslateFrame();
+
+  QByteArray titleSource_;
   QTabWidget* tabWidget_ = nullptr;
   VariableFilePickUp* pickUp_ = nullptr;
   TVpDataProvider* provider_ = nullptr;

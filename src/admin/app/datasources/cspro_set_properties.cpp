@@ -31,7 +31,7 @@ QLabel* rowLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 CsProsetproperties::CsProsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
-    : SourceFileSetProperties(kind, title, provider, tr("Dataset Dictionary File"),
+    : SourceFileSetProperties(kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Dataset Dictionary File"),
                               tr("Dictionary Files (*.dcf)") + ";;" + tr("All Files (*.*)")) {
   buildTabs();
 }

@@ -1,5 +1,7 @@
 #include "source_field_properties_frm.h"
 
+#include <QBoxLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,21 +23,27 @@ constexpr int kLabelShown = 77;
 constexpr int kLabelKept = 74;
 // How far above the main window's bottom edge a dragged dialog is lifted.
 constexpr int kBottomMargin = 30;
+// The least size of the dialog and of the categories table; both grow with their texts.
+constexpr QSize kLeastDialog(346, 400);
+constexpr QSize kLeastTable(301, 291);
 
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
+QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
   auto* made = new QLabel(text, parent);
   made->setObjectName(name);
-  // At least as large as the caption's text in the font the dialog has.
-  const QSize size = text.isEmpty() ? geometry.size() : geometry.size().expandedTo(made->sizeHint());
-  made->setGeometry(QRect(geometry.topLeft(), size));
   return made;
+}
+
+// A group box whose captions stand in one column and their values beside them.
+QFormLayout* captionsBeside(QGroupBox* box) {
+  auto* form = new QFormLayout(box);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  return form;
 }
 
 }  // namespace
 
 SourceFieldPropertiesFrm::SourceFieldPropertiesFrm(QWidget* parent, TVpSourceField* field) : QDialog(parent) {
   setupUi();
-  setFixedSize(346, 400);
   setWindowTitle(tr("Source field properties"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   showField(field);
@@ -44,68 +52,90 @@ SourceFieldPropertiesFrm::SourceFieldPropertiesFrm(QWidget* parent, TVpSourceFie
   } else {
     tabWidget_->removeTab(tabWidget_->indexOf(tabCategories_));
   }
+  // The dialog keeps one size: the form's, widened to the longest caption and value of the
+  // language shown, and as high as its texts then need. A long label wraps rather than widens.
+  // Measured in the style and fonts the dialog will be shown with.
+  ensurePolished();
+  // The texts just set reach the layouts above them only with the next pass of the event loop.
+  for (QWidget* part : findChildren<QWidget*>()) part->updateGeometry();
+  const int width = qMax(kLeastDialog.width(), minimumSizeHint().width());
+  const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+  setFixedSize(width, qMax(kLeastDialog.height(), qMax(height, minimumSizeHint().height())));
 }
 
 void SourceFieldPropertiesFrm::setupUi() {
   if (objectName().isEmpty()) setObjectName("SourceFieldPropertiesFrm");
-  resize(346, 409);
+  auto* whole = new QVBoxLayout(this);
   tabWidget_ = new QTabWidget(this);
   tabWidget_->setObjectName("tabWidget");
-  tabWidget_->setGeometry(9, 9, 321, 351);
+  whole->addWidget(tabWidget_);
 
   auto* tab = new QWidget();
   tab->setObjectName("tab");
+  auto* fieldPage = new QVBoxLayout(tab);
   auto* gbField = new QGroupBox(tab);
   gbField->setObjectName("gbField");
-  gbField->setGeometry(9, 10, 301, 81);
-  label(gbField, "label", QRect(10, 10, 47, 13), tr("Name"));
-  label(gbField, "label_2", QRect(10, 40, 47, 13), tr("Label"));
-  selectedName_ = label(gbField, "selectedName", QRect(80, 10, 211, 16));
-  selectedLabel_ = label(gbField, "selectedLabel", QRect(80, 30, 211, 31));
+  QFormLayout* fieldForm = captionsBeside(gbField);
+  selectedName_ = label(gbField, "selectedName");
+  selectedLabel_ = label(gbField, "selectedLabel");
   selectedLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  fieldForm->addRow(label(gbField, "label", tr("Name")), selectedName_);
+  fieldForm->addRow(label(gbField, "label_2", tr("Label")), selectedLabel_);
+  fieldPage->addWidget(gbField);
 
   gbType_ = new QGroupBox(tab);
   gbType_->setObjectName("gbType");
-  gbType_->setGeometry(10, 100, 301, 121);
-  label(gbType_, "label_5", QRect(10, 20, 47, 13), tr("Field type"));
-  label(gbType_, "label_6", QRect(10, 40, 47, 13), tr("Position"));
-  label(gbType_, "label_7", QRect(10, 60, 47, 13), tr("Size"));
-  label(gbType_, "label_8", QRect(10, 80, 47, 13), tr("Decimals"));
-  selectedFieldType_ = label(gbType_, "selectedFieldType", QRect(80, 20, 181, 16));
-  selectedPosition_ = label(gbType_, "selectedPosition", QRect(80, 40, 181, 16));
-  selectedSize_ = label(gbType_, "selectedSize", QRect(80, 60, 181, 16));
-  selectedDecimals_ = label(gbType_, "selectedDecimals", QRect(80, 80, 181, 16));
+  QFormLayout* typeForm = captionsBeside(gbType_);
+  selectedFieldType_ = label(gbType_, "selectedFieldType");
+  selectedPosition_ = label(gbType_, "selectedPosition");
+  selectedSize_ = label(gbType_, "selectedSize");
+  selectedDecimals_ = label(gbType_, "selectedDecimals");
+  typeForm->addRow(label(gbType_, "label_5", tr("Field type")), selectedFieldType_);
+  typeForm->addRow(label(gbType_, "label_6", tr("Position")), selectedPosition_);
+  typeForm->addRow(label(gbType_, "label_7", tr("Size")), selectedSize_);
+  typeForm->addRow(label(gbType_, "label_8", tr("Decimals")), selectedDecimals_);
+  fieldPage->addWidget(gbType_);
 
   gbValues_ = new QGroupBox(tab);
   gbValues_->setObjectName("gbValues");
-  gbValues_->setGeometry(10, 230, 301, 81);
-  label(gbValues_, "label_9", QRect(10, 20, 47, 13), tr("Minimum"));
-  label(gbValues_, "label_10", QRect(10, 40, 47, 13), tr("Maximum"));
-  selectedMinimum_ = label(gbValues_, "selectedMinimum", QRect(80, 20, 47, 13));
-  selectedMaximum_ = label(gbValues_, "selectedMaximum", QRect(80, 40, 47, 13));
+  QFormLayout* valuesForm = captionsBeside(gbValues_);
+  selectedMinimum_ = label(gbValues_, "selectedMinimum");
+  selectedMaximum_ = label(gbValues_, "selectedMaximum");
+  valuesForm->addRow(label(gbValues_, "label_9", tr("Minimum")), selectedMinimum_);
+  valuesForm->addRow(label(gbValues_, "label_10", tr("Maximum")), selectedMaximum_);
+  fieldPage->addWidget(gbValues_);
+  fieldPage->addStretch();
   tabWidget_->addTab(tab, tr("Source field"));
 
   tabCategories_ = new QWidget();
   tabCategories_->setObjectName("tab_2");
-  label(tabCategories_, "label_13", QRect(10, 10, 61, 10), tr("Value labels"));
+  auto* categoriesPage = new QVBoxLayout(tabCategories_);
+  categoriesPage->addWidget(label(tabCategories_, "label_13", tr("Value labels")));
   tableWidget_ = new QTableWidget(tabCategories_);
   tableWidget_->setObjectName("tableWidget");
-  tableWidget_->setGeometry(10, 30, 301, 291);
+  tableWidget_->setMinimumSize(kLeastTable);
+  // Its size before the dialog is first laid out: the categories are padded to it.
+  tableWidget_->resize(kLeastTable);
   tableWidget_->setColumnCount(2);
   tableWidget_->setHorizontalHeaderLabels({tr("Code"), tr("Label")});
   tableWidget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  categoriesPage->addWidget(tableWidget_);
   tabWidget_->addTab(tabCategories_, tr("Categories"));
   tabWidget_->setCurrentIndex(0);
 
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->setObjectName("splitter");
-  splitter->setGeometry(90, 370, 240, 23);
+  splitter->setChildrenCollapsible(false);
   auto* ok = new QPushButton(tr("OK"), splitter);
   ok->setObjectName("bOK");
   auto* cancel = new QPushButton(tr("Cancel"), splitter);
   cancel->setObjectName("bCancel");
   auto* help = new QPushButton(tr("Help"), splitter);
   help->setObjectName("bHelp");
+  buttons->addWidget(splitter);
+  whole->addLayout(buttons);
   QMetaObject::connectSlotsByName(this);
 }
 

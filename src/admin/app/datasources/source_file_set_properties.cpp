@@ -16,7 +16,7 @@
 #include "variable_file_pick_up.h"
 
 SourceFileSetProperties::SourceFileSetProperties(const QString& kind, const QString& title,
-                                                 TVpDataProvider* provider, const QString& fileGroupTitle,
+                                                 TVpDataProvider* provider, const char* fileGroupTitle,
                                                  const QString& filter)
     : AppProperties(kind, title), fileGroupTitle_(fileGroupTitle) {
   kind_ = kind;
@@ -37,7 +37,7 @@ void SourceFileSetProperties::buildGeneralTab() {
   type->getEtType()->setText(kind_);
   type->getEtType()->setCursorPosition(0);
 
-  auto* pickUp = new VariableFilePickUp(fileGroupTitle_, generalPage_);
+  auto* pickUp = new VariableFilePickUp(tr(fileGroupTitle_), generalPage_);
   setFilePickUp(pickUp);
   const QString path = dataProvider()->getLayoutFileName();
   pickUp->getEtDataFile()->setText(path);

@@ -16,8 +16,10 @@ class SourceFileSetProperties : public AppProperties {
   Q_OBJECT
 
  public:
+  // `fileGroupTitle` is the text before translation, in this class's context: the page shows it
+  // in the language of the moment.
   SourceFileSetProperties(const QString& kind, const QString& title, TVpDataProvider* provider,
-                          const QString& fileGroupTitle, const QString& filter);
+                          const char* fileGroupTitle, const QString& filter);
 
   FieldsTable* fieldsTable() const { return fieldsTable_; }
 
@@ -39,6 +41,6 @@ class SourceFileSetProperties : public AppProperties {
  private:
   QString lastDirectory() const;
 
-  QString fileGroupTitle_;
+  const char* fileGroupTitle_;
   QVBoxLayout* tableLayout_ = nullptr;
 };

@@ -4,7 +4,7 @@
 
 SPSSsetproperties::SPSSsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
     : SourceFileSetProperties(
-          kind, title, provider, SourceFileSetProperties::tr("Data File (from the DADA file)"),
+          kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Data File (from the DADA file)"),
           SourceFileSetProperties::tr("SPSS Files (*.sav)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
   buildTabs();
 }

@@ -4,7 +4,7 @@
 
 Statasetproperties::Statasetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
     : SourceFileSetProperties(
-          kind, title, provider, SourceFileSetProperties::tr("Data File (from the DADA file)"),
+          kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Data File (from the DADA file)"),
           SourceFileSetProperties::tr("STATA Files (*.dta)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
   buildTabs();
 }

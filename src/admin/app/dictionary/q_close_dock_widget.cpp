@@ -5,7 +5,18 @@
 #include "business/admin_globals.h"
 #include "admin_host.h"
 
+QCloseDockWidget::QCloseDockWidget(QWidget* parent) : QDockWidget(parent), newDictionary_(true) { retranslate(); }
+
 QCloseDockWidget::QCloseDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+
+void QCloseDockWidget::retranslate() {
+  if (newDictionary_) setWindowTitle(tr("Dictionary"));
+}
+
+void QCloseDockWidget::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
 
 void QCloseDockWidget::closeEvent(QCloseEvent* event) {
   AdminHost* window = AdminHost::current();

@@ -27,6 +27,7 @@
 #include "model/util_strings.h"
 #include "prompt/ui_prompter.h"
 #include "q_close_dock_widget.h"
+#include "variables_dock.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "variables_extend_table_view.h"
@@ -119,8 +120,8 @@ void TfrmDictionary::slotCallRefressVariable() {
     treeView_->setCurrentIndex(first);
 }
 
-void TfrmDictionary::addTreeDock(const QString& title, const QString& name) {
-  dictionaryDock_ = new QCloseDockWidget(title, window_);
+void TfrmDictionary::addTreeDock(QCloseDockWidget* dock, const QString& name) {
+  dictionaryDock_ = dock;
   dictionaryDock_->setObjectName(name);
   treeView_->setObjectName("TreeViewDictionary");
   dictionaryDock_->setWidget(treeView_);
@@ -134,7 +135,7 @@ void TfrmDictionary::newDictionary() {
   root->setLevel(1);
   AdminGlobals::setRootEntity(root);
   updateActions();
-  addTreeDock(tr("Dictionary"), "Dictionary");
+  addTreeDock(new QCloseDockWidget(window_), "Dictionary");
 }
 
 bool TfrmDictionary::readProject(const QString& path) {
@@ -148,7 +149,7 @@ bool TfrmDictionary::readProject(const QString& path) {
 void TfrmDictionary::showProjectDictionaryDock(const QString& path) {
   closeDictionaryDocks();
   updateActions();
-  addTreeDock(path, "NewDictionary");
+  addTreeDock(new QCloseDockWidget(path, window_), "NewDictionary");
   AdminGlobals::setProjectFileName(path);
   const QString native = QDir::toNativeSeparators(path);
   dictionaryDock_->setWindowTitle(UtilStrings::getBetterPathString(native, dictionaryDock_->width(), 10));
@@ -291,8 +292,8 @@ void TfrmDictionary::selectionChangedEntityTree() {
 }
 
 void TfrmDictionary::buildVariablesDock() {
-  variablesDock_ = new QDockWidget("Variables", window_);
-  variablesDock_->setObjectName("Variables");
+  auto* dock = new VariablesDock(window_);
+  variablesDock_ = dock;
   auto* panel = new QWidget(variablesDock_);
   auto* layout = new QFormLayout(panel);
   if (window_ != nullptr) window_->addDictionaryWidget(variablesDock_);
@@ -310,7 +311,7 @@ void TfrmDictionary::buildVariablesDock() {
           &TfrmDictionary::selectVariableProperties);
   connect(variablesView_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &TfrmDictionary::sectionClickedVariablesProperties);
-  filterEdit_->setPlaceholderText(tr("Filter..."));
+  dock->setFilter(filterEdit_);
   connect(filterEdit_, &QLineEdit::textChanged, this, &TfrmDictionary::filterChanged);
   variablesView_->setContextMenuPolicy(Qt::CustomContextMenu);
   variablesView_->resizeRowsToContents();

@@ -93,8 +93,7 @@ class TfrmDictionary : public QObject {
   // Deletes the main window's docks of that object name.
   void removeDocksNamed(const QString& name);
   TVpDataProvider* dataProvider() const { return dataProvider_; }
-  // The docks of the data sources: the language change retranslates them, leaving one resets
-  // the status bar.
+  // The docks of the data sources: leaving one resets the status bar.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
@@ -143,7 +142,8 @@ class TfrmDictionary : public QObject {
   void connectTreeSignals();
   // Rebuilds the tree and sets the changed flag when `changed`.
   void afterEdit(bool changed);
-  void addTreeDock(const QString& title, const QString& name);
+  // Docks the tree in `dock`, named `name`.
+  void addTreeDock(QCloseDockWidget* dock, const QString& name);
   void buildVariablesDock();
   void loadVariablesTable();
   TVpVariable* currentVariable() const;

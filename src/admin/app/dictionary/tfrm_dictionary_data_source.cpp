@@ -122,15 +122,15 @@ void TfrmDictionary::openDataSourceDock(const QString& file, const QString& kind
   removeDocksNamed(kind);
   AppProperties* dock = nullptr;
   if (kind == "CSPRO") {
-    csproDock_ = dock = new CsProsetproperties("CSPRO", tr("DataSet Properties"), dataProvider_);
+    csproDock_ = dock = new CsProsetproperties("CSPRO", QT_TRANSLATE_NOOP("AppProperties", "DataSet Properties"), dataProvider_);
   } else if (kind == "CSV") {
-    csvDock_ = dock = new Csvsetproperties("CSV", tr("CSV File Properties"), dataProvider_);
+    csvDock_ = dock = new Csvsetproperties("CSV", QT_TRANSLATE_NOOP("AppProperties", "CSV File Properties"), dataProvider_);
   } else if (kind == "SPSS") {
     qCDebug(lcAdminDataSources) << "SPSS";
-    spssDock_ = dock = new SPSSsetproperties("SPSS", tr("DataSet Properties"), dataProvider_);
+    spssDock_ = dock = new SPSSsetproperties("SPSS", QT_TRANSLATE_NOOP("AppProperties", "DataSet Properties"), dataProvider_);
   } else {
     qCDebug(lcAdminDataSources) << "STATA";
-    stataDock_ = dock = new Statasetproperties("STATA", tr("DataSet Properties"), dataProvider_);
+    stataDock_ = dock = new Statasetproperties("STATA", QT_TRANSLATE_NOOP("AppProperties", "DataSet Properties"), dataProvider_);
   }
   connect(dock, &AppProperties::displayMsgStatusBar, this, &TfrmDictionary::on_displayMsgStatusBar);
   dock->installEventFilter(this);
@@ -144,10 +144,7 @@ void TfrmDictionary::openDataSourceDock(const QString& file, const QString& kind
 }
 
 bool TfrmDictionary::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) {
-    for (AppProperties* dock : {csproDock_.data(), csvDock_.data(), spssDock_.data(), stataDock_.data()})
-      if (dock != nullptr) dock->retranslate();
-  } else if (event->type() == QEvent::Leave) {
+  if (event->type() == QEvent::Leave) {
     on_displayMsgStatusBar(tr("Status Bar"));
   }
   return QObject::eventFilter(watched, event);

@@ -73,7 +73,6 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle("VorAdmin");
   buildRibbon();
   statusBar()->showMessage(tr("Status Bar"));
-  setMinimumSize(800, 600);
 }
 
 MainWindow::~MainWindow() {

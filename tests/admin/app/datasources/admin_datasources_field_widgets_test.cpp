@@ -15,13 +15,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <stdexcept>
 
+#include "admin_resources.h"
 #include "category_rows.h"
 #include "gui_test_main.h"
 #include "model/tvp_source_field.h"
 #include "source_field_properties_frm.h"
 #include "variable_file_pick_up.h"
+#include "window_fit.h"
 
 using vortest::gui::prompter;
 
@@ -31,6 +34,8 @@ class AdminDatasourcesFieldWidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The tool's catalogues.
+  void initTestCase() { vorxadmin::initResources(); }
   void init() { prompter().reset(); }
   void cleanup() { QCOMPARE(prompter().answersLeft(), 0); }
 
@@ -76,7 +81,9 @@ class AdminDatasourcesFieldWidgetsTest : public QObject {
     field.minimum = "0";
     field.maximum = "120";
     SourceFieldPropertiesFrm dialog(nullptr, &field);
-    QCOMPARE(dialog.size(), QSize(346, 400));
+    // One size, never less than the form's.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.width() >= 346 && dialog.height() >= 400);
     QCOMPARE(dialog.windowTitle(), QString("Source field properties"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     auto text = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
@@ -120,6 +127,64 @@ class AdminDatasourcesFieldWidgetsTest : public QObject {
     QVERIFY(table->rowCount() * rowHeight >= table->height() - table->horizontalHeader()->height() - rowHeight);
     QVERIFY(table->verticalHeader()->isHidden());
     QCOMPARE(table->columnWidth(0), 60);
+  }
+
+  // In every language of the tool each caption stands whole beside its value, never over it, and
+  // every control of the dialog has the room its layout asks for.
+  void fieldDialogCaptionsStandBesideTheirValues_data() {
+    QTest::addColumn<QString>("catalogue");
+    for (const char* language : {"Admin_en", "Admin_es", "Admin_fr", "Admin_pt"}) QTest::newRow(language) << language;
+  }
+  void fieldDialogCaptionsStandBesideTheirValues() {
+    QFETCH(QString, catalogue);
+    QTranslator translation;
+    QVERIFY(translation.load(":/i18n/" + catalogue));
+    QCoreApplication::installTranslator(&translation);
+    TVpSourceField field;
+    field.name = "LONGFIELDNAME_OF_THE_HOUSEHOLD";
+    field.label = "Number of persons who usually live in the household, visitors left out";
+    field.setDataProviderType("CSPRO");
+    field.setFieldType("ALPHANUMERIC");
+    field.start = 12345;
+    field.length = 120;
+    field.decimals = 4;
+    field.minimum = "-99999999.9999";
+    field.maximum = "99999999.9999";
+    field.valueLabels = "1 Male\t2 Female";
+    SourceFieldPropertiesFrm dialog(nullptr, &field);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPair<const char*, const char*>> rows{
+        {"label", "selectedName"},          {"label_2", "selectedLabel"},   {"label_5", "selectedFieldType"},
+        {"label_6", "selectedPosition"},    {"label_7", "selectedSize"},    {"label_8", "selectedDecimals"},
+        {"label_9", "selectedMinimum"},     {"label_10", "selectedMaximum"}};
+    auto placed = [&](const char* name) {
+      auto* widget = dialog.findChild<QLabel*>(name);
+      return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+    };
+    QStringList captions;
+    for (const auto& [caption, value] : rows) {
+      auto* shown = dialog.findChild<QLabel*>(caption);
+      captions << shown->text();
+      QVERIFY2(shown->width() >= shown->sizeHint().width(), caption);
+      QVERIFY2(!placed(caption).intersects(placed(value)), qPrintable(QString("%1 over %2").arg(caption, value)));
+      // Every caption stands in front of its value, all captions in one column.
+      QVERIFY2(placed(caption).right() < placed(value).left(), caption);
+      QCOMPARE(placed(caption).left(), placed("label").left());
+      // The values the field gives are shown whole (the label wraps).
+      auto* content = dialog.findChild<QLabel*>(value);
+      if (!content->wordWrap()) QVERIFY2(content->width() >= content->sizeHint().width(), value);
+    }
+    // The captions are those of the language chosen.
+    QCOMPARE(captions.contains("Name"), catalogue == "Admin_en");
+    QStringList faults = vortest::gui::fitFaults(&dialog, catalogue);
+    // The categories page, as the user reaches it.
+    auto* tabs = dialog.findChild<QTabWidget*>("tabWidget");
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    faults << vortest::gui::fitFaults(&dialog, catalogue + " categories");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QCoreApplication::removeTranslator(&translation);
   }
 
   void fieldDialogButtons() {

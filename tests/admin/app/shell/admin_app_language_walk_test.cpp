@@ -4,7 +4,9 @@
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
 // words as they are in that language. And the windows that stay open while the language changes
 // read as if opened in the new one.
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QPointer>
 #include <QMdiArea>
 #include <QtTest/QtTest>
 
@@ -17,11 +19,13 @@
 #include "convert_dicx_to_vxdb.h"
 #include "convert_window.h"
 #include "data_set_tool_bar.h"
+#include "dictionary_extend_tree_view.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
 #include "merge_window.h"
 #include "preferences.h"
 #include "ribbon/tab_toolbar.h"
+#include "tfrm_dictionary.h"
 
 using namespace vortest::gui;
 
@@ -42,6 +46,18 @@ void chooseLanguage(const QString& language) {
   settle();
 }
 
+// A new project, and with `withSource` a CSPro layout connected to it as the Connect button does it.
+void newProject(MainWindow* window, bool withSource) {
+  window->newProjectForm();
+  window->rebuildRibbon();
+  settle();
+  if (!withSource) return;
+  const QString layout = QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf");
+  prompter().answer(QFileInfo(layout).absoluteFilePath());
+  window->dataSetToolBar()->connectAction()->trigger();
+  settle();
+}
+
 QList<SeenText> walkIn(const QString& language, MainWindow* window) {
   chooseLanguage(language);
   // What the user is asked on leaving the windows is read too.
@@ -51,18 +67,9 @@ QList<SeenText> walkIn(const QString& language, MainWindow* window) {
   QList<SeenText> seen;
   for (const bool withSource : {false, true}) {
     const QString start = withSource ? "with a data source" : "nothing open";
-    window->newProjectForm();
-    window->rebuildRibbon();
-    settle();
-    if (withSource) {
-      // A new project with a CSPro layout connected, as the Connect button does it.
-      const QString layout = QStringLiteral(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf");
-      prompter().answer(QFileInfo(layout).absoluteFilePath());
-      installUiPrompter(&prompter());
-      window->dataSetToolBar()->connectAction()->trigger();
-      installUiPrompter(&leaving);
-      settle();
-    }
+    installUiPrompter(&prompter());
+    newProject(window, withSource);
+    installUiPrompter(&leaving);
     seen += visibleTexts(window, start);
     seen += walkActions([&] { return static_cast<QWidget*>(window->ribbon()); }, window->mdiArea(), start);
     window->mdiArea()->closeAllSubWindows();
@@ -81,19 +88,51 @@ QStringList textsIn(QWidget* window) {
   return texts;
 }
 
-// The windows that stay open while the user changes the language, made anew each time.
-std::unique_ptr<QWidget> openWindow(const QString& kind) {
-  std::unique_ptr<QWidget> window;
-  if (kind == "old dictionary conversion") window = std::make_unique<ConvertDicToDicx>(nullptr);
-  if (kind == "database conversion") window = std::make_unique<ConvertDicxToVxdb>(nullptr);
-  if (kind == "scheme conversion") window = std::make_unique<ConvertDadaToJson>(nullptr);
-  if (kind == "append tool") window = std::make_unique<AppendWindow>(nullptr);
-  if (kind == "merge tool") window = std::make_unique<MergeWindow>(nullptr);
-  if (kind == "consolidate tool") window = std::make_unique<ConsolidateWindow>(nullptr);
-  if (kind == "convert tool") window = std::make_unique<ConvertWindow>(nullptr);
-  window->show();
-  return window;
-}
+// The windows that stay open while the user changes the language, made anew each time: tool
+// windows of their own, owned here, and the docks of the main window's project, owned by it.
+class OpenWindow {
+ public:
+  OpenWindow(const QString& kind, MainWindow* main) : main_(main) {
+    if (kind == "old dictionary conversion") owned_ = std::make_unique<ConvertDicToDicx>(nullptr);
+    if (kind == "database conversion") owned_ = std::make_unique<ConvertDicxToVxdb>(nullptr);
+    if (kind == "scheme conversion") owned_ = std::make_unique<ConvertDadaToJson>(nullptr);
+    if (kind == "append tool") owned_ = std::make_unique<AppendWindow>(nullptr);
+    if (kind == "merge tool") owned_ = std::make_unique<MergeWindow>(nullptr);
+    if (kind == "consolidate tool") owned_ = std::make_unique<ConsolidateWindow>(nullptr);
+    if (kind == "convert tool") owned_ = std::make_unique<ConvertWindow>(nullptr);
+    if (owned_ != nullptr) {
+      owned_->show();
+      window_ = owned_.get();
+      return;
+    }
+    const bool source = kind == "data-source dock";
+    newProject(main, source);
+    if (kind == "variables dock") {
+      // The entity chosen in the tree shows its variables.
+      DictionaryExtendTreeView* tree = main->dictionaryWindow()->treeView();
+      tree->setCurrentIndex(tree->model()->index(0, 0));
+      settle();
+      window_ = main->findChild<QDockWidget*>("Variables");
+      return;
+    }
+    window_ = main->findChild<QDockWidget*>(source ? "CSPRO" : "Dictionary");
+  }
+  ~OpenWindow() {
+    if (owned_ != nullptr) return;
+    AdminGlobals::setFlagSaveDictionary(false);
+    main_->removeAllDockWidgets();
+    settle();
+  }
+  OpenWindow(const OpenWindow&) = delete;
+  OpenWindow& operator=(const OpenWindow&) = delete;
+
+  QWidget* get() const { return window_; }
+
+ private:
+  MainWindow* main_;
+  std::unique_ptr<QWidget> owned_;
+  QPointer<QWidget> window_;
+};
 
 }  // namespace
 
@@ -120,23 +159,31 @@ class AdminAppLanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
-                             "merge tool", "consolidate tool", "convert tool"})
+                             "merge tool", "consolidate tool", "convert tool", "dictionary dock", "variables dock", "data-source dock"})
       QTest::newRow(kind) << kind;
   }
 
   void openWindowsFollowALanguageChange() {
     QFETCH(QString, kind);
-    chooseLanguage("Admin_en");
-    const std::unique_ptr<QWidget> open = openWindow(kind);
-    const QStringList english = textsIn(open.get());
-    for (const QString language : {"Admin_es", "Admin_fr"}) {
+    const QStringList languages{"Admin_es", "Admin_fr", "Admin_en"};
+    // The window as it reads when opened in each language.
+    QMap<QString, QStringList> opened;
+    for (const QString& language : languages) {
       chooseLanguage(language);
-      const QStringList changed = textsIn(open.get());
-      QCOMPARE(changed, textsIn(openWindow(kind).get()));
-      QVERIFY2(changed != english, qPrintable(language));
+      const OpenWindow fresh(kind, started_.get());
+      QVERIFY(fresh.get() != nullptr);
+      opened[language] = textsIn(fresh.get());
     }
-    chooseLanguage("Admin_en");
-    QCOMPARE(textsIn(open.get()), english);
+    const OpenWindow open(kind, started_.get());
+    QVERIFY(open.get() != nullptr);
+    QCOMPARE(textsIn(open.get()), opened["Admin_en"]);
+    for (const QString& language : languages) {
+      chooseLanguage(language);
+      QVERIFY(open.get() != nullptr);
+      QCOMPARE(textsIn(open.get()), opened[language]);
+      if (language != "Admin_en") QVERIFY2(opened[language] != opened["Admin_en"], qPrintable(language));
+    }
+    AdminGlobals::setFlagSaveDictionary(false);
   }
 
   void noEnglishTextIsLeft_data() {

@@ -73,6 +73,14 @@
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>DataSet Properties</source>
+        <translation>DataSet Properties</translation>
+    </message>
+    <message>
+        <source>CSV File Properties</source>
+        <translation>CSV File Properties</translation>
+    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -562,10 +570,6 @@
 </context>
 <context>
     <name>CsProsetproperties</name>
-    <message>
-        <source>Dataset Dictionary File</source>
-        <translation>Dataset Dictionary File</translation>
-    </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
         <translation>Dictionary Files (*.dcf)</translation>
@@ -2072,6 +2076,13 @@
     </message>
 </context>
 <context>
+    <name>QCloseDockWidget</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error %1 sending event</source>
@@ -2648,6 +2659,10 @@
         <source>STATA Files (*.dta)</source>
         <translation>STATA Files (*.dta)</translation>
     </message>
+    <message>
+        <source>Dataset Dictionary File</source>
+        <translation>Dataset Dictionary File</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2943,10 +2958,6 @@
         <translation>Properties</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filter...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Confirmation screen</translation>
     </message>
@@ -2987,20 +2998,8 @@
         <translation>Wrong type:</translation>
     </message>
     <message>
-        <source>DataSet Properties</source>
-        <translation>DataSet Properties</translation>
-    </message>
-    <message>
-        <source>CSV File Properties</source>
-        <translation>CSV File Properties</translation>
-    </message>
-    <message>
         <source>Status Bar</source>
         <translation>Status Bar</translation>
-    </message>
-    <message>
-        <source>Dictionary</source>
-        <translation>Dictionary</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 sending event</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filter...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,14 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>DataSet Properties</source>
+        <translation>Propiedades del conjunto de datos</translation>
+    </message>
+    <message>
+        <source>CSV File Properties</source>
+        <translation>Propiedades del archivo CSV</translation>
+    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -562,10 +570,6 @@
 </context>
 <context>
     <name>CsProsetproperties</name>
-    <message>
-        <source>Dataset Dictionary File</source>
-        <translation>Archivo de diccionario del conjunto de datos</translation>
-    </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
         <translation>Archivos de diccionario (*.dcf)</translation>
@@ -2072,6 +2076,13 @@
     </message>
 </context>
 <context>
+    <name>QCloseDockWidget</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error %1 sending event</source>
@@ -2648,6 +2659,10 @@
         <source>STATA Files (*.dta)</source>
         <translation>Archivos STATA (*.dta)</translation>
     </message>
+    <message>
+        <source>Dataset Dictionary File</source>
+        <translation>Archivo de diccionario del conjunto de datos</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2943,10 +2958,6 @@
         <translation>Propiedades</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtro...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Pantalla de confirmación</translation>
     </message>
@@ -2987,20 +2998,8 @@
         <translation>Tipo incorrecto:</translation>
     </message>
     <message>
-        <source>DataSet Properties</source>
-        <translation>Propiedades del conjunto de datos</translation>
-    </message>
-    <message>
-        <source>CSV File Properties</source>
-        <translation>Propiedades del archivo CSV</translation>
-    </message>
-    <message>
         <source>Status Bar</source>
         <translation>Barra de estado</translation>
-    </message>
-    <message>
-        <source>Dictionary</source>
-        <translation>Diccionario</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Error %1 al enviar el evento</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtro...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,14 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>DataSet Properties</source>
+        <translation>Propriétés du jeu de données</translation>
+    </message>
+    <message>
+        <source>CSV File Properties</source>
+        <translation>Propriétés du fichier CSV</translation>
+    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -562,10 +570,6 @@
 </context>
 <context>
     <name>CsProsetproperties</name>
-    <message>
-        <source>Dataset Dictionary File</source>
-        <translation>Fichier de dictionnaire du jeu de données</translation>
-    </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
         <translation>Fichiers de dictionnaire (*.dcf)</translation>
@@ -2072,6 +2076,13 @@
     </message>
 </context>
 <context>
+    <name>QCloseDockWidget</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error %1 sending event</source>
@@ -2648,6 +2659,10 @@
         <source>STATA Files (*.dta)</source>
         <translation>Fichiers STATA (*.dta)</translation>
     </message>
+    <message>
+        <source>Dataset Dictionary File</source>
+        <translation>Fichier de dictionnaire du jeu de données</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2943,10 +2958,6 @@
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtre...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Écran de confirmation</translation>
     </message>
@@ -2987,20 +2998,8 @@
         <translation>Type incorrect :</translation>
     </message>
     <message>
-        <source>DataSet Properties</source>
-        <translation>Propriétés du jeu de données</translation>
-    </message>
-    <message>
-        <source>CSV File Properties</source>
-        <translation>Propriétés du fichier CSV</translation>
-    </message>
-    <message>
         <source>Status Bar</source>
         <translation>Barre d&apos;état</translation>
-    </message>
-    <message>
-        <source>Dictionary</source>
-        <translation>Dictionnaire</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtre...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,14 @@
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>DataSet Properties</source>
+        <translation>Propriedades do conjunto de dados</translation>
+    </message>
+    <message>
+        <source>CSV File Properties</source>
+        <translation>Propriedades do arquivo CSV</translation>
+    </message>
 </context>
 <context>
     <name>AppendWindow</name>
@@ -562,10 +570,6 @@
 </context>
 <context>
     <name>CsProsetproperties</name>
-    <message>
-        <source>Dataset Dictionary File</source>
-        <translation>Arquivo de dicionário do conjunto de dados</translation>
-    </message>
     <message>
         <source>Dictionary Files (*.dcf)</source>
         <translation>Arquivos de dicionário (*.dcf)</translation>
@@ -2072,6 +2076,13 @@
     </message>
 </context>
 <context>
+    <name>QCloseDockWidget</name>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error %1 sending event</source>
@@ -2648,6 +2659,10 @@
         <source>STATA Files (*.dta)</source>
         <translation>Arquivos STATA (*.dta)</translation>
     </message>
+    <message>
+        <source>Dataset Dictionary File</source>
+        <translation>Arquivo de dicionário do conjunto de dados</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2943,10 +2958,6 @@
         <translation>Propriedades</translation>
     </message>
     <message>
-        <source>Filter...</source>
-        <translation>Filtro...</translation>
-    </message>
-    <message>
         <source>Confirmation screen</source>
         <translation>Tela de confirmação</translation>
     </message>
@@ -2987,20 +2998,8 @@
         <translation>Tipo incorreto:</translation>
     </message>
     <message>
-        <source>DataSet Properties</source>
-        <translation>Propriedades do conjunto de dados</translation>
-    </message>
-    <message>
-        <source>CSV File Properties</source>
-        <translation>Propriedades do arquivo CSV</translation>
-    </message>
-    <message>
         <source>Status Bar</source>
         <translation>Barra de status</translation>
-    </message>
-    <message>
-        <source>Dictionary</source>
-        <translation>Dicionário</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3199,17 @@
     <message>
         <source>Error %1 sending event</source>
         <translation>Erro %1 ao enviar o evento</translation>
+    </message>
+</context>
+<context>
+    <name>VariablesDock</name>
+    <message>
+        <source>Variables</source>
+        <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtro...</translation>
     </message>
 </context>
 <context>
