@@ -332,6 +332,7 @@ void EditorPage::initPreview() {
   codeEditor_->installHighlighter(highlighter_);
   codeEditor_->setReadOnly(true);
   for (const auto& scheme : schemes_) cbColorScheme_->addItem(scheme.first);
+  nameBuiltinScheme();
   // An index outside the list selects nothing and picks no scheme.
   cbColorScheme_->setCurrentIndex(appSettings().getSetting("editorColorScheme").toInt());
   onGutterCheck(cbGutter_->checkState());
@@ -372,8 +373,16 @@ GraphsPage::GraphsPage(QWidget* parent) : FormPage("GraphsPage", kGraphsTabs, pa
 
 AdvancedPage::AdvancedPage(QWidget* parent) : FormPage("AdvancedPage", kAdvancedTabs, parent) {}
 
+// The first scheme is the editor's own, named in the interface's language; the others bear the
+// names their files give them.
+void EditorPage::nameBuiltinScheme() {
+  if (cbColorScheme_ != nullptr && cbColorScheme_->count() > 0)
+    cbColorScheme_->setItemText(0, QCoreApplication::translate("EditorPage", "Default"));
+}
+
 void EditorPage::retranslateUi() {
   FormPage::retranslateUi();
   if (auto* group = findChild<QGroupBox*>("currentConfiguration"))
     group->setTitle(QCoreApplication::translate("EditorPage", "Current Configuration"));
+  nameBuiltinScheme();
 }

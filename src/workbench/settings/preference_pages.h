@@ -52,6 +52,7 @@ class EditorPage : public FormPage {
 
  private:
   void loadSettings();
+  void nameBuiltinScheme();
   void initPreview();
 
   QCodeEditor* codeEditor_;

@@ -16,8 +16,10 @@ add_library(vor_gui_test_support STATIC
   ${_gui_support}/window_fit.cpp)
 set_target_properties(vor_gui_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(vor_gui_test_support PUBLIC ${_gui_support})
-# The language walks read the words the same in every language from the glossary.
-target_compile_definitions(vor_gui_test_support PRIVATE VORX_GLOSSARY_FILE="${CMAKE_SOURCE_DIR}/src/gui/i18n/glossary.md")
+# The language walks read the words the same in every language from the glossary, and the texts
+# of the programs from their catalogues.
+target_compile_definitions(vor_gui_test_support PRIVATE VORX_GLOSSARY_FILE="${CMAKE_SOURCE_DIR}/src/gui/i18n/glossary.md"
+                           VORX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(vor_gui_test_support PUBLIC vorxgui Qt5::Test vor_test_support PRIVATE PkgConfig::SHAPELIB libzip::zip vor_warnings)
 
 # The fixture databases need the engine's internals, so a separate program writes them.

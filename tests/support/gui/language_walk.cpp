@@ -1,6 +1,7 @@
 #include "language_walk.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 namespace vortest::gui {
 
@@ -36,9 +38,9 @@ QString readable(QString text) {
   return text.trimmed();
 }
 
-void addText(QList<SeenText>& seen, const QString& where, const QString& text) {
+void addText(QList<SeenText>& seen, const QString& where, const QString& text, bool mayBeData = false) {
   const QString shown = readable(text);
-  if (!shown.isEmpty()) seen.append({where, shown});
+  if (!shown.isEmpty()) seen.append({where, shown, mayBeData});
 }
 
 void addMenu(QList<SeenText>& seen, const QString& where, QMenu* menu, int depth = 0) {
@@ -98,6 +100,7 @@ QList<SeenText> visibleTexts(QWidget* root, const QString& where) {
   for (QWidget* widget : widgets) {
     if (!reachable(widget, root)) continue;
     const QString place = where + " / " + widget->metaObject()->className();
+    addText(seen, place + " tool tip", widget->toolTip(), true);
     if (qobject_cast<QDockWidget*>(widget) || qobject_cast<QMdiSubWindow*>(widget)) {
       addText(seen, place, widget->windowTitle());
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -118,11 +121,16 @@ QList<SeenText> visibleTexts(QWidget* root, const QString& where) {
       for (int i = 0; i < count; ++i)
         if (!header->isSectionHidden(i))
           addText(seen, place, header->model()->headerData(i, header->orientation()).toString());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count(); ++i) addText(seen, place + " item", combo->itemText(i), true);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
       for (int i = 0; i < list->count(); ++i) addText(seen, place, list->item(i)->text());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       addText(seen, place, button->text());
       if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+        // The action's tip, which the button shows when it has none of its own.
+        if (tool->defaultAction() != nullptr && tool->toolTip().isEmpty())
+          addText(seen, place + " tool tip", tool->defaultAction()->toolTip(), true);
         addMenu(seen, place, tool->menu());
         if (tool->defaultAction() != nullptr && tool->defaultAction()->menu() != tool->menu())
           addMenu(seen, place, tool->defaultAction()->menu());
@@ -171,12 +179,26 @@ QSet<QString> textsOf(const QList<SeenText>& seen) {
   return texts;
 }
 
+QSet<QString> catalogueSources(const QStringList& files) {
+  QSet<QString> texts;
+  for (const QString& name : files) {
+    QFile file(QStringLiteral(VORX_SOURCE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("the catalogue %s cannot be read", qPrintable(name));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("source"))
+        texts << readable(xml.readElementText());
+  }
+  return texts;
+}
+
 QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
-                         const QSet<QString>& names) {
+                         const QSet<QString>& catalogued, const QSet<QString>& names) {
   const QSet<QString> same = keptWords(language);
   QStringList leaks;
   for (const SeenText& one : translated) {
     if (!english.contains(one.text) || names.contains(one.text) || madeOfSameWords(one.text, same)) continue;
+    if (one.mayBeData && !catalogued.contains(one.text)) continue;
     const QString line = one.where + ": \"" + one.text + "\"";
     if (!leaks.contains(line)) leaks << line;
   }

@@ -2,8 +2,8 @@
 
 // What a user reads in a window, gathered so that a run in one language can be held against the
 // same road in English: window titles, labels, buttons, group boxes, tab texts, menu entries,
-// header items, and the titles and texts of every box, chooser and dialog the road asks through the
-// prompter. Tool tips are left out.
+// header items, list and combo-box items, tool tips of widgets and of the actions on tool bars, and
+// the titles and texts of every box, chooser and dialog the road asks through the prompter.
 
 #include <QList>
 #include <QPair>
@@ -20,10 +20,13 @@ class QWidget;
 
 namespace vortest::gui {
 
-// One text and where it was read ("dialog Frequencies / QLabel").
+// One text and where it was read ("dialog Frequencies / QLabel"). A text that may be data (an
+// item of a combo box, a tool tip, which often show names, paths or values) is ours only when a
+// catalogue holds it.
 struct SeenText {
   QString where;
   QString text;
+  bool mayBeData = false;
 };
 
 // The texts a user sees in `root` and the widgets it holds, hidden ones left out (the pages of tabs
@@ -34,12 +37,16 @@ QList<SeenText> visibleTexts(QWidget* root, const QString& where);
 // those of every language and the language's own.
 QSet<QString> keptWords(const QString& language);
 
+// The English texts of the catalogues `files` (paths under the source tree, "src/gui/i18n/vorxgui_en.ts"),
+// as a user reads them.
+QSet<QString> catalogueSources(const QStringList& files);
+
 // The texts of `translated` (in `language`) that are found, as they stand, among `english` and are
 // not made of words the glossary keeps (names, formats) or of numbers, paths and patterns, one line
-// each with its place. `names` are texts of the data on show (entity names), the same in every
-// language.
+// each with its place; a text that may be data counts only when `catalogued` holds it. `names` are
+// texts of the data on show (entity names), the same in every language.
 QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
-                         const QSet<QString>& names = {});
+                         const QSet<QString>& catalogued, const QSet<QString>& names = {});
 
 // The texts of a list, for the English side of the comparison.
 QSet<QString> textsOf(const QList<SeenText>& seen);

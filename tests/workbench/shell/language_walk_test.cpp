@@ -1,9 +1,10 @@
-// The workbench as a user started in Spanish or French reads it, its own windows installed as the
-// program installs them: the main window with nothing open and with a dictionary open, and whatever
-// each action of the ribbon (buttons and the entries of their menus) opens: its windows, dialogs,
-// boxes and choosers. No text may be the one the same road shows in English, unless the glossary
-// keeps its words as they are in that language. And the windows that stay open while the language
-// changes read as if opened in the new one.
+// The workbench as a user started in another language than English reads it, its own windows
+// installed as the program installs them: the main window with nothing open and with a dictionary
+// open, and whatever each action of the ribbon (buttons and the entries of their menus) opens: its
+// windows, dialogs, boxes and choosers, in Spanish, French and Portuguese. No text may be the one
+// the same road shows in English, unless the glossary keeps its words as they are in that
+// language. And the windows that stay open while the language changes read as if opened in the
+// new one.
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -300,15 +301,21 @@ class LanguageWalkTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::newRow("Spanish") << "Process_es";
     QTest::newRow("French") << "Process_fr";
+    QTest::newRow("Portuguese") << "Process_pt";
   }
 
   void noEnglishTextIsLeft() {
     QFETCH(QString, language);
     const QList<SeenText> seen = walkIn(language);
     QVERIFY(seen.size() > english_.size() / 2);
-    // The census's entities, listed by the dictionary's report, are data.
-    const QSet<QString> entities = {"CENSUS", "PROVINCE", "HOUSEHOLD", "DWELLING", "PERSON"};
-    const QStringList leaks = englishLeaks(seen, english_, InterfaceTranslation::languageOf(language), entities);
+    // The census's entities, listed by the dictionary's report, and the folder the project names
+    // for its maps are data.
+    const QSet<QString> data = {"CENSUS", "PROVINCE", "HOUSEHOLD", "DWELLING", "PERSON", "Maps"};
+    // Items and tool tips are ours when the program's or the shared library's catalogue holds them.
+    static const QSet<QString> catalogued =
+        catalogueSources({"src/workbench/settings/i18n/Process_en.ts", "src/gui/i18n/vorxgui_en.ts"});
+    const QStringList leaks =
+        englishLeaks(seen, english_, InterfaceTranslation::languageOf(language), catalogued, data);
     for (const QString& leak : leaks) qWarning().noquote() << leak;
     QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
   }

@@ -29,7 +29,7 @@ void MainWindow::buildRibbon() {
   buildRecentProjectsMenu();
 
   tt::Page* filePage = ribbon_->addPage(tr("FILE"));
-  filePage->setToolTip("FILE");
+  filePage->setToolTip(tr("FILE"));
   tt::Group* file = filePage->addGroup(QString());
   auto addButton = [this](tt::Group* group, const QString& text, const QString& icon, void (MainWindow::*slot)(),
                           QToolButton::ToolButtonPopupMode mode = QToolButton::InstantPopup,

@@ -27,7 +27,6 @@ ExpressionTab::ExpressionTab(TVorEntity* root, const QString& defineText, Define
     : QWidget(centralForm), rootEntity_(root), centralForm_(centralForm) {
   setObjectName("functionTab");
   resize(400, 163);
-  setWindowTitle(tr("Form"));
   auto* layout = new QVBoxLayout(this);
   auto* box = new QGroupBox(this);
   box->setObjectName("gbBox");
@@ -35,11 +34,9 @@ ExpressionTab::ExpressionTab(TVorEntity* root, const QString& defineText, Define
   auto* row = new QHBoxLayout();
   btnBuild_ = new QPushButton(QIcon(":/icons/res/icons/48px-Sts-FilterExpression.png"), QString(), box);
   btnBuild_->setObjectName("btnBuild");
-  btnBuild_->setToolTip(tr("Build a filter expression"));
   btnBuild_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   btnClear_ = new QPushButton(QIcon(":/icons/res/icons/48px-Close.png"), QString(), box);
   btnClear_->setObjectName("btnClear");
-  btnClear_->setToolTip(tr("Delete the filter condition"));
   btnClear_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   row->addStretch();
   row->addWidget(btnBuild_);
@@ -54,6 +51,7 @@ ExpressionTab::ExpressionTab(TVorEntity* root, const QString& defineText, Define
   btnBuild_->installEventFilter(this);
   connect(btnBuild_, &QPushButton::clicked, this, &ExpressionTab::on_btnBuild_clicked);
   connect(btnClear_, &QPushButton::clicked, this, &ExpressionTab::on_btnClear_clicked);
+  retranslate();
   if (!defineText.isEmpty()) {
     loadExpression(defineText);
     guessType(defineText);
@@ -78,6 +76,17 @@ void ExpressionTab::on_btnBuild_clicked() {
 }
 
 void ExpressionTab::on_btnClear_clicked() { teExpression_->clear(); }
+
+void ExpressionTab::retranslate() {
+  setWindowTitle(tr("Form"));
+  btnBuild_->setToolTip(tr("Build a filter expression"));
+  btnClear_->setToolTip(tr("Delete the filter condition"));
+}
+
+void ExpressionTab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
 
 bool ExpressionTab::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && centralForm_ != nullptr) {

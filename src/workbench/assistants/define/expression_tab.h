@@ -33,8 +33,11 @@ class ExpressionTab : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
+
   TVorEntity* rootEntity_ = nullptr;
   DefineCentralWidget* centralForm_ = nullptr;
   QPushButton* btnBuild_ = nullptr;

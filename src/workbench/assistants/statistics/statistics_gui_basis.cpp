@@ -71,7 +71,7 @@ StatisticsGuiBasis::StatisticsGuiBasis(QWidget* parent) : StatisticsWindowFrame(
   resize(100, 100);
   move(width() / 2, 180);
   sizeHalves(width(), 0);
-  comboBoxFileSelect->addItems({"ALL", "INLINE SELECTION"});
+  comboBoxFileSelect->addItems({tr("ALL"), tr("INLINE SELECTION")});
   connect(comboBoxFileSelect, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &StatisticsGuiBasis::on_fileSelectCurrentIndexChanged);
 }
@@ -314,6 +314,12 @@ void StatisticsGuiBasis::retranslate() {
   areaGrp->setTitle(tr("Area Selection"));
   fileLabel->setText(tr("File          "));
   comboBoxFileSelect->setToolTip(tr("Choose one of the available selection files in the list"));
+  // The first entry takes every area and the last the selection written here; the chosen files lie
+  // between them.
+  if (comboBoxFileSelect->count() >= 2) {
+    comboBoxFileSelect->setItemText(0, tr("ALL"));
+    comboBoxFileSelect->setItemText(comboBoxFileSelect->count() - 1, tr("INLINE SELECTION"));
+  }
   clearAreaSelectionBtn->setToolTip(tr("Delete the Geographic Selection File specification"));
   btnOpenGeoFile->setToolTip(tr("Choose the Geographic Selection File"));
   inlineLabel->setText(tr("Inline  "));

@@ -77,7 +77,7 @@ AreaListTableTab::AreaListTableTab(TVpEntity* root, const QString&, TableCentral
   layout->addWidget(sortBox);
   setObjectName("functionTab");
 
-  cbSpecification_->addItem("default");
+  cbSpecification_->addItem(tr("default"));
   if (rootEntity_ != nullptr) {
     QList<TVpEntity*> selectable;
     DictionaryUtil().getChildEntitiesChecked(rootEntity_, &selectable);
@@ -129,7 +129,7 @@ void AreaListTableTab::rebuildModel() {
 
 void AreaListTableTab::resetSortSpecification() {
   cbSpecification_->clear();
-  cbSpecification_->addItem("default");
+  cbSpecification_->addItem(tr("default"));
 }
 
 void AreaListTableTab::fillSortSpecification(const TVpVariable* variable) {
@@ -255,6 +255,8 @@ void AreaListTableTab::retranslate() {
                        {"cbSpecification", {}, tr("Define scheme")},
                        {"rbAsc", tr("Asc"), {}},
                        {"rbDesc", tr("Desc"), {}}});
+  // The first scheme is the system's own; the others are the variables'.
+  cbSpecification_->setItemText(0, tr("default"));
 }
 
 void AreaListTableTab::changeEvent(QEvent* event) {

@@ -229,6 +229,11 @@ void SaveTab::retranslate() {
                        {"lbGraphFileType", tr("File Type"), {}},
                        {"lbGraphFileName", tr("File Name"), {}},
                        {"lbGraphFormat", tr("Graph format"), {}}});
+  // The first entry of each list leaves the choice to the system; the graph formats keep the
+  // words the command takes as their data.
+  for (QComboBox* type : {cbTableFileType_, cbGraphFileType_}) type->setItemText(0, tr("default"));
+  const QStringList formats{tr("default"), tr("Pie"), tr("Bar"), tr("Line"), tr("Age Pyramid")};
+  for (int i = 0; i < formats.size(); ++i) cbGraphOutputFormat_->setItemText(i, formats[i]);
 }
 
 void SaveTab::changeEvent(QEvent* event) {

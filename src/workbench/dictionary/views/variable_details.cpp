@@ -1,6 +1,7 @@
 #include "variable_details.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,9 @@ VariableDetails::VariableDetails(const QString& title, QWidget* parent)
       alias_(new QLabel("Alias", this)),
       browse_(new QPushButton("...", this)),
       types_(new QLabel(this)) {
-  tag_->setToolTip(tr("Tag"));
-  group_->setToolTip(tr("Group"));
-  alias_->setToolTip("Alias");
   browse_->setMinimumWidth(2);
   browse_->setMaximumWidth(25);
-  browse_->setToolTip(tr("Serch for the input data file"));
+  retranslate();
   auto* layout = new QVBoxLayout(this);
   auto* names = new QHBoxLayout;
   names->addWidget(alias_);
@@ -32,4 +30,16 @@ VariableDetails::VariableDetails(const QString& title, QWidget* parent)
   found->addWidget(browse_);
   layout->addLayout(found);
   layout->addWidget(types_);
+}
+
+void VariableDetails::retranslate() {
+  tag_->setToolTip(tr("Tag"));
+  group_->setToolTip(tr("Group"));
+  alias_->setToolTip(tr("Alias"));
+  browse_->setToolTip(tr("Serch for the input data file"));
+}
+
+void VariableDetails::changeEvent(QEvent* event) {
+  DataFileBox::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }

@@ -20,7 +20,12 @@ class VariableDetails : public DataFileBox {
   QLabel* typesLabel() const { return types_; }
   QPushButton* browseButton() const { return browse_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   QLabel* tag_;
   QLabel* group_;
   QLabel* alias_;

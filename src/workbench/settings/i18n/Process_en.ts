@@ -232,6 +232,10 @@ The expression result will be a not applicable concept, thus, the defined variab
         <source>Desc</source>
         <translation>Desc</translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
 </context>
 <context>
     <name>AssistantTableListModel</name>
@@ -1011,6 +1015,10 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <message>
         <source>Click to change the font name and size</source>
         <translation>Click to change the font name and size</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4454,26 @@ The default might be established in the graph style files. </source>
         <translation>You have to decide upon a graph format or leave the system choose it for you (the default option).
 The default might be established in the graph style files. </translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Age Pyramid</source>
+        <translation>Age Pyramid</translation>
+    </message>
 </context>
 <context>
     <name>Segregation</name>
@@ -5150,6 +5178,14 @@ The default might be established in the graph style files. </translation>
     <message>
         <source>title</source>
         <translation>title</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>INLINE SELECTION</source>
+        <translation>INLINE SELECTION</translation>
     </message>
 </context>
 <context>
@@ -6121,6 +6157,10 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Serch for the input data file</source>
         <translation>Serch for the input data file</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
 </context>
 <context>

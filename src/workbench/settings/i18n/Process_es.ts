@@ -232,6 +232,10 @@ El resultado de la expresión será un valor no aplicable y, por lo tanto, la va
         <source>Desc</source>
         <translation>Descendente</translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>por defecto</translation>
+    </message>
 </context>
 <context>
     <name>AssistantTableListModel</name>
@@ -1011,6 +1015,10 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
     <message>
         <source>Click to change the font name and size</source>
         <translation>Haga clic para cambiar el nombre y el tamaño de la fuente</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Por defecto</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4454,26 @@ The default might be established in the graph style files. </source>
         <translation>Debe decidir un formato de gráfico o dejar que el sistema lo elija por usted (la opción por defecto).
 El valor por defecto puede establecerse en los archivos de estilo de gráfico. </translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>por defecto</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Age Pyramid</source>
+        <translation>Pirámide de edades</translation>
+    </message>
 </context>
 <context>
     <name>Segregation</name>
@@ -5150,6 +5178,14 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
     <message>
         <source>title</source>
         <translation>título</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODAS</translation>
+    </message>
+    <message>
+        <source>INLINE SELECTION</source>
+        <translation>SELECCIÓN EN LÍNEA</translation>
     </message>
 </context>
 <context>
@@ -6121,6 +6157,10 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Serch for the input data file</source>
         <translation>Buscar el archivo de datos de entrada</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,10 @@ Le résultat de l&apos;expression est alors non applicable ; la variable défini
         <source>Desc</source>
         <translation>Décroissant</translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
 </context>
 <context>
     <name>AssistantTableListModel</name>
@@ -1011,6 +1015,10 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
     <message>
         <source>Click to change the font name and size</source>
         <translation>Cliquez pour changer le nom et la taille de la police</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4454,26 @@ The default might be established in the graph style files. </source>
         <translation>Vous devez choisir un format de graphique, ou laisser le système le choisir pour vous (option par défaut).
 La valeur par défaut peut être établie dans les fichiers de style de graphique. </translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Barres</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Age Pyramid</source>
+        <translation>Pyramide des âges</translation>
+    </message>
 </context>
 <context>
     <name>Segregation</name>
@@ -5150,6 +5178,14 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
     <message>
         <source>title</source>
         <translation>titre</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUTES</translation>
+    </message>
+    <message>
+        <source>INLINE SELECTION</source>
+        <translation>SÉLECTION EN LIGNE</translation>
     </message>
 </context>
 <context>
@@ -6121,6 +6157,10 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Serch for the input data file</source>
         <translation>Chercher le fichier de données d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,10 @@ O resultado da expressão será um valor não aplicável e, portanto, a variáve
         <source>Desc</source>
         <translation>Decresc.</translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>padrão</translation>
+    </message>
 </context>
 <context>
     <name>AssistantTableListModel</name>
@@ -1011,6 +1015,10 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
     <message>
         <source>Click to change the font name and size</source>
         <translation>Clique para mudar o nome e o tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4454,26 @@ The default might be established in the graph style files. </source>
         <translation>É preciso decidir o formato do gráfico ou deixar que o sistema o escolha por você (a opção padrão).
 O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
     </message>
+    <message>
+        <source>default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>Pie</source>
+        <translation>Pizza</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Barras</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>Age Pyramid</source>
+        <translation>Pirâmide etária</translation>
+    </message>
 </context>
 <context>
     <name>Segregation</name>
@@ -5150,6 +5178,14 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
     <message>
         <source>title</source>
         <translation>título</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODAS</translation>
+    </message>
+    <message>
+        <source>INLINE SELECTION</source>
+        <translation>SELEÇÃO EM LINHA</translation>
     </message>
 </context>
 <context>
@@ -6121,6 +6157,10 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Serch for the input data file</source>
         <translation>Procurar o arquivo de dados de entrada</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
 </context>
 <context>

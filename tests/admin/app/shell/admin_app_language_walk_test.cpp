@@ -1,6 +1,6 @@
-// The administration tool as a user reads it after choosing Spanish or French: the main window
-// with a new project and with a CSPro layout connected to it, and whatever each action of the
-// ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
+// The administration tool as a user reads it after choosing Spanish, French or Portuguese: the
+// main window with a new project and with a CSPro layout connected to it, and whatever each action
+// of the ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
 // words as they are in that language. And the windows that stay open while the language changes
 // read as if opened in the new one.
@@ -190,13 +190,17 @@ class AdminAppLanguageWalkTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::newRow("Spanish") << "Admin_es";
     QTest::newRow("French") << "Admin_fr";
+    QTest::newRow("Portuguese") << "Admin_pt";
   }
 
   void noEnglishTextIsLeft() {
     QFETCH(QString, language);
     const QList<SeenText> seen = walkIn(language, started_.get());
     QVERIFY2(seen.size() > english_.size() / 2, qPrintable(QString("%1 of %2").arg(seen.size()).arg(english_.size())));
-    const QStringList leaks = englishLeaks(seen, english_, InterfaceTranslation::languageOf(language));
+    // Items and tool tips are ours when the program's or the shared library's catalogue holds them.
+    static const QSet<QString> catalogued =
+        catalogueSources({"src/admin/app/shell/i18n/Admin_en.ts", "src/gui/i18n/vorxgui_en.ts"});
+    const QStringList leaks = englishLeaks(seen, english_, InterfaceTranslation::languageOf(language), catalogued);
     for (const QString& leak : leaks) qWarning().noquote() << leak;
     QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
   }
