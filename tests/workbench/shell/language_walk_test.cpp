@@ -5,8 +5,11 @@
 // the same road shows in English, unless the glossary keeps its words as they are in that
 // language. And the windows that stay open while the language changes read as if opened in the
 // new one.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -192,7 +195,12 @@ class LanguageWalkTest : public QObject {
     // The program's own windows, as its main installs them.
     initWorkbenchResources();
     installWorkbenchWindows();
-    english_ = textsOf(walkIn("Process_en"));
+    const QList<SeenText> seen = walkIn("Process_en");
+    english_ = textsOf(seen);
+    // It reads the tool tips and the items of the lists to choose from as well.
+    for (const char* kind : {" tool tip", " item"})
+      QVERIFY2(std::any_of(seen.begin(), seen.end(), [&](const SeenText& one) { return one.where.endsWith(kind); }),
+               kind);
     // The walk reaches the ribbon's own texts and what its actions open.
     for (const char* text : {"Frequencies", "Open Dictionary", "Initial Settings"})
       QVERIFY2(english_.contains(text), text);
@@ -295,6 +303,28 @@ class LanguageWalkTest : public QObject {
     switchTo(manager, "Process_en");
     QCOMPARE(dock->windowTitle(), QString("Variables"));
     closeEverything(window);
+  }
+
+  // A tool tip or an item left in English is told from one that is data: only the texts the
+  // catalogues hold count, and the window's other texts count as they stand.
+  void itemsAndTipsCountWhenTheCataloguesHoldThem() {
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->addItems({"Frequencies", "Maps", "PERSON.AGE"});
+    combo->setToolTip("Choose one of the available selection files in the list");
+    auto* field = new QLineEdit(&window);
+    field->setToolTip("census");
+    auto* label = new QLabel("Shown as it stands", &window);
+    label->setToolTip("Age of the person");
+    const QList<SeenText> seen = visibleTexts(&window, "fixture");
+    const QSet<QString> catalogued =
+        catalogueSources({"src/workbench/settings/i18n/Process_en.ts", "src/gui/i18n/vorxgui_en.ts"});
+    QVERIFY(catalogued.contains("Frequencies") && !catalogued.contains("Age of the person"));
+    QStringList leaks = englishLeaks(seen, textsOf(seen), "es", catalogued, {"Maps"});
+    leaks.sort();
+    QCOMPARE(leaks, (QStringList{"fixture / QComboBox item: \"Frequencies\"",
+                                 "fixture / QComboBox tool tip: \"Choose one of the available selection files in the list\"",
+                                 "fixture / QLabel: \"Shown as it stands\""}));
   }
 
   void noEnglishTextIsLeft_data() {

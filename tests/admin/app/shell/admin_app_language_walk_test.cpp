@@ -4,6 +4,8 @@
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
 // words as they are in that language. And the windows that stay open while the language changes
 // read as if opened in the new one.
+#include <algorithm>
+
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPointer>
@@ -145,7 +147,12 @@ class AdminAppLanguageWalkTest : public QObject {
     started_->setWindowTitle("VorXAdmin 0123abcd");
     started_->show();
     QVERIFY(QTest::qWaitForWindowExposed(started_.get()));
-    english_ = textsOf(walkIn("Admin_en", started_.get()));
+    const QList<SeenText> seen = walkIn("Admin_en", started_.get());
+    english_ = textsOf(seen);
+    // It reads the tool tips and the items of the lists to choose from as well.
+    for (const char* kind : {" tool tip", " item"})
+      QVERIFY2(std::any_of(seen.begin(), seen.end(), [&](const SeenText& one) { return one.where.endsWith(kind); }),
+               kind);
     // The walk reaches the ribbon's own texts and what its actions open.
     QVERIFY(english_.contains("Run Creation"));
     QVERIFY(english_.contains("Preferences"));
