@@ -1,9 +1,9 @@
 #include "language_walk.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
