@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +11,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "classification_model.h"
 #include "color_selector.h"
@@ -28,23 +31,42 @@ Classification::Classification(QWidget* parent) : QWidget(parent) {
   connect(btnClassify_, &QPushButton::pressed, this, &Classification::on_ClassifyPressed);
   connect(cbColors_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &Classification::on_ColorPaletteIndexChanged);
+  retranslate();
+}
+
+void Classification::retranslate() {
+  setWindowTitle(tr("Form"));
+  findChild<QGroupBox*>(QStringLiteral("grClassification"))->setTitle(tr("Classification"));
+  const std::pair<const char*, QString> labels[] = {
+      {"lbClassification", tr("Classification:")}, {"lbColors", tr("Colors:")}, {"lbClasses", tr("Classes:")}};
+  for (const auto& [name, text] : labels) findChild<QLabel*>(QLatin1String(name))->setText(text);
+  btnNoData_->setText(tr("No Data"));
+  btnClassify_->setText(tr("Classify"));
+  twRanges_->setHorizontalHeaderLabels({tr("Symbol"), tr("Range")});
+  const QStringList methods = UtilMaps::methodNames();
+  for (int i = 0; i < methods.size() && i < cbClassification_->count(); ++i)
+    cbClassification_->setItemText(i, methods[i]);
+}
+
+void Classification::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 Classification::~Classification() = default;
 
 void Classification::buildForm() {
   if (objectName().isEmpty()) setObjectName("Classification");
-  setWindowTitle(tr("Form"));
   resize(441, 419);
   auto* layout = new QVBoxLayout(this);
   layout->setObjectName("verticalLayout");
   layout->setContentsMargins(0, layout->contentsMargins().top(), 0, layout->contentsMargins().bottom());
-  auto* group = new QGroupBox(tr("Classification"), this);
+  auto* group = new QGroupBox(this);
   group->setObjectName("grClassification");
   auto* rows = new QVBoxLayout(group);
   rows->setObjectName("verticalLayout_2");
-  const auto label = [&](const char* name, const QString& text) {
-    auto* widget = new QLabel(text, group);
+  const auto label = [&](const char* name) {
+    auto* widget = new QLabel(group);
     widget->setObjectName(name);
     return widget;
   };
@@ -52,7 +74,7 @@ void Classification::buildForm() {
   auto* methodRow = new QHBoxLayout;
   methodRow->setObjectName("horizontalLayout_3");
   methodRow->setSpacing(15);
-  methodRow->addWidget(label("lbClassification", tr("Classification:")));
+  methodRow->addWidget(label("lbClassification"));
   cbClassification_ = new QComboBox(group);
   cbClassification_->setObjectName("cbClassification");
   methodRow->addWidget(cbClassification_, 1);
@@ -64,12 +86,12 @@ void Classification::buildForm() {
   auto* paletteRow = new QHBoxLayout;
   paletteRow->setObjectName("horizontalLayout_4");
   paletteRow->setSpacing(53);
-  paletteRow->addWidget(label("lbColors", tr("Colors:")));
+  paletteRow->addWidget(label("lbColors"));
   cbColors_ = new ColorSelector(group);
   cbColors_->setObjectName("cbColors");
   paletteRow->addWidget(cbColors_, 1);
   colourRow->addLayout(paletteRow, 1);
-  btnNoData_ = new QPushButton(tr("No Data"), group);
+  btnNoData_ = new QPushButton(group);
   btnNoData_->setObjectName("btnNoData");
   colourRow->addWidget(btnNoData_);
   rows->addLayout(colourRow);
@@ -81,14 +103,14 @@ void Classification::buildForm() {
   countRow->setObjectName("horizontalLayout_5");
   countRow->setSpacing(48);
   countRow->setContentsMargins(0, 0, 9, 0);
-  countRow->addWidget(label("lbClasses", tr("Classes:")));
+  countRow->addWidget(label("lbClasses"));
   sbClasses_ = new QSpinBox(group);
   sbClasses_->setObjectName("sbClasses");
   sbClasses_->setRange(0, 100000);
   sbClasses_->setValue(5);
   countRow->addWidget(sbClasses_, 1);
   classRow->addLayout(countRow, 1);
-  btnClassify_ = new QPushButton(tr("Classify"), group);
+  btnClassify_ = new QPushButton(group);
   btnClassify_->setObjectName("btnClassify");
   classRow->addWidget(btnClassify_);
   rows->addLayout(classRow);
@@ -96,7 +118,6 @@ void Classification::buildForm() {
 
   twRanges_ = new QTableWidget(0, 2, this);
   twRanges_->setObjectName("twRanges");
-  twRanges_->setHorizontalHeaderLabels({tr("Symbol"), tr("Range")});
   layout->addWidget(twRanges_);
 }
 

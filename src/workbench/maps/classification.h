@@ -8,6 +8,8 @@
 class ClassificationModel;
 class ColorSelector;
 class QComboBox;
+class QEvent;
+class QGroupBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -42,6 +44,9 @@ class Classification : public QWidget {
  signals:
   void classify();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private slots:
   void on_noDataPressed();
   void on_ClassifyPressed();
@@ -49,6 +54,7 @@ class Classification : public QWidget {
 
  private:
   void buildForm();
+  void retranslate();
   void classifyRange(double minimum, double maximum, const int* decimals);
 
   QComboBox* cbClassification_ = nullptr;

@@ -1,5 +1,6 @@
 #include "feature_table.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -29,8 +30,8 @@ FeatureTable::FeatureTable(cl::DataManagement::ShapeView* view, cl::LayerIterato
   recordCount_ = layers.recordCount(layer);
   fieldNames_ = layers.fieldNames(layer);
   fieldCount_ = static_cast<int>(fieldNames_.size());
-  setWindowTitle(QString::fromStdString(layers.name(layer)) + " :: " + tr("Total Records: ") +
-                 QString::number(recordCount_) + ", " + tr("Fields: ") + QString::number(fieldCount_));
+  layerName_ = QString::fromStdString(layers.name(layer));
+  retranslate();
   for (int record = 0; record < recordCount_; ++record) {
     QList<QString> row;
     for (int field = 0; field < fieldCount_; ++field) {
@@ -58,6 +59,16 @@ FeatureTable::FeatureTable(cl::DataManagement::ShapeView* view, cl::LayerIterato
       grid_->setItem(record, field, item);
     }
   }
+}
+
+void FeatureTable::retranslate() {
+  setWindowTitle(layerName_ + " :: " + tr("Total Records: ") + QString::number(recordCount_) + ", " + tr("Fields: ") +
+                 QString::number(fieldCount_));
+}
+
+void FeatureTable::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QList<QString> FeatureTable::textColumn(const QString& name) const {

@@ -11,6 +11,7 @@
 
 #include "layer_collection.h"
 
+class QEvent;
 class QTableWidget;
 
 namespace cl::DataManagement {
@@ -37,10 +38,15 @@ class FeatureTable : public QMainWindow {
   const QStringList& headerLabels() const { return headerLabels_; }
   QTableWidget* grid() const { return grid_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   int columnOf(const QString& name) const { return headerLabels_.indexOf(name); }
 
   QTableWidget* grid_;
+  QString layerName_;
   QStringList headerLabels_;
   QList<QList<QString>> rows_;
   std::vector<std::string> fieldNames_;

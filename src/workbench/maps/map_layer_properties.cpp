@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "forms/util_forms.h"
 #include "map_bounds.h"
@@ -26,8 +29,8 @@ QLineEdit* readOnlyEdit(const char* name, QWidget* parent) {
   return edit;
 }
 
-QLabel* label(const char* name, const QString& text, QWidget* parent) {
-  auto* created = new QLabel(text, parent);
+QLabel* label(const char* name, QWidget* parent) {
+  auto* created = new QLabel(parent);
   created->setObjectName(QLatin1String(name));
   return created;
 }
@@ -40,10 +43,34 @@ MapLayerProperties::MapLayerProperties(VortabMapConfig* configuration, const QSt
   buildForm();
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   fillInfo(shapePath, bounds);
-  cbGeneralFeatures_->addItem(tr("None"));
+  cbGeneralFeatures_->addItem(QString());
   if (configuration) cbGeneralFeatures_->addItems(configuration->mapKeyEntries());
   buttonBox_->setStandardButtons(QDialogButtonBox::Apply | QDialogButtonBox::Cancel);
   connect(buttonBox_, &QDialogButtonBox::clicked, this, &MapLayerProperties::on_StandarButtonClicked);
+  retranslate();
+}
+
+void MapLayerProperties::retranslate() {
+  setWindowTitle(tr("Properties of the layer") + " [" + layerName_ + "]");
+  const std::pair<const char*, QString> labels[] = {
+      {"lbShapeName", tr("Shape name:")}, {"lbProjection", tr("Projection:")}, {"lbxMin", tr("xMin:")},
+      {"label_2", tr("xMax:")},           {"lbyMin", tr("yMin:")},             {"lbyMax", tr("yMax:")},
+      {"label", tr("En construcción")}};
+  for (const auto& [name, text] : labels)
+    if (auto* named = findChild<QLabel*>(QLatin1String(name))) named->setText(text);
+  rbYes_->setText(tr("Yes"));
+  rbNo_->setText(tr("No"));
+  findChild<QGroupBox*>(QStringLiteral("groupBox"))->setTitle(tr("Layer Extent"));
+  findChild<QGroupBox*>(QStringLiteral("grBoxFeatures"))->setTitle(tr("Label features using"));
+  tabs_->setTabText(0, tr("Info"));
+  tabs_->setTabText(1, tr("General"));
+  tabs_->setTabText(2, tr("Classes"));
+  cbGeneralFeatures_->setItemText(0, tr("None"));
+}
+
+void MapLayerProperties::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void MapLayerProperties::buildForm() {
@@ -58,17 +85,17 @@ void MapLayerProperties::buildForm() {
   auto* infoLayout = new QVBoxLayout(info);
   auto* nameRow = new QHBoxLayout();
   nameRow->setContentsMargins(0, 16, 0, 0);
-  nameRow->addWidget(label("lbShapeName", tr("Shape name:"), info));
+  nameRow->addWidget(label("lbShapeName", info));
   leShapeName_ = new QLineEdit(info);
   leShapeName_->setObjectName(QStringLiteral("leShapeName"));
   nameRow->addWidget(leShapeName_);
   infoLayout->addLayout(nameRow);
   auto* projectionRow = new QHBoxLayout();
   projectionRow->setContentsMargins(0, 18, 0, 13);
-  projectionRow->addWidget(label("lbProjection", tr("Projection:"), info));
-  rbYes_ = new QRadioButton(tr("Yes"), info);
+  projectionRow->addWidget(label("lbProjection", info));
+  rbYes_ = new QRadioButton(info);
   rbYes_->setObjectName(QStringLiteral("rbYes"));
-  rbNo_ = new QRadioButton(tr("No"), info);
+  rbNo_ = new QRadioButton(info);
   rbNo_->setObjectName(QStringLiteral("rbNo"));
   // They show, they do not choose.
   rbYes_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,7 +103,7 @@ void MapLayerProperties::buildForm() {
   projectionRow->addWidget(rbYes_);
   projectionRow->addWidget(rbNo_);
   infoLayout->addLayout(projectionRow);
-  auto* extent = new QGroupBox(tr("Layer Extent"), info);
+  auto* extent = new QGroupBox(info);
   extent->setObjectName(QStringLiteral("groupBox"));
   auto* grid = new QGridLayout(extent);
   grid->setContentsMargins(grid->contentsMargins().left(), 11, grid->contentsMargins().right(),
@@ -85,22 +112,22 @@ void MapLayerProperties::buildForm() {
   lexMax_ = readOnlyEdit("lexMax", extent);
   leyMin_ = readOnlyEdit("leyMin", extent);
   leyMax_ = readOnlyEdit("leyMax", extent);
-  grid->addWidget(label("lbxMin", tr("xMin:"), extent), 0, 0);
+  grid->addWidget(label("lbxMin", extent), 0, 0);
   grid->addWidget(lexMin_, 0, 1);
-  grid->addWidget(label("label_2", tr("xMax:"), extent), 0, 2);
+  grid->addWidget(label("label_2", extent), 0, 2);
   grid->addWidget(lexMax_, 0, 3);
-  grid->addWidget(label("lbyMin", tr("yMin:"), extent), 1, 0);
+  grid->addWidget(label("lbyMin", extent), 1, 0);
   grid->addWidget(leyMin_, 1, 1);
-  grid->addWidget(label("lbyMax", tr("yMax:"), extent), 1, 2);
+  grid->addWidget(label("lbyMax", extent), 1, 2);
   grid->addWidget(leyMax_, 1, 3);
   infoLayout->addWidget(extent);
   infoLayout->addStretch();
-  tabs_->addTab(info, tr("Info"));
+  tabs_->addTab(info, QString());
 
   auto* general = new QWidget();
   general->setObjectName(QStringLiteral("tabGeneral"));
   auto* generalLayout = new QVBoxLayout(general);
-  auto* features = new QGroupBox(tr("Label features using"), general);
+  auto* features = new QGroupBox(general);
   features->setObjectName(QStringLiteral("grBoxFeatures"));
   auto* featuresLayout = new QVBoxLayout(features);
   featuresLayout->setContentsMargins(featuresLayout->contentsMargins().left(), featuresLayout->contentsMargins().top(),
@@ -110,13 +137,13 @@ void MapLayerProperties::buildForm() {
   featuresLayout->addWidget(cbGeneralFeatures_);
   generalLayout->addWidget(features);
   generalLayout->addStretch();
-  tabs_->addTab(general, tr("General"));
+  tabs_->addTab(general, QString());
 
   auto* classes = new QWidget();
   classes->setObjectName(QStringLiteral("tabClasses"));
   auto* classesLayout = new QVBoxLayout(classes);
-  classesLayout->addWidget(label("label", tr("En construcción"), classes));
-  tabs_->addTab(classes, tr("Classes"));
+  classesLayout->addWidget(label("label", classes));
+  tabs_->addTab(classes, QString());
   tabs_->setCurrentIndex(0);
   layout->addWidget(tabs_);
 
@@ -137,7 +164,7 @@ QString MapLayerProperties::projectionPath(const QString& shapePath) {
 }
 
 void MapLayerProperties::fillInfo(const QString& shapePath, const MapBounds& bounds) {
-  setWindowTitle(tr("Properties of the layer") + " [" + QFileInfo(shapePath).baseName() + "]");
+  layerName_ = QFileInfo(shapePath).baseName();
   leShapeName_->setText(shapePath);
   const bool hasProjection = QFileInfo(projectionPath(shapePath)).isFile();
   rbYes_->setChecked(hasProjection);

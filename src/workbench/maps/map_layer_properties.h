@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QComboBox;
 class QDialogButtonBox;
+class QEvent;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -28,12 +29,16 @@ class MapLayerProperties : public QDialog {
   QTabWidget* tabs() const { return tabs_; }
   QDialogButtonBox* buttons() const { return buttonBox_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private slots:
   void on_StandarButtonClicked(QAbstractButton* button);
 
  private:
   void buildForm();
   void fillInfo(const QString& shapePath, const MapBounds& bounds);
+  void retranslate();
 
   QTabWidget* tabs_ = nullptr;
   QLineEdit* leShapeName_ = nullptr;
@@ -45,4 +50,5 @@ class MapLayerProperties : public QDialog {
   QLineEdit* leyMax_ = nullptr;
   QComboBox* cbGeneralFeatures_ = nullptr;
   QDialogButtonBox* buttonBox_ = nullptr;
+  QString layerName_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "classification_model.h"
 #include "color_selector.h"
@@ -34,6 +37,7 @@ Segregation::Segregation(QWidget* parent)
   setCursor(Qt::PointingHandCursor);
   cbIndicators_->addItems(UtilMaps::indicatorNames());
   cbClassificationType_->addItems(UtilMaps::methodNames());
+  retranslate();
   cbClassificationType_->setCurrentIndex(0);
   palettes_ = cbColors_->palettes();
   classCount_ = sbClasses_->value();
@@ -61,18 +65,18 @@ void Segregation::buildWidgets() {
   auto* contents = new QWidget(this);
   contents->setObjectName("dockWidgetContents");
   auto* column = new QVBoxLayout(contents);
-  const auto label = [&](const char* name, const QString& text) {
-    auto* widget = new QLabel(text, contents);
+  const auto label = [&](const char* name) {
+    auto* widget = new QLabel(contents);
     widget->setObjectName(name);
     return widget;
   };
-  column->addWidget(label("lbSelection", tr("Select Department / District")));
+  column->addWidget(label("lbSelection"));
   cbDepartments_ = new MultiSelectComboBox(contents);
   cbDepartments_->setObjectName("cbDepartments");
   column->addWidget(cbDepartments_);
   auto* selectRow = new QHBoxLayout;
   selectRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  cbSelectAll_ = new QCheckBox(tr("Select all"), contents);
+  cbSelectAll_ = new QCheckBox(contents);
   cbSelectAll_->setObjectName("cbSelectAll");
   selectRow->addWidget(cbSelectAll_);
   column->addLayout(selectRow);
@@ -80,56 +84,85 @@ void Segregation::buildWidgets() {
   auto* blocks = new QVBoxLayout;
   blocks->setSpacing(13);
   blocks->setContentsMargins(0, 0, 0, 13);
-  QLabel* entityLabel = label("lbEntity", tr("Select Entity"));
+  QLabel* entityLabel = label("lbEntity");
   entityLabel->hide();
   blocks->addWidget(entityLabel);
   cbEntities_ = new QComboBox(contents);
   cbEntities_->setObjectName("cbEntities");
   cbEntities_->hide();
   blocks->addWidget(cbEntities_);
-  blocks->addWidget(label("lbVariables", tr("Select Variable")));
+  blocks->addWidget(label("lbVariables"));
   cbVariables_ = new QComboBox(contents);
   cbVariables_->setObjectName("cbVariables");
   blocks->addWidget(cbVariables_);
-  blocks->addWidget(label("lbFeature", tr("Select Feature")));
+  blocks->addWidget(label("lbFeature"));
   cbFeatures_ = new MultiSelectComboBox(contents);
   cbFeatures_->setObjectName("cbFeatures");
   blocks->addWidget(cbFeatures_);
-  blocks->addWidget(label("lbIndicators", tr("Indicators to Process")));
+  blocks->addWidget(label("lbIndicators"));
   cbIndicators_ = new QComboBox(contents);
   cbIndicators_->setObjectName("cbIndicators");
   blocks->addWidget(cbIndicators_);
   column->addLayout(blocks);
 
-  auto* indexes = new QGroupBox(tr("Indexes"), contents);
+  auto* indexes = new QGroupBox(contents);
   indexes->setObjectName("gBIndexes");
-  indexes->setToolTip(tr("First select the minority(ies) to map and an index to map"));
+  gbIndexes_ = indexes;
   auto* indexColumn = new QVBoxLayout(indexes);
-  const auto groupLabel = [&](const char* name, const QString& text) {
-    auto* widget = new QLabel(text, indexes);
+  const auto groupLabel = [&](const char* name) {
+    auto* widget = new QLabel(indexes);
     widget->setObjectName(name);
     indexColumn->addWidget(widget);
   };
-  groupLabel("lbColorPalette", tr("Select Color Palette"));
+  groupLabel("lbColorPalette");
   cbColors_ = new ColorSelector(indexes);
   cbColors_->setObjectName("cbColors");
   indexColumn->addWidget(cbColors_);
-  groupLabel("lbClasses", tr("Number of Classes"));
+  groupLabel("lbClasses");
   sbClasses_ = new QSpinBox(indexes);
   sbClasses_->setObjectName("sbClasses");
   sbClasses_->setRange(1, 10000);
   sbClasses_->setValue(5);
   indexColumn->addWidget(sbClasses_);
-  groupLabel("lbClassification", tr("Classification Type"));
+  groupLabel("lbClassification");
   cbClassificationType_ = new QComboBox(indexes);
   cbClassificationType_->setObjectName("cbClassificationType");
   indexColumn->addWidget(cbClassificationType_);
   column->addWidget(indexes);
-  btnClassify_ = new QPushButton(tr("Classify"), contents);
+  btnClassify_ = new QPushButton(contents);
   btnClassify_->setObjectName("btnClassify");
   column->addWidget(btnClassify_);
   column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
   setWidget(contents);
+}
+
+void Segregation::retranslate() {
+  const std::pair<const char*, QString> labels[] = {{"lbSelection", tr("Select Department / District")},
+                                                    {"lbEntity", tr("Select Entity")},
+                                                    {"lbVariables", tr("Select Variable")},
+                                                    {"lbFeature", tr("Select Feature")},
+                                                    {"lbIndicators", tr("Indicators to Process")},
+                                                    {"lbColorPalette", tr("Select Color Palette")},
+                                                    {"lbClasses", tr("Number of Classes")},
+                                                    {"lbClassification", tr("Classification Type")}};
+  for (const auto& [name, text] : labels)
+    if (auto* label = findChild<QLabel*>(QLatin1String(name))) label->setText(text);
+  cbSelectAll_->setText(tr("Select all"));
+  gbIndexes_->setTitle(tr("Indexes"));
+  gbIndexes_->setToolTip(tr("First select the minority(ies) to map and an index to map"));
+  btnClassify_->setText(tr("Classify"));
+  // The lists keep their current entries; only their words change.
+  const QStringList indicators = UtilMaps::indicatorNames();
+  for (int i = 0; i < indicators.size() && i < cbIndicators_->count(); ++i)
+    cbIndicators_->setItemText(i, indicators[i]);
+  const QStringList methods = UtilMaps::methodNames();
+  for (int i = 0; i < methods.size() && i < cbClassificationType_->count(); ++i)
+    cbClassificationType_->setItemText(i, methods[i]);
+}
+
+void Segregation::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void Segregation::setData(std::shared_ptr<OutputResult> result, VortabMapConfig* mapConfig) {

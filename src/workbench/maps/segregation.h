@@ -20,6 +20,8 @@ class MultiSelectComboBox;
 class OutputResult;
 class QCheckBox;
 class QComboBox;
+class QEvent;
+class QGroupBox;
 class QPushButton;
 class QSpinBox;
 class VortabMapConfig;
@@ -60,6 +62,9 @@ class Segregation : public QDockWidget {
  signals:
   void processed(cl::LayerIterator layer, QString name);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private slots:
   void onSelectAll(int state);
   void onIndicatorChanged(const QString& text);
@@ -72,6 +77,8 @@ class Segregation : public QDockWidget {
 
  private:
   void buildWidgets();
+  // The dock's texts and its lists' fixed entries in the language of the moment.
+  void retranslate();
   bool isLayerRelated(const QList<std::shared_ptr<MapFieldValues>>& values) const;
   void classifyOneFeature(const QList<std::shared_ptr<MapFieldValues>>& values);
   void classifySeveralFeatures();
@@ -87,6 +94,7 @@ class Segregation : public QDockWidget {
   QSpinBox* sbClasses_ = nullptr;
   QComboBox* cbClassificationType_ = nullptr;
   QPushButton* btnClassify_ = nullptr;
+  QGroupBox* gbIndexes_ = nullptr;
 
   QStringList areaListLabels_;
   QList<QList<QColor>> palettes_;

@@ -158,6 +158,7 @@ void ShapeFileViewer::retranslate() {
   // A composition read or saved is named by its file, which no language changes.
   if (compositionPath_.isEmpty()) setWindowTitle(tr("New Map"));
   if (!coordinate_.isEmpty()) updateCoordinate(coordinate_);
+  if (!zoomLabel_->text().isEmpty()) showZoom(zoomPercent());
   if (!statisticsLabel_->text().isEmpty()) showLayerStatistics(mapLayers().statisticsText());
 }
 
@@ -287,7 +288,7 @@ void ShapeFileViewer::showLayerStatistics(const QString& text) {
   statisticsLabel_->setToolTip(text.simplified());
 }
 void ShapeFileViewer::showCoordinate(const QString& text) { coordinateLabel_->setText(text); }
-void ShapeFileViewer::showZoom(const QString& text) { zoomLabel_->setText("  Zoom: " + text + " %"); }
+void ShapeFileViewer::showZoom(const QString& text) { zoomLabel_->setText("  " + tr("Zoom:") + " " + text + " %"); }
 
 void ShapeFileViewer::updateCoordinate(const QString& coordinate) {
   coordinate_ = coordinate;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,9 +40,9 @@ VortabMapAnalysis::VortabMapAnalysis(VortabMapConfig* configuration, FeatureTabl
       configuration_(configuration),
       result_(std::move(result)) {
   buildForm();
-  cbGroup_->addItem(QIcon(), tr("Layer attributes"), LayerAttributes);
+  cbGroup_->addItem(QIcon(), QString(), LayerAttributes);
   if (configuration_ != nullptr && !configuration_->entityName().isEmpty())
-    cbGroup_->addItem(QIcon(), tr("Configured Entity"), ConfiguredEntity);
+    cbGroup_->addItem(QIcon(), QString(), ConfiguredEntity);
   if (result_) cbGroup_->addItem(QIcon(), QString::fromStdString(result_->getTitle()), ResultInView);
   cbGroup_->setCurrentIndex(-1);
   connect(cbGroup_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -49,6 +50,25 @@ VortabMapAnalysis::VortabMapAnalysis(VortabMapConfig* configuration, FeatureTabl
   connect(cbField_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &VortabMapAnalysis::on_fieldIndexChanged);
   connect(classification_, &Classification::classify, this, &VortabMapAnalysis::on_classifyPressed);
+  retranslate();
+}
+
+void VortabMapAnalysis::retranslate() {
+  setWindowTitle(tr("Vortab Analysis"));
+  findChild<QGroupBox*>(QStringLiteral("grFields"))->setTitle(tr("Fields"));
+  findChild<QLabel*>(QStringLiteral("lbGroup"))->setText(tr("Group:"));
+  findChild<QLabel*>(QStringLiteral("lbField"))->setText(tr("Field:"));
+  // The result in view is named by its own title, which no language changes.
+  for (int i = 0; i < cbGroup_->count(); ++i) {
+    const int group = cbGroup_->itemData(i).toInt();
+    if (group == LayerAttributes) cbGroup_->setItemText(i, tr("Layer attributes"));
+    if (group == ConfiguredEntity) cbGroup_->setItemText(i, tr("Configured Entity"));
+  }
+}
+
+void VortabMapAnalysis::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 VortabMapAnalysis::~VortabMapAnalysis() = default;
@@ -56,23 +76,21 @@ VortabMapAnalysis::~VortabMapAnalysis() = default;
 void VortabMapAnalysis::buildForm() {
   if (objectName().isEmpty()) setObjectName("VortabMapAnalysis");
   resize(454, 495);
-  setWindowTitle(tr("Vortab Analysis"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   setMinimumSize(450, 100);
   auto* layout = new QVBoxLayout(this);
   layout->setObjectName("verticalLayout_3");
   const QMargins margins = layout->contentsMargins();
   layout->setContentsMargins(11, margins.top(), 11, margins.bottom());
-  auto* fields = new QGroupBox(tr("Fields"), this);
+  auto* fields = new QGroupBox(this);
   fields->setObjectName("grFields");
   auto* rows = new QVBoxLayout(fields);
   rows->setObjectName("verticalLayout");
-  const auto addRow = [&](const char* rowName, int spacing, const char* labelName, const QString& text,
-                          const char* comboName) {
+  const auto addRow = [&](const char* rowName, int spacing, const char* labelName, const char* comboName) {
     auto* row = new QHBoxLayout;
     row->setObjectName(rowName);
     row->setSpacing(spacing);
-    auto* label = new QLabel(text, fields);
+    auto* label = new QLabel(fields);
     label->setObjectName(labelName);
     row->addWidget(label);
     auto* combo = new QComboBox(fields);
@@ -81,8 +99,8 @@ void VortabMapAnalysis::buildForm() {
     rows->addLayout(row);
     return combo;
   };
-  cbGroup_ = addRow("horizontalLayout", 15, "lbGroup", tr("Group:"), "cbGroup");
-  cbField_ = addRow("horizontalLayout_2", 24, "lbField", tr("Field:"), "cbField");
+  cbGroup_ = addRow("horizontalLayout", 15, "lbGroup", "cbGroup");
+  cbField_ = addRow("horizontalLayout_2", 24, "lbField", "cbField");
   layout->addWidget(fields);
   classification_ = new Classification(this);
   classification_->setObjectName("wClassification");

@@ -16,6 +16,7 @@ class FeatureTable;
 class MapFieldValues;
 class OutputResult;
 class QComboBox;
+class QEvent;
 class QKeyEvent;
 class ResultAnalysis;
 class ShapeSource;
@@ -54,6 +55,7 @@ class VortabMapAnalysis : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void on_groupIndexChanged(int index);
@@ -62,6 +64,7 @@ class VortabMapAnalysis : public QDialog {
 
  private:
   void buildForm();
+  void retranslate();
   QStringList fieldsForGroup(int index);
   QStringList resultFields() const;
   void loadLayerField();

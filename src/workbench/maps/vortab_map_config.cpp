@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,26 +25,42 @@ VortabMapConfig::VortabMapConfig(FeatureTable* layerTable, const ShapeSource* at
   loadEntities();
   cbMapKey_->setCurrentIndex(0);
   cbEntity_->setCurrentIndex(0);
+  retranslate();
+}
+
+void VortabMapConfig::retranslate() {
+  setWindowTitle(tr("Join Database and Map"));
+  group_->setTitle(tr("Links to Vortab Database"));
+  lbMapKey_->setText(tr("Map Key"));
+  lbEntity_->setText(tr("Vortab Entity"));
+  // The first entry of either list stands for no choice.
+  cbMapKey_->setItemText(0, tr("None"));
+  cbEntity_->setItemText(0, tr("None"));
+}
+
+void VortabMapConfig::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void VortabMapConfig::buildForm() {
   if (objectName().isEmpty()) setObjectName("VortabMapConfig");
   resize(397, 181);
-  setWindowTitle(tr("Join Database and Map"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* layout = new QVBoxLayout(this);
   layout->setObjectName("verticalLayout");
-  auto* group = new QGroupBox(tr("Links to Vortab Database"), this);
+  auto* group = new QGroupBox(this);
+  group_ = group;
   group->setObjectName("grBoxConfig");
   auto* rows = new QVBoxLayout(group);
   rows->setObjectName("verticalLayout_2");
-  const auto addRow = [&](const char* rowName, const char* labelName, const QString& text, const char* comboName) {
+  const auto addRow = [&](const char* rowName, const char* labelName, QLabel** label, const char* comboName) {
     auto* row = new QHBoxLayout;
     row->setObjectName(rowName);
     row->setSpacing(7);
-    auto* label = new QLabel(text, group);
-    label->setObjectName(labelName);
-    row->addWidget(label);
+    *label = new QLabel(group);
+    (*label)->setObjectName(labelName);
+    row->addWidget(*label);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* combo = new QComboBox(group);
     combo->setObjectName(comboName);
@@ -53,8 +70,8 @@ void VortabMapConfig::buildForm() {
     rows->addLayout(row);
     return combo;
   };
-  cbMapKey_ = addRow("horizontalLayout", "lbMapKey", tr("Map Key"), "cbMapKey");
-  cbEntity_ = addRow("horizontalLayout_2", "lbEntity", tr("Vortab Entity"), "cbEntity");
+  cbMapKey_ = addRow("horizontalLayout", "lbMapKey", &lbMapKey_, "cbMapKey");
+  cbEntity_ = addRow("horizontalLayout_2", "lbEntity", &lbEntity_, "cbEntity");
   layout->addWidget(group);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
   buttons->setObjectName("buttonBox");

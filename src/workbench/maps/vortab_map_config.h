@@ -6,6 +6,9 @@
 
 class FeatureTable;
 class QComboBox;
+class QEvent;
+class QGroupBox;
+class QLabel;
 class ShapeSource;
 
 // "Join Database and Map": which character field of a layer holds the area codes, and which
@@ -36,13 +39,20 @@ class VortabMapConfig : public QDialog {
   FeatureTable* layerTable() const { return layerTable_; }
   const ShapeSource* attributeTable() const { return attributeTable_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void buildForm();
+  void retranslate();
   void loadFields();
   void loadEntities();
 
   QComboBox* cbMapKey_ = nullptr;
   QComboBox* cbEntity_ = nullptr;
+  QGroupBox* group_ = nullptr;
+  QLabel* lbMapKey_ = nullptr;
+  QLabel* lbEntity_ = nullptr;
   const ShapeSource* attributeTable_;
   FeatureTable* layerTable_;
   QStringList numericFieldEntries_;

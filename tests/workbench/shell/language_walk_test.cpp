@@ -38,13 +38,21 @@
 #include "process_table.h"
 #include "program_windows.h"
 #include "project_windows.h"
+#include "map_bounds.h"
+#include "map_layer_properties.h"
 #include "ribbon/tab_toolbar.h"
+#include "scratch_dir.h"
 #include "selection_window.h"
+#include "feature_table.h"
 #include "shape_file_viewer.h"
+#include "shape_fixtures.h"
+#include "shape_view.h"
 #include "shell_fixture.h"
 #include "sidebar.h"
 #include "tfrm_project.h"
 #include "vor_tree_view.h"
+#include "vortab_map_analysis.h"
+#include "vortab_map_config.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "workbench_resources.h"
@@ -130,13 +138,49 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
     return window;
   }
   if (kind == "map layers") return std::make_unique<Sidebar>(nullptr, nullptr);
-  if (kind == "map viewer") {
+  if (kind.startsWith("map viewer")) {
     // Shown by itself; its status bar counts the layers' records once the map is painted.
     auto viewer = std::make_unique<ShapeFileViewer>(QString());
     if (!QTest::qWaitForWindowExposed(viewer.get())) qFatal("the map viewer is not shown");
     viewer->repaint();
     QCoreApplication::processEvents();
+    // Its tool bar button shows the segregation dock in place of the layers.
+    if (kind.endsWith("segregation")) {
+      viewer->action("actionSegregation")->trigger();
+      if (!viewer->findChild<QDockWidget*>("Segregation")->isVisible()) qFatal("the segregation dock is not shown");
+    }
+    // Its status bar tells the zoom once the map is zoomed.
+    if (kind.endsWith("zoomed")) viewer->action("actionZoom_Original")->trigger();
     return viewer;
+  }
+  // The viewer's dialogs for one layer, here of no layer or of a layer's path alone.
+  if (kind == "join dialog") {
+    auto dialog = std::make_unique<VortabMapConfig>(nullptr, nullptr);
+    dialog->show();
+    return dialog;
+  }
+  if (kind == "layer properties") {
+    auto dialog = std::make_unique<MapLayerProperties>(nullptr, "/maps/prov.shp", MapBounds{});
+    dialog->show();
+    return dialog;
+  }
+  if (kind == "map analysis") {
+    auto dialog = std::make_unique<VortabMapAnalysis>(nullptr, nullptr, nullptr, nullptr);
+    dialog->show();
+    return dialog;
+  }
+  if (kind == "attribute table") {
+    // The table copies the layer's records: the view is emptied again once it is made.
+    static const ScratchDir folder;
+    static const bool written = (writeShapeFixtures(folder.path()), true);
+    Q_UNUSED(written);
+    auto* view = cl::DataManagement::ShapeView::instance();
+    view->reset();
+    if (!view->layers().addLayer(folder.path("prov.shp"))) qFatal("the layer does not open");
+    auto table = std::make_unique<FeatureTable>(view, view->layers().findLayer("prov"), nullptr);
+    view->reset();
+    table->show();
+    return table;
   }
   if (kind == "information panel") {
     auto panel = std::make_unique<InfoProperties>("VorX");
@@ -212,7 +256,9 @@ class LanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"chart options", "editor counters", "results", "execute assistant", "define assistant",
-                             "table assistant", "rundef assistant", "information panel", "map layers", "map viewer"})
+                             "table assistant", "rundef assistant", "information panel", "map layers", "map viewer",
+                             "map viewer: segregation", "map viewer: zoomed", "join dialog", "layer properties",
+                             "map analysis", "attribute table"})
       QTest::newRow(kind) << kind;
     for (const QString& kind : statisticsKinds().keys()) QTest::newRow(qPrintable(kind)) << kind;
     // The DEFINE assistant's function pages and its panels.

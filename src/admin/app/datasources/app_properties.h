@@ -77,7 +77,6 @@ class AppProperties : public QDockWidget {
   QWidget* generalPage_ = nullptr;
   QWidget* fieldsPage_ = nullptr;
   QString kind_;
-  QString openFilter_;
   Preferences* preferences_ = nullptr;
 
  private:

@@ -32,7 +32,7 @@ QLabel* rowLabel(const QString& text, QWidget* parent) {
 
 CsProsetproperties::CsProsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
     : SourceFileSetProperties(kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Dataset Dictionary File"),
-                              tr("Dictionary Files (*.dcf)") + ";;" + tr("All Files (*.*)")) {
+                              QT_TRANSLATE_NOOP("SourceFileSetProperties", "Dictionary Files (*.dcf)")) {
   buildTabs();
 }
 

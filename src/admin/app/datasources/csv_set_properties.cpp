@@ -53,7 +53,6 @@ QPushButton* loadButton(const QString& text, const QString& tip, const char* nam
 Csvsetproperties::Csvsetproperties(const QString& name, const QString& title, TVpDataProvider* provider)
     : AppProperties(name, title), provider_(provider) {
   kind_ = name;
-  openFilter_ = "CSV File (*.csv)";
   setInitialProvider(provider);
   if (provider_->csvFieldNames != nullptr) names_.setNames(*provider_->csvFieldNames);
   dataFilePath_ = provider_->getLayoutFileName();
@@ -90,7 +89,7 @@ void Csvsetproperties::buildGeneralTab() {
 
   pickUp_ = new VariableFilePickUp(tr("Data File"), generalPage_);
   setFilePickUp(pickUp_);
-  pickUp_->setOpenFilter(openFilter_);
+  pickUp_->setOpenFilter(tr("CSV File (*.csv)"));
   pickUp_->setStartDirectory(preferences_->getLastDirectoryCsv());
   pickUp_->setChosenPath(dataFilePath_);
   QLineEdit* line = pickUp_->getEtDataFile();

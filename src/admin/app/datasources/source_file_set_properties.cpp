@@ -17,10 +17,9 @@
 
 SourceFileSetProperties::SourceFileSetProperties(const QString& kind, const QString& title,
                                                  TVpDataProvider* provider, const char* fileGroupTitle,
-                                                 const QString& filter)
-    : AppProperties(kind, title), fileGroupTitle_(fileGroupTitle) {
+                                                 const char* fileFilter)
+    : AppProperties(kind, title), fileGroupTitle_(fileGroupTitle), fileFilter_(fileFilter) {
   kind_ = kind;
-  openFilter_ = filter;
   setInitialProvider(provider);
 }
 
@@ -47,7 +46,7 @@ void SourceFileSetProperties::buildGeneralTab() {
   pickUp->setChosenPath(path);
   connect(pickUp, &VariableFilePickUp::pathChanged, this, &SourceFileSetProperties::on_PathChanged);
   connect(pickUp, &VariableFilePickUp::propertiesChanged, this, &AppProperties::on_PropertiesChanged);
-  pickUp->setOpenFilter(openFilter_);
+  pickUp->setOpenFilter(tr(fileFilter_) + ";;" + tr("All Files (*.*)"));
   pickUp->setStartDirectory(lastDirectory());
 
   auto* form = new QFormLayout(generalPage_);

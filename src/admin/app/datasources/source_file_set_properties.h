@@ -16,10 +16,11 @@ class SourceFileSetProperties : public AppProperties {
   Q_OBJECT
 
  public:
-  // `fileGroupTitle` is the text before translation, in this class's context: the page shows it
-  // in the language of the moment.
+  // `fileGroupTitle` and `fileFilter` (the files of the kind, offered beside all files when a file
+  // is picked) are texts before translation, in this class's context: the page and its file
+  // chooser show them in the language of the moment.
   SourceFileSetProperties(const QString& kind, const QString& title, TVpDataProvider* provider,
-                          const char* fileGroupTitle, const QString& filter);
+                          const char* fileGroupTitle, const char* fileFilter);
 
   FieldsTable* fieldsTable() const { return fieldsTable_; }
 
@@ -42,5 +43,6 @@ class SourceFileSetProperties : public AppProperties {
   QString lastDirectory() const;
 
   const char* fileGroupTitle_;
+  const char* fileFilter_;
   QVBoxLayout* tableLayout_ = nullptr;
 };

@@ -5,7 +5,7 @@
 SPSSsetproperties::SPSSsetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
     : SourceFileSetProperties(
           kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Data File (from the DADA file)"),
-          SourceFileSetProperties::tr("SPSS Files (*.sav)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
+          QT_TRANSLATE_NOOP("SourceFileSetProperties", "SPSS Files (*.sav)")) {
   buildTabs();
 }
 

@@ -5,7 +5,7 @@
 Statasetproperties::Statasetproperties(const QString& kind, const QString& title, TVpDataProvider* provider)
     : SourceFileSetProperties(
           kind, title, provider, QT_TRANSLATE_NOOP("SourceFileSetProperties", "Data File (from the DADA file)"),
-          SourceFileSetProperties::tr("STATA Files (*.dta)") + ";;" + SourceFileSetProperties::tr("All Files (*.*)")) {
+          QT_TRANSLATE_NOOP("SourceFileSetProperties", "STATA Files (*.dta)")) {
   buildTabs();
 }
 

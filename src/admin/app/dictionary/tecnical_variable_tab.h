@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,7 @@ class TecnicalVariableTab : public BaseTab {
   void loadData() override;
   void retranslate() override;
   void createConnections() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Codes and ranges for numbers, decimals for reals, the size for texts, nothing for booleans.

@@ -72,7 +72,12 @@ MainWindow::MainWindow(QWidget* parent)
   setObjectName("Vortab X");
   setWindowTitle("VorAdmin");
   buildRibbon();
-  statusBar()->showMessage(tr("Status Bar"));
+  showStatusGreeting();
+}
+
+void MainWindow::showStatusGreeting() {
+  statusGreeting_ = tr("Status Bar");
+  statusBar()->showMessage(statusGreeting_);
 }
 
 MainWindow::~MainWindow() {
@@ -185,6 +190,7 @@ void MainWindow::changeEvent(QEvent* event) {
   // The title names the program and its revision in every language: it stays.
   setUpdatesEnabled(false);
   rebuildRibbon();
+  if (statusBar()->currentMessage() == statusGreeting_) showStatusGreeting();
   setUpdatesEnabled(true);
   update();
 }

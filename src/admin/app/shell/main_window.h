@@ -123,6 +123,7 @@ class MainWindow : public AdminHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void showStatusGreeting();
   void buildRecentProjectsMenu();
   // A dictionary window controller of this window, its CSPro requests sent to the DATASET
   // DEFINITION page.
@@ -132,6 +133,9 @@ class MainWindow : public AdminHost {
   RecentFiles recentFiles_;
   tt::TabToolbar* ribbon_ = nullptr;
   QString language_;
+  // The status bar's greeting as last shown, so that a change of language replaces it and
+  // nothing a window has written there since.
+  QString statusGreeting_;
   QPointer<ConfigDialog> configDialog_;
   DataSetToolBar* dataSetToolBar_ = nullptr;
   ToolsToolBar* toolsToolBar_ = nullptr;

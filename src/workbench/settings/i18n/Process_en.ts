@@ -4862,6 +4862,10 @@ The default might be established in the graph style files. </translation>
         <source>Map composition has been modified. Save changes?</source>
         <translation>Map composition has been modified. Save changes?</translation>
     </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

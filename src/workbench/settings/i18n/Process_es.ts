@@ -4862,6 +4862,10 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
         <source>Map composition has been modified. Save changes?</source>
         <translation>La composición de mapa ha sido modificada. ¿Guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -4862,6 +4862,10 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
         <source>Map composition has been modified. Save changes?</source>
         <translation>La composition de carte a été modifiée. Enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom :</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -4862,6 +4862,10 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
         <source>Map composition has been modified. Save changes?</source>
         <translation>A composição de mapa foi modificada. Salvar as alterações?</translation>
     </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>

@@ -34,10 +34,14 @@
 #include "model/metadata_data_source.h"
 #include "model/metadata_dictionary.h"
 #include "model/metadata_variables.h"
+#include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
 #include "preferences.h"
 #include "scratch_dir.h"
 #include "source_file_set_properties.h"
+#include "spss_set_properties.h"
+#include "stata_set_properties.h"
+#include "variable_file_pick_up.h"
 #include "stat_fixtures.h"
 
 using vortest::gui::prompter;
@@ -377,6 +381,57 @@ class AdminAppDataSourcesTest : public QObject {
 
   // A dock's texts reach the status bar, leaving it puts the bar's own text back, and a language
   // change builds its pages again.
+  // A dock open while the language changes offers its kind's files in the new language when its
+  // "..." button asks for a file.
+  void theFileChooserFollowsALanguageChange_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<QStringList>("spanish");
+    QTest::newRow("CSPRO") << "CSPRO" << QStringList{"Dictionary Files", "All Files"}
+                           << QStringList{"Archivos de diccionario", "Todos los archivos"};
+    QTest::newRow("SPSS") << "SPSS" << QStringList{"SPSS Files", "All Files"}
+                          << QStringList{"Archivos SPSS", "Todos los archivos"};
+    QTest::newRow("STATA") << "STATA" << QStringList{"STATA Files", "All Files"}
+                           << QStringList{"Archivos STATA", "Todos los archivos"};
+    QTest::newRow("CSV") << "CSV" << QStringList{"CSV File"} << QStringList{"Archivo CSV"};
+  }
+  void theFileChooserFollowsALanguageChange() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, spanish);
+    const auto choose = [](const QString& language) {
+      Preferences::instance()->setLanguage(language);
+      Preferences::instance()->loadTranslation(language);
+      QCoreApplication::processEvents();
+      settle();
+    };
+    TVpDataProvider provider;
+    QList<TVpSourceField*> none;
+    provider.fields = &none;
+    std::unique_ptr<AppProperties> dock;
+    if (kind == "CSPRO") dock = std::make_unique<CsProsetproperties>(kind, "DataSet Properties", &provider);
+    if (kind == "SPSS") dock = std::make_unique<SPSSsetproperties>(kind, "DataSet Properties", &provider);
+    if (kind == "STATA") dock = std::make_unique<Statasetproperties>(kind, "DataSet Properties", &provider);
+    if (kind == "CSV") dock = std::make_unique<Csvsetproperties>(kind, "DataSet Properties", &provider);
+    // The names of the filters the chooser offers, without their patterns.
+    const auto offered = [&] {
+      QStringList names;
+      prompter().answer(QString(), [&](const vortest::gui::RecordedPrompt& prompt) {
+        for (const QString& filter : prompt.filters.split(";;")) names << filter.section(" (", 0, 0);
+      });
+      // The page is built anew on a change: its button is looked up each time.
+      dock->filePickUp()->findChild<QPushButton*>("buttonDataFile")->click();
+      return names;
+    };
+    QCOMPARE(offered(), english);
+    choose("Admin_es");
+    QCOMPARE(offered(), spanish);
+    choose("Admin_en");
+    QCOMPARE(offered(), english);
+    dock.reset();
+    delete provider.csvFieldNames;
+  }
+
   void dockEventsReachTheStatusBar() {
     QVERIFY(connectDictionary(fixture("households.dcf")));
     auto* dock = window_->findChild<CsProsetproperties*>("CSPRO");

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 #include "gui_test_main.h"
 #include "main_window.h"
 #include "model/dictionary.h"
+#include "preferences.h"
 #include "model/tvp_entity.h"
 #include "project_objects.h"
 #include "screenshot.h"
@@ -243,6 +245,27 @@ class AdminAppVariableDialogTest : public QObject {
     for (const ValueLabelElement* e : list) got << e->getValue() + "=" + e->getLabel();
     QCOMPARE(got, expected);
     qDeleteAll(list);
+  }
+
+  // The range list names its two columns in the language chosen, also while the dialog is open.
+  void rangeColumnsFollowTheLanguage() {
+    const auto choose = [](const QString& language) {
+      Preferences::instance()->setLanguage(language);
+      Preferences::instance()->loadTranslation(language);
+      QCoreApplication::processEvents();
+    };
+    const auto columns = [](QTableView* table) {
+      QAbstractItemModel* model = table->horizontalHeader()->model();
+      return QStringList{model->headerData(0, Qt::Horizontal).toString(),
+                         model->headerData(1, Qt::Horizontal).toString()};
+    };
+    TabDialogVariableProperties dialog(nullptr, age_);
+    auto* ranges = in<QTableView>(&dialog, 1, "tableViewRange");
+    QCOMPARE(columns(ranges), QStringList({"Minimum", "Maximum"}));
+    choose("Admin_es");
+    QCOMPARE(columns(ranges), QStringList({"Mínimo", "Máximo"}));
+    choose("Admin_en");
+    QCOMPARE(columns(ranges), QStringList({"Minimum", "Maximum"}));
   }
 
   // Copy, paste, remove and clear through the buttons; Cancel then No gives back labels and ranges.

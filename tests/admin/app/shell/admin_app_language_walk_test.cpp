@@ -25,8 +25,12 @@
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
 #include "merge_window.h"
+#include "model/tvp_variable.h"
 #include "preferences.h"
+#include "project_objects.h"
 #include "ribbon/tab_toolbar.h"
+#include "tab_dialog_variable_properties.h"
+#include "tecnical_variable_tab.h"
 #include "tfrm_dictionary.h"
 
 using namespace vortest::gui;
@@ -102,6 +106,16 @@ class OpenWindow {
     if (kind == "merge tool") owned_ = std::make_unique<MergeWindow>(nullptr);
     if (kind == "consolidate tool") owned_ = std::make_unique<ConsolidateWindow>(nullptr);
     if (kind == "convert tool") owned_ = std::make_unique<ConvertWindow>(nullptr);
+    if (kind == "variable ranges") {
+      // The range list of an integer variable, on its tab of the variable dialog.
+      variable_.reset(new TVpVariable());
+      variable_->setName("AGE");
+      variable_->setVarType("INTEGER");
+      owned_ = std::make_unique<TabDialogVariableProperties>(nullptr, variable_.get());
+      owned_->show();
+      window_ = owned_->findChild<TecnicalVariableTab*>();
+      return;
+    }
     if (owned_ != nullptr) {
       owned_->show();
       window_ = owned_.get();
@@ -132,6 +146,10 @@ class OpenWindow {
 
  private:
   MainWindow* main_;
+  struct FreeVariable {
+    void operator()(TVpVariable* variable) const { ProjectObjects::freeVariable(variable); }
+  };
+  std::unique_ptr<TVpVariable, FreeVariable> variable_;
   std::unique_ptr<QWidget> owned_;
   QPointer<QWidget> window_;
 };
@@ -166,7 +184,8 @@ class AdminAppLanguageWalkTest : public QObject {
   void openWindowsFollowALanguageChange_data() {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
-                             "merge tool", "consolidate tool", "convert tool", "dictionary dock", "variables dock", "data-source dock"})
+                             "merge tool", "consolidate tool", "convert tool", "dictionary dock", "variables dock", "data-source dock",
+                             "variable ranges"})
       QTest::newRow(kind) << kind;
   }
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <QToolButton>
 #include <QTreeView>
@@ -86,6 +87,31 @@ class AdminAppShellTest : public QObject {
     QVERIFY(!Preferences::instance()->isFirstTimeUse());
     QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
     QVERIFY(!QApplication::windowIcon().isNull());
+  }
+
+  // The status bar's greeting reads in the language of the moment; a message written there since
+  // is left as it is.
+  void theStatusBarGreetingFollowsALanguageChange() {
+    const auto choose = [](const QString& language) {
+      Preferences::instance()->setLanguage(language);
+      Preferences::instance()->loadTranslation(language);
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QStatusBar* bar = window_->statusBar();
+    QCOMPARE(bar->currentMessage(), QString("Status Bar"));
+    choose("Admin_es");
+    QCOMPARE(bar->currentMessage(), QString("Barra de estado"));
+    choose("Admin_fr");
+    QCOMPARE(bar->currentMessage(), QString("Barre d'état"));
+    choose("Admin_en");
+    QCOMPARE(bar->currentMessage(), QString("Status Bar"));
+    bar->showMessage("households.dcf");
+    choose("Admin_es");
+    QCOMPARE(bar->currentMessage(), QString("households.dcf"));
+    choose("Admin_en");
+    QCOMPARE(Preferences::instance()->getLanguage(), QString("Admin_en"));
   }
 
   void ribbonPages() {

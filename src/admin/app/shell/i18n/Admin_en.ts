@@ -571,14 +571,6 @@
 <context>
     <name>CsProsetproperties</name>
     <message>
-        <source>Dictionary Files (*.dcf)</source>
-        <translation>Dictionary Files (*.dcf)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>All Files (*.*)</translation>
-    </message>
-    <message>
         <source>Record Types</source>
         <translation>Record Types</translation>
     </message>
@@ -734,6 +726,10 @@
 </source>
         <translation>Erase all fields from the list?
 </translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV File (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2659,10 @@
         <source>Dataset Dictionary File</source>
         <translation>Dataset Dictionary File</translation>
     </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Dictionary Files (*.dcf)</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2885,6 +2885,14 @@
     <message>
         <source>Size</source>
         <translation>Size</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>

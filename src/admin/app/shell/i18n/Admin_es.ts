@@ -571,14 +571,6 @@
 <context>
     <name>CsProsetproperties</name>
     <message>
-        <source>Dictionary Files (*.dcf)</source>
-        <translation>Archivos de diccionario (*.dcf)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Todos los archivos (*.*)</translation>
-    </message>
-    <message>
         <source>Record Types</source>
         <translation>Tipos de registro</translation>
     </message>
@@ -734,6 +726,10 @@
 </source>
         <translation>¿Borrar todos los campos de la lista?
 </translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2659,10 @@
         <source>Dataset Dictionary File</source>
         <translation>Archivo de diccionario del conjunto de datos</translation>
     </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Archivos de diccionario (*.dcf)</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2885,6 +2885,14 @@
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>

@@ -571,14 +571,6 @@
 <context>
     <name>CsProsetproperties</name>
     <message>
-        <source>Dictionary Files (*.dcf)</source>
-        <translation>Fichiers de dictionnaire (*.dcf)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
         <source>Record Types</source>
         <translation>Types d&apos;enregistrement</translation>
     </message>
@@ -734,6 +726,10 @@
 </source>
         <translation>Effacer tous les champs de la liste ?
 </translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2659,10 @@
         <source>Dataset Dictionary File</source>
         <translation>Fichier de dictionnaire du jeu de données</translation>
     </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Fichiers de dictionnaire (*.dcf)</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2885,6 +2885,14 @@
     <message>
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>

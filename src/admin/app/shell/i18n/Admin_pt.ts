@@ -571,14 +571,6 @@
 <context>
     <name>CsProsetproperties</name>
     <message>
-        <source>Dictionary Files (*.dcf)</source>
-        <translation>Arquivos de dicionário (*.dcf)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Todos os arquivos (*.*)</translation>
-    </message>
-    <message>
         <source>Record Types</source>
         <translation>Tipos de registro</translation>
     </message>
@@ -734,6 +726,10 @@
 </source>
         <translation>Apagar todos os campos da lista?
 </translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Arquivo CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2659,10 @@
         <source>Dataset Dictionary File</source>
         <translation>Arquivo de dicionário do conjunto de dados</translation>
     </message>
+    <message>
+        <source>Dictionary Files (*.dcf)</source>
+        <translation>Arquivos de dicionário (*.dcf)</translation>
+    </message>
 </context>
 <context>
     <name>SplitDialog</name>
@@ -2885,6 +2885,14 @@
     <message>
         <source>Size</source>
         <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
     </message>
 </context>
 <context>
