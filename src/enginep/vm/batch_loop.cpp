@@ -4,6 +4,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <unordered_map>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -191,6 +193,7 @@ struct TBatchLoop::Range {
   std::int64_t count = 0;
   std::vector<std::vector<TBatchCell>> cells;
   std::exception_ptr failure;
+  bool done = false;
 };
 
 struct TBatchLoop::Ranges {
@@ -204,7 +207,8 @@ struct TBatchLoop::Ranges {
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
   std::mutex mutex;
   std::condition_variable done;
-  // The ranges handed over in this run of the loop, in order; those before claimed are taken.
+  // The ranges handed over and not yet added to the tables, in order; those before claimed are
+  // taken.
   std::deque<std::unique_ptr<Range>> list;
   std::size_t claimed = 0;
   // Handed over and not yet tallied.
@@ -229,6 +233,45 @@ struct TBatchLoop::Ranges {
       for (std::size_t t = 0; t < sourceOf.size(); ++t) collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       for (auto& keys : scratch.keys) keys->forget();
     }
+    // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
+    // in the order first seen, so that a range holds a cell per distinct key at most. The counts
+    // are whole numbers, which any order adds up the same.
+    for (auto& cells : range.cells) {
+      if (cells.size() > kJoinCells) join(cells);
+    }
+  }
+
+  static constexpr std::size_t kJoinCells = 4096;
+  static void join(std::vector<TBatchCell>& cells) {
+    struct Hash {
+      std::size_t operator()(const TBatchCell* cell) const {
+        std::size_t h = 0;
+        for (const auto& key : cell->keys) {
+          h = h * 1000003u ^ std::hash<std::int64_t>()(key.value);
+          h = h * 31u + static_cast<std::size_t>(key.state);
+          h = h * 31u + std::hash<const void*>()(key.text);
+        }
+        return h;
+      }
+    };
+    struct Equal {
+      bool operator()(const TBatchCell* a, const TBatchCell* b) const {
+        for (std::size_t d = 0; d < a->keys.size(); ++d) {
+          const auto& x = a->keys[d];
+          const auto& y = b->keys[d];
+          if (x.value != y.value || x.state != y.state || x.text != y.text) return false;
+        }
+        return true;
+      }
+    };
+    std::vector<TBatchCell> joined;
+    std::unordered_map<const TBatchCell*, std::size_t, Hash, Equal> at;
+    for (const TBatchCell& cell : cells) {
+      const auto [it, fresh] = at.try_emplace(&cell, joined.size());
+      if (fresh) joined.push_back(cell);
+      else joined[it->second].count += cell.count;
+    }
+    cells = std::move(joined);
   }
 
   // Takes the first range not yet taken and tallies it; false when there is none. Which thread
@@ -256,6 +299,7 @@ struct TBatchLoop::Ranges {
     lock.lock();
     spare.push_back(std::move(range->sources));
     idle.push_back(std::move(scratch));
+    range->done = true;
     --pending;
     done.notify_all();
     return true;
@@ -347,26 +391,44 @@ void TBatchLoop::closeRange() {
     return;
   }
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  std::size_t handed = 0;
   {
     const std::lock_guard lock(ranges_->mutex);
     ranges_->list.push_back(std::move(open_));
     ++ranges_->pending;
-    handed = ranges_->list.size();
   }
+  ++closed_;
   if (pool->size() <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
-    return;
-  }
-  // A run of the loop of one range tallies it on the program's thread at its end; from the second
-  // on, each range is a worker's task.
-  if (handed >= 2) {
-    for (; submitted_ < handed; ++submitted_) {
+  } else {
+    // A run of the loop of one range tallies it on the program's thread at its end; from the
+    // second on, each range is a worker's task.
+    for (std::size_t k = closed_ == 2 ? 0 : 1; k < 2 && closed_ >= 2; ++k) {
       pool->submit([ranges = ranges_] { ranges->claimOne(); });
     }
+    ranges_->drain(pool->size() + 2);
   }
-  ranges_->drain(pool->size() + 2);
+  merge();
+}
+
+void TBatchLoop::merge() {
+  // The ranges tallied at the head of the list, in order: the cells held wait for a few ranges
+  // at most.
+  std::vector<std::unique_ptr<Range>> ready;
+  {
+    const std::lock_guard lock(ranges_->mutex);
+    while (!ranges_->list.empty() && ranges_->list.front()->done) {
+      ready.push_back(std::move(ranges_->list.front()));
+      ranges_->list.pop_front();
+      --ranges_->claimed;
+    }
+  }
+  for (const auto& range : ready) {
+    if (range->failure) std::rethrow_exception(range->failure);
+    for (std::size_t t = 0; t < tables_.size(); ++t) {
+      for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
+    }
+  }
 }
 
 void TBatchLoop::gather(std::int64_t n) {
@@ -415,19 +477,8 @@ void TBatchLoop::finish() {
   closeRange();
   if (!ranges_) return;
   ranges_->drain(0);
-  std::deque<std::unique_ptr<Range>> list;
-  {
-    const std::lock_guard lock(ranges_->mutex);
-    list.swap(ranges_->list);
-    ranges_->claimed = 0;
-  }
-  submitted_ = 0;
-  for (const auto& range : list) {
-    if (range->failure) std::rethrow_exception(range->failure);
-    for (std::size_t t = 0; t < tables_.size(); ++t) {
-      for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
-    }
-  }
+  merge();
+  closed_ = 0;
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {

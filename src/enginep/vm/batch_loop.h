@@ -119,6 +119,8 @@ class TBatchLoop {
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
   void closeRange();
+  // Adds the cells of the ranges tallied at the head of those handed over, in range order.
+  void merge();
   // What a fixed dimension last read: its text and the variable's text change count then.
   struct FixedText {
     std::string text;
@@ -173,7 +175,8 @@ class TBatchLoop {
   std::unique_ptr<Range> open_;
   // Shared with the workers: the ranges handed over and what they found.
   std::shared_ptr<Ranges> ranges_;
-  std::size_t submitted_ = 0;
+  // The ranges this run of the loop has handed over.
+  std::size_t closed_ = 0;
 };
 
 }  // namespace vor
