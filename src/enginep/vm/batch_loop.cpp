@@ -372,7 +372,7 @@ void TBatchLoop::openRange() {
     // A range holds range_ records, or those of a step more when it ends at an enclosing record's
     // end.
     open_->sources.resize(sources_.size());
-    for (TBatchSource& source : open_->sources) source.reserve(std::min(range_, kDefaultBatchRange) + TBatchKeys::kChunk);
+    for (TBatchSource& source : open_->sources) source.reserve(std::min<std::int64_t>(range_, 1 << 16) + TBatchKeys::kChunk);
   }
   open_->keys = tableKeys_;
   for (auto& dimensions : open_->keys) {

@@ -7,7 +7,6 @@
 #include <typeinfo>
 #include <variant>
 
-#include "foundation/worker_pool.h"
 #include "output/cell_counters.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
@@ -214,13 +213,8 @@ std::int64_t rangeSet() {
 }
 }  // namespace
 
-std::int64_t batchRange() {
-  const std::int64_t records = rangeSet();
-  if (records < 0) return 0;
-  if (records > 0) return records;
-  return workerPool()->size() > 1 ? kDefaultBatchRange : 0;
-}
-std::int64_t batchRangeStart() { return rangeSet() > 0 ? 2 * batchRange() : 16 * batchRange(); }
+std::int64_t batchRange() { return std::max<std::int64_t>(rangeSet(), 0); }
+std::int64_t batchRangeStart() { return 2 * batchRange(); }
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
 std::int64_t rangedRecords() { return rangedTotal.load(std::memory_order_relaxed); }
 void countRanged(std::int64_t records) { rangedTotal.fetch_add(records, std::memory_order_relaxed); }

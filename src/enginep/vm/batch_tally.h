@@ -18,19 +18,17 @@ VOR_API void setBatchTally(bool enabled);
 bool batchTally();
 // The records of one range of a loop's records that its tables are tallied over on a worker of the
 // engine's pool. A range spans many batches; the ranges depend on this and the data alone, never
-// on the number of threads, and one thread tallies the same ranges in order. By default ranges of
-// kDefaultBatchRange records when the pool has two threads or more, else none (0). A size set
-// here, or else in VOR_BATCH_RANGE in the environment, overrides it: more than zero that size
-// whatever the threads (tests set it small, to split in awkward places), less than zero no ranges;
-// zero restores the default.
-inline constexpr std::int64_t kDefaultBatchRange = 65536;
+// on the number of threads, and one thread tallies the same ranges in order. Set here, or else in
+// VOR_BATCH_RANGE in the environment: more than zero that size, zero or less (the default) no
+// ranges. Off by default because, at 16 threads on a shared machine, the loops it takes were not
+// all faster than on one thread (bench/RESULTS.md): the program's thread still decodes every
+// column and copies its values for the workers.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
-// The records a run of a loop holds before it is tallied in ranges: a flat loop (its records known
-// at its start) holding fewer stays on the program's thread; one run from its enclosing loops
-// goes into ranges once it has run that many (its first ones added to the tables directly, which
-// changes no count). Two ranges for a size set; for the default, 16: handing ranges to the
-// workers costs less than it saves only when a loop holds many.
+// The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its
+// records known at its start) holding fewer stays on the single pass; one run from its enclosing
+// loops goes into ranges once it has run that many (its first ones added to the tables directly,
+// which changes no count).
 std::int64_t batchRangeStart();
 // Records tallied in ranges in this process so far, for tests to see that ranges ran.
 VOR_API std::int64_t rangedRecords();
