@@ -120,35 +120,33 @@ ScratchDir* TableThreads::scratch_ = nullptr;
 std::string TableThreads::database_;
 
 TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRun) {
-  // Each program, and whether ranges of three and seven records run in it: a loop over all persons, or one
-  // over the persons of many households at once (run from its enclosing loops); not in the loop
-  // of an area list's area over the persons of one household at a time, at most nine.
-  const std::pair<const char*, bool> programs[] = {
-      {"TABLE a FREQUENCY OF PERSON.AGE\n", true},
-      {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", true},
-      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", true},
+  // Each program, and the largest of the ranges below that it runs in: a loop over all persons
+  // (3,001) holds two ranges of 1,000; one run from its enclosing loops (the persons of a
+  // province's households, or of an area list's area) goes into ranges once it has run two, which
+  // none of its runs reaches with 1,000.
+  const std::pair<const char*, std::int64_t> programs[] = {
+      {"TABLE a FREQUENCY OF PERSON.AGE\n", 1000},
+      {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", 1000},
+      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", 7},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
-       false},
+       7},
   };
-  for (const auto& [program, flat] : programs) {
+  for (const auto& [program, largest] : programs) {
     vor::setBatchTally(false);
     const Cells expected = run(program, 1);
     vor::setBatchTally(true);
     ASSERT_FALSE(expected.empty()) << program;
-    // One record per range and three (steps of many ranges, shared among workers), seven (steps
-    // of a few ranges, run in order by the program's thread, the last one short), ranges longer
-    // than a step, and none (the default: every batch whole).
-    for (const std::int64_t range : {1, 3, 7, 1000, 0}) {
+    // One record per range and three (many ranges a step, shared among workers), seven (the last
+    // range of each step short), ranges spanning several steps (1000, the last one short), the
+    // default (none) and none (-1).
+    for (const std::int64_t range : {1, 3, 7, 1000, 0, -1}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {
         const std::int64_t before = vor::rangedRecords();
         EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
-        // A loop over all persons steps between progress reports (a hundredth of the census)
-        // that hold two small ranges at least.
-        if (range == 1 || range == 3 || (range == 7 && flat)) {
-          EXPECT_GT(vor::rangedRecords(), before) << program << "range " << range << ", " << threads << " threads";
-        }
+        const bool ranged = range > 0 && range <= largest;
+        EXPECT_EQ(vor::rangedRecords() > before, ranged) << program << "range " << range << ", " << threads << " threads";
       }
     }
   }

@@ -169,6 +169,90 @@ void TBatchKeys::fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64
   }
 }
 
+bool TBatchSource::take(Kind kind, std::int64_t n) {
+  if (kind_ != Kind::None && kind_ != kind) return false;
+  kind_ = kind;
+  size_ += n;
+  return true;
+}
+
+template <typename T>
+bool TBatchSource::append(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp,
+                          std::int64_t n) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (kind_ == Kind::Boolean && (booleanMissing_ != missing || booleanNotapp_ != notapp)) return false;
+    if (!take(Kind::Boolean, n)) return false;
+    booleanMissing_ = missing;
+    booleanNotapp_ = notapp;
+    const std::int64_t held = size_ - n;
+    if (size_ > booleanCapacity_) {
+      const std::int64_t capacity = std::max(size_, 2 * booleanCapacity_);
+      auto grown = std::make_unique<bool[]>(static_cast<std::size_t>(capacity));
+      std::copy(booleans_.get(), booleans_.get() + held, grown.get());
+      booleans_ = std::move(grown);
+      booleanCapacity_ = capacity;
+    }
+    std::copy(values, values + n, booleans_.get() + held);
+  } else {
+    if (kind_ == Kind::Integer && (integerMissing_ != missing || integerNotapp_ != notapp)) return false;
+    if (!take(Kind::Integer, n)) return false;
+    integerMissing_ = missing;
+    integerNotapp_ = notapp;
+    integers_.insert(integers_.end(), values, values + n);
+  }
+  return true;
+}
+
+template bool TBatchSource::append(const std::int64_t*, const std::optional<std::int64_t>&,
+                                   const std::optional<std::int64_t>&, std::int64_t);
+template bool TBatchSource::append(const bool*, const std::optional<bool>&, const std::optional<bool>&, std::int64_t);
+
+bool TBatchSource::appendFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n) {
+  if (from < 0 || n < 0 || from + n > whole.count_) throw vor::exception("A range past the keys of its batch");
+  if (whole.states_ != nullptr) {
+    if (!take(Kind::Stated, n)) return false;
+    integers_.insert(integers_.end(), whole.integers_ + from, whole.integers_ + from + n);
+    states_.insert(states_.end(), whole.states_ + from, whole.states_ + from + n);
+    return true;
+  }
+  if (whole.integers_ != nullptr) {
+    return append(whole.integers_ + from, whole.integerMissing_, whole.integerNotapp_, n);
+  }
+  if (whole.booleans_ != nullptr) {
+    return append(whole.booleans_ + from, whole.booleanMissing_, whole.booleanNotapp_, n);
+  }
+  return n == 0;
+}
+
+void TBatchSource::reserve(std::int64_t values) {
+  integers_.reserve(static_cast<std::size_t>(values));
+}
+
+void TBatchSource::truncate(std::int64_t size) {
+  if (size >= size_) return;
+  size_ = std::max<std::int64_t>(size, 0);
+  if (kind_ == Kind::Integer || kind_ == Kind::Stated) integers_.resize(static_cast<std::size_t>(size_));
+  if (kind_ == Kind::Stated) states_.resize(static_cast<std::size_t>(size_));
+  if (size_ == 0) kind_ = Kind::None;
+}
+
+void TBatchSource::fill(TBatchKeys& keys, std::int64_t from, std::int64_t n) const {
+  switch (kind_) {
+    case Kind::Integer:
+      keys.fill(integers_.data() + from, integerMissing_, integerNotapp_, n);
+      break;
+    case Kind::Boolean:
+      keys.fill(booleans_.get() + from, booleanMissing_, booleanNotapp_, n);
+      break;
+    case Kind::Stated:
+      keys.fillStated(integers_.data() + from, states_.data() + from, n);
+      break;
+    case Kind::None:
+      keys.forget();
+      break;
+  }
+}
+
 const std::uint16_t* TBatchKeys::ids() {
   if (!numbered_) {
     for (std::int64_t i = 0; i < count_; ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,7 @@ class TBatchKeys {
   std::uint16_t slotOfId(std::uint16_t id) const { return distinct_[id]; }
 
  private:
+  friend class TBatchSource;
   const std::int64_t* integers_ = nullptr;
   const bool* booleans_ = nullptr;
   const std::uint8_t* states_ = nullptr;
@@ -61,6 +63,39 @@ class TBatchKeys {
   std::vector<std::uint16_t> ids_;
   std::vector<std::uint16_t> idOf_;
   std::vector<std::uint16_t> distinct_;
+};
+
+// The values some batches' keys are made from, copied so that they outlive the buffers they came
+// from: a range of a loop's records, gathered step by step on the program's thread and made into
+// keys on a worker.
+class TBatchSource {
+ public:
+  // Appends n values of a column with its codes; false, and nothing appended, when the codes are
+  // not those of the values held.
+  template <typename T>
+  bool append(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp, std::int64_t n);
+  // Appends values [from, from + n) of those the keys were filled with; false as above.
+  bool appendFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n);
+  std::int64_t size() const { return size_; }
+  // Keeps the first `size` values only; clear keeps none, and the room for them.
+  void truncate(std::int64_t size);
+  void clear() { truncate(0); }
+  void reserve(std::int64_t values);
+  // Fills keys with values [from, from + n) held, n at most TBatchKeys::kChunk.
+  void fill(TBatchKeys& keys, std::int64_t from, std::int64_t n) const;
+
+ private:
+  enum class Kind : std::uint8_t { None, Integer, Boolean, Stated };
+  bool take(Kind kind, std::int64_t n);
+
+  Kind kind_ = Kind::None;
+  std::int64_t size_ = 0;
+  std::vector<std::int64_t> integers_;
+  std::unique_ptr<bool[]> booleans_;
+  std::int64_t booleanCapacity_ = 0;
+  std::vector<std::uint8_t> states_;
+  std::optional<std::int64_t> integerMissing_, integerNotapp_;
+  std::optional<bool> booleanMissing_, booleanNotapp_;
 };
 
 // A table dimension in a batch: a column's keys, or (keys null) one key that holds for every

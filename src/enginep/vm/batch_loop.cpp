@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <unordered_map>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -13,6 +16,7 @@
 
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
+#include "vorengine/exception.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_descent.h"
@@ -34,7 +38,9 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
       expressions_(std::move(expressions)),
       keys_(columns_.size() + recodes_.size() + expressions_.size()),
       filters_(std::move(filters)),
-      passes_(filters_.size()) {
+      passes_(filters_.size()),
+      range_(batchRange()),
+      rangeStart_(batchRangeStart()) {
   for (const TBatchTable& table : tables_) {
     tableKeys_.push_back(keysOf(table.dimensions));
     texts_.emplace_back(table.dimensions.size());
@@ -105,8 +111,6 @@ bool TBatchLoop::readFixed(const std::vector<TBatchTable::Dimension>& dimensions
   }
   return changed;
 }
-
-TBatchLoop::~TBatchLoop() = default;
 
 bool TBatchLoop::descend(std::vector<TBatchLevel> levels) {
   levels.push_back({entity_, columns_});
@@ -180,126 +184,301 @@ bool TBatchLoop::ready() const {
   return true;
 }
 
+// A range handed to the workers: the values of its keys, the fixed keys as read for it (their
+// texts its own), and the cells a worker found, per table in the order the tree would take them.
+struct TBatchLoop::Range {
+  std::vector<TBatchSource> sources;
+  std::vector<std::vector<TBatchDimension>> keys;
+  std::deque<std::string> texts;
+  std::int64_t count = 0;
+  std::vector<std::vector<TBatchCell>> cells;
+  std::exception_ptr failure;
+  bool done = false;
+};
+
+struct TBatchLoop::Ranges {
+  // A worker's keys per source, the tables' dimensions over them and its counting array.
+  struct Scratch {
+    std::vector<std::unique_ptr<TBatchKeys>> keys;
+    std::vector<std::vector<TBatchDimension>> tableKeys;
+    std::vector<std::uint32_t> cells;
+  };
+  // Per table and dimension the source of its keys, or none for a fixed key.
+  std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
+  std::mutex mutex;
+  std::condition_variable done;
+  // The ranges handed over and not yet added to the tables, in order; those before claimed are
+  // taken.
+  std::deque<std::unique_ptr<Range>> list;
+  std::size_t claimed = 0;
+  // Handed over and not yet tallied.
+  std::size_t pending = 0;
+  std::vector<std::unique_ptr<Scratch>> idle;
+  // The sources of ranges tallied, emptied, for the ranges to come.
+  std::vector<std::vector<TBatchSource>> spare;
+
+  // Tallies one range with a worker's scratch: its keys a batch at a time, each batch's cells kept.
+  void tally(Range& range, Scratch& scratch) const {
+    while (scratch.keys.size() < range.sources.size()) scratch.keys.push_back(std::make_unique<TBatchKeys>());
+    scratch.tableKeys = range.keys;
+    for (std::size_t t = 0; t < sourceOf.size(); ++t) {
+      for (std::size_t d = 0; d < sourceOf[t].size(); ++d) {
+        if (sourceOf[t][d]) scratch.tableKeys[t][d].keys = scratch.keys[*sourceOf[t][d]].get();
+      }
+    }
+    range.cells.resize(sourceOf.size());
+    for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
+      const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
+      for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
+      for (std::size_t t = 0; t < sourceOf.size(); ++t) collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
+      for (auto& keys : scratch.keys) keys->forget();
+    }
+    // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
+    // in the order first seen, so that a range holds a cell per distinct key at most. The counts
+    // are whole numbers, which any order adds up the same.
+    for (auto& cells : range.cells) {
+      if (cells.size() > kJoinCells) join(cells);
+    }
+  }
+
+  static constexpr std::size_t kJoinCells = 4096;
+  static void join(std::vector<TBatchCell>& cells) {
+    struct Hash {
+      std::size_t operator()(const TBatchCell* cell) const {
+        std::size_t h = 0;
+        for (const auto& key : cell->keys) {
+          h = h * 1000003u ^ std::hash<std::int64_t>()(key.value);
+          h = h * 31u + static_cast<std::size_t>(key.state);
+          h = h * 31u + std::hash<const void*>()(key.text);
+        }
+        return h;
+      }
+    };
+    struct Equal {
+      bool operator()(const TBatchCell* a, const TBatchCell* b) const {
+        for (std::size_t d = 0; d < a->keys.size(); ++d) {
+          const auto& x = a->keys[d];
+          const auto& y = b->keys[d];
+          if (x.value != y.value || x.state != y.state || x.text != y.text) return false;
+        }
+        return true;
+      }
+    };
+    std::vector<TBatchCell> joined;
+    std::unordered_map<const TBatchCell*, std::size_t, Hash, Equal> at;
+    for (const TBatchCell& cell : cells) {
+      const auto [it, fresh] = at.try_emplace(&cell, joined.size());
+      if (fresh) joined.push_back(cell);
+      else joined[it->second].count += cell.count;
+    }
+    cells = std::move(joined);
+  }
+
+  // Takes the first range not yet taken and tallies it; false when there is none. Which thread
+  // tallies a range changes nothing in its cells.
+  bool claimOne() {
+    std::unique_lock lock(mutex);
+    if (claimed >= list.size()) return false;
+    Range* range = list[claimed++].get();
+    std::unique_ptr<Scratch> scratch;
+    if (!idle.empty()) {
+      scratch = std::move(idle.back());
+      idle.pop_back();
+    } else {
+      scratch = std::make_unique<Scratch>();
+    }
+    lock.unlock();
+    try {
+      tally(*range, *scratch);
+    } catch (...) {
+      range->failure = std::current_exception();
+    }
+    // The values are not needed any more (the cells wait for the merge): their room goes to a
+    // range to come.
+    for (TBatchSource& source : range->sources) source.clear();
+    lock.lock();
+    spare.push_back(std::move(range->sources));
+    idle.push_back(std::move(scratch));
+    range->done = true;
+    --pending;
+    done.notify_all();
+    return true;
+  }
+
+  // Tallies what no worker has taken on the calling thread, then waits until at most `left`
+  // ranges are pending.
+  void drain(std::size_t left) {
+    for (;;) {
+      {
+        const std::lock_guard lock(mutex);
+        if (pending <= left) return;
+      }
+      if (!claimOne()) break;
+    }
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this, left] { return pending <= left; });
+  }
+};
+
+TBatchLoop::~TBatchLoop() {
+  // A run that stops inside the loop (a fault or a cancel) leaves its ranges untallied; a worker
+  // still holding one finishes it before the ranges go.
+  if (!ranges_) return;
+  std::unique_lock lock(ranges_->mutex);
+  ranges_->pending -= ranges_->list.size() - ranges_->claimed;
+  ranges_->claimed = ranges_->list.size();
+  ranges_->done.wait(lock, [this] { return ranges_->pending == 0; });
+}
+
 bool TBatchLoop::ranged() const {
-  return batchRange() > 0 && !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
+  return range_ > 0 && !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
          cellTables_.empty();
 }
 
-void TBatchLoop::tallyRanges(std::int64_t n) {
-  // Keys of enclosing entities hold for every record: read once, before the ranges.
-  for (std::size_t t = 0; t < tables_.size(); ++t) readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
-  const std::int64_t size = batchRange();
-  const auto ranges = static_cast<std::size_t>((n + size - 1) / size);
-  const std::size_t tables = tables_.size();
-  rangeCells_.resize(std::max(rangeCells_.size(), ranges * tables));
-  for (std::size_t i = 0; i < ranges * tables; ++i) rangeCells_[i].clear();
-  const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  // A worker takes four ranges at least, so that waking it costs less than the work it does; a
-  // step of a few ranges runs them in order on this thread. Which thread tallies a range changes
-  // nothing in its cells.
-  constexpr std::size_t kRangesPerTask = 4;
-  const std::size_t tasks = std::max<std::size_t>(1, std::min(ranges / kRangesPerTask, pool->size()));
-  while (scratch_.size() < tasks) {
-    RangeScratch scratch;
-    for (const auto& keys : keys_) scratch.keys.push_back(keys ? std::make_unique<TBatchKeys>() : nullptr);
-    scratch_.push_back(std::move(scratch));
-  }
-  // Each worker's table dimensions: its own keys where the loop's are a column's, the fixed keys
-  // as just read.
-  for (std::size_t k = 0; k < tasks; ++k) {
-    RangeScratch& scratch = scratch_[k];
-    scratch.tableKeys = tableKeys_;
-    for (auto& dimensions : scratch.tableKeys) {
-      for (TBatchDimension& dimension : dimensions) {
-        if (dimension.keys == nullptr) continue;
-        const auto own = std::find_if(keys_.begin(), keys_.end(),
-                                      [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
-        if (own != keys_.end()) {
-          dimension.keys = scratch.keys[static_cast<std::size_t>(own - keys_.begin())].get();
+void TBatchLoop::openRange() {
+  if (!ranges_) {
+    // The sources, once: each keyed column of the loop, and each enclosing level's keys that the
+    // loop runs from.
+    ranges_ = std::make_shared<Ranges>();
+    for (const auto& dimensions : tableKeys_) {
+      auto& sourceOf = ranges_->sourceOf.emplace_back();
+      for (const TBatchDimension& dimension : dimensions) {
+        if (dimension.keys == nullptr) {
+          sourceOf.emplace_back();
           continue;
         }
-        // A level above, whose keys the span filled for every record of the loop.
-        auto level = std::find_if(scratch.levelKeys.begin(), scratch.levelKeys.end(),
-                                  [&dimension](const auto& keys) { return keys.first == dimension.keys; });
-        if (level == scratch.levelKeys.end()) {
-          scratch.levelKeys.emplace_back(dimension.keys, std::make_unique<TBatchKeys>());
-          level = scratch.levelKeys.end() - 1;
-        }
-        dimension.keys = level->second.get();
+        Source source;
+        const auto own = std::find_if(keys_.begin(), keys_.end(),
+                                      [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
+        if (own != keys_.end()) source.column = static_cast<std::size_t>(own - keys_.begin());
+        else source.level = dimension.keys;
+        const auto known = std::find_if(sources_.begin(), sources_.end(), [&source](const Source& s) {
+          return s.level == source.level && (s.level != nullptr || s.column == source.column);
+        });
+        sourceOf.emplace_back(static_cast<std::size_t>(known - sources_.begin()));
+        if (known == sources_.end()) sources_.push_back(source);
       }
     }
   }
-  // One range: its keys and cells, with the scratch of the worker (or the program's thread) k.
-  const auto tally = [this, n, size, tables](std::size_t r, std::size_t k) {
-    RangeScratch& scratch = scratch_[k];
-    const std::int64_t from = static_cast<std::int64_t>(r) * size;
-    const std::int64_t count = std::min(size, n - from);
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-      TBatchKeys* keys = scratch.keys[c].get();
-      if (keys == nullptr) continue;
-      if (columns_[c].integer != nullptr) {
-        const auto w = columns_[c].integer->window();
-        keys->fill(w.values + from, w.missing, w.notapp, count);
-      } else {
-        const auto w = columns_[c].boolean->window();
-        keys->fill(w.values + from, w.missing, w.notapp, count);
-      }
-    }
-    for (auto& [whole, keys] : scratch.levelKeys) keys->fillFrom(*whole, from, count);
-    for (std::size_t t = 0; t < tables; ++t) {
-      collectBatch(rangeCells_[r * tables + t], scratch.tableKeys[t], count, scratch.cells);
-    }
-    for (auto& keys : scratch.keys) {
-      if (keys) keys->forget();
-    }
-    for (auto& level : scratch.levelKeys) level.second->forget();
-  };
-  // The windows are filled here, before any worker reads them: window() only reads a buffer not
-  // used up.
-  for (const TBatchColumn& column : columns_) {
-    if (column.integer != nullptr) column.integer->window();
-    else if (column.boolean != nullptr) column.boolean->window();
-  }
-  // The program's thread and the workers that start in time take the ranges one at a time, so
-  // that the program's thread waits only for ranges taken, never for a worker not yet running
-  // (on a busy machine it may start long after). A worker that starts once every range is taken
-  // touches nothing of the loop.
-  struct Claims {
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::size_t done = 0;
-    std::exception_ptr failure;
-  };
-  const auto claims = std::make_shared<Claims>();
-  const auto take = [claims, ranges, tally](std::size_t k) {
-    for (;;) {
-      const std::size_t r = claims->next.fetch_add(1);
-      if (r >= ranges) return;
-      std::exception_ptr failure;
-      try {
-        tally(r, k);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-      const std::lock_guard lock(claims->mutex);
-      if (failure && !claims->failure) claims->failure = failure;
-      if (++claims->done == ranges) claims->finished.notify_all();
-    }
-  };
-  for (std::size_t k = 1; k < tasks; ++k) pool->submit([take, k] { take(k); });
-  take(0);
+  open_ = std::make_unique<Range>();
   {
-    std::unique_lock lock(claims->mutex);
-    claims->finished.wait(lock, [&claims, ranges] { return claims->done == ranges; });
-  }
-  if (claims->failure) std::rethrow_exception(claims->failure);
-  countRanged(n);
-  for (std::size_t r = 0; r < ranges; ++r) {
-    for (std::size_t t = 0; t < tables; ++t) {
-      for (const TBatchCell& cell : rangeCells_[r * tables + t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
+    const std::lock_guard lock(ranges_->mutex);
+    if (!ranges_->spare.empty()) {
+      open_->sources = std::move(ranges_->spare.back());
+      ranges_->spare.pop_back();
     }
   }
+  if (open_->sources.size() != sources_.size()) {
+    // A range holds range_ records, or those of a step more when it ends at an enclosing record's
+    // end.
+    open_->sources.resize(sources_.size());
+    for (TBatchSource& source : open_->sources) source.reserve(std::min<std::int64_t>(range_, 1 << 16) + TBatchKeys::kChunk);
+  }
+  open_->keys = tableKeys_;
+  for (auto& dimensions : open_->keys) {
+    for (TBatchDimension& dimension : dimensions) {
+      if (dimension.keys == nullptr && dimension.fixed.text != nullptr) {
+        dimension.fixed.text = &open_->texts.emplace_back(*dimension.fixed.text);
+      }
+    }
+  }
+}
+
+void TBatchLoop::closeRange() {
+  if (!open_) return;
+  if (open_->count == 0) {
+    open_.reset();
+    return;
+  }
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  {
+    const std::lock_guard lock(ranges_->mutex);
+    ranges_->list.push_back(std::move(open_));
+    ++ranges_->pending;
+  }
+  ++closed_;
+  if (pool->size() <= 1) {
+    // One thread: the same ranges, in order, on the program's thread.
+    ranges_->drain(0);
+  } else {
+    // A run of the loop of one range tallies it on the program's thread at its end; from the
+    // second on, each range is a worker's task.
+    for (std::size_t k = closed_ == 2 ? 0 : 1; k < 2 && closed_ >= 2; ++k) {
+      pool->submit([ranges = ranges_] { ranges->claimOne(); });
+    }
+    ranges_->drain(pool->size() + 2);
+  }
+  merge();
+}
+
+void TBatchLoop::merge() {
+  // The ranges tallied at the head of the list, in order: the cells held wait for a few ranges
+  // at most.
+  std::vector<std::unique_ptr<Range>> ready;
+  {
+    const std::lock_guard lock(ranges_->mutex);
+    while (!ranges_->list.empty() && ranges_->list.front()->done) {
+      ready.push_back(std::move(ranges_->list.front()));
+      ranges_->list.pop_front();
+      --ranges_->claimed;
+    }
+  }
+  for (const auto& range : ready) {
+    if (range->failure) std::rethrow_exception(range->failure);
+    for (std::size_t t = 0; t < tables_.size(); ++t) {
+      for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
+    }
+  }
+}
+
+void TBatchLoop::gather(std::int64_t n) {
+  bool changed = false;
+  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  if (changed) closeRange();
+  ranging_ = true;
+  for (std::int64_t at = 0; at < n;) {
+    if (!open_) openRange();
+    Range& range = *open_;
+    const std::int64_t take = descent_ ? n - at : std::min(n - at, range_ - range.count);
+    // Every source takes the records, or none does (when a column's codes changed under the open
+    // range, which then closes first).
+    bool taken = true;
+    std::size_t k = 0;
+    for (; k < sources_.size() && taken; ++k) {
+      const Source& source = sources_[k];
+      TBatchSource& values = range.sources[k];
+      if (source.level != nullptr) {
+        taken = values.appendFrom(*source.level, at, take);
+      } else if (columns_[source.column].integer != nullptr) {
+        const auto w = columns_[source.column].integer->window();
+        taken = values.append(w.values + at, w.missing, w.notapp, take);
+      } else {
+        const auto w = columns_[source.column].boolean->window();
+        taken = values.append(w.values + at, w.missing, w.notapp, take);
+      }
+    }
+    if (!taken) {
+      for (std::size_t j = 0; j + 1 < k; ++j) range.sources[j].truncate(range.count);
+      if (range.count == 0) throw vor::exception("A range takes no records");
+      closeRange();
+      continue;
+    }
+    range.count += take;
+    at += take;
+    if (range.count >= range_) closeRange();
+  }
+  countRanged(n);
+}
+
+void TBatchLoop::finish() {
+  passed_ = 0;
+  if (!ranging_) return;
+  ranging_ = false;
+  closeRange();
+  if (!ranges_) return;
+  ranges_->drain(0);
+  merge();
+  closed_ = 0;
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {
@@ -310,11 +489,12 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     n = descent_->span(limit);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
-    inRanges = ranged() && n >= 2 * batchRange();
+    // Its records are not known before they are run: ranges start once enough have passed.
+    inRanges = ranged() && (ranging_ || passed_ >= rangeStart_);
   } else {
-    // A loop tallied in ranges takes what its windows hold, two ranges at least; any other a
-    // batch at most.
-    const bool canRange = ranged();
+    // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
+    // the loop starts in ranges when it holds two at least.
+    const bool canRange = ranged() && (ranging_ || passed_ + entity_->recordsLeft() >= rangeStart_);
     n = std::min({limit, entity_->recordsLeft(), canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
     if (n <= 0) return 0;
     for (const TBatchColumn& column : columns_) {
@@ -327,10 +507,10 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       else n = std::min(n, column.real->window().count);
     }
     if (!ready()) return 0;
-    inRanges = canRange && n >= 2 * batchRange();
+    inRanges = canRange;
     if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
   }
-  if (inRanges) tallyRanges(n);
+  if (inRanges) gather(n);
   for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) {
     TBatchRecode& recode = recodes_[r];
     const auto w = columns_[recode.column()].integer->window();
@@ -390,6 +570,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     else if (column.boolean != nullptr) column.boolean->advance(n);
     else column.real->advance(n);
   }
+  passed_ += n;
   if (descent_) return descent_->finish();
   entity_->advance(n);
   return n;

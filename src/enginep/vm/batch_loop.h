@@ -98,16 +98,29 @@ class TBatchLoop {
   // loop unchanged, when such a variable is no column of theirs (or a real or text key), when a
   // counter taking records through its own add reads one.
   bool descend(std::vector<TBatchLevel> levels);
+  // At the end of the loop: waits for its ranges and adds every range's cells to the trees in
+  // range order, so that the trees take the same cells whatever the number of threads. Nothing
+  // to do for a loop not in ranges.
+  void finish();
+
+  struct Range;
+  struct Ranges;
 
  private:
   bool ready() const;
-  // Whether ranges are set and the loop's only work per record is its plain-count tables: then a
-  // long batch is tallied in ranges on the pool's workers.
+  // Whether ranges are set and the loop's only work per record is its plain-count tables: then
+  // its records are tallied in ranges on the pool's workers.
   bool ranged() const;
-  // Tallies the tables over n records of the columns' windows in ranges of batchRange() records,
-  // each on a worker with its own keys and cells, then adds every range's cells to the trees in
-  // range order: the trees take the same cells whatever the number of threads.
-  void tallyRanges(std::int64_t n);
+  // Copies the step's n records' values for the tables' keys into the open range, closing it (and
+  // opening the next) each range_ records when the loop runs flat, at the step's end when it runs
+  // from its enclosing loops (whose records then never split), and when a fixed key changes.
+  void gather(std::int64_t n);
+  void openRange();
+  // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
+  // copies stay bounded.
+  void closeRange();
+  // Adds the cells of the ranges tallied at the head of those handed over, in range order.
+  void merge();
   // What a fixed dimension last read: its text and the variable's text change count then.
   struct FixedText {
     std::string text;
@@ -145,18 +158,25 @@ class TBatchLoop {
   // Per column its batch as numbers and states, decoded where a filter or a counter reads it.
   std::vector<TBatchValues> values_;
   std::vector<std::uint8_t> decoded_;
-  // What a worker tallies ranges with: its own keys per keyed column and its counting array.
-  struct RangeScratch {
-    std::vector<std::unique_ptr<TBatchKeys>> keys;
-    // The keys of enclosing levels' columns the loop runs from: each of the loop's, and the
-    // worker's own for its ranges.
-    std::vector<std::pair<TBatchKeys*, std::unique_ptr<TBatchKeys>>> levelKeys;
-    std::vector<std::vector<TBatchDimension>> tableKeys;
-    std::vector<std::uint32_t> cells;
+  // The records of a range (0: no ranges) and the records a run of the loop holds before it goes
+  // into ranges, read once per loop.
+  std::int64_t range_ = 0;
+  std::int64_t rangeStart_ = 0;
+  // The records this run of the loop has run, and whether it has gone into ranges.
+  std::int64_t passed_ = 0;
+  bool ranging_ = false;
+  // Where each of a range's sources comes from: a column of the loop, or the keys of an
+  // enclosing level's column that a span fills.
+  struct Source {
+    std::size_t column = 0;
+    const TBatchKeys* level = nullptr;
   };
-  std::vector<RangeScratch> scratch_;
-  // Per range, then per table, the cells it found.
-  std::vector<std::vector<TBatchCell>> rangeCells_;
+  std::vector<Source> sources_;
+  std::unique_ptr<Range> open_;
+  // Shared with the workers: the ranges handed over and what they found.
+  std::shared_ptr<Ranges> ranges_;
+  // The ranges this run of the loop has handed over.
+  std::size_t closed_ = 0;
 };
 
 }  // namespace vor

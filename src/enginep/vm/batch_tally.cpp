@@ -199,17 +199,22 @@ TVorDefineRecodeImpl* recodeOf(TVorVariable* word) {
 
 void setBatchTally(bool enabled) { batchTallyOn.store(enabled, std::memory_order_relaxed); }
 bool batchTally() { return batchTallyOn.load(std::memory_order_relaxed); }
-void setBatchRange(std::int64_t records) { rangeRecords.store(std::max<std::int64_t>(records, 0), std::memory_order_relaxed); }
-std::int64_t batchRange() {
+void setBatchRange(std::int64_t records) { rangeRecords.store(records, std::memory_order_relaxed); }
+namespace {
+// The size set, or else in the environment: 0 when none is.
+std::int64_t rangeSet() {
   // The tests of whole runs through the console runner set the size in its environment.
   static const std::int64_t fromEnvironment = [] {
     const char* text = std::getenv("VOR_BATCH_RANGE");
-    return text != nullptr ? std::max<std::int64_t>(0, std::atoll(text)) : std::int64_t{0};
+    return text != nullptr ? std::atoll(text) : std::int64_t{0};
   }();
-  std::int64_t records = rangeRecords.load(std::memory_order_relaxed);
-  if (records <= 0) records = fromEnvironment;
-  return records > 0 ? std::min(records, TBatchKeys::kChunk) : std::int64_t{0};
+  const std::int64_t records = rangeRecords.load(std::memory_order_relaxed);
+  return records != 0 ? records : fromEnvironment;
 }
+}  // namespace
+
+std::int64_t batchRange() { return std::max<std::int64_t>(rangeSet(), 0); }
+std::int64_t batchRangeStart() { return 2 * batchRange(); }
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
 std::int64_t rangedRecords() { return rangedTotal.load(std::memory_order_relaxed); }
 void countRanged(std::int64_t records) { rangedTotal.fetch_add(records, std::memory_order_relaxed); }
@@ -231,6 +236,14 @@ void TBatchTally::runAt(std::size_t pc, std::int64_t& counter, std::int64_t thre
   if (counter > before) batchedTotal.fetch_add(counter - before, std::memory_order_relaxed);
 }
 
+void TBatchTally::finishAt(std::size_t pc) {
+  if (loops_[pc]) loops_[pc]->finish();
+}
+
+void TBatchTally::finishAll() {
+  for (const std::size_t pc : batched_) loops_[pc]->finish();
+}
+
 TBatchLoop* TBatchTally::loopAt(std::size_t pc) {
   if (pc >= size_) return nullptr;
   if (checked_[pc] == kUnchecked) {
@@ -242,6 +255,7 @@ TBatchLoop* TBatchTally::loopAt(std::size_t pc) {
       }
     }
     checked_[pc] = loops_[pc] ? kBatched : kPlain;
+    if (loops_[pc]) batched_.push_back(pc);
   }
   return loops_[pc].get();
 }

@@ -17,13 +17,19 @@ class TBatchLoop;
 VOR_API void setBatchTally(bool enabled);
 bool batchTally();
 // The records of one range of a loop's records that its tables are tallied over on a worker of the
-// engine's pool: at most TBatchKeys::kChunk; 0, the default, tallies every batch whole on the
-// program's thread. The ranges depend on this and the data alone, never on the number of threads;
-// tests set it, small, to split in awkward places. Zero or less restores the default
-// (VOR_BATCH_RANGE in the environment, when set, else no ranges). Off by default because, at the
-// sizes a batch allows, handing its ranges to workers costs more than it saves (bench/RESULTS.md).
+// engine's pool. A range spans many batches; the ranges depend on this and the data alone, never
+// on the number of threads, and one thread tallies the same ranges in order. Set here, or else in
+// VOR_BATCH_RANGE in the environment: more than zero that size, zero or less (the default) no
+// ranges. Off by default because, at 16 threads on a shared machine, the loops it takes were not
+// all faster than on one thread (bench/RESULTS.md): the program's thread still decodes every
+// column and copies its values for the workers.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
+// The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its
+// records known at its start) holding fewer stays on the single pass; one run from its enclosing
+// loops goes into ranges once it has run that many (its first ones added to the tables directly,
+// which changes no count).
+std::int64_t batchRangeStart();
 // Records tallied in ranges in this process so far, for tests to see that ranges ran.
 VOR_API std::int64_t rangedRecords();
 void countRanged(std::int64_t records);
@@ -62,12 +68,20 @@ class TBatchTally {
     if (threshold <= counter || (pc < size_ && checked_[pc] == kPlain)) return;
     runAt(pc, counter, threshold);
   }
+  // At the end of the loop at pc (its head found no next record): the cells of its ranges go to
+  // the tables before anything reads them.
+  void finish(std::size_t pc) {
+    if (pc < size_ && checked_[pc] == kBatched) finishAt(pc);
+  }
+  // The same for every loop, before the tables are read inside the run or after it.
+  void finishAll();
 
  private:
   static constexpr std::uint8_t kUnchecked = 0;
   static constexpr std::uint8_t kPlain = 1;
   static constexpr std::uint8_t kBatched = 2;
   void runAt(std::size_t pc, std::int64_t& counter, std::int64_t threshold);
+  void finishAt(std::size_t pc);
   TBatchLoop* loopAt(std::size_t pc);
   // spanning: the loop is planned to run from its enclosing loops.
   std::unique_ptr<TBatchLoop> plan(std::size_t pc, bool spanning = false) const;
@@ -77,6 +91,8 @@ class TBatchTally {
   const std::vector<TSymbolData>* symbols_;
   std::vector<std::unique_ptr<TBatchLoop>> loops_;
   std::vector<std::uint8_t> checked_;
+  // The heads whose loops run batches.
+  std::vector<std::size_t> batched_;
 };
 
 }  // namespace vor

@@ -524,6 +524,7 @@ bool TMachine::execute() {
         // Records that report no progress may go through a flat loop; this record comes next.
         batches_.run(pc_, counter_, threshold_);
         if (!e->next()) {
+          batches_.finish(pc_);
           next = target(2);
           VOR_NEXT;
         }
@@ -558,6 +559,7 @@ bool TMachine::execute() {
       case OUT_AREALIST: {
         auto* list = object<TVorArealist>(operand(1));
         if (list == nullptr) fault("An area list operand was expected");
+        batches_.finishAll();
         if (op == INIT_OUT_AREALIST) list->clear();
         else list->captureRow();
         next = pc_ + 2;
@@ -806,9 +808,11 @@ bool TMachine::execute() {
         break;
       case POST_PROCESS:
         spdlog::debug("STATP postProcess");
+        batches_.finishAll();
         process_.postProcess();
         break;
       case STOPRUN:
+        batches_.finishAll();
         if (process_.mainEntity != nullptr) closeEntity(process_.mainEntity);
         return false;
       case OUTPUT_LOAD: {
