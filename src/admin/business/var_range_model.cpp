@@ -1,8 +1,19 @@
 #include "business/var_range_model.h"
 
+#include <QCoreApplication>
+
 #include "model/metadata_variables.h"
 #include "model/range.h"
 #include "model/tvp_variable.h"
+
+namespace {
+
+// The model has no object macro of its own: its texts live in the base class's context, which
+// the tool's catalogue holds.
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("QAbstractItemModel", "Minimum"),
+                                QT_TRANSLATE_NOOP("QAbstractItemModel", "Maximum")};
+
+}  // namespace
 
 VarRangeModel::VarRangeModel(QObject* parent, TVpVariable* variable) : FlatListModel(parent), variable_(variable) {
   if (variable != nullptr && variable->getMetadataVariables() != nullptr &&
@@ -46,9 +57,8 @@ bool VarRangeModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QVariant VarRangeModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == 0) return QStringLiteral("Minimum");
-  if (section == 1) return QStringLiteral("Maximum");
-  return {};
+  if (section != 0 && section != 1) return {};
+  return QCoreApplication::translate("QAbstractItemModel", kHeaders[section]);
 }
 
 Qt::ItemFlags VarRangeModel::flags(const QModelIndex& index) const {

@@ -1,7 +1,18 @@
 #include "business/var_value_label_diccionary_model.h"
 
+#include <QCoreApplication>
+
 #include "model/tvp_variable.h"
 #include "model/value_label_element.h"
+
+namespace {
+
+// The model has no object macro of its own: its texts live in the base class's context, which
+// the tool's catalogue holds.
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("QAbstractItemModel", "Code"),
+                                QT_TRANSLATE_NOOP("QAbstractItemModel", "Label")};
+
+}  // namespace
 
 VarValueLabelDiccionaryModel::VarValueLabelDiccionaryModel(QObject* parent, TVpVariable* variable)
     : FlatListModel(parent) {
@@ -35,9 +46,8 @@ bool VarValueLabelDiccionaryModel::setData(const QModelIndex& index, const QVari
 
 QVariant VarValueLabelDiccionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == 0) return QStringLiteral("Code");
-  if (section == 1) return QStringLiteral("Label");
-  return {};
+  if (section != 0 && section != 1) return {};
+  return QCoreApplication::translate("QAbstractItemModel", kHeaders[section]);
 }
 
 Qt::ItemFlags VarValueLabelDiccionaryModel::flags(const QModelIndex& index) const {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -23,9 +24,22 @@ void BaseTabDialog::moveEvent(QMoveEvent* event) {
   if (target != event->pos()) move(target);
 }
 
+void BaseTabDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslateButtons();
+}
+
+void BaseTabDialog::retranslateButtons() {
+  if (ok_ != nullptr) ok_->setText(tr("Ok"));
+  if (cancel_ != nullptr) cancel_->setText(tr("Cancel"));
+}
+
 void BaseTabDialog::layOutTabsWithOkCancel(QTabWidget* tabs, int width, int height, const QString& title) {
-  auto* ok = new QPushButton("Ok", this);
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* ok = new QPushButton(this);
+  auto* cancel = new QPushButton(this);
+  ok_ = ok;
+  cancel_ = cancel;
+  retranslateButtons();
   ok->setFocusPolicy(Qt::NoFocus);
   cancel->setFocusPolicy(Qt::NoFocus);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

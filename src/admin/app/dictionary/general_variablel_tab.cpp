@@ -20,13 +20,13 @@
 
 GeneralVariablelTab::GeneralVariablelTab(QWidget* parent, TVpVariable* variable) : BaseTab(parent, variable) {
   auto* layout = new QVBoxLayout(this);
-  auto* box = new QGroupBox(this);
-  box->setObjectName("groupBox");
-  auto* boxLayout = new QVBoxLayout(box);
-  txtLabel_ = new QLineEdit(box);
+  box_ = new QGroupBox(this);
+  box_->setObjectName("groupBox");
+  auto* boxLayout = new QVBoxLayout(box_);
+  txtLabel_ = new QLineEdit(box_);
   txtLabel_->setObjectName("txtLabel");
   boxLayout->addWidget(txtLabel_);
-  layout->addWidget(box);
+  layout->addWidget(box_);
   auto* row = new QHBoxLayout();
   table_ = new QTableView(this);
   table_->setObjectName("tableViewValueLabels");
@@ -48,7 +48,6 @@ GeneralVariablelTab::GeneralVariablelTab(QWidget* parent, TVpVariable* variable)
   row->addLayout(buttons);
   layout->addLayout(row);
   retranslate();
-  box->setTitle(tr("Label"));
   txtLabel_->setText(variable_->getLabel());
   createConnections();
   refreshValueLabels();
@@ -57,11 +56,19 @@ GeneralVariablelTab::GeneralVariablelTab(QWidget* parent, TVpVariable* variable)
 GeneralVariablelTab::~GeneralVariablelTab() { qDeleteAll(removed_); }
 
 void GeneralVariablelTab::retranslate() {
+  box_->setTitle(tr("Label"));
   btnAdd_->setText(tr("Add"));
   btnCopy_->setText(tr("Copy"));
   btnPaste_->setText(tr("Paste"));
   btnRemove_->setText(tr("Remove"));
   btnClear_->setText(tr("Clear"));
+  // The model names the value labels' columns in the language of the moment; the header asks again.
+  if (proxy_ != nullptr) emit proxy_->headerDataChanged(Qt::Horizontal, 0, 1);
+}
+
+void GeneralVariablelTab::changeEvent(QEvent* event) {
+  BaseTab::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void GeneralVariablelTab::createConnections() {

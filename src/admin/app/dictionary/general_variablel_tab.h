@@ -5,6 +5,7 @@
 
 #include "base_tab.h"
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -30,10 +31,12 @@ class GeneralVariablelTab : public BaseTab {
   void onBtnClearClicked();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void retranslate() override;
   void createConnections() override;
 
  private:
+  QGroupBox* box_;
   QLineEdit* txtLabel_;
   QTableView* table_;
   QPushButton *btnAdd_, *btnCopy_, *btnPaste_, *btnRemove_, *btnClear_;

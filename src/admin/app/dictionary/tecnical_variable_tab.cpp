@@ -26,18 +26,6 @@ W* named(QWidget* parent, const char* name) {
   return widget;
 }
 
-// The ranges' two columns are named in the language of the moment.
-class RangeTableProxy : public VarRangeProxyModel {
- public:
-  using VarRangeProxyModel::VarRangeProxyModel;
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && (section == 0 || section == 1))
-      return section == 0 ? TecnicalVariableTab::tr("Minimum") : TecnicalVariableTab::tr("Maximum");
-    return VarRangeProxyModel::headerData(section, orientation, role);
-  }
-};
-
 }  // namespace
 
 TecnicalVariableTab::TecnicalVariableTab(QWidget* parent, TVpVariable* variable) : BaseTab(parent, variable) {
@@ -107,6 +95,7 @@ void TecnicalVariableTab::retranslate() {
   btnAdd_->setText(tr("Add"));
   btnRemove_->setText(tr("Remove"));
   btnClear_->setText(tr("Clear"));
+  // The model names the ranges' columns in the language of the moment; the header asks again.
   if (proxy_ != nullptr) emit proxy_->headerDataChanged(Qt::Horizontal, 0, 1);
   lblDecimals_->setText(tr("Decimals"));
   label_8_->setText(tr("Size"));
@@ -181,7 +170,7 @@ void TecnicalVariableTab::refreshRanges() {
   auto* oldProxy = proxy_;
   QItemSelectionModel* oldSelection = table_->selectionModel();
   model_ = new VarRangeModel(this, variable_);
-  proxy_ = new RangeTableProxy(this);
+  proxy_ = new VarRangeProxyModel(this);
   proxy_->setSourceModel(model_);
   table_->setUpdatesEnabled(false);
   table_->setModel(proxy_);

@@ -247,11 +247,24 @@ class AdminAppVariableDialogTest : public QObject {
     qDeleteAll(list);
   }
 
-  // The range list names its two columns in the language chosen, also while the dialog is open.
-  void rangeColumnsFollowTheLanguage() {
-    const auto choose = [](const QString& language) {
-      Preferences::instance()->setLanguage(language);
-      Preferences::instance()->loadTranslation(language);
+  // The value-label and range lists name their columns, and the dialog its buttons, in the
+  // language chosen, also while the dialog is open.
+  void columnsAndButtonsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown");  // value labels, ranges, buttons
+    QTest::newRow("es") << "Admin_es"
+                        << QStringList{"Código", "Etiqueta", "Mínimo", "Máximo", "Aceptar", "Cancelar"};
+    QTest::newRow("fr") << "Admin_fr" << QStringList{"Code", "Libellé", "Minimum", "Maximum", "OK", "Annuler"};
+    QTest::newRow("pt") << "Admin_pt"
+                        << QStringList{"Código", "Rótulo", "Mínimo", "Máximo", "OK", "Cancelar"};
+  }
+
+  void columnsAndButtonsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    const auto choose = [](const QString& chosen) {
+      Preferences::instance()->setLanguage(chosen);
+      Preferences::instance()->loadTranslation(chosen);
       QCoreApplication::processEvents();
     };
     const auto columns = [](QTableView* table) {
@@ -259,13 +272,24 @@ class AdminAppVariableDialogTest : public QObject {
       return QStringList{model->headerData(0, Qt::Horizontal).toString(),
                          model->headerData(1, Qt::Horizontal).toString()};
     };
-    TabDialogVariableProperties dialog(nullptr, age_);
-    auto* ranges = in<QTableView>(&dialog, 1, "tableViewRange");
-    QCOMPARE(columns(ranges), QStringList({"Minimum", "Maximum"}));
-    choose("Admin_es");
-    QCOMPARE(columns(ranges), QStringList({"Mínimo", "Máximo"}));
+    const auto texts = [&](QWidget* dialog) {
+      QStringList all = columns(in<QTableView>(dialog, 0, "tableViewValueLabels")) +
+                        columns(in<QTableView>(dialog, 1, "tableViewRange"));
+      for (QPushButton* button : dialog->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        all << button->text();
+      return all;
+    };
+    const QStringList english{"Code", "Label", "Minimum", "Maximum", "Ok", "Cancel"};
+    TabDialogVariableProperties open(nullptr, age_);
+    QCOMPARE(texts(&open), english);
+    choose(language);
+    QCOMPARE(texts(&open), shown);
+    {
+      TabDialogVariableProperties fresh(nullptr, age_);
+      QCOMPARE(texts(&fresh), shown);
+    }
     choose("Admin_en");
-    QCOMPARE(columns(ranges), QStringList({"Minimum", "Maximum"}));
+    QCOMPARE(texts(&open), english);
   }
 
   // Copy, paste, remove and clear through the buttons; Cancel then No gives back labels and ranges.

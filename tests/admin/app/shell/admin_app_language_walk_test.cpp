@@ -3,15 +3,18 @@
 // of the ribbon (buttons and the entries of their menus) opens: its windows, dialogs, boxes and
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
 // words as they are in that language. And the windows that stay open while the language changes
-// read as if opened in the new one.
+// read as if opened in the new one. The dialogs of the dictionary tree are read on a loaded
+// dictionary: the properties of every entity and of every variable, each tab.
 #include <algorithm>
 
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QPointer>
 #include <QMdiArea>
+#include <QMenu>
 #include <QtTest/QtTest>
 
+#include "admin_creation_fixture.h"
 #include "admin_started_window.h"
 #include "append_window.h"
 #include "business/admin_globals.h"
@@ -22,6 +25,7 @@
 #include "convert_window.h"
 #include "data_set_tool_bar.h"
 #include "dictionary_extend_tree_view.h"
+#include "general_variablel_tab.h"
 #include "i18n/interface_translation.h"
 #include "language_walk.h"
 #include "merge_window.h"
@@ -29,9 +33,11 @@
 #include "preferences.h"
 #include "project_objects.h"
 #include "ribbon/tab_toolbar.h"
+#include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tecnical_variable_tab.h"
 #include "tfrm_dictionary.h"
+#include "variables_extend_table_view.h"
 
 using namespace vortest::gui;
 
@@ -88,6 +94,80 @@ QList<SeenText> walkIn(const QString& language, MainWindow* window) {
   return seen + leaving.seen;
 }
 
+// The entry of `menu` the key F3 chooses: Properties, in whatever language.
+QAction* propertiesEntry(QMenu* menu) {
+  for (QAction* action : menu->actions())
+    if (action->shortcut() == QKeySequence(Qt::Key_F3)) return action;
+  return nullptr;
+}
+
+// The properties dialog the entry opened, read whole (every tab's page) and closed as the user
+// closes it, unchanged.
+template <typename T>
+QList<SeenText> readPropertiesOf(QMenu* menu, const QString& where) {
+  QList<SeenText> seen;
+  QAction* entry = propertiesEntry(menu);
+  if (entry == nullptr) return {{where, "no Properties entry"}};
+  entry->trigger();
+  QCoreApplication::processEvents();
+  QList<T*> opened;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<T*>(top); dialog != nullptr && dialog->isVisible()) opened << dialog;
+  if (opened.size() != 1) return {{where, QString("%1 dialogs came up").arg(opened.size())}};
+  seen += visibleTexts(opened.first(), where);
+  opened.first()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return seen;
+}
+
+// The dictionary of the creation project opened from its file as the user opens it, and the
+// properties of each entity of the tree and of each of its variables, chosen from the tree's and
+// the variable list's own menus. `names` gets the names of the entities and variables on show.
+QList<SeenText> dictionaryDialogsIn(const QString& language, MainWindow* window, const ScratchDir& scratch,
+                                    QSet<QString>& names, int& variables) {
+  chooseLanguage(language);
+  vortest::creation::installCreationProject(scratch);
+  vortest::creation::releaseCreationState();
+  window->openProjectFile(vortest::creation::qpath(scratch, "project.json"));
+  settle();
+  WalkingPrompter asked;
+  asked.road = "dictionary";
+  installUiPrompter(&asked);
+  QList<SeenText> seen;
+  variables = 0;
+  TfrmDictionary* dictionary = window->dictionaryWindow();
+  if (dictionary == nullptr || dictionary->treeView() == nullptr) return {{"dictionary", "no dictionary window"}};
+  QAbstractItemModel* tree = dictionary->treeView()->model();
+  QList<QPersistentModelIndex> entities{tree->index(0, 0)};
+  for (int i = 0; i < entities.size(); ++i) {
+    const QModelIndex entity = entities.at(i);
+    for (int row = 0; row < tree->rowCount(entity); ++row) entities << tree->index(row, 0, entity);
+    dictionary->treeView()->setCurrentIndex(entity);
+    settle();
+    const QString name = entity.data().toString();
+    names << name;
+    std::unique_ptr<QMenu> entityMenu(dictionary->buildEntityMenu());
+    seen += readPropertiesOf<TabDialogEntityProperties>(entityMenu.get(), "entity " + name);
+    VariablesExtendTableView* view = dictionary->variablesView();
+    if (view == nullptr || view->model() == nullptr) continue;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QModelIndex variable = view->model()->index(row, 0);
+      names << variable.data().toString();
+      view->setCurrentIndex(variable);
+      std::unique_ptr<QMenu> variableMenu(dictionary->buildVariablesMenu());
+      seen += readPropertiesOf<TabDialogVariableProperties>(variableMenu.get(),
+                                                             "variable " + name + "." + variable.data().toString());
+      ++variables;
+    }
+  }
+  installUiPrompter(&prompter());
+  AdminGlobals::setFlagSaveDictionary(false);
+  window->removeAllDockWidgets();
+  settle();
+  chooseLanguage("Admin_en");
+  return seen + asked.seen;
+}
+
 QStringList textsIn(QWidget* window) {
   QStringList texts;
   for (const SeenText& seen : visibleTexts(window, QString())) texts << seen.text;
@@ -106,14 +186,18 @@ class OpenWindow {
     if (kind == "merge tool") owned_ = std::make_unique<MergeWindow>(nullptr);
     if (kind == "consolidate tool") owned_ = std::make_unique<ConsolidateWindow>(nullptr);
     if (kind == "convert tool") owned_ = std::make_unique<ConvertWindow>(nullptr);
-    if (kind == "variable ranges") {
-      // The range list of an integer variable, on its tab of the variable dialog.
+    if (kind == "variable ranges" || kind == "variable value labels") {
+      // The range list of an integer variable and its value labels, each on its tab of the
+      // variable dialog.
       variable_.reset(new TVpVariable());
       variable_->setName("AGE");
       variable_->setVarType("INTEGER");
       owned_ = std::make_unique<TabDialogVariableProperties>(nullptr, variable_.get());
       owned_->show();
-      window_ = owned_->findChild<TecnicalVariableTab*>();
+      if (kind == "variable ranges")
+        window_ = owned_->findChild<TecnicalVariableTab*>();
+      else
+        window_ = owned_->findChild<GeneralVariablelTab*>();
       return;
     }
     if (owned_ != nullptr) {
@@ -185,7 +269,7 @@ class AdminAppLanguageWalkTest : public QObject {
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"old dictionary conversion", "database conversion", "scheme conversion", "append tool",
                              "merge tool", "consolidate tool", "convert tool", "dictionary dock", "variables dock", "data-source dock",
-                             "variable ranges"})
+                             "variable ranges", "variable value labels"})
       QTest::newRow(kind) << kind;
   }
 
@@ -231,9 +315,37 @@ class AdminAppLanguageWalkTest : public QObject {
     QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
   }
 
+  // The entity and variable dialogs of a loaded dictionary, every tab, the column headers of
+  // their value-label and range lists among them.
+  void theDictionaryDialogsReadInTheLanguage_data() { noEnglishTextIsLeft_data(); }
+
+  void theDictionaryDialogsReadInTheLanguage() {
+    QFETCH(QString, language);
+    QSet<QString> names;
+    int variables = 0;
+    if (dictionaryEnglish_.isEmpty()) {
+      const QList<SeenText> english = dictionaryDialogsIn("Admin_en", started_.get(), scratch_, names, variables);
+      dictionaryEnglish_ = textsOf(english);
+      // Entities and variables of every type were reached, their lists' headers with them.
+      QVERIFY2(variables >= 8, qPrintable(QString::number(variables)));
+      for (const char* text : {"Documentation", "Code", "Label", "Minimum", "Maximum"})
+        QVERIFY2(dictionaryEnglish_.contains(text), text);
+    }
+    const QList<SeenText> seen = dictionaryDialogsIn(language, started_.get(), scratch_, names, variables);
+    QVERIFY2(variables >= 8, qPrintable(QString::number(variables)));
+    static const QSet<QString> catalogued =
+        catalogueSources({"src/admin/app/shell/i18n/Admin_en.ts", "src/gui/i18n/vorxgui_en.ts"});
+    const QStringList leaks =
+        englishLeaks(seen, dictionaryEnglish_, InterfaceTranslation::languageOf(language), catalogued, names);
+    for (const QString& leak : leaks) qWarning().noquote() << leak;
+    QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
+  }
+
  private:
   std::unique_ptr<MainWindow> started_;
   QSet<QString> english_;
+  QSet<QString> dictionaryEnglish_;
+  ScratchDir scratch_;
 };
 
 VORX_GUI_TEST_MAIN(AdminAppLanguageWalkTest)
