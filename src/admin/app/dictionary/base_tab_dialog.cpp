@@ -1,8 +1,8 @@
 #include "base_tab_dialog.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QEvent>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>

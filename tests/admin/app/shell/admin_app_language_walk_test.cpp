@@ -9,9 +9,9 @@
 
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QPointer>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QtTest/QtTest>
 
 #include "admin_creation_fixture.h"
