@@ -182,6 +182,73 @@ void TVorVariableVbfx<T>::advance(std::int64_t k) {
 }
 
 template <typename T>
+std::optional<T> TVorVariableVbfx<T>::missingCode() const {
+  return missing() ? std::optional<T>(fromDouble(*missing())) : std::nullopt;
+}
+
+template <typename T>
+std::optional<T> TVorVariableVbfx<T>::notappCode() const {
+  return notapp() ? std::optional<T>(fromDouble(*notapp())) : std::nullopt;
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::pass(std::int64_t k) {
+  if (k <= 0) return;
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  const std::int64_t held = buffered_ - position_;
+  if (k <= held) {
+    advance(k);
+    return;
+  }
+  const std::int64_t target = consumed_ + (k - held) - 1;
+  skip(k - held - 1);
+  if (consumed_ != target) pastEnd();
+  T last{};
+  try {
+    std::int64_t values = 0;
+    reader_->ReadBatch(1, nullptr, nullptr, &last, &values);
+    if (values != 1) pastEnd();
+    consumed_ += 1;
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
+  bufferStart_ = consumed_;
+  buffered_ = 0;
+  position_ = 0;
+  takeCodes();
+  current_ = last;
+  setState(stateOf(current_));
+}
+
+template <typename T>
+std::unique_ptr<typename TVorVariableVbfx<T>::Cursor> TVorVariableVbfx<T>::cursor() {
+  auto reader = std::dynamic_pointer_cast<Reader>(findColumn());
+  if (!reader) {
+    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
+                                     typeName()));
+  }
+  return std::make_unique<Cursor>(std::move(reader), fmt::format("Variable {} of [{}]", fullName(), columnFile()));
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::Cursor::read(std::int64_t row, std::int64_t n, T* out) {
+  if (row < consumed_) throw vor::exception(fmt::format("{}: a cursor read before its place", name_));
+  try {
+    while (consumed_ < row) {
+      const std::int64_t skipped = reader_->Skip(row - consumed_);
+      if (skipped <= 0) throw vor::exception(fmt::format("{} read past the end of its column", name_));
+      consumed_ += skipped;
+    }
+    std::int64_t values = 0;
+    reader_->ReadBatch(n, nullptr, nullptr, out, &values);
+    consumed_ += values;
+    if (values != n) throw vor::exception(fmt::format("{} read past the end of its column", name_));
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("{} cannot be read: {}", name_, e.what()));
+  }
+}
+
+template <typename T>
 std::int64_t TVorVariableVbfx<T>::asInteger() {
   if constexpr (std::is_same_v<T, double>) {
     return vor::truncateToInt64(current_);

@@ -114,6 +114,32 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // Reads the first k values of the window at once, leaving the value and the state of the k-th
   // as k calls of next would.
   void advance(std::int64_t k);
+  // The row (0-based) of the next value next would read.
+  std::int64_t row() const { return bufferStart_ + position_; }
+  // The declared codes in T as they stand now.
+  std::optional<T> missingCode() const;
+  std::optional<T> notappCode() const;
+  // Passes over the next k values as advance does, decoding only the last of them when they run
+  // past the buffer (the reader skips whole pages); the buffer is filled again when next read.
+  void pass(std::int64_t k);
+
+  // Another reader of the same column, for another thread: it holds its own place and decode
+  // buffers over the same file, which nothing writes while it is read.
+  class Cursor {
+   public:
+    Cursor(std::shared_ptr<Reader> reader, std::string name) : reader_(std::move(reader)), name_(std::move(name)) {}
+    // The values passed so far: a read may start there or after.
+    std::int64_t row() const { return consumed_; }
+    // Reads the n values from row on into out.
+    void read(std::int64_t row, std::int64_t n, T* out);
+
+   private:
+    std::shared_ptr<Reader> reader_;
+    std::string name_;
+    std::int64_t consumed_ = 0;
+  };
+  // A cursor at the column's first value; made on the thread that opened the column.
+  std::unique_ptr<Cursor> cursor();
 
  private:
   void fill();

@@ -184,10 +184,28 @@ bool TBatchLoop::ready() const {
   return true;
 }
 
-// A range handed to the workers: the values of its keys, the fixed keys as read for it (their
-// texts its own), and the cells a worker found, per table in the order the tree would take them.
+// A column of a range that its worker reads itself: the row of the range's first value, the
+// column's codes then and the cursor it is read with.
+struct TBatchLoop::ColumnRead {
+  std::unique_ptr<TVorVariableVbfx<std::int64_t>::Cursor> integer;
+  std::unique_ptr<TVorVariableVbfx<bool>::Cursor> boolean;
+  std::int64_t row = 0;
+  std::optional<std::int64_t> integerMissing, integerNotapp;
+  std::optional<bool> booleanMissing, booleanNotapp;
+
+  std::int64_t place() const { return integer ? integer->row() : boolean->row(); }
+  bool sameCodes(const ColumnRead& other) const {
+    return integerMissing == other.integerMissing && integerNotapp == other.integerNotapp &&
+           booleanMissing == other.booleanMissing && booleanNotapp == other.booleanNotapp;
+  }
+};
+
+// A range handed to the workers: the values of its keys (or, when its worker reads them itself,
+// where they lie in their columns), the fixed keys as read for it (their texts its own), and the
+// cells a worker found, per table in the order the tree would take them.
 struct TBatchLoop::Range {
   std::vector<TBatchSource> sources;
+  std::vector<ColumnRead> reads;
   std::vector<std::vector<TBatchDimension>> keys;
   std::deque<std::string> texts;
   std::int64_t count = 0;
@@ -197,11 +215,14 @@ struct TBatchLoop::Range {
 };
 
 struct TBatchLoop::Ranges {
-  // A worker's keys per source, the tables' dimensions over them and its counting array.
+  // A worker's keys per source, the tables' dimensions over them, its counting array and the
+  // values of a batch it reads from a column.
   struct Scratch {
     std::vector<std::unique_ptr<TBatchKeys>> keys;
     std::vector<std::vector<TBatchDimension>> tableKeys;
     std::vector<std::uint32_t> cells;
+    std::vector<std::vector<std::int64_t>> integers;
+    std::vector<std::unique_ptr<bool[]>> booleans;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
@@ -216,10 +237,32 @@ struct TBatchLoop::Ranges {
   std::vector<std::unique_ptr<Scratch>> idle;
   // The sources of ranges tallied, emptied, for the ranges to come.
   std::vector<std::vector<TBatchSource>> spare;
+  // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
+  // come: a range takes the one nearest before its first row.
+  std::vector<std::vector<ColumnRead>> cursors;
+
+  // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
+  static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+    TBatchKeys& keys = *scratch.keys[k];
+    if (column.integer) {
+      std::vector<std::int64_t>& values = scratch.integers[k];
+      values.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+      column.integer->read(column.row + from, n, values.data());
+      keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
+    } else {
+      std::unique_ptr<bool[]>& values = scratch.booleans[k];
+      if (!values) values = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
+      column.boolean->read(column.row + from, n, values.get());
+      keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
+    }
+  }
 
   // Tallies one range with a worker's scratch: its keys a batch at a time, each batch's cells kept.
   void tally(Range& range, Scratch& scratch) const {
-    while (scratch.keys.size() < range.sources.size()) scratch.keys.push_back(std::make_unique<TBatchKeys>());
+    const std::size_t sources = range.reads.empty() ? range.sources.size() : range.reads.size();
+    while (scratch.keys.size() < sources) scratch.keys.push_back(std::make_unique<TBatchKeys>());
+    scratch.integers.resize(std::max(scratch.integers.size(), sources));
+    scratch.booleans.resize(std::max(scratch.booleans.size(), sources));
     scratch.tableKeys = range.keys;
     for (std::size_t t = 0; t < sourceOf.size(); ++t) {
       for (std::size_t d = 0; d < sourceOf[t].size(); ++d) {
@@ -230,6 +273,7 @@ struct TBatchLoop::Ranges {
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
+      for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n);
       for (std::size_t t = 0; t < sourceOf.size(); ++t) collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       for (auto& keys : scratch.keys) keys->forget();
     }
@@ -293,11 +337,15 @@ struct TBatchLoop::Ranges {
     } catch (...) {
       range->failure = std::current_exception();
     }
-    // The values are not needed any more (the cells wait for the merge): their room goes to a
-    // range to come.
+    // The values are not needed any more (the cells wait for the merge): their room, or the
+    // cursors that read them, go to a range to come.
     for (TBatchSource& source : range->sources) source.clear();
     lock.lock();
-    spare.push_back(std::move(range->sources));
+    if (!range->sources.empty()) spare.push_back(std::move(range->sources));
+    if (!range->failure) {
+      for (std::size_t k = 0; k < range->reads.size(); ++k) cursors[k].push_back(std::move(range->reads[k]));
+    }
+    range->reads.clear();
     idle.push_back(std::move(scratch));
     range->done = true;
     --pending;
@@ -361,14 +409,14 @@ void TBatchLoop::openRange() {
     }
   }
   open_ = std::make_unique<Range>();
-  {
+  if (!reading_) {
     const std::lock_guard lock(ranges_->mutex);
     if (!ranges_->spare.empty()) {
       open_->sources = std::move(ranges_->spare.back());
       ranges_->spare.pop_back();
     }
   }
-  if (open_->sources.size() != sources_.size()) {
+  if (!reading_ && open_->sources.size() != sources_.size()) {
     // A range holds range_ records, or those of a step more when it ends at an enclosing record's
     // end.
     open_->sources.resize(sources_.size());
@@ -431,6 +479,85 @@ void TBatchLoop::merge() {
   }
 }
 
+TBatchLoop::ColumnRead TBatchLoop::cursorAt(std::size_t k, std::int64_t row) {
+  ColumnRead read;
+  {
+    const std::lock_guard lock(ranges_->mutex);
+    if (ranges_->cursors.size() < sources_.size()) ranges_->cursors.resize(sources_.size());
+    auto& free = ranges_->cursors[k];
+    auto best = free.end();
+    for (auto it = free.begin(); it != free.end(); ++it) {
+      if (it->place() <= row && (best == free.end() || it->place() > best->place())) best = it;
+    }
+    if (best != free.end()) {
+      read = std::move(*best);
+      free.erase(best);
+    }
+  }
+  const TBatchColumn& column = columns_[sources_[k].column];
+  if (!read.integer && !read.boolean) {
+    if (column.integer != nullptr) read.integer = column.integer->cursor();
+    else read.boolean = column.boolean->cursor();
+  }
+  read.row = row;
+  if (column.integer != nullptr) {
+    read.integerMissing = column.integer->missingCode();
+    read.integerNotapp = column.integer->notappCode();
+  } else {
+    read.booleanMissing = column.boolean->missingCode();
+    read.booleanNotapp = column.boolean->notappCode();
+  }
+  return read;
+}
+
+void TBatchLoop::gatherRows(std::int64_t n) {
+  bool changed = false;
+  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  if (changed) closeRange();
+  ranging_ = true;
+  // The first range of the loop finds its sources.
+  if (!open_) openRange();
+  // Where each source column stands for this step.
+  std::vector<std::int64_t> rows(sources_.size());
+  for (std::size_t k = 0; k < sources_.size(); ++k) {
+    const TBatchColumn& column = columns_[sources_[k].column];
+    rows[k] = column.integer != nullptr ? column.integer->row() : column.boolean->row();
+  }
+  for (std::int64_t at = 0; at < n;) {
+    if (!open_) openRange();
+    Range& range = *open_;
+    if (range.count == 0) {
+      range.reads.clear();
+      for (std::size_t k = 0; k < sources_.size(); ++k) range.reads.push_back(cursorAt(k, rows[k] + at));
+    } else {
+      // A range goes on where it ended, with the codes it began with; else the next one starts.
+      bool goesOn = true;
+      for (std::size_t k = 0; k < sources_.size() && goesOn; ++k) {
+        const ColumnRead& read = range.reads[k];
+        const TBatchColumn& column = columns_[sources_[k].column];
+        ColumnRead now;
+        if (column.integer != nullptr) {
+          now.integerMissing = column.integer->missingCode();
+          now.integerNotapp = column.integer->notappCode();
+        } else {
+          now.booleanMissing = column.boolean->missingCode();
+          now.booleanNotapp = column.boolean->notappCode();
+        }
+        goesOn = read.row + range.count == rows[k] + at && read.sameCodes(now);
+      }
+      if (!goesOn) {
+        closeRange();
+        continue;
+      }
+    }
+    const std::int64_t take = std::min(n - at, range_ - range.count);
+    range.count += take;
+    at += take;
+    if (range.count >= range_) closeRange();
+  }
+  countRanged(n);
+}
+
 void TBatchLoop::gather(std::int64_t n) {
   bool changed = false;
   for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
@@ -479,12 +606,16 @@ void TBatchLoop::finish() {
   ranges_->drain(0);
   merge();
   closed_ = 0;
+  // The cursors stay with this run of the loop: the next one may read another file.
+  const std::lock_guard lock(ranges_->mutex);
+  ranges_->cursors.clear();
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {
   std::int64_t n = 0;
   bool inRanges = false;
   if (descent_) {
+    reading_ = false;
     if (!ready()) return 0;
     n = descent_->span(limit);
     if (n < 0) return 0;
@@ -495,13 +626,18 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.
     const bool canRange = ranged() && (ranging_ || passed_ + entity_->recordsLeft() >= rangeStart_);
-    n = std::min({limit, entity_->recordsLeft(), canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
+    // In ranges, and with no sum to add up here, the workers read the columns themselves: the
+    // step takes every record the limit lets pass, and the columns are only stepped past them.
+    reading_ = canRange && sums_.empty();
+    n = std::min({limit, entity_->recordsLeft(),
+                  reading_ ? limit : canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
     if (n <= 0) return 0;
     for (const TBatchColumn& column : columns_) {
       if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
     }
     // Every column's window first: the batch ends where the shortest buffer does.
     for (const TBatchColumn& column : columns_) {
+      if (reading_) break;
       if (column.integer != nullptr) n = std::min(n, column.integer->window().count);
       else if (column.boolean != nullptr) n = std::min(n, column.boolean->window().count);
       else n = std::min(n, column.real->window().count);
@@ -510,7 +646,8 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     inRanges = canRange;
     if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
   }
-  if (inRanges) gather(n);
+  if (inRanges && reading_) gatherRows(n);
+  else if (inRanges) gather(n);
   for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) {
     TBatchRecode& recode = recodes_[r];
     const auto w = columns_[recode.column()].integer->window();
@@ -566,9 +703,17 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (TBatchRecode& recode : recodes_) recode.finish();
   for (TBatchExpression& expression : expressions_) expression.finish();
   for (const TBatchColumn& column : columns_) {
-    if (column.integer != nullptr) column.integer->advance(n);
-    else if (column.boolean != nullptr) column.boolean->advance(n);
-    else column.real->advance(n);
+    if (reading_ && inRanges) {
+      if (column.integer != nullptr) column.integer->pass(n);
+      else if (column.boolean != nullptr) column.boolean->pass(n);
+      else column.real->pass(n);
+    } else if (column.integer != nullptr) {
+      column.integer->advance(n);
+    } else if (column.boolean != nullptr) {
+      column.boolean->advance(n);
+    } else {
+      column.real->advance(n);
+    }
   }
   passed_ += n;
   if (descent_) return descent_->finish();

@@ -103,6 +103,7 @@ class TBatchLoop {
   // to do for a loop not in ranges.
   void finish();
 
+  struct ColumnRead;
   struct Range;
   struct Ranges;
 
@@ -115,6 +116,11 @@ class TBatchLoop {
   // opening the next) each range_ records when the loop runs flat, at the step's end when it runs
   // from its enclosing loops (whose records then never split), and when a fixed key changes.
   void gather(std::int64_t n);
+  // The same for a flat loop whose workers read their ranges' columns themselves: a range takes
+  // the rows of its records, not their values.
+  void gatherRows(std::int64_t n);
+  // A cursor of source k for a range from row on, with the column's codes.
+  ColumnRead cursorAt(std::size_t k, std::int64_t row);
   void openRange();
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
@@ -165,6 +171,8 @@ class TBatchLoop {
   // The records this run of the loop has run, and whether it has gone into ranges.
   std::int64_t passed_ = 0;
   bool ranging_ = false;
+  // Whether the step's ranges are read by their workers (a flat loop with nothing else to read).
+  bool reading_ = false;
   // Where each of a range's sources comes from: a column of the loop, or the keys of an
   // enclosing level's column that a span fills.
   struct Source {

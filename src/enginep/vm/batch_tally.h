@@ -21,8 +21,10 @@ bool batchTally();
 // on the number of threads, and one thread tallies the same ranges in order. Set here, or else in
 // VOR_BATCH_RANGE in the environment: more than zero that size, zero or less (the default) no
 // ranges. Off by default because, at 16 threads on a shared machine, the loops it takes were not
-// all faster than on one thread (bench/RESULTS.md): the program's thread still decodes every
-// column and copies its values for the workers.
+// all faster than on one thread, and on one thread they are slower (bench/RESULTS.md): a flat
+// loop's workers read their ranges' columns themselves, but each reader passes over the pages
+// before its range (checking each one) and the program's thread reads the last value of each
+// step; a loop run from its enclosing loops still has its values copied for the workers.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its

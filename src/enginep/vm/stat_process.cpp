@@ -529,7 +529,11 @@ bool TMachine::execute() {
           VOR_NEXT;
         }
         next = pc_ + 3;
-        if (readNext()) return true;
+        if (readNext()) {
+          // Cancelled: the tables hold every record run, those of ranges still out too.
+          batches_.finishAll();
+          return true;
+        }
         VOR_NEXT;
       }
       case INIT_BIN_LOOP: {

@@ -18,6 +18,7 @@
 #include "duckdb_oracle.h"
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
+#include "foundation/worker_pool.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "vorengine/exception.h"
@@ -153,7 +154,10 @@ class BatchTally : public ::testing::Test {
     path_ = census.writeDatabase();
   }
   static void TearDownTestSuite() { dir_.reset(); }
-  void TearDown() override { vor::setBatchTally(true); }
+  void TearDown() override {
+    vor::setBatchTally(true);
+    vor::setBatchRange(0);
+  }
 
   struct Run {
     Cells cells;
@@ -598,6 +602,59 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
     EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
     EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
   }
+}
+
+class ThreadsConfig : public TVorConfigImpl {
+ public:
+  explicit ThreadsConfig(int threads) : threads_(threads) {}
+  int threads() override { return threads_; }
+
+ private:
+  int threads_;
+};
+
+// Plain-count tables of the persons' loop tallied in ranges whose workers read the columns
+// themselves, each with its own cursor: ranges within one decode buffer, across buffers and data
+// pages, and one larger than a buffer; on one thread and on many; with the progress reports
+// that cut the steps short inside a range, and cancelled at a report. Every cell, every report
+// and where each column stands are those of the record-by-record run.
+TEST_F(BatchTally, RangesReadByTheirWorkersMatchRecordByRecord) {
+  const std::string program = "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\nTABLE c FREQUENCY OF PERSON.C\n"
+                              "TABLE fa FREQUENCY OF PERSON.F BY PERSON.A\n";
+  const auto never = [](int) { return false; };
+  int calls = 0;
+  const auto cancelLate = [&calls](int) { return ++calls == 37; };
+  const Run single = run(program, false);
+  const Run reported = run(program, false, never);
+  const Run cancelled = run(program, false, cancelLate);
+  ASSERT_TRUE(cancelled.cancelled);
+  for (const std::int64_t range : {4099, 65536, 135000}) {
+    vor::setBatchRange(range);
+    for (const int threads : {1, 16}) {
+      SCOPED_TRACE(fmt::format("range {}, {} threads", range, threads));
+      vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+      vor::stopWorkerPool();
+      std::int64_t before = vor::rangedRecords();
+      const Run whole = run(program, true);
+      EXPECT_GT(vor::rangedRecords() - before, 270000);
+      EXPECT_EQ(whole.cells, single.cells);
+      EXPECT_EQ(whole.columns, single.columns);
+      before = vor::rangedRecords();
+      const Run steps = run(program, true, never);
+      EXPECT_GT(vor::rangedRecords() - before, 0);
+      EXPECT_EQ(steps.cells, reported.cells);
+      EXPECT_EQ(steps.percents, reported.percents);
+      EXPECT_EQ(steps.columns, reported.columns);
+      calls = 0;
+      const Run stopped = run(program, true, cancelLate);
+      EXPECT_TRUE(stopped.cancelled);
+      EXPECT_EQ(stopped.cells, cancelled.cells);
+      EXPECT_EQ(stopped.percents, cancelled.percents);
+      EXPECT_EQ(stopped.columns, cancelled.columns);
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
 }
 
 // Weighted counts and the sum, average, minimum, maximum and median of a variable fold each
