@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QWizard>
 #include <QtTest/QtTest>
@@ -278,6 +279,16 @@ QList<QWidget*> OpenWindows::current() const {
 void OpenWindows::remember() {
   known_.clear();
   for (QWidget* window : current()) known_.insert(window);
+}
+
+QList<QAction*> choices(QToolButton* button) {
+  QList<QAction*> actions;
+  if (button->menu() == nullptr || button->popupMode() == QToolButton::MenuButtonPopup)
+    actions << button->defaultAction();
+  if (button->menu() != nullptr)
+    for (QAction* entry : button->menu()->actions())
+      if (!entry->isSeparator() && entry->menu() == nullptr) actions << entry;
+  return actions;
 }
 
 }  // namespace vortest::gui

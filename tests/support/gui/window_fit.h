@@ -12,7 +12,9 @@
 
 #include "scripted_prompter.h"
 
+class QAction;
 class QMdiArea;
+class QToolButton;
 class QWidget;
 class QWizard;
 
@@ -42,6 +44,10 @@ QStringList settledPageFaults(QWidget* window, const QString& name);
 // `filler` fills the current page of the wizard through its widgets, as the user would, so that
 // the pages behind it are checked too. Without one, a walk stops at such a page.
 void fillWizardPagesWith(std::function<void(QWizard*)> filler);
+
+// What a press of a ribbon button or a choice from its menu runs, in the order the user meets
+// them: the button's own action unless its menu is all it opens, then the menu's entries.
+QList<QAction*> choices(QToolButton* button);
 
 // Answers every prompt the way a user who looks and goes back does: a dialog run modally is
 // shown, checked (its faults collected under `step`), pictured and rejected; questions get No or

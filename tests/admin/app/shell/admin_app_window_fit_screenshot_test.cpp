@@ -47,17 +47,6 @@ QList<QToolButton*> buttonsOf(MainWindow& window, int page) {
   return shown == nullptr ? QList<QToolButton*>() : shown->findChildren<QToolButton*>();
 }
 
-// What a press of the button or a choice from its menu runs, in the order the user meets them.
-QList<QAction*> choices(QToolButton* button) {
-  QList<QAction*> actions;
-  if (button->menu() == nullptr || button->popupMode() == QToolButton::MenuButtonPopup)
-    actions << button->defaultAction();
-  if (button->menu() != nullptr)
-    for (QAction* entry : button->menu()->actions())
-      if (!entry->isSeparator() && entry->menu() == nullptr) actions << entry;
-  return actions;
-}
-
 // The entry of `menu` the key F3 chooses: Properties, in whatever language.
 QAction* propertiesEntry(QMenu* menu) {
   for (QAction* action : menu->actions())
