@@ -259,6 +259,28 @@ bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const dou
   return true;
 }
 
+template <typename Counter, typename Valid, typename Weight>
+void TBatchCells::foldCounted(std::int64_t n, const std::uint8_t* pass, Valid valid, Weight weightOf, bool plain) {
+  // As the counter's add takes a valid value: the operation folds it, the count takes its weight
+  // and the value's weight goes to the value counts, in record order per counter.
+  const TVorCombine combine = fold_.combine;
+  const TBatchOperandValues& averaged = averaged_;
+  withCombine(combine, [&](auto combined) {
+    for (std::int64_t i = 0; i < n; ++i) {
+      if ((pass != nullptr && pass[i] == 0) || !valid(i)) continue;
+      const double x = averaged.number(i);
+      const double w = weightOf(i);
+      const auto [cells, length] = cellsOf(i);
+      for (std::size_t c = 0; c < length; ++c) {
+        auto* counter = static_cast<Counter*>(cells[c]);
+        counter->hold(combined(counter->heldSum(), plain ? x : w * x), counter->count() + w);
+        TVorOperationState& state = counter->operation();
+        if (state.keepValues && x == x) state.counts.add(x, w);
+      }
+    }
+  });
+}
+
 void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n, const std::uint8_t* pass,
                        bool fixedChanged) {
   // A reset tree (an area list's row taken, for one) has freed the counters kept.
@@ -336,6 +358,12 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       });
       break;
     }
+    case TBatchFold::Kind::Counted:
+      foldCounted<TVorCntSumOperation>(n, pass, valid, [](std::int64_t) { return 1.0; }, true);
+      break;
+    case TBatchFold::Kind::WeightedCounted:
+      foldCounted<TVorCntSumOperationTally>(n, pass, valid, weightOf, fold_.combinePlain);
+      break;
     case TBatchFold::Kind::Add:  // folded above
       break;
   }

@@ -15,11 +15,12 @@ class TVorVariableInternal;
 namespace vor {
 
 // How the records of a batch go into a table's counters: plain counts; a weighted count; the
-// sum, minimum or maximum of a variable, unweighted or weighted; or, for any other counter of
-// those kinds (one keeping values for a median, one with a disclosure key), the counter's own
+// sum, minimum or maximum of a variable, unweighted or weighted; an operation that also counts
+// the values of an integer-coded variable for a median, unweighted or weighted; or, for any other
+// counter of those kinds (one keeping real values, one with a disclosure key), the counter's own
 // add, the record's values placed in the variables it reads.
 struct TBatchFold {
-  enum class Kind { Count, Weighted, Operation, WeightedOperation, Add };
+  enum class Kind { Count, Weighted, Operation, WeightedOperation, Counted, WeightedCounted, Add };
   Kind kind = Kind::Count;
   std::optional<TBatchOperand> averaged;
   // The weight and the tally: a variable, or a constant when the operand is empty.
@@ -75,6 +76,10 @@ class TBatchCells {
   // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
   // a sum could pass the doubles' exact whole numbers, or the combinations are too many.
   bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight);
+  // The records of operation counters that count an integer-coded variable's values, each record
+  // reaching its counters in turn; plain when the operation folds the values unweighted.
+  template <typename Counter, typename Valid, typename Weight>
+  void foldCounted(std::int64_t n, const std::uint8_t* pass, Valid valid, Weight weightOf, bool plain);
 
   TVorDistribution* tree_;
   std::vector<TBatchDimension> dimensions_;

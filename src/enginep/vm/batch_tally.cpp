@@ -163,8 +163,10 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
     fold.combine = state->combine;
     fold.combinePlain = state->combinePlain;
     const bool weighted = type == typeid(TVorCntSumOperationTally);
-    // Kept values and disclosure keys go through the counter's own add.
-    if (state->keepValues || keyed) fold.kind = TBatchFold::Kind::Add;
+    // The values of an integer-coded variable are counted in the batch; kept real values and
+    // disclosure keys go through the counter's own add.
+    if (keyed || (state->keepValues && !state->integerCoded)) fold.kind = TBatchFold::Kind::Add;
+    else if (state->keepValues) fold.kind = weighted ? TBatchFold::Kind::WeightedCounted : TBatchFold::Kind::Counted;
     else fold.kind = weighted ? TBatchFold::Kind::WeightedOperation : TBatchFold::Kind::Operation;
   } else {
     return std::nullopt;

@@ -320,7 +320,8 @@ TEST_F(BatchTally, WeightedFilteredAndMeasureTablesRunInBatchesAndExpressionDefi
                         Case{"a define", "DEFINE PERSON.X AS PERSON.A / 2\n" + plain +
                                              "TABLE x FREQUENCY OF PERSON.X\n", false},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true},
-                        Case{"a median alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", false},
+                        Case{"a median of integers alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", true},
+                        Case{"a median of reals alone", "TABLE m MEDIAN OF PERSON.R BY PERSON.B\n", false},
                         Case{"a median filtered", "TABLE m MEDIAN OF PERSON.C BY PERSON.B FILTER PERSON.A > 40\n",
                              true}}) {
     SCOPED_TRACE(c.what);
@@ -414,14 +415,16 @@ TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildre
            "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
            // Medians alone, through their counters' own add, keyed by the household's variables.
            "TABLE ma MEDIAN OF PERSON.A BY HOUSEHOLD.K\nTABLE mr MEDIAN OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n",
+           // A median of an integer column counts its values in the batch, weighed by the household.
+           keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n",
        }) {
     SCOPED_TRACE(program);
     EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
   }
-  // A text key of the household, or a median reading the household's weight itself, keeps the
-  // loop a household at a time.
+  // A text key of the household, or a median of real values reading the household's weight
+  // itself, keeps the loop a household at a time.
   for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n",
-                                     keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
+                                     keyed + "TABLE m MEDIAN OF PERSON.R BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
     SCOPED_TRACE(program);
     const std::int64_t batched = bothWays(program).batched;
     EXPECT_GT(batched, 0);
@@ -690,6 +693,33 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
     SCOPED_TRACE(c.what);
     const Run batched = bothWays(c.program);
     EXPECT_GT(batched.batched, 0);
+  }
+}
+
+// Medians of integer-coded columns count each cell's values in the batch, weighted or not, and
+// give the medians of the counters' own add to the bit.
+TEST_F(BatchTally, MediansOfIntegerColumnsCountTheirValuesAsRecordByRecord) {
+  struct Case {
+    const char* what;
+    std::string program;
+  };
+  for (const Case& c : {
+           Case{"values with missing and not-applicable codes, by a column and by a text code",
+                "TABLE ma MEDIAN OF PERSON.A BY PERSON.B\nTABLE mt MEDIAN OF PERSON.A BY HOUSEHOLD.T\n"},
+           Case{"values leaving a small range now and then, some far out, and specials",
+                "TABLE mc MEDIAN OF PERSON.C BY PERSON.F\nTABLE mcb MEDIAN OF PERSON.C BY PERSON.B BY HOUSEHOLD.S\n"},
+           Case{"a recode's groups as keys", kGroups + "TABLE mg MEDIAN OF PERSON.A BY PERSON.G BY PERSON.F\n"},
+           Case{"weights of a column, halves of a constant, and of an enclosing variable with specials, "
+                "negatives and one far out",
+                "TABLE mw MEDIAN OF PERSON.A BY PERSON.B WEIGHT PERSON.W\n"
+                "TABLE mh MEDIAN OF PERSON.B BY HOUSEHOLD.S WEIGHT 0.5\n"
+                "TABLE mk MEDIAN OF PERSON.C BY PERSON.F WEIGHT HOUSEHOLD.K\n"},
+           Case{"a filter leaving some cells empty, and a weight and a tally",
+                "TABLE mf MEDIAN OF PERSON.A BY PERSON.B BY HOUSEHOLD.S FILTER PERSON.C > 1000\n"
+                "TABLE mt MEDIAN OF PERSON.A BY HOUSEHOLD.S WEIGHT PERSON.W TALLY PERSON.B\n"},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(bothWays(c.program).batched, 0);
   }
 }
 
