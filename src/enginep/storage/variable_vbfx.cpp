@@ -95,6 +95,17 @@ template <typename T>
 TVorVariableVbfx<T>::~TVorVariableVbfx() = default;
 
 template <typename T>
+std::shared_ptr<typename TVorVariableVbfx<T>::Reader> TVorVariableVbfx<T>::columnReader() {
+  if (source_) return source_();
+  auto reader = std::dynamic_pointer_cast<Reader>(findColumn());
+  if (!reader) {
+    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
+                                     typeName()));
+  }
+  return reader;
+}
+
+template <typename T>
 void TVorVariableVbfx<T>::fill() {
   if (!buffer_) buffer_ = std::make_unique<T[]>(kBatch);
   position_ = 0;
@@ -134,11 +145,7 @@ void TVorVariableVbfx<T>::skip(std::int64_t n) {
 
 template <typename T>
 void TVorVariableVbfx<T>::open() {
-  reader_ = std::dynamic_pointer_cast<Reader>(findColumn());
-  if (!reader_) {
-    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
-                                     typeName()));
-  }
+  reader_ = columnReader();
   consumed_ = 0;
   fill();
 }
@@ -222,11 +229,7 @@ void TVorVariableVbfx<T>::pass(std::int64_t k) {
 
 template <typename T>
 std::unique_ptr<typename TVorVariableVbfx<T>::Cursor> TVorVariableVbfx<T>::cursor() {
-  auto reader = std::dynamic_pointer_cast<Reader>(findColumn());
-  if (!reader) {
-    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
-                                     typeName()));
-  }
+  auto reader = columnReader();
   return std::make_unique<Cursor>(std::move(reader), fmt::format("Variable {} of [{}]", fullName(), columnFile()));
 }
 
@@ -302,11 +305,7 @@ void TVorVariableVbfx<T>::seek(std::int64_t record) {
     fill();
     return;
   }
-  reader_ = std::dynamic_pointer_cast<Reader>(findColumn());
-  if (!reader_) {
-    throw vor::exception(fmt::format("Variable {}: column in [{}] is not of type {}", fullName(), columnFile(),
-                                     typeName()));
-  }
+  reader_ = columnReader();
   consumed_ = 0;
   skip(row);
   fill();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,9 +141,14 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   };
   // A cursor at the column's first value; made on the thread that opened the column.
   std::unique_ptr<Cursor> cursor();
+  // Values worked out by the engine instead of read from the entity's file: open, a seek and
+  // each cursor take a fresh reader of them from source.
+  void readFrom(std::function<std::shared_ptr<Reader>()> source) { source_ = std::move(source); }
 
  private:
   void fill();
+  // A reader of the column from its first value.
+  std::shared_ptr<Reader> columnReader();
   void takeCodes();
   // Passes over up to n values of the reader; a column shorter than that stops at its end.
   void skip(std::int64_t n);
@@ -161,6 +167,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
   T current_{};
+  std::function<std::shared_ptr<Reader>()> source_;
 };
 
 // The text variable of the container storage, read one value at a time. Starts armed for seek;

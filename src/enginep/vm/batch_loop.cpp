@@ -19,6 +19,7 @@
 #include "vorengine/exception.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/batch_child_count.h"
 #include "vm/batch_descent.h"
 #include "vm/batch_tally.h"
 
@@ -28,13 +29,15 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
                        std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums,
                        std::vector<TBatchExpression> expressions, std::vector<TBatchFilter> filters,
-                       std::vector<TBatchCellTable> cellTables)
+                       std::vector<TBatchCellTable> cellTables,
+                       std::vector<std::unique_ptr<TBatchChildCount>> childCounts)
     : entity_(entity),
       columns_(std::move(columns)),
       tables_(std::move(tables)),
       counts_(std::move(counts)),
       recodes_(std::move(recodes)),
       sums_(std::move(sums)),
+      childCounts_(std::move(childCounts)),
       expressions_(std::move(expressions)),
       keys_(columns_.size() + recodes_.size() + expressions_.size()),
       filters_(std::move(filters)),
@@ -635,6 +638,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     for (const TBatchColumn& column : columns_) {
       if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
     }
+    for (const auto& count : childCounts_) count->place();
     // Every column's window first: the batch ends where the shortest buffer does.
     for (const TBatchColumn& column : columns_) {
       if (reading_) break;
@@ -645,6 +649,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     if (!ready()) return 0;
     inRanges = canRange;
     if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
+    // The children of the records counted pass too: all of them within the limit.
+    for (const auto& count : childCounts_) n = count->fit(n, limit);
+    if (n == 0) return 0;
   }
   if (inRanges && reading_) gatherRows(n);
   else if (inRanges) gather(n);
@@ -718,7 +725,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   passed_ += n;
   if (descent_) return descent_->finish();
   entity_->advance(n);
-  return n;
+  std::int64_t records = n;
+  for (const auto& count : childCounts_) records += count->finish(n);
+  return records;
 }
 
 }  // namespace vor

@@ -25,6 +25,7 @@ class TVorVariableVbfx;
 
 namespace vor {
 
+class TBatchChildCount;
 class TBatchDescent;
 
 // A typed column read once per record in a loop body; exactly one of the three is set.
@@ -84,7 +85,8 @@ class TBatchLoop {
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
              std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
              std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {},
-             std::vector<TBatchFilter> filters = {}, std::vector<TBatchCellTable> cellTables = {});
+             std::vector<TBatchFilter> filters = {}, std::vector<TBatchCellTable> cellTables = {},
+             std::vector<std::unique_ptr<TBatchChildCount>> childCounts = {});
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
@@ -147,6 +149,8 @@ class TBatchLoop {
   std::vector<TBatchRecode> recodes_;
   // SUM defines of a parent over columns of the loop.
   std::vector<TBatchSum> sums_;
+  // COUNT defines of the loop's records over their children, columns of the loop.
+  std::vector<std::unique_ptr<TBatchChildCount>> childCounts_;
   std::vector<TBatchExpression> expressions_;
   // Per column, then per recode, then per expression; null where no table keys on it.
   std::vector<std::unique_ptr<TBatchKeys>> keys_;

@@ -13,6 +13,7 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vm/aggregate_kinds.h"
+#include "vm/batch_child_count.h"
 #include "vm/batch_descent.h"
 #include "vm/batch_expression.h"
 #include "vm/batch_filter.h"
@@ -291,6 +292,10 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     if (column == columns.end() || column->boolean != nullptr) return std::nullopt;
     return TBatchSum(sum, static_cast<std::size_t>(column - columns.begin()));
   };
+  std::vector<std::unique_ptr<TBatchChildCount>> childCounts;
+  // A count reset and its children's loop not yet found, and one counted and not yet finalized.
+  TVorDefineCountImpl* pendingCount = nullptr;
+  TVorDefineCountImpl* finalizedCount = nullptr;
   std::vector<TBatchFilter> filters;
   std::vector<TBatchCellTable> cellTables;
   // Variables of enclosing entities that filters and counters read: none may change in the body.
@@ -335,7 +340,8 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     if (op == JMP) {
       if (operand != static_cast<std::int64_t>(pc) ||
           (tables.empty() && counts.empty() && sums.empty() && cellTables.empty()) || !pending.empty() ||
-          !computed.empty() || !pendingExpressions.empty()) {
+          !computed.empty() || !pendingExpressions.empty() || pendingCount != nullptr ||
+          finalizedCount != nullptr) {
         return nullptr;
       }
       // Counters that only take records through their own add, unfiltered, gain nothing from a
@@ -346,6 +352,19 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
                            return t.fold.kind != TBatchFold::Kind::Add || t.filter.has_value();
                          });
       if (!gains) return nullptr;
+      // A count of children is a column of the parent's own loop; a counter taking records
+      // through its own add would read the define itself.
+      if (!childCounts.empty()) {
+        if (spanning) return nullptr;
+        for (const TBatchCellTable& cellTable : cellTables) {
+          for (const std::size_t column : cellTable.fold.placed) {
+            const auto counted = [&columns, column](const std::unique_ptr<TBatchChildCount>& count) {
+              return columns[column].variable == count->column().variable;
+            };
+            if (std::any_of(childCounts.begin(), childCounts.end(), counted)) return nullptr;
+          }
+        }
+      }
       // A parent's COUNT or SUM changes in the body: no table, filter, counter or expression may
       // hold it still.
       for (const TBatchTable& table : tables) {
@@ -372,9 +391,29 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
       }
       return std::make_unique<TBatchLoop>(entity, std::move(columns), std::move(tables), std::move(counts),
                                           std::move(recodes), std::move(sums), std::move(expressions),
-                                          std::move(filters), std::move(cellTables));
+                                          std::move(filters), std::move(cellTables), std::move(childCounts));
+    }
+    if (op == INIT_ENT_LOOP) {
+      // The children's loop of a count reset above: it becomes a column. One count a loop: its
+      // children alone pass besides the loop's records.
+      if (pendingCount == nullptr || !childCounts.empty()) return nullptr;
+      auto count = TBatchChildCount::parse(code_, size_, p, entity, pendingCount);
+      if (!count) return nullptr;
+      for (const TBatchColumn& c : columns) {
+        if (c.variable == count->column().variable) return nullptr;
+      }
+      columns.push_back(count->column());
+      childCounts.push_back(std::move(count));
+      finalizedCount = pendingCount;
+      pendingCount = nullptr;
+      continue;
     }
     if (op == RESET_DEFINE) {
+      if (TVorDefineCountImpl* count = TBatchChildCount::fits(object<TVorVariable>(operand))) {
+        if (pendingCount != nullptr || !childCounts.empty()) return nullptr;
+        pendingCount = count;
+        continue;
+      }
       auto* expression = dynamic_cast<TVorDefineExpression*>(object<TVorVariable>(operand));
       if (TBatchExpression::fits(expression)) {
         if (std::find(pendingExpressions.begin(), pendingExpressions.end(), expression) != pendingExpressions.end()) {
@@ -431,6 +470,10 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
       computed.emplace_back(*it, static_cast<std::size_t>(column - columns.begin()), passThrough);
       pending.erase(it);
       p += 3;
+      continue;
+    }
+    if (op == FINALIZE_DEFINE && finalizedCount != nullptr && object<TVorVariable>(operand) == finalizedCount) {
+      finalizedCount = nullptr;
       continue;
     }
     if (op == FINALIZE_DEFINE) {

@@ -259,6 +259,15 @@ std::string BatchTally::path_;
 // the group missing with the value of the record before.
 const std::string kGroups = "DEFINE PERSON.G AS RECODE OF PERSON.A (0:14 -> 1) (15:64 -> 2) (65:97 -> 3)\n";
 
+class ThreadsConfig : public TVorConfigImpl {
+ public:
+  explicit ThreadsConfig(int threads) : threads_(threads) {}
+  int threads() override { return threads_; }
+
+ private:
+  int threads_;
+};
+
 class MnAsValuesConfig : public TVorConfigImpl {
  public:
   bool tab_mn_as_values() override { return true; }
@@ -471,6 +480,64 @@ TEST_F(BatchTally, CountsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   }
 }
 
+// A count of a household's persons with nothing to read of them is the difference of the persons'
+// record pointers: the households' loop runs in batches with it as a column, households without
+// persons and the last one included, on one thread and in ranges on many. A count that reads the
+// persons, or a loop that reads them beside it, runs the persons' loop per household as before.
+TEST_F(BatchTally, CountsOfChildRecordsComeFromTheRecordPointers) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  struct Case {
+    const char* what;
+    std::string program;
+    bool pointers;
+  };
+  const std::string count = "DEFINE HOUSEHOLD.N AS COUNT PERSON\n";
+  for (const Case& c : {
+           Case{"a frequency", count + "TABLE n FREQUENCY OF HOUSEHOLD.N\n", true},
+           Case{"an average and a frequency by household variables, and the households' own size",
+                count + "TABLE a AVERAGE OF HOUSEHOLD.N BY HOUSEHOLD.K\nTABLE f FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.S\n"
+                        "TABLE m MEDIAN OF HOUSEHOLD.N BY HOUSEHOLD.K\n",
+                true},
+           Case{"a recode",
+                count + "DEFINE HOUSEHOLD.G AS RECODE OF HOUSEHOLD.N (0 -> 0) (1:3 -> 1) (4:HIGHEST -> 2)\n"
+                        "TABLE g FREQUENCY OF HOUSEHOLD.G BY HOUSEHOLD.K\n",
+                true},
+           Case{"a filtered table and a whole weight",
+                "DEFINE HOUSEHOLD.N AS COUNT PERSON WEIGHT 2\n"
+                "TABLE n FREQUENCY OF HOUSEHOLD.N FILTER HOUSEHOLD.K < 9 WEIGHT HOUSEHOLD.S\n",
+                true},
+           Case{"a weight of a fraction", "DEFINE HOUSEHOLD.N AS COUNT PERSON WEIGHT 2.5\nTABLE n FREQUENCY OF HOUSEHOLD.N\n",
+                false},
+           Case{"a filter on the persons",
+                "DEFINE HOUSEHOLD.N AS COUNT PERSON FILTER PERSON.A > 40\nTABLE n FREQUENCY OF HOUSEHOLD.N\n", false},
+           Case{"a table of the persons beside it",
+                count + "TABLE n FREQUENCY OF HOUSEHOLD.N\nTABLE a FREQUENCY OF PERSON.A\n", false},
+       }) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    // Through the pointers the batch runs every household with its persons; else the persons only.
+    EXPECT_EQ(batched.batched > persons + kHouseholds / 2, c.pointers) << batched.batched;
+  }
+  const std::string program = count + "TABLE n FREQUENCY OF HOUSEHOLD.N\nTABLE k FREQUENCY OF HOUSEHOLD.K BY HOUSEHOLD.N\n";
+  const Run single = run(program, false);
+  for (const std::int64_t range : {4099, 16384}) {
+    vor::setBatchRange(range);
+    for (const int threads : {1, 16}) {
+      SCOPED_TRACE(fmt::format("range {}, {} threads", range, threads));
+      vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+      vor::stopWorkerPool();
+      const std::int64_t before = vor::rangedRecords();
+      const Run ranged = run(program, true);
+      EXPECT_GT(vor::rangedRecords() - before, kHouseholds / 2);
+      EXPECT_EQ(ranged.cells, single.cells);
+      EXPECT_EQ(ranged.columns, single.columns);
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   struct Case {
     const char* what;
@@ -582,7 +649,9 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
                             "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n";
   // The households' loop run with the persons' reports and stops as well.
   const std::string nested = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE c FREQUENCY OF PERSON.C\n";
-  for (const std::string& program : {plain, nested}) {
+  // The households' loop counting their persons from the record pointers reports as reading them.
+  const std::string counted = "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE c FREQUENCY OF HOUSEHOLD.N\n";
+  for (const std::string& program : {plain, nested, counted}) {
     SCOPED_TRACE(program);
     const auto never = [](int) { return false; };
     const Run single = run(program, false, never);
@@ -606,15 +675,6 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
     EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
   }
 }
-
-class ThreadsConfig : public TVorConfigImpl {
- public:
-  explicit ThreadsConfig(int threads) : threads_(threads) {}
-  int threads() override { return threads_; }
-
- private:
-  int threads_;
-};
 
 // Plain-count tables of the persons' loop tallied in ranges whose workers read the columns
 // themselves, each with its own cursor: ranges within one decode buffer, across buffers and data

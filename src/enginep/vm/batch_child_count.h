@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "vm/batch_loop.h"
+
+class TVorDefineCountImpl;
+class TVorEntityInternalVbfx;
+class TVorVariable;
+
+namespace vor {
+
+// A COUNT define of a parent over its child records, reset, computed for each child record and
+// finalized, when it reads nothing of the child (no filter, no weight or a whole constant one, no
+// default): its values are the differences of the child's record pointers, a column of the
+// parent's loop worked out without reading the children. The loop's tables, recodes, expressions
+// and counters read it as any column; after each step the define, the child entity and the
+// count of records run stand as the machine's block over the children leaves them.
+class TBatchChildCount {
+ public:
+  // The define when it is a COUNT that may be worked out so, once its children's loop is found.
+  static TVorDefineCountImpl* fits(TVorVariable* define);
+  // The loop at p over a child of parent (INIT_ENT_LOOP and its loop computing the define reset
+  // before), when it is such a count; p then stands on its last instruction. Finalizing the define
+  // changes nothing then: without a default it holds the count already.
+  static std::unique_ptr<TBatchChildCount> parse(const std::int64_t* code, std::size_t size, std::size_t& p,
+                                                 TVorEntityInternalVbfx* parent, TVorDefineCountImpl* count);
+  ~TBatchChildCount();
+  TBatchChildCount(const TBatchChildCount&) = delete;
+  TBatchChildCount& operator=(const TBatchChildCount&) = delete;
+
+  // The column that the loop reads; its variable is the define.
+  const TBatchColumn& column() const { return column_; }
+  TVorDefineCountImpl* define() const { return define_; }
+
+  // Places the column on the parent's next record: records the machine ran itself pass by.
+  void place();
+  // The most of the parent's next n records whose records, with their children's, fit in limit.
+  std::int64_t fit(std::int64_t n, std::int64_t limit) const;
+  // Leaves the define and the child as the block leaves them after the parent's record the loop
+  // stands on, and answers the child records of the step's n parent records.
+  std::int64_t finish(std::int64_t n);
+
+  class Reader;
+
+ private:
+  TBatchChildCount(TVorDefineCountImpl* define, TVorEntityInternalVbfx* parent, TVorEntityInternalVbfx* child,
+                   std::int64_t weight);
+
+  TVorDefineCountImpl* define_;
+  TVorEntityInternalVbfx* parent_;
+  TVorEntityInternalVbfx* child_;
+  std::int64_t weight_;
+  std::unique_ptr<TVorVariableVbfx<std::int64_t>> counts_;
+  TBatchColumn column_;
+};
+
+}  // namespace vor
