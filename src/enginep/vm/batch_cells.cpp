@@ -359,9 +359,15 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       break;
     }
     case TBatchFold::Kind::Counted:
+      if (n >= kFewest && countValues<TVorCntSumOperation>(n, pass, nullptr, true)) break;
       foldCounted<TVorCntSumOperation>(n, pass, valid, [](std::int64_t) { return 1.0; }, true);
       break;
     case TBatchFold::Kind::WeightedCounted:
+      if (n >= kFewest && fold_.wholeWeights) {
+        weights_.resize(static_cast<std::size_t>(n));
+        for (std::int64_t i = 0; i < n; ++i) weights_[static_cast<std::size_t>(i)] = weightOf(i);
+        if (countValues<TVorCntSumOperationTally>(n, pass, weights_.data(), fold_.combinePlain)) break;
+      }
       foldCounted<TVorCntSumOperationTally>(n, pass, valid, weightOf, fold_.combinePlain);
       break;
     case TBatchFold::Kind::Add:  // folded above

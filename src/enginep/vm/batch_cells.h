@@ -30,6 +30,9 @@ struct TBatchFold {
   double tallyConstant = 1;
   TVorCombine combine = TVorCombine::Addition;
   bool combinePlain = false;
+  // Whether every record weighs a whole number: the weight and the tally are integer-coded
+  // variables or whole constants.
+  bool wholeWeights = false;
   // For Add: the loop's columns that the counter reads, placed record by record, and the
   // variables of enclosing entities it reads as they stand.
   std::vector<std::size_t> placed;
@@ -76,6 +79,13 @@ class TBatchCells {
   // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
   // a sum could pass the doubles' exact whole numbers, or the combinations are too many.
   bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight);
+  // Operation counters that count an integer-coded variable's values, when the batch's values
+  // span a small range of whole numbers and its weights (weights[i], or 1 when null) are whole:
+  // each combination of keys' records summed per value, its counters reached once per value.
+  // False, nothing folded, when a value or weight is not such, a sum could pass the doubles'
+  // exact whole numbers, or the combinations are too many.
+  template <typename Counter>
+  bool countValues(std::int64_t n, const std::uint8_t* pass, const double* weights, bool plain);
   // The records of operation counters that count an integer-coded variable's values, each record
   // reaching its counters in turn; plain when the operation folds the values unweighted.
   template <typename Counter, typename Valid, typename Weight>
@@ -102,6 +112,8 @@ class TBatchCells {
   std::vector<std::uint32_t> firstOf_;
   std::vector<std::uint32_t> lone_;
   std::vector<double> weights_;
+  // countValues' sums of the values per combination of keys and value.
+  std::vector<double> valued_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
@@ -169,6 +170,14 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
     if (keyed || (state->keepValues && !state->integerCoded)) fold.kind = TBatchFold::Kind::Add;
     else if (state->keepValues) fold.kind = weighted ? TBatchFold::Kind::WeightedCounted : TBatchFold::Kind::Counted;
     else fold.kind = weighted ? TBatchFold::Kind::WeightedOperation : TBatchFold::Kind::Operation;
+    // A stored integer or boolean column holds whole numbers only; a define may hold any number.
+    const auto wholeTerm = [](TVorVariableInternal* variable, double constant) {
+      if (variable == nullptr) return std::trunc(constant) == constant;
+      const auto column = batchColumnOf(variable);
+      return column && (column->integer != nullptr || column->boolean != nullptr);
+    };
+    fold.wholeWeights = wholeTerm(output->weightVariable, fold.weightConstant) &&
+                        wholeTerm(output->tallyVariable, fold.tallyConstant);
   } else {
     return std::nullopt;
   }
