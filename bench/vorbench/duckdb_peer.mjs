@@ -128,6 +128,11 @@ if (command === 'create') {
           FROM households h JOIN n USING (hh_id) GROUP BY ALL`],
     l4: ['SELECT type * 10 + urban, count(*) FROM households GROUP BY ALL'],
     m1: [`SELECT m.code, p.sex, count(*), avg(p.income) FROM ${hierarchy} GROUP BY GROUPING SETS ((m.code, p.sex), (m.code))`],
+    // The files hold no record pointers: the persons counted per household, then joined.
+    n1: [`WITH n AS (SELECT hh_id, count(*) AS n FROM persons GROUP BY hh_id)
+          SELECT n.n, h.type, count(*) FROM households h JOIN n USING (hh_id) GROUP BY ALL`],
+    // The (category, value) pairs counted, then the grouped median of each category.
+    n2: [integerMedian('sex', 'age', '1', 'persons')],
   };
   if (only) {
     for (const sql of queries[only]) await db.runAndReadAll(sql);
