@@ -131,6 +131,9 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
        7},
+      // The households' loop of each province, its persons counted from their record pointers by
+      // each range's own reader.
+      {"DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n", 7},
   };
   for (const auto& [program, largest] : programs) {
     vor::setBatchTally(false);
