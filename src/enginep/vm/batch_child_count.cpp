@@ -1,7 +1,5 @@
 #include "vm/batch_child_count.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
