@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include "output/pool_tasks.h"
 
 namespace vor {
 namespace {
@@ -38,6 +43,132 @@ void radixSort(LargeVector<Item>& from, KeyOf keyOf) {
   }
 }
 
+// Lists shorter than this are sorted by one thread; a bucket shorter than kInsertionBelow by
+// insertion.
+constexpr std::size_t kParallelFrom = std::size_t{1} << 16;
+constexpr std::size_t kInsertionBelow = 32;
+// The first pass spreads the items over 2^kTopBits buckets by the top bits of their key's offset
+// from the least key; each bucket is then sorted on its own by the bits below.
+constexpr unsigned kTopBits = 11;
+constexpr std::size_t kBuckets = std::size_t{1} << kTopBits;
+
+// Memory for items left unset (they are all written before they are read), from the large
+// buffers when large.
+template <typename Item>
+struct Scratch {
+  explicit Scratch(std::size_t n) : size(n), data(TLargeAllocator<Item>().allocate(n)) {}
+  ~Scratch() { TLargeAllocator<Item>().deallocate(data, size); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::size_t size;
+  Item* data;
+};
+
+// Sorts the n items at `items` stably by the bits of rest(item) (below 2^bits), with `spare` as
+// room for n more; answers where the result is: at items or at spare.
+template <typename Item, typename RestOf>
+Item* sortBucket(Item* items, Item* spare, std::size_t n, unsigned bits, RestOf restOf) {
+  if (n < kInsertionBelow) {
+    for (std::size_t i = 1; i < n; ++i) {
+      const Item item = items[i];
+      const std::uint64_t rest = restOf(item);
+      std::size_t j = i;
+      for (; j > 0 && restOf(items[j - 1]) > rest; --j) items[j] = items[j - 1];
+      items[j] = item;
+    }
+    return items;
+  }
+  Item* from = items;
+  Item* to = spare;
+  for (unsigned shift = 0; shift < bits; shift += 8) {
+    std::array<std::size_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[((restOf(from[i]) >> shift) & 0xFF) + 1];
+    if (std::any_of(start.begin() + 1, start.end(), [n](std::size_t c) { return c == n; })) continue;
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    for (std::size_t i = 0; i < n; ++i) to[start[(restOf(from[i]) >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  return from;
+}
+
+// One pass spreads the items by the top bits of their keys into a second buffer, each thread its
+// slice, keeping the order of each bucket's items; then the buckets are sorted side by side by
+// the rest of their keys, each back into its place in the list.
+template <typename Item, typename KeyOf>
+void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& pool) {
+  const std::size_t n = list.size();
+  const std::size_t slices = pool.size();
+  const auto sliceStart = [n, slices](std::size_t s) { return n / slices * s + std::min(s, n % slices); };
+  std::vector<std::uint64_t> lows(slices, ~std::uint64_t{0});
+  std::vector<std::uint64_t> highs(slices, 0);
+  runTasks(pool, slices, [&](std::size_t s) {
+    std::uint64_t low = ~std::uint64_t{0};
+    std::uint64_t high = 0;
+    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) {
+      const std::uint64_t key = keyOf(list[i]);
+      low = std::min(low, key);
+      high = std::max(high, key);
+    }
+    lows[s] = low;
+    highs[s] = high;
+  });
+  const std::uint64_t low = *std::min_element(lows.begin(), lows.end());
+  const std::uint64_t high = *std::max_element(highs.begin(), highs.end());
+  // All keys equal: the list is in order already.
+  if (low == high) return;
+  const auto spanBits = static_cast<unsigned>(std::bit_width(high - low));
+  const unsigned shift = spanBits > kTopBits ? spanBits - kTopBits : 0;
+  const std::uint64_t restMask = (std::uint64_t{1} << shift) - 1;
+  const auto bucketOf = [&](const Item& item) { return static_cast<std::size_t>((keyOf(item) - low) >> shift); };
+  const auto restOf = [&](const Item& item) { return (keyOf(item) - low) & restMask; };
+
+  std::vector<std::array<std::size_t, kBuckets>> counts(slices);
+  runTasks(pool, slices, [&](std::size_t s) {
+    auto& count = counts[s];
+    count.fill(0);
+    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) ++count[bucketOf(list[i])];
+  });
+  // Bucket by bucket, each slice's items after those of the slices before it.
+  std::vector<std::size_t> bucketStart(kBuckets + 1, 0);
+  std::size_t at = 0;
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    bucketStart[b] = at;
+    for (std::size_t s = 0; s < slices; ++s) {
+      const std::size_t c = counts[s][b];
+      counts[s][b] = at;
+      at += c;
+    }
+  }
+  bucketStart[kBuckets] = at;
+  const Scratch<Item> spread(n);
+  runTasks(pool, slices, [&](std::size_t s) {
+    auto& next = counts[s];
+    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) spread.data[next[bucketOf(list[i])]++] = list[i];
+  });
+  // Runs of whole buckets of about an eighth of a slice each, claimed as threads come free.
+  const std::size_t share = std::max<std::size_t>(n / (8 * slices), 1);
+  std::vector<std::size_t> runFirst{0};
+  for (std::size_t b = 0, held = 0; b < kBuckets; ++b) {
+    held += bucketStart[b + 1] - bucketStart[b];
+    if (held >= share && b + 1 < kBuckets) {
+      runFirst.push_back(b + 1);
+      held = 0;
+    }
+  }
+  runFirst.push_back(kBuckets);
+  Item* const out = list.data();
+  runTasks(pool, runFirst.size() - 1, [&](std::size_t r) {
+    for (std::size_t b = runFirst[r]; b < runFirst[r + 1]; ++b) {
+      const std::size_t first = bucketStart[b];
+      const std::size_t length = bucketStart[b + 1] - first;
+      if (length == 0) continue;
+      // The bucket's place in the list is free: it is the room the bucket's sort works in.
+      const Item* sorted = sortBucket(spread.data + first, out + first, length, shift, restOf);
+      if (sorted != out + first) std::copy(sorted, sorted + length, out + first);
+    }
+  });
+}
+
 }  // namespace
 
 void stableSortByValue(LargeVector<double>& values) {
@@ -54,6 +185,16 @@ void stableSortByValue(LargeVector<std::pair<double, double>>& pairs) {
     return;
   }
   radixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); });
+}
+
+void stableSortByValue(LargeVector<double>& values, col::WorkerPool& pool) {
+  if (values.size() < kParallelFrom || pool.size() <= 1) return stableSortByValue(values);
+  parallelRadixSort(values, [](double value) { return orderKey(value); }, pool);
+}
+
+void stableSortByValue(LargeVector<std::pair<double, double>>& pairs, col::WorkerPool& pool) {
+  if (pairs.size() < kParallelFrom || pool.size() <= 1) return stableSortByValue(pairs);
+  parallelRadixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); }, pool);
 }
 
 }  // namespace vor

@@ -15,11 +15,13 @@ class TVorVariableInternal;
 namespace vor {
 
 // How the records of a batch go into a table's counters: plain counts; a weighted count; the
-// sum, minimum or maximum of a variable, unweighted or weighted; or, for any other counter of
-// those kinds (one keeping values for a median, one with a disclosure key), the counter's own
-// add, the record's values placed in the variables it reads.
+// sum, minimum or maximum of a variable, unweighted or weighted; the same keeping each value for
+// a median; the values of a statistics table's real variable, kept by its tree's level (averaged
+// is the variable, the table has no dimensions); or, for any other counter of those kinds (one
+// with a disclosure key), the counter's own add, the record's values placed in the variables it
+// reads.
 struct TBatchFold {
-  enum class Kind { Count, Weighted, Operation, WeightedOperation, Add };
+  enum class Kind { Count, Weighted, Operation, WeightedOperation, Keep, WeightedKeep, Collect, Add };
   Kind kind = Kind::Count;
   std::optional<TBatchOperand> averaged;
   // The weight and the tally: a variable, or a constant when the operand is empty.
@@ -70,6 +72,9 @@ class TBatchCells {
   // step(sum, count, i) folds record i into a counter's sum and count.
   template <typename Step>
   void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
+  // take(cell, first, last) folds the records first to last - 1 (those passing) into a counter.
+  template <typename Take>
+  void foldRuns(std::int64_t n, const std::uint8_t* pass, Take take);
   // A weighted count whose records weigh whole numbers (weights[i], or weight for every record
   // when weights is null): each combination of keys counted and summed over the batch, its
   // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
@@ -97,6 +102,9 @@ class TBatchCells {
   std::vector<std::uint32_t> firstOf_;
   std::vector<std::uint32_t> lone_;
   std::vector<double> weights_;
+  // A Collect's values and states.
+  std::vector<double> numbers_;
+  std::vector<eVarState> states_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

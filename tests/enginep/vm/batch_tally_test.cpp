@@ -320,7 +320,7 @@ TEST_F(BatchTally, WeightedFilteredAndMeasureTablesRunInBatchesAndExpressionDefi
                         Case{"a define", "DEFINE PERSON.X AS PERSON.A / 2\n" + plain +
                                              "TABLE x FREQUENCY OF PERSON.X\n", false},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true},
-                        Case{"a median alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", false},
+                        Case{"a median alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", true},
                         Case{"a median filtered", "TABLE m MEDIAN OF PERSON.C BY PERSON.B FILTER PERSON.A > 40\n",
                              true}}) {
     SCOPED_TRACE(c.what);
@@ -399,7 +399,7 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
 
 // Filters and folded tables read the enclosing columns per record when their loop runs from the
 // loops above it: weights, measures and comparisons of a household's variables, specials included;
-// there even medians alone take the batch path.
+// medians too, weighted by a household's variable or not.
 TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildren) {
   std::int64_t persons = 0;
   for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
@@ -412,16 +412,15 @@ TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildre
            "TABLE ks FREQUENCY OF HOUSEHOLD.K BY PERSON.B WEIGHT HOUSEHOLD.K\n"
            "TABLE rs SUM OF PERSON.R BY HOUSEHOLD.S WEIGHT HOUSEHOLD.K FILTER HOUSEHOLD.K < 9 OR PERSON.F = 1\n"
            "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
-           // Medians alone, through their counters' own add, keyed by the household's variables.
+           // Medians alone, keyed by the household's variables or weighted by one.
            "TABLE ma MEDIAN OF PERSON.A BY HOUSEHOLD.K\nTABLE mr MEDIAN OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n",
+           keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n",
        }) {
     SCOPED_TRACE(program);
     EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
   }
-  // A text key of the household, or a median reading the household's weight itself, keeps the
-  // loop a household at a time.
-  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n",
-                                     keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
+  // A text key of the household keeps the loop a household at a time.
+  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n"}) {
     SCOPED_TRACE(program);
     const std::int64_t batched = bothWays(program).batched;
     EXPECT_GT(batched, 0);
@@ -682,7 +681,7 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
                 "TABLE tsum SUM OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
                 "TABLE tavg AVERAGE OF PERSON.R BY PERSON.B WEIGHT PERSON.W\n"
                 "TABLE tmax MAXIMUM OF PERSON.R BY PERSON.F WEIGHT HOUSEHOLD.K\n"},
-           Case{"medians through the counters' own add, beside an average",
+           Case{"medians, their values kept a batch at a time, beside an average",
                 "TABLE m MEDIAN OF PERSON.A BY PERSON.B\n"
                 "TABLE r MEDIAN OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
                 "TABLE tavg AVERAGE OF PERSON.R BY HOUSEHOLD.T\n"},
