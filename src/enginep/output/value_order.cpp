@@ -51,7 +51,7 @@ constexpr std::size_t kInsertionBelow = 32;
 constexpr std::size_t kSplitAbove = std::size_t{1} << 14;
 // The first pass spreads the items over about kBuckets buckets by the top kDigitBits bits of
 // their key's offset from the least key; each bucket is then sorted on its own by the bits below.
-constexpr unsigned kDigitBits = 16;
+constexpr unsigned kDigitBits = 14;
 constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
 constexpr std::size_t kBuckets = 2048;
 
@@ -113,7 +113,7 @@ Item* sortBucket(Item* items, Item* spare, std::size_t n, unsigned bits, RestOf 
 // One pass spreads the items by the top bits of their keys into a second buffer, each thread its
 // slice, keeping the order of each bucket's items; then the buckets are sorted side by side by
 // the rest of their keys, each back into its place in the list. A bucket is a run of the values of
-// the top 16 bits of the keys' offset from the least key, as many as make about an equal share of
+// the top 14 bits of the keys' offset from the least key, as many as make about an equal share of
 // the items: values crowd in a few binades, whose keys share their top bits.
 template <typename Item, typename KeyOf>
 void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& pool) {
