@@ -44,9 +44,11 @@ std::vector<vortest::CensusHousehold> households() {
   for (int h = 0; h < 1500; ++h) {
     const std::string province = h % 7 == 0 ? "02" : h < 800 ? "01" : "03";
     const std::string factor = h % 29 == 0 ? "      " : fmt::format("{:6.1f}", ((h * 37) % 61) / 2.0);
-    vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), factor, {}};
+    vortest::CensusHousehold household{
+        province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), factor, {}};
     for (int p = 0; p < (h * 5) % 10; ++p) {
-      household.persons.push_back({fmt::format("{:02}", p + 1), (h + p) % 3 ? "1" : "2", fmt::format("{:3}", (h + p) % 90), "N"});
+      const std::string age = fmt::format("{:3}", (h + p) % 90);
+      household.persons.push_back({fmt::format("{:02}", p + 1), (h + p) % 3 ? "1" : "2", age, "N"});
     }
     result.push_back(household);
   }
@@ -163,9 +165,12 @@ TEST_F(KeptValuesThreads, TheSortOnThePoolGivesTheBytesOfTheOneThreadSort) {
     vor::col::WorkerPool pool(threads);
     auto sorted = pairs;
     vor::stableSortByValue(sorted, pool);
-    EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), expected.begin(), [](const auto& x, const auto& y) {
-      return std::bit_cast<std::uint64_t>(x.first) == std::bit_cast<std::uint64_t>(y.first) && x.second == y.second;
-    })) << threads << " threads";
+    EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), expected.begin(),
+                           [](const auto& x, const auto& y) {
+                             return std::bit_cast<std::uint64_t>(x.first) == std::bit_cast<std::uint64_t>(y.first) &&
+                                    x.second == y.second;
+                           }))
+        << threads << " threads";
   }
 }
 

@@ -509,9 +509,9 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     } else if (op == CALL_SUBROUTINE) {
       // A table's filter: CALL_SUBROUTINE filter, JMP_ON_FALSE past the table, the table.
       if (p + 5 >= size_ || code_[p + 2] != JMP_ON_FALSE || code_[p + 3] != static_cast<std::int64_t>(p + 6) ||
-          (code_[p + 4] != TAB_EXTENDED && code_[p + 4] != TAB_EXTENDED_STRING && code_[p + 4] != TAB_EXTENDED_DOUBLE) ||
-          operand < 0 ||
-          static_cast<std::size_t>(operand) >= size_) {
+          (code_[p + 4] != TAB_EXTENDED && code_[p + 4] != TAB_EXTENDED_STRING &&
+           code_[p + 4] != TAB_EXTENDED_DOUBLE) ||
+          operand < 0 || static_cast<std::size_t>(operand) >= size_) {
         return nullptr;
       }
       auto filter = TBatchFilter::compile(code_, size_, static_cast<std::size_t>(operand), symbols_, resolve);

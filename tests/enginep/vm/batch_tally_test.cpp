@@ -420,12 +420,9 @@ TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildre
     EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
   }
   // A text key of the household keeps the loop a household at a time.
-  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n"}) {
-    SCOPED_TRACE(program);
-    const std::int64_t batched = bothWays(program).batched;
-    EXPECT_GT(batched, 0);
-    EXPECT_LE(batched, persons);
-  }
+  const std::int64_t batched = bothWays("TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n").batched;
+  EXPECT_GT(batched, 0);
+  EXPECT_LE(batched, persons);
 }
 
 TEST_F(BatchTally, RecodeKeysAreTheDefinesOwn) {
