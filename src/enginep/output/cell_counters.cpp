@@ -108,10 +108,7 @@ void TVorCntSumOperation::add() {
   if (!x) return;
   sum_ = combined(state_.combine, sum_, *x);
   // A NaN has no place among ordered values.
-  if (state_.keepValues && *x == *x) {
-    if (state_.integerCoded) state_.counts.add(*x, 1.0);
-    else state_.unitValues.push(*x);
-  }
+  if (state_.keepValues && *x == *x) state_.keepPlain(*x);
   count_ += 1;
 }
 
@@ -144,10 +141,7 @@ void TVorCntSumOperationTally::add() {
   sum_ = combined(state_.combine, sum_, value);
   count_ += terms.weight;
   sdcKeySum_ += terms.sdcKey;
-  if (state_.keepValues && *x == *x) {
-    if (state_.integerCoded) state_.counts.add(*x, terms.weight);
-    else state_.values.push_back({*x, terms.weight});
-  }
+  if (state_.keepValues && *x == *x) state_.keepWeighted(*x, terms.weight);
 }
 
 void TVorCntSumOperationTally::reset() {
@@ -163,12 +157,13 @@ void TVorCntSumOperationTally::setValue(double value) { state_.fixed = value; }
 
 namespace vor {
 
-const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state) {
+const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state, col::WorkerPool* pool) {
   auto& values = state.values;
   if (state.merged == values.size()) return values;
   // Stable: equal values keep their record order, so each weight sum adds up as the map did,
   // starting from the pairs merged before.
-  stableSortByValue(values);
+  if (pool != nullptr) stableSortByValue(values, *pool);
+  else stableSortByValue(values);
   state.pairsMedianKnown = false;
   std::size_t out = 0;
   for (std::size_t i = 0; i < values.size(); ++out) {
@@ -182,10 +177,10 @@ const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState
   return values;
 }
 
-double keptMedian(TVorOperationState& state) {
+double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   if (!state.counts.empty()) return medianValue(state.counts.ascending(), state.integerCoded);
   if (state.unitValues.empty()) {
-    const auto& ascending = ascendingValues(state);
+    const auto& ascending = ascendingValues(state, pool);
     if (!state.pairsMedianKnown) {
       state.pairsMedian = medianValue(ascending, state.integerCoded);
       state.pairsMedianKnown = true;
@@ -199,6 +194,14 @@ double keptMedian(TVorOperationState& state) {
   }
   return state.median;
 }
+
+bool keptMedianPending(const TVorOperationState& state) {
+  if (!state.counts.empty()) return false;
+  if (state.unitValues.empty()) return state.merged != state.values.size() || !state.pairsMedianKnown;
+  return state.medianOf != state.unitValues.size();
+}
+
+std::size_t keptSize(const TVorOperationState& state) { return state.values.size() + state.unitValues.size(); }
 
 TVorOperationState* operationState(TVorCntSum* cell) {
   if (auto* plain = dynamic_cast<TVorCntSumOperation*>(cell)) return &plain->operation();

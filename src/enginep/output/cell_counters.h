@@ -101,14 +101,32 @@ struct TVorOperationState {
   double median = 0;
   // Set by setValue: what value() reports until reset.
   std::optional<double> fixed;
+
+  // Keeps a record's value (a number, not NaN) as the unweighted and the weighted counter do.
+  void keepPlain(double x) {
+    if (integerCoded) counts.add(x, 1.0);
+    else unitValues.push(x);
+  }
+  void keepWeighted(double x, double weight) {
+    if (integerCoded) counts.add(x, weight);
+    else values.push_back({x, weight});
+  }
 };
 
 namespace vor {
+namespace col {
+class WorkerPool;
+}
 // The kept values ascending, each value once with the sum of its weights added in record order
-// (as a value → weight map would have them), sorted only when pairs came since the last call.
-const vor::LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state);
+// (as a value → weight map would have them), sorted only when pairs came since the last call;
+// sorted with the pool's threads when one is given.
+const vor::LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state,
+                                                                   col::WorkerPool* pool = nullptr);
 // The median of the kept values, by the one median rule.
-double keptMedian(TVorOperationState& state);
+double keptMedian(TVorOperationState& state, col::WorkerPool* pool = nullptr);
+// Whether keptMedian has work to do, and the number of values it would go through.
+bool keptMedianPending(const TVorOperationState& state);
+std::size_t keptSize(const TVorOperationState& state);
 }  // namespace vor
 
 class TVorCntSumOperation : public TVorCntSum {

@@ -1,5 +1,6 @@
 #include "output/collected_values.h"
 
+#include "foundation/worker_pool.h"
 #include "output/value_order.h"
 
 void TVorCollectedValues::clear() {
@@ -17,6 +18,8 @@ void TVorCollectedValues::addPair(double value, double weight) {
 }
 
 void TVorCollectedValues::sort() {
-  if (pairs_.empty()) vor::stableSortByValue(values_);
-  else vor::stableSortByValue(pairs_);
+  // With the pool's threads, as a statistics table reads its values once the run is over.
+  const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
+  if (pairs_.empty()) vor::stableSortByValue(values_, *pool);
+  else vor::stableSortByValue(pairs_, *pool);
 }

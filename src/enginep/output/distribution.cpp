@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "dataset/dataset_creator.h"
+#include "output/kept_medians.h"
 #include "output/output_internal.h"
 #include "vorengine/config.h"
 #include "vorengine/variable_internal.h"
@@ -146,7 +147,7 @@ void TVorDistribution::tallyHere(int pathNumber) {
       // NaN has no place in the ordered map of keys: it counts as missing.
       if (std::isnan(x)) return tally(mv_);
       tally(tot_);
-      if (collecting_ && collect(x)) return;
+      if (collecting_ && collect(x, collectedWeighted_ ? recordTerms(output_).weight : 1.0)) return;
       tally(childFor(vor::vor_variant(x)));
       return;
     }
@@ -249,14 +250,44 @@ TVorTabDimension* TVorDistribution::textChild(std::string_view value) {
   return lastTextChild_;
 }
 
-bool TVorDistribution::collect(double x) {
+void TVorDistribution::addRealBatch(const double* values, const eVarState* states, const double* weights,
+                                    const std::uint8_t* pass, std::int64_t n) {
+  // A counter's add, the record's weight given: plain counters count, weighted ones also sum.
+  const auto count = [this](TVorTabDimension* node, double weight) {
+    auto* cell = static_cast<TVorCntSum*>(node);
+    if (collectedWeighted_) cell->hold(cell->heldSum() + weight, cell->count() + 1);
+    else cell->addCount(1);
+  };
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (pass != nullptr && pass[i] == 0) continue;
+    const double weight = weights[i];
+    if (states[i] == VAR_STATE_MISSING) {
+      count(mv_, weight);
+      continue;
+    }
+    if (states[i] == VAR_STATE_NOTAPPL) {
+      count(na_, weight);
+      continue;
+    }
+    const double x = values[i];
+    if (std::isnan(x)) {
+      count(mv_, weight);
+      continue;
+    }
+    count(tot_, weight);
+    if (collecting_ && collect(x, collectedWeighted_ ? weight : 1.0)) continue;
+    count(childFor(vor::vor_variant(x)), weight);
+  }
+}
+
+bool TVorDistribution::collect(double x, double weight) {
   // Kept values cannot pass the cell limit while their records with the special cells stay within
   // it; past that the children are built, and the limit is met on the record it always was.
   if (static_cast<std::int64_t>(collected_.size()) + 4 > output_->cellLimit()) {
     settle();
     return false;
   }
-  collected_.add(x, collectedWeighted_ ? recordTerms(output_).weight : 1.0);
+  collected_.add(x, weight);
   return true;
 }
 
@@ -372,6 +403,7 @@ void TVorDistribution::walk(TVorTabDimension* node, TVorCellKey& keys, size_t de
 
 void TVorDistribution::toDataset() {
   settle();
+  vor::settleKeptMedians(*this);
   TDatasetCreator creator(this, output_->dataset());
   creator.create();
 }

@@ -64,6 +64,14 @@ class TVorDistribution : public TVorTabDimension {
   // addCounted takes them), in the order add reaches them, creating the categories it would.
   void collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
 
+  // Whether addRealBatch may take this level's records: a statistics table's one level over a
+  // real variable that keeps its values, its special codes not read as values.
+  bool takesRealBatch() const { return collects_ && !mnAsValues_ && remaining_ == 1 && variable_ != nullptr; }
+  // Tallies the records of a batch whose pass is set (all when pass is null) as addReal would,
+  // one after the other: each record's value and state, and its weight (w·t) for weighted counters.
+  void addRealBatch(const double* values, const eVarState* states, const double* weights, const std::uint8_t* pass,
+                    std::int64_t n);
+
   void forEachCell(const CellFunction& fn);
   // Fills the output's dataset from this tree.
   void toDataset();
@@ -96,7 +104,7 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* integerChild(std::int64_t value);
   TVorTabDimension* textChild(std::string_view value);
   // Keeps a real value instead of tallying its child; false when the child is to be tallied.
-  bool collect(double x);
+  bool collect(double x, double weight);
   // Builds the children from the values kept, and tallies into them from then on.
   void settle();
   void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);

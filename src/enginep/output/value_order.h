@@ -4,6 +4,10 @@
 
 #include "columnar/large_buffer.h"
 
+namespace vor::col {
+class WorkerPool;
+}
+
 namespace vor {
 
 // Sorts values ascending, keeping equal values (0 and -0 are equal) in their order, exactly as
@@ -13,5 +17,10 @@ void stableSortByValue(LargeVector<double>& values);
 
 // The same for (value, weight) pairs, by value.
 void stableSortByValue(LargeVector<std::pair<double, double>>& pairs);
+
+// Both sorts with the pool's threads for a long list: the same order (a stable order is the only
+// one) with any number of threads, and no more memory than the sorts above.
+void stableSortByValue(LargeVector<double>& values, col::WorkerPool& pool);
+void stableSortByValue(LargeVector<std::pair<double, double>>& pairs, col::WorkerPool& pool);
 
 }  // namespace vor

@@ -132,6 +132,23 @@ void TBatchCells::foldWith(std::int64_t n, const std::uint8_t* pass, Step step) 
   }
 }
 
+template <typename Take>
+void TBatchCells::foldRuns(std::int64_t n, const std::uint8_t* pass, Take take) {
+  if (varying_.empty()) {
+    std::int64_t first = 0;
+    while (first < n && pass != nullptr && pass[first] == 0) ++first;
+    if (first == n) return;
+    const auto [cells, length] = cellsOf(first);
+    for (std::size_t c = 0; c < length; ++c) take(cells[c], first, n);
+    return;
+  }
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (pass != nullptr && pass[i] == 0) continue;
+    const auto [cells, length] = cellsOf(i);
+    for (std::size_t c = 0; c < length; ++c) take(cells[c], i, i + 1);
+  }
+}
+
 bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight) {
   // A combination's index: each key's slot less the batch's lowest when the slots' ranges make a
   // small enough array (no numbering pass), else its number among the batch's distinct slots.
@@ -370,6 +387,53 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       }
       foldCounted<TVorCntSumOperationTally>(n, pass, valid, weightOf, fold_.combinePlain);
       break;
+    case TBatchFold::Kind::Keep:
+    case TBatchFold::Kind::WeightedKeep: {
+      // As the counter's add: the running sum and count, and each value that is a number kept.
+      const bool weighted = fold_.kind == TBatchFold::Kind::WeightedKeep;
+      const bool plain = fold_.combinePlain;
+      withCombine(combine, [&](auto fold) {
+        foldRuns(n, pass, [&](TVorCntSum* cell, std::int64_t first, std::int64_t last) {
+          double sum = cell->heldSum();
+          double count = cell->count();
+          if (weighted) {
+            TVorOperationState& state = static_cast<TVorCntSumOperationTally*>(cell)->operation();
+            for (std::int64_t i = first; i < last; ++i) {
+              if ((pass != nullptr && pass[i] == 0) || !valid(i)) continue;
+              const double w = weightOf(i);
+              const double x = averaged.number(i);
+              sum = fold(sum, plain ? x : w * x);
+              count += w;
+              if (x == x) state.keepWeighted(x, w);
+            }
+          } else {
+            TVorOperationState& state = static_cast<TVorCntSumOperation*>(cell)->operation();
+            for (std::int64_t i = first; i < last; ++i) {
+              if ((pass != nullptr && pass[i] == 0) || !valid(i)) continue;
+              const double x = averaged.number(i);
+              sum = fold(sum, x);
+              count += 1;
+              if (x == x) state.keepPlain(x);
+            }
+          }
+          cell->hold(sum, count);
+        });
+      });
+      break;
+    }
+    case TBatchFold::Kind::Collect: {
+      const auto size = static_cast<std::size_t>(n);
+      numbers_.resize(size);
+      states_.resize(size);
+      weights_.resize(size);
+      for (std::int64_t i = 0; i < n; ++i) {
+        numbers_[static_cast<std::size_t>(i)] = averaged.number(i);
+        states_[static_cast<std::size_t>(i)] = averaged.state(i);
+        weights_[static_cast<std::size_t>(i)] = weightOf(i);
+      }
+      tree_->addRealBatch(numbers_.data(), states_.data(), weights_.data(), pass, n);
+      break;
+    }
     case TBatchFold::Kind::Add:  // folded above
       break;
   }

@@ -16,11 +16,13 @@ namespace vor {
 
 // How the records of a batch go into a table's counters: plain counts; a weighted count; the
 // sum, minimum or maximum of a variable, unweighted or weighted; an operation that also counts
-// the values of an integer-coded variable for a median, unweighted or weighted; or, for any other
-// counter of those kinds (one keeping real values, one with a disclosure key), the counter's own
-// add, the record's values placed in the variables it reads.
+// the values of an integer-coded variable for a median, unweighted or weighted; the same keeping
+// each real value for a median; the values of a statistics table's real variable, kept by its
+// tree's level (averaged is the variable, the table has no dimensions); or, for any other counter
+// of those kinds (one with a disclosure key), the counter's own add, the record's values placed in
+// the variables it reads.
 struct TBatchFold {
-  enum class Kind { Count, Weighted, Operation, WeightedOperation, Counted, WeightedCounted, Add };
+  enum class Kind { Count, Weighted, Operation, WeightedOperation, Counted, WeightedCounted, Keep, WeightedKeep, Collect, Add };
   Kind kind = Kind::Count;
   std::optional<TBatchOperand> averaged;
   // The weight and the tally: a variable, or a constant when the operand is empty.
@@ -74,6 +76,9 @@ class TBatchCells {
   // step(sum, count, i) folds record i into a counter's sum and count.
   template <typename Step>
   void foldWith(std::int64_t n, const std::uint8_t* pass, Step step);
+  // take(cell, first, last) folds the records first to last - 1 (those passing) into a counter.
+  template <typename Take>
+  void foldRuns(std::int64_t n, const std::uint8_t* pass, Take take);
   // A weighted count whose records weigh whole numbers (weights[i], or weight for every record
   // when weights is null): each combination of keys counted and summed over the batch, its
   // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
@@ -114,6 +119,9 @@ class TBatchCells {
   std::vector<double> weights_;
   // countValues' sums of the values per combination of keys and value.
   std::vector<double> valued_;
+  // A Collect's values and states.
+  std::vector<double> numbers_;
+  std::vector<eVarState> states_;
   TBatchOperandValues averaged_, weight_, tally_;
 };
 

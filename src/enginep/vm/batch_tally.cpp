@@ -165,10 +165,11 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
     fold.combine = state->combine;
     fold.combinePlain = state->combinePlain;
     const bool weighted = type == typeid(TVorCntSumOperationTally);
-    // The values of an integer-coded variable are counted in the batch; kept real values and
-    // disclosure keys go through the counter's own add.
-    if (keyed || (state->keepValues && !state->integerCoded)) fold.kind = TBatchFold::Kind::Add;
-    else if (state->keepValues) fold.kind = weighted ? TBatchFold::Kind::WeightedCounted : TBatchFold::Kind::Counted;
+    // The values of an integer-coded variable are counted in the batch, real ones kept a batch at
+    // a time; disclosure keys go through the counter's own add.
+    if (keyed) fold.kind = TBatchFold::Kind::Add;
+    else if (state->keepValues && state->integerCoded) fold.kind = weighted ? TBatchFold::Kind::WeightedCounted : TBatchFold::Kind::Counted;
+    else if (state->keepValues) fold.kind = weighted ? TBatchFold::Kind::WeightedKeep : TBatchFold::Kind::Keep;
     else fold.kind = weighted ? TBatchFold::Kind::WeightedOperation : TBatchFold::Kind::Operation;
     // A stored integer or boolean column holds whole numbers only; a define may hold any number.
     const auto wholeTerm = [](TVorVariableInternal* variable, double constant) {
@@ -194,6 +195,29 @@ std::optional<TBatchFold> foldOf(TVorOutputInternal* output, const TBatchFilter:
     }
   }
   return fold;
+}
+
+// A statistics table whose one level keeps the values of a real variable read in this record
+// (or of an enclosing entity): the level takes the batch's values itself.
+std::optional<TBatchCellTable> collectingOf(TVorDistribution* tree, const TBatchFilter::Resolve& resolve,
+                                            std::optional<std::size_t> filter) {
+  if (tree == nullptr || !tree->takesRealBatch()) return std::nullopt;
+  TVorOutputInternal* output = tree->output();
+  if (output == nullptr || output->distribution() != tree || output->sdcKeyVariable != nullptr) return std::nullopt;
+  TBatchFold fold;
+  fold.kind = TBatchFold::Kind::Collect;
+  fold.weightConstant = output->weightConstant.value_or(1);
+  fold.tallyConstant = output->tallyConstant.value_or(1);
+  const auto operand = [&resolve](TVorVariableInternal* variable, std::optional<TBatchOperand>& out) {
+    if (variable == nullptr) return true;
+    out = resolve(variable);
+    return out.has_value();
+  };
+  if (!operand(tree->variable(), fold.averaged) || !operand(output->weightVariable, fold.weight) ||
+      !operand(output->tallyVariable, fold.tally)) {
+    return std::nullopt;
+  }
+  return TBatchCellTable{TBatchTable{tree, {}}, std::move(fold), filter};
 }
 
 // A RECODE define the batch path computes: integer results of a numeric source, so that the
@@ -328,6 +352,13 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
   };
   // A table: counted by its keys, or folded cell by cell (under its filter, if any).
   const auto addTable = [&](std::int64_t op, std::int64_t word, std::optional<std::size_t> filter) {
+    // A real first level: only a level keeping its values takes a batch.
+    if (op == TAB_EXTENDED_DOUBLE) {
+      auto collecting = collectingOf(object<TVorDistribution>(word), resolve, filter);
+      if (!collecting) return false;
+      cellTables.push_back(std::move(*collecting));
+      return true;
+    }
     auto table = tableOf(object<TVorDistribution>(word), columns, recodes, expressions, entity,
                          op == TAB_EXTENDED_STRING);
     if (!table) return false;
@@ -527,13 +558,14 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
       }
       column->seeks = seeks;
       columns.push_back(*column);
-    } else if (op == TAB_EXTENDED || op == TAB_EXTENDED_STRING) {
+    } else if (op == TAB_EXTENDED || op == TAB_EXTENDED_STRING || op == TAB_EXTENDED_DOUBLE) {
       if (!addTable(op, operand, std::nullopt)) return nullptr;
     } else if (op == CALL_SUBROUTINE) {
       // A table's filter: CALL_SUBROUTINE filter, JMP_ON_FALSE past the table, the table.
       if (p + 5 >= size_ || code_[p + 2] != JMP_ON_FALSE || code_[p + 3] != static_cast<std::int64_t>(p + 6) ||
-          (code_[p + 4] != TAB_EXTENDED && code_[p + 4] != TAB_EXTENDED_STRING) || operand < 0 ||
-          static_cast<std::size_t>(operand) >= size_) {
+          (code_[p + 4] != TAB_EXTENDED && code_[p + 4] != TAB_EXTENDED_STRING &&
+           code_[p + 4] != TAB_EXTENDED_DOUBLE) ||
+          operand < 0 || static_cast<std::size_t>(operand) >= size_) {
         return nullptr;
       }
       auto filter = TBatchFilter::compile(code_, size_, static_cast<std::size_t>(operand), symbols_, resolve);

@@ -30,7 +30,9 @@ TVorValueDistribution valueDistribution(TVorOutputInternal* output) {
   // The map orders integers, then reals, then texts: one variable's keys are of one kind, so this
   // is the ascending order of the values.
   if (TVorCollectedValues* collected = tree->collectedValues()) {
-    // The values its cells would hold, without building them.
+    // The values its cells would hold, without building them; as many at most as were kept, in
+    // memory that only becomes resident as it is written.
+    distribution.values.reserve(collected->size());
     collected->forEachAscending([&distribution](const TVorCollectedValues::Value& kept) {
       distribution.values.emplace_back(kept.value, kept.weight);
     });

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "columnar/worker_pool.h"
 #include "output/value_order.h"
 
 namespace {
@@ -69,6 +72,50 @@ TEST(ValueOrder, SortsValuesAloneLikeAStableSort) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       ASSERT_EQ(values[i], expected[i]) << "at " << i;
       ASSERT_EQ(std::signbit(values[i]), std::signbit(expected[i])) << "at " << i;
+    }
+  }
+}
+
+// The sorts on a pool: the bytes of std::stable_sort's order at any number of threads, on lists
+// long enough to be sorted in parallel. Incomes crowd in a few binades, with ties of different
+// weights; an outlier leaves nearly every value in one bucket, which is split again; values all
+// equal or of a handful of keys (zeros of both signs) leave buckets empty or alone.
+TEST(ValueOrder, SortsOnAPoolLikeAStableSortAtAnyNumberOfThreads) {
+  std::mt19937_64 random(13);
+  std::lognormal_distribution<double> income(8.5, 0.6);
+  std::uniform_int_distribution<int> few(-3, 3);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const std::size_t n = 300000;
+  std::vector<Pairs> lists(4);
+  for (std::size_t i = 0; i < n; ++i) {
+    lists[0].emplace_back(std::round(income(random) * 100) / 100, 0.0);
+    lists[1].emplace_back(i == n / 2 ? 1e300 : 1000 + unit(random), 0.0);
+    lists[2].emplace_back(7.25, 0.0);
+    const int k = few(random);
+    lists[3].emplace_back(k == 0 && i % 2 == 1 ? -0.0 : k, 0.0);
+  }
+  for (Pairs& list : lists) {
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].second = static_cast<double>(i);
+    Pairs expected = list;
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    vor::LargeVector<double> values;
+    for (const auto& pair : list) values.push_back(pair.first);
+    for (const std::size_t threads : {1, 2, 3, 16}) {
+      SCOPED_TRACE(threads);
+      vor::col::WorkerPool pool(threads);
+      Pairs pairs = list;
+      vor::stableSortByValue(pairs, pool);
+      ASSERT_EQ(pairs.size(), expected.size());
+      for (std::size_t i = 0; i < pairs.size(); ++i) {
+        ASSERT_EQ(pairs[i].second, expected[i].second) << "at " << i;
+        ASSERT_EQ(std::signbit(pairs[i].first), std::signbit(expected[i].first)) << "at " << i;
+      }
+      vor::LargeVector<double> sorted = values;
+      vor::stableSortByValue(sorted, pool);
+      for (std::size_t i = 0; i < sorted.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(sorted[i]), std::bit_cast<std::uint64_t>(expected[i].first))
+            << "at " << i;
+      }
     }
   }
 }

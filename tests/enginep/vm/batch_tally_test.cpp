@@ -330,7 +330,7 @@ TEST_F(BatchTally, WeightedFilteredAndMeasureTablesRunInBatchesAndExpressionDefi
                                              "TABLE x FREQUENCY OF PERSON.X\n", false},
                         Case{"an average", plain + "TABLE m AVERAGE OF PERSON.C BY PERSON.B\n", true},
                         Case{"a median of integers alone", "TABLE m MEDIAN OF PERSON.C BY PERSON.B\n", true},
-                        Case{"a median of reals alone", "TABLE m MEDIAN OF PERSON.R BY PERSON.B\n", false},
+                        Case{"a median of reals alone", "TABLE m MEDIAN OF PERSON.R BY PERSON.B\n", true},
                         Case{"a median filtered", "TABLE m MEDIAN OF PERSON.C BY PERSON.B FILTER PERSON.A > 40\n",
                              true}}) {
     SCOPED_TRACE(c.what);
@@ -409,7 +409,7 @@ TEST_F(BatchTally, LoopsOfEnclosingEntitiesRunWithTheirChildren) {
 
 // Filters and folded tables read the enclosing columns per record when their loop runs from the
 // loops above it: weights, measures and comparisons of a household's variables, specials included;
-// there even medians alone take the batch path.
+// medians too, weighted by a household's variable or not.
 TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildren) {
   std::int64_t persons = 0;
   for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
@@ -422,23 +422,20 @@ TEST_F(BatchTally, FilteredAndFoldedTablesUnderEnclosingLoopsRunWithTheirChildre
            "TABLE ks FREQUENCY OF HOUSEHOLD.K BY PERSON.B WEIGHT HOUSEHOLD.K\n"
            "TABLE rs SUM OF PERSON.R BY HOUSEHOLD.S WEIGHT HOUSEHOLD.K FILTER HOUSEHOLD.K < 9 OR PERSON.F = 1\n"
            "TABLE mx MAXIMUM OF HOUSEHOLD.S BY PERSON.B WEIGHT PERSON.W\n",
-           // Medians alone, through their counters' own add, keyed by the household's variables.
+           // Medians alone, keyed by the household's variables or weighted by one.
            "TABLE ma MEDIAN OF PERSON.A BY HOUSEHOLD.K\nTABLE mr MEDIAN OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n",
-           // A median of an integer column counts its values in the batch, weighed by the household.
+           // A median of an integer column counts its values in the batch, one of reals keeps them,
+           // weighed by the household.
            keyed + "TABLE m MEDIAN OF PERSON.A BY PERSON.B WEIGHT HOUSEHOLD.S\n",
+           keyed + "TABLE m MEDIAN OF PERSON.R BY PERSON.B WEIGHT HOUSEHOLD.S\n",
        }) {
     SCOPED_TRACE(program);
     EXPECT_GT(bothWays(program).batched, (kHouseholds + persons) * 99 / 100);
   }
-  // A text key of the household, or a median of real values reading the household's weight
-  // itself, keeps the loop a household at a time.
-  for (const std::string& program : std::vector<std::string>{"TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n",
-                                     keyed + "TABLE m MEDIAN OF PERSON.R BY PERSON.B WEIGHT HOUSEHOLD.S\n"}) {
-    SCOPED_TRACE(program);
-    const std::int64_t batched = bothWays(program).batched;
-    EXPECT_GT(batched, 0);
-    EXPECT_LE(batched, persons);
-  }
+  // A text key of the household keeps the loop a household at a time.
+  const std::int64_t batched = bothWays("TABLE w FREQUENCY OF PERSON.B BY HOUSEHOLD.T WEIGHT HOUSEHOLD.K\n").batched;
+  EXPECT_GT(batched, 0);
+  EXPECT_LE(batched, persons);
 }
 
 TEST_F(BatchTally, RecodeKeysAreTheDefinesOwn) {
@@ -745,7 +742,7 @@ TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
                 "TABLE tsum SUM OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
                 "TABLE tavg AVERAGE OF PERSON.R BY PERSON.B WEIGHT PERSON.W\n"
                 "TABLE tmax MAXIMUM OF PERSON.R BY PERSON.F WEIGHT HOUSEHOLD.K\n"},
-           Case{"medians through the counters' own add, beside an average",
+           Case{"medians, their values kept a batch at a time, beside an average",
                 "TABLE m MEDIAN OF PERSON.A BY PERSON.B\n"
                 "TABLE r MEDIAN OF PERSON.R BY HOUSEHOLD.T WEIGHT HOUSEHOLD.S\n"
                 "TABLE tavg AVERAGE OF PERSON.R BY HOUSEHOLD.T\n"},
@@ -781,6 +778,24 @@ TEST_F(BatchTally, MediansOfIntegerColumnsCountTheirValuesAsRecordByRecord) {
     SCOPED_TRACE(c.what);
     EXPECT_GT(bothWays(c.program).batched, 0);
   }
+// A statistics list over a real variable keeps its values in its tree's one level, which takes the
+// batch's values itself: missing, not applicable and their counts, weights of a column or of the
+// household (ties of different weights), a filter, and the loop run from the households'.
+TEST_F(BatchTally, StatisticsListsOfARealVariableTakeTheirBatchesAsRecordByRecord) {
+  for (const std::string& program : std::vector<std::string>{
+           "TABLE g GINI OF PERSON.R\nTABLE q QUANTILE OF PERSON.R\nTABLE s STATS OF PERSON.R\n",
+           "TABLE s STATS OF PERSON.R WEIGHT PERSON.W\nTABLE q QUANTILE OF PERSON.Q WEIGHT HOUSEHOLD.S\n",
+           "TABLE g GINI OF PERSON.R FILTER PERSON.A > 40\nTABLE s STATS OF PERSON.Q WEIGHT 2.5 FILTER PERSON.F = 1\n",
+           "TABLE rk AVERAGE OF PERSON.R BY HOUSEHOLD.K\nTABLE s STATS OF PERSON.R WEIGHT HOUSEHOLD.K\n",
+       }) {
+    SCOPED_TRACE(program);
+    const Run batched = bothWays(program);
+    EXPECT_GT(batched.batched, 0);
+  }
+  // The counts themselves, not only agreement: R is missing in one record of 41 and not
+  // applicable in one of 53, and the rest are counted.
+  const Run batched = bothWays("TABLE s STATS OF PERSON.R\n");
+  EXPECT_GT(std::stod(batched.cells.at("s").at("Count|value")), 0);
 }
 
 // Counters whose records weigh whole numbers (the statistics tables' own, a whole constant or a

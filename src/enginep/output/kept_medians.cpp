@@ -1,0 +1,50 @@
+#include "output/kept_medians.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/worker_pool.h"
+#include "output/cell_counters.h"
+#include "output/distribution.h"
+#include "output/output_internal.h"
+#include "output/pool_tasks.h"
+
+namespace vor {
+
+namespace {
+
+// Fewer values than this are not worth the whole pool's threads.
+constexpr std::size_t kWholePoolFrom = std::size_t{1} << 17;
+
+}  // namespace
+
+void settleKeptMedians(TVorDistribution& tree) {
+  TVorOutputInternal* output = tree.output();
+  if (output == nullptr || output->method() != TABLE_METHOD_MEDIAN) return;
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  if (pool->size() <= 1) return;
+  std::vector<TVorOperationState*> pending;
+  tree.forEachCell([&pending](const TVorCellKey&, TVorCntSum* cell, bool) {
+    TVorOperationState* state = operationState(cell);
+    if (state != nullptr && state->keepValues && keptMedianPending(*state)) pending.push_back(state);
+  });
+  if (pending.empty()) return;
+  std::size_t largest = 0;
+  for (const TVorOperationState* state : pending) largest = std::max(largest, keptSize(*state));
+  // A cell of more than a thread's share of the largest goes alone with every thread; the others
+  // go a thread each, so that those sorted at once hold no more than the largest.
+  const auto alone = [&](const TVorOperationState* state) {
+    const std::size_t size = keptSize(*state);
+    return size >= kWholePoolFrom && size * pool->size() > largest;
+  };
+  std::vector<TVorOperationState*> side;
+  for (TVorOperationState* state : pending) {
+    if (!alone(state)) side.push_back(state);
+  }
+  runTasks(*pool, side.size(), [&side](std::size_t k) { keptMedian(*side[k]); });
+  for (TVorOperationState* state : pending) {
+    if (alone(state)) keptMedian(*state, pool.get());
+  }
+}
+
+}  // namespace vor

@@ -1,0 +1,177 @@
+// The values that medians and statistics lists keep are sorted, and the medians found, on the
+// engine's workers once a run is over: with 1, 2, 3 and 16 threads the same cells, to the bit, as
+// the record-by-record run on one thread.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "collecting_listener.h"
+#include "columnar/worker_pool.h"
+#include "cspro_census.h"
+#include "output/value_order.h"
+#include "scratch_dir.h"
+#include "threads_config.h"
+#include "vm/batch_tally.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/database_creation.h"
+#include "vorengine/dataset.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/engine.h"
+#include "vorengine/output.h"
+#include "vorengine/session.h"
+#include "vorengine/variant.h"
+
+namespace {
+
+using vortest::ThreadsConfig;
+
+// Three provinces; households of 0 to 9 persons whose factors (a real variable) repeat, so that
+// equal values of different weights (the rooms) meet in a cell; some factors blank (not
+// applicable).
+std::vector<vortest::CensusHousehold> households() {
+  std::vector<vortest::CensusHousehold> result;
+  for (int h = 0; h < 1500; ++h) {
+    const std::string province = h % 7 == 0 ? "02" : h < 800 ? "01" : "03";
+    const std::string factor = h % 29 == 0 ? "      " : fmt::format("{:6.1f}", ((h * 37) % 61) / 2.0);
+    vortest::CensusHousehold household{
+        province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), factor, {}};
+    for (int p = 0; p < (h * 5) % 10; ++p) {
+      const std::string age = fmt::format("{:3}", (h + p) % 90);
+      household.persons.push_back({fmt::format("{:02}", p + 1), (h + p) % 3 ? "1" : "2", age, "N"});
+    }
+    result.push_back(household);
+  }
+  return result;
+}
+
+using Cells = std::map<std::string, std::map<std::string, std::string>>;
+
+class KeptValuesThreads : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch_ = new ScratchDir;
+    vor::init(std::make_shared<ThreadsConfig>(1));
+    const std::string dcf = scratch_->write("census.dcf", vortest::kCensusDcf);
+    const std::string lookup = scratch_->write("provinces.txt", "01;North\n02;Islet\n03;South\n");
+    const std::string data = scratch_->write("census.dat", vortest::censusData(households()));
+    const std::string dictionary = scratch_->write("census.json", vortest::censusDictionary(dcf, lookup));
+    auto info = std::make_shared<TVorDatabaseCreationInfo>();
+    info->database.name = "Census";
+    info->database.folder = scratch_->path("db");
+    info->database.sourceFile = data;
+    for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) {
+      TVorDatabaseCreationInfo_Entity entity;
+      entity.name = name;
+      entity.createCompound = true;
+      info->entities[name] = entity;
+    }
+    vor::createDictionary(vor::readDictionary(dictionary, nullptr, true), info, nullptr, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_->path("db"))) {
+      if (entry.path().extension() == ".vxdb") database_ = entry.path().string();
+    }
+    vor::destroy();
+  }
+  static void TearDownTestSuite() {
+    delete scratch_;
+    scratch_ = nullptr;
+  }
+  void TearDown() override {
+    vor::setBatchTally(true);
+    vor::destroy();
+  }
+
+  // Every cell of every table, and every row of every statistics list, as exact text.
+  static Cells run(const std::string& program, int threads) {
+    vor::destroy();
+    vor::init(std::make_shared<ThreadsConfig>(threads));
+    auto dictionary = vor::readDictionary(database_, nullptr, true);
+    auto session = vor::makeDefaultSession(dictionary);
+    vortest::CollectingListener listener;
+    session->setErrorsListener(&listener);
+    session->compileText(program);
+    EXPECT_FALSE(listener.hasErrors()) << program;
+    session->run(nullptr);
+    Cells cells;
+    for (TVorOutput* output : session->outputs()) {
+      auto& table = cells[output->name()];
+      if (output->type() == OUTPUT_TYPE_TABLIST) {
+        TVorDataset& rows = *output->dataset();
+        rows.rewind();
+        for (int row = 0; rows.next(); ++row) {
+          for (std::size_t f = 1; f < rows.fieldCount(); ++f) {
+            auto field = rows.field(static_cast<int>(f));
+            if (!field->isNull()) table[fmt::format("{}|{}", row, field->name())] = fmt::format("{}", field->asReal());
+          }
+        }
+        continue;
+      }
+      output->forEachCell([&table](const TVorCellKey& key, double value, bool) {
+        std::string text;
+        for (const auto& part : key) text += vor::variant_to_string(part) + "|";
+        table[text] = fmt::format("{}", value);
+      });
+    }
+    return cells;
+  }
+
+  static ScratchDir* scratch_;
+  static std::string database_;
+};
+
+ScratchDir* KeptValuesThreads::scratch_ = nullptr;
+std::string KeptValuesThreads::database_;
+
+TEST_F(KeptValuesThreads, MediansAndStatisticsListsOnAnyNumberOfThreadsGiveTheRecordByRecordCells) {
+  for (const char* program : {
+           // Unweighted: each value alone; weighted: (value, weight) pairs, ties of other weights.
+           "TABLE m MEDIAN OF HOUSEHOLD.FACTOR BY HOUSEHOLD.ROOMS\n"
+           "TABLE w MEDIAN OF HOUSEHOLD.FACTOR BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n",
+           "TABLE p MEDIAN OF HOUSEHOLD.FACTOR BY PERSON.SEX BY PROVINCE.PROV WEIGHT PERSON.AGE\n",
+           "TABLE g GINI OF HOUSEHOLD.FACTOR\nTABLE s STATS OF HOUSEHOLD.FACTOR WEIGHT HOUSEHOLD.ROOMS\n"
+           "TABLE q QUANTILE OF HOUSEHOLD.FACTOR\n",
+       }) {
+    vor::setBatchTally(false);
+    const Cells expected = run(program, 1);
+    vor::setBatchTally(true);
+    ASSERT_FALSE(expected.empty()) << program;
+    for (const auto& [name, table] : expected) EXPECT_FALSE(table.empty()) << program << name;
+    for (const int threads : {1, 2, 3, 16}) {
+      EXPECT_EQ(run(program, threads), expected) << program << threads << " threads";
+    }
+  }
+}
+
+// A list long enough for the sort on the pool, its values in a few binades and tied with
+// different weights: the bytes of the one-thread sort at any number of threads.
+TEST_F(KeptValuesThreads, TheSortOnThePoolGivesTheBytesOfTheOneThreadSort) {
+  std::mt19937_64 random(17);
+  std::lognormal_distribution<double> income(8.0, 0.7);
+  vor::LargeVector<std::pair<double, double>> pairs;
+  for (int i = 0; i < 200000; ++i) pairs.emplace_back(std::round(income(random)), static_cast<double>(i % 5));
+  auto expected = pairs;
+  vor::stableSortByValue(expected);
+  for (const std::size_t threads : {2, 3, 16}) {
+    vor::col::WorkerPool pool(threads);
+    auto sorted = pairs;
+    vor::stableSortByValue(sorted, pool);
+    EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), expected.begin(),
+                           [](const auto& x, const auto& y) {
+                             return std::bit_cast<std::uint64_t>(x.first) == std::bit_cast<std::uint64_t>(y.first) &&
+                                    x.second == y.second;
+                           }))
+        << threads << " threads";
+  }
+}
+
+}  // namespace
