@@ -778,6 +778,8 @@ TEST_F(BatchTally, MediansOfIntegerColumnsCountTheirValuesAsRecordByRecord) {
     SCOPED_TRACE(c.what);
     EXPECT_GT(bothWays(c.program).batched, 0);
   }
+}
+
 // A statistics list over a real variable keeps its values in its tree's one level, which takes the
 // batch's values itself: missing, not applicable and their counts, weights of a column or of the
 // household (ties of different weights), a filter, and the loop run from the households'.
