@@ -37,6 +37,27 @@ struct SharedPages {
   };
   std::mutex mutex;
   std::map<int64_t, std::shared_ptr<Slot>> slots;
+  // The room of pages let go, for the next ones (pages of a chunk are about the same size).
+  std::vector<std::vector<uint8_t>> spare;
+
+  static std::shared_ptr<CheckedPage> MakePage(const std::shared_ptr<SharedPages>& pages) {
+    auto page = std::make_unique<CheckedPage>();
+    {
+      const std::lock_guard lock(pages->mutex);
+      if (!pages->spare.empty()) {
+        page->bytes = std::move(pages->spare.back());
+        pages->spare.pop_back();
+      }
+    }
+    return std::shared_ptr<CheckedPage>(page.release(), [owner = std::weak_ptr<SharedPages>(pages)](CheckedPage* p) {
+      if (const auto pages = owner.lock(); pages && p->bytes.capacity() > 0) {
+        const std::lock_guard lock(pages->mutex);
+        if (pages->spare.size() < kSparePages) pages->spare.push_back(std::move(p->bytes));
+      }
+      delete p;
+    });
+  }
+  static constexpr size_t kSparePages = 2;
 };
 
 template <typename DType>
@@ -211,7 +232,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     const std::lock_guard lock(slot->mutex);
     if (auto page = slot->page.lock()) return page;
     CheckPage(h, body);
-    auto page = std::make_shared<CheckedPage>();
+    auto page = SharedPages::MakePage(shared_);
     // An encrypted page is opened into this reader's room, its plaintext size then in plain.
     format::PageHeader plain = h;
     if (chunk_.decryptor) body = chunk_.decryptor->ReadBody(body, plain, page_plain_, chunk_.where);
