@@ -34,10 +34,18 @@ std::vector<uint8_t> ManyPages() {
   return sink->bytes();
 }
 
-std::shared_ptr<Int64Reader> Open(const std::vector<uint8_t>& bytes) {
-  auto reader = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
+// The file, which its column readers need open, and its column's reader.
+struct Opened {
+  std::unique_ptr<ParquetFileReader> file;
+  std::shared_ptr<Int64Reader> column;
+};
+
+Opened Open(const std::vector<uint8_t>& bytes) {
+  Opened opened;
+  opened.file = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
                                         default_reader_properties(), "shared.parquet");
-  return std::static_pointer_cast<Int64Reader>(reader->RowGroup(0)->Column(0));
+  opened.column = std::static_pointer_cast<Int64Reader>(opened.file->RowGroup(0)->Column(0));
+  return opened;
 }
 
 // Reads stretches of `length` rows, every `threads`-th one from `first` on, as a cursor of a
@@ -64,7 +72,7 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
   std::vector<int64_t> expected(kRows);
   {
     int64_t values = 0;
-    Open(bytes)->ReadBatch(kRows, nullptr, nullptr, expected.data(), &values);
+    Open(bytes).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &values);
     ASSERT_EQ(values, kRows);
   }
   // Stretches within a page, across a few and across many.
@@ -73,7 +81,7 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
     constexpr int kThreads = 8;
     auto root = Open(bytes);
     std::vector<std::shared_ptr<Int64Reader>> readers;
-    for (int t = 0; t < kThreads; ++t) readers.push_back(root->Share());
+    for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
     std::vector<int64_t> read(kRows, -1);
     std::vector<std::string> failures(kThreads);
     std::vector<std::thread> threads;
@@ -96,7 +104,7 @@ TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {
   constexpr int kThreads = 4;
   auto root = Open(bytes);
   std::vector<std::shared_ptr<Int64Reader>> readers;
-  for (int t = 0; t < kThreads; ++t) readers.push_back(root->Share());
+  for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
   std::vector<int64_t> read(kRows);
   std::vector<std::string> failures(kThreads);
   std::vector<std::thread> threads;
