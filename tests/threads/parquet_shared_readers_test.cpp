@@ -79,9 +79,16 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
   for (const int64_t length : {97, 1000, 7001}) {
     SCOPED_TRACE(length);
     constexpr int kThreads = 8;
+    // The reader shared from stands in a page it loaded itself, which it goes on reading with the others.
     auto root = Open(bytes);
+    std::vector<int64_t> head(10);
+    int64_t got = 0;
+    root.column->ReadBatch(10, nullptr, nullptr, head.data(), &got);
+    EXPECT_EQ(head, std::vector<int64_t>(expected.begin(), expected.begin() + 10));
     std::vector<std::shared_ptr<Int64Reader>> readers;
     for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
+    std::vector<int64_t> rest(kRows - 10);
+    std::thread own([&] { root.column->ReadBatch(kRows - 10, nullptr, nullptr, rest.data(), &got); });
     std::vector<int64_t> read(kRows, -1);
     std::vector<std::string> failures(kThreads);
     std::vector<std::thread> threads;
@@ -89,8 +96,10 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
       threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
     }
     for (std::thread& thread : threads) thread.join();
+    own.join();
     for (const std::string& failure : failures) EXPECT_EQ(failure, "");
     EXPECT_EQ(read, expected);
+    EXPECT_EQ(rest, std::vector<int64_t>(expected.begin() + 10, expected.end()));
   }
 }
 

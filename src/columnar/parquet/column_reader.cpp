@@ -74,7 +74,11 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   std::shared_ptr<TypedColumnReader<DType>> Share() override {
-    if (!shared_) shared_ = std::make_shared<SharedPages>();
+    if (!shared_) {
+      shared_ = std::make_shared<SharedPages>();
+      // The page this reader stands in was checked when it was loaded: the others take it from here.
+      if (page_left_ > 0 && !held_) held_ = Publish();
+    }
     ColumnChunkSource chunk = chunk_;
     // The pages of an encrypted chunk open in order: each reader keeps its own count of them, from
     // the chunk's start.
@@ -156,6 +160,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (h.compressed_page_size > chunk_.size - pos_) Fail("page runs past the end of its column chunk");
       const uint8_t* body = chunk_.data + pos_;
       pos_ += h.compressed_page_size;
+      const int64_t offset = pos_ - h.compressed_page_size;
       // A page passed unread is neither checked nor opened: nothing reads it here, and whichever
       // reader decodes it does both. The header was opened, which keeps the page ordinal.
       if (!check && skip != nullptr && PassUnread(h, *skip)) continue;
@@ -189,10 +194,13 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
         continue;
       }
       if (sharedLoad) {
-        held_ = Checked(h, body, pos_ - h.compressed_page_size);
+        held_ = Checked(h, body, offset);
         plain_ = !held_->in_place;
         if (plain_) body = held_->bytes.data();
+      } else {
+        held_.reset();
       }
+      loaded_.offset = offset;
       if (v2) {
         LoadV2(h, body);
       } else {
@@ -202,6 +210,31 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       page_left_ = num;
       return true;
     }
+  }
+
+  // Where the bytes of the page just loaded lie: its levels when they come apart, its values.
+  void Loaded(const uint8_t* levels, int64_t levels_size, const uint8_t* values, int64_t values_size) {
+    loaded_.levels = levels;
+    loaded_.levels_size = levels_size;
+    loaded_.values = values;
+    loaded_.values_size = values_size;
+    const uint8_t* start = levels != nullptr ? levels : values;
+    loaded_.in_place = start >= chunk_.data && start < chunk_.data + chunk_.size && values == start + levels_size;
+  }
+
+  // The page loaded before this reader shared its pages, as the others would check it.
+  std::shared_ptr<const CheckedPage> Publish() {
+    auto page = SharedPages::MakePage(shared_);
+    page->in_place = loaded_.in_place;
+    if (!loaded_.in_place) {
+      page->bytes.reserve(static_cast<size_t>(loaded_.levels_size + loaded_.values_size));
+      if (loaded_.levels != nullptr) page->bytes.assign(loaded_.levels, loaded_.levels + loaded_.levels_size);
+      page->bytes.insert(page->bytes.end(), loaded_.values, loaded_.values + loaded_.values_size);
+    }
+    auto& slot = shared_->slots[loaded_.offset];
+    slot = std::make_shared<SharedPages::Slot>();
+    slot->page = page;
+    return page;
   }
 
   void CheckPage(const format::PageHeader& h, const uint8_t* body) const {
@@ -342,6 +375,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       }
     }
     auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
+    Loaded(nullptr, 0, p, n);
     const uint8_t* end = p + n;
     if (max_def_ > 0) {
       const int enc = h.data_page_header.definition_level_encoding;
@@ -372,6 +406,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     // Levels are never compressed; the values only when the header says so.
     auto [p, n] = Body(body + levels, h.compressed_page_size - levels, h.uncompressed_page_size - levels,
                        dh.is_compressed);
+    Loaded(body, levels, p, n);
     SetupValues(dh.encoding, p, p + n);
   }
 
@@ -547,6 +582,15 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   std::shared_ptr<const ChunkDecryptor> fresh_decryptor_;
   std::shared_ptr<const CheckedPage> held_;
   bool plain_ = false;
+  // The page loaded last.
+  struct {
+    int64_t offset = -1;
+    const uint8_t* levels = nullptr;
+    int64_t levels_size = 0;
+    const uint8_t* values = nullptr;
+    int64_t values_size = 0;
+    bool in_place = false;
+  } loaded_;
   int16_t scratch_levels_[kScratch];
   uint32_t scratch_indices_[kScratch];
 };
