@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "parquet_encryption_support.h"
 #include "parquet_support.h"
 
 namespace vor::pq::testing {
@@ -15,16 +16,18 @@ namespace {
 
 constexpr int64_t kRows = 60000;
 
-// One INT64 column of many small pages: a dictionary falling back to plain pages.
-std::vector<uint8_t> ManyPages() {
+const std::string kKey = KeyOfLength(16);
+
+// One INT64 column of many small pages: a dictionary falling back to plain pages; encrypted, each
+// page a module of its own whose ordinal a reader has to keep.
+std::vector<uint8_t> ManyPages(bool encrypted = false) {
   schema::NodeVector fields;
   fields.push_back(schema::PrimitiveNode::Make("v", Repetition::REQUIRED, Type::INT64));
   auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
-  auto props = WriterProperties::Builder()
-                   .compression(Compression::ZSTD)
-                   ->data_pagesize(2048)
-                   ->dictionary_pagesize_limit(4096)
-                   ->build();
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->data_pagesize(2048)->dictionary_pagesize_limit(4096);
+  if (encrypted) builder.encryption(FileEncryptionProperties::Builder(kKey).build());
+  auto props = builder.build();
   auto sink = BufferOutputStream::Create();
   auto writer = ParquetFileWriter::Open(sink, root, props);
   RowGroupWriter* group = writer->AppendRowGroup();
@@ -40,10 +43,11 @@ struct Opened {
   std::shared_ptr<Int64Reader> column;
 };
 
-Opened Open(const std::vector<uint8_t>& bytes) {
+Opened Open(const std::vector<uint8_t>& bytes, bool encrypted = false) {
   Opened opened;
   opened.file = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
-                                        default_reader_properties(), "shared.parquet");
+                                        encrypted ? DecryptingProperties(kKey) : default_reader_properties(),
+                                        "shared.parquet");
   opened.column = std::static_pointer_cast<Int64Reader>(opened.file->RowGroup(0)->Column(0));
   return opened;
 }
@@ -67,12 +71,12 @@ void ReadStretches(Int64Reader& reader, int first, int threads, int64_t length, 
   }
 }
 
-TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
-  const std::vector<uint8_t> bytes = ManyPages();
+void StretchesReadOnManyThreads(bool encrypted) {
+  const std::vector<uint8_t> bytes = ManyPages(encrypted);
   std::vector<int64_t> expected(kRows);
   {
     int64_t values = 0;
-    Open(bytes).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &values);
+    Open(bytes, encrypted).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &values);
     ASSERT_EQ(values, kRows);
   }
   // Stretches within a page, across a few and across many.
@@ -80,7 +84,7 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
     SCOPED_TRACE(length);
     constexpr int kThreads = 8;
     // The reader shared from stands in a page it loaded itself, which it goes on reading with the others.
-    auto root = Open(bytes);
+    auto root = Open(bytes, encrypted);
     std::vector<int64_t> head(10);
     int64_t got = 0;
     root.column->ReadBatch(10, nullptr, nullptr, head.data(), &got);
@@ -101,6 +105,12 @@ TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) {
     EXPECT_EQ(read, expected);
     EXPECT_EQ(rest, std::vector<int64_t>(expected.begin() + 10, expected.end()));
   }
+}
+
+TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) { StretchesReadOnManyThreads(false); }
+
+TEST(ParquetSharedReaders, StretchesOfAnEncryptedChunkReadOnManyThreadsAsByOneReader) {
+  StretchesReadOnManyThreads(true);
 }
 
 TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {

@@ -139,9 +139,8 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   }
 
   // Loads pages until a data page with entries is ready. With skip given, whole pages that the skip
-  // covers are passed over undecoded and deducted from it; unless check is set they are not even
-  // checksummed (nothing reads them here). Dictionary pages, and every page of an encrypted chunk
-  // (whose pages open in order), are always checked.
+  // covers are passed over undecoded and deducted from it; unless check is set their bodies are
+  // neither checksummed nor opened (nothing reads them here). Dictionary pages are always checked.
   bool NextDataPage(int64_t* skip, bool check = true) {
     while (true) {
       if (seen_ >= chunk_.num_values) return false;
