@@ -13,13 +13,19 @@ namespace {
 
 constexpr int64_t kRows = 2000;
 
-// Two columns (a dictionary one and a PLAIN one), several pages each, in one row group.
-std::vector<uint8_t> OurFile(Compression::type codec) {
+// Two columns (a dictionary one and a PLAIN one), several pages each, in one row group; pages of
+// about pageSize bytes, their size looked at every batch rows.
+std::vector<uint8_t> OurFile(Compression::type codec, int64_t pageSize = 1024, int64_t batch = kDefaultWriteBatchSize) {
   schema::NodeVector fields;
   fields.push_back(schema::PrimitiveNode::Make("d", Repetition::OPTIONAL, Type::INT64));
   fields.push_back(schema::PrimitiveNode::Make("s", Repetition::REQUIRED, Type::BYTE_ARRAY, ConvertedType::UTF8));
   auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
-  auto props = WriterProperties::Builder().compression(codec)->data_pagesize(1024)->dictionary_pagesize_limit(512)->build();
+  auto props = WriterProperties::Builder()
+                   .compression(codec)
+                   ->data_pagesize(pageSize)
+                   ->write_batch_size(batch)
+                   ->dictionary_pagesize_limit(512)
+                   ->build();
   auto sink = BufferOutputStream::Create();
   auto writer = ParquetFileWriter::Open(sink, root, props);
   RowGroupWriter* group = writer->AppendRowGroup();
@@ -102,6 +108,76 @@ TEST(ParquetChecksum, NoFlippedByteOfAPageIsReadAsData) {
       }
     }
     EXPECT_GT(refused, static_cast<int>((end - 4) * 9 / 10));
+  }
+}
+
+// A skip that passes whole pages unread leaves a damaged page to whichever read decodes it: it
+// goes over the page unchecked, but stopping in it, reading it or a checked skip over it is refused.
+TEST(ParquetChecksum, PagesPassedUnreadAreCheckedByWhoeverDecodesThem) {
+  for (Compression::type codec : {Compression::UNCOMPRESSED, Compression::ZSTD}) {
+    SCOPED_TRACE(CompressionToString(codec));
+    std::vector<uint8_t> bytes = OurFile(codec, 256, 100);
+    // The data pages of the first column: where each body lies and the entries before it.
+    struct Page {
+      size_t body = 0;
+      int64_t first = 0;
+      int64_t entries = 0;
+    };
+    std::vector<Page> pages;
+    int64_t entries = 0;
+    for (size_t pos = 4; entries < kRows;) {
+      format::PageHeader h;
+      pos += DeserializeThrift(bytes.data() + pos, 1 << 16, h, {1 << 20, 1 << 20}, "ours", "page header");
+      if (h.type == format::PageType::DATA_PAGE) {
+        pages.push_back({pos, entries, h.data_page_header.num_values});
+        entries += h.data_page_header.num_values;
+      }
+      pos += static_cast<size_t>(h.compressed_page_size);
+    }
+    ASSERT_GE(pages.size(), 4u);
+    const Page damaged = pages[pages.size() / 2];
+    std::vector<uint8_t> flipped = bytes;
+    flipped[damaged.body + 1] ^= 0x10;
+    // Skips to a row (checked or not), then reads the rest: the entries read, or failure.
+    const auto readFrom = [](const std::vector<uint8_t>& file, int64_t row, bool checked) {
+      auto reader = ParquetFileReader::Open(Buffer::Copy(file.data(), static_cast<int64_t>(file.size())),
+                                            default_reader_properties(), "flipped.parquet");
+      auto d = std::static_pointer_cast<Int64Reader>(reader->RowGroup(0)->Column(0));
+      const int64_t skipped = checked ? d->Skip(row) : d->SkipUnread(row);
+      EXPECT_EQ(skipped, row);
+      std::vector<int16_t> defs(kRows);
+      std::vector<int64_t> values(kRows);
+      int64_t nv = 0;
+      const int64_t n = d->ReadBatch(kRows, defs.data(), nullptr, values.data(), &nv);
+      values.resize(static_cast<size_t>(nv));
+      EXPECT_EQ(n, kRows - row);
+      return values;
+    };
+    const int64_t after = damaged.first + damaged.entries;
+    struct Case {
+      const char* what;
+      int64_t row;
+      bool checked;
+      bool refused;
+    };
+    const Case cases[] = {
+        {"passed unread to the page after it", after, false, false},
+        {"passed unread past it, into the next page", after + 1, false, false},
+        {"passed unread to its first entry, then read", damaged.first, false, true},
+        {"passed unread into it", damaged.first + 1, false, true},
+        {"skipped checked past it", after, true, true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      try {
+        const std::vector<int64_t> read = readFrom(flipped, c.row, c.checked);
+        EXPECT_FALSE(c.refused) << "a damaged page was decoded";
+        EXPECT_EQ(read, readFrom(bytes, c.row, c.checked));
+      } catch (const ParquetException& e) {
+        EXPECT_TRUE(c.refused) << e.what();
+        EXPECT_NE(std::string(e.what()).find("page checksum mismatch"), std::string::npos) << e.what();
+      }
+    }
   }
 }
 

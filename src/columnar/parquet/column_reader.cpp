@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -17,6 +20,46 @@ namespace {
 constexpr int64_t kMaxPageHeaderSize = 16 * 1024 * 1024;
 constexpr int64_t kScratch = 1024;
 
+// A data page checked once for the readers shared from one another: its bytes as the page's
+// loading reads them (decompressed, its levels first), or none when they are read where they lie.
+struct CheckedPage {
+  std::vector<uint8_t> bytes;
+  bool in_place = false;
+};
+
+// The pages that the readers of one chunk hold, by where their bodies lie in the chunk: a page
+// stays while a reader decodes it, so that those reading it at the same time check and
+// decompress it once; a reader that comes to a page another one is loading waits for it.
+struct SharedPages {
+  struct Slot {
+    std::mutex mutex;
+    std::weak_ptr<const CheckedPage> page;
+  };
+  std::mutex mutex;
+  std::map<int64_t, std::shared_ptr<Slot>> slots;
+  // The room of pages let go, for the next ones (pages of a chunk are about the same size).
+  std::vector<std::vector<uint8_t>> spare;
+
+  static std::shared_ptr<CheckedPage> MakePage(const std::shared_ptr<SharedPages>& pages) {
+    auto page = std::make_unique<CheckedPage>();
+    {
+      const std::lock_guard lock(pages->mutex);
+      if (!pages->spare.empty()) {
+        page->bytes = std::move(pages->spare.back());
+        pages->spare.pop_back();
+      }
+    }
+    return std::shared_ptr<CheckedPage>(page.release(), [owner = std::weak_ptr<SharedPages>(pages)](CheckedPage* p) {
+      if (const auto pages = owner.lock(); pages && p->bytes.capacity() > 0) {
+        const std::lock_guard lock(pages->mutex);
+        if (pages->spare.size() < kSparePages) pages->spare.push_back(std::move(p->bytes));
+      }
+      delete p;
+    });
+  }
+  static constexpr size_t kSparePages = 2;
+};
+
 template <typename DType>
 class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
  public:
@@ -24,8 +67,24 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   static constexpr bool kIsBool = std::is_same_v<T, bool>;
   static constexpr bool kIsBytes = std::is_same_v<T, ByteArray>;
 
-  TypedColumnReaderImpl(const ColumnDescriptor* descr, ColumnChunkSource chunk)
-      : descr_(descr), chunk_(std::move(chunk)), max_def_(descr->max_definition_level()) {}
+  TypedColumnReaderImpl(const ColumnDescriptor* descr, ColumnChunkSource chunk,
+                        std::shared_ptr<SharedPages> shared = nullptr)
+      : descr_(descr), chunk_(std::move(chunk)), max_def_(descr->max_definition_level()), shared_(std::move(shared)) {
+    if (chunk_.decryptor) fresh_decryptor_ = std::make_shared<const ChunkDecryptor>(*chunk_.decryptor);
+  }
+
+  std::shared_ptr<TypedColumnReader<DType>> Share() override {
+    if (!shared_) {
+      shared_ = std::make_shared<SharedPages>();
+      // The page this reader stands in was checked when it was loaded: the others take it from here.
+      if (page_left_ > 0 && !held_) held_ = Publish();
+    }
+    ColumnChunkSource chunk = chunk_;
+    // The pages of an encrypted chunk open in order: each reader keeps its own count of them, from
+    // the chunk's start.
+    if (fresh_decryptor_) chunk.decryptor = std::make_shared<ChunkDecryptor>(*fresh_decryptor_);
+    return std::make_shared<TypedColumnReaderImpl>(descr_, std::move(chunk), shared_);
+  }
 
   const ColumnDescriptor* descr() const override { return descr_; }
   Type::type type() const override { return DType::type_num; }
@@ -54,10 +113,18 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     return levels;
   }
 
-  int64_t Skip(int64_t num_values) override {
+  int64_t Skip(int64_t num_values) override { return SkipEntries(num_values, true); }
+
+  int64_t SkipUnread(int64_t num_values) override { return SkipEntries(num_values, false); }
+
+ private:
+  enum class ValueMode { kPlain, kDictionary, kRle };
+
+  // Skips up to num_values entries; whole pages covered are checked first only when check is set.
+  int64_t SkipEntries(int64_t num_values, bool check) {
     int64_t left = num_values;
     while (left > 0) {
-      if (page_left_ == 0 && !NextDataPage(&left)) break;
+      if (page_left_ == 0 && !NextDataPage(&left, check)) break;
       if (left == 0) break;
       const int64_t n = std::min(left, page_left_);
       SkipValues(ReadLevels(n, nullptr));
@@ -67,16 +134,14 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     return num_values - left;
   }
 
- private:
-  enum class ValueMode { kPlain, kDictionary, kRle };
-
   [[noreturn]] void Fail(const std::string& what) const {
     throw ParquetException(fmt::format("{}: {}", chunk_.where, what));
   }
 
   // Loads pages until a data page with entries is ready. With skip given, whole pages that the skip
-  // covers are passed over undecoded and deducted from it.
-  bool NextDataPage(int64_t* skip) {
+  // covers are passed over undecoded and deducted from it; unless check is set their bodies are
+  // neither checksummed nor opened (nothing reads them here). Dictionary pages are always checked.
+  bool NextDataPage(int64_t* skip, bool check = true) {
     while (true) {
       if (seen_ >= chunk_.num_values) return false;
       if (pos_ >= chunk_.size) {
@@ -94,13 +159,19 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (h.compressed_page_size > chunk_.size - pos_) Fail("page runs past the end of its column chunk");
       const uint8_t* body = chunk_.data + pos_;
       pos_ += h.compressed_page_size;
+      const int64_t offset = pos_ - h.compressed_page_size;
+      // A page passed unread is neither checked nor opened: nothing reads it here, and whichever
+      // reader decodes it does both. The header was opened, which keeps the page ordinal.
+      if (!check && skip != nullptr && PassUnread(h, *skip)) continue;
+      // A data page of shared readers that is read, not skipped, is checked and opened as it is
+      // loaded, once.
+      const bool data = h.type == format::PageType::DATA_PAGE || h.type == format::PageType::DATA_PAGE_V2;
+      const bool sharedLoad = shared_ && data && !Covers(h, skip);
       // Files written without checksums still read; a page that has one is never used unchecked.
-      if (h.__isset.crc && h.crc != PageChecksum(body, static_cast<size_t>(h.compressed_page_size))) {
-        Fail("page checksum mismatch: the file is damaged");
-      }
-      if (chunk_.decryptor) {
-        // Every page is opened, skipped ones too, so that no altered byte goes unnoticed. A dictionary
-        // keeps its own plaintext: values of later pages point into it.
+      if (!sharedLoad) CheckPage(h, body);
+      if (chunk_.decryptor && !sharedLoad) {
+        // Every page is opened, skipped ones too (but for those passed unread), so that no altered
+        // byte goes unnoticed. A dictionary keeps its own plaintext: values of later pages point into it.
         body = chunk_.decryptor->ReadBody(body, h, h.type == format::PageType::DICTIONARY_PAGE ? dict_plain_ : page_plain_,
                                           chunk_.where);
       }
@@ -121,18 +192,128 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
         *skip -= num;
         continue;
       }
+      if (sharedLoad) {
+        held_ = Checked(h, body, offset);
+        plain_ = !held_->in_place;
+        if (plain_) body = held_->bytes.data();
+      } else {
+        held_.reset();
+      }
+      loaded_.offset = offset;
       if (v2) {
         LoadV2(h, body);
       } else {
         LoadV1(h, body);
       }
+      plain_ = false;
       page_left_ = num;
       return true;
     }
   }
 
+  // Where the bytes of the page just loaded lie: its levels when they come apart, its values.
+  void Loaded(const uint8_t* levels, int64_t levels_size, const uint8_t* values, int64_t values_size) {
+    loaded_.levels = levels;
+    loaded_.levels_size = levels_size;
+    loaded_.values = values;
+    loaded_.values_size = values_size;
+    const uint8_t* start = levels != nullptr ? levels : values;
+    loaded_.in_place = start >= chunk_.data && start < chunk_.data + chunk_.size && values == start + levels_size;
+  }
+
+  // The page loaded before this reader shared its pages, as the others would check it.
+  std::shared_ptr<const CheckedPage> Publish() {
+    auto page = SharedPages::MakePage(shared_);
+    page->in_place = loaded_.in_place;
+    if (!loaded_.in_place) {
+      page->bytes.reserve(static_cast<size_t>(loaded_.levels_size + loaded_.values_size));
+      if (loaded_.levels != nullptr) page->bytes.assign(loaded_.levels, loaded_.levels + loaded_.levels_size);
+      page->bytes.insert(page->bytes.end(), loaded_.values, loaded_.values + loaded_.values_size);
+    }
+    auto& slot = shared_->slots[loaded_.offset];
+    slot = std::make_shared<SharedPages::Slot>();
+    slot->page = page;
+    return page;
+  }
+
+  void CheckPage(const format::PageHeader& h, const uint8_t* body) const {
+    if (h.__isset.crc && h.crc != PageChecksum(body, static_cast<size_t>(h.compressed_page_size))) {
+      Fail("page checksum mismatch: the file is damaged");
+    }
+  }
+
+  // Whether a skip passes over the whole of a data page, whose entries its header gives.
+  static bool Covers(const format::PageHeader& h, const int64_t* skip) {
+    if (skip == nullptr) return false;
+    const bool v2 = h.type == format::PageType::DATA_PAGE_V2;
+    if (v2 ? !h.__isset.data_page_header_v2 : !h.__isset.data_page_header) return false;
+    const int64_t num = v2 ? h.data_page_header_v2.num_values : h.data_page_header.num_values;
+    return num == 0 || *skip >= num;
+  }
+
+  // The data page at offset of the chunk as another reader sharing it checked it, or else
+  // checked and decompressed here and offered to the others.
+  std::shared_ptr<const CheckedPage> Checked(const format::PageHeader& h, const uint8_t* body, int64_t offset) {
+    std::shared_ptr<SharedPages::Slot> slot;
+    {
+      const std::lock_guard lock(shared_->mutex);
+      auto& at = shared_->slots[offset];
+      if (!at) at = std::make_shared<SharedPages::Slot>();
+      slot = at;
+    }
+    const std::lock_guard lock(slot->mutex);
+    if (auto page = slot->page.lock()) return page;
+    CheckPage(h, body);
+    auto page = SharedPages::MakePage(shared_);
+    // An encrypted page is opened into this reader's room, its plaintext size then in plain.
+    format::PageHeader plain = h;
+    if (chunk_.decryptor) body = chunk_.decryptor->ReadBody(body, plain, page_plain_, chunk_.where);
+    const bool v2 = h.type == format::PageType::DATA_PAGE_V2;
+    const bool compressed = chunk_.codec != Compression::UNCOMPRESSED && (!v2 || h.data_page_header_v2.is_compressed);
+    page->in_place = !compressed && !chunk_.decryptor;
+    if (!compressed && chunk_.decryptor) {
+      page->bytes.assign(body, body + plain.compressed_page_size);
+      if (plain.compressed_page_size != h.uncompressed_page_size) Fail("page size does not match its header");
+    } else if (compressed) {
+      // Levels of a V2 page are never compressed; they go first, as they lie.
+      int64_t levels = 0;
+      if (v2) {
+        const auto& dh = h.data_page_header_v2;
+        levels = dh.repetition_levels_byte_length + dh.definition_levels_byte_length;
+        if (dh.repetition_levels_byte_length < 0 || dh.definition_levels_byte_length < 0 ||
+            levels > plain.compressed_page_size || levels > h.uncompressed_page_size) {
+          Fail("level sections do not fit in the page");
+        }
+      }
+      const int64_t expected = h.uncompressed_page_size - levels;
+      const uint8_t* values = decompressor_.Decompress(chunk_.codec, body + levels,
+                                                       static_cast<size_t>(plain.compressed_page_size - levels),
+                                                       static_cast<size_t>(expected), chunk_.where);
+      page->bytes.reserve(static_cast<size_t>(h.uncompressed_page_size));
+      page->bytes.assign(body, body + levels);
+      page->bytes.insert(page->bytes.end(), values, values + expected);
+    }
+    slot->page = page;
+    return page;
+  }
+
+  // Passes over a data page that the skip covers without checking its body: its header still has
+  // to agree with the chunk. False for any other page, which is then read as usual.
+  bool PassUnread(const format::PageHeader& h, int64_t& skip) {
+    const bool v1 = h.type == format::PageType::DATA_PAGE && h.__isset.data_page_header;
+    const bool v2 = h.type == format::PageType::DATA_PAGE_V2 && h.__isset.data_page_header_v2;
+    if (!v1 && !v2) return false;
+    const int64_t num = v2 ? h.data_page_header_v2.num_values : h.data_page_header.num_values;
+    if (num <= 0 || num > skip || num > chunk_.num_values - seen_) return false;
+    seen_ += num;
+    skip -= num;
+    return true;
+  }
+
   // The bytes of a page body after decompression; uncompressed bodies are used where they lie.
   std::pair<const uint8_t*, int64_t> Body(const uint8_t* data, int64_t n, int64_t expected, bool compressed) {
+    // A page checked by a shared reader holds its bytes decompressed already.
+    if (plain_) return {data, expected};
     if (!compressed || chunk_.codec == Compression::UNCOMPRESSED) {
       if (n != expected) Fail("page size does not match its header");
       return {data, n};
@@ -193,6 +374,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       }
     }
     auto [p, n] = Body(body, h.compressed_page_size, h.uncompressed_page_size, true);
+    Loaded(nullptr, 0, p, n);
     const uint8_t* end = p + n;
     if (max_def_ > 0) {
       const int enc = h.data_page_header.definition_level_encoding;
@@ -223,6 +405,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     // Levels are never compressed; the values only when the header says so.
     auto [p, n] = Body(body + levels, h.compressed_page_size - levels, h.uncompressed_page_size - levels,
                        dh.is_compressed);
+    Loaded(body, levels, p, n);
     SetupValues(dh.encoding, p, p + n);
   }
 
@@ -392,6 +575,21 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   std::vector<uint8_t> dict_plain_;
   std::vector<T> dict_;
   bool have_dict_ = false;
+  // The readers this one shares its pages with, the page it decodes and whether that page's bytes
+  // are already decompressed.
+  std::shared_ptr<SharedPages> shared_;
+  std::shared_ptr<const ChunkDecryptor> fresh_decryptor_;
+  std::shared_ptr<const CheckedPage> held_;
+  bool plain_ = false;
+  // The page loaded last.
+  struct {
+    int64_t offset = -1;
+    const uint8_t* levels = nullptr;
+    int64_t levels_size = 0;
+    const uint8_t* values = nullptr;
+    int64_t values_size = 0;
+    bool in_place = false;
+  } loaded_;
   int16_t scratch_levels_[kScratch];
   uint32_t scratch_indices_[kScratch];
 };

@@ -106,14 +106,19 @@ std::shared_ptr<typename TVorVariableVbfx<T>::Reader> TVorVariableVbfx<T>::colum
 }
 
 template <typename T>
-void TVorVariableVbfx<T>::fill() {
+void TVorVariableVbfx<T>::fill(std::int64_t limit) {
   if (!buffer_) buffer_ = std::make_unique<T[]>(kBatch);
+  // Right after a pass, a few values: the record read by hand before the next pass.
+  if (lag_ > 0) {
+    settle();
+    limit = kAfterPass;
+  }
   position_ = 0;
   buffered_ = 0;
   bufferStart_ = consumed_;
   try {
     std::int64_t values = 0;
-    reader_->ReadBatch(kBatch, nullptr, nullptr, buffer_.get(), &values);
+    reader_->ReadBatch(std::min(limit, kBatch), nullptr, nullptr, buffer_.get(), &values);
     buffered_ = values;
     consumed_ += values;
     takeCodes();
@@ -131,6 +136,7 @@ void TVorVariableVbfx<T>::takeCodes() {
 
 template <typename T>
 void TVorVariableVbfx<T>::skip(std::int64_t n) {
+  settle();
   try {
     for (std::int64_t left = n; left > 0;) {
       const std::int64_t skipped = reader_->Skip(left);
@@ -147,12 +153,15 @@ template <typename T>
 void TVorVariableVbfx<T>::open() {
   reader_ = columnReader();
   consumed_ = 0;
+  lag_ = 0;
+  cursors_.reset();
   fill();
 }
 
 template <typename T>
 void TVorVariableVbfx<T>::close() {
   buffer_.reset();
+  cursors_.reset();
   buffered_ = 0;
   position_ = 0;
 }
@@ -207,29 +216,43 @@ void TVorVariableVbfx<T>::pass(std::int64_t k) {
     advance(k);
     return;
   }
-  const std::int64_t target = consumed_ + (k - held) - 1;
-  skip(k - held - 1);
-  if (consumed_ != target) pastEnd();
-  T last{};
-  try {
-    std::int64_t values = 0;
-    reader_->ReadBatch(1, nullptr, nullptr, &last, &values);
-    if (values != 1) pastEnd();
-    consumed_ += 1;
-  } catch (const pq::ParquetException& e) {
-    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
-  }
+  lag_ += k - held;
+  consumed_ += k - held;
   bufferStart_ = consumed_;
   buffered_ = 0;
   position_ = 0;
   takeCodes();
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::settle() {
+  if (lag_ <= 0) return;
+  const std::int64_t lag = lag_;
+  lag_ = 0;
+  T last{};
+  try {
+    // The pages passed were read and checked by the cursors that decoded them, or by nobody.
+    for (std::int64_t left = lag - 1; left > 0;) {
+      const std::int64_t skipped = reader_->SkipUnread(left);
+      if (skipped <= 0) pastEnd();
+      left -= skipped;
+    }
+    std::int64_t values = 0;
+    reader_->ReadBatch(1, nullptr, nullptr, &last, &values);
+    if (values != 1) pastEnd();
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
+  }
   current_ = last;
   setState(stateOf(current_));
 }
 
 template <typename T>
 std::unique_ptr<typename TVorVariableVbfx<T>::Cursor> TVorVariableVbfx<T>::cursor() {
-  auto reader = columnReader();
+  // The column's own reader shares its pages too: passing the step's ends, it reads pages the
+  // cursors read at about the same time.
+  if (!cursors_) cursors_ = reader_ ? reader_ : columnReader();
+  std::shared_ptr<Reader> reader = cursors_->Share();
   return std::make_unique<Cursor>(std::move(reader), fmt::format("Variable {} of [{}]", fullName(), columnFile()));
 }
 
@@ -237,8 +260,9 @@ template <typename T>
 void TVorVariableVbfx<T>::Cursor::read(std::int64_t row, std::int64_t n, T* out) {
   if (row < consumed_) throw vor::exception(fmt::format("{}: a cursor read before its place", name_));
   try {
+    // Whole pages before the row are passed unchecked: whichever reader decodes a page checks it.
     while (consumed_ < row) {
-      const std::int64_t skipped = reader_->Skip(row - consumed_);
+      const std::int64_t skipped = reader_->SkipUnread(row - consumed_);
       if (skipped <= 0) throw vor::exception(fmt::format("{} read past the end of its column", name_));
       consumed_ += skipped;
     }
@@ -267,6 +291,7 @@ double TVorVariableVbfx<T>::asReal() {
 
 template <typename T>
 void TVorVariableVbfx<T>::setInteger(std::int64_t value) {
+  settle();
   if constexpr (std::is_same_v<T, bool>) {
     current_ = value != 0;
   } else {
@@ -287,6 +312,7 @@ T TVorVariableVbfx<T>::fromDouble(double value) const {
 
 template <typename T>
 void TVorVariableVbfx<T>::setReal(double value) {
+  settle();
   current_ = fromDouble(value);
 }
 
@@ -307,6 +333,8 @@ void TVorVariableVbfx<T>::seek(std::int64_t record) {
   }
   reader_ = columnReader();
   consumed_ = 0;
+  lag_ = 0;
+  cursors_.reset();
   skip(row);
   fill();
 }

@@ -82,6 +82,8 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   using Reader = vor::pq::TypedColumnReader<typename VbfxPhysical<T>::type>;
   using Writer = vor::pq::TypedColumnWriter<typename VbfxPhysical<T>::type>;
   static constexpr std::int64_t kBatch = 128000;
+  // The values a buffer takes right after a pass.
+  static constexpr std::int64_t kAfterPass = 1024;
 
   explicit TVorVariableVbfx(TVorEntity* entity);
   ~TVorVariableVbfx() override;
@@ -120,9 +122,15 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // The declared codes in T as they stand now.
   std::optional<T> missingCode() const;
   std::optional<T> notappCode() const;
-  // Passes over the next k values as advance does, decoding only the last of them when they run
-  // past the buffer (the reader skips whole pages); the buffer is filled again when next read.
+  // Passes over the next k values as advance does. When they run past the buffer nothing is
+  // decoded: the reader is only told how far to go (it goes there, passing whole pages unchecked,
+  // when the column is next read), and the value and state of the last of them wait for settle.
+  // The buffer is filled again when next read, with a few values only, since a pass is mostly
+  // followed by one record read by hand before the next pass.
   void pass(std::int64_t k);
+  // Gives the column the value and state of the last value passed, when a pass left them unread
+  // and nothing has read the column since: for whatever reads it after the loop.
+  void settle();
 
   // Another reader of the same column, for another thread: it holds its own place and decode
   // buffers over the same file, which nothing writes while it is read.
@@ -139,14 +147,17 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
     std::string name_;
     std::int64_t consumed_ = 0;
   };
-  // A cursor at the column's first value; made on the thread that opened the column.
+  // A cursor at the column's first value; made on the thread that opened the column. The cursors
+  // made between two opens share the pages they read at the same time (each checked and
+  // decompressed once).
   std::unique_ptr<Cursor> cursor();
   // Values worked out by the engine instead of read from the entity's file: open, a seek and
   // each cursor take a fresh reader of them from source.
   void readFrom(std::function<std::shared_ptr<Reader>()> source) { source_ = std::move(source); }
 
  private:
-  void fill();
+  // Fills the buffer with up to limit values.
+  void fill(std::int64_t limit = kBatch);
   // A reader of the column from its first value.
   std::shared_ptr<Reader> columnReader();
   void takeCodes();
@@ -160,10 +171,15 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // The row (0-based) of buffer_[0], and the values the reader has passed since it was made.
   std::int64_t bufferStart_ = 0;
   std::int64_t consumed_ = 0;
+  // Values passed that the reader has not gone over yet (consumed_ counts them already); while
+  // there are any, current_ and the state are those of a value before them, not the last passed.
+  std::int64_t lag_ = 0;
   std::unique_ptr<T[]> buffer_;
   std::optional<T> missingCode_;
   std::optional<T> notappCode_;
   std::shared_ptr<Reader> reader_;
+  // The reader the cursors are shared from (the column's own), taken with the first of them.
+  std::shared_ptr<Reader> cursors_;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
   T current_{};

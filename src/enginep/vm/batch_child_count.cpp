@@ -55,6 +55,9 @@ class TBatchChildCount::Reader : public pq::Int64Reader {
     row_ += n;
     return n;
   }
+  int64_t SkipUnread(int64_t num_values) override { return Skip(num_values); }
+  // Nothing to share: another reader computes its counts from the same pointers.
+  std::shared_ptr<pq::Int64Reader> Share() override { return std::make_shared<Reader>(child_, rows_, weight_); }
 
  private:
   const TVorEntityInternalVbfx* child_;

@@ -229,6 +229,9 @@ struct TBatchLoop::Ranges {
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
+  // On one thread, where the ranges are tallied in order on the program's thread: the tables'
+  // trees, which take each range's keys directly instead of its cells at the merge.
+  std::vector<TVorDistribution*> trees;
   std::mutex mutex;
   std::condition_variable done;
   // The ranges handed over and not yet added to the tables, in order; those before claimed are
@@ -277,7 +280,10 @@ struct TBatchLoop::Ranges {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
       for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n);
-      for (std::size_t t = 0; t < sourceOf.size(); ++t) collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
+      for (std::size_t t = 0; t < sourceOf.size(); ++t) {
+        if (!trees.empty()) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
+        else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
+      }
       for (auto& keys : scratch.keys) keys->forget();
     }
     // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
@@ -391,6 +397,9 @@ void TBatchLoop::openRange() {
     // The sources, once: each keyed column of the loop, and each enclosing level's keys that the
     // loop runs from.
     ranges_ = std::make_shared<Ranges>();
+    if (workerPool()->size() <= 1) {
+      for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.tree);
+    }
     for (const auto& dimensions : tableKeys_) {
       auto& sourceOf = ranges_->sourceOf.emplace_back();
       for (const TBatchDimension& dimension : dimensions) {
@@ -601,6 +610,12 @@ void TBatchLoop::gather(std::int64_t n) {
 }
 
 void TBatchLoop::finish() {
+  // Whatever runs after the loop reads the columns' last values, which their passes left unread.
+  for (const TBatchColumn& column : columns_) {
+    if (column.integer != nullptr) column.integer->settle();
+    else if (column.boolean != nullptr) column.boolean->settle();
+    else column.real->settle();
+  }
   passed_ = 0;
   if (!ranging_) return;
   ranging_ = false;

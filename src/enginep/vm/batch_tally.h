@@ -20,11 +20,11 @@ bool batchTally();
 // engine's pool. A range spans many batches; the ranges depend on this and the data alone, never
 // on the number of threads, and one thread tallies the same ranges in order. Set here, or else in
 // VOR_BATCH_RANGE in the environment: more than zero that size, zero or less (the default) no
-// ranges. Off by default because, at 16 threads on a shared machine, the loops it takes were not
-// all faster than on one thread, and on one thread they are slower (bench/RESULTS.md): a flat
-// loop's workers read their ranges' columns themselves, but each reader passes over the pages
-// before its range (checking each one) and the program's thread reads the last value of each
-// step; a loop run from its enclosing loops still has its values copied for the workers.
+// ranges. A flat loop's workers read their ranges' columns themselves, each page checked and
+// decompressed once for all of them, and are faster at 16 threads than the single pass; but a
+// loop run from its enclosing loops still has its values copied for the workers by the program's
+// thread and is not faster, and on one thread the ranges (tallied straight into the tables) are
+// not yet as fast as the single pass in every measurement (bench/RESULTS.md): so off by default.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its

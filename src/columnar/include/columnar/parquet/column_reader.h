@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "columnar/parquet/schema.h"
 #include "columnar/parquet/types.h"
@@ -30,6 +31,14 @@ class TypedColumnReader : public ColumnReader {
                             int64_t* values_read) = 0;
   // Skips up to num_values entries; returns how many were skipped.
   virtual int64_t Skip(int64_t num_values) = 0;
+  // The same, but the whole pages it passes over are neither checksummed nor, in an encrypted
+  // chunk, opened: for a reader whose skipped pages are checked by whichever reader decodes them,
+  // or read by none. The page it stops in is checked as usual.
+  virtual int64_t SkipUnread(int64_t num_values) = 0;
+  // Another reader of the same column chunk, from its first entry, for another thread: the data
+  // pages that it and this one (and every reader shared from either) read at the same time are
+  // checked, opened and decompressed once, by the first, and decoded by each.
+  virtual std::shared_ptr<TypedColumnReader> Share() = 0;
 };
 
 using BoolReader = TypedColumnReader<BooleanType>;

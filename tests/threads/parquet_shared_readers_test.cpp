@@ -1,0 +1,142 @@
+// Readers shared from one another read the same column chunk on many threads at once: each
+// stretch reads as one reader alone reads it, whether its reader jumps to it passing whole pages
+// unread or goes on from the stretch before, a damaged page failing every reader that decodes it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "parquet_encryption_support.h"
+#include "parquet_support.h"
+
+namespace vor::pq::testing {
+namespace {
+
+constexpr int64_t kRows = 60000;
+
+const std::string kKey = KeyOfLength(16);
+
+// One INT64 column of many small pages: a dictionary falling back to plain pages; encrypted, each
+// page a module of its own whose ordinal a reader has to keep.
+std::vector<uint8_t> ManyPages(bool encrypted = false) {
+  schema::NodeVector fields;
+  fields.push_back(schema::PrimitiveNode::Make("v", Repetition::REQUIRED, Type::INT64));
+  auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->data_pagesize(2048)->dictionary_pagesize_limit(4096);
+  if (encrypted) builder.encryption(FileEncryptionProperties::Builder(kKey).build());
+  auto props = builder.build();
+  auto sink = BufferOutputStream::Create();
+  auto writer = ParquetFileWriter::Open(sink, root, props);
+  RowGroupWriter* group = writer->AppendRowGroup();
+  ColumnWriter* column = group->NextColumn();
+  for (int64_t row = 0; row < kRows; ++row) WriteCell(column, {Type::INT64, false}, row % 700 + (row / 20000) * 1000);
+  writer->Close();
+  return sink->bytes();
+}
+
+// The file, which its column readers need open, and its column's reader.
+struct Opened {
+  std::unique_ptr<ParquetFileReader> file;
+  std::shared_ptr<Int64Reader> column;
+};
+
+Opened Open(const std::vector<uint8_t>& bytes, bool encrypted = false) {
+  Opened opened;
+  opened.file = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
+                                        encrypted ? DecryptingProperties(kKey) : default_reader_properties(),
+                                        "shared.parquet");
+  opened.column = std::static_pointer_cast<Int64Reader>(opened.file->RowGroup(0)->Column(0));
+  return opened;
+}
+
+// Reads stretches of `length` rows, every `threads`-th one from `first` on, as a cursor of a
+// range does: unread to the stretch's first row, then decoded.
+void ReadStretches(Int64Reader& reader, int first, int threads, int64_t length, std::vector<int64_t>& out,
+                   std::string& failure) {
+  try {
+    int64_t at = 0;
+    for (int64_t start = first * length; start < kRows; start += threads * length) {
+      if (reader.SkipUnread(start - at) != start - at) throw ParquetException("short skip");
+      const int64_t n = std::min(length, kRows - start);
+      int64_t values = 0;
+      reader.ReadBatch(n, nullptr, nullptr, out.data() + start, &values);
+      if (values != n) throw ParquetException("short read");
+      at = start + n;
+    }
+  } catch (const ParquetException& e) {
+    failure = e.what();
+  }
+}
+
+void StretchesReadOnManyThreads(bool encrypted) {
+  const std::vector<uint8_t> bytes = ManyPages(encrypted);
+  std::vector<int64_t> expected(kRows);
+  {
+    int64_t values = 0;
+    Open(bytes, encrypted).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &values);
+    ASSERT_EQ(values, kRows);
+  }
+  // Stretches within a page, across a few and across many.
+  for (const int64_t length : {97, 1000, 7001}) {
+    SCOPED_TRACE(length);
+    constexpr int kThreads = 8;
+    // The reader shared from stands in a page it loaded itself, which it goes on reading with the others.
+    auto root = Open(bytes, encrypted);
+    std::vector<int64_t> head(10);
+    int64_t got = 0;
+    root.column->ReadBatch(10, nullptr, nullptr, head.data(), &got);
+    EXPECT_EQ(head, std::vector<int64_t>(expected.begin(), expected.begin() + 10));
+    std::vector<std::shared_ptr<Int64Reader>> readers;
+    for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
+    std::vector<int64_t> rest(kRows - 10);
+    std::thread own([&] { root.column->ReadBatch(kRows - 10, nullptr, nullptr, rest.data(), &got); });
+    std::vector<int64_t> read(kRows, -1);
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    own.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(rest, std::vector<int64_t>(expected.begin() + 10, expected.end()));
+  }
+}
+
+TEST(ParquetSharedReaders, StretchesReadOnManyThreadsAsByOneReader) { StretchesReadOnManyThreads(false); }
+
+TEST(ParquetSharedReaders, StretchesOfAnEncryptedChunkReadOnManyThreadsAsByOneReader) {
+  StretchesReadOnManyThreads(true);
+}
+
+TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {
+  std::vector<uint8_t> bytes = ManyPages();
+  // A byte in the middle of the chunk, inside some data page's body or header.
+  uint32_t footer = 0;
+  std::memcpy(&footer, bytes.data() + bytes.size() - 8, 4);
+  const size_t end = bytes.size() - 8 - footer;
+  bytes[4 + (end - 4) / 2] ^= 0x10;
+  constexpr int kThreads = 4;
+  auto root = Open(bytes);
+  std::vector<std::shared_ptr<Int64Reader>> readers;
+  for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
+  std::vector<int64_t> read(kRows);
+  std::vector<std::string> failures(kThreads);
+  std::vector<std::thread> threads;
+  // Every reader reads every row, so that each comes to the damaged page.
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<int64_t> own(kRows);
+      ReadStretches(*readers[t], 0, 1, kRows, own, failures[t]);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_NE(failure, "") << "a damaged page was read";
+}
+
+}  // namespace
+}  // namespace vor::pq::testing
