@@ -14,6 +14,7 @@ namespace {
 // The outside slot of a key (values 0-1023 of three states take the slots below it).
 constexpr std::uint16_t kOutsideSlot = 3 * 1024;
 constexpr unsigned kSlotBits = 12;
+constexpr unsigned kRecentBits = 12;
 
 bool averages(TBatchFold::Kind kind) {
   return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
@@ -114,6 +115,7 @@ TBatchFoldRange TBatchFoldRange::takeCopies() {
 void TBatchFoldPart::clear() {
   cells_.clear();
   std::fill(direct_.begin(), direct_.end(), 0);
+  std::fill(recent_.begin(), recent_.end(), Recent{});
   packed_.clear();
   outside_.clear();
 }
@@ -188,11 +190,14 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
   // The records' partial counters: one for all when no key varies, by the slot when one does
   // (and no value lies outside the slots), else by the combination of keys.
   const TBatchKeys* only = nullptr;
+  std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> slots{};
   std::size_t varying = 0;
+  bool outside = false;
   for (const TBatchDimension& dimension : dimensions) {
     if (dimension.keys == nullptr) continue;
     only = dimension.keys;
-    ++varying;
+    slots[varying++] = dimension.keys->slots();
+    outside = outside || dimension.keys->anyOutside();
   }
   const auto each = [&](auto step) {
     if (varying == 0) {
@@ -203,14 +208,30 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
       for (std::int64_t i = first; i < n; ++i) {
         if (pass == nullptr || pass[i] != 0) step(cell, i);
       }
-    } else if (varying == 1 && !only->anyOutside()) {
+    } else if (varying == 1 && !outside) {
       if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);
-      const std::uint16_t* slots = only->slots();
+      const std::uint16_t* slot = only->slots();
       for (std::int64_t i = 0; i < n; ++i) {
         if (pass != nullptr && pass[i] == 0) continue;
-        std::uint32_t index = direct_[slots[i]];
-        if (index == 0) index = direct_[slots[i]] = addCell(dimensions, i, neutral);
+        std::uint32_t index = direct_[slot[i]];
+        if (index == 0) index = direct_[slot[i]] = addCell(dimensions, i, neutral);
         step(cells_[index - 1], i);
+      }
+    } else if (!outside) {
+      // The packed slots looked up in a direct-mapped table first, a collision only costing a
+      // lookup again.
+      if (recent_.empty()) recent_.assign(std::size_t{1} << kRecentBits, Recent{});
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (pass != nullptr && pass[i] == 0) continue;
+        std::uint64_t packed = 0;
+        for (std::size_t d = 0; d < varying; ++d) packed = (packed << kSlotBits) | slots[d][i];
+        Recent& recent = recent_[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+        if (recent.index == 0 || recent.packed != packed) {
+          std::uint32_t& index = packed_[packed];
+          if (index == 0) index = addCell(dimensions, i, neutral);
+          recent = {packed, index};
+        }
+        step(cells_[recent.index - 1], i);
       }
     } else {
       for (std::int64_t i = 0; i < n; ++i) {

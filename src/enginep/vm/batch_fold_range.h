@@ -66,6 +66,11 @@ class TBatchFoldPart {
   // one: directly for one varying key, else hashed; keys outside the slots by their values.
   std::vector<std::uint32_t> direct_;
   std::unordered_map<std::uint64_t, std::uint32_t> packed_;
+  struct Recent {
+    std::uint64_t packed = 0;
+    std::uint32_t index = 0;
+  };
+  std::vector<Recent> recent_;
   using OutsideKey = std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>;
   struct OutsideHash {
     std::size_t operator()(const OutsideKey& key) const;
