@@ -661,6 +661,8 @@ void TBatchLoop::gather(std::int64_t n) {
 }
 
 void TBatchLoop::finish(bool all) {
+  // Asked for again past the run's end (by an area list's row, say), the run stays the last one.
+  if (passed_ > 0) lastRun_ = passed_;
   passed_ = 0;
   const bool ran = ranging_;
   ranging_ = false;
@@ -686,9 +688,11 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
     // Its records are not known before they are run: ranges start once enough have passed.
-    // Folded tables go in ranges from the run's first record: the records before would be folded
-    // on the program's thread.
-    inRanges = ranged() && (ranging_ || passed_ >= (cellTables_.empty() ? rangeStart_ : 0));
+    // Folded tables go in ranges from the run's first record (the records before would be folded
+    // on the program's thread) when the run before held a sixteenth of a range at least: runs of
+    // a few records each would pay for a range each.
+    const bool early = !cellTables_.empty() && lastRun_ >= range_ / 16;
+    inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
   } else {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.

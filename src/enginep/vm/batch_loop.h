@@ -176,6 +176,8 @@ class TBatchLoop {
   std::int64_t rangeStart_ = 0;
   // The records this run of the loop has run, and whether it has gone into ranges.
   std::int64_t passed_ = 0;
+  // The records the last run of the loop ran.
+  std::int64_t lastRun_ = 0;
   bool ranging_ = false;
   // Whether the step's ranges are read by their workers (a flat loop with nothing else to read).
   bool reading_ = false;

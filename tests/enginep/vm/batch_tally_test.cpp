@@ -713,7 +713,8 @@ TEST_F(BatchTally, FoldedTablesInRangesMatchOnAnyNumberOfThreads) {
       vor::stopWorkerPool();
       const std::int64_t before = vor::rangedRecords();
       const Run whole = run(program, true);
-      EXPECT_GT(vor::rangedRecords() - before, 270000);
+      // The loop's one run goes into ranges from its third range on.
+      EXPECT_GT(vor::rangedRecords() - before, 140000);
       const Run steps = run(program, true, never);
       calls = 0;
       const Run stopped = run(program, true, cancelLate);
