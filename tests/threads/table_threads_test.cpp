@@ -123,7 +123,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   // Each program, and the largest of the ranges below that it runs in: a loop over all persons
   // (3,001) holds two ranges of 1,000; one run from its enclosing loops (the persons of a
   // province's households, or of an area list's area) goes into ranges once it has run two, which
-  // none of its runs reaches with 1,000.
+  // none of its runs reaches with 1,000, unless it folds tables.
   const std::pair<const char*, std::int64_t> programs[] = {
       {"TABLE a FREQUENCY OF PERSON.AGE\n", 1000},
       {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", 1000},
@@ -134,6 +134,19 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       // The households' loop of each province, its persons counted from their record pointers by
       // each range's own reader.
       {"DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n", 7},
+      // Folded tables (ages are whole numbers: their sums are exact in any grouping) go in ranges
+      // from the first record of a run from the enclosing loops, a weight and a filter read for
+      // each record, an area list's area starting its tables afresh.
+      {"TABLE i AVERAGE OF PERSON.AGE BY PROVINCE.PROV\n"
+       "TABLE j SUM OF PERSON.AGE BY PERSON.SEX FILTER PERSON.AGE >= 18\n"
+       "TABLE k MINIMUM OF PERSON.AGE BY HOUSEHOLD.ROOMS WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE l MAXIMUM OF PERSON.AGE BY PROVINCE.PROV BY PERSON.SEX\n"
+       "TABLE m FREQUENCY OF PERSON.SEX BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE n FREQUENCY OF PERSON.AGE BY PROVINCE.PROV\n",
+       1 << 30},
+      {"TABLE o AVERAGE OF PERSON.AGE BY PERSON.SEX\nTABLE p SUM OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE q AREALIST OF PROVINCE, PROVINCE.PROVNAME, o, p\n",
+       1 << 30},
   };
   for (const auto& [program, largest] : programs) {
     vor::setBatchTally(false);

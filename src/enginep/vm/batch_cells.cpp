@@ -25,25 +25,6 @@ constexpr double kLargestWholeWeight = 4294967296.0;
 constexpr double kExactWhole = 9007199254740992.0;
 constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
-// Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
-// until the first value).
-template <typename F>
-void withCombine(TVorCombine combine, F f) {
-  switch (combine) {
-    case TVorCombine::Maximum: return f([](double sum, double x) { return std::isnan(sum) || sum < x ? x : sum; });
-    case TVorCombine::Minimum: return f([](double sum, double x) { return std::isnan(sum) || sum > x ? x : sum; });
-    case TVorCombine::Addition: break;
-  }
-  f([](double sum, double x) { return std::isnan(sum) ? x : sum + x; });
-}
-
-// A weight or a tally term as the counters take it: an invalid value weighs 0.
-double term(const TBatchOperandValues& values, bool variable, double constant, std::int64_t i) {
-  if (!variable) return constant;
-  const eVarState state = values.state(i);
-  return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : values.number(i);
-}
-
 }  // namespace
 
 TBatchCells::TBatchCells(TVorDistribution* tree, std::vector<TBatchDimension> dimensions, TBatchFold fold,
@@ -282,7 +263,7 @@ void TBatchCells::foldCounted(std::int64_t n, const std::uint8_t* pass, Valid va
   // and the value's weight goes to the value counts, in record order per counter.
   const TVorCombine combine = fold_.combine;
   const TBatchOperandValues& averaged = averaged_;
-  withCombine(combine, [&](auto combined) {
+  batchCombine(combine, [&](auto combined) {
     for (std::int64_t i = 0; i < n; ++i) {
       if ((pass != nullptr && pass[i] == 0) || !valid(i)) continue;
       const double x = averaged.number(i);
@@ -324,7 +305,7 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
   const bool weightVariable = fold_.weight.has_value();
   const bool tallyVariable = fold_.tally.has_value();
   const auto weightOf = [&](std::int64_t i) {
-    return term(weight_, weightVariable, fold_.weightConstant, i) * term(tally_, tallyVariable, fold_.tallyConstant, i);
+    return batchTerm(weight_, weightVariable, fold_.weightConstant, i) * batchTerm(tally_, tallyVariable, fold_.tallyConstant, i);
   };
   const TBatchOperandValues& averaged = averaged_;
   const auto valid = [&averaged](std::int64_t i) {
@@ -354,7 +335,7 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       });
       break;
     case TBatchFold::Kind::Operation:
-      withCombine(combine, [&](auto fold) {
+      batchCombine(combine, [&](auto fold) {
         foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
           if (!valid(i)) return;
           sum = fold(sum, averaged.number(i));
@@ -364,7 +345,7 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       break;
     case TBatchFold::Kind::WeightedOperation: {
       const bool plain = fold_.combinePlain;
-      withCombine(combine, [&](auto fold) {
+      batchCombine(combine, [&](auto fold) {
         foldWith(n, pass, [&](double& sum, double& count, std::int64_t i) {
           if (!valid(i)) return;
           const double w = weightOf(i);
@@ -392,7 +373,7 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       // As the counter's add: the running sum and count, and each value that is a number kept.
       const bool weighted = fold_.kind == TBatchFold::Kind::WeightedKeep;
       const bool plain = fold_.combinePlain;
-      withCombine(combine, [&](auto fold) {
+      batchCombine(combine, [&](auto fold) {
         foldRuns(n, pass, [&](TVorCntSum* cell, std::int64_t first, std::int64_t last) {
           double sum = cell->heldSum();
           double count = cell->count();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -41,6 +42,25 @@ struct TBatchFold {
   std::vector<const TVorVariableInternal*> enclosingReads;
 };
 
+// Calls f with an operation counter's fold of one value, as its add makes it (the sum is NaN
+// until the first value).
+template <typename F>
+void batchCombine(TVorCombine combine, F f) {
+  switch (combine) {
+    case TVorCombine::Maximum: return f([](double sum, double x) { return std::isnan(sum) || sum < x ? x : sum; });
+    case TVorCombine::Minimum: return f([](double sum, double x) { return std::isnan(sum) || sum > x ? x : sum; });
+    case TVorCombine::Addition: break;
+  }
+  f([](double sum, double x) { return std::isnan(sum) ? x : sum + x; });
+}
+
+// A weight or a tally term as the counters take it: an invalid value weighs 0.
+inline double batchTerm(const TBatchOperandValues& values, bool variable, double constant, std::int64_t i) {
+  if (!variable) return constant;
+  const eVarState state = values.state(i);
+  return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : values.number(i);
+}
+
 // A table whose batch goes cell by cell: each record that passes the table's filter (if any) is
 // folded into the counters that the tree's add would reach for it, in record order. The counters
 // of a combination of keys are looked up once and kept while the fixed keys stay the same and the
@@ -52,11 +72,18 @@ class TBatchCells {
               std::optional<std::size_t> filter);
 
   std::optional<std::size_t> filter() const { return filter_; }
+  TVorDistribution* tree() const { return tree_; }
   std::vector<TBatchDimension>& dimensions() { return dimensions_; }
   // How its counters take a record; its operands may be spread by a loop run from enclosing loops.
   TBatchFold& folding() { return fold_; }
+  const TBatchFold& folding() const { return fold_; }
   // Keys dimension d per record from then on (a variable of an enclosing loop the loop runs from).
   void keyBy(std::size_t d, TBatchKeys* keys);
+  // Forgets the counters kept: the fixed keys changed while the loop folded in ranges.
+  void forget() {
+    ++generation_;
+    cells_.clear();
+  }
 
   // Folds the batch's n records; pass (null when unfiltered) says which count. The fixed keys of
   // dimensions() are the batch's, fixedChanged when they differ from the last batch's.

@@ -21,9 +21,18 @@
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_child_count.h"
 #include "vm/batch_descent.h"
+#include "vm/batch_fold_range.h"
 #include "vm/batch_tally.h"
 
 namespace vor {
+
+namespace {
+
+// The ranges of a loop with folded tables whose partial counters wait to be added: as many as
+// keep the workers busy while the program's thread goes on, the same at any number of threads.
+constexpr std::size_t kFoldLag = 32;
+
+}  // namespace
 
 TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns,
                        std::vector<TBatchTable> tables, std::vector<TVorDefineCountImpl*> counts,
@@ -205,11 +214,14 @@ struct TBatchLoop::ColumnRead {
 
 // A range handed to the workers: the values of its keys (or, when its worker reads them itself,
 // where they lie in their columns), the fixed keys as read for it (their texts its own), and the
-// cells a worker found, per table in the order the tree would take them.
+// cells a worker found, per table in the order the tree would take them; per folded table the
+// same keys and its share of the range.
 struct TBatchLoop::Range {
   std::vector<TBatchSource> sources;
   std::vector<ColumnRead> reads;
   std::vector<std::vector<TBatchDimension>> keys;
+  std::vector<std::vector<TBatchDimension>> cellKeys;
+  TBatchFoldRange folds;
   std::deque<std::string> texts;
   std::int64_t count = 0;
   std::vector<std::vector<TBatchCell>> cells;
@@ -223,6 +235,7 @@ struct TBatchLoop::Ranges {
   struct Scratch {
     std::vector<std::unique_ptr<TBatchKeys>> keys;
     std::vector<std::vector<TBatchDimension>> tableKeys;
+    std::vector<std::vector<TBatchDimension>> cellKeys;
     std::vector<std::uint32_t> cells;
     std::vector<std::vector<std::int64_t>> integers;
     std::vector<std::unique_ptr<bool[]>> booleans;
@@ -232,6 +245,9 @@ struct TBatchLoop::Ranges {
   // On one thread, where the ranges are tallied in order on the program's thread: the tables'
   // trees, which take each range's keys directly instead of its cells at the merge.
   std::vector<TVorDistribution*> trees;
+  // The same per folded table, and where its counters find what they read.
+  std::vector<std::vector<std::optional<std::size_t>>> cellSourceOf;
+  std::optional<TBatchFoldLayout> layout;
   std::mutex mutex;
   std::condition_variable done;
   // The ranges handed over and not yet added to the tables, in order; those before claimed are
@@ -241,8 +257,10 @@ struct TBatchLoop::Ranges {
   // Handed over and not yet tallied.
   std::size_t pending = 0;
   std::vector<std::unique_ptr<Scratch>> idle;
-  // The sources of ranges tallied, emptied, for the ranges to come.
+  // The sources of ranges tallied, emptied, for the ranges to come; the same for the copies of
+  // the folded tables' operands.
   std::vector<std::vector<TBatchSource>> spare;
+  std::vector<TBatchFoldRange> spareFolds;
   // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
   // come: a range takes the one nearest before its first row.
   std::vector<std::vector<ColumnRead>> cursors;
@@ -270,11 +288,16 @@ struct TBatchLoop::Ranges {
     scratch.integers.resize(std::max(scratch.integers.size(), sources));
     scratch.booleans.resize(std::max(scratch.booleans.size(), sources));
     scratch.tableKeys = range.keys;
-    for (std::size_t t = 0; t < sourceOf.size(); ++t) {
-      for (std::size_t d = 0; d < sourceOf[t].size(); ++d) {
-        if (sourceOf[t][d]) scratch.tableKeys[t][d].keys = scratch.keys[*sourceOf[t][d]].get();
+    scratch.cellKeys = range.cellKeys;
+    const auto keyed = [&scratch](auto& of, auto& keys) {
+      for (std::size_t t = 0; t < of.size(); ++t) {
+        for (std::size_t d = 0; d < of[t].size(); ++d) {
+          if (of[t][d]) keys[t][d].keys = scratch.keys[*of[t][d]].get();
+        }
       }
-    }
+    };
+    keyed(sourceOf, scratch.tableKeys);
+    keyed(cellSourceOf, scratch.cellKeys);
     range.cells.resize(sourceOf.size());
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
@@ -284,6 +307,7 @@ struct TBatchLoop::Ranges {
         if (!trees.empty()) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
         else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       }
+      if (layout) range.folds.fold(*layout, scratch.cellKeys, from, n);
       for (auto& keys : scratch.keys) keys->forget();
     }
     // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
@@ -349,8 +373,10 @@ struct TBatchLoop::Ranges {
     // The values are not needed any more (the cells wait for the merge): their room, or the
     // cursors that read them, go to a range to come.
     for (TBatchSource& source : range->sources) source.clear();
+    TBatchFoldRange copies = range->folds.takeCopies();
     lock.lock();
     if (!range->sources.empty()) spare.push_back(std::move(range->sources));
+    if (layout) spareFolds.push_back(std::move(copies));
     if (!range->failure) {
       for (std::size_t k = 0; k < range->reads.size(); ++k) cursors[k].push_back(std::move(range->reads[k]));
     }
@@ -388,8 +414,16 @@ TBatchLoop::~TBatchLoop() {
 }
 
 bool TBatchLoop::ranged() const {
-  return range_ > 0 && !tables_.empty() && recodes_.empty() && expressions_.empty() && filters_.empty() &&
-         cellTables_.empty();
+  // Folded tables go in ranges too, but for counters that keep or count their values or have their
+  // own add (which reads the variables itself); their filters are evaluated on the program's
+  // thread.
+  const bool folded = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
+    const TBatchFold::Kind kind = table.folding().kind;
+    return kind == TBatchFold::Kind::Count || kind == TBatchFold::Kind::Weighted ||
+           kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
+  });
+  return range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && expressions_.empty() &&
+         (filters_.empty() || !cellTables_.empty()) && folded;
 }
 
 void TBatchLoop::openRange() {
@@ -400,8 +434,7 @@ void TBatchLoop::openRange() {
     if (workerPool()->size() <= 1) {
       for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.tree);
     }
-    for (const auto& dimensions : tableKeys_) {
-      auto& sourceOf = ranges_->sourceOf.emplace_back();
+    const auto find = [this](const std::vector<TBatchDimension>& dimensions, auto& sourceOf) {
       for (const TBatchDimension& dimension : dimensions) {
         if (dimension.keys == nullptr) {
           sourceOf.emplace_back();
@@ -418,7 +451,10 @@ void TBatchLoop::openRange() {
         sourceOf.emplace_back(static_cast<std::size_t>(known - sources_.begin()));
         if (known == sources_.end()) sources_.push_back(source);
       }
-    }
+    };
+    for (const auto& dimensions : tableKeys_) find(dimensions, ranges_->sourceOf.emplace_back());
+    for (TBatchCells& table : cellTables_) find(table.dimensions(), ranges_->cellSourceOf.emplace_back());
+    if (!cellTables_.empty()) ranges_->layout.emplace(cellTables_);
   }
   open_ = std::make_unique<Range>();
   if (!reading_) {
@@ -426,6 +462,10 @@ void TBatchLoop::openRange() {
     if (!ranges_->spare.empty()) {
       open_->sources = std::move(ranges_->spare.back());
       ranges_->spare.pop_back();
+    }
+    if (!ranges_->spareFolds.empty()) {
+      open_->folds = std::move(ranges_->spareFolds.back());
+      ranges_->spareFolds.pop_back();
     }
   }
   if (!reading_ && open_->sources.size() != sources_.size()) {
@@ -435,10 +475,13 @@ void TBatchLoop::openRange() {
     for (TBatchSource& source : open_->sources) source.reserve(std::min<std::int64_t>(range_, 1 << 16) + TBatchKeys::kChunk);
   }
   open_->keys = tableKeys_;
-  for (auto& dimensions : open_->keys) {
-    for (TBatchDimension& dimension : dimensions) {
-      if (dimension.keys == nullptr && dimension.fixed.text != nullptr) {
-        dimension.fixed.text = &open_->texts.emplace_back(*dimension.fixed.text);
+  for (TBatchCells& table : cellTables_) open_->cellKeys.push_back(table.dimensions());
+  for (auto* keys : {&open_->keys, &open_->cellKeys}) {
+    for (auto& dimensions : *keys) {
+      for (TBatchDimension& dimension : dimensions) {
+        if (dimension.keys == nullptr && dimension.fixed.text != nullptr) {
+          dimension.fixed.text = &open_->texts.emplace_back(*dimension.fixed.text);
+        }
       }
     }
   }
@@ -460,6 +503,10 @@ void TBatchLoop::closeRange() {
   if (pool->size() <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
+  } else if (!cellTables_.empty()) {
+    // Folded tables: every range is a worker's task, the runs of the loop being often short.
+    pool->submit([ranges = ranges_] { ranges->claimOne(); });
+    ranges_->drain(pool->size() + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
     // second on, each range is a worker's task.
@@ -468,16 +515,26 @@ void TBatchLoop::closeRange() {
     }
     ranges_->drain(pool->size() + 2);
   }
-  merge();
+  merge(kFoldLag);
 }
 
-void TBatchLoop::merge() {
+void TBatchLoop::merge(std::size_t keep) {
   // The ranges tallied at the head of the list, in order: the cells held wait for a few ranges
-  // at most.
+  // at most. Folded tables take every range but the last `keep`, waiting for them.
   std::vector<std::unique_ptr<Range>> ready;
   {
-    const std::lock_guard lock(ranges_->mutex);
-    while (!ranges_->list.empty() && ranges_->list.front()->done) {
+    std::unique_lock lock(ranges_->mutex);
+    const bool folded = !cellTables_.empty();
+    while (!ranges_->list.empty() && (ranges_->list.front()->done || (folded && ranges_->list.size() > keep))) {
+      if (!ranges_->list.front()->done) {
+        // Helps with the ranges not taken yet, else waits for the first one's worker.
+        lock.unlock();
+        const bool helped = ranges_->claimOne();
+        lock.lock();
+        if (!helped) ranges_->done.wait(lock, [this] { return ranges_->list.front()->done; });
+        continue;
+      }
+      if (folded && ranges_->list.size() <= keep) break;
       ready.push_back(std::move(ranges_->list.front()));
       ranges_->list.pop_front();
       --ranges_->claimed;
@@ -488,6 +545,7 @@ void TBatchLoop::merge() {
     for (std::size_t t = 0; t < tables_.size(); ++t) {
       for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
     }
+    if (ranges_->layout) range->folds.merge(*ranges_->layout, cellTables_);
   }
 }
 
@@ -573,6 +631,12 @@ void TBatchLoop::gatherRows(std::int64_t n) {
 void TBatchLoop::gather(std::int64_t n) {
   bool changed = false;
   for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
+    if (readFixed(cellDimensions_[t], cellTables_[t].dimensions(), cellTexts_[t])) {
+      cellTables_[t].forget();
+      changed = true;
+    }
+  }
   if (changed) closeRange();
   ranging_ = true;
   for (std::int64_t at = 0; at < n;) {
@@ -602,6 +666,8 @@ void TBatchLoop::gather(std::int64_t n) {
       closeRange();
       continue;
     }
+    // What the folded tables' counters read of these records, and whether they pass the filters.
+    if (ranges_->layout) range.folds.append(*ranges_->layout, values_, passes_, at, take);
     range.count += take;
     at += take;
     if (range.count >= range_) closeRange();
@@ -609,20 +675,24 @@ void TBatchLoop::gather(std::int64_t n) {
   countRanged(n);
 }
 
-void TBatchLoop::finish() {
+void TBatchLoop::finish(bool all) {
   // Whatever runs after the loop reads the columns' last values, which their passes left unread.
   for (const TBatchColumn& column : columns_) {
     if (column.integer != nullptr) column.integer->settle();
     else if (column.boolean != nullptr) column.boolean->settle();
     else column.real->settle();
   }
+  // Asked for again past the run's end (by an area list's row, say), the run stays the last one.
+  if (passed_ > 0) lastRun_ = passed_;
   passed_ = 0;
-  if (!ranging_) return;
+  const bool ran = ranging_;
   ranging_ = false;
-  closeRange();
-  if (!ranges_) return;
+  if (ran) closeRange();
+  // The ranges of folded tables wait past the end of the run of the loop until all are asked for.
+  const bool folded = !cellTables_.empty();
+  if (!ranges_ || (folded ? !all : !ran)) return;
   ranges_->drain(0);
-  merge();
+  merge(0);
   closed_ = 0;
   // The cursors stay with this run of the loop: the next one may read another file.
   const std::lock_guard lock(ranges_->mutex);
@@ -639,14 +709,18 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
     // Its records are not known before they are run: ranges start once enough have passed.
-    inRanges = ranged() && (ranging_ || passed_ >= rangeStart_);
+    // Folded tables go in ranges from the run's first record (the records before would be folded
+    // on the program's thread) when the run before held a sixteenth of a range at least: runs of
+    // a few records each would pay for a range each.
+    const bool early = !cellTables_.empty() && lastRun_ >= range_ / 16;
+    inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
   } else {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.
     const bool canRange = ranged() && (ranging_ || passed_ + entity_->recordsLeft() >= rangeStart_);
     // In ranges, and with no sum to add up here, the workers read the columns themselves: the
     // step takes every record the limit lets pass, and the columns are only stepped past them.
-    reading_ = canRange && sums_.empty();
+    reading_ = canRange && sums_.empty() && cellTables_.empty() && filters_.empty();
     n = std::min({limit, entity_->recordsLeft(),
                   reading_ ? limit : canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
     if (n <= 0) return 0;
@@ -668,6 +742,11 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     for (const auto& count : childCounts_) n = count->fit(n, limit);
     if (n == 0) return 0;
   }
+  // The columns that filters and counters read, and the filters, before a range takes the values.
+  for (std::size_t c = 0; c < values_.size(); ++c) {
+    if (decoded_[c] != 0) values_[c].decode(columns_[c], n);
+  }
+  for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
   if (inRanges && reading_) gatherRows(n);
   else if (inRanges) gather(n);
   for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) {
@@ -698,11 +777,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
     tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }
-  for (std::size_t c = 0; c < values_.size(); ++c) {
-    if (decoded_[c] != 0) values_[c].decode(columns_[c], n);
-  }
-  for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
-  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
+  for (std::size_t t = 0; t < cellTables_.size() && !inRanges; ++t) {
     TBatchCells& table = cellTables_[t];
     const bool changed = readFixed(cellDimensions_[t], table.dimensions(), cellTexts_[t]);
     const std::optional<std::size_t> filter = table.filter();

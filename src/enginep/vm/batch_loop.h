@@ -102,8 +102,10 @@ class TBatchLoop {
   bool descend(std::vector<TBatchLevel> levels);
   // At the end of the loop: waits for its ranges and adds every range's cells to the trees in
   // range order, so that the trees take the same cells whatever the number of threads. Nothing
-  // to do for a loop not in ranges.
-  void finish();
+  // to do for a loop not in ranges. The ranges of a loop with folded tables are only all added
+  // when all is set (before anything reads or resets the tables): until then the last few wait,
+  // so that the workers fold them while the program goes on with the next run of the loop.
+  void finish(bool all = true);
 
   struct ColumnRead;
   struct Range;
@@ -111,8 +113,9 @@ class TBatchLoop {
 
  private:
   bool ready() const;
-  // Whether ranges are set and the loop's only work per record is its plain-count tables: then
-  // its records are tallied in ranges on the pool's workers.
+  // Whether ranges are set and the loop's only work per record is its plain-count tables and its
+  // folded ones (but for counters with their own add): then its records are tallied, and folded
+  // into partial counters, in ranges on the pool's workers.
   bool ranged() const;
   // Copies the step's n records' values for the tables' keys into the open range, closing it (and
   // opening the next) each range_ records when the loop runs flat, at the step's end when it runs
@@ -127,8 +130,11 @@ class TBatchLoop {
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
   void closeRange();
-  // Adds the cells of the ranges tallied at the head of those handed over, in range order.
-  void merge();
+  // Adds the cells of the ranges tallied at the head of those handed over, in range order. With
+  // folded tables, the ranges but the last `keep` handed over, waiting for them if need be: a
+  // partial sum added to a counter is a step of its sum, so the steps must come in an order that
+  // depends on the ranges alone, never on how far the workers have come.
+  void merge(std::size_t keep = 0);
   // What a fixed dimension last read: its text and the variable's text change count then.
   struct FixedText {
     std::string text;
@@ -174,6 +180,8 @@ class TBatchLoop {
   std::int64_t rangeStart_ = 0;
   // The records this run of the loop has run, and whether it has gone into ranges.
   std::int64_t passed_ = 0;
+  // The records the last run of the loop ran.
+  std::int64_t lastRun_ = 0;
   bool ranging_ = false;
   // Whether the step's ranges are read by their workers (a flat loop with nothing else to read).
   bool reading_ = false;

@@ -273,11 +273,11 @@ void TBatchTally::runAt(std::size_t pc, std::int64_t& counter, std::int64_t thre
 }
 
 void TBatchTally::finishAt(std::size_t pc) {
-  if (loops_[pc]) loops_[pc]->finish();
+  if (loops_[pc]) loops_[pc]->finish(false);
 }
 
 void TBatchTally::finishAll() {
-  for (const std::size_t pc : batched_) loops_[pc]->finish();
+  for (const std::size_t pc : batched_) loops_[pc]->finish(true);
 }
 
 TBatchLoop* TBatchTally::loopAt(std::size_t pc) {

@@ -25,6 +25,9 @@ bool batchTally();
 // loop run from its enclosing loops still has its values copied for the workers by the program's
 // thread and is not faster, and on one thread the ranges (tallied straight into the tables) are
 // not yet as fast as the single pass in every measurement (bench/RESULTS.md): so off by default.
+// Folded tables (sums, averages, minima, maxima, weighted counts) fold each range into partial
+// counters added to the tables in range order: whole-number sums are those of the single pass,
+// the sums of reals may differ from them in their last bits, the same at any number of threads.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its
@@ -71,11 +74,12 @@ class TBatchTally {
     runAt(pc, counter, threshold);
   }
   // At the end of the loop at pc (its head found no next record): the cells of its ranges go to
-  // the tables before anything reads them.
+  // the tables before anything reads them; those of folded tables may wait for finishAll.
   void finish(std::size_t pc) {
     if (pc < size_ && checked_[pc] == kBatched) finishAt(pc);
   }
-  // The same for every loop, before the tables are read inside the run or after it.
+  // The same for every loop, folded tables too, before the tables are read or reset inside the
+  // run or after it.
   void finishAll();
 
  private:

@@ -24,12 +24,14 @@ void decodeWindow(const typename TVorVariableVbfx<T>::Window& w, std::size_t n, 
 }  // namespace
 
 void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
-  // Sized once for the largest batch: a batch of a few records costs no allocation.
-  if (states_.empty()) {
-    states_.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
-    if (column.real == nullptr) converted_.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
-  }
+  // Sized once for the largest batch: a batch of a few records costs no allocation. A step in
+  // ranges takes what the column's buffer holds, more than a batch.
   const auto count = static_cast<std::size_t>(n);
+  if (states_.size() < count || states_.empty()) {
+    const std::size_t size = std::max(count, static_cast<std::size_t>(TBatchKeys::kChunk));
+    states_.resize(size);
+    if (column.real == nullptr) converted_.resize(size);
+  }
   column_ = &column;
   integers_ = nullptr;
   booleans_ = nullptr;

@@ -820,6 +820,8 @@ bool TMachine::execute() {
         if (process_.mainEntity != nullptr) closeEntity(process_.mainEntity);
         return false;
       case OUTPUT_LOAD: {
+        // Tables are read from here on: every range's cells are in them first.
+        batches_.finishAll();
         auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
         if (output == nullptr) fault("An output operand was expected");
         TStackCell& c = push();
@@ -855,6 +857,7 @@ bool TMachine::execute() {
       }
       case OUTPUT_SUM:
       case OUTPUT_TOTAL: {
+        batches_.finishAll();
         auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
         if (output == nullptr) fault("An output operand was expected");
         pushNumber(op == OUTPUT_SUM ? output->outputSum() : output->outputTotal());
@@ -880,6 +883,7 @@ bool TMachine::execute() {
       case TABGINI:
       case TABQUANTILE:
       case TABSTATS: {
+        batches_.finishAll();
         auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
         if (output == nullptr) fault("An output operand was expected");
         if (op == TABLIST) vor::tabList(output);
@@ -890,6 +894,7 @@ bool TMachine::execute() {
         break;
       }
       case TABSDC: {
+        batches_.finishAll();
         auto* output = dynamic_cast<TVorOutputInternal*>(object<TVorOutput>(operand(1)));
         if (output == nullptr) fault("An output operand was expected");
         output->applySdc();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +269,24 @@ class ThreadsConfig : public TVorConfigImpl {
  private:
   int threads_;
 };
+// The cells of a run in ranges against those of another: the same cells, each the same but for
+// the real sums (real(table, key)), which may differ in their last bits only.
+void expectNear(const Cells& got, const Cells& expected,
+                const std::function<bool(const std::string&, const std::string&)>& real) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (const auto& [table, cells] : expected) {
+    ASSERT_EQ(got.at(table).size(), cells.size()) << table;
+    for (const auto& [key, value] : cells) {
+      const std::string& other = got.at(table).at(key);
+      if (other == value || !real(table, key)) {
+        EXPECT_EQ(other, value) << table << " " << key;
+        continue;
+      }
+      const double b = std::stod(value);
+      EXPECT_NEAR(std::stod(other), b, 1e-12 * std::max(1.0, std::abs(b))) << table << " " << key;
+    }
+  }
+}
 
 class MnAsValuesConfig : public TVorConfigImpl {
  public:
@@ -717,6 +737,66 @@ TEST_F(BatchTally, RangesReadByTheirWorkersMatchRecordByRecord) {
   vor::stopWorkerPool();
 }
 
+// Folded tables in ranges, the persons' loop run from the households' (their variables keys and
+// weights per record): each range folds its records into partial counters, which are then added
+// to the tables in range order. Ranges of one record and more give the same tables on one
+// thread and on many, with the progress reports that cut the steps and a cancel at a report, and
+// exactly the record-by-record cells wherever the sums are of whole numbers (counts, whole
+// weights, integer values, minima and maxima); the sums of reals may differ from those in their
+// last bits only (a partial sum adds the range's values apart, and the record that the machine
+// runs itself at a progress report goes to its counters before the last ranges' partial sums).
+TEST_F(BatchTally, FoldedTablesInRangesMatchOnAnyNumberOfThreads) {
+  const std::string program =
+      "TABLE ab FREQUENCY OF PERSON.A BY PERSON.B\n"
+      "TABLE ravg AVERAGE OF PERSON.R BY PERSON.B\n"
+      "TABLE rsum SUM OF PERSON.R BY HOUSEHOLD.K WEIGHT HOUSEHOLD.S FILTER PERSON.A >= 18\n"
+      "TABLE rmin MINIMUM OF PERSON.R BY HOUSEHOLD.S BY PERSON.F\n"
+      "TABLE cmax MAXIMUM OF PERSON.C BY PERSON.B BY HOUSEHOLD.K\n"
+      "TABLE w FREQUENCY OF PERSON.B WEIGHT PERSON.W\n"
+      "TABLE csum SUM OF PERSON.C BY PERSON.C FILTER PERSON.F = 1\n"
+      "TABLE aavg AVERAGE OF PERSON.A BY HOUSEHOLD.S WEIGHT PERSON.W\n";
+  const auto real = [](const std::string& table, const std::string&) { return table == "ravg" || table == "rsum"; };
+  const auto never = [](int) { return false; };
+  int calls = 0;
+  const auto cancelLate = [&calls](int) { return ++calls == 37; };
+  const Run single = run(program, false);
+  const Run reported = run(program, false, never);
+  const Run cancelled = run(program, false, cancelLate);
+  ASSERT_TRUE(cancelled.cancelled);
+  for (const std::int64_t range : {1, 4099, 65536}) {
+    vor::setBatchRange(range);
+    std::optional<Run> first[3];
+    for (const int threads : {1, 2, 16}) {
+      SCOPED_TRACE(fmt::format("range {}, {} threads", range, threads));
+      vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+      vor::stopWorkerPool();
+      const std::int64_t before = vor::rangedRecords();
+      const Run whole = run(program, true);
+      // The loop's one run goes into ranges from its third range on.
+      EXPECT_GT(vor::rangedRecords() - before, 140000);
+      const Run steps = run(program, true, never);
+      calls = 0;
+      const Run stopped = run(program, true, cancelLate);
+      EXPECT_TRUE(stopped.cancelled);
+      EXPECT_EQ(steps.percents, reported.percents);
+      EXPECT_EQ(stopped.percents, cancelled.percents);
+      EXPECT_EQ(whole.columns, single.columns);
+      EXPECT_EQ(stopped.columns, cancelled.columns);
+      expectNear(whole.cells, single.cells, real);
+      expectNear(steps.cells, reported.cells, real);
+      expectNear(stopped.cells, cancelled.cells, real);
+      // The same cells, to the last bit, at any number of threads.
+      const Run* runs[] = {&whole, &steps, &stopped};
+      for (int k = 0; k < 3; ++k) {
+        if (!first[k]) first[k] = *runs[k];
+        EXPECT_EQ(runs[k]->cells, first[k]->cells) << k;
+      }
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 // Weighted counts and the sum, average, minimum, maximum and median of a variable fold each
 // record into its cells as the counters' own add does, to the last bit of each sum.
 TEST_F(BatchTally, WeightedAndMeasureTablesMatchRecordByRecord) {
@@ -841,12 +921,34 @@ TEST_F(BatchTally, WholeWeightsCountEachCombinationOfKeysAtOnce) {
 // An area list takes each household's row and resets its tables: the counters a batch found
 // before are gone, and the next household's batches find them anew.
 TEST_F(BatchTally, TablesOfAnAreaListStartAfreshForEachArea) {
-  const Run batched = bothWays(
+  const std::string program =
       "TABLE tb FREQUENCY OF PERSON.B\n"
       "TABLE tr AVERAGE OF PERSON.R BY PERSON.F\n"
       "TABLE ts SUM OF PERSON.R BY HOUSEHOLD.T\n"
-      "TABLE al AREALIST OF HOUSEHOLD, HOUSEHOLD.S, tb, tr, ts\n");
+      "TABLE al AREALIST OF HOUSEHOLD, HOUSEHOLD.S, tb, tr, ts\n";
+  const Run batched = bothWays(program);
   EXPECT_GT(batched.batched, 0);
+  // In ranges, which never reach across an area's row (households of six persons or more go in
+  // ranges of three): the same on one thread and on many, the counts as record by record.
+  const auto real = [](const std::string&, const std::string& key) { return key.find("|r_") != std::string::npos; };
+  std::optional<Cells> first[2];
+  for (const std::int64_t range : {1, 3}) {
+    vor::setBatchRange(range);
+    for (const int threads : {1, 16}) {
+      SCOPED_TRACE(fmt::format("range {}, {} threads", range, threads));
+      vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+      vor::stopWorkerPool();
+      const std::int64_t before = vor::rangedRecords();
+      const Run ranged = run(program, true);
+      EXPECT_GT(vor::rangedRecords(), before);
+      expectNear(ranged.cells, batched.cells, real);
+      std::optional<Cells>& same = first[range == 1 ? 0 : 1];
+      if (!same) same = ranged.cells;
+      EXPECT_EQ(ranged.cells, *same);
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
 }
 
 TEST_F(BatchTally, MeasuresSkipMissingValuesAndWeighInvalidWeightsAsZero) {

@@ -1,0 +1,302 @@
+#include "vm/batch_fold_range.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "output/cell_counters.h"
+
+namespace vor {
+
+namespace {
+
+// The outside slot of a key (values 0-1023 of three states take the slots below it).
+constexpr std::uint16_t kOutsideSlot = 3 * 1024;
+constexpr unsigned kSlotBits = 12;
+constexpr unsigned kRecentBits = 12;
+
+bool averages(TBatchFold::Kind kind) {
+  return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
+}
+
+}  // namespace
+
+std::size_t TBatchFoldPart::OutsideHash::operator()(const OutsideKey& key) const {
+  std::size_t h = 0;
+  for (const std::int64_t v : key) h = h * 1000003u ^ std::hash<std::int64_t>()(v);
+  return h;
+}
+
+TBatchFoldLayout::TBatchFoldLayout(const std::vector<TBatchCells>& cellTables) {
+  const auto indexOf = [this](const std::optional<TBatchOperand>& operand) -> std::optional<std::size_t> {
+    if (!operand) return std::nullopt;
+    for (std::size_t k = 0; k < operands.size(); ++k) {
+      const TBatchOperand& known = operands[k];
+      if (known.column == operand->column && known.fixed == operand->fixed && known.spread == operand->spread) return k;
+    }
+    operands.push_back(*operand);
+    return operands.size() - 1;
+  };
+  for (const TBatchCells& cellTable : cellTables) {
+    const TBatchFold& fold = cellTable.folding();
+    Table& table = tables.emplace_back();
+    table.averaged = indexOf(fold.averaged);
+    table.weight = indexOf(fold.weight);
+    table.tally = indexOf(fold.tally);
+    table.filter = cellTable.filter();
+    if (table.filter && std::find(filters.begin(), filters.end(), *table.filter) == filters.end()) {
+      filters.push_back(*table.filter);
+    }
+    folds.push_back(fold);
+  }
+}
+
+void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
+                             const std::vector<std::vector<std::uint8_t>>& stepPasses, std::int64_t at,
+                             std::int64_t n) {
+  operands.resize(layout.operands.size());
+  for (std::size_t k = 0; k < operands.size(); ++k) {
+    TBatchOperandValues values;
+    values.read(layout.operands[k], columns);
+    TBatchFoldPart::Values& copy = operands[k];
+    const std::size_t size = copy.numbers.size();
+    copy.numbers.resize(size + static_cast<std::size_t>(n));
+    copy.states.resize(size + static_cast<std::size_t>(n));
+    double* numbers = copy.numbers.data() + size;
+    eVarState* states = copy.states.data() + size;
+    for (std::int64_t i = 0; i < n; ++i) {
+      numbers[i] = values.number(at + i);
+      states[i] = values.state(at + i);
+    }
+  }
+  if (passes.size() < stepPasses.size()) passes.resize(stepPasses.size());
+  for (const std::size_t f : layout.filters) {
+    const std::uint8_t* pass = stepPasses[f].data();
+    passes[f].insert(passes[f].end(), pass + at, pass + at + n);
+  }
+}
+
+void TBatchFoldRange::fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys,
+                           std::int64_t from, std::int64_t n) {
+  parts.resize(layout.tables.size());
+  const auto values = [this](const std::optional<std::size_t>& k) { return k ? &operands[*k] : nullptr; };
+  for (std::size_t t = 0; t < layout.tables.size(); ++t) {
+    const TBatchFoldLayout::Table& table = layout.tables[t];
+    parts[t].fold(layout.folds[t], values(table.averaged), values(table.weight), values(table.tally),
+                  table.filter ? passes[*table.filter].data() : nullptr, keys[t], from, n);
+  }
+}
+
+void TBatchFoldRange::merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables) const {
+  std::vector<TVorCntSum*> cells;
+  for (std::size_t t = 0; t < parts.size(); ++t) parts[t].merge(tables[t].tree(), layout.folds[t], cells);
+}
+
+void TBatchFoldRange::clear() {
+  for (TBatchFoldPart::Values& copy : operands) {
+    copy.numbers.clear();
+    copy.states.clear();
+  }
+  for (auto& pass : passes) pass.clear();
+  for (TBatchFoldPart& part : parts) part.clear();
+}
+
+TBatchFoldRange TBatchFoldRange::takeCopies() {
+  TBatchFoldRange copies;
+  copies.operands = std::move(operands);
+  copies.passes = std::move(passes);
+  operands.clear();
+  passes.clear();
+  copies.clear();
+  return copies;
+}
+
+void TBatchFoldPart::clear() {
+  cells_.clear();
+  std::fill(direct_.begin(), direct_.end(), 0);
+  std::fill(recent_.begin(), recent_.end(), Recent{});
+  packed_.clear();
+  outside_.clear();
+}
+
+std::uint32_t TBatchFoldPart::addCell(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral) {
+  Cell& cell = cells_.emplace_back();
+  for (std::size_t d = 0; d < dimensions.size(); ++d) {
+    cell.keys[d] = dimensions[d].keys != nullptr ? dimensions[d].keys->key(i) : dimensions[d].fixed;
+  }
+  cell.sum = neutral;
+  return static_cast<std::uint32_t>(cells_.size());
+}
+
+std::uint32_t TBatchFoldPart::cellOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral) {
+  // Fixed keys hold for the whole range: only the varying ones tell its combinations apart.
+  std::uint64_t packed = 0;
+  std::size_t varying = 0;
+  bool outside = false;
+  for (const TBatchDimension& dimension : dimensions) {
+    if (dimension.keys == nullptr) continue;
+    const std::uint16_t slot = dimension.keys->slots()[i];
+    outside = outside || slot == kOutsideSlot;
+    packed = (packed << kSlotBits) | slot;
+    ++varying;
+  }
+  if (outside) {
+    std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions> key{};
+    std::size_t k = 0;
+    for (const TBatchDimension& dimension : dimensions) {
+      if (dimension.keys == nullptr) continue;
+      const TVorDistribution::IntegerKey one = dimension.keys->key(i);
+      key[k++] = one.value;
+      key[k++] = static_cast<std::int64_t>(one.state);
+    }
+    std::uint32_t& index = outside_[key];
+    if (index == 0) index = addCell(dimensions, i, neutral);
+    return index - 1;
+  }
+  if (varying <= 1) {
+    if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);
+    std::uint32_t& index = direct_[packed];
+    if (index == 0) index = addCell(dimensions, i, neutral);
+    return index - 1;
+  }
+  std::uint32_t& index = packed_[packed];
+  if (index == 0) index = addCell(dimensions, i, neutral);
+  return index - 1;
+}
+
+void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const Values* weight, const Values* tally,
+                          const std::uint8_t* pass, const std::vector<TBatchDimension>& dimensions,
+                          std::int64_t from, std::int64_t n) {
+  // Each record as the counter's add would fold it, into its combination's partial counter, in
+  // record order; the sum of an average, minimum or maximum is NaN until its first value.
+  const double neutral = averages(fold.kind) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+  const auto at = [from](const Values* values) {
+    return values != nullptr ? std::pair{values->numbers.data() + from, values->states.data() + from}
+                             : std::pair<const double*, const eVarState*>{nullptr, nullptr};
+  };
+  const auto [xs, xStates] = at(averaged);
+  const auto [ws, wStates] = at(weight);
+  const auto [ts, tStates] = at(tally);
+  if (pass != nullptr) pass += from;
+  const double weightConstant = fold.weightConstant;
+  const double tallyConstant = fold.tallyConstant;
+  const auto invalid = [](eVarState state) { return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL; };
+  const auto weightOf = [&](std::int64_t i) {
+    const double w = ws == nullptr ? weightConstant : invalid(wStates[i]) ? 0 : ws[i];
+    const double t = ts == nullptr ? tallyConstant : invalid(tStates[i]) ? 0 : ts[i];
+    return w * t;
+  };
+  // The records' partial counters: one for all when no key varies, by the slot when one does
+  // (and no value lies outside the slots), else by the combination of keys.
+  const TBatchKeys* only = nullptr;
+  std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> slots{};
+  std::size_t varying = 0;
+  bool outside = false;
+  for (const TBatchDimension& dimension : dimensions) {
+    if (dimension.keys == nullptr) continue;
+    only = dimension.keys;
+    slots[varying++] = dimension.keys->slots();
+    outside = outside || dimension.keys->anyOutside();
+  }
+  const auto each = [&](auto step) {
+    if (varying == 0) {
+      std::int64_t first = 0;
+      while (first < n && pass != nullptr && pass[first] == 0) ++first;
+      if (first == n) return;
+      Cell& cell = cells_[cellOf(dimensions, first, neutral)];
+      for (std::int64_t i = first; i < n; ++i) {
+        if (pass == nullptr || pass[i] != 0) step(cell, i);
+      }
+    } else if (varying == 1 && !outside) {
+      if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);
+      const std::uint16_t* slot = only->slots();
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (pass != nullptr && pass[i] == 0) continue;
+        std::uint32_t index = direct_[slot[i]];
+        if (index == 0) index = direct_[slot[i]] = addCell(dimensions, i, neutral);
+        step(cells_[index - 1], i);
+      }
+    } else if (!outside) {
+      // The packed slots looked up in a direct-mapped table first, a collision only costing a
+      // lookup again.
+      if (recent_.empty()) recent_.assign(std::size_t{1} << kRecentBits, Recent{});
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (pass != nullptr && pass[i] == 0) continue;
+        std::uint64_t packed = 0;
+        for (std::size_t d = 0; d < varying; ++d) packed = (packed << kSlotBits) | slots[d][i];
+        Recent& recent = recent_[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+        if (recent.index == 0 || recent.packed != packed) {
+          std::uint32_t& index = packed_[packed];
+          if (index == 0) index = addCell(dimensions, i, neutral);
+          recent = {packed, index};
+        }
+        step(cells_[recent.index - 1], i);
+      }
+    } else {
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (pass != nullptr && pass[i] == 0) continue;
+        step(cells_[cellOf(dimensions, i, neutral)], i);
+      }
+    }
+  };
+  switch (fold.kind) {
+    case TBatchFold::Kind::Count:
+      each([](Cell& cell, std::int64_t) { cell.count += 1; });
+      break;
+    case TBatchFold::Kind::Weighted:
+      each([&](Cell& cell, std::int64_t i) {
+        cell.count += 1;
+        cell.sum += weightOf(i);
+      });
+      break;
+    case TBatchFold::Kind::Operation:
+      batchCombine(fold.combine, [&](auto combine) {
+        each([&](Cell& cell, std::int64_t i) {
+          if (invalid(xStates[i])) return;
+          cell.sum = combine(cell.sum, xs[i]);
+          cell.count += 1;
+        });
+      });
+      break;
+    case TBatchFold::Kind::WeightedOperation: {
+      const bool plain = fold.combinePlain;
+      batchCombine(fold.combine, [&](auto combine) {
+        each([&](Cell& cell, std::int64_t i) {
+          if (invalid(xStates[i])) return;
+          const double w = weightOf(i);
+          cell.sum = combine(cell.sum, plain ? xs[i] : w * xs[i]);
+          cell.count += w;
+        });
+      });
+      break;
+    }
+    case TBatchFold::Kind::Counted:  // counters that keep or count their values: never in ranges
+    case TBatchFold::Kind::WeightedCounted:
+    case TBatchFold::Kind::Keep:
+    case TBatchFold::Kind::WeightedKeep:
+    case TBatchFold::Kind::Collect:
+    case TBatchFold::Kind::Add:
+      break;
+  }
+}
+
+void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) const {
+  // Counts and weights add; a sum combines as one more value would (a partial sum that took no
+  // value, NaN, adds nothing); minima and maxima combine.
+  const auto combineAll = [&](auto combine) {
+    for (const Cell& part : cells_) {
+      cells.clear();
+      tree->collectCells(part.keys.data(), cells);
+      for (TVorCntSum* cell : cells) {
+        double sum = cell->heldSum();
+        if (fold.kind == TBatchFold::Kind::Weighted) sum += part.sum;
+        else if (averages(fold.kind) && !std::isnan(part.sum)) sum = combine(sum, part.sum);
+        cell->hold(sum, cell->count() + part.count);
+      }
+    }
+  };
+  batchCombine(fold.combine, combineAll);
+}
+
+}  // namespace vor

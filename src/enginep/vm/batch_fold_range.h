@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "vm/batch_cells.h"
+#include "vm/batch_keys.h"
+#include "vm/batch_values.h"
+
+class TVorCntSum;
+
+namespace vor {
+
+// Where the folded tables of a loop find what their counters read among a range's copies: each
+// operand read by any of them copied once, and the passes of each filter they use.
+struct TBatchFoldLayout {
+  struct Table {
+    std::optional<std::size_t> averaged, weight, tally;
+    std::optional<std::size_t> filter;
+  };
+  std::vector<TBatchOperand> operands;
+  std::vector<std::size_t> filters;
+  std::vector<Table> tables;
+  std::vector<TBatchFold> folds;
+
+  explicit TBatchFoldLayout(const std::vector<TBatchCells>& tables);
+};
+
+// A folded table's share of a range, folded on a worker: the records, in record order, into
+// partial counters of its own, one per combination of keys, each starting from a counter's
+// neutral state; then, on the program's thread, the partial counters combined with the tree's
+// counters that their keys reach, in the order their keys were first seen.
+class TBatchFoldPart {
+ public:
+  // One operand's numbers and states for the range's records.
+  struct Values {
+    std::vector<double> numbers;
+    std::vector<eVarState> states;
+  };
+  // Folds records [from, from + n) of the range: dimensions give their keys (those with keys
+  // filled for these records) and the fixed keys of the range; the operands are the copies of the
+  // fold's (null when it has none) and pass the filter's passes (null when unfiltered).
+  void fold(const TBatchFold& fold, const Values* averaged, const Values* weight, const Values* tally,
+            const std::uint8_t* pass, const std::vector<TBatchDimension>& dimensions, std::int64_t from,
+            std::int64_t n);
+  // Combines the partial counters with the tree's counters their keys reach; cells is scratch.
+  void merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) const;
+  // Forgets the partial counters, keeping the room for a range to come.
+  void clear();
+
+ private:
+  struct Cell {
+    std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
+    double sum = 0;
+    double count = 0;
+  };
+  // The index of the partial counter of record i of a batch whose keys the dimensions hold.
+  std::uint32_t cellOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral);
+  std::uint32_t addCell(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral);
+
+  std::vector<Cell> cells_;
+  // Per combination of the varying keys' slots (packed) the index of its partial counter plus
+  // one: directly for one varying key, else hashed; keys outside the slots by their values.
+  std::vector<std::uint32_t> direct_;
+  std::unordered_map<std::uint64_t, std::uint32_t> packed_;
+  struct Recent {
+    std::uint64_t packed = 0;
+    std::uint32_t index = 0;
+  };
+  std::vector<Recent> recent_;
+  using OutsideKey = std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>;
+  struct OutsideHash {
+    std::size_t operator()(const OutsideKey& key) const;
+  };
+  std::unordered_map<OutsideKey, std::uint32_t, OutsideHash> outside_;
+};
+
+// What a range holds for a loop's folded tables: the copies of their operands and passes, taken
+// step by step on the program's thread, and each table's share.
+struct TBatchFoldRange {
+  std::vector<TBatchFoldPart::Values> operands;
+  std::vector<std::vector<std::uint8_t>> passes;
+  std::vector<TBatchFoldPart> parts;
+
+  // Copies records [at, at + n) of the step: its decoded columns and its filters' passes.
+  void append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
+              const std::vector<std::vector<std::uint8_t>>& passes, std::int64_t at, std::int64_t n);
+  // Folds records [from, from + n) of the range into each table's part, keys[t] the keys of
+  // table t.
+  void fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from,
+            std::int64_t n);
+  // Combines each table's part with its tree.
+  void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables) const;
+  // Empty again, the room kept.
+  void clear();
+  // The copies alone, emptied (their room kept), once the parts are folded.
+  TBatchFoldRange takeCopies();
+};
+
+}  // namespace vor
