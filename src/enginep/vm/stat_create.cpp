@@ -402,11 +402,11 @@ void TVorStatCreate::loadEntityCode() {
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
   variable->setState(VAR_STATE_REGULAR);
   variable->setFromField(field);
-  const std::string text = variable->codeText();
   auto& state = stateAt(1);
   state.previousCode = std::move(state.currentCode);
-  state.currentCode = text;
+  state.currentCode = variable->codeText();
   state.changed = state.previousCode != state.currentCode;
+  const std::string& text = state.currentCode;
   const std::int64_t length = codeLength(text);
   if (length != variable->size()) {
     const std::int64_t record = datasource_->recPos();

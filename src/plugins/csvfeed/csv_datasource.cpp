@@ -112,7 +112,7 @@ struct TCsvDatasource::Chunk {
         row.position += static_cast<std::int64_t>(field.size());
         if (!field.empty() && !csvfeed::isBlank(field) && !csvfeed::isNumber(field)) row.position += 2;
         values.append(field);
-        bounds.push_back(values.size());
+        bounds.push_back(static_cast<std::uint32_t>(values.size()));
       }
       rows.push_back(row);
     }
@@ -122,7 +122,9 @@ struct TCsvDatasource::Chunk {
   std::int64_t firstLine = 0;
   std::vector<Row> rows;
   std::string values;
-  std::vector<std::size_t> bounds;
+  // Where each field's text starts in values, and where the last one ends. A part is cut before
+  // it reaches 4 GiB: no row end in kLongestPart bytes stops the cutting.
+  std::vector<std::uint32_t> bounds;
   std::promise<void> done;
   std::future<void> split_ = done.get_future();
 };
@@ -306,7 +308,7 @@ void TCsvDatasource::nextAhead() {
     if (current_ && rowIndex_ < current_->rows.size()) break;
     current_.reset();
     // Enough parts stay cut that every worker has one while the rows of the first are handed over.
-    while (chunks_.size() < 2 * workers_ && cutChunk()) {
+    while (chunks_.size() < workers_ + 2 && cutChunk()) {
     }
     if (chunks_.empty()) {
       if (serialFrom_ >= 0) {

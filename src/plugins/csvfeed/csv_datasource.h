@@ -103,7 +103,7 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   // Reading ahead on workers: the parts cut and not yet handed over, in file order.
   Run run_;
   std::size_t workers_ = 0;
-  std::size_t chunkBytes_ = std::size_t{1} << 20;
+  std::size_t chunkBytes_ = std::size_t{1} << 18;
   bool ahead_ = false;
   std::FILE* aheadFile_ = nullptr;
   bool aheadEnd_ = false;
