@@ -29,7 +29,7 @@ enum class RowFailure : std::uint8_t { none, width, tooLong, utf8 };
 // The end of the last row of the text that starts at a row's start: just after its last line end
 // outside quotes, read as the CSV reader reads quotes; 0 when the text ends no row.
 std::size_t lastRowEnd(const char* text, std::size_t size, const vor::CsvFormat& format) {
-  if (format.quote == '\0' || std::memchr(text, format.quote, size) == nullptr) {
+  if (std::memchr(text, format.quote, size) == nullptr) {
     const void* end = memrchr(text, '\n', size);
     return end == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(end) - text) + 1;
   }
