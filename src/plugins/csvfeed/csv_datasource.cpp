@@ -21,8 +21,9 @@ constexpr const char* kTypeName = "CSV";
 constexpr int kRuntimeError = 96;  // runtime.error
 // No value a database keeps is longer: a longer field is refused without the rest of it in memory.
 constexpr std::size_t kFieldBytes = 1 << 20;
-// A part of the file with no row end in this many bytes is not cut: the rest is read row by row.
-constexpr std::size_t kLongestPart = std::size_t{64} << 20;
+// A part of the file with no row end in this many parts' bytes (64 MiB) is not cut: the rest is
+// read row by row.
+constexpr std::size_t kLongestRowParts = 256;
 
 enum class RowFailure : std::uint8_t { none, width, tooLong, utf8 };
 
@@ -123,7 +124,7 @@ struct TCsvDatasource::Chunk {
   std::vector<Row> rows;
   std::string values;
   // Where each field's text starts in values, and where the last one ends. A part is cut before
-  // it reaches 4 GiB: no row end in kLongestPart bytes stops the cutting.
+  // it reaches 4 GiB: no row end in kLongestRowParts parts' bytes stops the cutting.
   std::vector<std::uint32_t> bounds;
   std::promise<void> done;
   std::future<void> split_ = done.get_future();
@@ -274,7 +275,7 @@ bool TCsvDatasource::cutChunk() {
     } else {
       cut = lastRowEnd(carry_.data(), carry_.size(), csvFormat);
       if (cut == 0) {
-        if (carry_.size() < kLongestPart) continue;
+        if (carry_.size() < kLongestRowParts * chunkBytes_) continue;
         // A row this long is read on by the reader, which keeps no more of it than its fields may hold.
         aheadEnd_ = true;
         serialFrom_ = carryOffset_;

@@ -111,7 +111,7 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::vector<char> carry_;
   std::int64_t carryOffset_ = 0;
   std::int64_t carryLine_ = 0;
-  // A part with no row end in this many bytes stops the cutting: the reader reads on from there.
+  // Where a part too long to cut starts: the reader reads on from there.
   std::int64_t serialFrom_ = -1;
   std::int64_t serialLine_ = 0;
   std::vector<std::string> columns_;

@@ -281,6 +281,8 @@ TEST_F(CsvSource, PartsReadOnWorkersGiveTheRowsOfOneReader) {
       {"a row of another width in a later part", late + "61\n62,x\n", ""},
       {"bytes that are not UTF-8 in a later part", late + "61,Jos\xE9\n", ""},
       {"no header, rows of any width", "1,a\n2\n3,c,d\n", R"({"header": false})"},
+      // Past 256 parts without a row end the rest of the file is read row by row.
+      {"a row longer than 256 small parts", "id,name\n1,a\n2,\"" + std::string(3000, 'x') + "\ny\"\n3,c\n4,d", ""},
   };
   // Every row as its line, the position after it and its fields; the error that stops the read.
   const auto trace = [](TCsvDatasource& csv) {
