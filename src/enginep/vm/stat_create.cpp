@@ -396,6 +396,7 @@ bool TVorStatCreate::step() {
 }
 
 void TVorStatCreate::loadEntityCode() {
+  // The entity operand is checked before the field's.
   entityAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
   TVorVariableInternalVbfx* variable = codeVariableAt(1);

@@ -30,7 +30,8 @@ struct TStatCreateSlot {
   Kind kind = NONE;
   // What the record checks of the operand need, looked up once: they run for every record.
   bool checksResolved = false;
-  // An entity's creation state, and its parent's when the parent's records must come first.
+  // An entity's creation state (for a compound code's variable, its entity's), and its parent's
+  // when the parent's records must come first.
   TVorCreateEntityState* state = nullptr;
   TVorCreateEntityState* parentState = nullptr;
   // A variable of one record type: its entity and the real children whose records may not come
