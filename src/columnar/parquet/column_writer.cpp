@@ -243,15 +243,36 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
 
   // ColumnWriter
   const ColumnDescriptor* descr() const override { return descr_; }
-  int64_t rows_written() const override { return levels_; }
+  int64_t rows_written() const override { return accepted_; }
   Type::type type() const override { return DType::type_num; }
 
   // ColumnChunkWriter
   ColumnWriter* writer() override { return this; }
-  int64_t levels_written() const override { return levels_; }
+  int64_t levels_written() const override { return accepted_; }
 
+  // With workers, single values (as database creation writes them) are gathered and written on a
+  // worker a batch at a time, in their order and one by one as they came, so that pages and
+  // statistics are those of one thread. Other calls first wait for what is gathered.
   void WriteBatch(int64_t num_values, const int16_t* def_levels, const int16_t* rep_levels,
                   const T* values) override {
+    if (num_values == 1 && def_levels == nullptr && rep_levels == nullptr && values != nullptr && !sealed_ &&
+        Gathering()) {
+      Gather(*values);
+      ++accepted_;
+      return;
+    }
+    Drain();
+    try {
+      Write(num_values, def_levels, rep_levels, values);
+    } catch (...) {
+      accepted_ = levels_;
+      throw;
+    }
+    accepted_ = levels_;
+  }
+
+ private:
+  void Write(int64_t num_values, const int16_t* def_levels, const int16_t* rep_levels, const T* values) {
     if (num_values < 0) Fail("negative value count");
     const bool optional = descr_->max_definition_level() > 0;
     if (optional && def_levels == nullptr && num_values > 0) Fail("definition levels are required");
@@ -282,14 +303,72 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     }
   }
 
+  // Values gathered for a worker; texts are copied, as their callers' buffers do not stay.
+  struct Gathered {
+    std::vector<std::conditional_t<kIsBool, uint8_t, T>> values;
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> lengths;
+    size_t count = 0;
+  };
+  static constexpr size_t kGathered = 8192;
+
+  bool Gathering() const {
+    const auto& workers = props_.workers();
+    return workers && workers->size() > 1;
+  }
+
+  void Gather(const T& v) {
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      gathered_.lengths.push_back(v.len);
+      gathered_.bytes.insert(gathered_.bytes.end(), v.ptr, v.ptr + v.len);
+    } else if constexpr (kIsBool) {
+      gathered_.values.push_back(v ? 1 : 0);
+    } else {
+      gathered_.values.push_back(v);
+    }
+    if (++gathered_.count == kGathered) HandOver();
+  }
+
+  // The gathered values go to a worker once the previous batch is written; its failure is raised
+  // here.
+  void HandOver() {
+    if (gathered_.count == 0) return;
+    if (replaying_.valid()) replaying_.get();
+    auto batch = std::make_shared<Gathered>(std::move(gathered_));
+    gathered_ = Gathered{};
+    gathered_.values.reserve(kGathered);
+    replaying_ = props_.workers()->submit([this, batch] {
+      const uint8_t* bytes = batch->bytes.data();
+      for (size_t i = 0; i < batch->count; ++i) {
+        if constexpr (std::is_same_v<T, ByteArray>) {
+          const ByteArray value(batch->lengths[i], bytes);
+          bytes += batch->lengths[i];
+          Write(1, nullptr, nullptr, &value);
+        } else {
+          const T value = static_cast<T>(batch->values[i]);
+          Write(1, nullptr, nullptr, &value);
+        }
+      }
+    });
+  }
+
+  // Everything gathered is written when this returns.
+  void Drain() {
+    HandOver();
+    if (replaying_.valid()) replaying_.get();
+  }
+
+ public:
   ~ColumnChunkWriterImpl() override {
-    // The workers encode from this writer's settings: none may outlive it.
+    // The workers write into this writer and encode from its settings: none may outlive it.
+    if (replaying_.valid()) replaying_.wait();
     if (encoding_.valid()) encoding_.wait();
     if (dict_body_.valid()) dict_body_.wait();
   }
 
   void Seal() override {
     if (sealed_) return;
+    Drain();
     sealed_ = true;
     FlushPage();
     if (pages_.empty() && !encoding_.valid()) {
@@ -509,6 +588,9 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   std::vector<PendingPage> pages_;
   std::future<PendingPage> encoding_;  // the page being encoded, written after pages_
   std::future<std::vector<uint8_t>> dict_body_;
+  Gathered gathered_;
+  std::future<void> replaying_;  // the batch being written on a worker
+  int64_t accepted_ = 0;
   bool sealed_ = false;
   int64_t page_levels_ = 0;
   int64_t levels_ = 0;

@@ -1,6 +1,9 @@
 #include "vorengine/datasource_interface.h"
 
 TVorDatasource::~TVorDatasource() = default;
+
+TVorParallelReading::~TVorParallelReading() = default;
+
 bool TVorDatasource::isMultiple() const { return false; }
 std::tuple<std::string, std::string> TVorDatasource::group(int) const { return {}; }
 int TVorDatasource::groupCount() const { return 0; }

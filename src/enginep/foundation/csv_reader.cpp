@@ -47,6 +47,23 @@ CsvReader::CsvReader(const std::string& path, const CsvFormat& format) : format_
   }
 }
 
+CsvReader::CsvReader(std::vector<char> text, const CsvFormat& format, std::vector<std::string> columns)
+    : format_(format), buffer_(std::move(text)), end_(buffer_.size()), columns_(std::move(columns)) {
+  checkFormat(format_);
+}
+
+CsvReader::CsvReader(const std::string& path, const CsvFormat& format, std::vector<std::string> columns,
+                     std::int64_t offset, std::int64_t line)
+    : format_(format), buffer_(bufferSize), consumed_(offset), line_(line), columns_(std::move(columns)) {
+  checkFormat(format_);
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_ || std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    cannotOpen(path);
+  }
+}
+
 CsvReader::~CsvReader() {
   if (file_) std::fclose(file_);
 }

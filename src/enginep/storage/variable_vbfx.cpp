@@ -454,10 +454,12 @@ void TVorVariableVbfxString::write() {
   if (writer_ == nullptr || typedWriter_ == nullptr) {
     throw vor::exception(fmt::format("Invalid writer for variable {}", fullName()));
   }
-  // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded.
-  const std::string text =
-      utf8::is_valid(current_.begin(), current_.end()) ? current_ : vor::convertTextToUtf8(current_);
-  appendValue(typedWriter_, pq::ByteArray(text));
+  // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded (nor copied).
+  if (utf8::is_valid(current_.begin(), current_.end())) {
+    appendValue(typedWriter_, pq::ByteArray(current_));
+  } else {
+    appendValue(typedWriter_, pq::ByteArray(vor::convertTextToUtf8(current_)));
+  }
   countWritten(state());
 }
 

@@ -15,6 +15,7 @@
 #include "datasource/create_metadata.h"
 #include "foundation/messages.h"
 #include "foundation/random_seed.h"
+#include "foundation/worker_pool.h"
 #include "storage/load_state.h"
 #include "storage/variable_vbfx.h"
 #include "vm/instructions.h"
@@ -155,11 +156,21 @@ TVorCreateEntityState& TVorStatCreate::stateOf(TVorEntityInternal* entity) const
   return *state;
 }
 
-std::string TVorStatCreate::compoundCode(TVorVariable* variable) const {
-  TVorEntity* owner = variable->entity(true);
-  if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
+TVorCreateEntityState& TVorStatCreate::stateAt(std::int64_t k) {
+  TVorEntityInternal* entity = entityAt(k);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + k)];
+  if (resolved.state == nullptr) resolved.state = &stateOf(entity);
+  return *resolved.state;
+}
+
+std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const {
+  if (resolved.state == nullptr) {
+    TVorEntity* owner = variable->entity(true);
+    if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
+    resolved.state = &stateOf(internalEntity(owner));
+  }
   std::string code;
-  for (const TVorCreateEntityState* state = &stateOf(internalEntity(owner)); state != nullptr; state = state->parent) {
+  for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     code.insert(0, state->currentCode);
   }
   return code;
@@ -172,6 +183,15 @@ void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::
   dataPath_ = dataPath;
   error_ = nullptr;
   cancelled_ = false;
+  // A source that can read ahead on the workers does so while the program runs here.
+  if (auto* parallel = dynamic_cast<TVorParallelReading*>(datasource_)) {
+    if (auto workers = vor::workerPool(); workers->size() > 1) {
+      const std::size_t count = workers->size();
+      parallel->readOnWorkers(count, [workers = std::move(workers)](std::function<void()> job) {
+        workers->submit(std::move(job));
+      });
+    }
+  }
   if (!datasource_->openData(dataPath)) throw vor::errorException(kFileNotFound, dataPath);
   totalRecords_ = datasource_->recCount();
   nextReport_ = 0;
@@ -256,7 +276,7 @@ bool TVorStatCreate::step() {
       break;
     case WRITE_PTR: {
       TVorEntityInternal* child = entityAt(1);
-      auto& state = stateOf(child);
+      auto& state = stateAt(1);
       const std::int64_t count = state.count;
       if (count > INT32_MAX) throw vor::exception(fmt::format("Entity [{}] has more than {} records", child->name(), INT32_MAX));
       child->writePointer(static_cast<int>(count));
@@ -314,14 +334,14 @@ bool TVorStatCreate::step() {
       checkSequence();
       next = pc_ + 2;
       break;
-    case ON_SAME_CODE: next = stateOf(entityAt(1)).changed ? pc_ + 3 : target(2); break;
-    case ON_FIRST_REC: next = stateOf(entityAt(1)).count == 0 ? target(2) : pc_ + 3; break;
+    case ON_SAME_CODE: next = stateAt(1).changed ? pc_ + 3 : target(2); break;
+    case ON_FIRST_REC: next = stateAt(1).count == 0 ? target(2) : pc_ + 3; break;
     case WRITE_CODE:
       codeVariableAt(1)->write();
       next = pc_ + 2;
       break;
     case RAO_PTR:
-      ++stateOf(entityAt(1)).count;
+      ++stateAt(1).count;
       next = pc_ + 2;
       break;
     case DATASET_LDVAR:
@@ -338,7 +358,7 @@ bool TVorStatCreate::step() {
     case CMP_LDVAR: {
       auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
-      variable->setString(compoundCode(variable).c_str());
+      variable->setString(compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]).c_str());
       next = pc_ + 2;
       break;
     }
@@ -355,7 +375,7 @@ bool TVorStatCreate::step() {
       next = pc_ + 3;
       break;
     case RESET_CODE: {
-      auto& state = stateOf(entityAt(1));
+      auto& state = stateAt(1);
       state.previousCode.clear();
       state.currentCode.clear();
       next = pc_ + 2;
@@ -376,17 +396,18 @@ bool TVorStatCreate::step() {
 }
 
 void TVorStatCreate::loadEntityCode() {
-  TVorEntityInternal* entity = entityAt(1);
+  // The entity operand is checked before the field's.
+  entityAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
   TVorVariableInternalVbfx* variable = codeVariableAt(1);
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
   variable->setState(VAR_STATE_REGULAR);
   variable->setFromField(field);
-  const std::string text = variable->codeText();
-  auto& state = stateOf(entity);
+  auto& state = stateAt(1);
   state.previousCode = std::move(state.currentCode);
-  state.currentCode = text;
+  state.currentCode = variable->codeText();
   state.changed = state.previousCode != state.currentCode;
+  const std::string& text = state.currentCode;
   const std::int64_t length = codeLength(text);
   if (length != variable->size()) {
     const std::int64_t record = datasource_->recPos();
@@ -399,8 +420,14 @@ void TVorStatCreate::loadEntityCode() {
 // vanish from the database, so the source is refused as out of order.
 void TVorStatCreate::requireParentInstance() {
   TVorEntityInternal* entity = entityAt(1);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
+  if (!resolved.checksResolved) {
+    TVorEntity* parent = entity->parent();
+    if (parent != nullptr && parent->parent() != nullptr) resolved.parentState = &stateOf(internalEntity(parent));
+    resolved.checksResolved = true;
+  }
+  if (resolved.parentState == nullptr || resolved.parentState->count > 0) return;
   TVorEntity* parent = entity->parent();
-  if (parent == nullptr || parent->parent() == nullptr || stateOf(internalEntity(parent)).count > 0) return;
   const std::string base = vor::formatErrorMessage(kCheckSequence);
   throw vor::exception(kCheckSequence, fmt::format("{}: [rec:{}] entity {}, a record before any record of {}", base,
                                                    datasource_->recPos(), entity->name(), parent->name()));
@@ -409,17 +436,24 @@ void TVorStatCreate::requireParentInstance() {
 // A record of an entity's own type that comes after records of its children in the same instance
 // (a person line before its household line) would merge with them or vanish, so the source is
 // refused as out of order. Values that every record type carries prove nothing.
-void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable) {
-  const auto runtime = variable->loadState();
-  if (!runtime || runtime->metadata == nullptr) return;
-  const std::string& record = runtime->metadata->record;
-  if (record.empty() || vor::stricmp(record, "COMMON")) return;
-  TVorEntity* entity = variable->entity(true);
-  if (entity == nullptr) return;
-  for (TVorEntity* child : entity->children()) {
-    if (child->isVirtual()) continue;
-    const auto& state = stateOf(internalEntity(child));
-    if (state.count == state.countAtParentStart) continue;
+void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
+  if (!resolved.checksResolved) {
+    const auto runtime = variable->loadState();
+    const std::string record = runtime && runtime->metadata != nullptr ? runtime->metadata->record : std::string();
+    TVorEntity* entity = record.empty() || vor::stricmp(record, "COMMON") ? nullptr : variable->entity(true);
+    if (entity != nullptr) {
+      for (TVorEntity* child : entity->children()) {
+        if (!child->isVirtual()) resolved.children.emplace_back(child, &stateOf(internalEntity(child)));
+      }
+    }
+    resolved.owner = entity;
+    resolved.record = record;
+    resolved.checksResolved = true;
+  }
+  for (const auto& [child, state] : resolved.children) {
+    if (state->count == state->countAtParentStart) continue;
+    TVorEntity* entity = resolved.owner;
+    const std::string& record = resolved.record;
     const std::string base = vor::formatErrorMessage(kCheckSequence);
     throw vor::exception(kCheckSequence,
                          fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
@@ -429,7 +463,7 @@ void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable) {
 
 void TVorStatCreate::checkSequence() {
   TVorEntityInternal* entity = entityAt(1);
-  const auto& state = stateOf(entity);
+  const auto& state = stateAt(1);
   // Byte order, a prefix before the longer text.
   if (state.previousCode.empty() || !(state.currentCode < state.previousCode)) return;
   const std::string base = vor::formatErrorMessage(kCheckSequence, entity->name(), state.previousCode, state.currentCode);
@@ -439,10 +473,10 @@ void TVorStatCreate::checkSequence() {
 }
 
 void TVorStatCreate::loadVariable() {
-  auto* variable = writable(variableAt(1));
+  auto* variable = variableAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
-  requireOwnRecordFirst(variable);
+  requireOwnRecordFirst(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
   if (variable->type() != VAR_TYPE_STRING) {
     if (field->isNotApp()) {
       // The previous value stays; the writer stores the not-applicable code.
@@ -459,8 +493,8 @@ void TVorStatCreate::loadVariable() {
 }
 
 void TVorStatCreate::loadLookup() {
-  auto* variable = writable(variableAt(1));
-  const std::string key = compoundCode(variable);
+  auto* variable = variableAt(1);
+  const std::string key = compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
   const auto runtime = variable->loadState();
   std::string text;
   if (runtime) {
@@ -492,7 +526,7 @@ void TVorStatCreate::loadLookup() {
 }
 
 void TVorStatCreate::openLookup() {
-  auto* variable = writable(variableAt(1));
+  auto* variable = variableAt(1);
   auto* entry = object<TVorLookupEntry>(operand(2));
   const auto runtime = variable->loadState();
   if (entry == nullptr) {

@@ -28,6 +28,17 @@ struct TStatCreateSlot {
   // For an entity operand: its code variable, once an instruction needed it.
   TVorVariableInternalVbfx* codeVariable = nullptr;
   Kind kind = NONE;
+  // What the record checks of the operand need, looked up once: they run for every record.
+  bool checksResolved = false;
+  // An entity's creation state (for a compound code's variable, its entity's), and its parent's
+  // when the parent's records must come first.
+  TVorCreateEntityState* state = nullptr;
+  TVorCreateEntityState* parentState = nullptr;
+  // A variable of one record type: its entity and the real children whose records may not come
+  // before it in the same instance (none for values that every record carries).
+  TVorEntity* owner = nullptr;
+  std::string record;
+  std::vector<std::pair<TVorEntity*, const TVorCreateEntityState*>> children;
 };
 
 class TVorStatCreate final : public TVorPushDatasource {
@@ -74,10 +85,12 @@ class TVorStatCreate final : public TVorPushDatasource {
   TVorVariableInternalVbfx* codeVariableAt(std::int64_t k);
   TVorVariableInternalVbfx* variableAt(std::int64_t k);
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
-  std::string compoundCode(TVorVariable* variable) const;
+  // The creation state of the entity operand k, kept in its slot.
+  TVorCreateEntityState& stateAt(std::int64_t k);
+  std::string compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
   void loadEntityCode();
   void requireParentInstance();
-  void requireOwnRecordFirst(TVorVariableInternalVbfx* variable);
+  void requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
   void checkSequence();
   void loadVariable();
   void loadLookup();

@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <future>
 
 #include "csv_numbers.h"
 #include "vorengine/exception.h"
@@ -18,8 +21,114 @@ constexpr const char* kTypeName = "CSV";
 constexpr int kRuntimeError = 96;  // runtime.error
 // No value a database keeps is longer: a longer field is refused without the rest of it in memory.
 constexpr std::size_t kFieldBytes = 1 << 20;
+// A part of the file with no row end in this many parts' bytes (64 MiB) is not cut: the rest is
+// read row by row.
+constexpr std::size_t kLongestRowParts = 256;
+
+enum class RowFailure : std::uint8_t { none, width, tooLong, utf8 };
+
+// The end of the last row of the text that starts at a row's start: just after its last line end
+// outside quotes, read as the CSV reader reads quotes; 0 when the text ends no row.
+std::size_t lastRowEnd(const char* text, std::size_t size, const vor::CsvFormat& format) {
+  if (std::memchr(text, format.quote, size) == nullptr) {
+    const void* end = memrchr(text, '\n', size);
+    return end == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(end) - text) + 1;
+  }
+  std::size_t last = 0;
+  bool atStart = true;
+  bool quoted = false;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != format.quote) continue;
+      if (i + 1 < size && text[i + 1] == format.quote) {
+        ++i;
+      } else {
+        quoted = false;
+      }
+      continue;
+    }
+    if (c == format.delimiter) {
+      atStart = true;
+    } else if (c == '\n') {
+      last = i + 1;
+      atStart = true;
+    } else if (c == '\r') {
+      // Before a line end it changes nothing; elsewhere it is a character of the field.
+      if (i + 1 < size && text[i + 1] != '\n') atStart = false;
+    } else if (c == format.quote && atStart) {
+      quoted = true;
+      atStart = false;
+    } else {
+      atStart = false;
+    }
+  }
+  return last;
+}
 
 }  // namespace
+
+// One part of the file, cut after a row end, and its rows once a worker has split them: the texts
+// of their fields one after the other, and what the source checks of each row.
+struct TCsvDatasource::Chunk {
+  struct Row {
+    std::size_t first = 0;
+    std::size_t fields = 0;
+    std::int64_t line = 0;
+    std::int64_t position = 0;
+    std::size_t width = 0;
+    std::size_t field = 0;
+    RowFailure failure = RowFailure::none;
+  };
+
+  // Splits the text into rows as the file's reader would; stops after a row that stops the read.
+  void split(const vor::CsvFormat& format, const std::vector<std::string>& columns) {
+    vor::CsvReader reader(std::move(text), format, columns);
+    std::vector<std::string> fields;
+    bounds.push_back(0);
+    while (reader.next(fields)) {
+      Row row;
+      row.line = firstLine + reader.lineNumber() - 1;
+      row.width = reader.width();
+      if (reader.widthDiffers()) {
+        row.failure = RowFailure::width;
+      } else if (const std::int64_t tooLong = reader.fieldTooLong(); tooLong >= 0) {
+        row.failure = RowFailure::tooLong;
+        row.field = static_cast<std::size_t>(tooLong);
+      } else {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          if (utf8::is_valid(fields[i].begin(), fields[i].end())) continue;
+          row.failure = RowFailure::utf8;
+          row.field = i;
+          break;
+        }
+      }
+      if (row.failure != RowFailure::none) {
+        rows.push_back(row);
+        return;
+      }
+      row.first = bounds.size() - 1;
+      row.fields = fields.size();
+      for (const auto& field : fields) {
+        row.position += static_cast<std::int64_t>(field.size());
+        if (!field.empty() && !csvfeed::isBlank(field) && !csvfeed::isNumber(field)) row.position += 2;
+        values.append(field);
+        bounds.push_back(static_cast<std::uint32_t>(values.size()));
+      }
+      rows.push_back(row);
+    }
+  }
+
+  std::vector<char> text;
+  std::int64_t firstLine = 0;
+  std::vector<Row> rows;
+  std::string values;
+  // Where each field's text starts in values, and where the last one ends. A part is cut before
+  // it reaches 4 GiB: no row end in kLongestRowParts parts' bytes stops the cutting.
+  std::vector<std::uint32_t> bounds;
+  std::promise<void> done;
+  std::future<void> split_ = done.get_future();
+};
 
 // ---- fields ----
 
@@ -78,6 +187,7 @@ TCsvDatasource::TCsvDatasource() {
 }
 
 TCsvDatasource::~TCsvDatasource() {
+  stopAhead();
   for (auto* field : fieldList) delete field;
   fieldList.clear();
   fieldIndex.clear();
@@ -101,15 +211,151 @@ bool TCsvDatasource::open(const std::string& path) {
 
 bool TCsvDatasource::openData(const std::string& path) {
   if (!std::filesystem::exists(path)) throw vor::exception(fmt::format("Datasource file no found {}", path));
+  stopAhead();
   endOfData = false;
   reader = std::make_unique<vor::CsvReader>(path, csvFormat);
   dataFileName = path;
+  if (workers_ > 1 && run_) {
+    // The reader has read the header: the parts start after it.
+    aheadFile_ = std::fopen(path.c_str(), "rb");
+    if (aheadFile_ == nullptr || std::fseek(aheadFile_, static_cast<long>(reader->bytesRead()), SEEK_SET) != 0) {
+      stopAhead();
+      throw vor::exception(fmt::format("Cannot open file {}", path));
+    }
+    ahead_ = true;
+    aheadEnd_ = false;
+    carry_.clear();
+    carryOffset_ = reader->bytesRead();
+    carryLine_ = reader->nextLine();
+    serialFrom_ = -1;
+    columns_ = reader->columnNames();
+  }
   return true;
 }
 
 bool TCsvDatasource::close() {
+  stopAhead();
   reader.reset();
+  // The workers are lent for one reading.
+  run_ = nullptr;
+  workers_ = 0;
   return true;
+}
+
+void TCsvDatasource::readOnWorkers(std::size_t workers, Run run) {
+  workers_ = workers;
+  run_ = std::move(run);
+}
+
+void TCsvDatasource::stopAhead() {
+  // The workers still splitting parts must be done before the source (or its plug-in) goes.
+  for (const auto& chunk : chunks_) chunk->split_.wait();
+  chunks_.clear();
+  current_.reset();
+  rowIndex_ = 0;
+  carry_ = {};
+  if (aheadFile_ != nullptr) std::fclose(aheadFile_);
+  aheadFile_ = nullptr;
+  ahead_ = false;
+}
+
+bool TCsvDatasource::cutChunk() {
+  while (!aheadEnd_) {
+    const std::size_t held = carry_.size();
+    carry_.resize(held + chunkBytes_);
+    const std::size_t read = std::fread(carry_.data() + held, 1, chunkBytes_, aheadFile_);
+    carry_.resize(held + read);
+    if (read == 0 && std::ferror(aheadFile_) != 0) {
+      throw vor::exception(fmt::format("{}: cannot read {}", kTypeName, dataFileName));
+    }
+    std::size_t cut = carry_.size();
+    if (read == 0) {
+      aheadEnd_ = true;
+      if (cut == 0) return false;
+    } else {
+      cut = lastRowEnd(carry_.data(), carry_.size(), csvFormat);
+      if (cut == 0) {
+        if (carry_.size() < kLongestRowParts * chunkBytes_) continue;
+        // A row this long is read on by the reader, which keeps no more of it than its fields may hold.
+        aheadEnd_ = true;
+        serialFrom_ = carryOffset_;
+        serialLine_ = carryLine_;
+        carry_ = {};
+        return false;
+      }
+    }
+    auto chunk = std::make_shared<Chunk>();
+    chunk->text.assign(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(cut));
+    carry_.erase(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(cut));
+    chunk->firstLine = carryLine_;
+    carryLine_ += std::count(chunk->text.begin(), chunk->text.end(), '\n');
+    carryOffset_ += static_cast<std::int64_t>(cut);
+    run_([chunk, format = csvFormat, columns = columns_] {
+      try {
+        chunk->split(format, columns);
+        chunk->done.set_value();
+      } catch (...) {
+        chunk->done.set_exception(std::current_exception());
+      }
+    });
+    chunks_.push_back(std::move(chunk));
+    return true;
+  }
+  return false;
+}
+
+void TCsvDatasource::nextAhead() {
+  for (;;) {
+    if (current_ && rowIndex_ < current_->rows.size()) break;
+    current_.reset();
+    // Enough parts stay cut that every worker has one while the rows of the first are handed over.
+    while (chunks_.size() < workers_ + 2 && cutChunk()) {
+    }
+    if (chunks_.empty()) {
+      if (serialFrom_ >= 0) {
+        reader = std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, serialFrom_, serialLine_);
+        stopAhead();
+        next(nullptr);
+        return;
+      }
+      endOfData = true;
+      return;
+    }
+    current_ = std::move(chunks_.front());
+    chunks_.pop_front();
+    rowIndex_ = 0;
+    current_->split_.get();
+  }
+  const Chunk::Row& row = current_->rows[rowIndex_++];
+  const auto nameOf = [this](std::size_t index) {
+    return index < fieldList.size() ? fieldList[index]->fieldName : std::to_string(index + 1);
+  };
+  switch (row.failure) {
+    case RowFailure::width:
+      throw vor::exception(vor::errorText(
+          kRuntimeError, fmt::format("file={}, line={}, error=the row has {} fields, the header {}", dataFileName,
+                                     row.line, row.width, fieldList.size())));
+    case RowFailure::tooLong:
+      throw vor::exception(vor::errorText(
+          kRuntimeError, fmt::format("file={}, line={}, error=the field {} is longer than {} bytes", dataFileName,
+                                     row.line, nameOf(row.field), kFieldBytes)));
+    case RowFailure::utf8:
+      currentLine_ = row.line;
+      throw vor::exception(vor::errorText(
+          kRuntimeError, fmt::format("field={}, rowno={}, error=Invalid UTF-8", nameOf(row.field), currentLine_)));
+    case RowFailure::none: break;
+  }
+  endOfData = false;
+  currentLine_ = row.line;
+  readPosition += row.position;
+  const std::size_t count = std::min(fieldList.size(), row.fields);
+  const std::string& values = current_->values;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t begin = current_->bounds[row.first + i];
+    const std::size_t end = current_->bounds[row.first + i + 1];
+    fieldList[i]->fieldText.assign(values, begin, end - begin);
+    fieldList[i]->fieldState = end == begin ? 1 : 0;
+  }
 }
 
 bool TCsvDatasource::isOpen() { return reader != nullptr; }
@@ -122,6 +368,10 @@ void TCsvDatasource::first() { endOfData = false; }
 
 void TCsvDatasource::next(TVorPushDatasource*) {
   if (!reader) throw vor::exception(fmt::format("{}: no data file is open", kTypeName));
+  if (ahead_) {
+    nextAhead();
+    return;
+  }
   if (!reader->next(currentRow)) {
     endOfData = true;
     return;

@@ -1,9 +1,13 @@
 #pragma once
 
 // The "CSV" data source: a pull source over the engine's CSV reader, one row at a time. The first
-// line names the columns unless the source's settings say the file has no header.
+// line names the columns unless the source's settings say the file has no header. Given workers,
+// it cuts the file into parts at row ends and has them split, checked and counted on the workers
+// while it hands their rows over in file order.
 
 #include <cstdint>
+#include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +50,7 @@ class TCsvVariableMetadata : public TVorCreateVariableMetadata {
   ~TCsvVariableMetadata() override;
 };
 
-class TCsvDatasource : public TVorDatasource {
+class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
  public:
   TCsvDatasource();
   ~TCsvDatasource() override;
@@ -69,10 +73,24 @@ class TCsvDatasource : public TVorDatasource {
   TVorCreateVariableMetadata* parseVariableMetadata(const TVorVariable* variable, const std::string& text) override;
   std::tuple<std::string, std::string, std::string> metadataSchema() override;
 
+  void readOnWorkers(std::size_t workers, Run run) override;
+
   // File line of the current row, for the errors of its fields.
   std::int64_t currentLine() const { return currentLine_; }
+  // Bytes of the file cut off at a time for the workers; tests make them small.
+  void setChunkBytes(std::size_t bytes) { chunkBytes_ = bytes; }
 
  private:
+  struct Chunk;
+  // Takes the row that the reader has just read into the fields, or stops the read at an error.
+  void takeRow();
+  // Cuts the next part of the file after its last row end and hands it to a worker; false when
+  // the file is all cut.
+  bool cutChunk();
+  void nextAhead();
+  // Waits for the workers' parts and lets go of them and of the file.
+  void stopAhead();
+
   vor::CsvFormat csvFormat;
   std::vector<std::string> currentRow;
   std::unique_ptr<vor::CsvReader> reader;
@@ -81,6 +99,25 @@ class TCsvDatasource : public TVorDatasource {
   std::int64_t readPosition = 0;
   std::int64_t currentLine_ = 0;
   std::vector<TCsvDatasourceField*> fieldList;
+
+  // Reading ahead on workers: the parts cut and not yet handed over, in file order.
+  Run run_;
+  std::size_t workers_ = 0;
+  std::size_t chunkBytes_ = std::size_t{1} << 18;
+  bool ahead_ = false;
+  std::FILE* aheadFile_ = nullptr;
+  bool aheadEnd_ = false;
+  // The bytes after the last cut, their place in the file and the line they start on.
+  std::vector<char> carry_;
+  std::int64_t carryOffset_ = 0;
+  std::int64_t carryLine_ = 0;
+  // Where a part too long to cut starts: the reader reads on from there.
+  std::int64_t serialFrom_ = -1;
+  std::int64_t serialLine_ = 0;
+  std::vector<std::string> columns_;
+  std::deque<std::shared_ptr<Chunk>> chunks_;
+  std::shared_ptr<Chunk> current_;
+  std::size_t rowIndex_ = 0;
   std::map<std::string, TCsvDatasourceField*, vor::CaseInsensitiveComparator> fieldIndex;
 };
 

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "csv_datasource.h"
@@ -259,3 +261,72 @@ TEST_F(CsvSource, PositionStaysBelowTheSizeAndTheEndIsKept) {
 }
 
 }  // namespace
+
+// Read ahead on workers, in parts cut at row ends, the rows, their lines, the position reached and
+// the error that stops the read are those of the reader alone, wherever the cuts fall.
+TEST_F(CsvSource, PartsReadOnWorkersGiveTheRowsOfOneReader) {
+  std::string late = "id,name\n";
+  for (int i = 0; i < 60; ++i) late += fmt::format("{},\"n {}\"\n", i, i);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"quoted line ends, doubled quotes, empty lines, no last line end",
+       "id,name\n1,\"two\nlines\"\n\n\r\n2,\"say \"\"a,\nb\"\"\"\r\n3,x\"y\n4,\"\"", ""},
+      {"byte-order mark and CR LF after the header", "\xEF\xBB\xBFid,name\r\n1,a\r\n2,b\r\n", ""},
+      {"a carriage return at the very end", "id,name\n1,a\n2,b\r", ""},
+      {"a quote left open to the end", "id,name\n1,a\n2,\"b\n3,c\n", ""},
+      {"a row of another width in a later part", late + "61\n62,x\n", ""},
+      {"bytes that are not UTF-8 in a later part", late + "61,Jos\xE9\n", ""},
+      {"no header, rows of any width", "1,a\n2\n3,c,d\n", R"({"header": false})"},
+      // Past 256 parts without a row end the rest of the file is read row by row.
+      {"a row longer than 256 small parts", "id,name\n1,a\n2,\"" + std::string(3000, 'x') + "\ny\"\n3,c\n4,d", ""},
+  };
+  // Every row as its line, the position after it and its fields; the error that stops the read.
+  const auto trace = [](TCsvDatasource& csv) {
+    std::vector<std::string> out;
+    try {
+      for (csv.next(nullptr); !csv.eof(); csv.next(nullptr)) {
+        std::string row = fmt::format("{}@{}:", csv.currentLine(), csv.recPos());
+        for (const char* column : {"id", "name"}) {
+          if (auto* field = csv.fieldByName(column)) row += field->asString() + "|";
+        }
+        out.push_back(row);
+      }
+    } catch (const std::exception& e) {
+      out.push_back(std::string("error: ") + e.what());
+    }
+    return out;
+  };
+  std::vector<std::thread> threads;
+  std::mutex mutex;
+  const auto onThreads = [&](std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    threads.emplace_back(std::move(job));
+  };
+  const auto onTheSpot = [](std::function<void()> job) { job(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto alone = trace(*source(c.text, c.settings));
+    ASSERT_FALSE(alone.empty());
+    for (const std::size_t bytes : {1, 2, 3, 7, 64, 1 << 20}) {
+      for (const bool spot : {true, false}) {
+        SCOPED_TRACE(fmt::format("parts of {} bytes, {}", bytes, spot ? "on the spot" : "on threads"));
+        auto csv = std::make_unique<TCsvDatasource>();
+        if (*c.settings != '\0') csv->parseMetadata(c.settings);
+        const std::string path = dir_.write("data.csv", c.text);
+        csv->open(path);
+        csv->setChunkBytes(bytes);
+        csv->readOnWorkers(4, spot ? TVorParallelReading::Run(onTheSpot) : TVorParallelReading::Run(onThreads));
+        csv->openData(path);
+        EXPECT_EQ(trace(*csv), alone);
+        csv->close();
+        const std::lock_guard lock(mutex);
+        for (auto& thread : threads) thread.join();
+        threads.clear();
+      }
+    }
+  }
+}

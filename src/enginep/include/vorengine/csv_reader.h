@@ -33,6 +33,15 @@ struct CsvFormat {
 class VOR_API CsvReader {
  public:
   CsvReader(const std::string& path, const CsvFormat& format);
+  // Reads the rows of a part of a file already in memory, as the file's reader would read them
+  // there: the text starts where a row may start and ends after a line end outside quotes, or
+  // where the file ends. No header is read (the header's columns are given for widthDiffers) and
+  // no byte-order mark is looked for; lines count from 1 at the start of the text.
+  CsvReader(std::vector<char> text, const CsvFormat& format, std::vector<std::string> columns);
+  // Reads on from a place of the file where a row may start, the `line` of the file there: no
+  // header and no byte-order mark are read, and the header's columns are given for widthDiffers.
+  CsvReader(const std::string& path, const CsvFormat& format, std::vector<std::string> columns, std::int64_t offset,
+            std::int64_t line);
   ~CsvReader();
   // Refuses a format whose delimiter is its quote character (the overlap error).
   static void checkFormat(const CsvFormat& format);
@@ -45,6 +54,8 @@ class VOR_API CsvReader {
   bool next(std::vector<std::string>& fields);
   // 1-based file line on which the last row returned by next starts.
   std::int64_t lineNumber() const { return rowLine_; }
+  // 1-based file line on which the next row is looked for: one more than the line ends passed.
+  std::int64_t nextLine() const { return line_; }
   // Bytes of the file consumed so far (the BOM and line ends included).
   std::int64_t bytesRead() const { return consumed_; }
   // The last row's width differs from the header's (only with anyWidth false and a header).

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -79,4 +81,18 @@ class VOR_API TVorDatasource {
   virtual std::tuple<std::string, std::string, std::string> metadataSchema() = 0;
   // The source pushes its records to a receiver instead of being pulled.
   virtual bool isPush();
+};
+
+// What a source may offer besides the operations above: reading ahead of the records it hands
+// over on the engine's workers. The host asks for it before openData, and only when it has more
+// than one worker; a source without it is read as before. The records, their values, positions
+// and errors stay those of the source read alone, in the same order.
+class VOR_API TVorParallelReading {
+ public:
+  // Hands a job to one of the engine's workers. Jobs must not wait for one another.
+  using Run = std::function<void(std::function<void()>)>;
+
+  virtual ~TVorParallelReading();
+  // `workers` threads run the jobs handed to `run`, which outlives the source's reading.
+  virtual void readOnWorkers(std::size_t workers, Run run) = 0;
 };

@@ -1,0 +1,163 @@
+// Database creation from a CSV file read in parts on the workers writes, with 1, 2, 3 and 16
+// threads, the entity files byte for byte, and stops at a bad row of a later part as one thread does.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "csv_datasource.h"
+#include "scratch_dir.h"
+#include "threads_config.h"
+#include "vorengine/creation_info.h"
+#include "vorengine/database_creation.h"
+#include "vorengine/datasource.h"
+#include "vorengine/dictionary_io.h"
+#include "vorengine/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDictionary = R"({
+  "general": {"name": "survey", "label": "Survey"},
+  "metadata": {"datasource": {"type": "CSV", "file": "", "metadata": {"header": true, "separator": ","}}},
+  "root": {
+    "name": "SURVEY",
+    "label": "Survey",
+    "entities": [{
+      "name": "HOUSEHOLD", "label": "Household", "selectable": true, "codeVar": "HH",
+      "variables": [
+        {"name": "HH", "type": "string", "label": "Household", "size": 4, "metadata": {"field": "HH"}},
+        {"name": "TYPE", "type": "integer", "label": "Type", "metadata": {"field": "TYPE"}}
+      ],
+      "entities": [{
+        "name": "PERSON", "label": "Person", "selectable": true, "codeVar": "PERSNO",
+        "variables": [
+          {"name": "PERSNO", "type": "string", "label": "Person", "size": 2, "metadata": {"field": "PERSNO"}},
+          {"name": "AGE", "type": "integer", "label": "Age", "metadata": {"field": "AGE"}},
+          {"name": "NAME", "type": "string", "label": "Name", "size": 20, "metadata": {"field": "NAME"}},
+          {"name": "INCOME", "type": "real", "label": "Income", "notapp": -1.0, "missing": -2.0,
+           "metadata": {"field": "INCOME"}}
+        ]
+      }]
+    }]
+  }
+})";
+
+// Four thousand households of one to four persons; names with delimiters and line ends inside
+// quotes, blank incomes, and no line end after the last row.
+std::string survey(int badRow) {
+  const char* names[] = {"Ana", "\"Luís, hijo\"", "Rosa", "\"Eva\nMaría\"", "\"O\"\"Neil\""};
+  std::string text = "HH,TYPE,PERSNO,AGE,NAME,INCOME\n";
+  int row = 0;
+  for (int h = 1; h <= 4000; ++h) {
+    for (int p = 1; p <= 1 + h % 4; ++p) {
+      if (++row == badRow) text += "9999,1,01\n";
+      text += fmt::format("{:04},{},{:02},{},{},{}\n", h, h % 3, p, (h * 7 + p) % 99, names[(h + p) % 5],
+                          (h + p) % 6 == 0 ? "" : fmt::format("{}.{}", h % 500, p));
+    }
+  }
+  text.pop_back();
+  return text;
+}
+
+// Sources in parts of a few hundred bytes, so that rows and quoted fields fall across the cuts.
+class SmallPartsFactory : public TVorCSVDatasourceFactory {
+ public:
+  std::shared_ptr<TVorDatasource> create() override {
+    auto source = std::make_shared<TCsvDatasource>();
+    source->setChunkBytes(317);
+    return source;
+  }
+};
+
+std::map<std::string, std::string> filesOf(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+class CsvCreationThreads : public ::testing::Test {
+ protected:
+  void TearDown() override { vor::destroy(); }
+
+  // Creates the survey from the text with the given threads into a folder of its own; answers the
+  // folder, and the error that stopped the creation in `error`.
+  std::string create(int threads, const std::string& text, std::string& error) {
+    vor::destroy();
+    vor::init(std::make_shared<vortest::ThreadsConfig>(threads));
+    vor::registerDatasourceType(std::make_shared<SmallPartsFactory>());
+    const std::string data = scratch_.write("survey.csv", text);
+    std::string dictionary = kDictionary;
+    dictionary.replace(dictionary.find("\"file\": \"\""), 10, "\"file\": \"" + data + "\"");
+    const std::string dictionaryFile = scratch_.write("survey.json", dictionary);
+    const std::string folder = scratch_.path(fmt::format("out{}-{}", threads, text.size()));
+    fs::create_directories(folder);
+    auto info = std::make_shared<TVorDatabaseCreationInfo>();
+    info->database.name = "Survey";
+    info->database.folder = folder;
+    info->database.sourceFile = data;
+    info->database.encrypted = false;
+    for (const char* name : {"HOUSEHOLD", "PERSON"}) {
+      TVorDatabaseCreationInfo_Entity entity;
+      entity.name = name;
+      entity.createCompound = true;
+      entity.checkSequence = true;
+      info->entities[name] = entity;
+    }
+    error.clear();
+    try {
+      vor::createDictionary(vor::readDictionary(dictionaryFile, nullptr, true), info, nullptr, nullptr);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    return folder;
+  }
+
+  ScratchDir scratch_;
+};
+
+TEST_F(CsvCreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
+  std::string error;
+  const auto alone = filesOf(create(1, survey(0), error));
+  ASSERT_EQ(error, "");
+  ASSERT_GE(alone.size(), 3u);
+  for (const int threads : {2, 3, 16}) {
+    SCOPED_TRACE(threads);
+    const auto files = filesOf(create(threads, survey(0), error));
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(files.size(), alone.size());
+    for (const auto& [name, bytes] : alone) {
+      // The container is always sealed under a random IV.
+      if (fs::path(name).extension() == ".vxdb") {
+        EXPECT_EQ(files.at(name).size(), bytes.size());
+      } else {
+        EXPECT_TRUE(files.at(name) == bytes) << name;
+      }
+    }
+  }
+}
+
+TEST_F(CsvCreationThreads, ABadRowOfALaterPartStopsTheCreationNamingItsLine) {
+  std::string alone;
+  const auto left = filesOf(create(1, survey(5000), alone));
+  // Row 5000 starts on line 6001: the names that hold a line end count theirs.
+  ASSERT_NE(alone.find(", line=6001, error=the row has 3 fields, the header 6"), std::string::npos) << alone;
+  for (const auto& [name, bytes] : left) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+  for (const int threads : {2, 16}) {
+    SCOPED_TRACE(threads);
+    std::string error;
+    const auto files = filesOf(create(threads, survey(5000), error));
+    EXPECT_EQ(error, alone);
+    for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+  }
+}
+
+}  // namespace
