@@ -3,12 +3,16 @@
 //   vorpaths <database.vxdb> <query.spc>
 //     runs the program once with the machine's batch path on, then once with it off, and prints
 //     {"item":..,"batched":<records the batch path ran>,"agree":<same cells both ways>,
-//      "peakKiB":<peak resident memory after the first run>}.
+//      "exact":<the same to the bit>,"peakKiB":<peak resident memory after the first run>}.
+// Both ways agree when every count is the same and every real within 1e-12 of the other, relative:
+// a sum of reals taken in ranges adds its records in another order than record by record.
 //
 // One program per process, so that the peak resident memory is that of the program alone
 // (the dictionary open included).
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +51,30 @@ nlohmann::ordered_json runOnce(const std::shared_ptr<TVorDictionary>& dictionary
   return cellsOf(*session);
 }
 
+// The same cells, reals within 1e-12 relative.
+bool sameCells(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
+  if (a.is_number_float() || b.is_number_float()) {
+    if (!a.is_number() || !b.is_number()) return false;
+    const double x = a.get<double>();
+    const double y = b.get<double>();
+    return x == y || std::abs(x - y) <= 1e-12 * std::max(std::abs(x), std::abs(y));
+  }
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_array()) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameCells(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  if (a.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!b.contains(it.key()) || !sameCells(it.value(), b.at(it.key()))) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
 long peakKiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -77,7 +105,8 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json row{{"item", std::filesystem::path(argv[2]).stem().string()},
                                {"batched", records},
                                {"ranged", ranged},
-                               {"agree", batched == plain},
+                               {"agree", sameCells(batched, plain)},
+                               {"exact", batched == plain},
                                {"peakKiB", peak}};
     std::printf("%s\n", row.dump().c_str());
     vor::destroy();

@@ -155,7 +155,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
     ASSERT_FALSE(expected.empty()) << program;
     // One record per range and three (many ranges a step, shared among workers), seven (the last
     // range of each step short), ranges spanning several steps (1000, the last one short), the
-    // default (none) and none (-1).
+    // default (65,536, more records than any loop of this census runs in ranges) and none (-1).
     for (const std::int64_t range : {1, 3, 7, 1000, 0, -1}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {

@@ -237,12 +237,16 @@ void setBatchTally(bool enabled) { batchTallyOn.store(enabled, std::memory_order
 bool batchTally() { return batchTallyOn.load(std::memory_order_relaxed); }
 void setBatchRange(std::int64_t records) { rangeRecords.store(records, std::memory_order_relaxed); }
 namespace {
-// The size set, or else in the environment: 0 when none is.
+// The range of records when nothing sets one: at 16 threads the best of those measured, and large
+// enough that a step's ranges are each many batches long.
+constexpr std::int64_t kDefaultRange = 65536;
+// The size set, or else in the environment, or else the default.
 std::int64_t rangeSet() {
   // The tests of whole runs through the console runner set the size in its environment.
   static const std::int64_t fromEnvironment = [] {
     const char* text = std::getenv("VOR_BATCH_RANGE");
-    return text != nullptr ? std::atoll(text) : std::int64_t{0};
+    const std::int64_t records = text != nullptr ? std::atoll(text) : std::int64_t{0};
+    return records != 0 ? records : kDefaultRange;
   }();
   const std::int64_t records = rangeRecords.load(std::memory_order_relaxed);
   return records != 0 ? records : fromEnvironment;

@@ -19,15 +19,13 @@ bool batchTally();
 // The records of one range of a loop's records that its tables are tallied over on a worker of the
 // engine's pool. A range spans many batches; the ranges depend on this and the data alone, never
 // on the number of threads, and one thread tallies the same ranges in order. Set here, or else in
-// VOR_BATCH_RANGE in the environment: more than zero that size, zero or less (the default) no
-// ranges. A flat loop's workers read their ranges' columns themselves, each page checked and
-// decompressed once for all of them, and are faster at 16 threads than the single pass; but a
-// loop run from its enclosing loops still has its values copied for the workers by the program's
-// thread and is not faster, and on one thread the ranges (tallied straight into the tables) are
-// not yet as fast as the single pass in every measurement (bench/RESULTS.md): so off by default.
-// Folded tables (sums, averages, minima, maxima, weighted counts) fold each range into partial
-// counters added to the tables in range order: whole-number sums are those of the single pass,
-// the sums of reals may differ from them in their last bits, the same at any number of threads.
+// VOR_BATCH_RANGE in the environment: more than zero that size, less than zero no ranges, zero
+// (the default) 65,536 records. A flat loop's workers read their ranges' columns themselves, each
+// page checked and decompressed once for all of them; a loop run from its enclosing loops has its
+// values copied for the workers by the program's thread. Folded tables (sums, averages, minima,
+// maxima, weighted counts) fold each range into partial counters added to the tables in range
+// order: whole-number sums are those of the single pass, the sums of reals may differ from them in
+// their last bits, the same at any number of threads.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its

@@ -156,6 +156,9 @@ class BatchTally : public ::testing::Test {
     path_ = census.writeDatabase();
   }
   static void TearDownTestSuite() { dir_.reset(); }
+  // The batch path alone, which gives the single pass's cells to the bit: the tests of ranges set
+  // their own.
+  void SetUp() override { vor::setBatchRange(-1); }
   void TearDown() override {
     vor::setBatchTally(true);
     vor::setBatchRange(0);
