@@ -123,8 +123,15 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   // Each program, and the largest of the ranges below that it runs in: a loop over all persons
   // (3,001) holds two ranges of 1,000; one run from its enclosing loops (the persons of a
   // province's households, or of an area list's area) goes into ranges once it has run two, which
-  // none of its runs reaches with 1,000, unless it folds tables.
-  const std::pair<const char*, std::int64_t> programs[] = {
+  // none of its runs reaches with 1,000, unless it folds tables. Plain counts go in ranges on
+  // workers only (one thread counts them on the batch path, to the same cells); folded tables on
+  // one thread too.
+  struct Program {
+    const char* text;
+    std::int64_t largest;
+    bool folded = false;
+  };
+  const Program programs[] = {
       {"TABLE a FREQUENCY OF PERSON.AGE\n", 1000},
       {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", 1000},
       {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", 7},
@@ -143,12 +150,14 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE l MAXIMUM OF PERSON.AGE BY PROVINCE.PROV BY PERSON.SEX\n"
        "TABLE m FREQUENCY OF PERSON.SEX BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
        "TABLE n FREQUENCY OF PERSON.AGE BY PROVINCE.PROV\n",
-       1 << 30},
+       1 << 30, true},
+      // Minima and maxima come out the same in any grouping: on one thread the batch path takes them.
+      {"TABLE r MINIMUM OF PERSON.AGE BY PERSON.SEX\nTABLE s MAXIMUM OF PERSON.SEX BY PERSON.AGE\n", 1000},
       {"TABLE o AVERAGE OF PERSON.AGE BY PERSON.SEX\nTABLE p SUM OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"
        "TABLE q AREALIST OF PROVINCE, PROVINCE.PROVNAME, o, p\n",
-       1 << 30},
+       1 << 30, true},
   };
-  for (const auto& [program, largest] : programs) {
+  for (const auto& [program, largest, folded] : programs) {
     vor::setBatchTally(false);
     const Cells expected = run(program, 1);
     vor::setBatchTally(true);
@@ -161,7 +170,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       for (const int threads : {1, 2, 3, 16}) {
         const std::int64_t before = vor::rangedRecords();
         EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
-        const bool ranged = range > 0 && range <= largest;
+        const bool ranged = range > 0 && range <= largest && (threads > 1 || folded);
         EXPECT_EQ(vor::rangedRecords() > before, ranged) << program << "range " << range << ", " << threads << " threads";
       }
     }

@@ -1,6 +1,7 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -422,8 +423,30 @@ bool TBatchLoop::ranged() const {
     return kind == TBatchFold::Kind::Count || kind == TBatchFold::Kind::Weighted ||
            kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
   });
-  return range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && expressions_.empty() &&
-         (filters_.empty() || !cellTables_.empty()) && folded;
+  if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && expressions_.empty() &&
+        (filters_.empty() || !cellTables_.empty()) && folded)) {
+    return false;
+  }
+  // Counts (plain, or weighed by a whole constant) and minima and maxima are the same whichever way
+  // they are added up, and one thread takes them faster on the batch path; other folded tables go
+  // in ranges on any number of threads, so that their sums are added range by range whatever the
+  // number.
+  const bool orderFree = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
+    const TBatchFold& fold = table.folding();
+    switch (fold.kind) {
+      case TBatchFold::Kind::Count:
+        return true;
+      case TBatchFold::Kind::Weighted: {
+        const double weight = fold.weightConstant * fold.tallyConstant;
+        return !fold.weight && !fold.tally && std::trunc(weight) == weight && std::abs(weight) <= 4294967296.0;
+      }
+      case TBatchFold::Kind::Operation:
+        return fold.combine != TVorCombine::Addition;
+      default:
+        return false;
+    }
+  });
+  return !orderFree || workerPool()->size() > 1;
 }
 
 void TBatchLoop::openRange() {

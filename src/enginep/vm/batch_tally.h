@@ -25,7 +25,8 @@ bool batchTally();
 // values copied for the workers by the program's thread. Folded tables (sums, averages, minima,
 // maxima, weighted counts) fold each range into partial counters added to the tables in range
 // order: whole-number sums are those of the single pass, the sums of reals may differ from them in
-// their last bits, the same at any number of threads.
+// their last bits, the same at any number of threads. Loops of plain counts alone go in ranges
+// only with more than one thread: one thread counts them on the batch path, to the same cells.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its

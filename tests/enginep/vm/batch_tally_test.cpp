@@ -549,7 +549,8 @@ TEST_F(BatchTally, CountsOfChildRecordsComeFromTheRecordPointers) {
       vor::stopWorkerPool();
       const std::int64_t before = vor::rangedRecords();
       const Run ranged = run(program, true);
-      EXPECT_GT(vor::rangedRecords() - before, kHouseholds / 2);
+      // Plain counts go in ranges on workers only: one thread counts them on the batch path.
+      EXPECT_EQ(vor::rangedRecords() - before > kHouseholds / 2, threads > 1);
       EXPECT_EQ(ranged.cells, single.cells);
       EXPECT_EQ(ranged.columns, single.columns);
     }
@@ -719,12 +720,13 @@ TEST_F(BatchTally, RangesReadByTheirWorkersMatchRecordByRecord) {
       vor::stopWorkerPool();
       std::int64_t before = vor::rangedRecords();
       const Run whole = run(program, true);
-      EXPECT_GT(vor::rangedRecords() - before, 270000);
+      // Plain counts go in ranges on workers only: one thread counts them on the batch path.
+      EXPECT_EQ(vor::rangedRecords() - before > 270000, threads > 1);
       EXPECT_EQ(whole.cells, single.cells);
       EXPECT_EQ(whole.columns, single.columns);
       before = vor::rangedRecords();
       const Run steps = run(program, true, never);
-      EXPECT_GT(vor::rangedRecords() - before, 0);
+      EXPECT_EQ(vor::rangedRecords() - before > 0, threads > 1);
       EXPECT_EQ(steps.cells, reported.cells);
       EXPECT_EQ(steps.percents, reported.percents);
       EXPECT_EQ(steps.columns, reported.columns);
