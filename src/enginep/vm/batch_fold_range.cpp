@@ -175,9 +175,16 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
     return values != nullptr ? std::pair{values->numbers.data() + from, values->states.data() + from}
                              : std::pair<const double*, const eVarState*>{nullptr, nullptr};
   };
-  const auto [xs, xStates] = at(averaged);
-  const auto [ws, wStates] = at(weight);
-  const auto [ts, tStates] = at(tally);
+  // Plain names, not bindings: the lambdas below take them.
+  const auto averagedAt = at(averaged);
+  const auto weightAt = at(weight);
+  const auto tallyAt = at(tally);
+  const double* const xs = averagedAt.first;
+  const eVarState* const xStates = averagedAt.second;
+  const double* const ws = weightAt.first;
+  const eVarState* const wStates = weightAt.second;
+  const double* const ts = tallyAt.first;
+  const eVarState* const tStates = tallyAt.second;
   if (pass != nullptr) pass += from;
   const double weightConstant = fold.weightConstant;
   const double tallyConstant = fold.tallyConstant;

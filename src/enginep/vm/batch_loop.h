@@ -83,10 +83,9 @@ struct TBatchCellTable {
 class TBatchLoop {
  public:
   TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn> columns, std::vector<TBatchTable> tables,
-             std::vector<TVorDefineCountImpl*> counts = {}, std::vector<TBatchRecode> recodes = {},
-             std::vector<TBatchSum> sums = {}, std::vector<TBatchExpression> expressions = {},
-             std::vector<TBatchFilter> filters = {}, std::vector<TBatchCellTable> cellTables = {},
-             std::vector<std::unique_ptr<TBatchChildCount>> childCounts = {});
+             std::vector<TVorDefineCountImpl*> counts, std::vector<TBatchRecode> recodes, std::vector<TBatchSum> sums,
+             std::vector<TBatchExpression> expressions, std::vector<TBatchFilter> filters,
+             std::vector<TBatchCellTable> cellTables, std::vector<std::unique_ptr<TBatchChildCount>> childCounts);
   ~TBatchLoop();
   TBatchLoop(const TBatchLoop&) = delete;
   TBatchLoop& operator=(const TBatchLoop&) = delete;
