@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "census_run.h"
 #include "collecting_listener.h"
 #include "columnar/worker_pool.h"
 #include "cspro_census.h"
@@ -55,32 +56,13 @@ std::vector<vortest::CensusHousehold> households() {
   return result;
 }
 
-using Cells = std::map<std::string, std::map<std::string, std::string>>;
+using vortest::Cells;
 
 class KeptValuesThreads : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch_ = new ScratchDir;
-    vor::init(std::make_shared<ThreadsConfig>(1));
-    const std::string dcf = scratch_->write("census.dcf", vortest::kCensusDcf);
-    const std::string lookup = scratch_->write("provinces.txt", "01;North\n02;Islet\n03;South\n");
-    const std::string data = scratch_->write("census.dat", vortest::censusData(households()));
-    const std::string dictionary = scratch_->write("census.json", vortest::censusDictionary(dcf, lookup));
-    auto info = std::make_shared<TVorDatabaseCreationInfo>();
-    info->database.name = "Census";
-    info->database.folder = scratch_->path("db");
-    info->database.sourceFile = data;
-    for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) {
-      TVorDatabaseCreationInfo_Entity entity;
-      entity.name = name;
-      entity.createCompound = true;
-      info->entities[name] = entity;
-    }
-    vor::createDictionary(vor::readDictionary(dictionary, nullptr, true), info, nullptr, nullptr);
-    for (const auto& entry : std::filesystem::directory_iterator(scratch_->path("db"))) {
-      if (entry.path().extension() == ".vxdb") database_ = entry.path().string();
-    }
-    vor::destroy();
+    database_ = vortest::writeCensusDatabase(*scratch_, households());
   }
   static void TearDownTestSuite() {
     delete scratch_;
@@ -92,38 +74,7 @@ class KeptValuesThreads : public ::testing::Test {
   }
 
   // Every cell of every table, and every row of every statistics list, as exact text.
-  static Cells run(const std::string& program, int threads) {
-    vor::destroy();
-    vor::init(std::make_shared<ThreadsConfig>(threads));
-    auto dictionary = vor::readDictionary(database_, nullptr, true);
-    auto session = vor::makeDefaultSession(dictionary);
-    vortest::CollectingListener listener;
-    session->setErrorsListener(&listener);
-    session->compileText(program);
-    EXPECT_FALSE(listener.hasErrors()) << program;
-    session->run(nullptr);
-    Cells cells;
-    for (TVorOutput* output : session->outputs()) {
-      auto& table = cells[output->name()];
-      if (output->type() == OUTPUT_TYPE_TABLIST) {
-        TVorDataset& rows = *output->dataset();
-        rows.rewind();
-        for (int row = 0; rows.next(); ++row) {
-          for (std::size_t f = 1; f < rows.fieldCount(); ++f) {
-            auto field = rows.field(static_cast<int>(f));
-            if (!field->isNull()) table[fmt::format("{}|{}", row, field->name())] = fmt::format("{}", field->asReal());
-          }
-        }
-        continue;
-      }
-      output->forEachCell([&table](const TVorCellKey& key, double value, bool) {
-        std::string text;
-        for (const auto& part : key) text += vor::variant_to_string(part) + "|";
-        table[text] = fmt::format("{}", value);
-      });
-    }
-    return cells;
-  }
+  static Cells run(const std::string& program, int threads) { return vortest::runCells(database_, program, threads); }
 
   static ScratchDir* scratch_;
   static std::string database_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "census_run.h"
 #include "collecting_listener.h"
 #include "cspro_census.h"
 #include "scratch_dir.h"
@@ -52,33 +53,13 @@ std::vector<vortest::CensusHousehold> households() {
   return result;
 }
 
-// Per output, each cell's keys and value (the value's shortest exact text).
-using Cells = std::map<std::string, std::map<std::string, std::string>>;
+using vortest::Cells;
 
 class TableThreads : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch_ = new ScratchDir;
-    vor::init(std::make_shared<ThreadsConfig>(1));
-    const std::string dcf = scratch_->write("census.dcf", vortest::kCensusDcf);
-    const std::string lookup = scratch_->write("provinces.txt", "01;North\n02;Islet\n03;South\n");
-    const std::string data = scratch_->write("census.dat", vortest::censusData(households()));
-    const std::string dictionary = scratch_->write("census.json", vortest::censusDictionary(dcf, lookup));
-    auto info = std::make_shared<TVorDatabaseCreationInfo>();
-    info->database.name = "Census";
-    info->database.folder = scratch_->path("db");
-    info->database.sourceFile = data;
-    for (const char* name : {"PROVINCE", "HOUSEHOLD", "PERSON"}) {
-      TVorDatabaseCreationInfo_Entity entity;
-      entity.name = name;
-      entity.createCompound = true;
-      info->entities[name] = entity;
-    }
-    vor::createDictionary(vor::readDictionary(dictionary, nullptr, true), info, nullptr, nullptr);
-    for (const auto& entry : std::filesystem::directory_iterator(scratch_->path("db"))) {
-      if (entry.path().extension() == ".vxdb") database_ = entry.path().string();
-    }
-    vor::destroy();
+    database_ = vortest::writeCensusDatabase(*scratch_, households());
   }
   static void TearDownTestSuite() {
     delete scratch_;
@@ -90,27 +71,7 @@ class TableThreads : public ::testing::Test {
     vor::destroy();
   }
 
-  static Cells run(const std::string& program, int threads) {
-    vor::destroy();
-    vor::init(std::make_shared<ThreadsConfig>(threads));
-    auto dictionary = vor::readDictionary(database_, nullptr, true);
-    auto session = vor::makeDefaultSession(dictionary);
-    vortest::CollectingListener listener;
-    session->setErrorsListener(&listener);
-    session->compileText(program);
-    EXPECT_FALSE(listener.hasErrors()) << program;
-    session->run(nullptr);
-    Cells cells;
-    for (TVorOutput* output : session->outputs()) {
-      auto& table = cells[output->name()];
-      output->forEachCell([&table](const TVorCellKey& key, double value, bool) {
-        std::string text;
-        for (const auto& part : key) text += vor::variant_to_string(part) + "|";
-        table[text] = fmt::format("{}", value);
-      });
-    }
-    return cells;
-  }
+  static Cells run(const std::string& program, int threads) { return vortest::runCells(database_, program, threads); }
 
   static ScratchDir* scratch_;
   static std::string database_;
