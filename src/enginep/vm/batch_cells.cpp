@@ -19,10 +19,6 @@ constexpr std::uint16_t kOutsideSlot = 3 * 1024;
 // Combinations of keys counted at once at most, and the fewest records worth counting so.
 constexpr std::size_t kMaxCounted = 1 << 16;
 constexpr std::int64_t kFewest = 32;
-// The largest whole weight counted at once (a batch's sums of such weights stay exact), and the
-// largest running sum whose whole numbers all add exactly.
-constexpr double kLargestWholeWeight = 4294967296.0;
-constexpr double kExactWhole = 9007199254740992.0;
 constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
 }  // namespace

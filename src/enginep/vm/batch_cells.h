@@ -15,6 +15,11 @@ class TVorVariableInternal;
 
 namespace vor {
 
+// The largest whole weight a batch counts at once (its sums of such weights stay exact), and the
+// largest running sum whose whole numbers all add exactly.
+inline constexpr double kLargestWholeWeight = 4294967296.0;
+inline constexpr double kExactWhole = 9007199254740992.0;
+
 // How the records of a batch go into a table's counters: plain counts; a weighted count; the
 // sum, minimum or maximum of a variable, unweighted or weighted; an operation that also counts
 // the values of an integer-coded variable for a median, unweighted or weighted; the same keeping

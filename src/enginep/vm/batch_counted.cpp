@@ -17,8 +17,6 @@ constexpr std::size_t kMaxSlots = std::size_t{1} << 18;
 // Values and weights within these bounds, and any sum of whole numbers below 2^53, add up exactly
 // in any grouping.
 constexpr double kLargestValue = 1048576.0;
-constexpr double kLargestWholeWeight = 4294967296.0;
-constexpr double kExactWhole = 9007199254740992.0;
 constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
 bool whole(double x, double bound) { return std::fabs(x) <= bound && std::trunc(x) == x; }

@@ -438,7 +438,7 @@ bool TBatchLoop::ranged() const {
         return true;
       case TBatchFold::Kind::Weighted: {
         const double weight = fold.weightConstant * fold.tallyConstant;
-        return !fold.weight && !fold.tally && std::trunc(weight) == weight && std::abs(weight) <= 4294967296.0;
+        return !fold.weight && !fold.tally && std::trunc(weight) == weight && std::abs(weight) <= kLargestWholeWeight;
       }
       case TBatchFold::Kind::Operation:
         return fold.combine != TVorCombine::Addition;
