@@ -117,6 +117,14 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"TABLE o AVERAGE OF PERSON.AGE BY PERSON.SEX\nTABLE p SUM OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"
        "TABLE q AREALIST OF PROVINCE, PROVINCE.PROVNAME, o, p\n",
        1 << 30, true},
+      // Unweighted medians of an integer column count each combination of keys and value as plain
+      // counts do (blank, negative and far ages among them, a range ending inside a cell's run), in
+      // a flat loop, from the enclosing loops and beside a folded average.
+      {"TABLE t MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE u MEDIAN OF PERSON.SEX BY PERSON.AGE\n", 1000},
+      {"TABLE v MEDIAN OF PERSON.AGE BY PROVINCE.PROV\n"
+       "TABLE w MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS BY PERSON.SEX\n",
+       7},
+      {"TABLE x MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE y AVERAGE OF PERSON.AGE BY PERSON.SEX\n", 1000, true},
   };
   for (const auto& [program, largest, folded] : programs) {
     vor::setBatchTally(false);

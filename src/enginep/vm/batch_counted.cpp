@@ -5,6 +5,8 @@
 
 #include "output/cell_counters.h"
 #include "vm/batch_cells.h"
+#include "vm/batch_counted.h"
+#include "vm/batch_loop.h"
 
 namespace vor {
 
@@ -20,6 +22,19 @@ constexpr double kLargestValue = 1048576.0;
 constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
 bool whole(double x, double bound) { return std::fabs(x) <= bound && std::trunc(x) == x; }
+
+// The combinations of keys whose counters addCountedCells keeps while it goes through a batch's
+// cells: the value varies fastest or slowest among them, so a few combinations come in turn.
+constexpr std::size_t kKeptCombinations = 16;
+
+bool sameKeys(const TBatchCell& a, const TBatchCell& b, std::size_t dimensions) {
+  for (std::size_t d = 0; d < dimensions; ++d) {
+    const TVorDistribution::IntegerKey& x = a.keys[d];
+    const TVorDistribution::IntegerKey& y = b.keys[d];
+    if (x.value != y.value || x.state != y.state || x.text != y.text) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -143,6 +158,77 @@ bool TBatchCells::countValues(std::int64_t n, const std::uint8_t* pass, const do
     }
   }
   return true;
+}
+
+std::optional<TBatchTable> countedAsPlain(const TBatchCellTable& table, const std::vector<TBatchColumn>& columns) {
+  const TBatchFold& fold = table.fold;
+  if (fold.kind != TBatchFold::Kind::Counted || table.filter || fold.combine != TVorCombine::Addition ||
+      !fold.averaged || table.table.dimensions.size() >= TBatchKeys::kMaxDimensions) {
+    return std::nullopt;
+  }
+  // The value is a key of the loop's own column, read as its other keys are.
+  const TBatchOperand& averaged = *fold.averaged;
+  if (averaged.fixed != nullptr || averaged.spread != nullptr || averaged.column >= columns.size()) return std::nullopt;
+  const TBatchColumn& column = columns[averaged.column];
+  if (column.integer == nullptr && column.boolean == nullptr) return std::nullopt;
+  TBatchTable plain = table.table;
+  TBatchTable::Dimension value;
+  value.source = averaged.column;
+  plain.dimensions.push_back(value);
+  plain.counted = true;
+  return plain;
+}
+
+void addCountedCells(TVorDistribution* tree, std::size_t dimensions, const std::vector<TBatchCell>& counted,
+                     std::vector<TVorCntSum*>& cells) {
+  // Per combination of keys kept, its first cell and where its counters lie in cells.
+  struct Kept {
+    const TBatchCell* cell;
+    std::size_t start;
+    std::size_t length;
+  };
+  std::array<Kept, kKeptCombinations> kept{};
+  std::size_t keptCount = 0;
+  cells.clear();
+  for (const TBatchCell& cell : counted) {
+    // As the counter's add: a missing or not-applicable value skips the record, which then reaches
+    // no counter at all.
+    const TVorDistribution::IntegerKey& value = cell.keys[dimensions];
+    if (value.state == VAR_STATE_MISSING || value.state == VAR_STATE_NOTAPPL || cell.count == 0) continue;
+    std::size_t k = 0;
+    while (k < keptCount && !sameKeys(*kept[k].cell, cell, dimensions)) ++k;
+    if (k == keptCount) {
+      if (keptCount == kKeptCombinations) {
+        keptCount = 0;
+        cells.clear();
+      }
+      k = keptCount++;
+      const std::size_t start = cells.size();
+      tree->collectCells(cell.keys.data(), cells);
+      kept[k] = {&cell, start, cells.size() - start};
+    }
+    // The records' values are whole numbers, their count a whole number too: the count, the sum
+    // and the value's count come out as the records' adds one by one give them.
+    const double x = static_cast<double>(value.value);
+    const double records = cell.count;
+    const double sum = records * x;
+    for (std::size_t c = kept[k].start; c < kept[k].start + kept[k].length; ++c) {
+      auto* counter = static_cast<TVorCntSumOperation*>(cells[c]);
+      const double held = counter->heldSum();
+      counter->hold(std::isnan(held) ? sum : held + sum, counter->count() + records);
+      TVorOperationState& state = counter->operation();
+      if (state.keepValues) state.counts.add(x, records);
+    }
+  }
+}
+
+void tallyCounted(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
+                  std::vector<std::uint32_t>& cells) {
+  thread_local std::vector<TBatchCell> counted;
+  thread_local std::vector<TVorCntSum*> counters;
+  counted.clear();
+  collectBatch(counted, dimensions, n, cells);
+  addCountedCells(tree, dimensions.size() - 1, counted, counters);
 }
 
 template bool TBatchCells::countValues<TVorCntSumOperation>(std::int64_t, const std::uint8_t*, const double*, bool);

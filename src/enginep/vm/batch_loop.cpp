@@ -21,6 +21,7 @@
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_child_count.h"
+#include "vm/batch_counted.h"
 #include "vm/batch_descent.h"
 #include "vm/batch_fold_range.h"
 #include "vm/batch_tally.h"
@@ -54,6 +55,12 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
       passes_(filters_.size()),
       range_(batchRange()),
       rangeStart_(batchRangeStart()) {
+  // Unweighted medians of integer columns are counted as plain tables, by their keys and value.
+  std::erase_if(cellTables, [this](const TBatchCellTable& table) {
+    auto plain = countedAsPlain(table, columns_);
+    if (plain) tables_.push_back(std::move(*plain));
+    return plain.has_value();
+  });
   for (const TBatchTable& table : tables_) {
     tableKeys_.push_back(keysOf(table.dimensions));
     texts_.emplace_back(table.dimensions.size());
@@ -244,7 +251,8 @@ struct TBatchLoop::Ranges {
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
   // On one thread, where the ranges are tallied in order on the program's thread: the tables'
-  // trees, which take each range's keys directly instead of its cells at the merge.
+  // trees, which take each range's keys directly instead of its cells at the merge (none for a
+  // median's counted table: its merge takes the cells).
   std::vector<TVorDistribution*> trees;
   // The same per folded table, and where its counters find what they read.
   std::vector<std::vector<std::optional<std::size_t>>> cellSourceOf;
@@ -305,7 +313,7 @@ struct TBatchLoop::Ranges {
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
       for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n);
       for (std::size_t t = 0; t < sourceOf.size(); ++t) {
-        if (!trees.empty()) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
+        if (!trees.empty() && trees[t] != nullptr) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
         else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       }
       if (layout) range.folds.fold(*layout, scratch.cellKeys, from, n);
@@ -455,7 +463,7 @@ void TBatchLoop::openRange() {
     // loop runs from.
     ranges_ = std::make_shared<Ranges>();
     if (workerPool()->size() <= 1) {
-      for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.tree);
+      for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted ? nullptr : table.tree);
     }
     const auto find = [this](const std::vector<TBatchDimension>& dimensions, auto& sourceOf) {
       for (const TBatchDimension& dimension : dimensions) {
@@ -563,9 +571,14 @@ void TBatchLoop::merge(std::size_t keep) {
       --ranges_->claimed;
     }
   }
+  std::vector<TVorCntSum*> counters;
   for (const auto& range : ready) {
     if (range->failure) std::rethrow_exception(range->failure);
     for (std::size_t t = 0; t < tables_.size(); ++t) {
+      if (tables_[t].counted) {
+        addCountedCells(tables_[t].tree, tables_[t].dimensions.size() - 1, range->cells[t], counters);
+        continue;
+      }
       for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
     }
     if (ranges_->layout) range->folds.merge(*ranges_->layout, cellTables_);
@@ -798,7 +811,8 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   }
   for (std::size_t t = 0; t < tables_.size() && !inRanges; ++t) {
     readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
-    tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
+    if (tables_[t].counted) tallyCounted(tables_[t].tree, tableKeys_[t], n, cells_);
+    else tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }
   for (std::size_t t = 0; t < cellTables_.size() && !inRanges; ++t) {
     TBatchCells& table = cellTables_[t];

@@ -65,6 +65,8 @@ struct TBatchTable {
   };
   TVorDistribution* tree = nullptr;
   std::vector<Dimension> dimensions;
+  // A median's table whose last dimension is the value its counters count (batch_counted.h).
+  bool counted = false;
 };
 
 // A table of the loop folded cell by cell: its tree and dimensions, how its counters take a
