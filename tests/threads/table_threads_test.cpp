@@ -33,7 +33,7 @@ using vortest::ThreadsConfig;
 
 // Three provinces, the second of one household; households of 0 to 9 persons (3,001 persons in
 // all, a prime, so that every range size leaves a short last range); ages with blanks (not
-// applicable), negative values and values past the keys' dense range.
+// applicable), negative values, values past the keys' dense range and a few far beyond.
 std::vector<vortest::CensusHousehold> households() {
   std::vector<vortest::CensusHousehold> result;
   int persons = 0;
@@ -46,6 +46,7 @@ std::vector<vortest::CensusHousehold> households() {
       if ((h + p) % 23 == 0) age = "   ";
       if ((h + p) % 37 == 0) age = " -4";
       if ((h + p) % 41 == 0) age = fmt::format("{:3}", 100 + h % 3);
+      if ((h + p) % 43 == 0) age = fmt::format("{:3}", 900 + h % 90);
       household.persons.push_back({fmt::format("{:02}", p + 1), (h + p) % 3 ? "1" : "2", age, "N"});
     }
     result.push_back(household);
@@ -125,6 +126,14 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE w MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS BY PERSON.SEX\n",
        7},
       {"TABLE x MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE y AVERAGE OF PERSON.AGE BY PERSON.SEX\n", 1000, true},
+      // Weighted medians of integer columns whose weights are whole (the household's rooms, 0 among
+      // them) go in ranges on workers, from the first record of a run from the enclosing loops, one
+      // filtered; the far ages lie too far from a range's first for its sums, and the range keeps
+      // its records from the first of them on. A real weight keeps the batch path.
+      {"TABLE mw MEDIAN OF PERSON.AGE BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE mf MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE >= 18\n",
+       1 << 30},
+      {"TABLE mr MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.FACTOR\n", 0},
   };
   for (const auto& [program, largest, folded] : programs) {
     vor::setBatchTally(false);

@@ -6,6 +6,7 @@
 #include "output/cell_counters.h"
 #include "vm/batch_cells.h"
 #include "vm/batch_counted.h"
+#include "vm/batch_fold_range.h"
 #include "vm/batch_loop.h"
 
 namespace vor {
@@ -22,6 +23,17 @@ constexpr double kLargestValue = 1048576.0;
 constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
 bool whole(double x, double bound) { return std::fabs(x) <= bound && std::trunc(x) == x; }
+
+// A range sums the values of a combination of keys within this many whole numbers from the first,
+// over this many slots at most; a range's sums reach this magnitude at most, and a counter's sums
+// this one before the ranges to come keep their records (those already tallied, a few dozen at
+// most, then stay within the exact whole numbers).
+constexpr std::int64_t kSpan = 1024;
+constexpr std::size_t kRangeSlots = std::size_t{1} << 15;
+constexpr double kRangeReach = 1099511627776.0;  // 2^40
+constexpr double kNearExact = 4503599627370496.0;  // 2^52
+constexpr std::uint16_t kOutsideSlot = 3 * 1024;
+constexpr unsigned kSlotBits = 12;
 
 // The combinations of keys whose counters addCountedCells keeps while it goes through a batch's
 // cells: the value varies fastest or slowest among them, so a few combinations come in turn.
@@ -229,6 +241,177 @@ void tallyCounted(TVorDistribution* tree, const std::vector<TBatchDimension>& di
   counted.clear();
   collectBatch(counted, dimensions, n, cells);
   addCountedCells(tree, dimensions.size() - 1, counted, counters);
+}
+
+bool countedInRanges(const TBatchFold& fold) {
+  return fold.kind == TBatchFold::Kind::WeightedCounted && fold.wholeWeights && fold.combine == TVorCombine::Addition;
+}
+
+std::uint32_t TBatchCountedRange::cellOf(Part& part, const std::vector<TBatchDimension>& dimensions, std::int64_t i) {
+  // Fixed keys hold for the whole range: only the varying ones tell its combinations apart.
+  std::uint64_t packed = 0;
+  bool outside = false;
+  for (const TBatchDimension& dimension : dimensions) {
+    if (dimension.keys == nullptr) continue;
+    const std::uint16_t slot = dimension.keys->slots()[i];
+    outside = outside || slot == kOutsideSlot;
+    packed = (packed << kSlotBits) | slot;
+  }
+  if (!outside && part.lastKnown && part.lastPacked == packed) return part.last;
+  const auto add = [&]() {
+    Cell& cell = part.cells.emplace_back();
+    for (std::size_t d = 0; d < dimensions.size(); ++d) {
+      cell.keys[d] = dimensions[d].keys != nullptr ? dimensions[d].keys->key(i) : dimensions[d].fixed;
+    }
+    return static_cast<std::uint32_t>(part.cells.size() - 1);
+  };
+  if (outside) {
+    std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions> key{};
+    std::size_t k = 0;
+    for (const TBatchDimension& dimension : dimensions) {
+      if (dimension.keys == nullptr) continue;
+      const TVorDistribution::IntegerKey one = dimension.keys->key(i);
+      key[k++] = one.value;
+      key[k++] = static_cast<std::int64_t>(one.state);
+    }
+    const auto [it, fresh] = part.outside.try_emplace(key, 0);
+    if (fresh) it->second = add();
+    return it->second;
+  }
+  const auto [it, fresh] = part.packed.try_emplace(packed, 0);
+  if (fresh) it->second = add();
+  part.lastPacked = packed;
+  part.last = it->second;
+  part.lastKnown = true;
+  return it->second;
+}
+
+void TBatchCountedRange::fold(const TBatchFoldLayout& layout, const TBatchFoldRange& copies,
+                              const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from, std::int64_t n,
+                              const std::atomic<bool>& near) {
+  if (parts_.size() < layout.tables.size()) parts_.resize(layout.tables.size());
+  for (std::size_t t = 0; t < layout.tables.size(); ++t) {
+    const TBatchFold& fold = layout.folds[t];
+    if (!countedInRanges(fold)) continue;
+    const TBatchFoldLayout::Table& table = layout.tables[t];
+    Part& part = parts_[t];
+    if (from == 0 && near.load(std::memory_order_relaxed)) part.keeping = true;
+    const auto at = [&copies](const std::optional<std::size_t>& k) -> const TBatchFoldPart::Values* {
+      return k ? &copies.operands[*k] : nullptr;
+    };
+    const TBatchFoldPart::Values* averaged = at(table.averaged);
+    const TBatchFoldPart::Values* weight = at(table.weight);
+    const TBatchFoldPart::Values* tally = at(table.tally);
+    const std::uint8_t* pass = table.filter ? copies.passes[*table.filter].data() + from : nullptr;
+    const auto invalid = [](eVarState state) { return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL; };
+    // A weight or tally term as the counter's add takes it: a constant, or the variable's value
+    // (0 when missing or not applicable).
+    const auto term = [&invalid, from](const TBatchFoldPart::Values* values, double constant, std::int64_t i) {
+      if (values == nullptr) return constant;
+      const auto k = static_cast<std::size_t>(from + i);
+      return invalid(values->states[k]) ? 0.0 : values->numbers[k];
+    };
+    const std::vector<TBatchDimension>& dimensions = keys[t];
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (pass != nullptr && pass[i] == 0) continue;
+      const auto k = static_cast<std::size_t>(from + i);
+      if (invalid(averaged->states[k])) continue;
+      const double x = averaged->numbers[k];
+      const double w = term(weight, fold.weightConstant, i) * term(tally, fold.tallyConstant, i);
+      const std::uint32_t cell = cellOf(part, dimensions, i);
+      if (!part.keeping) {
+        if (!part.based && whole(x, kLargestValue)) {
+          part.base = static_cast<std::int64_t>(x) - kSpan / 2;
+          part.based = true;
+        }
+        // Room for the combination's values, unless the range has slots for too many.
+        if (cell == part.summed && part.slots.size() + kSpan <= kRangeSlots) {
+          part.slots.resize(part.slots.size() + kSpan);
+          ++part.summed;
+        }
+        const double gain = std::fabs(w) * std::max(1.0, std::fabs(x));
+        const double offset = x - static_cast<double>(part.base);
+        if (cell < part.summed && whole(x, kLargestValue) && whole(w, kLargestWholeWeight) && offset >= 0 &&
+            offset < static_cast<double>(kSpan) && part.reach + gain <= kRangeReach) {
+          Slot& slot = part.slots[static_cast<std::size_t>(cell) * kSpan + static_cast<std::size_t>(offset)];
+          slot.weight += w;
+          slot.valued += fold.combinePlain ? x : w * x;
+          ++slot.records;
+          part.reach += gain;
+          continue;
+        }
+        part.keeping = true;
+      }
+      part.records.push_back({cell, x, w});
+    }
+  }
+}
+
+void TBatchCountedRange::merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables,
+                               std::atomic<bool>& near) const {
+  std::vector<TVorCntSum*> cells;
+  // Per combination of keys where its counters lie in cells, found once.
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  constexpr std::size_t kUnfound = ~std::size_t{0};
+  for (std::size_t t = 0; t < parts_.size(); ++t) {
+    const TBatchFold& fold = layout.folds[t];
+    if (!countedInRanges(fold)) continue;
+    const Part& part = parts_[t];
+    TVorDistribution* tree = tables[t].tree();
+    cells.clear();
+    found.assign(part.cells.size(), {kUnfound, 0});
+    const auto countersOf = [&](std::uint32_t cell) {
+      auto& at = found[cell];
+      if (at.first == kUnfound) {
+        at.first = cells.size();
+        tree->collectCells(part.cells[cell].keys.data(), cells);
+        at.second = cells.size() - at.first;
+      }
+      return at;
+    };
+    const auto watch = [&near](TVorCntSum* counter) {
+      if (std::fabs(counter->heldSum()) > kNearExact || std::fabs(counter->count()) > kNearExact) near.store(true);
+    };
+    // The combinations in the order their first records came, each value's sums at once.
+    for (std::uint32_t cell = 0; cell < part.summed; ++cell) {
+      const Slot* slots = part.slots.data() + static_cast<std::size_t>(cell) * kSpan;
+      double weight = -0.0;
+      double sum = -0.0;
+      bool any = false;
+      for (std::int64_t v = 0; v < kSpan; ++v) {
+        if (slots[v].records == 0) continue;
+        weight += slots[v].weight;
+        sum += slots[v].valued;
+        any = true;
+      }
+      if (!any) continue;
+      const auto [start, length] = countersOf(cell);
+      for (std::size_t c = start; c < start + length; ++c) {
+        auto* counter = static_cast<TVorCntSumOperationTally*>(cells[c]);
+        watch(counter);
+        const double held = counter->heldSum();
+        counter->hold(std::isnan(held) ? sum : held + sum, counter->count() + weight);
+        watch(counter);
+        TVorOperationState& state = counter->operation();
+        if (!state.keepValues) continue;
+        for (std::int64_t v = 0; v < kSpan; ++v) {
+          if (slots[v].records != 0) state.counts.add(static_cast<double>(part.base + v), slots[v].weight);
+        }
+      }
+    }
+    // Then the records kept, one by one in record order, as the counter's add takes them.
+    for (const Record& record : part.records) {
+      const auto [start, length] = countersOf(record.cell);
+      for (std::size_t c = start; c < start + length; ++c) {
+        auto* counter = static_cast<TVorCntSumOperationTally*>(cells[c]);
+        const double held = counter->heldSum();
+        const double term = fold.combinePlain ? record.x : record.w * record.x;
+        counter->hold(std::isnan(held) ? term : held + term, counter->count() + record.w);
+        TVorOperationState& state = counter->operation();
+        if (state.keepValues && record.x == record.x) state.counts.add(record.x, record.w);
+      }
+    }
+  }
 }
 
 template bool TBatchCells::countValues<TVorCntSumOperation>(std::int64_t, const std::uint8_t*, const double*, bool);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "vm/batch_keys.h"
@@ -11,8 +15,12 @@ class TVorDistribution;
 
 namespace vor {
 
+class TBatchCells;
 struct TBatchCellTable;
 struct TBatchColumn;
+struct TBatchFold;
+struct TBatchFoldLayout;
+struct TBatchFoldRange;
 struct TBatchTable;
 
 // An unfiltered, unweighted median of an integer-coded column of the loop, as a plain-count table
@@ -31,5 +39,69 @@ void addCountedCells(TVorDistribution* tree, std::size_t dimensions, const std::
 // Tallies a batch of n records of such a table, as tallyBatch does a plain one.
 void tallyCounted(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
                   std::vector<std::uint32_t>& cells);
+
+// Whether a folded table is a weighted median of an integer-coded variable whose records weigh
+// whole numbers: its value counts then add up exactly in any grouping, and it goes in ranges.
+bool countedInRanges(const TBatchFold& fold);
+
+// A range's share of a loop's weighted medians that go in ranges, folded on a worker from the
+// copies of their operands the range holds: per table and combination of keys, each value's
+// records and the sums of their weights and weighted values. Whole numbers within bounds add up
+// exactly in any grouping, so the counters that take these sums at the merge come out as their
+// records' adds one by one leave them. From the first record that is no such number (or that the
+// sums could not take exactly) on, the range keeps its records instead, in order, and the merge
+// adds them one by one, as the counter's add does.
+class TBatchCountedRange {
+ public:
+  // Folds records [from, from + n) of the range, keys[t] the keys of table t for them. near:
+  // some counter's sums have come near the doubles' exact whole numbers, and the range keeps its
+  // records from its first on.
+  void fold(const TBatchFoldLayout& layout, const TBatchFoldRange& copies,
+            const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from, std::int64_t n,
+            const std::atomic<bool>& near);
+  // Adds each table's share to the counters its keys reach; sets near when a counter's sums pass
+  // half the exact whole numbers.
+  void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables, std::atomic<bool>& near) const;
+
+ private:
+  struct Cell {
+    std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
+  };
+  // A value's records in a combination of keys: their count and the sums, each from -0 (as a
+  // first record's own term would leave them).
+  struct Slot {
+    double weight = -0.0;
+    double valued = -0.0;
+    std::uint32_t records = 0;
+  };
+  struct Record {
+    std::uint32_t cell = 0;
+    double x = 0;
+    double w = 0;
+  };
+  struct Part {
+    std::vector<Cell> cells;
+    // kSpan slots per combination of keys, for the values from base on; the cells from summed on
+    // have none.
+    std::vector<Slot> slots;
+    std::size_t summed = 0;
+    std::int64_t base = 0;
+    bool based = false;
+    bool keeping = false;
+    // The largest magnitude the sums of the slots can reach.
+    double reach = 0;
+    std::vector<Record> records;
+    // The combinations of keys by their varying keys' slots (packed), or by their values when one
+    // lies outside the slots; the last one found.
+    std::unordered_map<std::uint64_t, std::uint32_t> packed;
+    std::map<std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>, std::uint32_t> outside;
+    std::uint64_t lastPacked = 0;
+    std::uint32_t last = 0;
+    bool lastKnown = false;
+  };
+  static std::uint32_t cellOf(Part& part, const std::vector<TBatchDimension>& dimensions, std::int64_t i);
+
+  std::vector<Part> parts_;
+};
 
 }  // namespace vor

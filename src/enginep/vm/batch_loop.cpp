@@ -230,6 +230,7 @@ struct TBatchLoop::Range {
   std::vector<std::vector<TBatchDimension>> keys;
   std::vector<std::vector<TBatchDimension>> cellKeys;
   TBatchFoldRange folds;
+  TBatchCountedRange counted;
   std::deque<std::string> texts;
   std::int64_t count = 0;
   std::vector<std::vector<TBatchCell>> cells;
@@ -257,6 +258,8 @@ struct TBatchLoop::Ranges {
   // The same per folded table, and where its counters find what they read.
   std::vector<std::vector<std::optional<std::size_t>>> cellSourceOf;
   std::optional<TBatchFoldLayout> layout;
+  // Set once a weighted median's sums come near the exact whole numbers: its ranges keep records.
+  std::atomic<bool> countedNear{false};
   std::mutex mutex;
   std::condition_variable done;
   // The ranges handed over and not yet added to the tables, in order; those before claimed are
@@ -317,6 +320,7 @@ struct TBatchLoop::Ranges {
         else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       }
       if (layout) range.folds.fold(*layout, scratch.cellKeys, from, n);
+      if (layout) range.counted.fold(*layout, range.folds, scratch.cellKeys, from, n, countedNear);
       for (auto& keys : scratch.keys) keys->forget();
     }
     // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
@@ -423,20 +427,21 @@ TBatchLoop::~TBatchLoop() {
 }
 
 bool TBatchLoop::ranged() const {
-  // Folded tables go in ranges too, but for counters that keep or count their values or have their
-  // own add (which reads the variables itself); their filters are evaluated on the program's
-  // thread.
+  // Folded tables go in ranges too, but for counters that keep or count their values (weighted
+  // medians of integer columns whose weights are whole aside) or have their own add (which reads
+  // the variables itself); their filters are evaluated on the program's thread.
   const bool folded = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
     const TBatchFold::Kind kind = table.folding().kind;
     return kind == TBatchFold::Kind::Count || kind == TBatchFold::Kind::Weighted ||
-           kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
+           kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation ||
+           countedInRanges(table.folding());
   });
   if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && expressions_.empty() &&
         (filters_.empty() || !cellTables_.empty()) && folded)) {
     return false;
   }
-  // Counts (plain, or weighed by a whole constant) and minima and maxima are the same whichever way
-  // they are added up, and one thread takes them faster on the batch path; other folded tables go
+  // Counts (plain, or weighed by a whole constant), minima and maxima and the value counts of whole
+  // weights are the same whichever way they are added up, and one thread takes them faster on the batch path; other folded tables go
   // in ranges on any number of threads, so that their sums are added range by range whatever the
   // number.
   const bool orderFree = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
@@ -450,6 +455,8 @@ bool TBatchLoop::ranged() const {
       }
       case TBatchFold::Kind::Operation:
         return fold.combine != TVorCombine::Addition;
+      case TBatchFold::Kind::WeightedCounted:
+        return true;
       default:
         return false;
     }
@@ -582,6 +589,7 @@ void TBatchLoop::merge(std::size_t keep) {
       for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
     }
     if (ranges_->layout) range->folds.merge(*ranges_->layout, cellTables_);
+    if (ranges_->layout) range->counted.merge(*ranges_->layout, cellTables_, ranges_->countedNear);
   }
 }
 

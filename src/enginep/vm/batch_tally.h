@@ -23,9 +23,11 @@ bool batchTally();
 // (the default) 65,536 records. A flat loop's workers read their ranges' columns themselves, each
 // page checked and decompressed once for all of them; a loop run from its enclosing loops has its
 // values copied for the workers by the program's thread. Folded tables (sums, averages, minima,
-// maxima, weighted counts) fold each range into partial counters added to the tables in range
-// order: whole-number sums are those of the single pass, the sums of reals may differ from them in
-// their last bits, the same at any number of threads. Loops of plain counts alone go in ranges
+// maxima, weighted counts, and the value counts of medians of integer columns weighed by whole
+// numbers) fold each range into partial counters added to the tables in range order: whole-number
+// sums are those of the single pass, the sums of reals may differ from them in their last bits,
+// the same at any number of threads. Loops of plain counts alone (unweighted medians of integer
+// columns among them, counted by their keys and value) and of whole-weighted medians go in ranges
 // only with more than one thread: one thread counts them on the batch path, to the same cells.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
