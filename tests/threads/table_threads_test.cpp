@@ -126,12 +126,16 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE w MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS BY PERSON.SEX\n",
        7},
       {"TABLE x MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE y AVERAGE OF PERSON.AGE BY PERSON.SEX\n", 1000, true},
+      {"TABLE z MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE za AREALIST OF PROVINCE, PROVINCE.PROVNAME, z\n", 7},
       // Weighted medians of integer columns whose weights are whole (the household's rooms, 0 among
       // them) go in ranges on workers, from the first record of a run from the enclosing loops, one
       // filtered; the far ages lie too far from a range's first for its sums, and the range keeps
       // its records from the first of them on. A real weight keeps the batch path.
       {"TABLE mw MEDIAN OF PERSON.AGE BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
        "TABLE mf MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE >= 18\n",
+       1 << 30},
+      {"TABLE ms MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE mt AREALIST OF PROVINCE, PROVINCE.PROVNAME, ms\n",
        1 << 30},
       {"TABLE mr MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.FACTOR\n", 0},
   };
