@@ -289,10 +289,10 @@ std::uint32_t TBatchCountedRange::cellOf(Part& part, const std::vector<TBatchDim
 void TBatchCountedRange::fold(const TBatchFoldLayout& layout, const TBatchFoldRange& copies,
                               const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from, std::int64_t n,
                               const std::atomic<bool>& near) {
-  if (parts_.size() < layout.tables.size()) parts_.resize(layout.tables.size());
   for (std::size_t t = 0; t < layout.tables.size(); ++t) {
     const TBatchFold& fold = layout.folds[t];
     if (!countedInRanges(fold)) continue;
+    if (parts_.size() < layout.tables.size()) parts_.resize(layout.tables.size());
     const TBatchFoldLayout::Table& table = layout.tables[t];
     Part& part = parts_[t];
     if (from == 0 && near.load(std::memory_order_relaxed)) part.keeping = true;

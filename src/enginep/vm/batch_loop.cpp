@@ -441,9 +441,9 @@ bool TBatchLoop::ranged() const {
     return false;
   }
   // Counts (plain, or weighed by a whole constant), minima and maxima and the value counts of whole
-  // weights are the same whichever way they are added up, and one thread takes them faster on the batch path; other folded tables go
-  // in ranges on any number of threads, so that their sums are added range by range whatever the
-  // number.
+  // weights are the same whichever way they are added up, and one thread takes them faster on the
+  // batch path; other folded tables go in ranges on any number of threads, so that their sums are
+  // added range by range whatever the number.
   const bool orderFree = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
     const TBatchFold& fold = table.folding();
     switch (fold.kind) {
