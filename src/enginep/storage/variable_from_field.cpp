@@ -66,7 +66,7 @@ void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
         case VAR_TYPE_INTEGER:
         case VAR_TYPE_BOOLEAN: setInteger(field->asInteger()); break;
         case VAR_TYPE_REAL: setReal(field->asReal()); break;
-        default: setString(field->asString().c_str()); break;
+        default: takeString(field->asString()); break;
       }
     }
   } catch (const vor::exception&) {

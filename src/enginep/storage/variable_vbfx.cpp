@@ -428,6 +428,12 @@ void TVorVariableVbfxString::setString(const char* value) {
   textChanged();
 }
 
+void TVorVariableVbfxString::takeString(std::string text) {
+  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
+  current_ = std::move(text);
+  textChanged();
+}
+
 void TVorVariableVbfxString::seek(std::int64_t record) {
   if (!seekEnabled_) return;
   seekEnabled_ = false;

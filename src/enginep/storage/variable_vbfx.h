@@ -27,6 +27,8 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   // Sets the current value from a field of the current source record: the binding's slice
   // (1-based start, optional length) or the field's own value.
   virtual void setFromField(TVorDatasourceField* field);
+  // setString of the text up to its first NUL, for a text the caller has no more use for.
+  virtual void takeString(std::string text) { setString(text.c_str()); }
   virtual void setWriter(vor::pq::ColumnWriter* writer) = 0;
   vor::pq::ColumnWriter* columnWriter() const { return writer_; }
 
@@ -203,6 +205,7 @@ class TVorVariableVbfxString : public TVorVariableInternalVbfx {
   void setInteger(std::int64_t) override {}
   void setReal(double) override {}
   void setString(const char* value) override;
+  void takeString(std::string text) override;
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;
