@@ -56,6 +56,15 @@ std::int64_t codeLength(const std::string& text) {
   return static_cast<std::int64_t>(text.size());
 }
 
+// Codes are a few bytes long: compared in place rather than through a call for each.
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -431,7 +440,7 @@ void TVorStatCreate::loadEntityCode() {
   if (text) {
     std::string fieldText = field->asString();
     if (resolved.codeLoaded && variable->textChanges() == resolved.textChanges &&
-        state.codeChanges == resolved.codeChanges && fieldText == resolved.fieldText) {
+        state.codeChanges == resolved.codeChanges && sameText(fieldText, resolved.fieldText)) {
       // Unchanged already, the previous code is the current one.
       if (state.changed) state.previousCode = state.currentCode;
       state.changed = false;
@@ -443,7 +452,7 @@ void TVorStatCreate::loadEntityCode() {
   variable->setFromField(field);
   state.previousCode = std::move(state.currentCode);
   state.currentCode = variable->codeText();
-  state.changed = state.previousCode != state.currentCode;
+  state.changed = !sameText(state.previousCode, state.currentCode);
   ++state.codeChanges;
   const std::int64_t length = codeLength(state.currentCode);
   if (length != variable->size()) {
