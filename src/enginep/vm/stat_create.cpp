@@ -280,7 +280,7 @@ bool TVorStatCreate::reportProgress() {
   return cancelled_;
 }
 
-bool TVorStatCreate::step() {
+inline bool TVorStatCreate::step() {
   if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
     throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
   }

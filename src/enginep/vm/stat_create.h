@@ -78,7 +78,7 @@ class TVorStatCreate final : public TVorPushDatasource {
 
  private:
   // Executes the instruction at pc; false at STOPRUN or when a cancel ends the run.
-  bool step();
+  [[gnu::always_inline]] bool step();
   // Steps while `inside` holds, throwing the loop text for an instruction that keeps pc.
   template <typename Inside>
   void execute(Inside inside);
