@@ -428,9 +428,10 @@ void TVorVariableVbfxString::setString(const char* value) {
   textChanged();
 }
 
-void TVorVariableVbfxString::takeString(std::string text) {
-  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
-  current_ = std::move(text);
+void TVorVariableVbfxString::setText(std::string_view text) {
+  if (const auto end = text.find('\0'); end != std::string_view::npos) text = text.substr(0, end);
+  // Assigned, not moved in: the value keeps its buffer from one record to the next.
+  current_.assign(text);
   textChanged();
 }
 

@@ -385,7 +385,7 @@ inline bool TVorStatCreate::step() {
     case CMP_LDVAR: {
       auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
-      variable->takeString(compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]));
+      variable->setText(compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]));
       next = pc_ + 2;
       break;
     }

@@ -170,8 +170,8 @@ double TCsvDatasourceField::asReal() {
 
 std::string TCsvDatasourceField::asString() { return std::string(fieldText); }
 
-void TCsvDatasourceField::setText(std::string text) {
-  ownText = std::move(text);
+void TCsvDatasourceField::setText(const std::string& text) {
+  ownText.assign(text);
   fieldText = ownText;
 }
 

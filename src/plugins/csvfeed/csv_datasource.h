@@ -39,7 +39,7 @@ class TCsvDatasourceField : public TVorDatasourceField {
   [[noreturn]] void conversionFailed(const char* reason);
 
   // The text is held by the field, or while the rows of a part are handed over, by the part.
-  void setText(std::string text);
+  void setText(const std::string& text);
   void viewText(std::string_view text) { fieldText = text; }
   // Copies a text held by a part before the part goes.
   void keepText();
