@@ -436,10 +436,16 @@ void TVorStatCreate::loadEntityCode() {
   // (or a slice of it), so the same text as at this word's last load, with neither the variable's
   // text nor the entity's code changed since, gives the same code again, already checked: only the
   // change is noted.
-  const bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
+  bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
   if (text) {
-    std::string fieldText = field->asString();
-    if (resolved.codeLoaded && variable->textChanges() == resolved.textChanges &&
+    std::string fieldText;
+    try {
+      fieldText = field->asString();
+    } catch (const std::exception&) {
+      // The load below raises what the field raises, in its own words.
+      text = false;
+    }
+    if (text && resolved.codeLoaded && variable->textChanges() == resolved.textChanges &&
         state.codeChanges == resolved.codeChanges && sameText(fieldText, resolved.fieldText)) {
       // Unchanged already, the previous code is the current one.
       if (state.changed) state.previousCode = state.currentCode;
