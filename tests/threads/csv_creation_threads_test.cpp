@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,8 +114,11 @@ class CsvCreationThreads : public ::testing::Test {
       info->entities[name] = entity;
     }
     error.clear();
+    totals_.clear();
     try {
-      vor::createDictionary(vor::readDictionary(dictionaryFile, nullptr, true), info, nullptr, nullptr);
+      auto report = vor::createDictionary(vor::readDictionary(dictionaryFile, nullptr, true), info, nullptr, nullptr);
+      report->rewind();
+      while (report->next()) totals_[report->field("ent_var")->asString()] = report->field("total")->asInteger();
     } catch (const std::exception& e) {
       error = e.what();
     }
@@ -122,17 +126,29 @@ class CsvCreationThreads : public ::testing::Test {
   }
 
   ScratchDir scratch_;
+  // The records the last creation counted, by entity (and by variable, indented).
+  std::map<std::string, std::int64_t> totals_;
 };
+
+// A household of one person is followed by one whose first person has the same code: the person
+// code repeats from one record to the next and must still start a new person, as the household
+// codes that repeat within a household must not.
+void expectSurveyCounts(const std::map<std::string, std::int64_t>& totals) {
+  EXPECT_EQ(totals.at("HOUSEHOLD"), 4000);
+  EXPECT_EQ(totals.at("PERSON"), 10000);
+}
 
 TEST_F(CsvCreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
   std::string error;
   const auto alone = filesOf(create(1, survey(0), error));
   ASSERT_EQ(error, "");
   ASSERT_GE(alone.size(), 3u);
+  expectSurveyCounts(totals_);
   for (const int threads : {2, 3, 16}) {
     SCOPED_TRACE(threads);
     const auto files = filesOf(create(threads, survey(0), error));
     ASSERT_EQ(error, "");
+    expectSurveyCounts(totals_);
     ASSERT_EQ(files.size(), alone.size());
     for (const auto& [name, bytes] : alone) {
       // The container is always sealed under a random IV.

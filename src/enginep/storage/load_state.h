@@ -41,6 +41,8 @@ struct TVorCreateEntityState {
   std::int64_t countAtParentStart = 0;
   std::string previousCode;
   std::string currentCode;
+  // Counts the times the codes were set other than to the code they held.
+  std::uint64_t codeChanges = 0;
   // Set by openWrite when the file gets the "{}@sdc" / "{}@cmpcode" column (never for the root).
   bool hasSdc = false;
   bool hasCmpcode = false;

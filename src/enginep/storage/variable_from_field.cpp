@@ -59,14 +59,14 @@ void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
         case VAR_TYPE_INTEGER:
         case VAR_TYPE_BOOLEAN: setInteger(parseNumber<std::int64_t>(slice)); break;
         case VAR_TYPE_REAL: setReal(parseNumber<double>(slice)); break;
-        default: setString(std::string(slice).c_str()); break;
+        default: setText(slice); break;
       }
     } else {
       switch (type()) {
         case VAR_TYPE_INTEGER:
         case VAR_TYPE_BOOLEAN: setInteger(field->asInteger()); break;
         case VAR_TYPE_REAL: setReal(field->asReal()); break;
-        default: setString(field->asString().c_str()); break;
+        default: setText(field->asString()); break;
       }
     }
   } catch (const vor::exception&) {

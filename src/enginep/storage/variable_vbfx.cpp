@@ -428,6 +428,13 @@ void TVorVariableVbfxString::setString(const char* value) {
   textChanged();
 }
 
+void TVorVariableVbfxString::setText(std::string_view text) {
+  if (const auto end = text.find('\0'); end != std::string_view::npos) text = text.substr(0, end);
+  // Assigned, not moved in: the value keeps its buffer from one record to the next.
+  current_.assign(text);
+  textChanged();
+}
+
 void TVorVariableVbfxString::seek(std::int64_t record) {
   if (!seekEnabled_) return;
   seekEnabled_ = false;

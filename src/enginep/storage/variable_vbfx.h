@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "columnar/parquet/column_reader.h"
 #include "columnar/parquet/column_writer.h"
@@ -27,6 +28,8 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   // Sets the current value from a field of the current source record: the binding's slice
   // (1-based start, optional length) or the field's own value.
   virtual void setFromField(TVorDatasourceField* field);
+  // setString of the text up to its first NUL, without measuring it again.
+  virtual void setText(std::string_view text) { setString(std::string(text).c_str()); }
   virtual void setWriter(vor::pq::ColumnWriter* writer) = 0;
   vor::pq::ColumnWriter* columnWriter() const { return writer_; }
 
@@ -203,6 +206,7 @@ class TVorVariableVbfxString : public TVorVariableInternalVbfx {
   void setInteger(std::int64_t) override {}
   void setReal(double) override {}
   void setString(const char* value) override;
+  void setText(std::string_view text) override;
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;

@@ -56,6 +56,15 @@ std::int64_t codeLength(const std::string& text) {
   return static_cast<std::int64_t>(text.size());
 }
 
+// Codes are a few bytes long: compared in place rather than through a call for each.
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -100,53 +109,65 @@ void TVorStatCreate::fault(const std::string& what) const {
   throw vor::exception(fmt::format("{} at address {} ({})", what, pc_, vor::instruction(opcode).name));
 }
 
-std::int64_t TVorStatCreate::operand(std::int64_t k) const {
-  if (pc_ < 0 || static_cast<std::size_t>(pc_ + k) >= size_) fault("Operand beyond the end of the code");
+// The checks of the accessors below pass for every record once they passed for the first: their
+// failures are kept out of line, so that the accessors themselves are inlined into step.
+void TVorStatCreate::operandFault() const { fault("Operand beyond the end of the code"); }
+
+void TVorStatCreate::targetFault(std::int64_t address) const {
+  fault(fmt::format("Jump target {} outside the program of {} words", address, size_));
+}
+
+inline std::int64_t TVorStatCreate::operand(std::int64_t k) const {
+  if (pc_ < 0 || static_cast<std::size_t>(pc_ + k) >= size_) [[unlikely]] operandFault();
   return code_[pc_ + k];
 }
 
-std::int64_t TVorStatCreate::target(std::int64_t k) const {
+inline std::int64_t TVorStatCreate::target(std::int64_t k) const {
   const std::int64_t address = operand(k);
-  if (address < 0 || static_cast<std::size_t>(address) >= size_) {
-    fault(fmt::format("Jump target {} outside the program of {} words", address, size_));
-  }
+  if (address < 0 || static_cast<std::size_t>(address) >= size_) [[unlikely]] targetFault(address);
   return address;
 }
 
 // Operands are resolved (null and type checked) the first time their word is executed and kept by
 // the word's address: the program does not change while it runs.
-TStatCreateSlot& TVorStatCreate::slot(std::int64_t k) {
+inline TStatCreateSlot& TVorStatCreate::slot(std::int64_t k) {
   operand(k);
   return slots_[static_cast<std::size_t>(pc_ + k)];
 }
 
-TVorEntityInternal* TVorStatCreate::entityAt(std::int64_t k) {
+void TVorStatCreate::resolveEntity(TStatCreateSlot& resolved, std::int64_t k) {
+  auto* entity = object<TVorEntity>(code_[pc_ + k]);
+  if (entity == nullptr) fault("Missing entity operand");
+  resolved = {internalEntity(entity), nullptr, TStatCreateSlot::ENTITY};
+}
+
+inline TVorEntityInternal* TVorStatCreate::entityAt(std::int64_t k) {
   TStatCreateSlot& resolved = slot(k);
-  if (resolved.kind != TStatCreateSlot::ENTITY) {
-    auto* entity = object<TVorEntity>(code_[pc_ + k]);
-    if (entity == nullptr) fault("Missing entity operand");
-    resolved = {internalEntity(entity), nullptr, TStatCreateSlot::ENTITY};
-  }
+  if (resolved.kind != TStatCreateSlot::ENTITY) [[unlikely]] resolveEntity(resolved, k);
   return static_cast<TVorEntityInternal*>(resolved.object);
 }
 
-TVorVariableInternalVbfx* TVorStatCreate::codeVariableAt(std::int64_t k) {
+void TVorStatCreate::resolveCodeVariable(TStatCreateSlot& resolved, TVorEntityInternal* entity) {
+  if (entity->codeVar() == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
+  resolved.codeVariable = writable(entity->codeVar());
+}
+
+inline TVorVariableInternalVbfx* TVorStatCreate::codeVariableAt(std::int64_t k) {
   TVorEntityInternal* entity = entityAt(k);
   TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + k)];
-  if (resolved.codeVariable == nullptr) {
-    if (entity->codeVar() == nullptr) throw vor::exception(fmt::format("Entity [{}] has no code variable", entity->name()));
-    resolved.codeVariable = writable(entity->codeVar());
-  }
+  if (resolved.codeVariable == nullptr) [[unlikely]] resolveCodeVariable(resolved, entity);
   return resolved.codeVariable;
 }
 
-TVorVariableInternalVbfx* TVorStatCreate::variableAt(std::int64_t k) {
+void TVorStatCreate::resolveVariable(TStatCreateSlot& resolved, std::int64_t k) {
+  auto* variable = object<TVorVariable>(code_[pc_ + k]);
+  if (variable == nullptr) fault("Missing variable operand");
+  resolved = {writable(variable), nullptr, TStatCreateSlot::VARIABLE};
+}
+
+inline TVorVariableInternalVbfx* TVorStatCreate::variableAt(std::int64_t k) {
   TStatCreateSlot& resolved = slot(k);
-  if (resolved.kind != TStatCreateSlot::VARIABLE) {
-    auto* variable = object<TVorVariable>(code_[pc_ + k]);
-    if (variable == nullptr) fault("Missing variable operand");
-    resolved = {writable(variable), nullptr, TStatCreateSlot::VARIABLE};
-  }
+  if (resolved.kind != TStatCreateSlot::VARIABLE) [[unlikely]] resolveVariable(resolved, k);
   return static_cast<TVorVariableInternalVbfx*>(resolved.object);
 }
 
@@ -156,10 +177,10 @@ TVorCreateEntityState& TVorStatCreate::stateOf(TVorEntityInternal* entity) const
   return *state;
 }
 
-TVorCreateEntityState& TVorStatCreate::stateAt(std::int64_t k) {
+inline TVorCreateEntityState& TVorStatCreate::stateAt(std::int64_t k) {
   TVorEntityInternal* entity = entityAt(k);
   TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + k)];
-  if (resolved.state == nullptr) resolved.state = &stateOf(entity);
+  if (resolved.state == nullptr) [[unlikely]] resolved.state = &stateOf(entity);
   return *resolved.state;
 }
 
@@ -169,9 +190,15 @@ std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot
     if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
     resolved.state = &stateOf(internalEntity(owner));
   }
-  std::string code;
+  // The levels' codes from the top down, each put in its place once.
+  std::size_t length = 0;
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
-    code.insert(0, state->currentCode);
+    length += state->currentCode.size();
+  }
+  std::string code(length, '\0');
+  for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
+    length -= state->currentCode.size();
+    code.replace(length, state->currentCode.size(), state->currentCode);
   }
   return code;
 }
@@ -253,7 +280,7 @@ bool TVorStatCreate::reportProgress() {
   return cancelled_;
 }
 
-bool TVorStatCreate::step() {
+inline bool TVorStatCreate::step() {
   if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
     throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
   }
@@ -358,7 +385,7 @@ bool TVorStatCreate::step() {
     case CMP_LDVAR: {
       auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
-      variable->setString(compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]).c_str());
+      variable->setText(compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]));
       next = pc_ + 2;
       break;
     }
@@ -378,6 +405,7 @@ bool TVorStatCreate::step() {
       auto& state = stateAt(1);
       state.previousCode.clear();
       state.currentCode.clear();
+      ++state.codeChanges;
       next = pc_ + 2;
       break;
     }
@@ -402,17 +430,46 @@ void TVorStatCreate::loadEntityCode() {
   TVorVariableInternalVbfx* variable = codeVariableAt(1);
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
   variable->setState(VAR_STATE_REGULAR);
-  variable->setFromField(field);
   auto& state = stateAt(1);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
+  // Most records repeat the codes of the levels above their own. A text code is its field's text
+  // (or a slice of it), so the same text as at this word's last load, with neither the variable's
+  // text nor the entity's code changed since, gives the same code again, already checked: only the
+  // change is noted.
+  bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
+  if (text) {
+    std::string fieldText;
+    try {
+      fieldText = field->asString();
+    } catch (const std::exception&) {
+      // The load below raises what the field raises, in its own words.
+      text = false;
+    }
+    if (text && resolved.codeLoaded && variable->textChanges() == resolved.textChanges &&
+        state.codeChanges == resolved.codeChanges && sameText(fieldText, resolved.fieldText)) {
+      // Unchanged already, the previous code is the current one.
+      if (state.changed) state.previousCode = state.currentCode;
+      state.changed = false;
+      return;
+    }
+    resolved.codeLoaded = false;
+    resolved.fieldText = std::move(fieldText);
+  }
+  variable->setFromField(field);
   state.previousCode = std::move(state.currentCode);
   state.currentCode = variable->codeText();
-  state.changed = state.previousCode != state.currentCode;
-  const std::string& text = state.currentCode;
-  const std::int64_t length = codeLength(text);
+  state.changed = !sameText(state.previousCode, state.currentCode);
+  ++state.codeChanges;
+  const std::int64_t length = codeLength(state.currentCode);
   if (length != variable->size()) {
     const std::int64_t record = datasource_->recPos();
     throw vor::exception(fmt::format("[rec:{}] Invalid entity code length '{}' found in record {}, found={}, expected={}",
                                      record, variable->fullName(), record, length, variable->size()));
+  }
+  if (text) {
+    resolved.codeChanges = state.codeChanges;
+    resolved.textChanges = variable->textChanges();
+    resolved.codeLoaded = true;
   }
 }
 
@@ -464,8 +521,9 @@ void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, T
 void TVorStatCreate::checkSequence() {
   TVorEntityInternal* entity = entityAt(1);
   const auto& state = stateAt(1);
-  // Byte order, a prefix before the longer text.
-  if (state.previousCode.empty() || !(state.currentCode < state.previousCode)) return;
+  // Byte order, a prefix before the longer text. An unchanged code was equal to the previous when
+  // loaded, and both are empty after a reset.
+  if (!state.changed || state.previousCode.empty() || !(state.currentCode < state.previousCode)) return;
   const std::string base = vor::formatErrorMessage(kCheckSequence, entity->name(), state.previousCode, state.currentCode);
   throw vor::exception(kCheckSequence,
                        fmt::format("{}: [rec:{}] entity {}, code '{}' after '{}'", base, datasource_->recPos(),

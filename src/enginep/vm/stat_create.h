@@ -39,6 +39,13 @@ struct TStatCreateSlot {
   TVorEntity* owner = nullptr;
   std::string record;
   std::vector<std::pair<TVorEntity*, const TVorCreateEntityState*>> children;
+  // For an entity's text code: the field's text at the word's last load, and the counts of the
+  // variable's text changes and of the entity's code changes after it, once that load passed its
+  // checks.
+  bool codeLoaded = false;
+  std::uint64_t textChanges = 0;
+  std::uint64_t codeChanges = 0;
+  std::string fieldText;
 };
 
 class TVorStatCreate final : public TVorPushDatasource {
@@ -71,13 +78,18 @@ class TVorStatCreate final : public TVorPushDatasource {
 
  private:
   // Executes the instruction at pc; false at STOPRUN or when a cancel ends the run.
-  bool step();
+  [[gnu::always_inline]] bool step();
   // Steps while `inside` holds, throwing the loop text for an instruction that keeps pc.
   template <typename Inside>
   void execute(Inside inside);
   bool reportProgress();
 
   [[noreturn]] void fault(const std::string& what) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void operandFault() const;
+  [[noreturn, gnu::cold, gnu::noinline]] void targetFault(std::int64_t address) const;
+  [[gnu::cold, gnu::noinline]] void resolveEntity(TStatCreateSlot& resolved, std::int64_t k);
+  [[gnu::cold, gnu::noinline]] void resolveCodeVariable(TStatCreateSlot& resolved, TVorEntityInternal* entity);
+  [[gnu::cold, gnu::noinline]] void resolveVariable(TStatCreateSlot& resolved, std::int64_t k);
   std::int64_t operand(std::int64_t k) const;
   std::int64_t target(std::int64_t k) const;
   TStatCreateSlot& slot(std::int64_t k);

@@ -168,7 +168,18 @@ double TCsvDatasourceField::asReal() {
   conversionFailed("not a number:");
 }
 
-std::string TCsvDatasourceField::asString() { return fieldText; }
+std::string TCsvDatasourceField::asString() { return std::string(fieldText); }
+
+void TCsvDatasourceField::setText(const std::string& text) {
+  ownText.assign(text);
+  fieldText = ownText;
+}
+
+void TCsvDatasourceField::keepText() {
+  if (fieldText.data() == ownText.data()) return;
+  ownText.assign(fieldText);
+  fieldText = ownText;
+}
 
 bool TCsvDatasourceField::isNotApp() { return csvfeed::isBlank(fieldText); }
 
@@ -251,7 +262,7 @@ void TCsvDatasource::stopAhead() {
   // The workers still splitting parts must be done before the source (or its plug-in) goes.
   for (const auto& chunk : chunks_) chunk->split_.wait();
   chunks_.clear();
-  current_.reset();
+  releaseCurrent();
   rowIndex_ = 0;
   carry_ = {};
   if (aheadFile_ != nullptr) std::fclose(aheadFile_);
@@ -307,7 +318,7 @@ bool TCsvDatasource::cutChunk() {
 void TCsvDatasource::nextAhead() {
   for (;;) {
     if (current_ && rowIndex_ < current_->rows.size()) break;
-    current_.reset();
+    releaseCurrent();
     // Enough parts stay cut that every worker has one while the rows of the first are handed over.
     while (chunks_.size() < workers_ + 2 && cutChunk()) {
     }
@@ -353,9 +364,15 @@ void TCsvDatasource::nextAhead() {
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t begin = current_->bounds[row.first + i];
     const std::size_t end = current_->bounds[row.first + i + 1];
-    fieldList[i]->fieldText.assign(values, begin, end - begin);
+    fieldList[i]->viewText(std::string_view(values).substr(begin, end - begin));
     fieldList[i]->fieldState = end == begin ? 1 : 0;
   }
+}
+
+void TCsvDatasource::releaseCurrent() {
+  if (!current_) return;
+  for (auto* field : fieldList) field->keepText();
+  current_.reset();
 }
 
 bool TCsvDatasource::isOpen() { return reader != nullptr; }
@@ -405,7 +422,7 @@ void TCsvDatasource::next(TVorPushDatasource*) {
   }
   const std::size_t count = std::min(fieldList.size(), currentRow.size());
   for (std::size_t i = 0; i < count; ++i) {
-    fieldList[i]->fieldText = currentRow[i];
+    fieldList[i]->setText(currentRow[i]);
     fieldList[i]->fieldState = currentRow[i].empty() ? 1 : 0;
   }
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vorengine/comparator.h"
@@ -37,9 +38,16 @@ class TCsvDatasourceField : public TVorDatasourceField {
   friend class TCsvDatasource;
   [[noreturn]] void conversionFailed(const char* reason);
 
+  // The text is held by the field, or while the rows of a part are handed over, by the part.
+  void setText(const std::string& text);
+  void viewText(std::string_view text) { fieldText = text; }
+  // Copies a text held by a part before the part goes.
+  void keepText();
+
   TCsvDatasource* source_;
   std::string fieldName;
-  std::string fieldText;
+  std::string_view fieldText;
+  std::string ownText;
   // 0 present, 1 not applicable, 2 missing.
   int fieldState = 0;
 };
@@ -88,6 +96,8 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   // the file is all cut.
   bool cutChunk();
   void nextAhead();
+  // Lets go of the part whose rows were handed over, after the fields copied their texts.
+  void releaseCurrent();
   // Waits for the workers' parts and lets go of them and of the file.
   void stopAhead();
 

@@ -203,6 +203,10 @@ TEST_F(CreateMachine, EntityCodesAreCheckedForLengthAndOrder) {
       {{"10", "02"}, 2, "input file is out of order: [rec:2] entity H, code '02' after '10'"},
       {{"10", "10"}, 2, ""},
       {{"02", "10"}, 2, ""},
+      // A code that repeats the one before is not loaded again, but still stands as the previous.
+      {{"10", "11", "11", "10"}, 2, "input file is out of order: [rec:4] entity H, code '10' after '11'"},
+      {{"10", "10", "02"}, 2, "input file is out of order: [rec:3] entity H, code '02' after '10'"},
+      {{"01", "01", "0"}, 2, "[rec:3] Invalid entity code length 'H.HH' found in record 3, found=1, expected=2"},
       // Byte order, accented codes counted in characters.
       {{"á1", "á2"}, 2, ""},
   };
