@@ -102,6 +102,12 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       // The households' loop of each province, its persons counted from their record pointers by
       // each range's own reader.
       {"DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n", 7},
+      // A SUM of each household's persons (households without any, ages not applicable) is a
+      // column of the households' loop, its parts of households summed on the workers, its
+      // averages folded in record order.
+      {"DEFINE HOUSEHOLD.I AS SUM OF PERSON.AGE\nTABLE t AVERAGE OF HOUSEHOLD.I BY HOUSEHOLD.ROOMS\n"
+       "TABLE u MAXIMUM OF HOUSEHOLD.I BY PROVINCE.PROV\n",
+       0},
       // Folded tables (ages are whole numbers: their sums are exact in any grouping) go in ranges
       // from the first record of a run from the enclosing loops, a weight and a filter read for
       // each record, an area list's area starting its tables afresh.

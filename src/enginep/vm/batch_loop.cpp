@@ -446,6 +446,11 @@ bool TBatchLoop::ranged() const {
         return false;
     }
   });
+  // Sums of children fold in record order, as their record-by-record run adds them up: their
+  // workers sum the children instead.
+  if (!orderFree && std::any_of(childCounts_.begin(), childCounts_.end(), [](const auto& c) { return c->sums(); })) {
+    return false;
+  }
   return !orderFree || workerPool()->size() > 1;
 }
 

@@ -585,6 +585,58 @@ TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   }
 }
 
+// A SUM of a household's persons' values (weighed by nothing or a constant) is a column of the
+// households' loop: each household's sum added person by person as the block adds it, special codes
+// skipped, households without persons summing to 0, its tables folded in record order, so that
+// even sums of reals (R) are the same to the last bit; with workers, parts of households are summed
+// on them. A loop that reads the persons beside it runs their loop per household as before.
+TEST_F(BatchTally, SumsOfChildRecordsComeFromTheirColumnPerParentRecord) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  struct Case {
+    const char* what;
+    std::string program;
+    bool pointers;
+  };
+  const std::string reals = "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R\n";
+  const std::string averages = "TABLE a AVERAGE OF HOUSEHOLD.X BY HOUSEHOLD.K\nTABLE s SUM OF HOUSEHOLD.X BY HOUSEHOLD.S\n";
+  const Case cases[] = {
+      {"reals with special codes, averaged and summed", reals + averages, true},
+      {"an integer column with specials and huge values, weighted by a constant",
+       "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C WEIGHT 2.5\n" + averages +
+           "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.S\n",
+       true},
+      {"maxima alone, which go in ranges with workers", reals + "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.K\n", true},
+      {"a table of the persons beside it", reals + averages + "TABLE b FREQUENCY OF PERSON.A\n", false},
+      {"a sum weighted by a column", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R WEIGHT PERSON.W\n" + averages, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_EQ(batched.batched > persons + kHouseholds / 2, c.pointers) << batched.batched;
+    EXPECT_GT(batched.cells.begin()->second.size(), 2u);
+  }
+  // Parts of 4,099 households, many per worker and each worker's last one short, and of the
+  // default size; on 1, 3 and 16 threads.
+  for (const Case& c : cases) {
+    if (!c.pointers) continue;
+    const Run single = run(c.program, false);
+    for (const std::int64_t range : {4099, 0}) {
+      vor::setBatchRange(range);
+      for (const int threads : {1, 3, 16}) {
+        SCOPED_TRACE(fmt::format("{}: range {}, {} threads", c.what, range, threads));
+        vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+        vor::stopWorkerPool();
+        const Run parted = run(c.program, true);
+        EXPECT_EQ(parted.cells, single.cells);
+        EXPECT_EQ(parted.columns, single.columns);
+      }
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
   struct Case {
     const char* what;
