@@ -32,9 +32,12 @@ constexpr double kLargestWeight = 1048576.0;
 
 // The child values a part reads from its cursor at once.
 constexpr std::int64_t kSumRead = 16384;
-// With workers, the parts of parent records summed ahead at once per worker.
-constexpr std::int64_t kSumAhead = 2;
+// With workers, the parts of parent records summed ahead at once per cursor.
+constexpr std::int64_t kSumAhead = 1;
 constexpr std::int64_t kDefaultSumPart = 65536;
+// The cursors summing at most: each holds pages and buffers of its own, and more of them gain
+// little.
+constexpr std::size_t kSumCursors = 8;
 
 }  // namespace
 
@@ -319,7 +322,7 @@ void TBatchChildCount::openSums() {
   const std::int64_t rows = parent_->population();
   const double weight = sum_->weightValue();
   const bool real = source_.variable->type() == VAR_TYPE_REAL;
-  const std::size_t parts = workerPool()->size();
+  const std::size_t parts = std::min<std::size_t>(workerPool()->size(), kSumCursors);
   // Ranges switched off still sum in parts of the default size.
   const std::int64_t part = batchRange() > 0 ? batchRange() : kDefaultSumPart;
   const TVorEntityInternalVbfx* child = child_;
