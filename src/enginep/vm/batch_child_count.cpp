@@ -115,9 +115,14 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
     if (cursors_.size() <= 1) {
       sum(0, row_, n, values);
     } else {
-      // The rows only go forward: a batch past the sums ahead starts the next sums ahead.
+      // The rows only go forward: a batch past the sums ahead starts the next sums ahead, but for
+      // a few values (the last one of a pass, say), summed here.
       for (std::int64_t done = 0; done < n;) {
         const std::int64_t at = row_ + done;
+        if ((at < aheadStart_ || at >= aheadEnd_) && n - done < source_.part) {
+          sum(0, at, n - done, values + done);
+          break;
+        }
         if (at < aheadStart_ || at >= aheadEnd_) sumAhead(at);
         const std::int64_t take = std::min(n - done, aheadEnd_ - at);
         std::copy_n(ahead_.data() + (at - aheadStart_), take, values + done);

@@ -607,6 +607,8 @@ TEST_F(BatchTally, SumsOfChildRecordsComeFromTheirColumnPerParentRecord) {
            "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.S\n",
        true},
       {"maxima alone, which go in ranges with workers", reals + "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.K\n", true},
+      {"a sum that no table reads, beside counts whose workers read their columns",
+       reals + "TABLE k FREQUENCY OF HOUSEHOLD.K BY HOUSEHOLD.S\n", true},
       {"a table of the persons beside it", reals + averages + "TABLE b FREQUENCY OF PERSON.A\n", false},
       {"a sum weighted by a column", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R WEIGHT PERSON.W\n" + averages, false},
   };
