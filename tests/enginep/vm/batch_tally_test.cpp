@@ -688,6 +688,65 @@ class CellLimitConfig : public TVorConfigImpl {
 
 // A table passing the configuration's cell limit stops the run with the error naming it, in the
 // same way both ways; the table is emptied then, and a smaller table keeps the counts it reached.
+// The expression defines of a flat loop of plain counts are computed by the ranges' workers from
+// the columns they read, each record on its own (skipped and overflowing records missing with the
+// define's code): the same cells, with the missing results as values too, and the same define after
+// the loop, on any number of threads and ranges of any size. One reading an enclosing variable
+// stays on the batch path.
+TEST_F(BatchTally, ExpressionDefinesInRangesMatchRecordByRecord) {
+  class Config : public ThreadsConfig {
+   public:
+    Config(int threads, bool mnAsValues) : ThreadsConfig(threads), mnAsValues_(mnAsValues) {}
+    bool tab_mn_as_values() override { return mnAsValues_; }
+
+   private:
+    bool mnAsValues_;
+  };
+  // ranged: whether the loop goes in ranges on workers when its ranges are small enough for its
+  // records (the households' 70,000 hold one range of the default size).
+  struct Case {
+    const char* what;
+    std::string program;
+    bool ranged;
+  };
+  const Case cases[] = {
+      {"guarded columns with codes and values outside the slots",
+       "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n", true},
+      {"operands in place, a constant on the left, results beyond 64 bits, two defines",
+       "DEFINE PERSON.Y AS PERSON.A - (100 - PERSON.C) * 2\nDEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * "
+       "PERSON.C\nTABLE yz FREQUENCY OF PERSON.Y BY PERSON.Z\nTABLE zb FREQUENCY OF PERSON.Z BY PERSON.B\n",
+       false},
+      {"a boolean column", "DEFINE PERSON.U AS PERSON.F + PERSON.B\nTABLE u FREQUENCY OF PERSON.U BY PERSON.B\n", false},
+      {"an enclosing variable", "DEFINE PERSON.Y AS -(PERSON.A - HOUSEHOLD.K * 2)\nTABLE y FREQUENCY OF PERSON.Y\n",
+       false},
+  };
+  for (const bool mnAsValues : {false, true}) {
+    for (const Case& c : cases) {
+      vor::installConfig(std::make_shared<Config>(1, mnAsValues));
+      vor::stopWorkerPool();
+      const Run single = run(c.program, false);
+      for (const std::int64_t range : {4099, 0}) {
+        vor::setBatchRange(range);
+        for (const int threads : {1, 3, 16}) {
+          SCOPED_TRACE(fmt::format("{}: range {}, {} threads{}", c.what, range, threads, mnAsValues ? ", as values" : ""));
+          vor::installConfig(std::make_shared<Config>(threads, mnAsValues));
+          vor::stopWorkerPool();
+          const std::int64_t before = vor::rangedRecords();
+          const Run ranged = run(c.program, true);
+          EXPECT_EQ(ranged.cells, single.cells);
+          EXPECT_EQ(ranged.columns, single.columns);
+          // Plain counts go in ranges on workers only.
+          if (c.ranged) {
+            EXPECT_EQ(vor::rangedRecords() > before, threads > 1 && range == 4099);
+          }
+        }
+      }
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 TEST_F(BatchTally, ATablePastTheCellLimitStopsTheRunBothWays) {
   vor::init_error_table();
   vor::installConfig(std::make_shared<CellLimitConfig>());
