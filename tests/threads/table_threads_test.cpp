@@ -103,6 +103,16 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       // The households' loop of each province, its persons counted from their record pointers by
       // each range's own reader.
       {"DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n", 7},
+      // A SUM of each household's persons (households without any, ages not applicable) is a
+      // column of the households' loop, its parts of households summed on the workers, its
+      // averages folded in record order.
+      {"DEFINE HOUSEHOLD.I AS SUM OF PERSON.AGE\nTABLE t AVERAGE OF HOUSEHOLD.I BY HOUSEHOLD.ROOMS\n"
+       "TABLE u MAXIMUM OF HOUSEHOLD.I BY PROVINCE.PROV\n",
+       0},
+      // Expression defines computed by the workers of plain counts from the columns they read,
+      // records whose age is blank (not applicable) skipped: each record on its own.
+      {"DEFINE PERSON.K AS PERSON.SEX * 10 - 3\nTABLE k FREQUENCY OF PERSON.K BY PERSON.AGE\n", 1000},
+      {"DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n", 1000},
       // Folded tables (ages are whole numbers: their sums are exact in any grouping) go in ranges
       // from the first record of a run from the enclosing loops, a weight and a filter read for
       // each record, an area list's area starting its tables afresh.

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "vm/batch_loop.h"
 
+class TVorDefine;
 class TVorDefineCountImpl;
+class TVorDefineSumImpl;
 class TVorEntityInternalVbfx;
 class TVorVariable;
 
@@ -18,6 +21,12 @@ namespace vor {
 // parent's loop worked out without reading the children. The loop's tables, recodes, expressions
 // and counters read it as any column; after each step the define, the child entity and the
 // count of records run stand as the machine's block over the children leaves them.
+//
+// A SUM define of a parent over a numeric variable of its child records (weighed by nothing or a
+// constant, without a default) goes the same way: its column holds each parent record's sum of
+// its children's values, added child by child in record order as the machine's block adds them,
+// read from the child's column by the column's own reader; with workers, a batch of parent
+// records is cut into parts of whole parents summed each on a worker.
 class TBatchChildCount {
  public:
   // The define when it is a COUNT that may be worked out so, once its children's loop is found.
@@ -27,13 +36,19 @@ class TBatchChildCount {
   // changes nothing then: without a default it holds the count already.
   static std::unique_ptr<TBatchChildCount> parse(const std::int64_t* code, std::size_t size, std::size_t& p,
                                                  TVorEntityInternalVbfx* parent, TVorDefineCountImpl* count);
+  // The same for a SUM define; parse takes the loop reading the source and adding its valid values.
+  static TVorDefineSumImpl* fitsSum(TVorVariable* define);
+  static std::unique_ptr<TBatchChildCount> parseSum(const std::int64_t* code, std::size_t size, std::size_t& p,
+                                                    TVorEntityInternalVbfx* parent, TVorDefineSumImpl* sum);
   ~TBatchChildCount();
   TBatchChildCount(const TBatchChildCount&) = delete;
   TBatchChildCount& operator=(const TBatchChildCount&) = delete;
 
   // The column that the loop reads; its variable is the define.
   const TBatchColumn& column() const { return column_; }
-  TVorDefineCountImpl* define() const { return define_; }
+  TVorDefine* define() const { return define_; }
+  // Whether the define is a SUM: its column is a real one.
+  bool sums() const { return sum_ != nullptr; }
 
   // Places the column on the parent's next record: records the machine ran itself pass by.
   void place();
@@ -44,16 +59,30 @@ class TBatchChildCount {
   std::int64_t finish(std::int64_t n);
 
   class Reader;
+  template <typename V>
+  class SumReader;
 
  private:
   TBatchChildCount(TVorDefineCountImpl* define, TVorEntityInternalVbfx* parent, TVorEntityInternalVbfx* child,
                    std::int64_t weight);
+  TBatchChildCount(TVorDefineSumImpl* define, TVorEntityInternalVbfx* parent, TVorEntityInternalVbfx* child,
+                   const TBatchColumn& source);
+  // Opens the sums' column with the source's codes as they stand.
+  void openSums();
 
-  TVorDefineCountImpl* define_;
+  TVorDefine* define_;
+  TVorDefineCountImpl* count_ = nullptr;
+  TVorDefineSumImpl* sum_ = nullptr;
   TVorEntityInternalVbfx* parent_;
   TVorEntityInternalVbfx* child_;
-  std::int64_t weight_;
+  std::int64_t weight_ = 1;
   std::unique_ptr<TVorVariableVbfx<std::int64_t>> counts_;
+  // For a SUM: the column of the sums, the child's source column and the codes the sums were
+  // read with.
+  std::unique_ptr<TVorVariableVbfx<double>> sumsColumn_;
+  TBatchColumn source_;
+  std::optional<std::int64_t> integerMissing_, integerNotapp_;
+  std::optional<double> realMissing_, realNotapp_;
   TBatchColumn column_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
@@ -194,7 +195,8 @@ std::vector<const TVorVariableInternal*> TBatchExpression::enclosingInputs() con
   return out;
 }
 
-void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::int64_t n) {
+template <typename Read>
+void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
   count_ = std::clamp<std::int64_t>(n, 0, TBatchKeys::kChunk);
   const auto count = static_cast<std::size_t>(count_);
   // Raw pointers: the compiler cannot tell that stores through them leave the vectors alone.
@@ -205,38 +207,37 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
       if (jumps(guard.opcode, guard.fixed->state())) std::fill(skipped, skipped + count, std::uint8_t{1});
       continue;
     }
-    const TBatchColumn& column = columns[*guard.column];
+    const Input column = read(*guard.column);
     // columnState's rule without branches: not applicable wins over missing.
     const bool onNotapp = guard.opcode != JMP_ON_MISSING;
     const bool onMissing = guard.opcode != JMP_ON_NOTAPP;
-    const auto mark = [&](const auto& w) {
-      const bool notappTested = onNotapp & w.notapp.has_value();
-      const bool missingTested = onMissing & w.missing.has_value();
+    const auto mark = [&](const auto* values, const auto& missing, const auto& notapp) {
+      const bool notappTested = onNotapp & notapp.has_value();
+      const bool missingTested = onMissing & missing.has_value();
       if (!notappTested && !missingTested) return;
-      const bool hasNotapp = w.notapp.has_value();
-      const auto missingCode = w.missing.value_or(0);
-      const auto notappCode = w.notapp.value_or(0);
-      const auto* const values = w.values;
+      const bool hasNotapp = notapp.has_value();
+      const auto missingCode = missing.value_or(0);
+      const auto notappCode = notapp.value_or(0);
       for (std::size_t i = 0; i < count; ++i) {
         const bool notapp = hasNotapp & (values[i] == notappCode);
         const bool missing = !notapp & (values[i] == missingCode);
         skipped[i] |= static_cast<std::uint8_t>((notapp & notappTested) | (missing & missingTested));
       }
     };
-    if (column.integer != nullptr) mark(column.integer->window());
-    else mark(column.boolean->window());
+    if (column.integers != nullptr) mark(column.integers, column.integerMissing, column.integerNotapp);
+    else mark(column.booleans, column.booleanMissing, column.booleanNotapp);
   }
   std::size_t top = 0;
   for (const Step& step : steps_) {
     switch (step.op) {
       case Op::Column: {
         double* out = stack_[top++].data();
-        const TBatchColumn& column = columns[step.column];
-        if (column.integer != nullptr) {
-          const std::int64_t* in = column.integer->window().values;
+        const Input column = read(step.column);
+        if (column.integers != nullptr) {
+          const std::int64_t* in = column.integers;
           for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<double>(in[i]);
         } else {
-          const bool* in = column.boolean->window().values;
+          const bool* in = column.booleans;
           for (std::size_t i = 0; i < count; ++i) out[i] = in[i] ? 1.0 : 0.0;
         }
         break;
@@ -264,9 +265,9 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
             binary(step.op, a, stack_[top].data(), count);
             break;
           case Operand::Column: {
-            const TBatchColumn& column = columns[step.column];
-            if (column.integer != nullptr) binary(step.op, a, column.integer->window().values, count);
-            else binary(step.op, a, column.boolean->window().values, count);
+            const Input column = read(step.column);
+            if (column.integers != nullptr) binary(step.op, a, column.integers, count);
+            else binary(step.op, a, column.booleans, count);
             break;
           }
           case Operand::Fixed:
@@ -282,9 +283,12 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
   }
   // A skipped record holds the missing code the reset gave it or, without one, keeps the value
   // before it; a result with no integer is stored as the missing code's integer (or 0), missing.
-  const std::optional<double>& missing = define_->missing();
+  // A worker's copy keeps no value before: none of its records is skipped.
+  const std::optional<double> missing = detached_ ? missing_ : define_->missing();
   const std::int64_t failed = missing ? storedInteger(*missing).value_or(0) : 0;
-  std::int64_t carry = missing ? static_cast<std::int64_t>(*missing) : std::get<std::int64_t>(define_->currentValue);
+  std::int64_t carry = missing    ? static_cast<std::int64_t>(*missing)
+                       : detached_ ? 0
+                                   : std::get<std::int64_t>(define_->currentValue);
   const double* const result = stack_[0].data();
   std::int64_t* const values = values_.data();
   std::uint8_t* const states = states_.data();
@@ -319,6 +323,91 @@ void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::in
       carry = values[i];
     }
   }
+}
+
+void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::int64_t n) {
+  computeWith(
+      [&columns](std::size_t c) {
+        const TBatchColumn& column = columns[c];
+        Input operand;
+        if (column.integer != nullptr) {
+          const auto w = column.integer->window();
+          operand.integers = w.values;
+          operand.integerMissing = w.missing;
+          operand.integerNotapp = w.notapp;
+        } else {
+          const auto w = column.boolean->window();
+          operand.booleans = w.values;
+          operand.booleanMissing = w.missing;
+          operand.booleanNotapp = w.notapp;
+        }
+        return operand;
+      },
+      n);
+}
+
+void TBatchExpression::computeFrom(const std::vector<Input>& operands, std::int64_t n) {
+  computeWith([&operands](std::size_t c) { return operands[c]; }, n);
+}
+
+bool TBatchExpression::standsAlone(const std::vector<TBatchColumn>& columns) const {
+  if (!enclosingInputs().empty()) return false;
+  if (define_->missing().has_value()) return true;
+  for (const Guard& guard : guards_) {
+    const TBatchColumn& column = columns[*guard.column];
+    const bool notapp = column.integer != nullptr ? column.integer->notappCode().has_value()
+                                                  : column.boolean->notappCode().has_value();
+    const bool missing = column.integer != nullptr ? column.integer->missingCode().has_value()
+                                                   : column.boolean->missingCode().has_value();
+    if ((guard.opcode != JMP_ON_MISSING && notapp) || (guard.opcode != JMP_ON_NOTAPP && missing)) return false;
+  }
+  return true;
+}
+
+TBatchExpression TBatchExpression::detached() const {
+  TBatchExpression copy = *this;
+  copy.detached_ = true;
+  copy.missing_ = define_->missing();
+  return copy;
+}
+
+std::vector<std::size_t> TBatchExpression::columnsRead() const {
+  std::vector<std::size_t> read;
+  const auto add = [&read](std::size_t c) {
+    if (std::find(read.begin(), read.end(), c) == read.end()) read.push_back(c);
+  };
+  for (const Step& step : steps_) {
+    if (step.op == Op::Column || (step.op != Op::Negate && step.operand == Operand::Column)) add(step.column);
+  }
+  for (const Guard& guard : guards_) {
+    if (guard.column) add(*guard.column);
+  }
+  return read;
+}
+
+void TBatchExpression::settle(const std::vector<TBatchColumn>& columns) {
+  // One record: the columns' values as they stand, each a batch of one.
+  std::vector<std::int64_t> integers(columns.size());
+  std::unique_ptr<bool[]> booleans = std::make_unique<bool[]>(columns.size());
+  std::vector<Input> operands(columns.size());
+  for (const std::size_t c : columnsRead()) {
+    const TBatchColumn& column = columns[c];
+    Input& operand = operands[c];
+    if (column.integer != nullptr) {
+      integers[c] = column.variable->asInteger();
+      operand.integers = &integers[c];
+      // The state as the column read it, through codes of its own making.
+      if (column.variable->state() == VAR_STATE_MISSING) operand.integerMissing = integers[c];
+      if (column.variable->state() == VAR_STATE_NOTAPPL) operand.integerNotapp = integers[c];
+    } else {
+      booleans[c] = column.variable->asInteger() != 0;
+      operand.booleans = &booleans[c];
+      if (column.variable->state() == VAR_STATE_MISSING) operand.booleanMissing = booleans[c];
+      if (column.variable->state() == VAR_STATE_NOTAPPL) operand.booleanNotapp = booleans[c];
+    }
+  }
+  computeFrom(operands, 1);
+  finish();
 }
 
 void TBatchExpression::finish() {

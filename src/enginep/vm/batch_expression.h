@@ -34,6 +34,26 @@ class TBatchExpression {
   // by one.
   bool ready() const;
   void compute(const std::vector<TBatchColumn>& columns, std::int64_t n);
+
+  // A batch of a column of the loop as a worker reads it: its integers or booleans and codes.
+  struct Input {
+    const std::int64_t* integers = nullptr;
+    const bool* booleans = nullptr;
+    std::optional<std::int64_t> integerMissing, integerNotapp;
+    std::optional<bool> booleanMissing, booleanNotapp;
+  };
+  // Whether records may be computed apart from those before them, on workers, with the columns'
+  // codes as they stand: no input of an enclosing entity, and no record keeping the value of the
+  // one before (the define has a missing code, or no guard's column has a code it tests).
+  bool standsAlone(const std::vector<TBatchColumn>& columns) const;
+  // The same computation for a worker, which never reads the define.
+  TBatchExpression detached() const;
+  // compute over operands, one per column of the loop (those it reads set).
+  void computeFrom(const std::vector<Input>& operands, std::int64_t n);
+  // The columns it reads, as indexes of the loop's.
+  std::vector<std::size_t> columnsRead() const;
+  // Gives the define the value and state of the record the columns stand on, as finish leaves it.
+  void settle(const std::vector<TBatchColumn>& columns);
   // Per record the value and the state (0 regular, 1 missing) of the last compute.
   const std::int64_t* values() const { return values_.data(); }
   const std::uint8_t* states() const { return states_.data(); }
@@ -63,6 +83,8 @@ class TBatchExpression {
   };
 
   explicit TBatchExpression(TVorDefineExpression* define) : define_(define) {}
+  template <typename Read>
+  void computeWith(const Read& read, std::int64_t n);
 
   TVorDefineExpression* define_;
   std::vector<Step> steps_;
@@ -73,6 +95,9 @@ class TBatchExpression {
   std::vector<std::int64_t> values_;
   std::vector<std::uint8_t> states_;
   std::int64_t count_ = 0;
+  // For a worker's copy: the define's missing code, read once on the program's thread.
+  bool detached_ = false;
+  std::optional<double> missing_;
 };
 
 }  // namespace vor

@@ -23,6 +23,7 @@
 #include "vm/batch_child_count.h"
 #include "vm/batch_counted.h"
 #include "vm/batch_descent.h"
+#include "vm/batch_expression_range.h"
 #include "vm/batch_fold_range.h"
 #include "vm/batch_tally.h"
 
@@ -248,6 +249,7 @@ struct TBatchLoop::Ranges {
     std::vector<std::uint32_t> cells;
     std::vector<std::vector<std::int64_t>> integers;
     std::vector<std::unique_ptr<bool[]>> booleans;
+    TBatchRangeExpressions::Scratch expressions;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
@@ -276,9 +278,13 @@ struct TBatchLoop::Ranges {
   // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
   // come: a range takes the one nearest before its first row.
   std::vector<std::vector<ColumnRead>> cursors;
+  // The expressions the workers compute, theirs to copy, and where they read.
+  TBatchRangeExpressions expressions;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+    // An expression's source reads no column of its own.
+    if (!column.integer && !column.boolean) return;
     TBatchKeys& keys = *scratch.keys[k];
     if (column.integer) {
       std::vector<std::int64_t>& values = scratch.integers[k];
@@ -315,6 +321,12 @@ struct TBatchLoop::Ranges {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
       for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n);
+      expressions.compute(scratch.expressions, scratch.keys, [&](std::size_t k) {
+        const ColumnRead& r = range.reads[k];
+        return TBatchExpression::Input{r.integer ? scratch.integers[k].data() : nullptr,
+                                       r.integer ? nullptr : scratch.booleans[k].get(), r.integerMissing,
+                                       r.integerNotapp, r.booleanMissing, r.booleanNotapp};
+      }, n);
       for (std::size_t t = 0; t < sourceOf.size(); ++t) {
         if (!trees.empty() && trees[t] != nullptr) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
         else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
@@ -391,7 +403,9 @@ struct TBatchLoop::Ranges {
     if (!range->sources.empty()) spare.push_back(std::move(range->sources));
     if (layout) spareFolds.push_back(std::move(copies));
     if (!range->failure) {
-      for (std::size_t k = 0; k < range->reads.size(); ++k) cursors[k].push_back(std::move(range->reads[k]));
+      for (std::size_t k = 0; k < range->reads.size(); ++k) {
+        if (range->reads[k].integer || range->reads[k].boolean) cursors[k].push_back(std::move(range->reads[k]));
+      }
     }
     range->reads.clear();
     idle.push_back(std::move(scratch));
@@ -436,7 +450,13 @@ bool TBatchLoop::ranged() const {
            kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation ||
            countedInRanges(table.folding());
   });
-  if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && expressions_.empty() &&
+  // Expressions whose records stand alone are computed by the workers of a flat loop of plain
+  // counts, which read their columns.
+  const bool computed = expressions_.empty() ||
+                        (cellTables_.empty() && filters_.empty() && sums_.empty() && childCounts_.empty() && !descent_ &&
+                         std::all_of(expressions_.begin(), expressions_.end(),
+                                     [this](const TBatchExpression& e) { return e.standsAlone(columns_); }));
+  if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && computed &&
         (filters_.empty() || !cellTables_.empty()) && folded)) {
     return false;
   }
@@ -461,6 +481,11 @@ bool TBatchLoop::ranged() const {
         return false;
     }
   });
+  // Sums of children fold in record order, as their record-by-record run adds them up: their
+  // workers sum the children instead.
+  if (!orderFree && std::any_of(childCounts_.begin(), childCounts_.end(), [](const auto& c) { return c->sums(); })) {
+    return false;
+  }
   return !orderFree || workerPool()->size() > 1;
 }
 
@@ -492,6 +517,22 @@ void TBatchLoop::openRange() {
     };
     for (const auto& dimensions : tableKeys_) find(dimensions, ranges_->sourceOf.emplace_back());
     for (TBatchCells& table : cellTables_) find(table.dimensions(), ranges_->cellSourceOf.emplace_back());
+    if (!expressions_.empty()) {
+      // The sources of the expressions keyed on are computed from those of their columns, added
+      // where no table keys on them.
+      const std::size_t first = columns_.size() + recodes_.size();
+      std::vector<std::pair<std::size_t, std::size_t>> keyed;
+      for (std::size_t k = 0; k < sources_.size(); ++k) {
+        if (sources_[k].level == nullptr && sources_[k].column >= first) keyed.emplace_back(sources_[k].column - first, k);
+      }
+      ranges_->expressions.plan(expressions_, keyed, columns_.size(), [this](std::size_t column) {
+        const auto known = std::find_if(sources_.begin(), sources_.end(),
+                                        [column](const Source& s) { return s.level == nullptr && s.column == column; });
+        if (known != sources_.end()) return static_cast<std::size_t>(known - sources_.begin());
+        sources_.push_back(Source{column, nullptr});
+        return sources_.size() - 1;
+      });
+    }
     if (!cellTables_.empty()) ranges_->layout.emplace(cellTables_);
   }
   open_ = std::make_unique<Range>();
@@ -595,6 +636,7 @@ void TBatchLoop::merge(std::size_t keep) {
 
 TBatchLoop::ColumnRead TBatchLoop::cursorAt(std::size_t k, std::int64_t row) {
   ColumnRead read;
+  if (sources_[k].column >= columns_.size()) return read;
   {
     const std::lock_guard lock(ranges_->mutex);
     if (ranges_->cursors.size() < sources_.size()) ranges_->cursors.resize(sources_.size());
@@ -634,6 +676,7 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   // Where each source column stands for this step.
   std::vector<std::int64_t> rows(sources_.size());
   for (std::size_t k = 0; k < sources_.size(); ++k) {
+    if (sources_[k].column >= columns_.size()) continue;
     const TBatchColumn& column = columns_[sources_[k].column];
     rows[k] = column.integer != nullptr ? column.integer->row() : column.boolean->row();
   }
@@ -647,6 +690,7 @@ void TBatchLoop::gatherRows(std::int64_t n) {
       // A range goes on where it ended, with the codes it began with; else the next one starts.
       bool goesOn = true;
       for (std::size_t k = 0; k < sources_.size() && goesOn; ++k) {
+        if (sources_[k].column >= columns_.size()) continue;
         const ColumnRead& read = range.reads[k];
         const TBatchColumn& column = columns_[sources_[k].column];
         ColumnRead now;
@@ -731,6 +775,10 @@ void TBatchLoop::finish(bool all) {
   passed_ = 0;
   const bool ran = ranging_;
   ranging_ = false;
+  // Computed by the workers, an expression define takes the last record's value here.
+  for (TBatchExpression& expression : expressions_) {
+    if (ran) expression.settle(columns_);
+  }
   if (ran) closeRange();
   // The ranges of folded tables wait past the end of the run of the loop until all are asked for.
   const bool folded = !cellTables_.empty();
@@ -799,7 +847,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     recode.compute(w.values, w.missing, w.notapp, n);
     if (TBatchKeys* keys = keys_[columns_.size() + r].get()) keys->fillStated(recode.values(), recode.states(), n);
   }
-  for (std::size_t e = 0; e < expressions_.size(); ++e) {
+  for (std::size_t e = 0; e < expressions_.size() && !inRanges; ++e) {
     TBatchExpression& expression = expressions_[e];
     expression.compute(columns_, n);
     if (TBatchKeys* keys = keys_[columns_.size() + recodes_.size() + e].get()) {
@@ -843,7 +891,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     if (keys) keys->forget();
   }
   for (TBatchRecode& recode : recodes_) recode.finish();
-  for (TBatchExpression& expression : expressions_) expression.finish();
+  for (TBatchExpression& expression : expressions_) {
+    if (!inRanges) expression.finish();
+  }
   for (const TBatchColumn& column : columns_) {
     if (reading_ && inRanges) {
       if (column.integer != nullptr) column.integer->pass(n);

@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "foundation/numbers.h"
 #include "storage/variable_vbfx.h"
 #include "vm/aggregate_kinds.h"
 #include "vm/batch_loop.h"
@@ -19,13 +18,7 @@ bool addValues(const typename TVorVariableVbfx<T>::Window& w, std::int64_t n, bo
   for (std::int64_t i = 0; i < n; ++i) {
     const T v = w.values[i];
     if (columnState(v, w.missing, w.notapp) != VAR_STATE_REGULAR) continue;
-    double x = 0;
-    if constexpr (std::is_same_v<T, double>) {
-      x = real ? v : static_cast<double>(truncateToInt64(v));
-    } else {
-      x = static_cast<double>(v);
-    }
-    total += x * weight;
+    total += batchSummand(v, real) * weight;
     added = true;
   }
   return added;

@@ -330,9 +330,11 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     return TBatchSum(sum, static_cast<std::size_t>(column - columns.begin()));
   };
   std::vector<std::unique_ptr<TBatchChildCount>> childCounts;
-  // A count reset and its children's loop not yet found, and one counted and not yet finalized.
+  // A count (or sum) reset and its children's loop not yet found, and one counted and not yet
+  // finalized.
   TVorDefineCountImpl* pendingCount = nullptr;
-  TVorDefineCountImpl* finalizedCount = nullptr;
+  TVorDefineSumImpl* pendingSum = nullptr;
+  TVorDefine* finalizedCount = nullptr;
   std::vector<TBatchFilter> filters;
   std::vector<TBatchCellTable> cellTables;
   // Variables of enclosing entities that filters and counters read: none may change in the body.
@@ -384,7 +386,7 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     if (op == JMP) {
       if (operand != static_cast<std::int64_t>(pc) ||
           (tables.empty() && counts.empty() && sums.empty() && cellTables.empty()) || !pending.empty() ||
-          !computed.empty() || !pendingExpressions.empty() || pendingCount != nullptr ||
+          !computed.empty() || !pendingExpressions.empty() || pendingCount != nullptr || pendingSum != nullptr ||
           finalizedCount != nullptr) {
         return nullptr;
       }
@@ -400,6 +402,11 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
       // through its own add would read the define itself.
       if (!childCounts.empty()) {
         if (spanning) return nullptr;
+        // Sums read their children by the parents' record pointers: every parent record runs.
+        if (childCounts.front()->sums() &&
+            std::any_of(columns.begin(), columns.end(), [](const TBatchColumn& c) { return c.seeks; })) {
+          return nullptr;
+        }
         for (const TBatchCellTable& cellTable : cellTables) {
           for (const std::size_t column : cellTable.fold.placed) {
             const auto counted = [&columns, column](const std::unique_ptr<TBatchChildCount>& count) {
@@ -440,22 +447,29 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
     if (op == INIT_ENT_LOOP) {
       // The children's loop of a count reset above: it becomes a column. One count a loop: its
       // children alone pass besides the loop's records.
-      if (pendingCount == nullptr || !childCounts.empty()) return nullptr;
-      auto count = TBatchChildCount::parse(code_, size_, p, entity, pendingCount);
+      if ((pendingCount == nullptr && pendingSum == nullptr) || !childCounts.empty()) return nullptr;
+      auto count = pendingCount != nullptr ? TBatchChildCount::parse(code_, size_, p, entity, pendingCount)
+                                           : TBatchChildCount::parseSum(code_, size_, p, entity, pendingSum);
       if (!count) return nullptr;
       for (const TBatchColumn& c : columns) {
         if (c.variable == count->column().variable) return nullptr;
       }
       columns.push_back(count->column());
       childCounts.push_back(std::move(count));
-      finalizedCount = pendingCount;
+      finalizedCount = childCounts.back()->define();
       pendingCount = nullptr;
+      pendingSum = nullptr;
       continue;
     }
     if (op == RESET_DEFINE) {
       if (TVorDefineCountImpl* count = TBatchChildCount::fits(object<TVorVariable>(operand))) {
-        if (pendingCount != nullptr || !childCounts.empty()) return nullptr;
+        if (pendingCount != nullptr || pendingSum != nullptr || !childCounts.empty()) return nullptr;
         pendingCount = count;
+        continue;
+      }
+      if (TVorDefineSumImpl* sum = TBatchChildCount::fitsSum(object<TVorVariable>(operand))) {
+        if (pendingCount != nullptr || pendingSum != nullptr || !childCounts.empty()) return nullptr;
+        pendingSum = sum;
         continue;
       }
       auto* expression = dynamic_cast<TVorDefineExpression*>(object<TVorVariable>(operand));
@@ -516,7 +530,8 @@ std::unique_ptr<TBatchLoop> TBatchTally::plan(std::size_t pc, bool spanning) con
       p += 3;
       continue;
     }
-    if (op == FINALIZE_DEFINE && finalizedCount != nullptr && object<TVorVariable>(operand) == finalizedCount) {
+    if (op == FINALIZE_DEFINE && finalizedCount != nullptr &&
+        object<TVorVariable>(operand) == static_cast<TVorVariable*>(finalizedCount)) {
       finalizedCount = nullptr;
       continue;
     }

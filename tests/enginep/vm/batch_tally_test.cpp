@@ -585,6 +585,60 @@ TEST_F(BatchTally, SumsOfChildRecordsRunInBatchesUnlessWeightedByAVariable) {
   }
 }
 
+// A SUM of a household's persons' values (weighed by nothing or a constant) is a column of the
+// households' loop: each household's sum added person by person as the block adds it, special codes
+// skipped, households without persons summing to 0, its tables folded in record order, so that
+// even sums of reals (R) are the same to the last bit; with workers, parts of households are summed
+// on them. A loop that reads the persons beside it runs their loop per household as before.
+TEST_F(BatchTally, SumsOfChildRecordsComeFromTheirColumnPerParentRecord) {
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  struct Case {
+    const char* what;
+    std::string program;
+    bool pointers;
+  };
+  const std::string reals = "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R\n";
+  const std::string averages = "TABLE a AVERAGE OF HOUSEHOLD.X BY HOUSEHOLD.K\nTABLE s SUM OF HOUSEHOLD.X BY HOUSEHOLD.S\n";
+  const Case cases[] = {
+      {"reals with special codes, averaged and summed", reals + averages, true},
+      {"an integer column with specials and huge values, weighted by a constant",
+       "DEFINE HOUSEHOLD.X AS SUM OF PERSON.C WEIGHT 2.5\n" + averages +
+           "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.S\n",
+       true},
+      {"maxima alone, which go in ranges with workers", reals + "TABLE m MAXIMUM OF HOUSEHOLD.X BY HOUSEHOLD.K\n", true},
+      {"a sum that no table reads, beside counts whose workers read their columns",
+       reals + "TABLE k FREQUENCY OF HOUSEHOLD.K BY HOUSEHOLD.S\n", true},
+      {"a table of the persons beside it", reals + averages + "TABLE b FREQUENCY OF PERSON.A\n", false},
+      {"a sum weighted by a column", "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R WEIGHT PERSON.W\n" + averages, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run batched = bothWays(c.program);
+    EXPECT_EQ(batched.batched > persons + kHouseholds / 2, c.pointers) << batched.batched;
+    EXPECT_GT(batched.cells.begin()->second.size(), 2u);
+  }
+  // Parts of 4,099 households, many per worker and each worker's last one short, and of the
+  // default size; on 1, 3 and 16 threads.
+  for (const Case& c : cases) {
+    if (!c.pointers) continue;
+    const Run single = run(c.program, false);
+    for (const std::int64_t range : {4099, 0}) {
+      vor::setBatchRange(range);
+      for (const int threads : {1, 3, 16}) {
+        SCOPED_TRACE(fmt::format("{}: range {}, {} threads", c.what, range, threads));
+        vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+        vor::stopWorkerPool();
+        const Run parted = run(c.program, true);
+        EXPECT_EQ(parted.cells, single.cells);
+        EXPECT_EQ(parted.columns, single.columns);
+      }
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
   struct Case {
     const char* what;
@@ -634,6 +688,65 @@ class CellLimitConfig : public TVorConfigImpl {
 
 // A table passing the configuration's cell limit stops the run with the error naming it, in the
 // same way both ways; the table is emptied then, and a smaller table keeps the counts it reached.
+// The expression defines of a flat loop of plain counts are computed by the ranges' workers from
+// the columns they read, each record on its own (skipped and overflowing records missing with the
+// define's code): the same cells, with the missing results as values too, and the same define after
+// the loop, on any number of threads and ranges of any size. One reading an enclosing variable
+// stays on the batch path.
+TEST_F(BatchTally, ExpressionDefinesInRangesMatchRecordByRecord) {
+  class Config : public ThreadsConfig {
+   public:
+    Config(int threads, bool mnAsValues) : ThreadsConfig(threads), mnAsValues_(mnAsValues) {}
+    bool tab_mn_as_values() override { return mnAsValues_; }
+
+   private:
+    bool mnAsValues_;
+  };
+  // ranged: whether the loop goes in ranges on workers when its ranges are small enough for its
+  // records (the households' 70,000 hold one range of the default size).
+  struct Case {
+    const char* what;
+    std::string program;
+    bool ranged;
+  };
+  const Case cases[] = {
+      {"guarded columns with codes and values outside the slots",
+       "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n", true},
+      {"operands in place, a constant on the left, results beyond 64 bits, two defines",
+       "DEFINE PERSON.Y AS PERSON.A - (100 - PERSON.C) * 2\nDEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * "
+       "PERSON.C\nTABLE yz FREQUENCY OF PERSON.Y BY PERSON.Z\nTABLE zb FREQUENCY OF PERSON.Z BY PERSON.B\n",
+       false},
+      {"a boolean column", "DEFINE PERSON.U AS PERSON.F + PERSON.B\nTABLE u FREQUENCY OF PERSON.U BY PERSON.B\n", false},
+      {"an enclosing variable", "DEFINE PERSON.Y AS -(PERSON.A - HOUSEHOLD.K * 2)\nTABLE y FREQUENCY OF PERSON.Y\n",
+       false},
+  };
+  for (const bool mnAsValues : {false, true}) {
+    for (const Case& c : cases) {
+      vor::installConfig(std::make_shared<Config>(1, mnAsValues));
+      vor::stopWorkerPool();
+      const Run single = run(c.program, false);
+      for (const std::int64_t range : {4099, 0}) {
+        vor::setBatchRange(range);
+        for (const int threads : {1, 3, 16}) {
+          SCOPED_TRACE(fmt::format("{}: range {}, {} threads{}", c.what, range, threads, mnAsValues ? ", as values" : ""));
+          vor::installConfig(std::make_shared<Config>(threads, mnAsValues));
+          vor::stopWorkerPool();
+          const std::int64_t before = vor::rangedRecords();
+          const Run ranged = run(c.program, true);
+          EXPECT_EQ(ranged.cells, single.cells);
+          EXPECT_EQ(ranged.columns, single.columns);
+          // Plain counts go in ranges on workers only.
+          if (c.ranged) {
+            EXPECT_EQ(vor::rangedRecords() > before, threads > 1 && range == 4099);
+          }
+        }
+      }
+    }
+  }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
+}
+
 TEST_F(BatchTally, ATablePastTheCellLimitStopsTheRunBothWays) {
   vor::init_error_table();
   vor::installConfig(std::make_shared<CellLimitConfig>());
