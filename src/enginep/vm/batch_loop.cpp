@@ -230,7 +230,7 @@ struct TBatchLoop::Range {
   bool done = false;
 };
 
-struct TBatchLoop::Ranges {
+struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // A worker's keys per source, the tables' dimensions over them, its counting array and the
   // values of a batch it reads from a column.
   struct Scratch {
@@ -265,6 +265,10 @@ struct TBatchLoop::Ranges {
   // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
   // come: a range takes the one nearest before its first row.
   std::vector<std::vector<ColumnRead>> cursors;
+  // The workers claiming ranges one after the other, and per source the row of the page last
+  // read ahead.
+  std::size_t claimers = 0;
+  std::vector<std::int64_t> ahead;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
@@ -353,11 +357,18 @@ struct TBatchLoop::Ranges {
   }
 
   // Takes the first range not yet taken and tallies it; false when there is none. Which thread
-  // tallies a range changes nothing in its cells.
-  bool claimOne() {
+  // tallies a range changes nothing in its cells. A worker claiming ranges one after the other
+  // (pool given) stops claiming when there is none, and calls another worker when ranges still
+  // wait behind the one it took.
+  bool claimOne(col::WorkerPool* pool = nullptr) {
     std::unique_lock lock(mutex);
-    if (claimed >= list.size()) return false;
+    if (claimed >= list.size()) {
+      if (pool != nullptr) --claimers;
+      return false;
+    }
     Range* range = list[claimed++].get();
+    const bool more = pool != nullptr && claimed < list.size() && claimers < pool->size();
+    if (more) ++claimers;
     std::unique_ptr<Scratch> scratch;
     if (!idle.empty()) {
       scratch = std::move(idle.back());
@@ -366,6 +377,7 @@ struct TBatchLoop::Ranges {
       scratch = std::make_unique<Scratch>();
     }
     lock.unlock();
+    if (more) claimOn(shared_from_this(), *pool);
     try {
       tally(*range, *scratch);
     } catch (...) {
@@ -387,6 +399,62 @@ struct TBatchLoop::Ranges {
     --pending;
     done.notify_all();
     return true;
+  }
+
+  // Has a worker claim ranges one after the other until none is left; claimers counts it already.
+  static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
+    pool.post([ranges, pool = &pool] {
+      while (ranges->claimOne(pool)) {
+      }
+    });
+  }
+  // Calls a worker to claim the ranges not taken yet when none claims them: the workers call
+  // each other while ranges wait, so that the thread handing them over seldom pays for waking
+  // one.
+  static void callWorker(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
+    {
+      const std::lock_guard lock(ranges->mutex);
+      if (ranges->claimed >= ranges->list.size() || ranges->claimers > 0) return;
+      ++ranges->claimers;
+    }
+    claimOn(ranges, pool);
+  }
+
+  // Whether source k should have the page from row on read ahead: once per page, and only within
+  // the loop's records (before stop). Counted as pending until read.
+  bool wantsAhead(std::size_t k, std::int64_t row, std::int64_t stop) {
+    const std::lock_guard lock(mutex);
+    if (ahead.size() <= k) ahead.resize(k + 1, 0);
+    if (row <= ahead[k] || row >= stop) return false;
+    ahead[k] = row;
+    ++pending;
+    return true;
+  }
+  // Has a worker read the page of source k holding row with the cursor given, which then holds
+  // that page (checked and decompressed) for the ranges and the column that come to it, and
+  // goes to the ranges' free cursors. A page that fails to read is left to the range that reads
+  // it, which fails as it would have.
+  static void readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k, ColumnRead read,
+                        std::int64_t row) {
+    auto held = std::make_shared<ColumnRead>(std::move(read));
+    pool.post([ranges, k, held, row] {
+      bool read = true;
+      try {
+        if (held->integer) {
+          std::int64_t value = 0;
+          held->integer->read(row, 1, &value);
+        } else {
+          bool value = false;
+          held->boolean->read(row, 1, &value);
+        }
+      } catch (...) {
+        read = false;
+      }
+      const std::lock_guard lock(ranges->mutex);
+      if (read) ranges->cursors[k].push_back(std::move(*held));
+      --ranges->pending;
+      ranges->done.notify_all();
+    });
   }
 
   // Tallies what no worker has taken on the calling thread, then waits until at most `left`
@@ -532,10 +600,8 @@ void TBatchLoop::closeRange() {
     ranges_->drain(pool->size() + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
-    // second on, each range is a worker's task.
-    for (std::size_t k = closed_ == 2 ? 0 : 1; k < 2 && closed_ >= 2; ++k) {
-      pool->submit([ranges = ranges_] { ranges->claimOne(); });
-    }
+    // second on, the ranges go to workers.
+    if (closed_ >= 2) Ranges::callWorker(ranges_, *pool);
     ranges_->drain(pool->size() + 2);
   }
   merge(kFoldLag);
@@ -612,9 +678,16 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   if (!open_) openRange();
   // Where each source column stands for this step.
   std::vector<std::int64_t> rows(sources_.size());
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
   for (std::size_t k = 0; k < sources_.size(); ++k) {
     const TBatchColumn& column = columns_[sources_[k].column];
     rows[k] = column.integer != nullptr ? column.integer->row() : column.boolean->row();
+    // The page after the one the column stands in is read ahead on a worker, so that neither the
+    // record the machine reads by hand after the step nor the ranges wait for it to be checked.
+    const std::int64_t next = column.integer != nullptr ? column.integer->pageEnd() : column.boolean->pageEnd();
+    if (pool->size() > 1 && ranges_->wantsAhead(k, next, rows[k] + entity_->recordsLeft())) {
+      Ranges::readAhead(ranges_, *pool, k, cursorAt(k, next), next);
+    }
   }
   for (std::int64_t at = 0; at < n;) {
     if (!open_) openRange();
@@ -720,6 +793,7 @@ void TBatchLoop::finish(bool all) {
   // The cursors stay with this run of the loop: the next one may read another file.
   const std::lock_guard lock(ranges_->mutex);
   ranges_->cursors.clear();
+  ranges_->ahead.clear();
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {
