@@ -269,6 +269,13 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // read ahead.
   std::size_t claimers = 0;
   std::vector<std::int64_t> ahead;
+  // The pages to read ahead, not yet taken: per source, the row and the cursor to read it with.
+  struct Ahead {
+    std::size_t source = 0;
+    std::int64_t row = 0;
+    ColumnRead read;
+  };
+  std::deque<Ahead> reads;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
@@ -315,11 +322,12 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       if (layout) range.folds.fold(*layout, scratch.cellKeys, from, n);
       for (auto& keys : scratch.keys) keys->forget();
     }
-    // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
-    // in the order first seen, so that a range holds a cell per distinct key at most. The counts
-    // are whole numbers, which any order adds up the same.
+    // Records whose keys lie outside the dense slots come one cell each, and each batch of a range
+    // has its own cells: the same keys are joined, in the order first seen, so that a range holds
+    // a cell per distinct key at most and the program's thread adds each once. The counts are
+    // whole numbers, which any order adds up the same.
     for (auto& cells : range.cells) {
-      if (cells.size() > kJoinCells) join(cells);
+      if (cells.size() > kJoinCells || (range.count > TBatchKeys::kChunk && cells.size() > 1)) join(cells);
     }
   }
 
@@ -361,10 +369,13 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // (pool given) stops claiming when there is none, and calls another worker when ranges still
   // wait behind the one it took.
   bool claimOne(col::WorkerPool* pool = nullptr) {
+    // The workers read pages ahead before they take a range; the program's thread, helping,
+    // takes the ranges first.
     std::unique_lock lock(mutex);
+    if (pool != nullptr && readOne(lock)) return true;
     if (claimed >= list.size()) {
       if (pool != nullptr) --claimers;
-      return false;
+      return pool == nullptr && readOne(lock);
     }
     Range* range = list[claimed++].get();
     const bool more = pool != nullptr && claimed < list.size() && claimers < pool->size();
@@ -414,7 +425,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   static void callWorker(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
     {
       const std::lock_guard lock(ranges->mutex);
-      if (ranges->claimed >= ranges->list.size() || ranges->claimers > 0) return;
+      if ((ranges->claimed >= ranges->list.size() && ranges->reads.empty()) || ranges->claimers > 0) return;
       ++ranges->claimers;
     }
     claimOn(ranges, pool);
@@ -432,29 +443,41 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   }
   // Has a worker read the page of source k holding row with the cursor given, which then holds
   // that page (checked and decompressed) for the ranges and the column that come to it, and
-  // goes to the ranges' free cursors. A page that fails to read is left to the range that reads
-  // it, which fails as it would have.
+  // goes to the ranges' free cursors. The claimers take such a read before their next range, so
+  // that it never waits behind the ranges.
   static void readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k, ColumnRead read,
                         std::int64_t row) {
-    auto held = std::make_shared<ColumnRead>(std::move(read));
-    pool.post([ranges, k, held, row] {
-      bool read = true;
-      try {
-        if (held->integer) {
-          std::int64_t value = 0;
-          held->integer->read(row, 1, &value);
-        } else {
-          bool value = false;
-          held->boolean->read(row, 1, &value);
-        }
-      } catch (...) {
-        read = false;
-      }
+    {
       const std::lock_guard lock(ranges->mutex);
-      if (read) ranges->cursors[k].push_back(std::move(*held));
-      --ranges->pending;
-      ranges->done.notify_all();
-    });
+      ranges->reads.push_back({k, row, std::move(read)});
+    }
+    callWorker(ranges, pool);
+  }
+  // Reads a page ahead, if one waits, and gives its cursor to the free ones; false when none
+  // waits. A page that fails to read is left to the range that reads it, which fails as it would
+  // have.
+  bool readOne(std::unique_lock<std::mutex>& lock) {
+    if (reads.empty()) return false;
+    Ahead job = std::move(reads.front());
+    reads.pop_front();
+    lock.unlock();
+    bool read = true;
+    try {
+      if (job.read.integer) {
+        std::int64_t value = 0;
+        job.read.integer->read(job.row, 1, &value);
+      } else {
+        bool value = false;
+        job.read.boolean->read(job.row, 1, &value);
+      }
+    } catch (...) {
+      read = false;
+    }
+    lock.lock();
+    if (read) cursors[job.source].push_back(std::move(job.read));
+    --pending;
+    done.notify_all();
+    return true;
   }
 
   // Tallies what no worker has taken on the calling thread, then waits until at most `left`
@@ -477,8 +500,9 @@ TBatchLoop::~TBatchLoop() {
   // still holding one finishes it before the ranges go.
   if (!ranges_) return;
   std::unique_lock lock(ranges_->mutex);
-  ranges_->pending -= ranges_->list.size() - ranges_->claimed;
+  ranges_->pending -= ranges_->list.size() - ranges_->claimed + ranges_->reads.size();
   ranges_->claimed = ranges_->list.size();
+  ranges_->reads.clear();
   ranges_->done.wait(lock, [this] { return ranges_->pending == 0; });
 }
 
