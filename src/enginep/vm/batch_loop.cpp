@@ -419,13 +419,14 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
     });
   }
-  // Calls a worker to claim the ranges not taken yet when none claims them: the workers call
-  // each other while ranges wait, so that the thread handing them over seldom pays for waking
-  // one.
+  // Calls a worker to claim the ranges not taken yet when more wait than workers claim them: the
+  // workers also call each other while ranges wait, so that the thread handing them over seldom
+  // pays for waking one, and never while every worker claims.
   static void callWorker(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
     {
       const std::lock_guard lock(ranges->mutex);
-      if ((ranges->claimed >= ranges->list.size() && ranges->reads.empty()) || ranges->claimers > 0) return;
+      const std::size_t waiting = ranges->list.size() - ranges->claimed + ranges->reads.size();
+      if (waiting <= ranges->claimers || ranges->claimers >= pool.size()) return;
       ++ranges->claimers;
     }
     claimOn(ranges, pool);
