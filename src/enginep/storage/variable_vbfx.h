@@ -185,6 +185,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   std::shared_ptr<Reader> reader_;
   // The reader the cursors are shared from (the column's own), taken with the first of them.
   std::shared_ptr<Reader> cursors_;
+  std::string cursorName_;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
   T current_{};
