@@ -1,12 +1,15 @@
 #include "columnar/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace vor::col {
 
 namespace {
 // The pool whose worker runs on this thread; null on every other thread.
 thread_local const WorkerPool* currentPool = nullptr;
+// How long a worker out of tasks stays awake looking for the next one.
+constexpr std::chrono::microseconds kAwake{50};
 }  // namespace
 
 WorkerPool::WorkerPool(std::size_t threads) : size_(std::max<std::size_t>(1, threads)) {
@@ -26,18 +29,38 @@ WorkerPool::~WorkerPool() {
 
 bool WorkerPool::onWorker() const { return currentPool == this; }
 
+void WorkerPool::post(std::function<void()> task) {
+  if (workers_.empty()) {
+    task();
+  } else {
+    enqueue(std::move(task));
+  }
+}
+
 void WorkerPool::enqueue(std::function<void()> job) {
+  std::size_t queued = 0;
   {
     const std::lock_guard lock(mutex_);
     jobs_.push(std::move(job));
+    queued = jobs_.size();
+    queued_.store(queued, std::memory_order_seq_cst);
   }
-  wake_.notify_one();
+  // A worker that stops looking takes the lock before it sleeps, and so finds this task.
+  if (queued > looking_.load(std::memory_order_seq_cst)) wake_.notify_one();
 }
 
 // Queued tasks still run when the pool stops, so that no future is left without its result.
 void WorkerPool::work() {
   currentPool = this;
   for (;;) {
+    // Awake a while for the next task before sleeping: waking a thread takes longer than that on
+    // a busy machine.
+    looking_.fetch_add(1, std::memory_order_seq_cst);
+    const auto until = std::chrono::steady_clock::now() + kAwake;
+    while (queued_.load(std::memory_order_seq_cst) == 0 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+    looking_.fetch_sub(1, std::memory_order_seq_cst);
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
@@ -45,6 +68,7 @@ void WorkerPool::work() {
       if (jobs_.empty()) return;
       job = std::move(jobs_.front());
       jobs_.pop();
+      queued_.store(jobs_.size(), std::memory_order_seq_cst);
     }
     job();
   }

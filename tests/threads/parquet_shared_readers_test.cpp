@@ -113,6 +113,65 @@ TEST(ParquetSharedReaders, StretchesOfAnEncryptedChunkReadOnManyThreadsAsByOneRe
   StretchesReadOnManyThreads(true);
 }
 
+// A reader knows where the page it stands in ends, and so where the next one starts. Readers
+// shared from one another read the first value of every page ahead on a thread of their own,
+// holding each page, while others read stretches of the chunk, as the ranges' cursors do with a
+// page read ahead for them: every value reads as one reader alone reads it.
+TEST(ParquetSharedReaders, PagesReadAheadWhileOthersReadThem) {
+  const std::vector<uint8_t> bytes = ManyPages();
+  std::vector<int64_t> expected(kRows);
+  int64_t got = 0;
+  Open(bytes).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &got);
+  ASSERT_EQ(got, kRows);
+  auto root = Open(bytes);
+  // The first row of each page, from where the one before ends.
+  std::vector<int64_t> starts;
+  {
+    auto walker = root.column->Share();
+    EXPECT_EQ(walker->PageLeft(), 0);
+    for (int64_t at = 0; at < kRows;) {
+      starts.push_back(at);
+      int64_t value = 0;
+      walker->ReadBatch(1, nullptr, nullptr, &value, &got);
+      ASSERT_EQ(value, expected[static_cast<size_t>(at)]);
+      const int64_t left = walker->PageLeft();
+      ASSERT_GT(left + 1, 0);
+      if (at + 1 + left < kRows) {
+        ASSERT_EQ(walker->SkipUnread(left), left);
+      }
+      at += 1 + left;
+    }
+  }
+  ASSERT_GT(starts.size(), 10u);
+  for (const int64_t length : {97, 7001}) {
+    SCOPED_TRACE(length);
+    constexpr int kThreads = 4;
+    std::vector<std::shared_ptr<Int64Reader>> ahead;
+    for (size_t p = 0; p < starts.size(); ++p) ahead.push_back(root.column->Share());
+    std::vector<std::shared_ptr<Int64Reader>> readers;
+    for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
+    std::vector<int64_t> firsts(starts.size(), -1);
+    std::thread reading([&] {
+      for (size_t p = 0; p < starts.size(); ++p) {
+        int64_t n = 0;
+        if (ahead[p]->SkipUnread(starts[p]) != starts[p]) return;
+        ahead[p]->ReadBatch(1, nullptr, nullptr, &firsts[p], &n);
+      }
+    });
+    std::vector<int64_t> read(kRows, -1);
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    reading.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+    EXPECT_EQ(read, expected);
+    for (size_t p = 0; p < starts.size(); ++p) EXPECT_EQ(firsts[p], expected[static_cast<size_t>(starts[p])]) << p;
+  }
+}
+
 TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {
   std::vector<uint8_t> bytes = ManyPages();
   // A byte in the middle of the chunk, inside some data page's body or header.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -45,6 +46,42 @@ TEST(WorkerPool, OneThreadRunsOnTheCaller) {
   WorkerPool pool(1);
   EXPECT_EQ(pool.submit([] { return std::this_thread::get_id(); }).get(), std::this_thread::get_id());
   EXPECT_EQ(WorkerPool(0).size(), 1u);
+}
+
+// A task posted without a future is queued even from a worker, so that a worker may hand work
+// to another and go on: the poster waits here for what it posted, which another worker runs.
+// Tasks posted one after the other, each from the one before, all run; a pool of one runs them
+// on the caller.
+TEST(WorkerPool, PostedTasksRunOnOtherWorkersEvenFromAWorker) {
+  {
+    WorkerPool pool(2);
+    std::thread::id poster, posted;
+    pool.submit([&] {
+           poster = std::this_thread::get_id();
+           std::promise<void> ran;
+           pool.post([&] {
+             posted = std::this_thread::get_id();
+             ran.set_value();
+           });
+           ran.get_future().wait();
+         })
+        .get();
+    EXPECT_NE(poster, posted);
+  }
+  for (std::size_t threads : {1u, 3u, 16u}) {
+    SCOPED_TRACE(threads);
+    WorkerPool pool(threads);
+    std::atomic<int> ran{0};
+    std::promise<void> last;
+    std::function<void(int)> chain = [&](int left) {
+      ++ran;
+      if (left == 0) return last.set_value();
+      pool.post([&chain, left] { chain(left - 1); });
+    };
+    pool.post([&chain] { chain(99); });
+    last.get_future().wait();
+    EXPECT_EQ(ran.load(), 100);
+  }
 }
 
 TEST(WorkerPool, StoppingRunsWhatIsQueued) {

@@ -117,6 +117,8 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
 
   int64_t SkipUnread(int64_t num_values) override { return SkipEntries(num_values, false); }
 
+  int64_t PageLeft() const override { return page_left_; }
+
  private:
   enum class ValueMode { kPlain, kDictionary, kRle };
 

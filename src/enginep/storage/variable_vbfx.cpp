@@ -251,9 +251,13 @@ template <typename T>
 std::unique_ptr<typename TVorVariableVbfx<T>::Cursor> TVorVariableVbfx<T>::cursor() {
   // The column's own reader shares its pages too: passing the step's ends, it reads pages the
   // cursors read at about the same time.
-  if (!cursors_) cursors_ = reader_ ? reader_ : columnReader();
+  // The name for the cursors' errors, once: the column's file name asks the file system.
+  if (!cursors_) {
+    cursors_ = reader_ ? reader_ : columnReader();
+    cursorName_ = fmt::format("Variable {} of [{}]", fullName(), columnFile());
+  }
   std::shared_ptr<Reader> reader = cursors_->Share();
-  return std::make_unique<Cursor>(std::move(reader), fmt::format("Variable {} of [{}]", fullName(), columnFile()));
+  return std::make_unique<Cursor>(std::move(reader), cursorName_);
 }
 
 template <typename T>

@@ -134,6 +134,9 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // Gives the column the value and state of the last value passed, when a pass left them unread
   // and nothing has read the column since: for whatever reads it after the loop.
   void settle();
+  // The row where the page of the next value ends, so that the next page can be read ahead of
+  // this column; 0 when that is not known (the column is not open, or a pass left it behind).
+  std::int64_t pageEnd() const { return reader_ && lag_ == 0 ? consumed_ + reader_->PageLeft() : 0; }
 
   // Another reader of the same column, for another thread: it holds its own place and decode
   // buffers over the same file, which nothing writes while it is read.
@@ -142,6 +145,8 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
     Cursor(std::shared_ptr<Reader> reader, std::string name) : reader_(std::move(reader)), name_(std::move(name)) {}
     // The values passed so far: a read may start there or after.
     std::int64_t row() const { return consumed_; }
+    // The row where the page it stands in ends.
+    std::int64_t pageEnd() const { return consumed_ + reader_->PageLeft(); }
     // Reads the n values from row on into out.
     void read(std::int64_t row, std::int64_t n, T* out);
 
@@ -183,6 +188,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   std::shared_ptr<Reader> reader_;
   // The reader the cursors are shared from (the column's own), taken with the first of them.
   std::shared_ptr<Reader> cursors_;
+  std::string cursorName_;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
   T current_{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "storage/variable_vbfx.h"
 #include "vorengine/exception.h"
@@ -90,6 +91,48 @@ void countCells(Add& add, const Keys& keys, const Layout& layout, std::int64_t n
   }
 }
 
+// The slots of n integer values, and the lowest and highest of them: columnState's rule without
+// branches (not applicable wins over missing), so that the loop runs on vector registers.
+struct IntegerSlots {
+  const std::int64_t* values;
+  std::int64_t n;
+  bool hasMissing;
+  std::int64_t missingCode;
+  bool hasNotapp;
+  std::int64_t notappCode;
+  std::uint16_t* out;
+};
+[[gnu::always_inline]] inline std::pair<std::uint16_t, std::uint16_t> integerSlots(const IntegerSlots& in) {
+  std::uint16_t low = kOutside;
+  std::uint16_t high = 0;
+  for (std::int64_t i = 0; i < in.n; ++i) {
+    const std::int64_t v = in.values[i];
+    const auto isMissing = static_cast<std::uint16_t>(in.hasMissing & (v == in.missingCode));
+    const auto isNotapp = static_cast<std::uint16_t>(in.hasNotapp & (v == in.notappCode));
+    const auto state = static_cast<std::uint16_t>(isNotapp != 0 ? 2 : isMissing);
+    const auto slot = static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) < static_cast<std::uint64_t>(kValues)
+                                                     ? state * kValues + static_cast<std::uint16_t>(v)
+                                                     : kOutside);
+    in.out[i] = slot;
+    low = std::min(low, slot);
+    high = std::max(high, slot);
+  }
+  return {low, high};
+}
+// The same loop compiled for the wide vector registers of processors that have them, and for any
+// other; chosen once, on first use (not by the loader, which runs before a sanitizer's runtime).
+[[gnu::target("avx2")]] std::pair<std::uint16_t, std::uint16_t> integerSlotsWide(const IntegerSlots& in) {
+  return integerSlots(in);
+}
+std::pair<std::uint16_t, std::uint16_t> integerSlotsAny(const IntegerSlots& in) { return integerSlots(in); }
+std::pair<std::uint16_t, std::uint16_t> slotsOf(const IntegerSlots& in) {
+  static const auto chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &integerSlotsWide : &integerSlotsAny;
+  }();
+  return chosen(in);
+}
+
 }  // namespace
 
 TBatchKeys::TBatchKeys()
@@ -109,6 +152,13 @@ void TBatchKeys::fill(const T* values, const std::optional<T>& missing, const st
   }
   states_ = nullptr;
   count_ = std::clamp<std::int64_t>(n, 0, kChunk);
+  if constexpr (std::is_same_v<T, std::int64_t>) {
+    const auto [low, high] = slotsOf({values, count_, missing.has_value(), missing.value_or(0), notapp.has_value(),
+                                      notapp.value_or(0), slots_.data()});
+    low_ = low;
+    high_ = std::max(low, high);
+    return;
+  }
   const bool hasMissing = missing.has_value();
   const bool hasNotapp = notapp.has_value();
   const T missingCode = missing.value_or(T{});

@@ -239,7 +239,7 @@ struct TBatchLoop::Range {
   bool done = false;
 };
 
-struct TBatchLoop::Ranges {
+struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // A worker's keys per source, the tables' dimensions over them, its counting array and the
   // values of a batch it reads from a column.
   struct Scratch {
@@ -280,6 +280,17 @@ struct TBatchLoop::Ranges {
   std::vector<std::vector<ColumnRead>> cursors;
   // The expressions the workers compute, theirs to copy, and where they read.
   TBatchRangeExpressions expressions;
+  // The workers claiming ranges one after the other, and per source the row of the page last
+  // read ahead.
+  std::size_t claimers = 0;
+  std::vector<std::int64_t> ahead;
+  // The pages to read ahead, not yet taken: per source, the row and the cursor to read it with.
+  struct Ahead {
+    std::size_t source = 0;
+    std::int64_t row = 0;
+    ColumnRead read;
+  };
+  std::deque<Ahead> reads;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
@@ -335,11 +346,12 @@ struct TBatchLoop::Ranges {
       if (layout) range.counted.fold(*layout, range.folds, scratch.cellKeys, from, n, countedNear);
       for (auto& keys : scratch.keys) keys->forget();
     }
-    // Records whose keys lie outside the dense slots come one cell each: the same keys are joined,
-    // in the order first seen, so that a range holds a cell per distinct key at most. The counts
-    // are whole numbers, which any order adds up the same.
+    // Records whose keys lie outside the dense slots come one cell each, and each batch of a range
+    // has its own cells: the same keys are joined, in the order first seen, so that a range holds
+    // a cell per distinct key at most and the program's thread adds each once. The counts are
+    // whole numbers, which any order adds up the same.
     for (auto& cells : range.cells) {
-      if (cells.size() > kJoinCells) join(cells);
+      if (cells.size() > kJoinCells || (range.count > TBatchKeys::kChunk && cells.size() > 1)) join(cells);
     }
   }
 
@@ -377,11 +389,21 @@ struct TBatchLoop::Ranges {
   }
 
   // Takes the first range not yet taken and tallies it; false when there is none. Which thread
-  // tallies a range changes nothing in its cells.
-  bool claimOne() {
+  // tallies a range changes nothing in its cells. A worker claiming ranges one after the other
+  // (pool given) stops claiming when there is none, and calls another worker when ranges still
+  // wait behind the one it took.
+  bool claimOne(col::WorkerPool* pool = nullptr) {
+    // The workers read pages ahead before they take a range; the program's thread, helping,
+    // takes the ranges first.
     std::unique_lock lock(mutex);
-    if (claimed >= list.size()) return false;
+    if (pool != nullptr && readOne(lock)) return true;
+    if (claimed >= list.size()) {
+      if (pool != nullptr) --claimers;
+      return pool == nullptr && readOne(lock);
+    }
     Range* range = list[claimed++].get();
+    const bool more = pool != nullptr && claimed < list.size() && claimers < pool->size();
+    if (more) ++claimers;
     std::unique_ptr<Scratch> scratch;
     if (!idle.empty()) {
       scratch = std::move(idle.back());
@@ -390,6 +412,7 @@ struct TBatchLoop::Ranges {
       scratch = std::make_unique<Scratch>();
     }
     lock.unlock();
+    if (more) claimOn(shared_from_this(), *pool);
     try {
       tally(*range, *scratch);
     } catch (...) {
@@ -415,6 +438,75 @@ struct TBatchLoop::Ranges {
     return true;
   }
 
+  // Has a worker claim ranges one after the other until none is left; claimers counts it already.
+  static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
+    pool.post([ranges, pool = &pool] {
+      while (ranges->claimOne(pool)) {
+      }
+    });
+  }
+  // Calls a worker to claim the ranges not taken yet when more wait than workers claim them: the
+  // workers also call each other while ranges wait, so that the thread handing them over seldom
+  // pays for waking one, and never while every worker claims.
+  static void callWorker(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
+    {
+      const std::lock_guard lock(ranges->mutex);
+      const std::size_t waiting = ranges->list.size() - ranges->claimed + ranges->reads.size();
+      if (waiting <= ranges->claimers || ranges->claimers >= pool.size()) return;
+      ++ranges->claimers;
+    }
+    claimOn(ranges, pool);
+  }
+
+  // Whether source k should have the page from row on read ahead: once per page, and only within
+  // the loop's records (before stop). Counted as pending until read.
+  bool wantsAhead(std::size_t k, std::int64_t row, std::int64_t stop) {
+    const std::lock_guard lock(mutex);
+    if (ahead.size() <= k) ahead.resize(k + 1, 0);
+    if (row <= ahead[k] || row >= stop) return false;
+    ahead[k] = row;
+    ++pending;
+    return true;
+  }
+  // Has a worker read the page of source k holding row with the cursor given, which then holds
+  // that page (checked and decompressed) for the ranges and the column that come to it, and
+  // goes to the ranges' free cursors. The claimers take such a read before their next range, so
+  // that it never waits behind the ranges.
+  static void readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k, ColumnRead read,
+                        std::int64_t row) {
+    {
+      const std::lock_guard lock(ranges->mutex);
+      ranges->reads.push_back({k, row, std::move(read)});
+    }
+    callWorker(ranges, pool);
+  }
+  // Reads a page ahead, if one waits, and gives its cursor to the free ones; false when none
+  // waits. A page that fails to read is left to the range that reads it, which fails as it would
+  // have.
+  bool readOne(std::unique_lock<std::mutex>& lock) {
+    if (reads.empty()) return false;
+    Ahead job = std::move(reads.front());
+    reads.pop_front();
+    lock.unlock();
+    bool read = true;
+    try {
+      if (job.read.integer) {
+        std::int64_t value = 0;
+        job.read.integer->read(job.row, 1, &value);
+      } else {
+        bool value = false;
+        job.read.boolean->read(job.row, 1, &value);
+      }
+    } catch (...) {
+      read = false;
+    }
+    lock.lock();
+    if (read) cursors[job.source].push_back(std::move(job.read));
+    --pending;
+    done.notify_all();
+    return true;
+  }
+
   // Tallies what no worker has taken on the calling thread, then waits until at most `left`
   // ranges are pending.
   void drain(std::size_t left) {
@@ -435,8 +527,9 @@ TBatchLoop::~TBatchLoop() {
   // still holding one finishes it before the ranges go.
   if (!ranges_) return;
   std::unique_lock lock(ranges_->mutex);
-  ranges_->pending -= ranges_->list.size() - ranges_->claimed;
+  ranges_->pending -= ranges_->list.size() - ranges_->claimed + ranges_->reads.size();
   ranges_->claimed = ranges_->list.size();
+  ranges_->reads.clear();
   ranges_->done.wait(lock, [this] { return ranges_->pending == 0; });
 }
 
@@ -588,10 +681,8 @@ void TBatchLoop::closeRange() {
     ranges_->drain(pool->size() + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
-    // second on, each range is a worker's task.
-    for (std::size_t k = closed_ == 2 ? 0 : 1; k < 2 && closed_ >= 2; ++k) {
-      pool->submit([ranges = ranges_] { ranges->claimOne(); });
-    }
+    // second on, the ranges go to workers.
+    if (closed_ >= 2) Ranges::callWorker(ranges_, *pool);
     ranges_->drain(pool->size() + 2);
   }
   merge(kFoldLag);
@@ -675,10 +766,17 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   if (!open_) openRange();
   // Where each source column stands for this step.
   std::vector<std::int64_t> rows(sources_.size());
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
   for (std::size_t k = 0; k < sources_.size(); ++k) {
     if (sources_[k].column >= columns_.size()) continue;
     const TBatchColumn& column = columns_[sources_[k].column];
     rows[k] = column.integer != nullptr ? column.integer->row() : column.boolean->row();
+    // The page after the one the column stands in is read ahead on a worker, so that neither the
+    // record the machine reads by hand after the step nor the ranges wait for it to be checked.
+    const std::int64_t next = column.integer != nullptr ? column.integer->pageEnd() : column.boolean->pageEnd();
+    if (pool->size() > 1 && ranges_->wantsAhead(k, next, rows[k] + entity_->recordsLeft())) {
+      Ranges::readAhead(ranges_, *pool, k, cursorAt(k, next), next);
+    }
   }
   for (std::int64_t at = 0; at < n;) {
     if (!open_) openRange();
@@ -789,6 +887,7 @@ void TBatchLoop::finish(bool all) {
   // The cursors stay with this run of the loop: the next one may read another file.
   const std::lock_guard lock(ranges_->mutex);
   ranges_->cursors.clear();
+  ranges_->ahead.clear();
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -15,7 +16,9 @@ namespace vor::col {
 // A fixed set of worker threads running tasks in submission order. A pool of one thread starts
 // none: its tasks run inline, so that one thread is exactly the serial program. A task submitted
 // from one of the pool's own workers also runs inline, so that a worker never waits for a task
-// queued behind itself.
+// queued behind itself. A worker out of tasks looks for the next one for a few tens of
+// microseconds before it sleeps: tasks handed over one after the other then find it awake, and
+// the thread submitting them does not pay for waking a sleeping one each time.
 class WorkerPool {
  public:
   explicit WorkerPool(std::size_t threads);
@@ -38,6 +41,9 @@ class WorkerPool {
     }
     return result;
   }
+  // A task whose end nobody waits for, without a future: queued even from one of the pool's own
+  // workers (no worker waits for it there); run inline only by a pool of one thread.
+  void post(std::function<void()> task);
 
  private:
   bool onWorker() const;
@@ -48,6 +54,10 @@ class WorkerPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::queue<std::function<void()>> jobs_;
+  // The tasks queued, read without the lock by the workers looking for one, and those workers:
+  // a task that one of them takes wakes no sleeping one.
+  std::atomic<std::size_t> queued_{0};
+  std::atomic<std::size_t> looking_{0};
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

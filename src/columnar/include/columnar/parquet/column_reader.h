@@ -39,6 +39,9 @@ class TypedColumnReader : public ColumnReader {
   // pages that it and this one (and every reader shared from either) read at the same time are
   // checked, opened and decompressed once, by the first, and decoded by each.
   virtual std::shared_ptr<TypedColumnReader> Share() = 0;
+  // The entries of the page the reader stands in that it has not read yet, so that a reader
+  // knowing its place knows where the next page starts; 0 when it stands in no page.
+  virtual int64_t PageLeft() const { return 0; }
 };
 
 using BoolReader = TypedColumnReader<BooleanType>;
