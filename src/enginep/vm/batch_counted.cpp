@@ -266,14 +266,7 @@ std::uint32_t TBatchCountedRange::cellOf(Part& part, const std::vector<TBatchDim
     return static_cast<std::uint32_t>(part.cells.size() - 1);
   };
   if (outside) {
-    std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions> key{};
-    std::size_t k = 0;
-    for (const TBatchDimension& dimension : dimensions) {
-      if (dimension.keys == nullptr) continue;
-      const TVorDistribution::IntegerKey one = dimension.keys->key(i);
-      key[k++] = one.value;
-      key[k++] = static_cast<std::int64_t>(one.state);
-    }
+    const TBatchOutsideKey key = outsideKeyOf(dimensions, i);
     const auto [it, fresh] = part.outside.try_emplace(key, 0);
     if (fresh) it->second = add();
     return it->second;

@@ -94,7 +94,7 @@ class TBatchCountedRange {
     // The combinations of keys by their varying keys' slots (packed), or by their values when one
     // lies outside the slots; the last one found.
     std::unordered_map<std::uint64_t, std::uint32_t> packed;
-    std::map<std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>, std::uint32_t> outside;
+    std::map<TBatchOutsideKey, std::uint32_t> outside;
     std::uint64_t lastPacked = 0;
     std::uint32_t last = 0;
     bool lastKnown = false;

@@ -142,14 +142,7 @@ std::uint32_t TBatchFoldPart::cellOf(const std::vector<TBatchDimension>& dimensi
     ++varying;
   }
   if (outside) {
-    std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions> key{};
-    std::size_t k = 0;
-    for (const TBatchDimension& dimension : dimensions) {
-      if (dimension.keys == nullptr) continue;
-      const TVorDistribution::IntegerKey one = dimension.keys->key(i);
-      key[k++] = one.value;
-      key[k++] = static_cast<std::int64_t>(one.state);
-    }
+    const TBatchOutsideKey key = outsideKeyOf(dimensions, i);
     std::uint32_t& index = outside_[key];
     if (index == 0) index = addCell(dimensions, i, neutral);
     return index - 1;

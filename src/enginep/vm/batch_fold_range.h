@@ -71,7 +71,7 @@ class TBatchFoldPart {
     std::uint32_t index = 0;
   };
   std::vector<Recent> recent_;
-  using OutsideKey = std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>;
+  using OutsideKey = TBatchOutsideKey;
   struct OutsideHash {
     std::size_t operator()(const OutsideKey& key) const;
   };

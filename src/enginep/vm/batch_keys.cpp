@@ -450,4 +450,16 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchKeys*>& keys, st
   tallyBatch(tree, dimensions, n, cells);
 }
 
+TBatchOutsideKey outsideKeyOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i) {
+  TBatchOutsideKey key{};
+  std::size_t k = 0;
+  for (const TBatchDimension& dimension : dimensions) {
+    if (dimension.keys == nullptr) continue;
+    const TVorDistribution::IntegerKey one = dimension.keys->key(i);
+    key[k++] = one.value;
+    key[k++] = static_cast<std::int64_t>(one.state);
+  }
+  return key;
+}
+
 }  // namespace vor

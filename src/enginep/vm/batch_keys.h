@@ -105,6 +105,11 @@ struct TBatchDimension {
   TVorDistribution::IntegerKey fixed;
 };
 
+// The varying keys of record i of a batch, value and state each, for a combination that lies
+// outside the dense slots and is told apart by its values.
+using TBatchOutsideKey = std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>;
+TBatchOutsideKey outsideKeyOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i);
+
 // Tallies a batch of n records into a tree of plain counters, dimensions[d] giving the keys of
 // dimension d (at most kMaxDimensions); as n calls of the tree's add would. cells is scratch
 // space kept between batches.
