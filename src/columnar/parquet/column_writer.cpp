@@ -331,11 +331,11 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     auto batch = std::make_shared<Gathered>();
     batch->values.swap(this->appended_);
     batch->bytes.swap(this->appended_bytes_);
+    this->appended_used_ = 0;
     if (written_) {
       this->appended_.swap(written_->values);
       this->appended_bytes_.swap(written_->bytes);
       this->appended_.clear();
-      this->appended_bytes_.clear();
     }
     written_ = batch;
     this->appended_.reserve(kGathered);

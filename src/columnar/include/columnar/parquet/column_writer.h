@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -39,9 +40,11 @@ class TypedColumnWriter : public ColumnWriter {
       return;
     }
     if constexpr (std::is_same_v<T, ByteArray>) {
-      const size_t at = appended_bytes_.size();
-      appended_bytes_.resize(at + value.len);
-      if (value.len > 0) std::memcpy(appended_bytes_.data() + at, value.ptr, value.len);
+      if (appended_used_ + value.len > appended_bytes_.size()) {
+        appended_bytes_.resize(std::max<size_t>({appended_bytes_.size() * 2, appended_used_ + value.len, 65536}));
+      }
+      if (value.len > 0) std::memcpy(appended_bytes_.data() + appended_used_, value.ptr, value.len);
+      appended_used_ += value.len;
       appended_.push_back(value.len);
     } else if constexpr (std::is_same_v<T, bool>) {
       appended_.push_back(value ? 1 : 0);
@@ -53,7 +56,8 @@ class TypedColumnWriter : public ColumnWriter {
 
  protected:
   // The values appended and not taken yet: the values themselves, a boolean as 0 or 1, or a text's
-  // length with its bytes one after another in appended_bytes_.
+  // length with its bytes one after another in the first appended_used_ bytes of appended_bytes_
+  // (which is only grown, never cleared, so that a byte is not set twice).
   using Appended = std::conditional_t<std::is_same_v<T, ByteArray>, uint32_t,
                                       std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>>;
   // Takes the appended values; called by Append once room_ of them are there.
@@ -61,6 +65,7 @@ class TypedColumnWriter : public ColumnWriter {
 
   std::vector<Appended> appended_;
   std::vector<uint8_t> appended_bytes_;
+  size_t appended_used_ = 0;
   // The values Append gathers before the writer takes them; 0: each is written at once.
   size_t room_ = 0;
 };
