@@ -8,6 +8,7 @@
 #include <map>
 
 #include "columnar/array.h"
+#include "columnar/worker_pool.h"
 #include "columnar/parquet/reader.h"
 #include "parquet_support.h"
 
@@ -262,6 +263,49 @@ TEST(ParquetRoundTrip, EveryTypeRepetitionCodecAndRowGroupKind) {
       }
     }
   }
+}
+
+// Single values appended with workers are gathered and written in batches on a worker: the file is
+// the one a writer without workers makes, across the batch boundaries, texts of every length
+// (empty ones, and long ones that outgrow the gathered bytes), and a batch of several values
+// written in between.
+TEST(ParquetRoundTrip, SingleValuesAppendedWithWorkersWriteTheFileOfOneThread) {
+  const int64_t rows = 3 * 8192 + 17;
+  const auto write = [&](std::shared_ptr<col::WorkerPool> workers) {
+    schema::NodeVector fields;
+    fields.push_back(schema::PrimitiveNode::Make("n", Repetition::REQUIRED, Type::INT64));
+    fields.push_back(schema::PrimitiveNode::Make("t", Repetition::REQUIRED, Type::BYTE_ARRAY, ConvertedType::UTF8));
+    fields.push_back(schema::PrimitiveNode::Make("b", Repetition::REQUIRED, Type::BOOLEAN));
+    auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
+    auto props = WriterProperties::Builder().compression(Compression::ZSTD)->data_pagesize(4096)->workers(workers)->build();
+    auto sink = BufferOutputStream::Create();
+    auto writer = ParquetFileWriter::Open(sink, root, props);
+    RowGroupWriter* rg = writer->AppendBufferedRowGroup();
+    auto* ints = static_cast<Int64Writer*>(rg->column(0));
+    auto* texts = static_cast<ByteArrayWriter*>(rg->column(1));
+    auto* bools = static_cast<BoolWriter*>(rg->column(2));
+    for (int64_t i = 0; i < rows; ++i) {
+      if (i == 10000) {
+        const int64_t several[3] = {7, 8, 9};
+        const ByteArray words[3] = {ByteArray("seven"), ByteArray(""), ByteArray("nine")};
+        const bool flags[3] = {true, false, true};
+        ints->WriteBatch(3, nullptr, nullptr, several);
+        texts->WriteBatch(3, nullptr, nullptr, words);
+        bools->WriteBatch(3, nullptr, nullptr, flags);
+      }
+      ints->Append(i % 5000 == 0 ? -1 : Int64At(i));
+      const std::string text = i % 97 == 0 ? std::string() : i % 1000 < 40 ? std::string(200 + i % 50, 'x') : StringAt(i);
+      texts->Append(ByteArray(text));
+      bools->Append(BoolAt(i));
+      EXPECT_EQ(texts->rows_written(), i + 1 + (i >= 10000 ? 3 : 0));
+    }
+    EXPECT_EQ(ints->rows_written(), rows + 3);
+    writer->Close();
+    return sink->bytes();
+  };
+  const auto one = write(nullptr);
+  EXPECT_EQ(write(std::make_shared<col::WorkerPool>(4)), one);
+  ReadEverything(*OpenBytes(one));
 }
 
 }  // namespace

@@ -239,26 +239,30 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
                         std::unique_ptr<ChunkEncryption> encryption)
       : descr_(descr), props_(props), file_(std::move(file)), encryption_(std::move(encryption)),
         dict_mode_(props.dictionary_enabled() && !kIsBool),
-        batch_(std::max<int64_t>(1, props.write_batch_size())) {}
+        batch_(std::max<int64_t>(1, props.write_batch_size())) {
+    if (Gathering()) {
+      this->room_ = kGathered;
+      this->appended_.reserve(kGathered);
+    }
+  }
 
   // ColumnWriter
   const ColumnDescriptor* descr() const override { return descr_; }
-  int64_t rows_written() const override { return accepted_; }
+  int64_t rows_written() const override { return accepted_ + static_cast<int64_t>(this->appended_.size()); }
   Type::type type() const override { return DType::type_num; }
 
   // ColumnChunkWriter
   ColumnWriter* writer() override { return this; }
-  int64_t levels_written() const override { return accepted_; }
+  int64_t levels_written() const override { return rows_written(); }
 
-  // With workers, single values (as database creation writes them) are gathered and written on a
-  // worker a batch at a time, in their order and one by one as they came, so that pages and
-  // statistics are those of one thread. Other calls first wait for what is gathered.
+  // With workers, single values (as database creation writes them, through Append) are gathered
+  // and written on a worker a batch at a time, in their order and one by one as they came, so that
+  // pages and statistics are those of one thread. Other calls first wait for what is gathered.
   void WriteBatch(int64_t num_values, const int16_t* def_levels, const int16_t* rep_levels,
                   const T* values) override {
-    if (num_values == 1 && def_levels == nullptr && rep_levels == nullptr && values != nullptr && !sealed_ &&
-        Gathering()) {
-      Gather(*values);
-      ++accepted_;
+    if (num_values == 1 && def_levels == nullptr && rep_levels == nullptr && values != nullptr &&
+        this->room_ > 0) {
+      this->Append(*values);
       return;
     }
     Drain();
@@ -304,11 +308,10 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   }
 
   // Values gathered for a worker; texts are copied, as their callers' buffers do not stay.
+  using Appended = typename TypedColumnWriter<DType>::Appended;
   struct Gathered {
-    std::vector<std::conditional_t<kIsBool, uint8_t, T>> values;
+    std::vector<Appended> values;
     std::vector<uint8_t> bytes;
-    std::vector<uint32_t> lengths;
-    size_t count = 0;
   };
   static constexpr size_t kGathered = 8192;
 
@@ -317,35 +320,35 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     return workers && workers->size() > 1;
   }
 
-  void Gather(const T& v) {
-    if constexpr (std::is_same_v<T, ByteArray>) {
-      gathered_.lengths.push_back(v.len);
-      gathered_.bytes.insert(gathered_.bytes.end(), v.ptr, v.ptr + v.len);
-    } else if constexpr (kIsBool) {
-      gathered_.values.push_back(v ? 1 : 0);
-    } else {
-      gathered_.values.push_back(v);
-    }
-    if (++gathered_.count == kGathered) HandOver();
-  }
+  void TakeAppended() override { HandOver(); }
 
   // The gathered values go to a worker once the previous batch is written; its failure is raised
-  // here.
+  // here. The buffers of the batch before come back to be filled again.
   void HandOver() {
-    if (gathered_.count == 0) return;
+    if (this->appended_.empty()) return;
+    const int64_t count = static_cast<int64_t>(this->appended_.size());
     if (replaying_.valid()) replaying_.get();
-    auto batch = std::make_shared<Gathered>(std::move(gathered_));
-    gathered_ = Gathered{};
-    gathered_.values.reserve(kGathered);
+    auto batch = std::make_shared<Gathered>();
+    batch->values.swap(this->appended_);
+    batch->bytes.swap(this->appended_bytes_);
+    this->appended_used_ = 0;
+    if (written_) {
+      this->appended_.swap(written_->values);
+      this->appended_bytes_.swap(written_->bytes);
+      this->appended_.clear();
+    }
+    written_ = batch;
+    this->appended_.reserve(kGathered);
+    accepted_ += count;
     replaying_ = props_.workers()->submit([this, batch] {
       const uint8_t* bytes = batch->bytes.data();
-      for (size_t i = 0; i < batch->count; ++i) {
+      for (const Appended& v : batch->values) {
         if constexpr (std::is_same_v<T, ByteArray>) {
-          const ByteArray value(batch->lengths[i], bytes);
-          bytes += batch->lengths[i];
+          const ByteArray value(v, bytes);
+          bytes += v;
           Write(1, nullptr, nullptr, &value);
         } else {
-          const T value = static_cast<T>(batch->values[i]);
+          const T value = static_cast<T>(v);
           Write(1, nullptr, nullptr, &value);
         }
       }
@@ -370,6 +373,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     if (sealed_) return;
     Drain();
     sealed_ = true;
+    this->room_ = 0;
     FlushPage();
     if (pages_.empty() && !encoding_.valid()) {
       // An empty chunk still has one (empty) data page for data_page_offset to point at.
@@ -588,8 +592,8 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   std::vector<PendingPage> pages_;
   std::future<PendingPage> encoding_;  // the page being encoded, written after pages_
   std::future<std::vector<uint8_t>> dict_body_;
-  Gathered gathered_;
   std::future<void> replaying_;  // the batch being written on a worker
+  std::shared_ptr<Gathered> written_;  // that batch, whose buffers are filled again after it
   int64_t accepted_ = 0;
   bool sealed_ = false;
   int64_t page_levels_ = 0;

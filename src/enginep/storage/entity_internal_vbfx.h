@@ -93,6 +93,12 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::string pointerFile_;
   std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter_;
   std::map<std::string, vor::pq::Int32Writer*, vor::CaseInsensitiveComparator> pointerWriters_;
+  // Counts the changes of pointerWriters_, so that a child keeps the writer it found there.
+  std::uint64_t pointerWritersVersion_ = 0;
+  // This entity's writer in its parent's file, found under that parent and version.
+  const TVorEntityInternalVbfx* pointerParent_ = nullptr;
+  std::uint64_t pointerVersion_ = 0;
+  vor::pq::Int32Writer* pointerWriter_ = nullptr;
   std::int64_t population_ = 0;
   std::int64_t recordedSize_ = -1;
   std::string recordedSha256_;

@@ -80,6 +80,7 @@ void TVorEntityInternalVbfx::openWrite(int fileIndex) {
   spdlog::debug("TVorEntityInternalVbfx::openWrite {}: [{}]", name(), path);
 
   pointerWriters_.clear();
+  ++pointerWritersVersion_;
   pq::RowGroupWriter* rowGroup = nullptr;
   std::shared_ptr<pq::schema::GroupNode> schema = vor::makeEntitySchema(this, sdcVariable() != nullptr);
   try {
@@ -121,13 +122,20 @@ void TVorEntityInternalVbfx::writePointer(int value) {
     skipFirstPointer_ = false;
     return;
   }
-  auto* parentEntity = dynamic_cast<TVorEntityInternalVbfx*>(parent());
-  if (parentEntity == nullptr) return;
-  const auto it = parentEntity->pointerWriters_.find(name());
-  if (it == parentEntity->pointerWriters_.end() || it->second == nullptr) return;
+  TVorEntity* const owner = parent();
+  if (owner == nullptr) return;
+  if (owner != pointerParent_ || pointerParent_->pointerWritersVersion_ != pointerVersion_) {
+    auto* parentEntity = dynamic_cast<TVorEntityInternalVbfx*>(owner);
+    if (parentEntity == nullptr) return;
+    const auto it = parentEntity->pointerWriters_.find(name());
+    pointerParent_ = parentEntity;
+    pointerVersion_ = parentEntity->pointerWritersVersion_;
+    pointerWriter_ = it != parentEntity->pointerWriters_.end() ? it->second : nullptr;
+  }
+  if (pointerWriter_ == nullptr) return;
   const std::int32_t count = value;
   try {
-    it->second->WriteBatch(1, nullptr, nullptr, &count);
+    pointerWriter_->Append(count);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Entity [{}] cannot write its pointer column: {}", name(), e.what()));
   }
@@ -157,6 +165,7 @@ void TVorEntityInternalVbfx::closeWrite() {
   if (auto* sdc = writable(sdcVariable().get())) sdc->setWriter(nullptr);
   if (auto* cmpcode = writable(cmpcodeVariable().get())) cmpcode->setWriter(nullptr);
   pointerWriters_.clear();
+  ++pointerWritersVersion_;
   const auto writer = std::move(fileWriter_);
   try {
     writer->Close();

@@ -73,7 +73,7 @@ void TVorVariableInternalVbfx::pastEnd() {
 template <typename Writer, typename V>
 void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
   try {
-    writer->WriteBatch(1, nullptr, nullptr, &value);
+    writer->Append(value);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Variable {} cannot write its column: {}", fullName(), e.what()));
   }
@@ -347,6 +347,9 @@ template <typename T>
 void TVorVariableVbfx<T>::setWriter(pq::ColumnWriter* writer) {
   writer_ = writer;
   typedWriter_ = dynamic_cast<Writer*>(writer);
+  // The declared codes stay as they are while the column is written.
+  writtenMissing_ = missing() ? std::optional<T>(fromDouble(*missing())) : std::nullopt;
+  writtenNotapp_ = notapp() ? std::optional<T>(fromDouble(*notapp())) : std::nullopt;
 }
 
 template <typename T>
@@ -368,16 +371,13 @@ void TVorVariableVbfx<T>::write() {
       throw vor::exception(fmt::format("Variable is not applicable but has no not-applicable value: {}", fullName()));
     }
     value = fromDouble(*notapp());
-  } else if (!inValidRange(static_cast<double>(current_))) {
+  } else if (!validRanges().empty() && !inValidRange(static_cast<double>(current_))) {
     value = missingValue();
     setState(VAR_STATE_MISSING);
   }
   appendValue(typedWriter_, value);
   // A valid value that equals a declared code reads back as that code's state.
-  const auto code = [this](const std::optional<double>& declared) {
-    return declared ? std::optional<T>(fromDouble(*declared)) : std::nullopt;
-  };
-  countWritten(columnState(value, code(missing()), code(notapp())));
+  countWritten(columnState(value, writtenMissing_, writtenNotapp_));
 }
 
 template class TVorVariableVbfx<std::int64_t>;

@@ -191,6 +191,9 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   std::string cursorName_;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
+  // The declared codes in T, taken when the writer is set.
+  std::optional<T> writtenMissing_;
+  std::optional<T> writtenNotapp_;
   T current_{};
   std::function<std::shared_ptr<Reader>()> source_;
 };

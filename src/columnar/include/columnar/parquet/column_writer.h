@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "columnar/parquet/schema.h"
 #include "columnar/parquet/types.h"
@@ -26,6 +30,44 @@ class TypedColumnWriter : public ColumnWriter {
   // rep_levels must be null or all zero: schemas are flat.
   virtual void WriteBatch(int64_t num_values, const int16_t* def_levels, const int16_t* rep_levels,
                           const T* values) = 0;
+
+  // Writes one value as WriteBatch(1, nullptr, nullptr, &value) would. A writer that takes its
+  // single values in batches hands out room for them: the value is then only appended there
+  // (a text's bytes copied), and the writer takes the batch when it is full.
+  void Append(const T& value) {
+    if (room_ == 0) {
+      WriteBatch(1, nullptr, nullptr, &value);
+      return;
+    }
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      if (appended_used_ + value.len > appended_bytes_.size()) {
+        appended_bytes_.resize(std::max<size_t>({appended_bytes_.size() * 2, appended_used_ + value.len, 65536}));
+      }
+      if (value.len > 0) std::memcpy(appended_bytes_.data() + appended_used_, value.ptr, value.len);
+      appended_used_ += value.len;
+      appended_.push_back(value.len);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      appended_.push_back(value ? 1 : 0);
+    } else {
+      appended_.push_back(value);
+    }
+    if (appended_.size() == room_) TakeAppended();
+  }
+
+ protected:
+  // The values appended and not taken yet: the values themselves, a boolean as 0 or 1, or a text's
+  // length with its bytes one after another in the first appended_used_ bytes of appended_bytes_
+  // (which is only grown, never cleared, so that a byte is not set twice).
+  using Appended = std::conditional_t<std::is_same_v<T, ByteArray>, uint32_t,
+                                      std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>>;
+  // Takes the appended values; called by Append once room_ of them are there.
+  virtual void TakeAppended() = 0;
+
+  std::vector<Appended> appended_;
+  std::vector<uint8_t> appended_bytes_;
+  size_t appended_used_ = 0;
+  // The values Append gathers before the writer takes them; 0: each is written at once.
+  size_t room_ = 0;
 };
 
 using BoolWriter = TypedColumnWriter<BooleanType>;
