@@ -136,6 +136,9 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE w MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS BY PERSON.SEX\n",
        7},
       {"TABLE x MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE y AVERAGE OF PERSON.AGE BY PERSON.SEX\n", 1000, true},
+      // Counts weighed by a whole constant (a QUANTILE's own, a WEIGHT of 3) count each combination
+      // of keys as plain counts do, their counters taking the count and the weight at once.
+      {"TABLE qa QUANTILE OF PERSON.AGE 5\nTABLE qw FREQUENCY OF PERSON.SEX BY PERSON.AGE WEIGHT 3\n", 1000},
       {"TABLE z MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE za AREALIST OF PROVINCE, PROVINCE.PROVNAME, z\n", 7},
       // Weighted medians of integer columns whose weights are whole (the household's rooms, 0 among
       // them) go in ranges on workers, from the first record of a run from the enclosing loops, one

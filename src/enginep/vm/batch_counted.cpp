@@ -243,6 +243,55 @@ void tallyCounted(TVorDistribution* tree, const std::vector<TBatchDimension>& di
   addCountedCells(tree, dimensions.size() - 1, counted, counters);
 }
 
+std::optional<TBatchTable> weighedAsPlain(const TBatchCellTable& table) {
+  const TBatchFold& fold = table.fold;
+  const double weight = fold.weightConstant * fold.tallyConstant;
+  if (fold.kind != TBatchFold::Kind::Weighted || table.filter || fold.weight || fold.tally ||
+      std::trunc(weight) != weight || std::abs(weight) > kLargestWholeWeight) {
+    return std::nullopt;
+  }
+  TBatchTable plain = table.table;
+  plain.weighed = true;
+  plain.weight = weight;
+  return plain;
+}
+
+void addWeighedCells(TVorDistribution* tree, double weight, const std::vector<TBatchCell>& weighed,
+                     std::vector<TVorCntSum*>& cells) {
+  for (const TBatchCell& cell : weighed) {
+    if (cell.count == 0) continue;
+    cells.clear();
+    tree->collectCells(cell.keys.data(), cells);
+    const double records = cell.count;
+    for (TVorCntSum* counter : cells) {
+      // Whole numbers within 2^53 add up exactly: the records' weights at once give what their
+      // single adds give. Else the records are added one by one, each the same weight.
+      const double held = counter->heldSum();
+      if (std::trunc(held) == held && std::abs(held) + records * std::abs(weight) <= kExactWhole &&
+          counter->count() + records <= kExactWhole) {
+        counter->hold(held + records * weight, counter->count() + records);
+        continue;
+      }
+      double sum = held;
+      double count = counter->count();
+      for (double r = 0; r < records; ++r) {
+        sum += weight;
+        count += 1;
+      }
+      counter->hold(sum, count);
+    }
+  }
+}
+
+void tallyWeighed(TVorDistribution* tree, double weight, const std::vector<TBatchDimension>& dimensions,
+                  std::int64_t n, std::vector<std::uint32_t>& cells) {
+  thread_local std::vector<TBatchCell> weighed;
+  thread_local std::vector<TVorCntSum*> counters;
+  weighed.clear();
+  collectBatch(weighed, dimensions, n, cells);
+  addWeighedCells(tree, weight, weighed, counters);
+}
+
 bool countedInRanges(const TBatchFold& fold) {
   return fold.kind == TBatchFold::Kind::WeightedCounted && fold.wholeWeights && fold.combine == TVorCombine::Addition;
 }

@@ -40,6 +40,21 @@ void addCountedCells(TVorDistribution* tree, std::size_t dimensions, const std::
 void tallyCounted(TVorDistribution* tree, const std::vector<TBatchDimension>& dimensions, std::int64_t n,
                   std::vector<std::uint32_t>& cells);
 
+// A count weighed by a whole constant (a QUANTILE's, or a WEIGHT that is a number), unfiltered, as
+// a plain-count table: its cells count the records of each combination of keys, which its
+// counters then take one cell at a time. Every record adds the same weight, so any grouping of
+// the records gives the same sums. Empty when the table is no such count.
+std::optional<TBatchTable> weighedAsPlain(const TBatchCellTable& table);
+
+// Adds cells of such a table to the counters their keys reach, as their records' single adds
+// would: the count and the weight once per record. cells is scratch.
+void addWeighedCells(TVorDistribution* tree, double weight, const std::vector<TBatchCell>& weighed,
+                     std::vector<TVorCntSum*>& cells);
+
+// Tallies a batch of n records of such a table, as tallyBatch does a plain one.
+void tallyWeighed(TVorDistribution* tree, double weight, const std::vector<TBatchDimension>& dimensions,
+                  std::int64_t n, std::vector<std::uint32_t>& cells);
+
 // Whether a folded table is a weighted median of an integer-coded variable whose records weigh
 // whole numbers: its value counts then add up exactly in any grouping, and it goes in ranges.
 bool countedInRanges(const TBatchFold& fold);

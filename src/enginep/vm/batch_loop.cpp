@@ -56,9 +56,11 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
       passes_(filters_.size()),
       range_(batchRange()),
       rangeStart_(batchRangeStart()) {
-  // Unweighted medians of integer columns are counted as plain tables, by their keys and value.
+  // Unweighted medians of integer columns are counted as plain tables, by their keys and value;
+  // counts weighed by a whole constant as plain tables by their keys.
   std::erase_if(cellTables, [this](const TBatchCellTable& table) {
     auto plain = countedAsPlain(table, columns_);
+    if (!plain) plain = weighedAsPlain(table);
     if (plain) tables_.push_back(std::move(*plain));
     return plain.has_value();
   });
@@ -588,7 +590,7 @@ void TBatchLoop::openRange() {
     // loop runs from.
     ranges_ = std::make_shared<Ranges>();
     if (workerPool()->size() <= 1) {
-      for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted ? nullptr : table.tree);
+      for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted || table.weighed ? nullptr : table.tree);
     }
     const auto find = [this](const std::vector<TBatchDimension>& dimensions, auto& sourceOf) {
       for (const TBatchDimension& dimension : dimensions) {
@@ -716,6 +718,10 @@ void TBatchLoop::merge(std::size_t keep) {
     for (std::size_t t = 0; t < tables_.size(); ++t) {
       if (tables_[t].counted) {
         addCountedCells(tables_[t].tree, tables_[t].dimensions.size() - 1, range->cells[t], counters);
+        continue;
+      }
+      if (tables_[t].weighed) {
+        addWeighedCells(tables_[t].tree, tables_[t].weight, range->cells[t], counters);
         continue;
       }
       for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
@@ -967,6 +973,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (std::size_t t = 0; t < tables_.size() && !inRanges; ++t) {
     readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]);
     if (tables_[t].counted) tallyCounted(tables_[t].tree, tableKeys_[t], n, cells_);
+    else if (tables_[t].weighed) tallyWeighed(tables_[t].tree, tables_[t].weight, tableKeys_[t], n, cells_);
     else tallyBatch(tables_[t].tree, tableKeys_[t], n, cells_);
   }
   for (std::size_t t = 0; t < cellTables_.size() && !inRanges; ++t) {

@@ -67,6 +67,9 @@ struct TBatchTable {
   std::vector<Dimension> dimensions;
   // A median's table whose last dimension is the value its counters count (batch_counted.h).
   bool counted = false;
+  // A weighted count's table whose every record weighs the whole number weight (batch_counted.h).
+  bool weighed = false;
+  double weight = 1;
 };
 
 // A table of the loop folded cell by cell: its tree and dimensions, how its counters take a
