@@ -13,9 +13,6 @@ namespace {
 constexpr std::size_t kEntryBits = 12;
 // Counters kept at most before all are forgotten.
 constexpr std::size_t kMaxKept = 1 << 20;
-// A slot takes 12 bits of a packed key (slots go to 3 * 1024).
-constexpr unsigned kSlotBits = 12;
-constexpr std::uint16_t kOutsideSlot = 3 * 1024;
 // Combinations of keys counted at once at most, and the fewest records worth counting so.
 constexpr std::size_t kMaxCounted = 1 << 16;
 constexpr std::int64_t kFewest = 32;
@@ -60,13 +57,13 @@ std::pair<TVorCntSum* const*, std::size_t> TBatchCells::cellsOf(std::int64_t i) 
   std::uint64_t packed = 0;
   for (const TBatchKeys* keys : varying_) {
     const std::uint16_t slot = keys->slots()[i];
-    if (slot == kOutsideSlot) {
+    if (slot == TBatchKeys::kOutsideSlot) {
       // A value outside the slots keeps its own key: looked up alone.
       alone_.clear();
       collect(i, alone_);
       return {alone_.data(), alone_.size()};
     }
-    packed = (packed << kSlotBits) | slot;
+    packed = (packed << TBatchKeys::kSlotBits) | slot;
   }
   Entry& entry = entries_[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - kEntryBits)];
   if (entry.generation != generation_ || entry.key != packed) {

@@ -32,8 +32,6 @@ constexpr std::int64_t kSpan = 1024;
 constexpr std::size_t kRangeSlots = std::size_t{1} << 15;
 constexpr double kRangeReach = 1099511627776.0;  // 2^40
 constexpr double kNearExact = 4503599627370496.0;  // 2^52
-constexpr std::uint16_t kOutsideSlot = 3 * 1024;
-constexpr unsigned kSlotBits = 12;
 
 // The combinations of keys whose counters addCountedCells keeps while it goes through a batch's
 // cells: the value varies fastest or slowest among them, so a few combinations come in turn.
@@ -298,14 +296,7 @@ bool countedInRanges(const TBatchFold& fold) {
 
 std::uint32_t TBatchCountedRange::cellOf(Part& part, const std::vector<TBatchDimension>& dimensions, std::int64_t i) {
   // Fixed keys hold for the whole range: only the varying ones tell its combinations apart.
-  std::uint64_t packed = 0;
-  bool outside = false;
-  for (const TBatchDimension& dimension : dimensions) {
-    if (dimension.keys == nullptr) continue;
-    const std::uint16_t slot = dimension.keys->slots()[i];
-    outside = outside || slot == kOutsideSlot;
-    packed = (packed << kSlotBits) | slot;
-  }
+  const auto [packed, varying, outside] = packedSlotsOf(dimensions, i);
   if (!outside && part.lastKnown && part.lastPacked == packed) return part.last;
   const auto add = [&]() {
     Cell& cell = part.cells.emplace_back();

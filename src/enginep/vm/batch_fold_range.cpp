@@ -12,8 +12,7 @@ namespace vor {
 namespace {
 
 // The outside slot of a key (values 0-1023 of three states take the slots below it).
-constexpr std::uint16_t kOutsideSlot = 3 * 1024;
-constexpr unsigned kSlotBits = 12;
+constexpr unsigned kSlotBits = TBatchKeys::kSlotBits;
 constexpr unsigned kRecentBits = 12;
 
 bool averages(TBatchFold::Kind kind) {
@@ -131,16 +130,7 @@ std::uint32_t TBatchFoldPart::addCell(const std::vector<TBatchDimension>& dimens
 
 std::uint32_t TBatchFoldPart::cellOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral) {
   // Fixed keys hold for the whole range: only the varying ones tell its combinations apart.
-  std::uint64_t packed = 0;
-  std::size_t varying = 0;
-  bool outside = false;
-  for (const TBatchDimension& dimension : dimensions) {
-    if (dimension.keys == nullptr) continue;
-    const std::uint16_t slot = dimension.keys->slots()[i];
-    outside = outside || slot == kOutsideSlot;
-    packed = (packed << kSlotBits) | slot;
-    ++varying;
-  }
+  const auto [packed, varying, outside] = packedSlotsOf(dimensions, i);
   if (outside) {
     const TBatchOutsideKey key = outsideKeyOf(dimensions, i);
     std::uint32_t& index = outside_[key];

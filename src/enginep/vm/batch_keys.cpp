@@ -14,7 +14,8 @@ namespace vor {
 namespace {
 
 constexpr std::int64_t kValues = 1024;
-constexpr std::uint16_t kOutside = 3 * kValues;
+constexpr std::uint16_t kOutside = TBatchKeys::kOutsideSlot;
+static_assert(kOutside == 3 * kValues && (std::size_t{1} << TBatchKeys::kSlotBits) > kOutside);
 constexpr std::size_t kSlots = kOutside + 1;
 constexpr std::uint16_t kUnseen = 0xFFFF;
 // The fewest records worth a counting array, and its largest size.

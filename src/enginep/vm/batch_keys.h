@@ -20,6 +20,8 @@ class TBatchKeys {
  public:
   static constexpr std::int64_t kChunk = 16384;     // records per batch at most
   static constexpr std::size_t kMaxDimensions = 4;  // of a table tallied by batches
+  static constexpr std::uint16_t kOutsideSlot = 3 * 1024;  // the slot of a value that keeps its own key
+  static constexpr unsigned kSlotBits = 12;                // of a slot in a packed combination of slots
 
   TBatchKeys();
 
@@ -109,6 +111,25 @@ struct TBatchDimension {
 // outside the dense slots and is told apart by its values.
 using TBatchOutsideKey = std::array<std::int64_t, 2 * TBatchKeys::kMaxDimensions>;
 TBatchOutsideKey outsideKeyOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i);
+
+// The slots of record i's varying keys packed into one number, how many keys vary, and whether any
+// of them lies outside the slots (the packed number then tells nothing apart).
+struct TBatchPackedSlots {
+  std::uint64_t packed = 0;
+  std::size_t varying = 0;
+  bool outside = false;
+};
+inline TBatchPackedSlots packedSlotsOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i) {
+  TBatchPackedSlots out;
+  for (const TBatchDimension& dimension : dimensions) {
+    if (dimension.keys == nullptr) continue;
+    const std::uint16_t slot = dimension.keys->slots()[i];
+    out.outside = out.outside || slot == TBatchKeys::kOutsideSlot;
+    out.packed = (out.packed << TBatchKeys::kSlotBits) | slot;
+    ++out.varying;
+  }
+  return out;
+}
 
 // Tallies a batch of n records into a tree of plain counters, dimensions[d] giving the keys of
 // dimension d (at most kMaxDimensions); as n calls of the tree's add would. cells is scratch

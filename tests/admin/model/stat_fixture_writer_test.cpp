@@ -10,6 +10,16 @@
 #include "scratch_dir.h"
 #include "stat_fixtures.h"
 
+namespace {
+// The writer puts the time in local form. The zone is set before main, while no other thread runs:
+// QtTest's watchdog thread reads the environment, and setenv may move it under a reader.
+const bool kUtcZone = [] {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  return true;
+}();
+}  // namespace
+
 class StatFixtureWriterTest : public QObject {
   Q_OBJECT
 
@@ -23,9 +33,7 @@ class StatFixtureWriterTest : public QObject {
   void sameBytesWithTheFixedTimestamp() {
     QFETCH(bool, stata);
     QFETCH(QByteArray, stamp);
-    // The writer puts the time in local form.
-    setenv("TZ", "UTC", 1);
-    tzset();
+    QVERIFY(kUtcZone);
     ScratchDir dir;
     const auto write = stata ? &vortest::writeLabelledDta : &vortest::writeLabelledSav;
     write(dir.path("a"));
