@@ -8,6 +8,7 @@
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
 #include "vm/instructions.h"
+#include "vorengine/exception.h"
 #include "vorengine/variable_internal.h"
 
 namespace vor {
@@ -115,7 +116,7 @@ const TBatchSpanValues* TBatchDescent::valuesOf(const TVorVariableInternal* vari
   return gathered_.back().values.get();
 }
 
-std::int64_t TBatchDescent::span(std::int64_t limit) {
+std::int64_t TBatchDescent::span(std::int64_t limit, bool keyed) {
   const std::size_t levels = levels_.size();
   const std::int64_t available = levels_.front().entity->recordsLeft();
   if (available <= 0 || limit <= 0) return -1;
@@ -154,11 +155,21 @@ std::int64_t TBatchDescent::span(std::int64_t limit) {
   }
   if (taken == 0) return -1;
   for (std::size_t j = 0; j < levels; ++j) count_[j] = end[j] - start_[j];
-  if (count_.back() > 0) gather();
+  if (count_.back() > 0) gather(keyed);
   return count_.back();
 }
 
-void TBatchDescent::gather() {
+bool TBatchDescent::appendTo(const TBatchKeys* keys, TBatchSource& source, std::int64_t from, std::int64_t n) const {
+  for (const Gathered& g : gathered_) {
+    if (g.keys.get() != keys) continue;
+    if (from < 0 || n < 0 || from + n > count_.back()) throw vor::exception("A range past the keys of its batch");
+    if (g.booleans) return source.append(g.booleans.get() + from, g.booleanMissing, g.booleanNotapp, n);
+    return source.append(g.integers.data() + from, g.integerMissing, g.integerNotapp, n);
+  }
+  return n == 0;
+}
+
+void TBatchDescent::gather(bool keyed) {
   if (gathered_.empty()) return;
   const std::size_t levels = levels_.size();
   std::size_t highest = levels;
@@ -190,11 +201,15 @@ void TBatchDescent::gather() {
       } else if (column.integer != nullptr) {
         const auto w = column.integer->window();
         for (std::size_t i = 0; i < n; ++i) g.integers[i] = w.values[owner_[i]];
-        g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
+        g.integerMissing = w.missing;
+        g.integerNotapp = w.notapp;
+        if (keyed) g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
       } else {
         const auto w = column.boolean->window();
         for (std::size_t i = 0; i < n; ++i) g.booleans[i] = w.values[owner_[i]];
-        g.keys->fill(g.booleans.get(), w.missing, w.notapp, count_.back());
+        g.booleanMissing = w.missing;
+        g.booleanNotapp = w.notapp;
+        if (keyed) g.keys->fill(g.booleans.get(), w.missing, w.notapp, count_.back());
       }
     }
   }

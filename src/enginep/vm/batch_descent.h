@@ -42,8 +42,13 @@ class TBatchDescent {
 
   // Takes as many whole records of the outermost entity as fit in a batch of the loop's records,
   // in every level's buffers and, counting the records of every level, in limit. Answers the
-  // loop's records in the span, or -1 when not even one outermost record fits.
-  std::int64_t span(std::int64_t limit);
+  // loop's records in the span, or -1 when not even one outermost record fits. Unless keyed is
+  // set, the keys of the levels above hold only their values per record, for appendTo: a range's
+  // worker makes the keys.
+  std::int64_t span(std::int64_t limit, bool keyed = true);
+  // Appends records [from, from + n) of the span's values of keys (those of keysOf) to a range's
+  // source; false, and nothing appended, when the source holds values of other codes.
+  bool appendTo(const TBatchKeys* keys, TBatchSource& source, std::int64_t from, std::int64_t n) const;
   // Steps every level past the span (the loop's own columns excepted, which the loop steps) and
   // leaves each entity as reading the span record by record would; answers the records read at
   // every level.
@@ -58,10 +63,13 @@ class TBatchDescent {
     std::vector<std::int64_t> integers;
     std::unique_ptr<bool[]> booleans;
     std::unique_ptr<TBatchSpanValues> values;
+    // The codes of the keys' column as the span read it.
+    std::optional<std::int64_t> integerMissing, integerNotapp;
+    std::optional<bool> booleanMissing, booleanNotapp;
   };
   // The column of a level above the loop that holds the variable, as (level, column).
   std::optional<std::pair<std::size_t, std::size_t>> columnOf(const TVorVariableInternal* variable) const;
-  void gather();
+  void gather(bool keyed);
 
   std::vector<TBatchLevel> levels_;
   std::vector<Gathered> gathered_;

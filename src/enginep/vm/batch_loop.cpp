@@ -677,8 +677,9 @@ void TBatchLoop::closeRange() {
   if (pool->size() <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
-  } else if (!cellTables_.empty()) {
-    // Folded tables: every range is a worker's task, the runs of the loop being often short.
+  } else if (!cellTables_.empty() || descent_) {
+    // Folded tables, and loops run from their enclosing loops (whose runs end at each progress
+    // report): every range is a worker's task, the runs of the loop being often short.
     pool->submit([ranges = ranges_] { ranges->claimOne(); });
     ranges_->drain(pool->size() + 2);
   } else {
@@ -843,7 +844,7 @@ void TBatchLoop::gather(std::int64_t n) {
       const Source& source = sources_[k];
       TBatchSource& values = range.sources[k];
       if (source.level != nullptr) {
-        taken = values.appendFrom(*source.level, at, take);
+        taken = descent_ ? descent_->appendTo(source.level, values, at, take) : values.appendFrom(*source.level, at, take);
       } else if (columns_[source.column].integer != nullptr) {
         const auto w = columns_[source.column].integer->window();
         taken = values.append(w.values + at, w.missing, w.notapp, take);
@@ -902,15 +903,15 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   if (descent_) {
     reading_ = false;
     if (!ready()) return 0;
-    n = descent_->span(limit);
-    if (n < 0) return 0;
-    if (n == 0) return descent_->finish();
     // Its records are not known before they are run: ranges start once enough have passed.
     // Folded tables go in ranges from the run's first record (the records before would be folded
     // on the program's thread) when the run before held a sixteenth of a range at least: runs of
-    // a few records each would pay for a range each.
+    // a few records each would pay for a range each. In ranges the workers make the keys.
     const bool early = !cellTables_.empty() && lastRun_ >= range_ / 16;
     inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
+    n = descent_->span(limit, !inRanges);
+    if (n < 0) return 0;
+    if (n == 0) return descent_->finish();
   } else {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.
