@@ -18,6 +18,7 @@
 #include "vm/batch_keys.h"
 #include "vm/batch_tally.h"
 #include "threads_config.h"
+#include "vbfx_fixture.h"
 #include "vorengine/config.h"
 #include "vorengine/creation_info.h"
 #include "vorengine/database_creation.h"
@@ -171,6 +172,76 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
         EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
         const bool ranged = range > 0 && range <= largest && (threads > 1 || folded);
         EXPECT_EQ(vor::rangedRecords() > before, ranged) << program << "range " << range << ", " << threads << " threads";
+      }
+    }
+  }
+}
+
+// Loops run from their enclosing loops decode their levels' columns on the program's thread, the
+// pages after each column's own read ahead on the workers: a census whose persons' incomes (reals,
+// quarters, so that their sums are exact in any grouping) fill three data pages, the households'
+// rooms and owners one. Plain counts, folded tables (a filter among them) and an area list's areas,
+// whose run's ends fall inside the pages read ahead, give the cells of the record-by-record run
+// at 1, 2, 3 and 16 threads, with ranges across the pages and the default ones.
+TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRecordByRecordRun) {
+  ScratchDir scratch;
+  vortest::CensusFixture fixture(scratch.path(), "Pages", false);
+  using V = vor::vor_variant;
+  std::vector<vortest::FixtureRecord> provinces;
+  std::int64_t serial = 0;
+  for (int p = 0; p < 3; ++p) {
+    vortest::FixtureRecord province;
+    province.values = {{"PROV", V(fmt::format("{:02}", 11 + p))}, {"PNAME", V(fmt::format("P{}", p))}, {"PAREA", V(1.5)}};
+    std::vector<vortest::FixtureRecord> households;
+    for (int h = 0; h < 30000; ++h) {
+      vortest::FixtureRecord household;
+      household.values = {{"HHNO", V(std::to_string(h % 10))},
+                          {"ROOMS", V(std::int64_t{1 + (h * 7 + p) % 9})},
+                          {"OWNER", V(std::int64_t{h % 3 == 0})},
+                          {"WALLS", V(std::string("adobe"))},
+                          {"FLOORS", V(std::int64_t{1})},
+                          {"household@sdc", V(1.0)},
+                          {"household@cmpcode", V(fmt::format("{}{:05}", 11 + p, h))}};
+      std::vector<vortest::FixtureRecord> persons;
+      for (int k = 0; k < (h * 5 + p) % 7; ++k, ++serial) {
+        vortest::FixtureRecord person;
+        person.values = {{"PNUM", V(fmt::format("{:02}", k + 1))},
+                         {"AGE", V(std::int64_t{(serial * 13) % 100})},
+                         {"INCOME", V(static_cast<double>((serial * 7919) % 400000) * 0.25)},
+                         {"NAME", V(std::string("N"))},
+                         {"WORKER", V(std::int64_t{serial % 4 == 0})},
+                         {"person@sdc", V(1.0)}};
+        if (serial % 97 == 0) person.states["INCOME"] = VAR_STATE_MISSING;
+        persons.push_back(std::move(person));
+      }
+      household.children = {{"PERSON", std::move(persons)}};
+      households.push_back(std::move(household));
+    }
+    province.children = {{"HOUSEHOLD", std::move(households)}};
+    provinces.push_back(std::move(province));
+  }
+  fixture.root.children = {{"PROVINCE", std::move(provinces)}};
+  ASSERT_GT(serial, 2 * 131072);
+  vor::init(std::make_shared<ThreadsConfig>(1));
+  const std::string database = fixture.writeDatabase();
+  vor::destroy();
+  const char* programs[] = {
+      "TABLE f FREQUENCY OF PERSON.WORKER BY HOUSEHOLD.ROOMS\n",
+      "TABLE s SUM OF PERSON.INCOME BY PROVINCE.PROV\nTABLE a AVERAGE OF PERSON.INCOME BY HOUSEHOLD.ROOMS\n"
+      "TABLE m MAXIMUM OF PERSON.INCOME BY HOUSEHOLD.OWNER\nTABLE g FREQUENCY OF PERSON.AGE BY HOUSEHOLD.OWNER\n"
+      "TABLE k SUM OF PERSON.INCOME BY PERSON.WORKER FILTER PERSON.AGE >= 18\n",
+      "TABLE v AVERAGE OF PERSON.INCOME BY PERSON.WORKER\nTABLE l AREALIST OF PROVINCE, PROVINCE.PNAME, v\n",
+  };
+  for (const char* program : programs) {
+    vor::setBatchTally(false);
+    const Cells expected = vortest::runCells(database, program, 1);
+    vor::setBatchTally(true);
+    ASSERT_FALSE(expected.empty()) << program;
+    for (const std::int64_t range : {4099, 0}) {
+      vor::setBatchRange(range);
+      for (const int threads : {1, 2, 3, 16}) {
+        EXPECT_EQ(vortest::runCells(database, program, threads), expected)
+            << program << "range " << range << ", " << threads << " threads";
       }
     }
   }

@@ -155,6 +155,7 @@ void TVorVariableVbfx<T>::open() {
   consumed_ = 0;
   lag_ = 0;
   cursors_.reset();
+  ++opens_;
   fill();
 }
 
@@ -162,6 +163,7 @@ template <typename T>
 void TVorVariableVbfx<T>::close() {
   buffer_.reset();
   cursors_.reset();
+  ++opens_;
   buffered_ = 0;
   position_ = 0;
 }
@@ -339,6 +341,7 @@ void TVorVariableVbfx<T>::seek(std::int64_t record) {
   consumed_ = 0;
   lag_ = 0;
   cursors_.reset();
+  ++opens_;
   skip(row);
   fill();
 }

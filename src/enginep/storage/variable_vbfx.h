@@ -159,6 +159,9 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // made between two opens share the pages they read at the same time (each checked and
   // decompressed once).
   std::unique_ptr<Cursor> cursor();
+  // Counts the readers the column has had: a cursor made under another count reads another file,
+  // or the same one opened again.
+  std::uint64_t opens() const { return opens_; }
   // Values worked out by the engine instead of read from the entity's file: open, a seek and
   // each cursor take a fresh reader of them from source.
   void readFrom(std::function<std::shared_ptr<Reader>()> source) { source_ = std::move(source); }
@@ -189,6 +192,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // The reader the cursors are shared from (the column's own), taken with the first of them.
   std::shared_ptr<Reader> cursors_;
   std::string cursorName_;
+  std::uint64_t opens_ = 0;
   bool seekEnabled_ = false;
   Writer* typedWriter_ = nullptr;
   // The declared codes in T, taken when the writer is set.

@@ -64,6 +64,14 @@ TBatchDescent::TBatchDescent(std::vector<TBatchLevel> levels)
 
 TBatchDescent::~TBatchDescent() = default;
 
+std::vector<const TBatchColumn*> TBatchDescent::columns() const {
+  std::vector<const TBatchColumn*> columns;
+  for (const TBatchLevel& level : levels_) {
+    for (const TBatchColumn& column : level.columns) columns.push_back(&column);
+  }
+  return columns;
+}
+
 bool TBatchDescent::encloses(const TVorEntity* entity) const {
   for (std::size_t j = 0; j + 1 < levels_.size(); ++j) {
     if (levels_[j].entity == entity) return true;

@@ -31,6 +31,8 @@ class TBatchDescent {
   TBatchDescent(const TBatchDescent&) = delete;
   TBatchDescent& operator=(const TBatchDescent&) = delete;
 
+  // The columns of every level, the loop's own last.
+  std::vector<const TBatchColumn*> columns() const;
   // Whether the entity is one of the levels above the loop.
   bool encloses(const TVorEntity* entity) const;
   // The keys, per record of the loop, of a column of a level above it, filled by every span;

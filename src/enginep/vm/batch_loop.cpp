@@ -1,6 +1,7 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <atomic>
 #include <condition_variable>
@@ -212,11 +213,15 @@ bool TBatchLoop::ready() const {
 struct TBatchLoop::ColumnRead {
   std::unique_ptr<TVorVariableVbfx<std::int64_t>::Cursor> integer;
   std::unique_ptr<TVorVariableVbfx<bool>::Cursor> boolean;
+  // Only for a page read ahead of a column decoded on the program's thread, with the column's
+  // count of readers when it was made.
+  std::unique_ptr<TVorVariableVbfx<double>::Cursor> real;
+  std::uint64_t opens = 0;
   std::int64_t row = 0;
   std::optional<std::int64_t> integerMissing, integerNotapp;
   std::optional<bool> booleanMissing, booleanNotapp;
 
-  std::int64_t place() const { return integer ? integer->row() : boolean->row(); }
+  std::int64_t place() const { return integer ? integer->row() : boolean ? boolean->row() : real->row(); }
   bool sameCodes(const ColumnRead& other) const {
     return integerMissing == other.integerMissing && integerNotapp == other.integerNotapp &&
            booleanMissing == other.booleanMissing && booleanNotapp == other.booleanNotapp;
@@ -291,8 +296,19 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::size_t source = 0;
     std::int64_t row = 0;
     ColumnRead read;
+    // A column of the levels of a loop run from its enclosing loops (source its index among them),
+    // whose page after the one at row the cursor `then` reads: nothing waits for such a read,
+    // whose cursors own what they read.
+    bool level = false;
+    ColumnRead then;
   };
   std::deque<Ahead> reads;
+  // The same for those columns: their cursors, free, and the row of the page last read ahead. They
+  // outlast the runs of the loop, but for a column opened again.
+  std::vector<std::vector<ColumnRead>> levelCursors;
+  std::vector<std::int64_t> levelAhead;
+  std::vector<std::uint64_t> levelOpens;
+  std::vector<std::size_t> levelMade;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
@@ -490,23 +506,46 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     Ahead job = std::move(reads.front());
     reads.pop_front();
     lock.unlock();
-    bool read = true;
-    try {
-      if (job.read.integer) {
-        std::int64_t value = 0;
-        job.read.integer->read(job.row, 1, &value);
-      } else {
-        bool value = false;
-        job.read.boolean->read(job.row, 1, &value);
+    const auto readAt = [](ColumnRead& cursor, std::int64_t row) {
+      try {
+        if (cursor.integer) {
+          std::int64_t value = 0;
+          cursor.integer->read(row, 1, &value);
+        } else if (cursor.real) {
+          double value = 0;
+          cursor.real->read(row, 1, &value);
+        } else {
+          bool value = false;
+          cursor.boolean->read(row, 1, &value);
+        }
+      } catch (...) {
+        return false;
       }
-    } catch (...) {
-      read = false;
+      return true;
+    };
+    bool read = readAt(job.read, job.row);
+    bool then = job.then.integer || job.then.boolean || job.then.real;
+    if (read && then) {
+      const std::int64_t next = job.read.integer ? job.read.integer->pageEnd()
+                                : job.read.real  ? job.read.real->pageEnd()
+                                                 : job.read.boolean->pageEnd();
+      if (job.then.place() <= next) then = readAt(job.then, next);
     }
     lock.lock();
-    if (read) cursors[job.source].push_back(std::move(job.read));
-    --pending;
-    done.notify_all();
+    if (read) (job.level ? levelCursors : cursors)[job.source].push_back(std::move(job.read));
+    if (then) levelCursors[job.source].push_back(std::move(job.then));
+    if (!job.level) {
+      --pending;
+      done.notify_all();
+    }
     return true;
+  }
+
+  // Reads the pages waiting to be read ahead, if any.
+  void readWaiting() {
+    std::unique_lock lock(mutex);
+    while (readOne(lock)) {
+    }
   }
 
   // Tallies what no worker has taken on the calling thread, then waits until at most `left`
@@ -529,7 +568,9 @@ TBatchLoop::~TBatchLoop() {
   // still holding one finishes it before the ranges go.
   if (!ranges_) return;
   std::unique_lock lock(ranges_->mutex);
-  ranges_->pending -= ranges_->list.size() - ranges_->claimed + ranges_->reads.size();
+  ranges_->pending -= ranges_->list.size() - ranges_->claimed +
+                      static_cast<std::size_t>(std::count_if(ranges_->reads.begin(), ranges_->reads.end(),
+                                                             [](const Ranges::Ahead& a) { return !a.level; }));
   ranges_->claimed = ranges_->list.size();
   ranges_->reads.clear();
   ranges_->done.wait(lock, [this] { return ranges_->pending == 0; });
@@ -680,7 +721,11 @@ void TBatchLoop::closeRange() {
   } else if (!cellTables_.empty() || descent_) {
     // Folded tables, and loops run from their enclosing loops (whose runs end at each progress
     // report): every range is a worker's task, the runs of the loop being often short.
-    pool->submit([ranges = ranges_] { ranges->claimOne(); });
+    pool->submit([ranges = ranges_] {
+      // A page read ahead for the program's thread first: it waits for it sooner than for a range.
+      ranges->readWaiting();
+      ranges->claimOne();
+    });
     ranges_->drain(pool->size() + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
@@ -821,6 +866,73 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   countRanged(n);
 }
 
+void TBatchLoop::readAhead() {
+  // The program's thread decodes the columns of every level for the spans; the two pages after
+  // the one each column stands in are read ahead on a worker, by two cursors that hold them
+  // (checked and decompressed) until the column comes to them, then go on: as the column comes
+  // into a page, the one of them behind takes the next page, which the other holds already, and
+  // the other the page after it.
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  if (pool->size() <= 1) return;
+  if (!ranges_) openRange();
+  const std::vector<const TBatchColumn*> columns = descent_->columns();
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const TBatchColumn& column = *columns[k];
+    const auto* const integer = column.integer;
+    const auto* const boolean = column.boolean;
+    const auto* const real = column.real;
+    const std::int64_t next = integer ? integer->pageEnd() : boolean ? boolean->pageEnd() : real->pageEnd();
+    const std::uint64_t opens = integer ? integer->opens() : boolean ? boolean->opens() : real->opens();
+    std::array<ColumnRead, 2> reads;
+    {
+      const std::lock_guard lock(ranges_->mutex);
+      if (ranges_->levelCursors.size() < columns.size()) ranges_->levelCursors.resize(columns.size());
+      if (ranges_->levelAhead.size() < columns.size()) ranges_->levelAhead.resize(columns.size(), 0);
+      if (ranges_->levelOpens.size() < columns.size()) ranges_->levelOpens.resize(columns.size(), 0);
+      if (ranges_->levelMade.size() < columns.size()) ranges_->levelMade.resize(columns.size(), 0);
+      auto& free = ranges_->levelCursors[k];
+      // A column opened again reads from its start, its cursors of before another reader (a read
+      // still out for them comes back to be let go here).
+      if (ranges_->levelOpens[k] != opens) {
+        ranges_->levelAhead[k] = 0;
+        ranges_->levelMade[k] = 0;
+      }
+      ranges_->levelOpens[k] = opens;
+      std::erase_if(free, [opens](const ColumnRead& r) { return r.opens != opens; });
+      if (next <= ranges_->levelAhead[k]) continue;
+      // A cursor costs its column's dictionary and the pages' headers from the start: while the
+      // two of a column still read, the next step asks again.
+      if (free.size() + (2 - ranges_->levelMade[k]) < 2) continue;
+      ranges_->levelMade[k] += 2 - free.size();
+      ranges_->levelAhead[k] = next;
+      // The first the cursor nearest before the page, the other the one furthest on (in the page
+      // it reads already, but for the first time); any other lets its page go.
+      for (std::size_t r = 0; r < reads.size(); ++r) {
+        auto best = free.end();
+        for (auto it = free.begin(); it != free.end(); ++it) {
+          if ((r > 0 || it->place() <= next) && (best == free.end() || it->place() > best->place())) best = it;
+        }
+        if (best == free.end()) continue;
+        reads[r] = std::move(*best);
+        free.erase(best);
+      }
+      free.clear();
+    }
+    for (ColumnRead& read : reads) {
+      if (read.integer || read.boolean || read.real) continue;
+      if (integer != nullptr) read.integer = column.integer->cursor();
+      else if (boolean != nullptr) read.boolean = column.boolean->cursor();
+      else read.real = column.real->cursor();
+      read.opens = opens;
+    }
+    {
+      const std::lock_guard lock(ranges_->mutex);
+      ranges_->reads.push_back({k, next, std::move(reads[0]), true, std::move(reads[1])});
+    }
+    Ranges::callWorker(ranges_, *pool);
+  }
+}
+
 void TBatchLoop::gather(std::int64_t n) {
   bool changed = false;
   for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
@@ -832,6 +944,7 @@ void TBatchLoop::gather(std::int64_t n) {
   }
   if (changed) closeRange();
   ranging_ = true;
+  if (descent_) readAhead();
   for (std::int64_t at = 0; at < n;) {
     if (!open_) openRange();
     Range& range = *open_;

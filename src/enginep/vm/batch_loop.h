@@ -130,6 +130,9 @@ class TBatchLoop {
   void gatherRows(std::int64_t n);
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
+  // Has the workers read ahead the next page of each column that a loop run from its enclosing
+  // loops decodes on the program's thread.
+  void readAhead();
   void openRange();
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
