@@ -878,6 +878,9 @@ void TBatchLoop::readAhead() {
   const std::vector<const TBatchColumn*> columns = descent_->columns();
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const TBatchColumn& column = *columns[k];
+    // Only the reals: their values lie plain, a page of them costs its decompression, where codes
+    // come as short indices into a dictionary, many to a page that decodes fast.
+    if (column.real == nullptr) continue;
     const auto* const integer = column.integer;
     const auto* const boolean = column.boolean;
     const auto* const real = column.real;
