@@ -184,7 +184,7 @@ inline TVorCreateEntityState& TVorStatCreate::stateAt(std::int64_t k) {
   return *resolved.state;
 }
 
-std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const {
+const std::string& TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const {
   if (resolved.state == nullptr) {
     TVorEntity* owner = variable->entity(true);
     if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
@@ -195,10 +195,11 @@ std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     length += state->currentCode.size();
   }
-  std::string code(length, '\0');
+  std::string& code = resolved.compound;
+  code.resize(length);
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     length -= state->currentCode.size();
-    code.replace(length, state->currentCode.size(), state->currentCode);
+    std::copy(state->currentCode.begin(), state->currentCode.end(), code.begin() + static_cast<std::ptrdiff_t>(length));
   }
   return code;
 }
@@ -438,9 +439,9 @@ void TVorStatCreate::loadEntityCode() {
   // change is noted.
   bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
   if (text) {
-    std::string fieldText;
+    std::string_view fieldText;
     try {
-      fieldText = field->asString();
+      fieldText = field->asText();
     } catch (const std::exception&) {
       // The load below raises what the field raises, in its own words.
       text = false;
@@ -453,7 +454,8 @@ void TVorStatCreate::loadEntityCode() {
       return;
     }
     resolved.codeLoaded = false;
-    resolved.fieldText = std::move(fieldText);
+    // Assigned, not moved in: the slot keeps its buffer from one record to the next.
+    if (text) resolved.fieldText.assign(fieldText);
   }
   variable->setFromField(field);
   state.previousCode = std::move(state.currentCode);
@@ -552,7 +554,7 @@ void TVorStatCreate::loadVariable() {
 
 void TVorStatCreate::loadLookup() {
   auto* variable = variableAt(1);
-  const std::string key = compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
+  const std::string& key = compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
   const auto runtime = variable->loadState();
   std::string text;
   if (runtime) {

@@ -46,6 +46,8 @@ struct TStatCreateSlot {
   std::uint64_t textChanges = 0;
   std::uint64_t codeChanges = 0;
   std::string fieldText;
+  // A compound code's text, built again for every record in the same buffer.
+  std::string compound;
 };
 
 class TVorStatCreate final : public TVorPushDatasource {
@@ -99,7 +101,8 @@ class TVorStatCreate final : public TVorPushDatasource {
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   // The creation state of the entity operand k, kept in its slot.
   TVorCreateEntityState& stateAt(std::int64_t k);
-  std::string compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
+  // The levels' codes from the top down, built in the slot's buffer.
+  const std::string& compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
   void loadEntityCode();
   void requireParentInstance();
   void requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
