@@ -356,7 +356,7 @@ inline bool TVorStatCreate::step() {
     case DATASET_LOADENTCODE:
       requireParentInstance();
       loadEntityCode();
-      next = pc_ + 3;
+      next = stateAt(1).changed ? pc_ + 3 : unchangedTarget();
       break;
     case CHECK_SEQUENCE:
       checkSequence();
@@ -422,6 +422,31 @@ inline bool TVorStatCreate::step() {
   }
   pc_ = next;
   return true;
+}
+
+// Most codes load unchanged. Then the sequence check of the same entity right after passes and
+// its same-code test jumps, so the load goes where that test would have gone; found once for the
+// word. Anything else after the load, a test past the end of the range a pushed record runs, or a
+// target outside the program (or back at the load) is stepped through as it comes.
+std::int64_t TVorStatCreate::unchangedTarget() {
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
+  if (resolved.unchangedTarget < 0) {
+    resolved.unchangedTarget = pc_ + 3;
+    const std::int64_t entity = code_[pc_ + 1];
+    const auto fits = [this](std::int64_t address, std::int64_t operands) {
+      return address + operands < static_cast<std::int64_t>(size_);
+    };
+    std::int64_t test = pc_ + 3;
+    if (fits(test, 1) && code_[test] == CHECK_SEQUENCE && code_[test + 1] == entity) test += 2;
+    const bool pushed = pc_ >= pushStart && pc_ <= pushEnd;
+    if (fits(test, 2) && code_[test] == ON_SAME_CODE && code_[test + 1] == entity && (!pushed || test <= pushEnd)) {
+      const std::int64_t address = code_[test + 2];
+      if (address >= 0 && static_cast<std::size_t>(address) < size_ && address != pc_) {
+        resolved.unchangedTarget = address;
+      }
+    }
+  }
+  return resolved.unchangedTarget;
 }
 
 void TVorStatCreate::loadEntityCode() {

@@ -46,6 +46,9 @@ struct TStatCreateSlot {
   std::uint64_t textChanges = 0;
   std::uint64_t codeChanges = 0;
   std::string fieldText;
+  // For an entity code's load: where the program goes on when the code loaded unchanged (below 0
+  // until found).
+  std::int64_t unchangedTarget = -1;
   // A compound code's text, built again for every record in the same buffer.
   std::string compound;
 };
@@ -104,6 +107,7 @@ class TVorStatCreate final : public TVorPushDatasource {
   // The levels' codes from the top down, built in the slot's buffer.
   const std::string& compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
   void loadEntityCode();
+  std::int64_t unchangedTarget();
   void requireParentInstance();
   void requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
   void checkSequence();
