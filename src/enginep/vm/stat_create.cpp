@@ -52,6 +52,10 @@ int clampToInt(double value) {
 
 // Characters of a code: code points of its UTF-8 text (bytes when it is not UTF-8).
 std::int64_t codeLength(const std::string& text) {
+  // Most codes are ASCII, one character a byte.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return static_cast<std::int64_t>(text.size());
+  }
   if (utf8::is_valid(text.begin(), text.end())) return utf8::distance(text.begin(), text.end());
   return static_cast<std::int64_t>(text.size());
 }
@@ -355,8 +359,7 @@ inline bool TVorStatCreate::step() {
       break;
     case DATASET_LOADENTCODE:
       requireParentInstance();
-      loadEntityCode();
-      next = stateAt(1).changed ? pc_ + 3 : unchangedTarget();
+      next = loadEntityCode() ? pc_ + 3 : unchangedTarget();
       break;
     case CHECK_SEQUENCE:
       checkSequence();
@@ -449,7 +452,7 @@ std::int64_t TVorStatCreate::unchangedTarget() {
   return resolved.unchangedTarget;
 }
 
-void TVorStatCreate::loadEntityCode() {
+bool TVorStatCreate::loadEntityCode() {
   // The entity operand is checked before the field's.
   entityAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
@@ -476,15 +479,20 @@ void TVorStatCreate::loadEntityCode() {
       // Unchanged already, the previous code is the current one.
       if (state.changed) state.previousCode = state.currentCode;
       state.changed = false;
-      return;
+      return false;
     }
     resolved.codeLoaded = false;
     // Assigned, not moved in: the slot keeps its buffer from one record to the next.
     if (text) resolved.fieldText.assign(fieldText);
   }
   variable->setFromField(field);
-  state.previousCode = std::move(state.currentCode);
-  state.currentCode = variable->codeText();
+  // The codes trade buffers, and a text code is assigned into the one it keeps.
+  state.previousCode.swap(state.currentCode);
+  if (const char* code = variable->asString()) {
+    state.currentCode.assign(code);
+  } else {
+    state.currentCode = variable->codeText();
+  }
   state.changed = !sameText(state.previousCode, state.currentCode);
   ++state.codeChanges;
   const std::int64_t length = codeLength(state.currentCode);
@@ -498,19 +506,26 @@ void TVorStatCreate::loadEntityCode() {
     resolved.textChanges = variable->textChanges();
     resolved.codeLoaded = true;
   }
+  return state.changed;
 }
 
 // A record that comes before any record of its parent level belongs to no parent instance: it would
 // vanish from the database, so the source is refused as out of order.
-void TVorStatCreate::requireParentInstance() {
+inline void TVorStatCreate::requireParentInstance() {
   TVorEntityInternal* entity = entityAt(1);
   TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
-  if (!resolved.checksResolved) {
-    TVorEntity* parent = entity->parent();
-    if (parent != nullptr && parent->parent() != nullptr) resolved.parentState = &stateOf(internalEntity(parent));
-    resolved.checksResolved = true;
-  }
-  if (resolved.parentState == nullptr || resolved.parentState->count > 0) return;
+  if (!resolved.checksResolved) [[unlikely]] resolveParentInstance(resolved, entity);
+  if (resolved.parentState == nullptr || resolved.parentState->count > 0) [[likely]] return;
+  noParentInstance(entity);
+}
+
+void TVorStatCreate::resolveParentInstance(TStatCreateSlot& resolved, TVorEntityInternal* entity) {
+  TVorEntity* parent = entity->parent();
+  if (parent != nullptr && parent->parent() != nullptr) resolved.parentState = &stateOf(internalEntity(parent));
+  resolved.checksResolved = true;
+}
+
+void TVorStatCreate::noParentInstance(TVorEntityInternal* entity) const {
   TVorEntity* parent = entity->parent();
   const std::string base = vor::formatErrorMessage(kCheckSequence);
   throw vor::exception(kCheckSequence, fmt::format("{}: [rec:{}] entity {}, a record before any record of {}", base,
@@ -520,29 +535,34 @@ void TVorStatCreate::requireParentInstance() {
 // A record of an entity's own type that comes after records of its children in the same instance
 // (a person line before its household line) would merge with them or vanish, so the source is
 // refused as out of order. Values that every record type carries prove nothing.
-void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
-  if (!resolved.checksResolved) {
-    const auto runtime = variable->loadState();
-    const std::string record = runtime && runtime->metadata != nullptr ? runtime->metadata->record : std::string();
-    TVorEntity* entity = record.empty() || vor::stricmp(record, "COMMON") ? nullptr : variable->entity(true);
-    if (entity != nullptr) {
-      for (TVorEntity* child : entity->children()) {
-        if (!child->isVirtual()) resolved.children.emplace_back(child, &stateOf(internalEntity(child)));
-      }
-    }
-    resolved.owner = entity;
-    resolved.record = record;
-    resolved.checksResolved = true;
-  }
+inline void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
+  if (!resolved.checksResolved) [[unlikely]] resolveOwnRecord(variable, resolved);
   for (const auto& [child, state] : resolved.children) {
-    if (state->count == state->countAtParentStart) continue;
-    TVorEntity* entity = resolved.owner;
-    const std::string& record = resolved.record;
-    const std::string base = vor::formatErrorMessage(kCheckSequence);
-    throw vor::exception(kCheckSequence,
-                         fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
-                                     datasource_->recPos(), entity->name(), record, child->name(), entity->name()));
+    if (state->count != state->countAtParentStart) [[unlikely]] ownRecordAfterChildren(resolved, child);
   }
+}
+
+void TVorStatCreate::resolveOwnRecord(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
+  const auto runtime = variable->loadState();
+  const std::string record = runtime && runtime->metadata != nullptr ? runtime->metadata->record : std::string();
+  TVorEntity* entity = record.empty() || vor::stricmp(record, "COMMON") ? nullptr : variable->entity(true);
+  if (entity != nullptr) {
+    for (TVorEntity* child : entity->children()) {
+      if (!child->isVirtual()) resolved.children.emplace_back(child, &stateOf(internalEntity(child)));
+    }
+  }
+  resolved.owner = entity;
+  resolved.record = record;
+  resolved.checksResolved = true;
+}
+
+void TVorStatCreate::ownRecordAfterChildren(const TStatCreateSlot& resolved, TVorEntity* child) const {
+  TVorEntity* entity = resolved.owner;
+  const std::string& record = resolved.record;
+  const std::string base = vor::formatErrorMessage(kCheckSequence);
+  throw vor::exception(kCheckSequence,
+                       fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
+                                   datasource_->recPos(), entity->name(), record, child->name(), entity->name()));
 }
 
 void TVorStatCreate::checkSequence() {

@@ -103,13 +103,19 @@ class TVorStatCreate final : public TVorPushDatasource {
   TVorVariableInternalVbfx* variableAt(std::int64_t k);
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   // The creation state of the entity operand k, kept in its slot.
-  TVorCreateEntityState& stateAt(std::int64_t k);
+  [[gnu::always_inline]] TVorCreateEntityState& stateAt(std::int64_t k);
   // The levels' codes from the top down, built in the slot's buffer.
   const std::string& compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
-  void loadEntityCode();
+  // Loads the code of the entity operand; true when it changed.
+  bool loadEntityCode();
   std::int64_t unchangedTarget();
   void requireParentInstance();
+  [[gnu::cold, gnu::noinline]] void resolveParentInstance(TStatCreateSlot& resolved, TVorEntityInternal* entity);
+  [[noreturn, gnu::cold, gnu::noinline]] void noParentInstance(TVorEntityInternal* entity) const;
   void requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
+  [[gnu::cold, gnu::noinline]] void resolveOwnRecord(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
+  [[noreturn, gnu::cold, gnu::noinline]] void ownRecordAfterChildren(const TStatCreateSlot& resolved,
+                                                                    TVorEntity* child) const;
   void checkSequence();
   void loadVariable();
   void loadLookup();
