@@ -285,6 +285,15 @@ bool TVorStatCreate::reportProgress() {
   return cancelled_;
 }
 
+// The instruction at pc (just after one of the same kind that started `words` before) is of kind
+// op and would be stepped to next: within the program, and within the range of a pushed record
+// when the one before was.
+inline bool TVorStatCreate::continues(std::int64_t op, std::int64_t words) const {
+  if (static_cast<std::size_t>(pc_) >= size_ || code_[pc_] != op) return false;
+  const std::int64_t before = pc_ - words;
+  return !(before >= pushStart && before <= pushEnd) || pc_ <= pushEnd;
+}
+
 inline bool TVorStatCreate::step() {
   if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
     throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
@@ -376,8 +385,13 @@ inline bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case DATASET_LDVAR:
-      loadVariable();
-      next = pc_ + 3;
+      // An entity's loads come one after another: they run here as they come, without a dispatch
+      // each.
+      do {
+        loadVariable();
+        pc_ += 3;
+      } while (continues(DATASET_LDVAR, 3));
+      next = pc_;
       break;
     case SDC_LDVAR: {
       auto* variable = variableAt(1);
@@ -394,8 +408,12 @@ inline bool TVorStatCreate::step() {
       break;
     }
     case WRITEVARIABLE:
-      variableAt(1)->write();
-      next = pc_ + 2;
+      // So do its writes.
+      do {
+        variableAt(1)->write();
+        pc_ += 2;
+      } while (continues(WRITEVARIABLE, 2));
+      next = pc_;
       break;
     case LOOKUP_LDVAR:
       loadLookup();
