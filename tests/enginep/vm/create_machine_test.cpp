@@ -301,6 +301,10 @@ TEST_F(CreateMachine, BadProgramsFailWithTheirTexts) {
       {{RAO_PTR, 0, STOPRUN}, "Missing entity operand at address 0 (RAO_PTR)"},
       {{DATASET_LDVAR, word(variable("NAME")), 0, STOPRUN}, "datasource field not found for variable [H.NAME]"},
       {{DATASET_LOADENTCODE, word(household_), 0, STOPRUN}, "datasource field not found for variable [H.HH]"},
+      // Loads that follow one another still fail at their own address.
+      {{DATASET_RDSRC, word(&source), DATASET_LDVAR, word(variable("NAME")), word(source.fieldByName("HH")),
+        DATASET_LDVAR, 0, word(source.fieldByName("HH")), STOPRUN},
+       "Missing variable operand at address 5 (DATASET_LDVAR)"},
       {{OPEN_LOOKUP, word(variable("NAME")), 0, STOPRUN},
        "invalid lookup name, variable is [H.NAME], lookup is []"},
   };
