@@ -294,6 +294,13 @@ inline bool TVorStatCreate::continues(std::int64_t op, std::int64_t words) const
   return !(before >= pushStart && before <= pushEnd) || pc_ <= pushEnd;
 }
 
+// The instruction at address `to`, where the one at pc goes on, is of kind op and would be
+// stepped to: within the range of a pushed record when the one at pc is.
+inline bool TVorStatCreate::leadsOn(std::int64_t to, std::int64_t op) const {
+  if (to < 0 || static_cast<std::size_t>(to) >= size_ || code_[to] != op) return false;
+  return !(pc_ >= pushStart && pc_ <= pushEnd) || (to >= pushStart && to <= pushEnd);
+}
+
 inline bool TVorStatCreate::step() {
   if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
     throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
@@ -367,8 +374,17 @@ inline bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case DATASET_LOADENTCODE:
-      requireParentInstance();
-      next = loadEntityCode() ? pc_ + 3 : unchangedTarget();
+      // The levels whose codes load unchanged lead from one load to the next one below.
+      for (;;) {
+        requireParentInstance();
+        if (loadEntityCode()) {
+          next = pc_ + 3;
+          break;
+        }
+        next = unchangedTarget();
+        if (!leadsOn(next, DATASET_LOADENTCODE)) break;
+        pc_ = next;
+      }
       break;
     case CHECK_SEQUENCE:
       checkSequence();

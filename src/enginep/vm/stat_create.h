@@ -85,6 +85,7 @@ class TVorStatCreate final : public TVorPushDatasource {
   // Executes the instruction at pc; false at STOPRUN or when a cancel ends the run.
   [[gnu::always_inline]] bool step();
   [[gnu::always_inline]] bool continues(std::int64_t op, std::int64_t words) const;
+  [[gnu::always_inline]] bool leadsOn(std::int64_t to, std::int64_t op) const;
   // Steps while `inside` holds, throwing the loop text for an instruction that keeps pc.
   template <typename Inside>
   void execute(Inside inside);
