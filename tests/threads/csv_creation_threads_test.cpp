@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "csv_datasource.h"
 #include "scratch_dir.h"
@@ -50,14 +51,19 @@ constexpr const char* kDictionary = R"({
 })";
 
 // Four thousand households of one to four persons; names with delimiters and line ends inside
-// quotes, blank incomes, and no line end after the last row.
-std::string survey(int badRow) {
+// quotes, blank incomes, and no line end after the last row. The row of person `person` of
+// household `household` is `changed` instead, when given.
+std::string survey(int badRow, int household = 0, int person = 0, const std::string& changed = {}) {
   const char* names[] = {"Ana", "\"Luís, hijo\"", "Rosa", "\"Eva\nMaría\"", "\"O\"\"Neil\""};
   std::string text = "HH,TYPE,PERSNO,AGE,NAME,INCOME\n";
   int row = 0;
   for (int h = 1; h <= 4000; ++h) {
     for (int p = 1; p <= 1 + h % 4; ++p) {
       if (++row == badRow) text += "9999,1,01\n";
+      if (h == household && p == person) {
+        text += changed + "\n";
+        continue;
+      }
       text += fmt::format("{:04},{},{:02},{},{},{}\n", h, h % 3, p, (h * 7 + p) % 99, names[(h + p) % 5],
                           (h + p) % 6 == 0 ? "" : fmt::format("{}.{}", h % 500, p));
     }
@@ -173,6 +179,37 @@ TEST_F(CsvCreationThreads, ABadRowOfALaterPartStopsTheCreationNamingItsLine) {
     const auto files = filesOf(create(threads, survey(5000), error));
     EXPECT_EQ(error, alone);
     for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+  }
+}
+
+// The errors of the records themselves (codes out of order or of the wrong length, a field that is
+// not a number) in a late part are those of one thread, with the same record and line.
+TEST_F(CsvCreationThreads, ABadRecordOfALaterPartFailsAsWithOneThread) {
+  struct Case {
+    int person;
+    std::string row;
+    std::string error;  // a part of the one-thread error
+  };
+  // Household 3001 has two persons; the household code before it is 3000's, and it repeats
+  // unchanged on its second person.
+  const std::vector<Case> cases{
+      {1, "0001,1,01,30,Ana,1.5", "entity HOUSEHOLD, code '0001' after '3000'"},
+      {2, "3001,1,00,30,Ana,1.5", "entity PERSON, code '00' after '01'"},
+      {2, "301,1,02,30,Ana,1.5", "Invalid entity code length 'HOUSEHOLD.HH'"},
+      {2, "3001,1,02,x3,Ana,1.5", "field=AGE, rowno="},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::string alone;
+    filesOf(create(1, survey(0, 3001, c.person, c.row), alone));
+    ASSERT_NE(alone.find(c.error), std::string::npos) << alone;
+    for (const int threads : {2, 3, 16}) {
+      SCOPED_TRACE(threads);
+      std::string error;
+      const auto files = filesOf(create(threads, survey(0, 3001, c.person, c.row), error));
+      EXPECT_EQ(error, alone);
+      for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+    }
   }
 }
 

@@ -3,6 +3,10 @@
 TVorDatasourceField::TVorDatasourceField(TVorDatasource* owner) : owner_(owner) {}
 TVorDatasourceField::~TVorDatasourceField() = default;
 TVorDatasource* TVorDatasourceField::owner() { return owner_; }
+std::string_view TVorDatasourceField::asText() {
+  text_ = asString();
+  return text_;
+}
 
 TVorDatasourceRecord::TVorDatasourceRecord(TVorDatasource* owner) : owner_(owner) {}
 TVorDatasourceRecord::~TVorDatasourceRecord() = default;

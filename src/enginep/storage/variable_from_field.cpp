@@ -31,6 +31,12 @@ N parseNumber(std::string_view text) {
   return value;
 }
 
+// The source's place, for the messages of a failed load only.
+std::int64_t recordOf(TVorDatasourceField* field) {
+  TVorDatasource* source = field->owner();
+  return source != nullptr ? source->recPos() : std::int64_t{0};
+}
+
 [[noreturn]] void raise(const std::string& text) {
   spdlog::error("{}", text);
   throw vor::exception(text);
@@ -39,22 +45,20 @@ N parseNumber(std::string_view text) {
 }  // namespace
 
 void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
-  TVorDatasource* source = field->owner();
-  const auto rec = [source] { return source != nullptr ? source->recPos() : std::int64_t{0}; };
   const TVorCreateVariableMetadata* binding = loadState_ ? loadState_->metadata : nullptr;
-  std::string text;
+  // The field's text is viewed where the source holds it, not copied.
+  std::string_view text;
   try {
     if (binding != nullptr && binding->start) {
-      text = field->asString();
+      text = field->asText();
       const std::int64_t size = static_cast<std::int64_t>(text.size());
       const std::int64_t start = *binding->start;
       const std::int64_t length = binding->length ? *binding->length : size;
       if (start - 1 < 0 || start - 1 >= size || length < 0 || start - 1 + length > size) {
-        raise(fmt::format("[rec:{}] Field {}, invalid size found [start={}, length={}], field size={}", rec(),
-                          field->name(), start, length, size));
+        raise(fmt::format("[rec:{}] Field {}, invalid size found [start={}, length={}], field size={}",
+                          recordOf(field), field->name(), start, length, size));
       }
-      const std::string_view slice = std::string_view(text).substr(static_cast<std::size_t>(start - 1),
-                                                                   static_cast<std::size_t>(length));
+      const std::string_view slice = text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
       switch (type()) {
         case VAR_TYPE_INTEGER:
         case VAR_TYPE_BOOLEAN: setInteger(parseNumber<std::int64_t>(slice)); break;
@@ -66,13 +70,13 @@ void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
         case VAR_TYPE_INTEGER:
         case VAR_TYPE_BOOLEAN: setInteger(field->asInteger()); break;
         case VAR_TYPE_REAL: setReal(field->asReal()); break;
-        default: setText(field->asString()); break;
+        default: setText(field->asText()); break;
       }
     }
   } catch (const vor::exception&) {
     throw;
   } catch (const std::exception&) {
-    std::string value = text;
+    std::string value(text);
     if (value.empty()) {
       try {
         value = field->asString();
@@ -80,7 +84,7 @@ void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
         // The field's text is only for the message.
       }
     }
-    raise(fmt::format("[rec:{}] Invalid value '{}' for variable '{}' with type '{}'", rec(), value, name(),
+    raise(fmt::format("[rec:{}] Invalid value '{}' for variable '{}' with type '{}'", recordOf(field), value, name(),
                       typeName()));
   }
 }

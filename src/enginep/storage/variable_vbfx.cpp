@@ -436,7 +436,13 @@ void TVorVariableVbfxString::setString(const char* value) {
 }
 
 void TVorVariableVbfxString::setText(std::string_view text) {
-  if (const auto end = text.find('\0'); end != std::string_view::npos) text = text.substr(0, end);
+  // Values are a few bytes long: looked through in place rather than through a call.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') {
+      text = text.substr(0, i);
+      break;
+    }
+  }
   // Assigned, not moved in: the value keeps its buffer from one record to the next.
   current_.assign(text);
   textChanged();

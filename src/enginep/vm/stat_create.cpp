@@ -52,6 +52,10 @@ int clampToInt(double value) {
 
 // Characters of a code: code points of its UTF-8 text (bytes when it is not UTF-8).
 std::int64_t codeLength(const std::string& text) {
+  // Most codes are ASCII, one character a byte.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return static_cast<std::int64_t>(text.size());
+  }
   if (utf8::is_valid(text.begin(), text.end())) return utf8::distance(text.begin(), text.end());
   return static_cast<std::int64_t>(text.size());
 }
@@ -184,7 +188,7 @@ inline TVorCreateEntityState& TVorStatCreate::stateAt(std::int64_t k) {
   return *resolved.state;
 }
 
-std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const {
+const std::string& TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const {
   if (resolved.state == nullptr) {
     TVorEntity* owner = variable->entity(true);
     if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
@@ -195,10 +199,11 @@ std::string TVorStatCreate::compoundCode(TVorVariable* variable, TStatCreateSlot
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     length += state->currentCode.size();
   }
-  std::string code(length, '\0');
+  std::string& code = resolved.compound;
+  code.resize(length);
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     length -= state->currentCode.size();
-    code.replace(length, state->currentCode.size(), state->currentCode);
+    std::copy(state->currentCode.begin(), state->currentCode.end(), code.begin() + static_cast<std::ptrdiff_t>(length));
   }
   return code;
 }
@@ -280,6 +285,22 @@ bool TVorStatCreate::reportProgress() {
   return cancelled_;
 }
 
+// The instruction at pc (just after one of the same kind that started `words` before) is of kind
+// op and would be stepped to next: within the program, and within the range of a pushed record
+// when the one before was.
+inline bool TVorStatCreate::continues(std::int64_t op, std::int64_t words) const {
+  if (static_cast<std::size_t>(pc_) >= size_ || code_[pc_] != op) return false;
+  const std::int64_t before = pc_ - words;
+  return !(before >= pushStart && before <= pushEnd) || pc_ <= pushEnd;
+}
+
+// The instruction at address `to`, where the one at pc goes on, is of kind op and would be
+// stepped to: within the range of a pushed record when the one at pc is.
+inline bool TVorStatCreate::leadsOn(std::int64_t to, std::int64_t op) const {
+  if (to < 0 || static_cast<std::size_t>(to) >= size_ || code_[to] != op) return false;
+  return !(pc_ >= pushStart && pc_ <= pushEnd) || (to >= pushStart && to <= pushEnd);
+}
+
 inline bool TVorStatCreate::step() {
   if (pc_ < 0 || static_cast<std::size_t>(pc_) >= size_) {
     throw vor::exception(fmt::format("Program address {} outside the program of {} words", pc_, size_));
@@ -353,9 +374,17 @@ inline bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case DATASET_LOADENTCODE:
-      requireParentInstance();
-      loadEntityCode();
-      next = pc_ + 3;
+      // The levels whose codes load unchanged lead from one load to the next one below.
+      for (;;) {
+        requireParentInstance();
+        if (loadEntityCode()) {
+          next = pc_ + 3;
+          break;
+        }
+        next = unchangedTarget();
+        if (!leadsOn(next, DATASET_LOADENTCODE)) break;
+        pc_ = next;
+      }
       break;
     case CHECK_SEQUENCE:
       checkSequence();
@@ -372,8 +401,13 @@ inline bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case DATASET_LDVAR:
-      loadVariable();
-      next = pc_ + 3;
+      // An entity's loads come one after another: they run here as they come, without a dispatch
+      // each.
+      do {
+        loadVariable();
+        pc_ += 3;
+      } while (continues(DATASET_LDVAR, 3));
+      next = pc_;
       break;
     case SDC_LDVAR: {
       auto* variable = variableAt(1);
@@ -390,8 +424,12 @@ inline bool TVorStatCreate::step() {
       break;
     }
     case WRITEVARIABLE:
-      variableAt(1)->write();
-      next = pc_ + 2;
+      // So do its writes.
+      do {
+        variableAt(1)->write();
+        pc_ += 2;
+      } while (continues(WRITEVARIABLE, 2));
+      next = pc_;
       break;
     case LOOKUP_LDVAR:
       loadLookup();
@@ -423,7 +461,32 @@ inline bool TVorStatCreate::step() {
   return true;
 }
 
-void TVorStatCreate::loadEntityCode() {
+// Most codes load unchanged. Then the sequence check of the same entity right after passes and
+// its same-code test jumps, so the load goes where that test would have gone; found once for the
+// word. Anything else after the load, a test past the end of the range a pushed record runs, or a
+// target outside the program (or back at the load) is stepped through as it comes.
+std::int64_t TVorStatCreate::unchangedTarget() {
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
+  if (resolved.unchangedTarget < 0) {
+    resolved.unchangedTarget = pc_ + 3;
+    const std::int64_t entity = code_[pc_ + 1];
+    const auto fits = [this](std::int64_t address, std::int64_t operands) {
+      return address + operands < static_cast<std::int64_t>(size_);
+    };
+    std::int64_t test = pc_ + 3;
+    if (fits(test, 1) && code_[test] == CHECK_SEQUENCE && code_[test + 1] == entity) test += 2;
+    const bool pushed = pc_ >= pushStart && pc_ <= pushEnd;
+    if (fits(test, 2) && code_[test] == ON_SAME_CODE && code_[test + 1] == entity && (!pushed || test <= pushEnd)) {
+      const std::int64_t address = code_[test + 2];
+      if (address >= 0 && static_cast<std::size_t>(address) < size_ && address != pc_) {
+        resolved.unchangedTarget = address;
+      }
+    }
+  }
+  return resolved.unchangedTarget;
+}
+
+bool TVorStatCreate::loadEntityCode() {
   // The entity operand is checked before the field's.
   entityAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
@@ -438,9 +501,9 @@ void TVorStatCreate::loadEntityCode() {
   // change is noted.
   bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
   if (text) {
-    std::string fieldText;
+    std::string_view fieldText;
     try {
-      fieldText = field->asString();
+      fieldText = field->asText();
     } catch (const std::exception&) {
       // The load below raises what the field raises, in its own words.
       text = false;
@@ -450,14 +513,20 @@ void TVorStatCreate::loadEntityCode() {
       // Unchanged already, the previous code is the current one.
       if (state.changed) state.previousCode = state.currentCode;
       state.changed = false;
-      return;
+      return false;
     }
     resolved.codeLoaded = false;
-    resolved.fieldText = std::move(fieldText);
+    // Assigned, not moved in: the slot keeps its buffer from one record to the next.
+    if (text) resolved.fieldText.assign(fieldText);
   }
   variable->setFromField(field);
-  state.previousCode = std::move(state.currentCode);
-  state.currentCode = variable->codeText();
+  // The codes trade buffers, and a text code is assigned into the one it keeps.
+  state.previousCode.swap(state.currentCode);
+  if (const char* code = variable->asString()) {
+    state.currentCode.assign(code);
+  } else {
+    state.currentCode = variable->codeText();
+  }
   state.changed = !sameText(state.previousCode, state.currentCode);
   ++state.codeChanges;
   const std::int64_t length = codeLength(state.currentCode);
@@ -471,19 +540,26 @@ void TVorStatCreate::loadEntityCode() {
     resolved.textChanges = variable->textChanges();
     resolved.codeLoaded = true;
   }
+  return state.changed;
 }
 
 // A record that comes before any record of its parent level belongs to no parent instance: it would
 // vanish from the database, so the source is refused as out of order.
-void TVorStatCreate::requireParentInstance() {
+inline void TVorStatCreate::requireParentInstance() {
   TVorEntityInternal* entity = entityAt(1);
   TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
-  if (!resolved.checksResolved) {
-    TVorEntity* parent = entity->parent();
-    if (parent != nullptr && parent->parent() != nullptr) resolved.parentState = &stateOf(internalEntity(parent));
-    resolved.checksResolved = true;
-  }
-  if (resolved.parentState == nullptr || resolved.parentState->count > 0) return;
+  if (!resolved.checksResolved) [[unlikely]] resolveParentInstance(resolved, entity);
+  if (resolved.parentState == nullptr || resolved.parentState->count > 0) [[likely]] return;
+  noParentInstance(entity);
+}
+
+void TVorStatCreate::resolveParentInstance(TStatCreateSlot& resolved, TVorEntityInternal* entity) {
+  TVorEntity* parent = entity->parent();
+  if (parent != nullptr && parent->parent() != nullptr) resolved.parentState = &stateOf(internalEntity(parent));
+  resolved.checksResolved = true;
+}
+
+void TVorStatCreate::noParentInstance(TVorEntityInternal* entity) const {
   TVorEntity* parent = entity->parent();
   const std::string base = vor::formatErrorMessage(kCheckSequence);
   throw vor::exception(kCheckSequence, fmt::format("{}: [rec:{}] entity {}, a record before any record of {}", base,
@@ -493,29 +569,34 @@ void TVorStatCreate::requireParentInstance() {
 // A record of an entity's own type that comes after records of its children in the same instance
 // (a person line before its household line) would merge with them or vanish, so the source is
 // refused as out of order. Values that every record type carries prove nothing.
-void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
-  if (!resolved.checksResolved) {
-    const auto runtime = variable->loadState();
-    const std::string record = runtime && runtime->metadata != nullptr ? runtime->metadata->record : std::string();
-    TVorEntity* entity = record.empty() || vor::stricmp(record, "COMMON") ? nullptr : variable->entity(true);
-    if (entity != nullptr) {
-      for (TVorEntity* child : entity->children()) {
-        if (!child->isVirtual()) resolved.children.emplace_back(child, &stateOf(internalEntity(child)));
-      }
-    }
-    resolved.owner = entity;
-    resolved.record = record;
-    resolved.checksResolved = true;
-  }
+inline void TVorStatCreate::requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
+  if (!resolved.checksResolved) [[unlikely]] resolveOwnRecord(variable, resolved);
   for (const auto& [child, state] : resolved.children) {
-    if (state->count == state->countAtParentStart) continue;
-    TVorEntity* entity = resolved.owner;
-    const std::string& record = resolved.record;
-    const std::string base = vor::formatErrorMessage(kCheckSequence);
-    throw vor::exception(kCheckSequence,
-                         fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
-                                     datasource_->recPos(), entity->name(), record, child->name(), entity->name()));
+    if (state->count != state->countAtParentStart) [[unlikely]] ownRecordAfterChildren(resolved, child);
   }
+}
+
+void TVorStatCreate::resolveOwnRecord(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved) {
+  const auto runtime = variable->loadState();
+  const std::string record = runtime && runtime->metadata != nullptr ? runtime->metadata->record : std::string();
+  TVorEntity* entity = record.empty() || vor::stricmp(record, "COMMON") ? nullptr : variable->entity(true);
+  if (entity != nullptr) {
+    for (TVorEntity* child : entity->children()) {
+      if (!child->isVirtual()) resolved.children.emplace_back(child, &stateOf(internalEntity(child)));
+    }
+  }
+  resolved.owner = entity;
+  resolved.record = record;
+  resolved.checksResolved = true;
+}
+
+void TVorStatCreate::ownRecordAfterChildren(const TStatCreateSlot& resolved, TVorEntity* child) const {
+  TVorEntity* entity = resolved.owner;
+  const std::string& record = resolved.record;
+  const std::string base = vor::formatErrorMessage(kCheckSequence);
+  throw vor::exception(kCheckSequence,
+                       fmt::format("{}: [rec:{}] entity {}, a {} record after records of {} of the same {}", base,
+                                   datasource_->recPos(), entity->name(), record, child->name(), entity->name()));
 }
 
 void TVorStatCreate::checkSequence() {
@@ -552,7 +633,7 @@ void TVorStatCreate::loadVariable() {
 
 void TVorStatCreate::loadLookup() {
   auto* variable = variableAt(1);
-  const std::string key = compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
+  const std::string& key = compoundCode(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
   const auto runtime = variable->loadState();
   std::string text;
   if (runtime) {

@@ -46,6 +46,11 @@ struct TStatCreateSlot {
   std::uint64_t textChanges = 0;
   std::uint64_t codeChanges = 0;
   std::string fieldText;
+  // For an entity code's load: where the program goes on when the code loaded unchanged (below 0
+  // until found).
+  std::int64_t unchangedTarget = -1;
+  // A compound code's text, built again for every record in the same buffer.
+  std::string compound;
 };
 
 class TVorStatCreate final : public TVorPushDatasource {
@@ -79,6 +84,8 @@ class TVorStatCreate final : public TVorPushDatasource {
  private:
   // Executes the instruction at pc; false at STOPRUN or when a cancel ends the run.
   [[gnu::always_inline]] bool step();
+  [[gnu::always_inline]] bool continues(std::int64_t op, std::int64_t words) const;
+  [[gnu::always_inline]] bool leadsOn(std::int64_t to, std::int64_t op) const;
   // Steps while `inside` holds, throwing the loop text for an instruction that keeps pc.
   template <typename Inside>
   void execute(Inside inside);
@@ -98,11 +105,19 @@ class TVorStatCreate final : public TVorPushDatasource {
   TVorVariableInternalVbfx* variableAt(std::int64_t k);
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   // The creation state of the entity operand k, kept in its slot.
-  TVorCreateEntityState& stateAt(std::int64_t k);
-  std::string compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
-  void loadEntityCode();
+  [[gnu::always_inline]] TVorCreateEntityState& stateAt(std::int64_t k);
+  // The levels' codes from the top down, built in the slot's buffer.
+  const std::string& compoundCode(TVorVariable* variable, TStatCreateSlot& resolved) const;
+  // Loads the code of the entity operand; true when it changed.
+  bool loadEntityCode();
+  std::int64_t unchangedTarget();
   void requireParentInstance();
+  [[gnu::cold, gnu::noinline]] void resolveParentInstance(TStatCreateSlot& resolved, TVorEntityInternal* entity);
+  [[noreturn, gnu::cold, gnu::noinline]] void noParentInstance(TVorEntityInternal* entity) const;
   void requireOwnRecordFirst(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
+  [[gnu::cold, gnu::noinline]] void resolveOwnRecord(TVorVariableInternalVbfx* variable, TStatCreateSlot& resolved);
+  [[noreturn, gnu::cold, gnu::noinline]] void ownRecordAfterChildren(const TStatCreateSlot& resolved,
+                                                                    TVorEntity* child) const;
   void checkSequence();
   void loadVariable();
   void loadLookup();

@@ -31,6 +31,7 @@ class TCsvDatasourceField : public TVorDatasourceField {
   std::int64_t asInteger() override;
   double asReal() override;
   std::string asString() override;
+  std::string_view asText() override { return fieldText; }
   bool isNotApp() override;
   bool isMissing() override;
 

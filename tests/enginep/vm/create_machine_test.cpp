@@ -301,6 +301,10 @@ TEST_F(CreateMachine, BadProgramsFailWithTheirTexts) {
       {{RAO_PTR, 0, STOPRUN}, "Missing entity operand at address 0 (RAO_PTR)"},
       {{DATASET_LDVAR, word(variable("NAME")), 0, STOPRUN}, "datasource field not found for variable [H.NAME]"},
       {{DATASET_LOADENTCODE, word(household_), 0, STOPRUN}, "datasource field not found for variable [H.HH]"},
+      // Loads that follow one another still fail at their own address.
+      {{DATASET_RDSRC, word(&source), DATASET_LDVAR, word(variable("NAME")), word(source.fieldByName("HH")),
+        DATASET_LDVAR, 0, word(source.fieldByName("HH")), STOPRUN},
+       "Missing variable operand at address 5 (DATASET_LDVAR)"},
       {{OPEN_LOOKUP, word(variable("NAME")), 0, STOPRUN},
        "invalid lookup name, variable is [H.NAME], lookup is []"},
   };
@@ -347,6 +351,44 @@ TEST_F(CreateMachine, FieldStatesDecideWhatALoadKeeps) {
   // Not applicable and missing keep the previous value; the writer stores their codes.
   EXPECT_EQ(seen[1], std::make_pair(static_cast<int>(VAR_STATE_NOTAPPL), std::int64_t{7}));
   EXPECT_EQ(seen.back(), std::make_pair(static_cast<int>(VAR_STATE_MISSING), std::int64_t{7}));
+}
+
+// An unchanged code goes straight to where the same-code test after its load (and its sequence
+// check) leads, but only when nothing else stands in between: the records counted show what ran.
+TEST_F(CreateMachine, AnUnchangedCodeGoesOnWhereItsSameCodeTestLeads) {
+  variable("HH")->setSize(2);
+  const std::int64_t h = word(household_);
+  struct Case {
+    const char* name;
+    bool pushed;
+    // The body between the load and the count of new instances; 0 stands for the address after it.
+    std::vector<std::int64_t> between;
+    std::int64_t counted;
+  };
+  const std::vector<Case> cases{
+      {"check and test", false, {CHECK_SEQUENCE, h, ON_SAME_CODE, h, 0}, 2},
+      {"test alone, pushed", true, {ON_SAME_CODE, h, 0}, 2},
+      // A count before the test runs for every record.
+      {"count before the test", false, {RAO_PTR, h, ON_SAME_CODE, h, 0}, 5},
+      // A test of another entity is not the load's.
+      {"another entity's test", false, {ON_SAME_CODE, word(root_), 0}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state_->previousCode.clear();
+    state_->currentCode.clear();
+    state_->count = 0;
+    CreateFakeSource source({"HH"}, {{"01"}, {"01"}, {"02"}}, c.pushed);
+    std::vector<std::int64_t> body{DATASET_LOADENTCODE, h, word(source.fieldByName("HH"))};
+    const auto at = static_cast<std::int64_t>(body.size());
+    body.insert(body.end(), c.between.begin(), c.between.end());
+    body.insert(body.end(), {RAO_PTR, h});
+    auto code = loop(source, body);
+    // The test's target: past the count, the loop's JMP back.
+    code[static_cast<std::size_t>(pushStart_ + at) + c.between.size() - 1] = pushEnd_ + 1;
+    run(source, code);
+    EXPECT_EQ(state_->count, c.counted);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "vorengine/export.h"
 
@@ -26,9 +27,14 @@ class VOR_API TVorDatasourceField {
   virtual bool isMissing() = 0;
   // The source whose current record holds the field.
   virtual TVorDatasource* owner();
+  // The text asString gives, valid until the source moves to another record or the field is
+  // asked again. A source that holds the text itself hands it out without a copy; by default it
+  // is asString's, kept by the field.
+  virtual std::string_view asText();
 
  private:
   TVorDatasource* owner_;
+  std::string text_;
 };
 
 // One record type of a data source.
