@@ -462,7 +462,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // A claimer out of ranges waits for the next while ranges are handed over, at most kLinger;
   // false, and no longer counted as a claimer, when none came. Long enough to outlast the
   // program's thread between two steps on a busy machine (a page it reads itself, a time it is
-  // not running): 200 µs made the loops slower, 3 ms no faster.
+  // not running): a fifth of that made the loops slower, three times as long no faster.
   static constexpr std::chrono::microseconds kLinger{1000};
   bool linger() {
     const std::size_t seen = handed.load();
