@@ -37,6 +37,25 @@ void WorkerPool::post(std::function<void()> task) {
   }
 }
 
+void WorkerPool::post(const std::function<void()>& task, std::size_t copies) {
+  if (workers_.empty()) {
+    for (std::size_t c = 0; c < copies; ++c) task();
+    return;
+  }
+  if (copies == 0) return;
+  std::size_t queued = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t c = 0; c < copies; ++c) jobs_.push(task);
+    queued = jobs_.size();
+    queued_.store(queued, std::memory_order_seq_cst);
+  }
+  const std::size_t looking = looking_.load(std::memory_order_seq_cst);
+  if (queued <= looking) return;
+  if (queued - looking > 1) wake_.notify_all();
+  else wake_.notify_one();
+}
+
 void WorkerPool::enqueue(std::function<void()> job) {
   std::size_t queued = 0;
   {

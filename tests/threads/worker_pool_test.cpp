@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <stdexcept>
@@ -82,6 +83,35 @@ TEST(WorkerPool, PostedTasksRunOnOtherWorkersEvenFromAWorker) {
     last.get_future().wait();
     EXPECT_EQ(ran.load(), 100);
   }
+}
+
+// A task posted as many copies at once as the pool has workers wakes all the sleeping ones: each
+// copy waits until every copy has started, which only workers of their own can do. A pool of one
+// runs the copies on the caller, and no copy posts nothing.
+TEST(WorkerPool, CopiesPostedAtOnceRunOnAWorkerEach) {
+  for (std::size_t threads : {2u, 3u, 16u}) {
+    SCOPED_TRACE(threads);
+    WorkerPool pool(threads);
+    // Long enough for every worker to stop looking for a task and sleep.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic<std::size_t> started{0};
+    std::atomic<std::size_t> finished{0};
+    std::promise<void> all;
+    pool.post(
+        [&] {
+          ++started;
+          while (started.load() < threads) std::this_thread::yield();
+          if (++finished == threads) all.set_value();
+        },
+        threads);
+    all.get_future().wait();
+    EXPECT_EQ(finished.load(), threads);
+  }
+  WorkerPool one(1);
+  std::vector<std::thread::id> ran;
+  one.post([&ran] { ran.push_back(std::this_thread::get_id()); }, 3);
+  one.post([&ran] { ran.push_back(std::this_thread::get_id()); }, 0);
+  EXPECT_EQ(ran, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 
 TEST(WorkerPool, StoppingRunsWhatIsQueued) {

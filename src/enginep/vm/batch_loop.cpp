@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <future>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "foundation/worker_pool.h"
@@ -291,6 +293,16 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // read ahead.
   std::size_t claimers = 0;
   std::vector<std::int64_t> ahead;
+  // While a run of a flat loop hands its ranges over, a claimer out of them waits a while for the
+  // next before it stops: a step hands over one or two, and waking a sleeping worker for each
+  // takes longer than that. Handed counts what was handed over, for the claimers waiting.
+  std::atomic<bool> cutting{false};
+  std::atomic<std::size_t> handed{0};
+  // The cells of ranges tallied and not yet added to the tables. A run of a flat loop reading its
+  // columns lets up to kHeldCells of them wait, to be added while its end waits for the last
+  // ranges rather than between its steps.
+  static constexpr std::size_t kHeldCells = std::size_t{1} << 16;
+  std::atomic<std::size_t> heldCells{0};
   // The pages to read ahead, not yet taken: per source, the row and the cursor to read it with.
   struct Ahead {
     std::size_t source = 0;
@@ -415,10 +427,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // takes the ranges first.
     std::unique_lock lock(mutex);
     if (pool != nullptr && readOne(lock)) return true;
-    if (claimed >= list.size()) {
-      if (pool != nullptr) --claimers;
-      return pool == nullptr && readOne(lock);
-    }
+    if (claimed >= list.size()) return pool == nullptr && readOne(lock);
     Range* range = list[claimed++].get();
     const bool more = pool != nullptr && claimed < list.size() && claimers < pool->size();
     if (more) ++claimers;
@@ -449,6 +458,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
     }
     range->reads.clear();
+    for (const auto& cells : range->cells) heldCells += cells.size();
     idle.push_back(std::move(scratch));
     range->done = true;
     --pending;
@@ -457,11 +467,43 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   }
 
   // Has a worker claim ranges one after the other until none is left; claimers counts it already.
-  static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool) {
-    pool.post([ranges, pool = &pool] {
-      while (ranges->claimOne(pool)) {
-      }
-    });
+  static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t workers = 1) {
+    pool.post(
+        [ranges, pool = &pool] {
+          while (ranges->claimOne(pool) || ranges->linger()) {
+          }
+        },
+        workers);
+  }
+  // A claimer out of ranges waits for the next while ranges are handed over, at most kLinger;
+  // false, and no longer counted as a claimer, when none came. Long enough to outlast the
+  // program's thread between two steps on a busy machine (a page it reads itself, a time it is
+  // not running): a fifth of that made the loops slower, three times as long no faster.
+  static constexpr std::chrono::microseconds kLinger{1000};
+  bool linger() {
+    const std::size_t seen = handed.load();
+    const auto until = std::chrono::steady_clock::now() + kLinger;
+    while (cutting.load() && handed.load() == seen && std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+    const std::lock_guard lock(mutex);
+    if (claimed < list.size() || !reads.empty()) return true;
+    --claimers;
+    return false;
+  }
+  // At the start of a run that hands over several ranges, the workers are called at once, so that
+  // they are awake when the first ranges come rather than woken one by one while ranges wait.
+  static void wake(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t expected) {
+    ranges->cutting = true;
+    std::size_t calls = 0;
+    {
+      const std::lock_guard lock(ranges->mutex);
+      const std::size_t wanted = std::min(pool.size(), expected);
+      if (expected < 2 || wanted <= ranges->claimers) return;
+      calls = wanted - ranges->claimers;
+      ranges->claimers = wanted;
+    }
+    claimOn(ranges, pool, calls);
   }
   // Calls a worker to claim the ranges not taken yet when more wait than workers claim them: the
   // workers also call each other while ranges wait, so that the thread handing them over seldom
@@ -495,6 +537,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     {
       const std::lock_guard lock(ranges->mutex);
       ranges->reads.push_back({k, row, std::move(read)});
+      ++ranges->handed;
     }
     callWorker(ranges, pool);
   }
@@ -548,6 +591,18 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     }
   }
 
+  // At a run's end: tallies a range no worker has taken on the calling thread, else waits until
+  // the first range is done; false when none is pending.
+  bool helpOrWait() {
+    {
+      const std::lock_guard lock(mutex);
+      if (pending == 0) return false;
+    }
+    if (claimOne()) return true;
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return pending == 0 || (!list.empty() && list.front()->done); });
+    return true;
+  }
   // Tallies what no worker has taken on the calling thread, then waits until at most `left`
   // ranges are pending.
   void drain(std::size_t left) {
@@ -567,6 +622,7 @@ TBatchLoop::~TBatchLoop() {
   // A run that stops inside the loop (a fault or a cancel) leaves its ranges untallied; a worker
   // still holding one finishes it before the ranges go.
   if (!ranges_) return;
+  ranges_->cutting = false;
   std::unique_lock lock(ranges_->mutex);
   ranges_->pending -= ranges_->list.size() - ranges_->claimed +
                       static_cast<std::size_t>(std::count_if(ranges_->reads.begin(), ranges_->reads.end(),
@@ -713,6 +769,7 @@ void TBatchLoop::closeRange() {
     const std::lock_guard lock(ranges_->mutex);
     ranges_->list.push_back(std::move(open_));
     ++ranges_->pending;
+    ++ranges_->handed;
   }
   ++closed_;
   if (pool->size() <= 1) {
@@ -732,6 +789,7 @@ void TBatchLoop::closeRange() {
     // second on, the ranges go to workers.
     if (closed_ >= 2) Ranges::callWorker(ranges_, *pool);
     ranges_->drain(pool->size() + 2);
+    if (reading_ && ranges_->heldCells.load() <= Ranges::kHeldCells) return;
   }
   merge(kFoldLag);
 }
@@ -753,6 +811,7 @@ void TBatchLoop::merge(std::size_t keep) {
         continue;
       }
       if (folded && ranges_->list.size() <= keep) break;
+      for (const auto& cells : ranges_->list.front()->cells) ranges_->heldCells -= cells.size();
       ready.push_back(std::move(ranges_->list.front()));
       ranges_->list.pop_front();
       --ranges_->claimed;
@@ -813,6 +872,7 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   bool changed = false;
   for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
   if (changed) closeRange();
+  const bool starting = !ranging_;
   ranging_ = true;
   // The first range of the loop finds its sources.
   if (!open_) openRange();
@@ -829,6 +889,9 @@ void TBatchLoop::gatherRows(std::int64_t n) {
     if (pool->size() > 1 && ranges_->wantsAhead(k, next, rows[k] + entity_->recordsLeft())) {
       Ranges::readAhead(ranges_, *pool, k, cursorAt(k, next), next);
     }
+  }
+  if (starting && pool->size() > 1) {
+    Ranges::wake(ranges_, *pool, static_cast<std::size_t>(entity_->recordsLeft() / std::max<std::int64_t>(range_, 1)));
   }
   for (std::int64_t at = 0; at < n;) {
     if (!open_) openRange();
@@ -996,6 +1059,7 @@ void TBatchLoop::finish(bool all) {
   passed_ = 0;
   const bool ran = ranging_;
   ranging_ = false;
+  if (ranges_) ranges_->cutting = false;
   // Computed by the workers, an expression define takes the last record's value here.
   for (TBatchExpression& expression : expressions_) {
     if (ran) expression.settle(columns_);
@@ -1004,7 +1068,12 @@ void TBatchLoop::finish(bool all) {
   // The ranges of folded tables wait past the end of the run of the loop until all are asked for.
   const bool folded = !cellTables_.empty();
   if (!ranges_ || (folded ? !all : !ran)) return;
-  ranges_->drain(0);
+  if (folded || workerPool()->size() <= 1) {
+    ranges_->drain(0);
+  } else {
+    // The cells of the ranges done are added while the last ones are tallied.
+    while (ranges_->helpOrWait()) merge(0);
+  }
   merge(0);
   closed_ = 0;
   // The cursors stay with this run of the loop: the next one may read another file.

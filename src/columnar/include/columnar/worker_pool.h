@@ -44,6 +44,9 @@ class WorkerPool {
   // A task whose end nobody waits for, without a future: queued even from one of the pool's own
   // workers (no worker waits for it there); run inline only by a pool of one thread.
   void post(std::function<void()> task);
+  // The same task posted copies times at once, waking the sleeping workers it needs together
+  // rather than one call each.
+  void post(const std::function<void()>& task, std::size_t copies);
 
  private:
   bool onWorker() const;
