@@ -924,7 +924,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     for (const TBatchColumn& column : columns_) {
       if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
     }
-    for (const auto& count : childCounts_) count->place();
+    for (const auto& count : childCounts_) count->place(limit);
     // Every column's window first: the batch ends where the shortest buffer does.
     for (const TBatchColumn& column : columns_) {
       if (reading_) break;

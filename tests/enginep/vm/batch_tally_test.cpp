@@ -785,8 +785,15 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
   const std::string nested = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE c FREQUENCY OF PERSON.C\n";
   // The households' loop counting their persons from the record pointers reports as reading them.
   const std::string counted = "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE c FREQUENCY OF HOUSEHOLD.N\n";
-  for (const std::string& program : {plain, nested, counted}) {
-    SCOPED_TRACE(program);
+  // A sum of reals of the persons, on one thread and with workers summing parts of households ahead
+  // and reading ahead the pages of the households the machine runs at the reports.
+  const std::string summed = "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R\nTABLE a AVERAGE OF HOUSEHOLD.X BY HOUSEHOLD.K\n"
+                             "TABLE c FREQUENCY OF HOUSEHOLD.K\n";
+  const std::pair<std::string, int> programs[] = {{plain, 1}, {nested, 1}, {counted, 1}, {summed, 1}, {summed, 16}};
+  for (const auto& [program, threads] : programs) {
+    SCOPED_TRACE(fmt::format("{}{} threads", program, threads));
+    vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+    vor::stopWorkerPool();
     const auto never = [](int) { return false; };
     const Run single = run(program, false, never);
     const Run batched = run(program, true, never);
@@ -807,7 +814,10 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
     EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
     EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
     EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+    EXPECT_EQ(single.cells, batched.cells);
   }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
 }
 
 // Plain-count tables of the persons' loop tallied in ranges whose workers read the columns
