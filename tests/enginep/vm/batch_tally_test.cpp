@@ -657,6 +657,13 @@ TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
                 true},
            Case{"results beyond 64 bits are missing",
                 "DEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * PERSON.C\nTABLE z FREQUENCY OF PERSON.Z\n", true},
+           // Computed in whole numbers while every value stays within those a real holds exactly: the
+           // odd results past 2^53 (of either sign) are the reals' rounded ones.
+           Case{"sums past the whole numbers of a real",
+                "DEFINE PERSON.Y AS PERSON.A * 100001 + 9007199254000001\nTABLE y FREQUENCY OF PERSON.Y\n", true},
+           Case{"differences past the whole numbers of a real",
+                "DEFINE PERSON.Y AS -9007199254000001 - PERSON.A * PERSON.B * 50001\nTABLE y FREQUENCY OF PERSON.Y\n",
+                true},
            Case{"a boolean column and two defines in one loop",
                 "DEFINE PERSON.U AS PERSON.F + PERSON.B\nDEFINE PERSON.V AS PERSON.U * 3\n"
                 "TABLE uv FREQUENCY OF PERSON.U BY PERSON.V\n",
