@@ -119,6 +119,8 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       // records whose age is blank (not applicable) skipped: each record on its own.
       {"DEFINE PERSON.K AS PERSON.SEX * 10 - 3\nTABLE k FREQUENCY OF PERSON.K BY PERSON.AGE\n", 1000},
       {"DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n", 1000},
+      // An operand that a table keys on as well, and one that only the expression reads.
+      {"DEFINE PERSON.M AS PERSON.AGE * 3 - PERSON.SEX\nTABLE m FREQUENCY OF PERSON.M BY PERSON.SEX\n", 1000},
       // Folded tables (ages are whole numbers: their sums are exact in any grouping) go in ranges
       // from the first record of a run from the enclosing loops, a weight and a filter read for
       // each record, an area list's area starting its tables afresh.
