@@ -37,6 +37,9 @@ constexpr double kLargestWeight = 1048576.0;
 // The child values a part reads from its cursor at once.
 constexpr std::int64_t kSumRead = 16384;
 constexpr std::int64_t kDefaultSumPart = 65536;
+// The first of the parts summed ahead is this much smaller than the others, each next one twice
+// the one before.
+constexpr std::int64_t kFirstParts = 16;
 // The lanes summing at most: each cursor holds pages and buffers of its own, and more of them
 // gain little.
 constexpr std::size_t kSumCursors = 8;
@@ -151,10 +154,15 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
             sum(source_, *own_, held_, at, n - done, values + done);
             break;
           }
+          // The first part is this thread's own, and the parts grow from a small one, so that the
+          // sums come before the workers have woken and read their first pages.
           next_ = at;
+          size_ = std::max<std::int64_t>(source_.part / kFirstParts, 1);
+          handOut(free_.back(), false);
+          free_.pop_back();
         }
         while (!free_.empty() && next_ < source_.rows) {
-          handOut(free_.back());
+          handOut(free_.back(), true);
           free_.pop_back();
         }
         Part& part = *queue_.front();
@@ -219,15 +227,18 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
     lanes.done.notify_all();
   }
 
-  // Hands the part after the last one handed out to a worker, on the lane.
-  void handOut(std::size_t lane) {
+  // Hands the part after the last one handed out to a worker (or, unposted, to this thread), on the
+  // lane.
+  void handOut(std::size_t lane, bool post) {
     auto part = std::make_shared<Part>();
     part->from = next_;
-    part->count = std::min(source_.part, source_.rows - next_);
+    part->count = std::min(size_, source_.rows - next_);
+    size_ = std::min(2 * size_, source_.part);
     part->lane = lane;
     part->sums.resize(static_cast<std::size_t>(part->count));
     next_ += part->count;
     queue_.push_back(part);
+    if (!post) return;
     workerPool()->post([lanes = lanes_, part] {
       if (take(*part)) run(*lanes, *part);
     });
@@ -296,6 +307,8 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
   std::deque<std::shared_ptr<Part>> queue_;
   std::vector<std::size_t> free_;
   std::int64_t next_ = 0;
+  // The size of the next part handed out.
+  std::int64_t size_ = 1;
 };
 
 TVorDefineCountImpl* TBatchChildCount::fits(TVorVariable* word) {
