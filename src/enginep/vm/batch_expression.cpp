@@ -303,7 +303,10 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
     return !constant || (std::trunc(step.constant) == step.constant && std::abs(step.constant) <= static_cast<double>(kRealWhole));
   });
   expression.whole_ = expression.whole_ && expression.steps_.size() <= kWholeSteps;
-  if (expression.whole_) expression.wholeStack_.assign(expression.depth_, std::vector<std::int64_t>(chunk));
+  if (expression.whole_) {
+    expression.wholeStack_.resize(expression.depth_);
+    for (std::size_t d = 1; d < expression.depth_; ++d) expression.wholeStack_[d].resize(chunk);
+  }
   expression.skipped_.resize(chunk);
   expression.values_.resize(chunk);
   expression.states_.resize(chunk);
