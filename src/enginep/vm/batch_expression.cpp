@@ -294,8 +294,6 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
     if (s >= size) return std::nullopt;
   }
   if (depth != 1) return std::nullopt;
-  const auto chunk = static_cast<std::size_t>(TBatchKeys::kChunk);
-  expression.stack_.assign(expression.depth_, std::vector<double>(chunk));
   // Whole constants (or none) let a batch be computed in whole numbers, which give what the reals
   // give while every value stays within the whole numbers a real holds exactly.
   expression.whole_ = std::all_of(expression.steps_.begin(), expression.steps_.end(), [](const Step& step) {
@@ -303,13 +301,7 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
     return !constant || (std::trunc(step.constant) == step.constant && std::abs(step.constant) <= static_cast<double>(kRealWhole));
   });
   expression.whole_ = expression.whole_ && expression.steps_.size() <= kWholeSteps;
-  if (expression.whole_) {
-    expression.wholeStack_.resize(expression.depth_);
-    for (std::size_t d = 1; d < expression.depth_; ++d) expression.wholeStack_[d].resize(chunk);
-  }
-  expression.skipped_.resize(chunk);
-  expression.values_.resize(chunk);
-  expression.states_.resize(chunk);
+  expression.room();
   p = q + 8;
   return expression;
 }
@@ -331,6 +323,7 @@ std::vector<const TVorVariableInternal*> TBatchExpression::enclosingInputs() con
 
 template <typename Read>
 void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
+  if (values_.empty()) room();
   count_ = std::clamp<std::int64_t>(n, 0, TBatchKeys::kChunk);
   const auto count = static_cast<std::size_t>(count_);
   // Raw pointers: the compiler cannot tell that stores through them leave the vectors alone.
@@ -580,10 +573,28 @@ bool TBatchExpression::standsAlone(const std::vector<TBatchColumn>& columns) con
 }
 
 TBatchExpression TBatchExpression::detached() const {
-  TBatchExpression copy = *this;
+  // Without the room of a batch: each worker's copy makes its own as it computes.
+  TBatchExpression copy(define_);
+  copy.steps_ = steps_;
+  copy.guards_ = guards_;
+  copy.depth_ = depth_;
+  copy.whole_ = whole_;
   copy.detached_ = true;
   copy.missing_ = define_->missing();
   return copy;
+}
+
+void TBatchExpression::room() {
+  const auto chunk = static_cast<std::size_t>(TBatchKeys::kChunk);
+  stack_.assign(depth_, std::vector<double>(chunk));
+  // The whole numbers' first row is the values.
+  if (whole_) {
+    wholeStack_.resize(depth_);
+    for (std::size_t d = 1; d < depth_; ++d) wholeStack_[d].resize(chunk);
+  }
+  skipped_.resize(chunk);
+  values_.resize(chunk);
+  states_.resize(chunk);
 }
 
 std::vector<std::size_t> TBatchExpression::columnsRead() const {

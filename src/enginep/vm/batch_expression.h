@@ -89,6 +89,8 @@ class TBatchExpression {
   // (and every product's factors well within 64 bits); false, computing nothing, otherwise.
   template <typename Read>
   bool computeWhole(const Read& read, std::size_t count);
+  // The room of a batch: the stacks, and per record whether it was skipped, its value and state.
+  void room();
 
   TVorDefineExpression* define_;
   std::vector<Step> steps_;
