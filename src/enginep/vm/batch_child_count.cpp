@@ -143,8 +143,11 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
         const std::int64_t at = row_ + done;
         // The parts the rows have gone past free their lanes for the next parts.
         while (!queue_.empty() && queue_.front()->from + queue_.front()->count <= at) {
-          retire(*queue_.front());
-          free_.push_back(queue_.front()->lane);
+          Part& passed = *queue_.front();
+          retire(passed);
+          free_.push_back(passed.lane);
+          // No worker reads a part's sums once it is done: the room goes to the next part.
+          spare_.push_back(std::move(passed.sums));
           queue_.pop_front();
         }
         // The rows only go forward: past the parts handed out, a batch starts them again from its
@@ -235,6 +238,10 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
     part->count = std::min(size_, source_.rows - next_);
     size_ = std::min(2 * size_, source_.part);
     part->lane = lane;
+    if (!spare_.empty()) {
+      part->sums = std::move(spare_.back());
+      spare_.pop_back();
+    }
     part->sums.resize(static_cast<std::size_t>(part->count));
     next_ += part->count;
     queue_.push_back(part);
@@ -307,8 +314,9 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
   std::deque<std::shared_ptr<Part>> queue_;
   std::vector<std::size_t> free_;
   std::int64_t next_ = 0;
-  // The size of the next part handed out.
+  // The size of the next part handed out, and the room of the sums of parts passed.
   std::int64_t size_ = 1;
+  std::vector<std::vector<double>> spare_;
 };
 
 TVorDefineCountImpl* TBatchChildCount::fits(TVorVariable* word) {
