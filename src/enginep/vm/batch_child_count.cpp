@@ -521,7 +521,8 @@ void TBatchChildCount::holdHandPages(std::int64_t row, std::int64_t limit) {
     if (start == child_->pointerStart(hand + 1)) continue;
     if (std::any_of(hands_.begin(), hands_.end(), [hand](const auto& h) { return h->hand == hand; })) continue;
     // Cursors whose record the loop has passed take the next one; none are taken while they read.
-    auto free = std::find_if(hands_.begin(), hands_.end(), [row](const auto& h) { return h->hand < row && !h->reading(); });
+    auto free = std::find_if(hands_.begin(), hands_.end(),
+                             [row](const auto& h) { return h->hand < row && !h->reading(); });
     if (free == hands_.end() && hands_.size() < kHandsAhead) {
       hands_.push_back(std::make_unique<HandPages>());
       free = hands_.end() - 1;

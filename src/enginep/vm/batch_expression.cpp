@@ -298,7 +298,8 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
   // give while every value stays within the whole numbers a real holds exactly.
   expression.whole_ = std::all_of(expression.steps_.begin(), expression.steps_.end(), [](const Step& step) {
     const bool constant = step.op == Op::Constant || (step.op != Op::Negate && step.operand == Operand::Constant);
-    return !constant || (std::trunc(step.constant) == step.constant && std::abs(step.constant) <= static_cast<double>(kRealWhole));
+    return !constant ||
+           (std::trunc(step.constant) == step.constant && std::abs(step.constant) <= static_cast<double>(kRealWhole));
   });
   expression.whole_ = expression.whole_ && expression.steps_.size() <= kWholeSteps;
   expression.room();

@@ -307,12 +307,16 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       std::vector<std::int64_t>& values = scratch.integers[k];
       values.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
       column.integer->read(column.row + from, n, values.data());
-      if (keyed) keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
+      if (keyed) {
+        keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
+      }
     } else {
       std::unique_ptr<bool[]>& values = scratch.booleans[k];
       if (!values) values = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
       column.boolean->read(column.row + from, n, values.get());
-      if (keyed) keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
+      if (keyed) {
+        keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
+      }
     }
   }
 
