@@ -110,10 +110,18 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"DEFINE HOUSEHOLD.I AS SUM OF PERSON.AGE\nTABLE t AVERAGE OF HOUSEHOLD.I BY HOUSEHOLD.ROOMS\n"
        "TABLE u MAXIMUM OF HOUSEHOLD.I BY PROVINCE.PROV\n",
        0},
+      // Reals (each age a tenth): a household's sum comes out the same only as the same additions in
+      // the same order. The progress steps (about 36 records) end inside households and on
+      // households without persons, whose pages are read ahead for the machine on the workers.
+      {"DEFINE HOUSEHOLD.W AS SUM OF PERSON.AGE WEIGHT 0.1\nTABLE w AVERAGE OF HOUSEHOLD.W BY HOUSEHOLD.ROOMS\n"
+       "TABLE x SUM OF HOUSEHOLD.W BY PROVINCE.PROV\n",
+       0},
       // Expression defines computed by the workers of plain counts from the columns they read,
       // records whose age is blank (not applicable) skipped: each record on its own.
       {"DEFINE PERSON.K AS PERSON.SEX * 10 - 3\nTABLE k FREQUENCY OF PERSON.K BY PERSON.AGE\n", 1000},
       {"DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n", 1000},
+      // An operand that a table keys on as well, and one that only the expression reads.
+      {"DEFINE PERSON.M AS PERSON.AGE * 3 - PERSON.SEX\nTABLE m FREQUENCY OF PERSON.M BY PERSON.SEX\n", 1000},
       // Folded tables (ages are whole numbers: their sums are exact in any grouping) go in ranges
       // from the first record of a run from the enclosing loops, a weight and a filter read for
       // each record, an area list's area starting its tables afresh.

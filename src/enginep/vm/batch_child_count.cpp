@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <typeinfo>
 #include <variant>
 #include <vector>
@@ -32,12 +36,16 @@ constexpr double kLargestWeight = 1048576.0;
 
 // The child values a part reads from its cursor at once.
 constexpr std::int64_t kSumRead = 16384;
-// With workers, the parts of parent records summed ahead at once per cursor.
-constexpr std::int64_t kSumAhead = 1;
 constexpr std::int64_t kDefaultSumPart = 65536;
-// The cursors summing at most: each holds pages and buffers of its own, and more of them gain
-// little.
+// The first of the parts summed ahead is this much smaller than the others, each next one twice
+// the one before.
+constexpr std::int64_t kFirstParts = 16;
+// The lanes summing at most: each cursor holds pages and buffers of its own, and more of them
+// gain little.
 constexpr std::size_t kSumCursors = 8;
+// The progress steps ahead whose pages are read ahead for the machine: a step of the loop can take
+// less time than a worker takes to start and decode a page.
+constexpr std::size_t kHandsAhead = 4;
 
 }  // namespace
 
@@ -83,10 +91,12 @@ class TBatchChildCount::Reader : public pq::Int64Reader {
 };
 
 // The sums of the parent's records from its first on: per record its children's valid values, each
-// times the weight, added in record order from 0. The column's own reader cuts a batch into parts
-// of whole parent records summed ahead on the workers, each worker reading with a cursor of its own
-// over the source: every sum is the same additions whoever adds it. A reader shared for another
-// thread sums alone.
+// times the weight, added in record order from 0. With workers, the column's own reader cuts the
+// rows into parts of whole parent records summed ahead on the workers, each part on one of a few
+// lanes with a cursor of its own over the source: as the reader moves past a part, its lane takes
+// the part after the last one handed out, so that the workers stay that many parts ahead of the
+// program's thread, which sums a part itself only when no worker has taken it yet. Every sum is the
+// same additions whoever adds it. A reader shared for another thread sums alone.
 template <typename V>
 class TBatchChildCount::SumReader : public pq::DoubleReader {
  public:
@@ -101,10 +111,24 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
     std::int64_t part = 1;
   };
   // Made on the thread that opened the source, which its cursors are made on.
-  SumReader(const Source& source, std::size_t parts) : source_(source) {
-    for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) cursors_.push_back(source.column->cursor());
-    held_.resize(cursors_.size());
+  SumReader(const Source& source, std::size_t lanes) : source_(source), own_(source.column->cursor()) {
+    if (lanes <= 1) return;
+    lanes_ = std::make_shared<Lanes>();
+    lanes_->source = source;
+    for (std::size_t k = 0; k < lanes; ++k) {
+      lanes_->cursors.push_back(source.column->cursor());
+      free_.push_back(lanes - 1 - k);
+    }
+    lanes_->held.resize(lanes);
   }
+  ~SumReader() override {
+    if (!lanes_) return;
+    // No worker touches a lane's cursor once its part is done or taken back; the cursors go here.
+    for (const std::shared_ptr<Part>& part : queue_) retire(*part);
+    lanes_->cursors.clear();
+  }
+  SumReader(const SumReader&) = delete;
+  SumReader& operator=(const SumReader&) = delete;
 
   const pq::ColumnDescriptor* descr() const override { return nullptr; }
   pq::Type::type type() const override { return pq::Type::DOUBLE; }
@@ -112,20 +136,43 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
   int64_t ReadBatch(int64_t batch_size, int16_t* def_levels, int16_t* rep_levels, double* values,
                     int64_t* values_read) override {
     const std::int64_t n = std::clamp<std::int64_t>(source_.rows - row_, 0, batch_size);
-    if (cursors_.size() <= 1) {
-      sum(0, row_, n, values);
+    if (!lanes_) {
+      sum(source_, *own_, held_, row_, n, values);
     } else {
-      // The rows only go forward: a batch past the sums ahead starts the next sums ahead, but for
-      // a few values (the last one of a pass, say), summed here.
       for (std::int64_t done = 0; done < n;) {
         const std::int64_t at = row_ + done;
-        if ((at < aheadStart_ || at >= aheadEnd_) && n - done < source_.part) {
-          sum(0, at, n - done, values + done);
-          break;
+        // The parts the rows have gone past free their lanes for the next parts.
+        while (!queue_.empty() && queue_.front()->from + queue_.front()->count <= at) {
+          Part& passed = *queue_.front();
+          retire(passed);
+          free_.push_back(passed.lane);
+          // No worker reads a part's sums once it is done: the room goes to the next part.
+          spare_.push_back(std::move(passed.sums));
+          queue_.pop_front();
         }
-        if (at < aheadStart_ || at >= aheadEnd_) sumAhead(at);
-        const std::int64_t take = std::min(n - done, aheadEnd_ - at);
-        std::copy_n(ahead_.data() + (at - aheadStart_), take, values + done);
+        // The rows only go forward: past the parts handed out, a batch starts them again from its
+        // first row, but for a few values (the last one of a pass, say), summed here.
+        if (queue_.empty()) {
+          if (n - done < source_.part) {
+            sum(source_, *own_, held_, at, n - done, values + done);
+            break;
+          }
+          // The first part is this thread's own, and the parts grow from a small one, so that the
+          // sums come before the workers have woken and read their first pages.
+          next_ = at;
+          size_ = std::max<std::int64_t>(source_.part / kFirstParts, 1);
+          handOut(free_.back(), false);
+          free_.pop_back();
+        }
+        while (!free_.empty() && next_ < source_.rows) {
+          handOut(free_.back(), true);
+          free_.pop_back();
+        }
+        Part& part = *queue_.front();
+        await(part);
+        if (part.failure) std::rethrow_exception(part.failure);
+        const std::int64_t take = std::min(n - done, part.from + part.count - at);
+        std::copy_n(part.sums.data() + (at - part.from), take, values + done);
         done += take;
       }
     }
@@ -146,54 +193,86 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
   std::shared_ptr<pq::DoubleReader> Share() override { return std::make_shared<SumReader>(source_, 1); }
 
  private:
-  // Sums the parent records from row `from` on, a few parts for each cursor, into ahead_: each
-  // cursor's thread takes the next part not yet taken, so that its parts come in row order.
-  void sumAhead(std::int64_t from) {
-    const auto threads = static_cast<std::int64_t>(cursors_.size());
-    const std::int64_t part = source_.part;
-    const std::int64_t span = std::min(source_.rows - from, threads * kSumAhead * part);
-    ahead_.resize(static_cast<std::size_t>(std::max<std::int64_t>(span, 0)));
-    aheadStart_ = from;
-    aheadEnd_ = from + span;
-    const std::int64_t parts = (span + part - 1) / part;
-    std::atomic<std::int64_t> next{0};
-    const auto work = [this, &next, parts, part, span, from](std::size_t k) {
-      for (std::int64_t taken = next++; taken < parts; taken = next++) {
-        const std::int64_t at = taken * part;
-        sum(k, from + at, std::min(part, span - at), ahead_.data() + at);
-      }
-    };
-    const std::shared_ptr<col::WorkerPool> pool = workerPool();
-    std::vector<std::future<void>> helpers;
-    for (std::size_t k = 1; k < cursors_.size() && static_cast<std::int64_t>(k) < parts; ++k) {
-      helpers.push_back(pool->submit([&work, k] { work(k); }));
-    }
-    // Every helper ends before a failure is passed on: their cursors and the sums are this
-    // reader's.
+  using Cursor = typename TVorVariableVbfx<V>::Cursor;
+  // A part of parent records, summed on a lane by whoever takes it first.
+  enum : int { kQueued, kTaken, kDone };
+  struct Part {
+    std::int64_t from = 0;
+    std::int64_t count = 0;
+    std::size_t lane = 0;
+    std::vector<double> sums;
+    std::atomic<int> state{kQueued};
     std::exception_ptr failure;
+  };
+  struct Lanes {
+    Source source;
+    std::vector<std::unique_ptr<Cursor>> cursors;
+    // Per lane the child values its cursor read last.
+    std::vector<std::vector<V>> held;
+    std::mutex mutex;
+    std::condition_variable done;
+  };
+
+  static bool take(Part& part) {
+    int queued = kQueued;
+    return part.state.compare_exchange_strong(queued, kTaken);
+  }
+  static void run(Lanes& lanes, Part& part) {
     try {
-      work(0);
+      sum(lanes.source, *lanes.cursors[part.lane], lanes.held[part.lane], part.from, part.count, part.sums.data());
     } catch (...) {
-      failure = std::current_exception();
-      next = parts;
+      part.failure = std::current_exception();
     }
-    for (std::future<void>& helper : helpers) {
-      try {
-        helper.get();
-      } catch (...) {
-        if (!failure) failure = std::current_exception();
-      }
+    {
+      const std::lock_guard lock(lanes.mutex);
+      part.state = kDone;
     }
-    if (failure) {
-      aheadStart_ = aheadEnd_ = 0;
-      std::rethrow_exception(failure);
-    }
+    lanes.done.notify_all();
   }
 
-  // The sums of parent records [from, from + n) into out, their children read with cursor k.
-  void sum(std::size_t k, std::int64_t from, std::int64_t n, double* out) {
+  // Hands the part after the last one handed out to a worker (or, unposted, to this thread), on the
+  // lane.
+  void handOut(std::size_t lane, bool post) {
+    auto part = std::make_shared<Part>();
+    part->from = next_;
+    part->count = std::min(size_, source_.rows - next_);
+    size_ = std::min(2 * size_, source_.part);
+    part->lane = lane;
+    if (!spare_.empty()) {
+      part->sums = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    part->sums.resize(static_cast<std::size_t>(part->count));
+    next_ += part->count;
+    queue_.push_back(part);
+    if (!post) return;
+    workerPool()->post([lanes = lanes_, part] {
+      if (take(*part)) run(*lanes, *part);
+    });
+  }
+  // The part summed: here when no worker has taken it yet.
+  void await(Part& part) {
+    if (take(part)) {
+      run(*lanes_, part);
+      return;
+    }
+    std::unique_lock lock(lanes_->mutex);
+    lanes_->done.wait(lock, [&part] { return part.state == kDone; });
+  }
+  // A part no longer read: taken back when no worker has taken it, else waited for.
+  void retire(Part& part) {
+    if (take(part)) {
+      part.state = kDone;
+      return;
+    }
+    std::unique_lock lock(lanes_->mutex);
+    lanes_->done.wait(lock, [&part] { return part.state == kDone; });
+  }
+
+  // The sums of parent records [from, from + n) into out, their children read with the cursor.
+  static void sum(const Source& s, Cursor& cursor, std::vector<V>& held, std::int64_t from, std::int64_t n,
+                  double* out) {
     if (n <= 0) return;
-    const Source& s = source_;
     if (s.weight == 0) {
       // A weight of 0 adds nothing.
       std::fill(out, out + n, 0.0);
@@ -201,7 +280,6 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
     }
     const std::int64_t first = s.child->pointerStart(from);
     const std::int64_t last = s.child->pointerStart(from + n);
-    std::vector<V>& held = held_[k];
     held.resize(static_cast<std::size_t>(kSumRead));
     std::int64_t heldStart = first;
     std::int64_t heldEnd = first;
@@ -212,7 +290,7 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
       for (std::int64_t c = start; c < end; ++c) {
         if (c >= heldEnd) {
           const std::int64_t count = std::min<std::int64_t>(kSumRead, last - c);
-          cursors_[k]->read(c, count, held.data());
+          cursor.read(c, count, held.data());
           heldStart = c;
           heldEnd = c + count;
         }
@@ -226,14 +304,19 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
   }
 
   Source source_;
-  std::vector<std::unique_ptr<typename TVorVariableVbfx<V>::Cursor>> cursors_;
-  // Per cursor the child values it read last.
-  std::vector<std::vector<V>> held_;
+  // The cursor of the sums read here, and the child values it read last.
+  std::unique_ptr<Cursor> own_;
+  std::vector<V> held_;
   std::int64_t row_ = 0;
-  // With workers, the sums of rows [aheadStart_, aheadEnd_).
-  std::vector<double> ahead_;
-  std::int64_t aheadStart_ = 0;
-  std::int64_t aheadEnd_ = 0;
+  // With workers: the lanes, the parts handed out in row order, the lanes free for the next ones
+  // and the row after the last one.
+  std::shared_ptr<Lanes> lanes_;
+  std::deque<std::shared_ptr<Part>> queue_;
+  std::vector<std::size_t> free_;
+  std::int64_t next_ = 0;
+  // The size of the next part handed out, and the room of the sums of parts passed.
+  std::int64_t size_ = 1;
+  std::vector<std::vector<double>> spare_;
 };
 
 TVorDefineCountImpl* TBatchChildCount::fits(TVorVariable* word) {
@@ -363,7 +446,36 @@ TBatchChildCount::TBatchChildCount(TVorDefineCountImpl* define, TVorEntityIntern
 
 TBatchChildCount::~TBatchChildCount() = default;
 
-void TBatchChildCount::place() {
+// Cursors over the source that stand in the pages the machine's own reader of the source comes to
+// at a parent record it runs itself: the page of the child value before its first child, which
+// the reader takes as the last one passed, and that of the last value it then buffers. While
+// they stand there, the reader takes those pages as they decoded them. The cursors only go
+// forward, from one such record to a later one.
+struct TBatchChildCount::HandPages {
+  std::unique_ptr<TVorVariableVbfx<std::int64_t>::Cursor> integers[2];
+  std::unique_ptr<TVorVariableVbfx<double>::Cursor> reals[2];
+  // The parent record whose children's pages they hold, and the last child row they read.
+  std::int64_t hand = -1;
+  std::int64_t last = -1;
+  std::future<void> read;
+
+  template <typename V>
+  static void readAt(std::unique_ptr<typename TVorVariableVbfx<V>::Cursor> (&cursors)[2], std::int64_t first,
+                     std::int64_t last) {
+    V value{};
+    cursors[0]->read(first, 1, &value);
+    if (last >= cursors[0]->pageEnd()) cursors[1]->read(last, 1, &value);
+  }
+  bool reading() const {
+    return read.valid() && read.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }
+  ~HandPages() {
+    // A read that failed only held nothing: the machine's reader reads the pages itself.
+    if (read.valid()) read.wait();
+  }
+};
+
+void TBatchChildCount::place(std::int64_t limit) {
   const std::int64_t row = parent_->currentRecord();
   if (sum_ != nullptr) {
     // Sums read with other codes of the source, or before the row, are read again.
@@ -373,10 +485,68 @@ void TBatchChildCount::place() {
                                                        source_.real->notappCode() == realNotapp_;
     if (!same || row < sumsColumn_->row()) openSums();
     if (row > sumsColumn_->row()) sumsColumn_->pass(row - sumsColumn_->row());
+    holdHandPages(row, limit);
     return;
   }
   if (row < counts_->row()) counts_->open();
   if (row > counts_->row()) counts_->pass(row - counts_->row());
+}
+
+void TBatchChildCount::holdHandPages(std::int64_t row, std::int64_t limit) {
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  if (pool->size() <= 1) return;
+  // The records of the parent and its children before a parent record, and the one where the
+  // limit falls: the next progress step. The steps after it come as many records later, about:
+  // the records of other entities read between them are few.
+  const auto before = [this](std::int64_t k) { return k + child_->pointerStart(k); };
+  const std::int64_t at = before(row) + limit;
+  if (at == handAt_) return;
+  if (handAt_ >= 0 && at > handAt_) handStep_ = at - handAt_;
+  handAt_ = at;
+  const std::int64_t rows = parent_->population();
+  const std::int64_t total = child_->pointerStart(rows);
+  for (std::size_t ahead = 0; ahead < kHandsAhead && (ahead == 0 || handStep_ > 0); ++ahead) {
+    const std::int64_t target = at + static_cast<std::int64_t>(ahead) * handStep_;
+    if (target >= before(rows)) break;
+    // The parent record whose own records hold the target.
+    std::int64_t low = row;
+    std::int64_t high = rows;
+    while (high - low > 1) {
+      const std::int64_t middle = low + (high - low) / 2;
+      if (before(middle) <= target) low = middle;
+      else high = middle;
+    }
+    const std::int64_t hand = low;
+    const std::int64_t start = child_->pointerStart(hand);
+    if (start == child_->pointerStart(hand + 1)) continue;
+    if (std::any_of(hands_.begin(), hands_.end(), [hand](const auto& h) { return h->hand == hand; })) continue;
+    // Cursors whose record the loop has passed take the next one; none are taken while they read.
+    auto free = std::find_if(hands_.begin(), hands_.end(),
+                             [row](const auto& h) { return h->hand < row && !h->reading(); });
+    if (free == hands_.end() && hands_.size() < kHandsAhead) {
+      hands_.push_back(std::make_unique<HandPages>());
+      free = hands_.end() - 1;
+    }
+    if (free == hands_.end()) break;
+    HandPages& pages = **free;
+    const std::int64_t from = std::max<std::int64_t>(start - 1, 0);
+    pages.hand = hand;
+    if (source_.integer != nullptr) {
+      const std::int64_t to = std::min(start + TVorVariableVbfx<std::int64_t>::kAfterPass, total) - 1;
+      if (!pages.integers[0] || pages.last > from) {
+        for (auto& cursor : pages.integers) cursor = source_.integer->cursor();
+      }
+      pages.last = to;
+      pages.read = pool->submit([p = &pages, from, to] { HandPages::readAt<std::int64_t>(p->integers, from, to); });
+    } else {
+      const std::int64_t to = std::min(start + TVorVariableVbfx<double>::kAfterPass, total) - 1;
+      if (!pages.reals[0] || pages.last > from) {
+        for (auto& cursor : pages.reals) cursor = source_.real->cursor();
+      }
+      pages.last = to;
+      pages.read = pool->submit([p = &pages, from, to] { HandPages::readAt<double>(p->reals, from, to); });
+    }
+  }
 }
 
 std::int64_t TBatchChildCount::fit(std::int64_t n, std::int64_t limit) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "vm/batch_loop.h"
 
@@ -50,8 +51,11 @@ class TBatchChildCount {
   // Whether the define is a SUM: its column is a real one.
   bool sums() const { return sum_ != nullptr; }
 
-  // Places the column on the parent's next record: records the machine ran itself pass by.
-  void place();
+  // Places the column on the parent's next record: records the machine ran itself pass by. With
+  // workers, a SUM's source reads ahead the pages that the machine reads by hand at the record
+  // where limit falls (the parent record then run by the machine, its children read by the
+  // source's own reader), and holds them until the next such record.
+  void place(std::int64_t limit);
   // The most of the parent's next n records whose records, with their children's, fit in limit.
   std::int64_t fit(std::int64_t n, std::int64_t limit) const;
   // Leaves the define and the child as the block leaves them after the parent's record the loop
@@ -69,6 +73,10 @@ class TBatchChildCount {
                    const TBatchColumn& source);
   // Opens the sums' column with the source's codes as they stand.
   void openSums();
+  // Reads ahead on workers the source's pages around the first child of the parent record where
+  // the limit falls, and of those where the next few limits will fall about, unless held already.
+  void holdHandPages(std::int64_t row, std::int64_t limit);
+  struct HandPages;
 
   TVorDefine* define_;
   TVorDefineCountImpl* count_ = nullptr;
@@ -83,6 +91,11 @@ class TBatchChildCount {
   TBatchColumn source_;
   std::optional<std::int64_t> integerMissing_, integerNotapp_;
   std::optional<double> realMissing_, realNotapp_;
+  // Where the limit fell at the last step and how far the one before it lay (in records of the
+  // parent and its children), and the cursors holding pages for the machine.
+  std::int64_t handAt_ = -1;
+  std::int64_t handStep_ = 0;
+  std::vector<std::unique_ptr<HandPages>> hands_;
   TBatchColumn column_;
 };
 

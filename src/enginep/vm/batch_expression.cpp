@@ -22,6 +22,19 @@ T* object(std::int64_t word) {
   return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
 }
 
+// A step of an expression in whole numbers, its inputs read for the batch: what it loads onto the
+// stack, or the operation and its second operand (read in place, or the stack's top).
+enum class WholeLoad : std::uint8_t { None, Integers, Booleans, Value };
+enum class WholeOp : std::uint8_t { Add, Subtract, Multiply, Negate };
+struct WholeStep {
+  WholeLoad load = WholeLoad::None;
+  WholeOp op = WholeOp::Add;
+  bool stacked = false;
+  const std::int64_t* integers = nullptr;
+  const bool* booleans = nullptr;
+  std::int64_t value = 0;
+};
+
 // The integer a store keeps of a real: truncated, none beyond the 64-bit range or for NaN.
 std::optional<std::int64_t> storedInteger(double value) {
   constexpr double limit = 9223372036854775808.0;  // 2^63
@@ -55,6 +68,116 @@ void binaryScalar(Op op, double* a, double b, std::size_t count) {
   } else {
     for (std::size_t i = 0; i < count; ++i) a[i] = a[i] * b;
   }
+}
+
+// The whole numbers a real holds exactly, and those whose products stay well within 64 bits.
+constexpr std::int64_t kRealWhole = std::int64_t{1} << 53;
+constexpr std::int64_t kWholeFactor = std::int64_t{1} << 31;
+
+// Whether |v| exceeds the bound, without a branch: 1 when it does.
+[[gnu::always_inline]] inline std::uint64_t beyond(std::int64_t v, std::int64_t bound) {
+  return static_cast<std::uint64_t>(v) + static_cast<std::uint64_t>(bound) > 2 * static_cast<std::uint64_t>(bound);
+}
+
+// Whole arithmetic is done unsigned, so that what lies beyond wraps instead of overflowing: such a
+// batch is computed again in reals.
+[[gnu::always_inline]] inline std::int64_t wrapped(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+
+// a[i] = a[i] op b(i) in whole numbers; answers whether a result (or a factor) lies beyond what the
+// reals would compute exactly.
+template <typename B>
+[[gnu::always_inline]] inline std::uint64_t wholeOp(WholeOp op, std::int64_t* a, const B& b, std::size_t count) {
+  std::uint64_t far = 0;
+  if (op == WholeOp::Add) {
+    for (std::size_t i = 0; i < count; ++i) {
+      a[i] = wrapped(static_cast<std::uint64_t>(a[i]) + static_cast<std::uint64_t>(b(i)));
+      far |= beyond(a[i], kRealWhole);
+    }
+  } else if (op == WholeOp::Subtract) {
+    for (std::size_t i = 0; i < count; ++i) {
+      a[i] = wrapped(static_cast<std::uint64_t>(a[i]) - static_cast<std::uint64_t>(b(i)));
+      far |= beyond(a[i], kRealWhole);
+    }
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int64_t x = b(i);
+      far |= beyond(a[i], kWholeFactor) | beyond(x, kWholeFactor);
+      a[i] = wrapped(static_cast<std::uint64_t>(a[i]) * static_cast<std::uint64_t>(x));
+      far |= beyond(a[i], kRealWhole);
+    }
+  }
+  return far;
+}
+
+// The steps of a batch in whole numbers over the stack's rows: whether any value lay beyond.
+[[gnu::always_inline]] inline std::uint64_t wholeSteps(const WholeStep* steps, std::size_t size,
+                                                       std::int64_t* const* stack, std::size_t count) {
+  std::uint64_t far = 0;
+  std::size_t top = 0;
+  for (std::size_t s = 0; s < size; ++s) {
+    const WholeStep& step = steps[s];
+    switch (step.load) {
+      case WholeLoad::Integers: {
+        std::int64_t* out = stack[top++];
+        const std::int64_t* in = step.integers;
+        for (std::size_t i = 0; i < count; ++i) {
+          out[i] = in[i];
+          far |= beyond(in[i], kRealWhole);
+        }
+        continue;
+      }
+      case WholeLoad::Booleans: {
+        std::int64_t* out = stack[top++];
+        const bool* in = step.booleans;
+        for (std::size_t i = 0; i < count; ++i) out[i] = in[i] ? 1 : 0;
+        continue;
+      }
+      case WholeLoad::Value:
+        std::fill_n(stack[top++], count, step.value);
+        far |= beyond(step.value, kRealWhole);
+        continue;
+      case WholeLoad::None:
+        break;
+    }
+    std::int64_t* a = stack[top - 1];
+    if (step.op == WholeOp::Negate) {
+      for (std::size_t i = 0; i < count; ++i) a[i] = wrapped(0 - static_cast<std::uint64_t>(a[i]));
+    } else if (step.integers != nullptr) {
+      const std::int64_t* b = step.integers;
+      for (std::size_t i = 0; i < count; ++i) far |= beyond(b[i], kRealWhole);
+      far |= wholeOp(step.op, a, [b](std::size_t i) { return b[i]; }, count);
+    } else if (step.booleans != nullptr) {
+      const bool* b = step.booleans;
+      far |= wholeOp(step.op, a, [b](std::size_t i) { return static_cast<std::int64_t>(b[i] ? 1 : 0); }, count);
+    } else if (step.stacked) {
+      --top;
+      const std::int64_t* b = stack[top];
+      far |= wholeOp(step.op, stack[top - 1], [b](std::size_t i) { return b[i]; }, count);
+    } else {
+      const std::int64_t b = step.value;
+      far |= beyond(b, kRealWhole);
+      far |= wholeOp(step.op, a, [b](std::size_t) { return b; }, count);
+    }
+    if (far != 0) return far;
+  }
+  return far;
+}
+// The same loops compiled for the wide vector registers of processors that have them, and for any
+// other; chosen once, on first use.
+[[gnu::target("avx2")]] std::uint64_t wholeStepsWide(const WholeStep* steps, std::size_t size,
+                                                     std::int64_t* const* stack, std::size_t count) {
+  return wholeSteps(steps, size, stack, count);
+}
+std::uint64_t wholeStepsAny(const WholeStep* steps, std::size_t size, std::int64_t* const* stack,
+                            std::size_t count) {
+  return wholeSteps(steps, size, stack, count);
+}
+std::uint64_t runWholeSteps(const WholeStep* steps, std::size_t size, std::int64_t* const* stack, std::size_t count) {
+  static const auto chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &wholeStepsWide : &wholeStepsAny;
+  }();
+  return chosen(steps, size, stack, count);
 }
 
 bool jumps(std::int64_t opcode, eVarState state) {
@@ -171,11 +294,15 @@ std::optional<TBatchExpression> TBatchExpression::parse(const std::int64_t* code
     if (s >= size) return std::nullopt;
   }
   if (depth != 1) return std::nullopt;
-  const auto chunk = static_cast<std::size_t>(TBatchKeys::kChunk);
-  expression.stack_.assign(expression.depth_, std::vector<double>(chunk));
-  expression.skipped_.resize(chunk);
-  expression.values_.resize(chunk);
-  expression.states_.resize(chunk);
+  // Whole constants (or none) let a batch be computed in whole numbers, which give what the reals
+  // give while every value stays within the whole numbers a real holds exactly.
+  expression.whole_ = std::all_of(expression.steps_.begin(), expression.steps_.end(), [](const Step& step) {
+    const bool constant = step.op == Op::Constant || (step.op != Op::Negate && step.operand == Operand::Constant);
+    return !constant ||
+           (std::trunc(step.constant) == step.constant && std::abs(step.constant) <= static_cast<double>(kRealWhole));
+  });
+  expression.whole_ = expression.whole_ && expression.steps_.size() <= kWholeSteps;
+  expression.room();
   p = q + 8;
   return expression;
 }
@@ -197,6 +324,7 @@ std::vector<const TVorVariableInternal*> TBatchExpression::enclosingInputs() con
 
 template <typename Read>
 void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
+  if (values_.empty()) room();
   count_ = std::clamp<std::int64_t>(n, 0, TBatchKeys::kChunk);
   const auto count = static_cast<std::size_t>(count_);
   // Raw pointers: the compiler cannot tell that stores through them leave the vectors alone.
@@ -227,6 +355,7 @@ void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
     if (column.integers != nullptr) mark(column.integers, column.integerMissing, column.integerNotapp);
     else mark(column.booleans, column.booleanMissing, column.booleanNotapp);
   }
+  if (whole_ && computeWhole(read, count)) return;
   std::size_t top = 0;
   for (const Step& step : steps_) {
     switch (step.op) {
@@ -325,6 +454,86 @@ void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
   }
 }
 
+template <typename Read>
+bool TBatchExpression::computeWhole(const Read& read, std::size_t count) {
+  WholeStep steps[kWholeSteps];
+  std::size_t size = 0;
+  for (const Step& step : steps_) {
+    WholeStep& whole = steps[size++];
+    const auto input = [&whole, &read](std::size_t c) {
+      const Input column = read(c);
+      whole.integers = column.integers;
+      whole.booleans = column.integers != nullptr ? nullptr : column.booleans;
+    };
+    switch (step.op) {
+      case Op::Column:
+        input(step.column);
+        whole.load = whole.integers != nullptr ? WholeLoad::Integers : WholeLoad::Booleans;
+        continue;
+      case Op::Fixed:
+        whole.load = WholeLoad::Value;
+        whole.value = step.fixed->asInteger();
+        continue;
+      case Op::Constant:
+        whole.load = WholeLoad::Value;
+        whole.value = static_cast<std::int64_t>(step.constant);
+        continue;
+      case Op::Negate:
+        whole.op = WholeOp::Negate;
+        continue;
+      default:
+        whole.op = step.op == Op::Add ? WholeOp::Add : step.op == Op::Subtract ? WholeOp::Subtract : WholeOp::Multiply;
+        break;
+    }
+    switch (step.operand) {
+      case Operand::Stack:
+        whole.stacked = true;
+        break;
+      case Operand::Column:
+        input(step.column);
+        break;
+      case Operand::Fixed:
+        whole.value = step.fixed->asInteger();
+        break;
+      case Operand::Constant:
+        whole.value = static_cast<std::int64_t>(step.constant);
+        break;
+    }
+  }
+  // The stack's first row is the values themselves.
+  std::int64_t* stack[kWholeSteps];
+  stack[0] = values_.data();
+  for (std::size_t d = 1; d < depth_; ++d) stack[d] = wholeStack_[d].data();
+  // Past the exact whole numbers the batch is computed in reals, as the machine computes it.
+  if (runWholeSteps(steps, size, stack, count) != 0) return false;
+  // Every result is a whole number within the 64-bit range: stored as it is, as a real would be.
+  const std::uint8_t* const skipped = skipped_.data();
+  const std::optional<double> missing = detached_ ? missing_ : define_->missing();
+  std::int64_t carry = missing    ? static_cast<std::int64_t>(*missing)
+                       : detached_ ? 0
+                                   : std::get<std::int64_t>(define_->currentValue);
+  std::int64_t* const values = values_.data();
+  std::uint8_t* const states = states_.data();
+  if (missing) {
+    for (std::size_t i = 0; i < count; ++i) values[i] = skipped[i] != 0 ? carry : values[i];
+    std::copy_n(skipped, count, states);
+    return true;
+  }
+  std::fill_n(states, count, std::uint8_t{0});
+  std::uint8_t anySkipped = 0;
+  for (std::size_t i = 0; i < count; ++i) anySkipped |= skipped[i];
+  if (anySkipped == 0) return true;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped[i] != 0) {
+      values[i] = carry;
+      states[i] = 1;
+    } else {
+      carry = values[i];
+    }
+  }
+  return true;
+}
+
 void TBatchExpression::compute(const std::vector<TBatchColumn>& columns, std::int64_t n) {
   computeWith(
       [&columns](std::size_t c) {
@@ -365,10 +574,28 @@ bool TBatchExpression::standsAlone(const std::vector<TBatchColumn>& columns) con
 }
 
 TBatchExpression TBatchExpression::detached() const {
-  TBatchExpression copy = *this;
+  // Without the room of a batch: each worker's copy makes its own as it computes.
+  TBatchExpression copy(define_);
+  copy.steps_ = steps_;
+  copy.guards_ = guards_;
+  copy.depth_ = depth_;
+  copy.whole_ = whole_;
   copy.detached_ = true;
   copy.missing_ = define_->missing();
   return copy;
+}
+
+void TBatchExpression::room() {
+  const auto chunk = static_cast<std::size_t>(TBatchKeys::kChunk);
+  stack_.assign(depth_, std::vector<double>(chunk));
+  // The whole numbers' first row is the values.
+  if (whole_) {
+    wholeStack_.resize(depth_);
+    for (std::size_t d = 1; d < depth_; ++d) wholeStack_[d].resize(chunk);
+  }
+  skipped_.resize(chunk);
+  values_.resize(chunk);
+  states_.resize(chunk);
 }
 
 std::vector<std::size_t> TBatchExpression::columnsRead() const {

@@ -85,12 +85,24 @@ class TBatchExpression {
   explicit TBatchExpression(TVorDefineExpression* define) : define_(define) {}
   template <typename Read>
   void computeWith(const Read& read, std::int64_t n);
+  // The same batch in whole numbers, when every value stays within those a real holds exactly
+  // (and every product's factors well within 64 bits); false, computing nothing, otherwise.
+  template <typename Read>
+  bool computeWhole(const Read& read, std::size_t count);
+  // The room of a batch: the stacks, and per record whether it was skipped, its value and state.
+  void room();
 
   TVorDefineExpression* define_;
   std::vector<Step> steps_;
   std::vector<Guard> guards_;
   std::size_t depth_ = 0;
   std::vector<std::vector<double>> stack_;
+  // The steps computed in whole numbers at most.
+  static constexpr std::size_t kWholeSteps = 32;
+  // Whether every constant is whole, and the stack of whole numbers then (its first row unused:
+  // the values are).
+  bool whole_ = false;
+  std::vector<std::vector<std::int64_t>> wholeStack_;
   std::vector<std::uint8_t> skipped_;
   std::vector<std::int64_t> values_;
   std::vector<std::uint8_t> states_;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <exception>
 #include <future>
@@ -287,8 +288,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
   // come: a range takes the one nearest before its first row.
   std::vector<std::vector<ColumnRead>> cursors;
-  // The expressions the workers compute, theirs to copy, and where they read.
+  // The expressions the workers compute, theirs to copy, and where they read; the sources from
+  // keyedSources on only they read.
   TBatchRangeExpressions expressions;
+  std::size_t keyedSources = std::numeric_limits<std::size_t>::max();
   // The workers claiming ranges one after the other, and per source the row of the page last
   // read ahead.
   std::size_t claimers = 0;
@@ -323,7 +326,8 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   std::vector<std::size_t> levelMade;
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
-  static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+  // Sources only expressions read are not keyed.
+  static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n, bool keyed) {
     // An expression's source reads no column of its own.
     if (!column.integer && !column.boolean) return;
     TBatchKeys& keys = *scratch.keys[k];
@@ -331,12 +335,16 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       std::vector<std::int64_t>& values = scratch.integers[k];
       values.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
       column.integer->read(column.row + from, n, values.data());
-      keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
+      if (keyed) {
+        keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
+      }
     } else {
       std::unique_ptr<bool[]>& values = scratch.booleans[k];
       if (!values) values = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
       column.boolean->read(column.row + from, n, values.get());
-      keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
+      if (keyed) {
+        keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
+      }
     }
   }
 
@@ -361,7 +369,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
-      for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n);
+      for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n, k < keyedSources);
       expressions.compute(scratch.expressions, scratch.keys, [&](std::size_t k) {
         const ColumnRead& r = range.reads[k];
         return TBatchExpression::Input{r.integer ? scratch.integers[k].data() : nullptr,
@@ -713,6 +721,7 @@ void TBatchLoop::openRange() {
       // The sources of the expressions keyed on are computed from those of their columns, added
       // where no table keys on them.
       const std::size_t first = columns_.size() + recodes_.size();
+      ranges_->keyedSources = sources_.size();
       std::vector<std::pair<std::size_t, std::size_t>> keyed;
       for (std::size_t k = 0; k < sources_.size(); ++k) {
         if (sources_[k].level == nullptr && sources_[k].column >= first) keyed.emplace_back(sources_[k].column - first, k);
@@ -1110,7 +1119,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     for (const TBatchColumn& column : columns_) {
       if (column.seeks) column.variable->seek(entity_->currentRecord() + 1);
     }
-    for (const auto& count : childCounts_) count->place();
+    for (const auto& count : childCounts_) count->place(limit);
     // Every column's window first: the batch ends where the shortest buffer does.
     for (const TBatchColumn& column : columns_) {
       if (reading_) break;

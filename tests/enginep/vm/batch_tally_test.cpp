@@ -657,6 +657,13 @@ TEST_F(BatchTally, IntegerArithmeticDefinesRunInBatches) {
                 true},
            Case{"results beyond 64 bits are missing",
                 "DEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * PERSON.C\nTABLE z FREQUENCY OF PERSON.Z\n", true},
+           // Computed in whole numbers while every value stays within those a real holds exactly: the
+           // odd results past 2^53 (of either sign) are the reals' rounded ones.
+           Case{"sums past the whole numbers of a real",
+                "DEFINE PERSON.Y AS PERSON.A * 100001 + 9007199254000001\nTABLE y FREQUENCY OF PERSON.Y\n", true},
+           Case{"differences past the whole numbers of a real",
+                "DEFINE PERSON.Y AS -9007199254000001 - PERSON.A * PERSON.B * 50001\nTABLE y FREQUENCY OF PERSON.Y\n",
+                true},
            Case{"a boolean column and two defines in one loop",
                 "DEFINE PERSON.U AS PERSON.F + PERSON.B\nDEFINE PERSON.V AS PERSON.U * 3\n"
                 "TABLE uv FREQUENCY OF PERSON.U BY PERSON.V\n",
@@ -785,8 +792,15 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
   const std::string nested = "TABLE ak FREQUENCY OF PERSON.A BY HOUSEHOLD.K\nTABLE c FREQUENCY OF PERSON.C\n";
   // The households' loop counting their persons from the record pointers reports as reading them.
   const std::string counted = "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE c FREQUENCY OF HOUSEHOLD.N\n";
-  for (const std::string& program : {plain, nested, counted}) {
-    SCOPED_TRACE(program);
+  // A sum of reals of the persons, on one thread and with workers summing parts of households ahead
+  // and reading ahead the pages of the households the machine runs at the reports.
+  const std::string summed = "DEFINE HOUSEHOLD.X AS SUM OF PERSON.R\nTABLE a AVERAGE OF HOUSEHOLD.X BY HOUSEHOLD.K\n"
+                             "TABLE c FREQUENCY OF HOUSEHOLD.K\n";
+  const std::pair<std::string, int> programs[] = {{plain, 1}, {nested, 1}, {counted, 1}, {summed, 1}, {summed, 16}};
+  for (const auto& [program, threads] : programs) {
+    SCOPED_TRACE(fmt::format("{}{} threads", program, threads));
+    vor::installConfig(std::make_shared<ThreadsConfig>(threads));
+    vor::stopWorkerPool();
     const auto never = [](int) { return false; };
     const Run single = run(program, false, never);
     const Run batched = run(program, true, never);
@@ -807,7 +821,10 @@ TEST_F(BatchTally, ProgressReportsAndACancelMatchRecordByRecord) {
     EXPECT_EQ(singleCancel.columns, batchedCancel.columns);
     EXPECT_GT(std::stod(batchedCancel.cells.at("c").at("$tot$")), 0);
     EXPECT_LT(std::stod(batchedCancel.cells.at("c").at("$tot$")), std::stod(single.cells.at("c").at("$tot$")));
+    EXPECT_EQ(single.cells, batched.cells);
   }
+  vor::releaseConfig();
+  vor::stopWorkerPool();
 }
 
 // Plain-count tables of the persons' loop tallied in ranges whose workers read the columns
