@@ -35,6 +35,20 @@ struct WholeStep {
   std::int64_t value = 0;
 };
 
+// A skipped record takes the value of the record before it, the first one `carry`, in the missing
+// state.
+void carryOverSkipped(std::int64_t* values, std::uint8_t* states, const std::uint8_t* skipped, std::size_t count,
+                      std::int64_t carry) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (skipped[i] != 0) {
+      values[i] = carry;
+      states[i] = 1;
+    } else {
+      carry = values[i];
+    }
+  }
+}
+
 // The integer a store keeps of a real: truncated, none beyond the 64-bit range or for NaN.
 std::optional<std::int64_t> storedInteger(double value) {
   constexpr double limit = 9223372036854775808.0;  // 2^63
@@ -444,14 +458,7 @@ void TBatchExpression::computeWith(const Read& read, std::int64_t n) {
     anySkipped |= skipped[i];
   }
   if (anySkipped == 0) return;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (skipped[i] != 0) {
-      values[i] = carry;
-      states[i] = 1;
-    } else {
-      carry = values[i];
-    }
-  }
+  carryOverSkipped(values, states, skipped, count, carry);
 }
 
 template <typename Read>
@@ -523,14 +530,7 @@ bool TBatchExpression::computeWhole(const Read& read, std::size_t count) {
   std::uint8_t anySkipped = 0;
   for (std::size_t i = 0; i < count; ++i) anySkipped |= skipped[i];
   if (anySkipped == 0) return true;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (skipped[i] != 0) {
-      values[i] = carry;
-      states[i] = 1;
-    } else {
-      carry = values[i];
-    }
-  }
+  carryOverSkipped(values, states, skipped, count, carry);
   return true;
 }
 
