@@ -953,11 +953,8 @@ void TBatchLoop::readAhead() {
     // Only the reals: their values lie plain, a page of them costs its decompression, where codes
     // come as short indices into a dictionary, many to a page that decodes fast.
     if (column.real == nullptr) continue;
-    const auto* const integer = column.integer;
-    const auto* const boolean = column.boolean;
-    const auto* const real = column.real;
-    const std::int64_t next = integer ? integer->pageEnd() : boolean ? boolean->pageEnd() : real->pageEnd();
-    const std::uint64_t opens = integer ? integer->opens() : boolean ? boolean->opens() : real->opens();
+    const std::int64_t next = column.real->pageEnd();
+    const std::uint64_t opens = column.real->opens();
     std::array<ColumnRead, 2> reads;
     {
       const std::lock_guard lock(ranges_->mutex);
@@ -994,10 +991,8 @@ void TBatchLoop::readAhead() {
       free.clear();
     }
     for (ColumnRead& read : reads) {
-      if (read.integer || read.boolean || read.real) continue;
-      if (integer != nullptr) read.integer = column.integer->cursor();
-      else if (boolean != nullptr) read.boolean = column.boolean->cursor();
-      else read.real = column.real->cursor();
+      if (read.real) continue;
+      read.real = column.real->cursor();
       read.opens = opens;
     }
     {
