@@ -48,7 +48,9 @@ VortabxSelectorFile::~VortabxSelectorFile() = default;
 
 void VortabxSelectorFile::setupUi() {
   if (objectName().isEmpty()) setObjectName("VortabxSelectorFile");
-  resize(607, 275);
+  // No size of its own: the body's layout fixes it, and the window takes that size when it is
+  // first shown. A size set here, smaller than the body, showed the window clipped until the
+  // window system answered the resize that followed.
   auto* central = new QWidget(this);
   central->setObjectName("centralwidget");
   auto* body = new QVBoxLayout(central);

@@ -226,7 +226,7 @@ int FitPrompter::exec(QDialog* dialog) {
   dialog->show();
   if (!QTest::qWaitForWindowExposed(dialog)) faults << name + ": never showed";
   QCoreApplication::processEvents();
-  faults << fitFaults(dialog, name);
+  faults << settledPageFaults(dialog, name);
   saveScreenshot(dialog, fitShotName(name));
   faults << laterWizardPages(dialog, name);
   dialog->hide();
@@ -252,7 +252,8 @@ void OpenWindows::checkNew(const QString& step, QStringList& faults) {
     } else if (!QTest::qWaitForWindowExposed(window)) {
       faults << name + ": never showed";
     }
-    faults << fitFaults(window, name);
+    // A window resized after it showed keeps its old size until the window system answers.
+    faults << settledPageFaults(window, name);
     saveScreenshot(window, fitShotName(name));
     faults << laterWizardPages(window, name);
   }
