@@ -190,7 +190,10 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
 // quarters, so that their sums are exact in any grouping) fill three data pages, the households'
 // rooms and owners one. Plain counts, folded tables (a filter among them) and an area list's areas,
 // whose run's ends fall inside the pages read ahead, give the cells of the record-by-record run
-// at 1, 2, 3 and 16 threads, with ranges across the pages and the default ones.
+// at 1, 2, 3 and 16 threads, with ranges across the pages and the default ones: among them incomes
+// weighed by a household's column and weighing the ages, a column that a filter or a key reads as
+// well as a counter, in ranges that start inside a page and hold the records on both sides of a
+// progress step (whose records the machine runs itself).
 TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRecordByRecordRun) {
   ScratchDir scratch;
   vortest::CensusFixture fixture(scratch.path(), "Pages", false);
@@ -239,6 +242,11 @@ TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRe
       "TABLE m MAXIMUM OF PERSON.INCOME BY HOUSEHOLD.OWNER\nTABLE g FREQUENCY OF PERSON.AGE BY HOUSEHOLD.OWNER\n"
       "TABLE k SUM OF PERSON.INCOME BY PERSON.WORKER FILTER PERSON.AGE >= 18\n",
       "TABLE v AVERAGE OF PERSON.INCOME BY PERSON.WORKER\nTABLE l AREALIST OF PROVINCE, PROVINCE.PNAME, v\n",
+      "TABLE w SUM OF PERSON.INCOME BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
+      "TABLE x AVERAGE OF PERSON.AGE BY HOUSEHOLD.OWNER WEIGHT PERSON.INCOME\n"
+      "TABLE y MINIMUM OF PERSON.AGE BY PROVINCE.PROV FILTER PERSON.WORKER = 1\n",
+      "TABLE b AVERAGE OF PERSON.INCOME BY PROVINCE.PROV FILTER PERSON.INCOME > 50000\n"
+      "TABLE c SUM OF PERSON.AGE BY PERSON.AGE\nTABLE d SUM OF PERSON.INCOME BY HOUSEHOLD.OWNER\n",
   };
   for (const char* program : programs) {
     vor::setBatchTally(false);
