@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -72,14 +73,19 @@ std::string survey(int badRow, int household = 0, int person = 0, const std::str
   return text;
 }
 
-// Sources in parts of a few hundred bytes, so that rows and quoted fields fall across the cuts.
+// Sources in parts of a few hundred bytes, so that rows, quoted fields and households fall across
+// the cuts; or of one byte, so that every part holds a single record.
 class SmallPartsFactory : public TVorCSVDatasourceFactory {
  public:
+  explicit SmallPartsFactory(std::size_t bytes) : bytes_(bytes) {}
   std::shared_ptr<TVorDatasource> create() override {
     auto source = std::make_shared<TCsvDatasource>();
-    source->setChunkBytes(317);
+    source->setChunkBytes(bytes_);
     return source;
   }
+
+ private:
+  std::size_t bytes_;
 };
 
 std::map<std::string, std::string> filesOf(const std::string& folder) {
@@ -97,10 +103,10 @@ class CsvCreationThreads : public ::testing::Test {
 
   // Creates the survey from the text with the given threads into a folder of its own; answers the
   // folder, and the error that stopped the creation in `error`.
-  std::string create(int threads, const std::string& text, std::string& error) {
+  std::string create(int threads, const std::string& text, std::string& error, std::size_t partBytes = 317) {
     vor::destroy();
     vor::init(std::make_shared<vortest::ThreadsConfig>(threads));
-    vor::registerDatasourceType(std::make_shared<SmallPartsFactory>());
+    vor::registerDatasourceType(std::make_shared<SmallPartsFactory>(partBytes));
     const std::string data = scratch_.write("survey.csv", text);
     std::string dictionary = kDictionary;
     dictionary.replace(dictionary.find("\"file\": \"\""), 10, "\"file\": \"" + data + "\"");
@@ -150,18 +156,20 @@ TEST_F(CsvCreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
   ASSERT_EQ(error, "");
   ASSERT_GE(alone.size(), 3u);
   expectSurveyCounts(totals_);
-  for (const int threads : {2, 3, 16}) {
-    SCOPED_TRACE(threads);
-    const auto files = filesOf(create(threads, survey(0), error));
-    ASSERT_EQ(error, "");
-    expectSurveyCounts(totals_);
-    ASSERT_EQ(files.size(), alone.size());
-    for (const auto& [name, bytes] : alone) {
-      // The container is always sealed under a random IV.
-      if (fs::path(name).extension() == ".vxdb") {
-        EXPECT_EQ(files.at(name).size(), bytes.size());
-      } else {
-        EXPECT_TRUE(files.at(name) == bytes) << name;
+  for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
+    for (const int threads : {2, 3, 16}) {
+      SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
+      const auto files = filesOf(create(threads, survey(0), error, partBytes));
+      ASSERT_EQ(error, "");
+      expectSurveyCounts(totals_);
+      ASSERT_EQ(files.size(), alone.size());
+      for (const auto& [name, bytes] : alone) {
+        // The container is always sealed under a random IV.
+        if (fs::path(name).extension() == ".vxdb") {
+          EXPECT_EQ(files.at(name).size(), bytes.size());
+        } else {
+          EXPECT_TRUE(files.at(name) == bytes) << name;
+        }
       }
     }
   }
@@ -173,12 +181,14 @@ TEST_F(CsvCreationThreads, ABadRowOfALaterPartStopsTheCreationNamingItsLine) {
   // Row 5000 starts on line 6001: the names that hold a line end count theirs.
   ASSERT_NE(alone.find(", line=6001, error=the row has 3 fields, the header 6"), std::string::npos) << alone;
   for (const auto& [name, bytes] : left) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
-  for (const int threads : {2, 16}) {
-    SCOPED_TRACE(threads);
-    std::string error;
-    const auto files = filesOf(create(threads, survey(5000), error));
-    EXPECT_EQ(error, alone);
-    for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+  for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
+    for (const int threads : {2, 16}) {
+      SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
+      std::string error;
+      const auto files = filesOf(create(threads, survey(5000), error, partBytes));
+      EXPECT_EQ(error, alone);
+      for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+    }
   }
 }
 
@@ -203,12 +213,14 @@ TEST_F(CsvCreationThreads, ABadRecordOfALaterPartFailsAsWithOneThread) {
     std::string alone;
     filesOf(create(1, survey(0, 3001, c.person, c.row), alone));
     ASSERT_NE(alone.find(c.error), std::string::npos) << alone;
-    for (const int threads : {2, 3, 16}) {
-      SCOPED_TRACE(threads);
-      std::string error;
-      const auto files = filesOf(create(threads, survey(0, 3001, c.person, c.row), error));
-      EXPECT_EQ(error, alone);
-      for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+    for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
+      for (const int threads : {2, 3, 16}) {
+        SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
+        std::string error;
+        const auto files = filesOf(create(threads, survey(0, 3001, c.person, c.row), error, partBytes));
+        EXPECT_EQ(error, alone);
+        for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
+      }
     }
   }
 }

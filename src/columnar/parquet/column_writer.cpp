@@ -313,7 +313,9 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     std::vector<Appended> values;
     std::vector<uint8_t> bytes;
   };
-  static constexpr size_t kGathered = 8192;
+  // Each batch handed over may wake a sleeping worker, a system call on the thread that appends:
+  // batches of this size keep that to a few thousand calls for 10 M records of a few columns.
+  static constexpr size_t kGathered = 32768;
 
   bool Gathering() const {
     const auto& workers = props_.workers();

@@ -83,12 +83,13 @@ struct TCsvDatasource::Chunk {
 
   // Splits the text into rows as the file's reader would; stops after a row that stops the read.
   void split(const vor::CsvFormat& format, const std::vector<std::string>& columns) {
+    lines = std::count(text.begin(), text.end(), '\n');
     vor::CsvReader reader(std::move(text), format, columns);
     std::vector<std::string> fields;
     bounds.push_back(0);
     while (reader.next(fields)) {
       Row row;
-      row.line = firstLine + reader.lineNumber() - 1;
+      row.line = reader.lineNumber() - 1;
       row.width = reader.width();
       if (reader.widthDiffers()) {
         row.failure = RowFailure::width;
@@ -120,6 +121,9 @@ struct TCsvDatasource::Chunk {
   }
 
   std::vector<char> text;
+  // The part's lines, counted by the worker; its rows' lines count from its start, which is known
+  // once the parts before it are taken.
+  std::int64_t lines = 0;
   std::int64_t firstLine = 0;
   std::vector<Row> rows;
   std::string values;
@@ -288,18 +292,20 @@ bool TCsvDatasource::cutChunk() {
       if (cut == 0) {
         if (carry_.size() < kLongestRowParts * chunkBytes_) continue;
         // A row this long is read on by the reader, which keeps no more of it than its fields may hold.
+        // Its line is known once the parts before it are taken.
         aheadEnd_ = true;
         serialFrom_ = carryOffset_;
-        serialLine_ = carryLine_;
         carry_ = {};
         return false;
       }
     }
+    // The part takes the buffer read into; only the bytes after its last row end are copied, to
+    // start the next one.
     auto chunk = std::make_shared<Chunk>();
-    chunk->text.assign(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(cut));
-    carry_.erase(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(cut));
-    chunk->firstLine = carryLine_;
-    carryLine_ += std::count(chunk->text.begin(), chunk->text.end(), '\n');
+    std::vector<char> rest(carry_.begin() + static_cast<std::ptrdiff_t>(cut), carry_.end());
+    carry_.resize(cut);
+    chunk->text.swap(carry_);
+    carry_.swap(rest);
     carryOffset_ += static_cast<std::int64_t>(cut);
     run_([chunk, format = csvFormat, columns = columns_] {
       try {
@@ -324,7 +330,7 @@ void TCsvDatasource::nextAhead() {
     }
     if (chunks_.empty()) {
       if (serialFrom_ >= 0) {
-        reader = std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, serialFrom_, serialLine_);
+        reader = std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, serialFrom_, carryLine_);
         stopAhead();
         next(nullptr);
         return;
@@ -336,8 +342,11 @@ void TCsvDatasource::nextAhead() {
     chunks_.pop_front();
     rowIndex_ = 0;
     current_->split_.get();
+    current_->firstLine = carryLine_;
+    carryLine_ += current_->lines;
   }
-  const Chunk::Row& row = current_->rows[rowIndex_++];
+  Chunk::Row& row = current_->rows[rowIndex_++];
+  row.line += current_->firstLine;
   const auto nameOf = [this](std::size_t index) {
     return index < fieldList.size() ? fieldList[index]->fieldName : std::to_string(index + 1);
   };

@@ -118,13 +118,14 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   bool ahead_ = false;
   std::FILE* aheadFile_ = nullptr;
   bool aheadEnd_ = false;
-  // The bytes after the last cut, their place in the file and the line they start on.
+  // The bytes after the last cut and their place in the file; the line the next part taken starts
+  // on.
   std::vector<char> carry_;
   std::int64_t carryOffset_ = 0;
   std::int64_t carryLine_ = 0;
-  // Where a part too long to cut starts: the reader reads on from there.
+  // Where a part too long to cut starts: the reader reads on from there, from the line after the
+  // parts before it.
   std::int64_t serialFrom_ = -1;
-  std::int64_t serialLine_ = 0;
   std::vector<std::string> columns_;
   std::deque<std::shared_ptr<Chunk>> chunks_;
   std::shared_ptr<Chunk> current_;
