@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 
 #include "foundation/messages.h"
+#include "storage/file_output_stream.h"
 #include "storage/parquet_settings.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/exception.h"
@@ -86,6 +89,19 @@ void TVorEntityInternalVbfx::open() {
   }
 }
 
+TVorEntityInternalVbfx::FileStamp TVorEntityInternalVbfx::stampOf(const std::string& path) {
+  // The count first: a file written while it is stamped does not match a later stamp.
+  const std::uint64_t writes = vor::TFileOutputStream::writes();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  const auto nanoseconds = [](const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
+  };
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::int64_t>(st.st_size),  nanoseconds(st.st_mtim),
+          nanoseconds(st.st_ctim),                writes};
+}
+
 // The parent's pointer column is outside input: one value per parent row, never decreasing,
 // starting at 0 or more and ending within this file's rows.
 void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) {
@@ -95,6 +111,18 @@ void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) 
     return vor::exception(
         fmt::format("Corrupt pointer column [{}] in file [{}] for entity [{}]: {}", column, source, name(), why));
   };
+  // The pointers of an earlier open stay while the parent's file is the one they were read from:
+  // reading 2.5 M of them into fresh memory took a good part of a short run. Only the end is
+  // checked again, against this entity's file as it is now.
+  const FileStamp stamp = stampOf(source);
+  if (pointers_ && pointerFile_ == source && stamp.size >= 0 && stamp == pointerStamp_ &&
+      pointers_->length() == parentEntity->fileRows_) {
+    const std::int64_t end = pointers_->length() == 0 ? 0 : pointers_->Value(pointers_->length() - 1);
+    if (end > fileRows_) {
+      throw corrupt(fmt::format("ends at {} but file [{}] has {} rows", end, fullFileName(), fileRows_));
+    }
+    return;
+  }
   std::shared_ptr<col::Array> array;
   try {
     array = parentEntity->readEntityColumn(column);
@@ -121,6 +149,7 @@ void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) 
   }
   pointers_ = std::move(pointers);
   pointerFile_ = source;
+  pointerStamp_ = stamp;
 }
 
 void TVorEntityInternalVbfx::close() { reader_.reset(); }

@@ -82,6 +82,20 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::int64_t pointerStart(std::int64_t k) const;
 
  private:
+  // What tells one state of a file from another: its device, inode, size, last changes (of the
+  // bytes and of the inode, in nanoseconds) and the count of files this process had begun or
+  // finished writing when it was taken.
+  struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const std::string& path);
+
   void loadPointers(TVorEntityInternalVbfx* parent);
   std::string pointerSource() const;
 
@@ -91,6 +105,9 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::int64_t fileRows_ = 0;
   std::shared_ptr<vor::col::Int32Array> pointers_;
   std::string pointerFile_;
+  // The parent's file as pointers_ were read from it: a later open finding the same file unchanged
+  // keeps them rather than reading and checking them again.
+  FileStamp pointerStamp_;
   std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter_;
   std::map<std::string, vor::pq::Int32Writer*, vor::CaseInsensitiveComparator> pointerWriters_;
   // Counts the changes of pointerWriters_, so that a child keeps the writer it found there.
