@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "foundation/messages.h"
+#include "storage/container_key.h"
 #include "storage/file_output_stream.h"
 #include "storage/parquet_settings.h"
 #include "vorengine/dictionary.h"
@@ -65,7 +66,20 @@ void TVorEntityInternalVbfx::open() {
     }
   }
   spdlog::debug("[{}] opening '{}'", name(), path);
+  const bool encrypted = dictionary() != nullptr && dictionary()->encrypted();
+  const std::string key = encrypted ? vor::containerKeyForReading() : std::string();
+  const FileStamp stamp = stampOf(path);
   std::unique_ptr<pq::FileReader> reader;
+  if (keptReader_ && stamp.size >= 0 && stamp == keptStamp_ && key == keptKey_) {
+    // The file as the last close left it: its mapping, pages and footer serve again.
+    reader_ = std::move(keptReader_);
+    readerStamp_ = stamp;
+    readerKey_ = key;
+    openPointers();
+    return;
+  }
+  keptReader_.reset();
+  keptKey_.clear();
   try {
     reader = vor::openEntityParquetReader(this);
     if (reader->num_row_groups() != 1) {
@@ -79,6 +93,12 @@ void TVorEntityInternalVbfx::open() {
     throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", name(), path, e.what()));
   }
   reader_ = std::move(reader);
+  readerStamp_ = stamp;
+  readerKey_ = key;
+  openPointers();
+}
+
+void TVorEntityInternalVbfx::openPointers() {
   if (auto* parentEntity = asVbfx(parent()); parentEntity != nullptr && parentEntity->isReading()) {
     try {
       loadPointers(parentEntity);
@@ -152,7 +172,12 @@ void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) 
   pointerStamp_ = stamp;
 }
 
-void TVorEntityInternalVbfx::close() { reader_.reset(); }
+void TVorEntityInternalVbfx::close() {
+  if (!reader_) return;
+  keptReader_ = std::move(reader_);
+  keptStamp_ = readerStamp_;
+  keptKey_ = std::move(readerKey_);
+}
 
 std::int64_t TVorEntityInternalVbfx::recordCount(bool deep) {
   std::int64_t count = parent() == nullptr ? 1 : population_;

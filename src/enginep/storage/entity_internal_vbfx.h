@@ -31,7 +31,8 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
 
   // Opens the file; a child also takes (and checks) its pointer column from an open parent.
   void open() override;
-  // Drops the reader; the schema, the pointers and the record numbers stay.
+  // Stops reading; the schema, the pointers and the record numbers stay, and so does the reader
+  // for a later open that finds the file unchanged (its mapped pages and footer with it).
   void close() override;
   std::int64_t recordCount(bool deep) override;
   std::int64_t activeRecordCount(bool deep) override;
@@ -96,12 +97,20 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   };
   static FileStamp stampOf(const std::string& path);
 
+  // Takes the pointers from the parent when it is open; without them the reader is dropped.
+  void openPointers();
   void loadPointers(TVorEntityInternalVbfx* parent);
   std::string pointerSource() const;
 
   bool skipFirstPointer_ = true;
   std::shared_ptr<vor::col::Schema> schema_;
   std::unique_ptr<vor::pq::FileReader> reader_;
+  FileStamp readerStamp_;
+  std::string readerKey_;
+  // The reader of the last close, the file's stamp and the key it was opened with.
+  std::unique_ptr<vor::pq::FileReader> keptReader_;
+  FileStamp keptStamp_;
+  std::string keptKey_;
   std::int64_t fileRows_ = 0;
   std::shared_ptr<vor::col::Int32Array> pointers_;
   std::string pointerFile_;

@@ -131,8 +131,8 @@ TEST_F(EntityPointers, SoundPointersWalk) {
 }
 
 // The pointers a later open keeps are those of the parent's file as it is: rewritten in place
-// with other pointers of the same size, or with a child file that no longer holds them, it is
-// read and checked again.
+// with other pointers of the same size, replaced by a rename, or with a child file that no longer
+// holds them, it is read and checked again.
 TEST_F(EntityPointers, ReopeningAfterTheFilesChangeReadsThePointersAgain) {
   const auto walk = [&] {
     openChain();
@@ -163,6 +163,15 @@ TEST_F(EntityPointers, ReopeningAfterTheFilesChangeReadsThePointersAgain) {
   for (auto* e : {root_, a_, b_}) e->close();
   writeFile(path("b.vbfx"), {{"bcode", std::vector<std::string>{"x", "y", "z"}}});
   EXPECT_EQ(walk(), (std::vector<std::int64_t>{0, 3}));
+
+  // Replaced by another program: bytes written elsewhere, then renamed over the file.
+  writeA(std::vector<std::int32_t>{3, 3});
+  const std::string bytes = readFixture(path("a.vbfx"));
+  writeA(std::vector<std::int32_t>{0, 3});
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{0, 3}));
+  ScratchDir::writeTo(path("a.next"), bytes);
+  std::filesystem::rename(path("a.next"), path("a.vbfx"));
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{3, 0}));
 }
 
 TEST_F(EntityPointers, CorruptPointerColumnsAreRefusedAtOpen) {
