@@ -185,6 +185,32 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   }
 }
 
+// Runs one after another on one dictionary keep its entities' readers and record pointers (the
+// workers' cursors sharing the kept readers): at 3 and 16 threads every run gives the cells of a
+// run on a dictionary of its own.
+TEST_F(TableThreads, RunsAfterOneAnotherOnOneDictionaryGiveTheCellsOfAFreshOne) {
+  const char* programs[] = {
+      "DEFINE HOUSEHOLD.I AS SUM OF PERSON.AGE\nTABLE t AVERAGE OF HOUSEHOLD.I BY HOUSEHOLD.ROOMS\n",
+      "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n",
+      "DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n",
+      "TABLE i AVERAGE OF PERSON.AGE BY PROVINCE.PROV\nTABLE m MEDIAN OF PERSON.AGE BY PERSON.SEX\n",
+  };
+  for (const std::int64_t range : {7, 0}) {
+    vor::setBatchRange(range);
+    for (const int threads : {3, 16}) {
+      std::vector<Cells> expected;
+      for (const char* program : programs) expected.push_back(run(program, threads));
+      auto dictionary = vor::readDictionary(database_, nullptr, true);
+      for (int round = 0; round < 3; ++round) {
+        for (std::size_t p = 0; p < std::size(programs); ++p) {
+          EXPECT_EQ(vortest::runCellsOn(dictionary, programs[p]), expected[p])
+              << programs[p] << "range " << range << ", " << threads << " threads, round " << round;
+        }
+      }
+    }
+  }
+}
+
 // Loops run from their enclosing loops decode their levels' columns on the program's thread, the
 // pages after each column's own read ahead on the workers: a census whose persons' incomes (reals,
 // quarters, so that their sums are exact in any grouping) fill three data pages, the households'

@@ -221,6 +221,11 @@ std::int64_t TVorEntityInternalVbfx::pointerStart(std::int64_t k) const {
   return pointers_->Value(k - 1);
 }
 
+TVorEntityInternalVbfx::PointerStarts TVorEntityInternalVbfx::pointerStarts(std::int64_t last) const {
+  pointerStart(last);
+  return {pointers_ ? pointers_->raw_values() : nullptr};
+}
+
 bool TVorEntityInternalVbfx::positionOnParent(TVorEntity* parentEntity) {
   std::int64_t n = 1;
   if (const std::int64_t record = parentRecord(parentEntity); record != 0) n = record;

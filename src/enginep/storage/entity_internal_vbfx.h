@@ -81,6 +81,13 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // P(k) of this entity's pointer array, checked: vor::exception naming entity and file when
   // there is no pointer array or k lies beyond it.
   std::int64_t pointerStart(std::int64_t k) const;
+  // P(k) for every k from 0 to last, checked once (last as pointerStart checks it), for loops over
+  // many parent records.
+  struct PointerStarts {
+    const std::int32_t* values = nullptr;
+    std::int64_t operator[](std::int64_t k) const { return k == 0 ? 0 : values[k - 1]; }
+  };
+  PointerStarts pointerStarts(std::int64_t last) const;
 
  private:
   // What tells one state of a file from another: its device, inode, size, last changes (of the

@@ -156,7 +156,13 @@ void TVorVariableVbfx<T>::open() {
   lag_ = 0;
   cursors_.reset();
   ++opens_;
-  fill();
+  // The buffer fills at the first value asked for: a loop whose records the workers read only
+  // passes the column, and its first values decoded here would be work for nothing.
+  buffer_ = std::make_unique_for_overwrite<T[]>(kBatch);
+  position_ = 0;
+  buffered_ = 0;
+  bufferStart_ = 0;
+  takeCodes();
 }
 
 template <typename T>
