@@ -327,7 +327,9 @@ class TMachine {
     // A column named twice opens twice, one open after the other.
     const std::set<TVorVariableInternal*> distinct(columns.begin(), columns.end());
     const bool apart = pool->size() > 1 && distinct.size() == columns.size();
+    // A column whose worker has not started on it when this thread comes to it opens here.
     std::vector<std::future<void>> opening(columns.size());
+    std::vector<std::shared_ptr<std::atomic<bool>>> taken(columns.size());
     bool first = true;
     for (std::size_t i = 0; i < columns.size() && apart; ++i) {
       if (!numeric(columns[i])) continue;
@@ -335,12 +337,15 @@ class TMachine {
         first = false;
         continue;
       }
-      opening[i] = pool->submit([v = columns[i]] { v->open(); });
+      taken[i] = std::make_shared<std::atomic<bool>>(false);
+      opening[i] = pool->submit([v = columns[i], t = taken[i]] {
+        if (!t->exchange(true)) v->open();
+      });
     }
     std::exception_ptr failure;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       try {
-        if (opening[i].valid()) opening[i].get();
+        if (taken[i] && taken[i]->exchange(true)) opening[i].get();
         else if (!failure) columns[i]->open();
         else continue;
         openedColumns_.push_back(columns[i]);
