@@ -55,12 +55,9 @@ inline std::string writeCensusDatabase(ScratchDir& scratch, const std::vector<Ce
   return database;
 }
 
-// Every cell of every table, and every row of every statistics list, of the program run on the
-// database with the engine started afresh on the given number of threads.
-inline Cells runCells(const std::string& database, const std::string& program, int threads) {
-  vor::destroy();
-  vor::init(std::make_shared<ThreadsConfig>(threads));
-  auto dictionary = vor::readDictionary(database, nullptr, true);
+// Every cell of every table, and every row of every statistics list, of the program run in a fresh
+// session on the dictionary.
+inline Cells runCellsOn(const std::shared_ptr<TVorDictionary>& dictionary, const std::string& program) {
   auto session = vor::makeDefaultSession(dictionary);
   CollectingListener listener;
   session->setErrorsListener(&listener);
@@ -88,6 +85,14 @@ inline Cells runCells(const std::string& database, const std::string& program, i
     });
   }
   return cells;
+}
+
+// Every cell of every table, and every row of every statistics list, of the program run on the
+// database with the engine started afresh on the given number of threads.
+inline Cells runCells(const std::string& database, const std::string& program, int threads) {
+  vor::destroy();
+  vor::init(std::make_shared<ThreadsConfig>(threads));
+  return runCellsOn(vor::readDictionary(database, nullptr, true), program);
 }
 
 }  // namespace vortest

@@ -1,5 +1,6 @@
 // A program's tables tallied in ranges of records on the engine's workers give, with 1, 2, 3 and 16
 // threads and ranges of any size, the cells the machine gives record by record.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -182,6 +183,92 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
         EXPECT_EQ(vor::rangedRecords() > before, ranged) << program << "range " << range << ", " << threads << " threads";
       }
     }
+  }
+}
+
+// Runs one after another on one dictionary keep its entities' readers and record pointers (the
+// workers' cursors sharing the kept readers): at 3 and 16 threads every run gives the cells of a
+// run on a dictionary of its own.
+TEST_F(TableThreads, RunsAfterOneAnotherOnOneDictionaryGiveTheCellsOfAFreshOne) {
+  const char* programs[] = {
+      "DEFINE HOUSEHOLD.I AS SUM OF PERSON.AGE\nTABLE t AVERAGE OF HOUSEHOLD.I BY HOUSEHOLD.ROOMS\n",
+      "DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n",
+      "DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n",
+      "TABLE i AVERAGE OF PERSON.AGE BY PROVINCE.PROV\nTABLE m MEDIAN OF PERSON.AGE BY PERSON.SEX\n",
+  };
+  for (const std::int64_t range : {7, 0}) {
+    vor::setBatchRange(range);
+    for (const int threads : {3, 16}) {
+      std::vector<Cells> expected;
+      for (const char* program : programs) expected.push_back(run(program, threads));
+      auto dictionary = vor::readDictionary(database_, nullptr, true);
+      for (int round = 0; round < 3; ++round) {
+        for (std::size_t p = 0; p < std::size(programs); ++p) {
+          EXPECT_EQ(vortest::runCellsOn(dictionary, programs[p]), expected[p])
+              << programs[p] << "range " << range << ", " << threads << " threads, round " << round;
+        }
+      }
+    }
+  }
+}
+
+// The columns a program opens at its start open on the workers too: columns that their entity's
+// file lacks fail the run as on one thread, naming the first of them whatever opened beside it,
+// and every column opened is closed again, so that the next run on the dictionary gives its cells.
+TEST_F(TableThreads, AColumnMissingFromItsFileFailsTheRunAsOnOneThread) {
+  ScratchDir scratch;
+  vortest::CensusFixture fixture(scratch.path(), "Gone", false);
+  using V = vor::vor_variant;
+  vortest::FixtureRecord province;
+  province.values = {{"PROV", V(std::string("11"))}, {"PNAME", V(std::string("P"))}, {"PAREA", V(1.5)}};
+  std::vector<vortest::FixtureRecord> households;
+  for (int h = 0; h < 40; ++h) {
+    vortest::FixtureRecord household;
+    household.values = {{"HHNO", V(std::to_string(h % 10))}, {"ROOMS", V(std::int64_t{1 + h % 9})},
+                        {"OWNER", V(std::int64_t{h % 3 == 0})}, {"WALLS", V(std::string("adobe"))},
+                        {"FLOORS", V(std::int64_t{1})}, {"household@sdc", V(1.0)},
+                        {"household@cmpcode", V(fmt::format("11{:05}", h))}};
+    std::vector<vortest::FixtureRecord> persons;
+    for (int k = 0; k < h % 4; ++k) {
+      vortest::FixtureRecord person;
+      person.values = {{"PNUM", V(fmt::format("{:02}", k + 1))}, {"AGE", V(std::int64_t{(h * 13 + k) % 100})},
+                       {"INCOME", V(2.5)}, {"NAME", V(std::string("N"))},
+                       {"WORKER", V(std::int64_t{k % 2 == 0})}, {"person@sdc", V(1.0)}};
+      persons.push_back(std::move(person));
+    }
+    household.children = {{"PERSON", std::move(persons)}};
+    households.push_back(std::move(household));
+  }
+  province.children = {{"HOUSEHOLD", std::move(households)}};
+  fixture.root.children = {{"PROVINCE", {province}}};
+  vor::init(std::make_shared<ThreadsConfig>(1));
+  const std::string database = fixture.writeDatabase();
+  // Variables the dictionary has and the persons' file does not.
+  for (const char* name : {"GONE", "LOST"}) {
+    vortest::fixtureVariable(*fixture.dictionary, fixture.dictionary->findEntity("PERSON"), name, "integer");
+  }
+  vor::createVxdbFile(fixture.dictionary);
+  vor::destroy();
+  const std::string failing =
+      "TABLE t FREQUENCY OF PERSON.AGE BY PERSON.GONE BY PERSON.WORKER\nTABLE u FREQUENCY OF PERSON.LOST\n";
+  const std::string good = "TABLE f FREQUENCY OF PERSON.WORKER BY PERSON.AGE\n";
+  const Cells expected = vortest::runCells(database, good, 1);
+  ASSERT_FALSE(expected.empty());
+  std::string single;
+  for (const int threads : {1, 16}) {
+    vor::destroy();
+    vor::init(std::make_shared<ThreadsConfig>(threads));
+    auto dictionary = vor::readDictionary(database, nullptr, true);
+    std::string error;
+    try {
+      vortest::runCellsOn(dictionary, failing);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    EXPECT_THAT(error, ::testing::HasSubstr("invalid column name [")) << threads << " threads";
+    if (threads == 1) single = error;
+    else EXPECT_EQ(error, single);
+    EXPECT_EQ(vortest::runCellsOn(dictionary, good), expected) << threads << " threads";
   }
 }
 

@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 
 #include "foundation/messages.h"
+#include "storage/container_key.h"
+#include "storage/file_output_stream.h"
 #include "storage/parquet_settings.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/exception.h"
@@ -62,7 +66,20 @@ void TVorEntityInternalVbfx::open() {
     }
   }
   spdlog::debug("[{}] opening '{}'", name(), path);
+  const bool encrypted = dictionary() != nullptr && dictionary()->encrypted();
+  const std::string key = encrypted ? vor::containerKeyForReading() : std::string();
+  const FileStamp stamp = stampOf(path);
   std::unique_ptr<pq::FileReader> reader;
+  if (keptReader_ && stamp.size >= 0 && stamp == keptStamp_ && key == keptKey_) {
+    // The file as the last close left it: its mapping, pages and footer serve again.
+    reader_ = std::move(keptReader_);
+    readerStamp_ = stamp;
+    readerKey_ = key;
+    openPointers();
+    return;
+  }
+  keptReader_.reset();
+  keptKey_.clear();
   try {
     reader = vor::openEntityParquetReader(this);
     if (reader->num_row_groups() != 1) {
@@ -76,6 +93,12 @@ void TVorEntityInternalVbfx::open() {
     throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", name(), path, e.what()));
   }
   reader_ = std::move(reader);
+  readerStamp_ = stamp;
+  readerKey_ = key;
+  openPointers();
+}
+
+void TVorEntityInternalVbfx::openPointers() {
   if (auto* parentEntity = asVbfx(parent()); parentEntity != nullptr && parentEntity->isReading()) {
     try {
       loadPointers(parentEntity);
@@ -84,6 +107,19 @@ void TVorEntityInternalVbfx::open() {
       throw;
     }
   }
+}
+
+TVorEntityInternalVbfx::FileStamp TVorEntityInternalVbfx::stampOf(const std::string& path) {
+  // The count first: a file written while it is stamped does not match a later stamp.
+  const std::uint64_t writes = vor::TFileOutputStream::writes();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  const auto nanoseconds = [](const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
+  };
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::int64_t>(st.st_size),  nanoseconds(st.st_mtim),
+          nanoseconds(st.st_ctim),                writes};
 }
 
 // The parent's pointer column is outside input: one value per parent row, never decreasing,
@@ -95,6 +131,18 @@ void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) 
     return vor::exception(
         fmt::format("Corrupt pointer column [{}] in file [{}] for entity [{}]: {}", column, source, name(), why));
   };
+  // The pointers of an earlier open stay while the parent's file is the one they were read from:
+  // reading 2.5 M of them into fresh memory took a good part of a short run. Only the end is
+  // checked again, against this entity's file as it is now.
+  const FileStamp stamp = stampOf(source);
+  if (pointers_ && pointerFile_ == source && stamp.size >= 0 && stamp == pointerStamp_ &&
+      pointers_->length() == parentEntity->fileRows_) {
+    const std::int64_t end = pointers_->length() == 0 ? 0 : pointers_->Value(pointers_->length() - 1);
+    if (end > fileRows_) {
+      throw corrupt(fmt::format("ends at {} but file [{}] has {} rows", end, fullFileName(), fileRows_));
+    }
+    return;
+  }
   std::shared_ptr<col::Array> array;
   try {
     array = parentEntity->readEntityColumn(column);
@@ -121,9 +169,15 @@ void TVorEntityInternalVbfx::loadPointers(TVorEntityInternalVbfx* parentEntity) 
   }
   pointers_ = std::move(pointers);
   pointerFile_ = source;
+  pointerStamp_ = stamp;
 }
 
-void TVorEntityInternalVbfx::close() { reader_.reset(); }
+void TVorEntityInternalVbfx::close() {
+  if (!reader_) return;
+  keptReader_ = std::move(reader_);
+  keptStamp_ = readerStamp_;
+  keptKey_ = std::move(readerKey_);
+}
 
 std::int64_t TVorEntityInternalVbfx::recordCount(bool deep) {
   std::int64_t count = parent() == nullptr ? 1 : population_;
@@ -165,6 +219,11 @@ std::int64_t TVorEntityInternalVbfx::pointerStart(std::int64_t k) const {
                                      name(), pointers_->length(), pointerSource()));
   }
   return pointers_->Value(k - 1);
+}
+
+TVorEntityInternalVbfx::PointerStarts TVorEntityInternalVbfx::pointerStarts(std::int64_t last) const {
+  pointerStart(last);
+  return {pointers_ ? pointers_->raw_values() : nullptr};
 }
 
 bool TVorEntityInternalVbfx::positionOnParent(TVorEntity* parentEntity) {

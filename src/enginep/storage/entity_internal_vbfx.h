@@ -31,7 +31,8 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
 
   // Opens the file; a child also takes (and checks) its pointer column from an open parent.
   void open() override;
-  // Drops the reader; the schema, the pointers and the record numbers stay.
+  // Stops reading; the schema, the pointers and the record numbers stay, and so does the reader
+  // for a later open that finds the file unchanged (its mapped pages and footer with it).
   void close() override;
   std::int64_t recordCount(bool deep) override;
   std::int64_t activeRecordCount(bool deep) override;
@@ -80,17 +81,49 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // P(k) of this entity's pointer array, checked: vor::exception naming entity and file when
   // there is no pointer array or k lies beyond it.
   std::int64_t pointerStart(std::int64_t k) const;
+  // P(k) for every k from 0 to last, checked once (last as pointerStart checks it), for loops over
+  // many parent records.
+  struct PointerStarts {
+    const std::int32_t* values = nullptr;
+    std::int64_t operator[](std::int64_t k) const { return k == 0 ? 0 : values[k - 1]; }
+  };
+  PointerStarts pointerStarts(std::int64_t last) const;
 
  private:
+  // What tells one state of a file from another: its device, inode, size, last changes (of the
+  // bytes and of the inode, in nanoseconds) and the count of files this process had begun or
+  // finished writing when it was taken.
+  struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const std::string& path);
+
+  // Takes the pointers from the parent when it is open; without them the reader is dropped.
+  void openPointers();
   void loadPointers(TVorEntityInternalVbfx* parent);
   std::string pointerSource() const;
 
   bool skipFirstPointer_ = true;
   std::shared_ptr<vor::col::Schema> schema_;
   std::unique_ptr<vor::pq::FileReader> reader_;
+  FileStamp readerStamp_;
+  std::string readerKey_;
+  // The reader of the last close, the file's stamp and the key it was opened with.
+  std::unique_ptr<vor::pq::FileReader> keptReader_;
+  FileStamp keptStamp_;
+  std::string keptKey_;
   std::int64_t fileRows_ = 0;
   std::shared_ptr<vor::col::Int32Array> pointers_;
   std::string pointerFile_;
+  // The parent's file as pointers_ were read from it: a later open finding the same file unchanged
+  // keeps them rather than reading and checking them again.
+  FileStamp pointerStamp_;
   std::shared_ptr<vor::pq::ParquetFileWriter> fileWriter_;
   std::map<std::string, vor::pq::Int32Writer*, vor::CaseInsensitiveComparator> pointerWriters_;
   // Counts the changes of pointerWriters_, so that a child keeps the writer it found there.

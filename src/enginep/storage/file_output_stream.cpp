@@ -13,14 +13,20 @@
 
 namespace vor {
 
+std::atomic<std::uint64_t> TFileOutputStream::writes_{0};
+
 std::shared_ptr<TFileOutputStream> TFileOutputStream::Open(const std::string& path) {
+  writes_.fetch_add(1, std::memory_order_acq_rel);
   const int fd = openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) throw pq::ParquetException(fmt::format("{}: cannot create file: {}", path, std::strerror(errno)));
   return std::shared_ptr<TFileOutputStream>(new TFileOutputStream(path, fd));
 }
 
 TFileOutputStream::~TFileOutputStream() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    ::close(fd_);
+    writes_.fetch_add(1, std::memory_order_acq_rel);
+  }
 }
 
 void TFileOutputStream::Write(const void* data, int64_t n) {
@@ -35,7 +41,9 @@ void TFileOutputStream::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw pq::ParquetException(fmt::format("{}: close failed: {}", path_, std::strerror(errno)));
+  const int closed = ::close(fd);
+  writes_.fetch_add(1, std::memory_order_acq_rel);
+  if (closed != 0) throw pq::ParquetException(fmt::format("{}: close failed: {}", path_, std::strerror(errno)));
 }
 
 }  // namespace vor

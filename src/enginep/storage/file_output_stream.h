@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,13 @@ class TFileOutputStream : public pq::OutputStream {
   bool closed() const override { return fd_ < 0; }
   const std::string& name() const override { return path_; }
 
+  // Counts the files this process began or finished writing through this sink (before truncating
+  // and after closing each), so that what was read of a file can tell whether it may have changed.
+  static std::uint64_t writes() { return writes_.load(std::memory_order_acquire); }
+
  private:
+  static std::atomic<std::uint64_t> writes_;
+
   TFileOutputStream(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
   std::string path_;
   int fd_;

@@ -107,7 +107,8 @@ std::shared_ptr<typename TVorVariableVbfx<T>::Reader> TVorVariableVbfx<T>::colum
 
 template <typename T>
 void TVorVariableVbfx<T>::fill(std::int64_t limit) {
-  if (!buffer_) buffer_ = std::make_unique<T[]>(kBatch);
+  // Every value read is written by the reader first.
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<T[]>(kBatch);
   // Right after a pass, a few values: the record read by hand before the next pass.
   if (lag_ > 0) {
     settle();

@@ -62,9 +62,10 @@ class TBatchChildCount::Reader : public pq::Int64Reader {
   int64_t ReadBatch(int64_t batch_size, int16_t* def_levels, int16_t* rep_levels, std::int64_t* values,
                     int64_t* values_read) override {
     const std::int64_t n = std::clamp<std::int64_t>(rows_ - row_, 0, batch_size);
-    std::int64_t start = child_->pointerStart(row_);
+    const auto starts = child_->pointerStarts(row_ + n);
+    std::int64_t start = starts[row_];
     for (std::int64_t i = 0; i < n; ++i) {
-      const std::int64_t end = child_->pointerStart(row_ + i + 1);
+      const std::int64_t end = starts[row_ + i + 1];
       values[i] = (end - start) * weight_;
       start = end;
       if (def_levels != nullptr) def_levels[i] = 0;
@@ -278,14 +279,15 @@ class TBatchChildCount::SumReader : public pq::DoubleReader {
       std::fill(out, out + n, 0.0);
       return;
     }
-    const std::int64_t first = s.child->pointerStart(from);
-    const std::int64_t last = s.child->pointerStart(from + n);
+    const auto starts = s.child->pointerStarts(from + n);
+    const std::int64_t first = starts[from];
+    const std::int64_t last = starts[from + n];
     held.resize(static_cast<std::size_t>(kSumRead));
     std::int64_t heldStart = first;
     std::int64_t heldEnd = first;
     std::int64_t start = first;
     for (std::int64_t i = 0; i < n; ++i) {
-      const std::int64_t end = s.child->pointerStart(from + i + 1);
+      const std::int64_t end = starts[from + i + 1];
       double total = 0.0;
       for (std::int64_t c = start; c < end; ++c) {
         if (c >= heldEnd) {

@@ -13,14 +13,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <set>
+#include <typeinfo>
 
+#include "foundation/worker_pool.h"
 #include "output/arealist.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
+#include "storage/variable_vbfx.h"
 #include "vm/batch_tally.h"
 #include "vm/define.h"
 #include "vm/define_writer.h"
@@ -299,6 +304,58 @@ class TMachine {
     e->open();
     openedEntities_.push_back(e);
   }
+  // Opens the columns of the run of OPEN_VAR_FILE instructions at pc_ and answers the address
+  // after it. An open decodes the column's first values: with workers, the numeric columns of the
+  // engine's files but the first open on them while this thread opens the first and the others.
+  // The failure is that of the first column in the program's order; every column opened is one
+  // the program closes.
+  std::size_t openColumns() {
+    std::vector<TVorVariableInternal*> columns;
+    std::size_t at = pc_;
+    const std::size_t start = pc_;
+    for (; at + 1 < size_ && code_[at] == OPEN_VAR_FILE; at += 2) {
+      pc_ = at;
+      columns.push_back(variable(1));
+    }
+    pc_ = start;
+    const auto numeric = [](TVorVariableInternal* v) {
+      const auto& type = typeid(*v);
+      return type == typeid(TVorVariableVbfx<std::int64_t>) || type == typeid(TVorVariableVbfx<double>) ||
+             type == typeid(TVorVariableVbfx<bool>);
+    };
+    const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
+    // A column named twice opens twice, one open after the other.
+    const std::set<TVorVariableInternal*> distinct(columns.begin(), columns.end());
+    const bool apart = pool->size() > 1 && distinct.size() == columns.size();
+    // A column whose worker has not started on it when this thread comes to it opens here.
+    std::vector<std::future<void>> opening(columns.size());
+    std::vector<std::shared_ptr<std::atomic<bool>>> taken(columns.size());
+    bool first = true;
+    for (std::size_t i = 0; i < columns.size() && apart; ++i) {
+      if (!numeric(columns[i])) continue;
+      if (first) {
+        first = false;
+        continue;
+      }
+      taken[i] = std::make_shared<std::atomic<bool>>(false);
+      opening[i] = pool->submit([v = columns[i], t = taken[i]] {
+        if (!t->exchange(true)) v->open();
+      });
+    }
+    std::exception_ptr failure;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      try {
+        if (taken[i] && taken[i]->exchange(true)) opening[i].get();
+        else if (!failure) columns[i]->open();
+        else continue;
+        openedColumns_.push_back(columns[i]);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
+    return at;
+  }
   void closeEntity(TVorEntity* e) {
     auto it = std::find(openedEntities_.rbegin(), openedEntities_.rend(), e);
     if (it != openedEntities_.rend()) openedEntities_.erase(std::next(it).base());
@@ -486,13 +543,9 @@ bool TMachine::execute() {
     switch (op) {
       case NOOP:
         break;
-      case OPEN_VAR_FILE: {
-        auto* v = variable(1);
-        v->open();
-        openedColumns_.push_back(v);
-        next = pc_ + 2;
+      case OPEN_VAR_FILE:
+        next = openColumns();
         break;
-      }
       case CLOSE_VAR_FILE: {
         auto* v = variable(1);
         auto it = std::find(openedColumns_.rbegin(), openedColumns_.rend(), v);

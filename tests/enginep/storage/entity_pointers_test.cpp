@@ -130,6 +130,50 @@ TEST_F(EntityPointers, SoundPointersWalk) {
   EXPECT_EQ(counts, (std::vector<std::int64_t>{2, 1}));
 }
 
+// The pointers a later open keeps are those of the parent's file as it is: rewritten in place
+// with other pointers of the same size, replaced by a rename, or with a child file that no longer
+// holds them, it is read and checked again.
+TEST_F(EntityPointers, ReopeningAfterTheFilesChangeReadsThePointersAgain) {
+  const auto walk = [&] {
+    openChain();
+    a_->positionOnParent(root_);
+    std::vector<std::int64_t> counts;
+    while (a_->next()) {
+      b_->positionOnParent(a_);
+      std::int64_t n = 0;
+      while (b_->next()) ++n;
+      counts.push_back(n);
+    }
+    for (auto* e : {root_, a_, b_}) e->close();
+    return counts;
+  };
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{2, 1}));
+  writeA(std::vector<std::int32_t>{1, 3});
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{1, 2}));
+  writeA(std::vector<std::int32_t>{0, 3});
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{0, 3}));
+
+  // The same pointers over a child file of two rows end beyond it.
+  writeFile(path("b.vbfx"), {{"bcode", std::vector<std::string>{"x", "y"}}});
+  root_->open();
+  a_->open();
+  EXPECT_THAT(errorOf([&] { b_->open(); }), HasSubstr("ends at 3 but file [" + path("b.vbfx") + "] has 2 rows"));
+  EXPECT_FALSE(b_->isReading());
+  for (auto* e : {root_, a_, b_}) e->close();
+  writeFile(path("b.vbfx"), {{"bcode", std::vector<std::string>{"x", "y", "z"}}});
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{0, 3}));
+
+  // Replaced by another program: bytes written elsewhere, then renamed over the file.
+  writeA(std::vector<std::int32_t>{3, 3});
+  const std::string bytes = readFixture(path("a.vbfx"));
+  writeA(std::vector<std::int32_t>{0, 3});
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{0, 3}));
+  ScratchDir::writeTo(path("a.next"), bytes);
+  std::filesystem::rename(path("a.next"), path("a.vbfx"));
+  EXPECT_EQ(walk(), (std::vector<std::int64_t>{3, 0}));
+}
+
 TEST_F(EntityPointers, CorruptPointerColumnsAreRefusedAtOpen) {
   struct Case {
     const char* name;
