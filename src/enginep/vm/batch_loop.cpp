@@ -500,13 +500,21 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   }
 
   // Has a worker claim ranges one after the other until none is left; claimers counts it already.
+  // Several are called through the first, which calls the others before it claims: the thread
+  // handing the ranges over wakes one sleeping worker, not each of them.
   static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t workers = 1) {
-    pool.post(
-        [ranges, pool = &pool] {
-          while (ranges->claimOne(pool) || ranges->linger()) {
-          }
-        },
-        workers);
+    const auto claim = [ranges, pool = &pool] {
+      while (ranges->claimOne(pool) || ranges->linger()) {
+      }
+    };
+    if (workers <= 1) {
+      pool.post(claim);
+      return;
+    }
+    pool.post([claim, pool = &pool, others = workers - 1] {
+      pool->post(claim, others);
+      claim();
+    });
   }
   // A claimer out of ranges waits for the next while ranges are handed over, at most kLinger;
   // false, and no longer counted as a claimer, when none came. Long enough to outlast the
