@@ -132,6 +132,12 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (page_left_ == 0 && !NextDataPage(&left, check)) break;
       if (left == 0) break;
       const int64_t n = std::min(left, page_left_);
+      // Passed unread, the rest of a page is not gone through: the next page sets its decoders anew.
+      if (!check && n == page_left_) {
+        page_left_ = 0;
+        left -= n;
+        continue;
+      }
       SkipValues(ReadLevels(n, nullptr));
       page_left_ -= n;
       left -= n;
