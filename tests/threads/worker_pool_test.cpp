@@ -86,26 +86,35 @@ TEST(WorkerPool, PostedTasksRunOnOtherWorkersEvenFromAWorker) {
 }
 
 // A task posted as many copies at once as the pool has workers wakes all the sleeping ones: each
-// copy waits until every copy has started, which only workers of their own can do. A pool of one
-// runs the copies on the caller, and no copy posts nothing.
+// copy waits until every copy has started, which only workers of their own can do. So do the
+// copies one worker posts of the task it runs itself, for the others. A pool of one runs the
+// copies on the caller, and no copy posts nothing.
 TEST(WorkerPool, CopiesPostedAtOnceRunOnAWorkerEach) {
-  for (std::size_t threads : {2u, 3u, 16u}) {
-    SCOPED_TRACE(threads);
-    WorkerPool pool(threads);
-    // Long enough for every worker to stop looking for a task and sleep.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::atomic<std::size_t> started{0};
-    std::atomic<std::size_t> finished{0};
-    std::promise<void> all;
-    pool.post(
-        [&] {
-          ++started;
-          while (started.load() < threads) std::this_thread::yield();
-          if (++finished == threads) all.set_value();
-        },
-        threads);
-    all.get_future().wait();
-    EXPECT_EQ(finished.load(), threads);
+  for (const bool fromWorker : {false, true}) {
+    for (std::size_t threads : {2u, 3u, 16u}) {
+      SCOPED_TRACE(::testing::Message() << threads << (fromWorker ? " threads, from a worker" : " threads"));
+      WorkerPool pool(threads);
+      // Long enough for every worker to stop looking for a task and sleep.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::atomic<std::size_t> started{0};
+      std::atomic<std::size_t> finished{0};
+      std::promise<void> all;
+      const std::function<void()> task = [&] {
+        ++started;
+        while (started.load() < threads) std::this_thread::yield();
+        if (++finished == threads) all.set_value();
+      };
+      if (fromWorker) {
+        pool.post([&pool, task, threads] {
+          pool.post(task, threads - 1);
+          task();
+        });
+      } else {
+        pool.post(task, threads);
+      }
+      all.get_future().wait();
+      EXPECT_EQ(finished.load(), threads);
+    }
   }
   WorkerPool one(1);
   std::vector<std::thread::id> ran;

@@ -22,9 +22,12 @@ constexpr int64_t kScratch = 1024;
 
 // A data page checked once for the readers shared from one another: its bytes as the page's
 // loading reads them (decompressed, its levels first), or none when they are read where they lie.
+// The page a reader held when it first shared keeps the decompressed bytes it was read from.
 struct CheckedPage {
   std::vector<uint8_t> bytes;
+  std::unique_ptr<uint8_t[]> taken;
   bool in_place = false;
+  const uint8_t* data() const { return taken ? taken.get() : bytes.data(); }
 };
 
 // The pages that the readers of one chunk hold, by where their bodies lie in the chunk: a page
@@ -129,6 +132,12 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (page_left_ == 0 && !NextDataPage(&left, check)) break;
       if (left == 0) break;
       const int64_t n = std::min(left, page_left_);
+      // Passed unread, the rest of a page is not gone through: the next page sets its decoders anew.
+      if (!check && n == page_left_) {
+        page_left_ = 0;
+        left -= n;
+        continue;
+      }
       SkipValues(ReadLevels(n, nullptr));
       page_left_ -= n;
       left -= n;
@@ -197,7 +206,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       if (sharedLoad) {
         held_ = Checked(h, body, offset);
         plain_ = !held_->in_place;
-        if (plain_) body = held_->bytes.data();
+        if (plain_) body = held_->data();
       } else {
         held_.reset();
       }
@@ -227,7 +236,10 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   std::shared_ptr<const CheckedPage> Publish() {
     auto page = SharedPages::MakePage(shared_);
     page->in_place = loaded_.in_place;
-    if (!loaded_.in_place) {
+    // A page decompressed whole (its levels, if any, within it) goes over to the others as it lies:
+    // this reader reads on in it, and decompresses its next page into new room.
+    if (!loaded_.in_place && loaded_.levels_size == 0) page->taken = decompressor_.Release(loaded_.values);
+    if (!loaded_.in_place && !page->taken) {
       page->bytes.reserve(static_cast<size_t>(loaded_.levels_size + loaded_.values_size));
       if (loaded_.levels != nullptr) page->bytes.assign(loaded_.levels, loaded_.levels + loaded_.levels_size);
       page->bytes.insert(page->bytes.end(), loaded_.values, loaded_.values + loaded_.values_size);

@@ -53,6 +53,12 @@ uint8_t* Decompressor::Grow(size_t capacity, size_t keep) {
   return buffer_.get();
 }
 
+std::unique_ptr<uint8_t[]> Decompressor::Release(const uint8_t* result) {
+  if (result == nullptr || result != buffer_.get()) return nullptr;
+  capacity_ = 0;
+  return std::move(buffer_);
+}
+
 bool CodecSupported(int codec) {
   return codec == Compression::UNCOMPRESSED || codec == Compression::SNAPPY ||
          codec == Compression::GZIP || codec == Compression::ZSTD;

@@ -26,6 +26,9 @@ class Decompressor {
   // Decompresses with the file format's codec number; the result (expected bytes) stays valid
   // until the next call. where names the file and column for errors.
   const uint8_t* Decompress(int codec, const uint8_t* data, size_t n, size_t expected, const std::string& where);
+  // The output buffer, when result is where the last result lies, for the caller to keep; the
+  // next call decompresses into a new one. Else none.
+  std::unique_ptr<uint8_t[]> Release(const uint8_t* result);
 
  private:
   struct Contexts;

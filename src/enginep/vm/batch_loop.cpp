@@ -244,6 +244,14 @@ struct TBatchLoop::Range {
   TBatchCountedRange counted;
   std::deque<std::string> texts;
   std::int64_t count = 0;
+  // Where a range whose worker reads its columns goes on past rows it leaves out (the record the
+  // machine reads by hand between two steps): from its record at on, rows further.
+  struct Gap {
+    std::int64_t at = 0;
+    std::int64_t rows = 0;
+  };
+  std::vector<Gap> gaps;
+  std::int64_t skipped = 0;
   std::vector<std::vector<TBatchCell>> cells;
   std::exception_ptr failure;
   bool done = false;
@@ -327,24 +335,41 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   // Sources only expressions read are not keyed.
-  static void read(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n, bool keyed) {
+  static void read(ColumnRead& column, const std::vector<Range::Gap>& gaps, Scratch& scratch, std::size_t k,
+                   std::int64_t from, std::int64_t n, bool keyed) {
     // An expression's source reads no column of its own.
     if (!column.integer && !column.boolean) return;
     TBatchKeys& keys = *scratch.keys[k];
     if (column.integer) {
       std::vector<std::int64_t>& values = scratch.integers[k];
       values.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
-      column.integer->read(column.row + from, n, values.data());
+      readPast(*column.integer, column.row, gaps, from, n, values.data());
       if (keyed) {
         keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
       }
     } else {
       std::unique_ptr<bool[]>& values = scratch.booleans[k];
       if (!values) values = std::make_unique<bool[]>(static_cast<std::size_t>(TBatchKeys::kChunk));
-      column.boolean->read(column.row + from, n, values.get());
+      readPast(*column.boolean, column.row, gaps, from, n, values.get());
       if (keyed) {
         keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
       }
+    }
+  }
+
+  // Reads the range's records [from, from + n) of a column whose range starts at row, past the
+  // rows its gaps leave out.
+  template <typename Cursor, typename T>
+  static void readPast(Cursor& cursor, std::int64_t row, const std::vector<Range::Gap>& gaps, std::int64_t from,
+                       std::int64_t n, T* out) {
+    for (std::int64_t done = 0; done < n;) {
+      const std::int64_t at = from + done;
+      std::int64_t shift = 0;
+      std::size_t g = 0;
+      for (; g < gaps.size() && gaps[g].at <= at; ++g) shift += gaps[g].rows;
+      const std::int64_t piece = g < gaps.size() ? std::min(n - done, gaps[g].at - at) : n - done;
+      cursor.read(row + at + shift, piece, out + done);
+      done += piece;
     }
   }
 
@@ -369,7 +394,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
-      for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], scratch, k, from, n, k < keyedSources);
+      for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], range.gaps, scratch, k, from, n, k < keyedSources);
       expressions.compute(scratch.expressions, scratch.keys, [&](std::size_t k) {
         const ColumnRead& r = range.reads[k];
         return TBatchExpression::Input{r.integer ? scratch.integers[k].data() : nullptr,
@@ -475,13 +500,21 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   }
 
   // Has a worker claim ranges one after the other until none is left; claimers counts it already.
+  // Several are called through the first, which calls the others before it claims: the thread
+  // handing the ranges over wakes one sleeping worker, not each of them.
   static void claimOn(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t workers = 1) {
-    pool.post(
-        [ranges, pool = &pool] {
-          while (ranges->claimOne(pool) || ranges->linger()) {
-          }
-        },
-        workers);
+    const auto claim = [ranges, pool = &pool] {
+      while (ranges->claimOne(pool) || ranges->linger()) {
+      }
+    };
+    if (workers <= 1) {
+      pool.post(claim);
+      return;
+    }
+    pool.post([claim, pool = &pool, others = workers - 1] {
+      pool->post(claim, others);
+      claim();
+    });
   }
   // A claimer out of ranges waits for the next while ranges are handed over, at most kLinger;
   // false, and no longer counted as a claimer, when none came. Long enough to outlast the
@@ -909,8 +942,10 @@ void TBatchLoop::gatherRows(std::int64_t n) {
       range.reads.clear();
       for (std::size_t k = 0; k < sources_.size(); ++k) range.reads.push_back(cursorAt(k, rows[k] + at));
     } else {
-      // A range goes on where it ended, with the codes it began with; else the next one starts.
+      // A range goes on where it ended, or past the record the machine read by hand after the
+      // step before, with the codes it began with; else the next one starts.
       bool goesOn = true;
+      std::int64_t gap = -1;
       for (std::size_t k = 0; k < sources_.size() && goesOn; ++k) {
         if (sources_[k].column >= columns_.size()) continue;
         const ColumnRead& read = range.reads[k];
@@ -923,11 +958,17 @@ void TBatchLoop::gatherRows(std::int64_t n) {
           now.booleanMissing = column.boolean->missingCode();
           now.booleanNotapp = column.boolean->notappCode();
         }
-        goesOn = read.row + range.count == rows[k] + at && read.sameCodes(now);
+        const std::int64_t past = rows[k] + at - (read.row + range.count + range.skipped);
+        goesOn = (past == 0 || past == 1) && (gap < 0 || gap == past) && read.sameCodes(now);
+        gap = past;
       }
       if (!goesOn) {
         closeRange();
         continue;
+      }
+      if (gap > 0) {
+        range.gaps.push_back({range.count, gap});
+        range.skipped += gap;
       }
     }
     const std::int64_t take = std::min(n - at, range_ - range.count);
