@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
 #include "columnar/parquet/reader.h"
 #include "cspro_census.h"
+#include "database_files.h"
 #include "scratch_dir.h"
 #include "storage/parquet_settings.h"
 #include "threads_config.h"
@@ -42,15 +41,6 @@ std::vector<vortest::CensusHousehold> manyHouseholds() {
     households.push_back(household);
   }
   return households;
-}
-
-std::map<std::string, std::string> filesOf(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
 }
 
 class CreationThreads : public ::testing::Test {
@@ -109,28 +99,20 @@ bool sameColumns(const std::string& file, const std::string& other) {
 }
 
 TEST_F(CreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
-  const auto alone = filesOf(create(1, false));
+  const auto alone = vortest::filesOf(create(1, false));
   ASSERT_GE(alone.size(), 4u);
   for (const int threads : {2, 3, 16}) {
     SCOPED_TRACE(threads);
-    const auto files = filesOf(create(threads, false));
-    ASSERT_EQ(files.size(), alone.size());
-    for (const auto& [name, bytes] : alone) {
-      // The container is always sealed under a random IV.
-      if (fs::path(name).extension() == ".vxdb") {
-        EXPECT_EQ(files.at(name).size(), bytes.size());
-      } else {
-        EXPECT_TRUE(files.at(name) == bytes) << name;
-      }
-    }
+    const auto files = vortest::filesOf(create(threads, false));
+    vortest::expectSameFiles(alone, files);
   }
 
   const std::string encryptedAlone = create(1, true);
-  const auto encryptedFiles = filesOf(encryptedAlone);
+  const auto encryptedFiles = vortest::filesOf(encryptedAlone);
   for (const int threads : {2, 3, 16}) {
     SCOPED_TRACE(threads);
     const std::string folder = create(threads, true);
-    const auto files = filesOf(folder);
+    const auto files = vortest::filesOf(folder);
     ASSERT_EQ(files.size(), encryptedFiles.size());
     for (const auto& [name, bytes] : encryptedFiles) {
       EXPECT_EQ(files.at(name).size(), bytes.size()) << name;

@@ -6,13 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "csv_datasource.h"
+#include "database_files.h"
 #include "scratch_dir.h"
 #include "threads_config.h"
 #include "vorengine/creation_info.h"
@@ -88,15 +87,6 @@ class SmallPartsFactory : public TVorCSVDatasourceFactory {
   std::size_t bytes_;
 };
 
-std::map<std::string, std::string> filesOf(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return files;
-}
-
 class CsvCreationThreads : public ::testing::Test {
  protected:
   void TearDown() override { vor::destroy(); }
@@ -152,32 +142,24 @@ void expectSurveyCounts(const std::map<std::string, std::int64_t>& totals) {
 
 TEST_F(CsvCreationThreads, TheSameDatabaseWithAnyNumberOfThreads) {
   std::string error;
-  const auto alone = filesOf(create(1, survey(0), error));
+  const auto alone = vortest::filesOf(create(1, survey(0), error));
   ASSERT_EQ(error, "");
   ASSERT_GE(alone.size(), 3u);
   expectSurveyCounts(totals_);
   for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
     for (const int threads : {2, 3, 16}) {
       SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
-      const auto files = filesOf(create(threads, survey(0), error, partBytes));
+      const auto files = vortest::filesOf(create(threads, survey(0), error, partBytes));
       ASSERT_EQ(error, "");
       expectSurveyCounts(totals_);
-      ASSERT_EQ(files.size(), alone.size());
-      for (const auto& [name, bytes] : alone) {
-        // The container is always sealed under a random IV.
-        if (fs::path(name).extension() == ".vxdb") {
-          EXPECT_EQ(files.at(name).size(), bytes.size());
-        } else {
-          EXPECT_TRUE(files.at(name) == bytes) << name;
-        }
-      }
+      vortest::expectSameFiles(alone, files);
     }
   }
 }
 
 TEST_F(CsvCreationThreads, ABadRowOfALaterPartStopsTheCreationNamingItsLine) {
   std::string alone;
-  const auto left = filesOf(create(1, survey(5000), alone));
+  const auto left = vortest::filesOf(create(1, survey(5000), alone));
   // Row 5000 starts on line 6001: the names that hold a line end count theirs.
   ASSERT_NE(alone.find(", line=6001, error=the row has 3 fields, the header 6"), std::string::npos) << alone;
   for (const auto& [name, bytes] : left) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
@@ -185,7 +167,7 @@ TEST_F(CsvCreationThreads, ABadRowOfALaterPartStopsTheCreationNamingItsLine) {
     for (const int threads : {2, 16}) {
       SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
       std::string error;
-      const auto files = filesOf(create(threads, survey(5000), error, partBytes));
+      const auto files = vortest::filesOf(create(threads, survey(5000), error, partBytes));
       EXPECT_EQ(error, alone);
       for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
     }
@@ -211,13 +193,13 @@ TEST_F(CsvCreationThreads, ABadRecordOfALaterPartFailsAsWithOneThread) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     std::string alone;
-    filesOf(create(1, survey(0, 3001, c.person, c.row), alone));
+    vortest::filesOf(create(1, survey(0, 3001, c.person, c.row), alone));
     ASSERT_NE(alone.find(c.error), std::string::npos) << alone;
     for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
       for (const int threads : {2, 3, 16}) {
         SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
         std::string error;
-        const auto files = filesOf(create(threads, survey(0, 3001, c.person, c.row), error, partBytes));
+        const auto files = vortest::filesOf(create(threads, survey(0, 3001, c.person, c.row), error, partBytes));
         EXPECT_EQ(error, alone);
         for (const auto& [name, bytes] : files) EXPECT_NE(fs::path(name).extension(), ".vxdb") << name;
       }

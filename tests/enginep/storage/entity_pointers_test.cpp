@@ -108,6 +108,18 @@ class EntityPointers : public ::testing::Test {
     a_->open();
     b_->open();
   }
+  // The count of b's records under each record of a, walking the open chain.
+  std::vector<std::int64_t> childCounts() {
+    a_->positionOnParent(root_);
+    std::vector<std::int64_t> counts;
+    while (a_->next()) {
+      b_->positionOnParent(a_);
+      std::int64_t n = 0;
+      while (b_->next()) ++n;
+      counts.push_back(n);
+    }
+    return counts;
+  }
 
   ScratchDir dir_;
   TVorDictionaryVbfx dictionary_;
@@ -119,15 +131,7 @@ class EntityPointers : public ::testing::Test {
 
 TEST_F(EntityPointers, SoundPointersWalk) {
   openChain();
-  a_->positionOnParent(root_);
-  std::vector<std::int64_t> counts;
-  while (a_->next()) {
-    b_->positionOnParent(a_);
-    std::int64_t n = 0;
-    while (b_->next()) ++n;
-    counts.push_back(n);
-  }
-  EXPECT_EQ(counts, (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(childCounts(), (std::vector<std::int64_t>{2, 1}));
 }
 
 // The pointers a later open keeps are those of the parent's file as it is: rewritten in place
@@ -136,14 +140,7 @@ TEST_F(EntityPointers, SoundPointersWalk) {
 TEST_F(EntityPointers, ReopeningAfterTheFilesChangeReadsThePointersAgain) {
   const auto walk = [&] {
     openChain();
-    a_->positionOnParent(root_);
-    std::vector<std::int64_t> counts;
-    while (a_->next()) {
-      b_->positionOnParent(a_);
-      std::int64_t n = 0;
-      while (b_->next()) ++n;
-      counts.push_back(n);
-    }
+    const std::vector<std::int64_t> counts = childCounts();
     for (auto* e : {root_, a_, b_}) e->close();
     return counts;
   };
