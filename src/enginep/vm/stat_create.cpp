@@ -348,8 +348,7 @@ inline bool TVorStatCreate::step() {
         if (reportProgress()) return false;
         next = pc_ + 2;
         // The end-of-data test of the same source that follows the read runs with it.
-        if (leadsOn(next, ON_EOF_GOTO) && static_cast<std::size_t>(next + 1) < size_ &&
-            code_[next + 1] == code_[pc_ + 1]) {
+        if (leadsOn(next, ON_EOF_GOTO) && static_cast<std::size_t>(next + 1) < size_ && code_[next + 1] == code_[pc_ + 1]) {
           pc_ = next;
           next = source->eof() ? target(2) : pc_ + 3;
         }
