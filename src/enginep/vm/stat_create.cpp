@@ -347,11 +347,6 @@ inline bool TVorStatCreate::step() {
         source->next(nullptr);
         if (reportProgress()) return false;
         next = pc_ + 2;
-        // The end-of-data test of the same source that follows the read runs with it.
-        if (leadsOn(next, ON_EOF_GOTO) && static_cast<std::size_t>(next + 1) < size_ && code_[next + 1] == code_[pc_ + 1]) {
-          pc_ = next;
-          next = source->eof() ? target(2) : pc_ + 3;
-        }
       }
       break;
     }
@@ -390,21 +385,6 @@ inline bool TVorStatCreate::step() {
         if (!leadsOn(next, DATASET_LOADENTCODE)) break;
         pc_ = next;
       }
-      // A changed code is followed by its sequence check and the tests for the same code and for
-      // the first record: they run here as they come.
-      if (leadsOn(next, CHECK_SEQUENCE)) {
-        pc_ = next;
-        checkSequence();
-        next = pc_ + 2;
-      }
-      if (leadsOn(next, ON_SAME_CODE)) {
-        pc_ = next;
-        next = stateAt(1).changed ? pc_ + 3 : target(2);
-      }
-      if (leadsOn(next, ON_FIRST_REC)) {
-        pc_ = next;
-        next = stateAt(1).count == 0 ? target(2) : pc_ + 3;
-      }
       break;
     case CHECK_SEQUENCE:
       checkSequence();
@@ -415,20 +395,6 @@ inline bool TVorStatCreate::step() {
     case WRITE_CODE:
       codeVariableAt(1)->write();
       next = pc_ + 2;
-      // An instance's code is written, its count taken and its values loaded one after the other.
-      if (leadsOn(next, RAO_PTR)) {
-        pc_ = next;
-        ++stateAt(1).count;
-        next = pc_ + 2;
-        if (leadsOn(next, DATASET_LDVAR)) {
-          pc_ = next;
-          do {
-            loadVariable();
-            pc_ += 3;
-          } while (continues(DATASET_LDVAR, 3));
-          next = pc_;
-        }
-      }
       break;
     case RAO_PTR:
       ++stateAt(1).count;
