@@ -20,6 +20,27 @@ std::string_view skipPlus(std::string_view text) {
   return text;
 }
 
+// A minus, digits and at most one point, with a digit somewhere: what most fields of a census are.
+// Short enough that it cannot overflow, it is always a finite number, so the full reading is
+// spared; anything else is read in full.
+bool plainDecimal(std::string_view number) {
+  if (number.size() > 64) return false;
+  std::size_t i = number.front() == '-' ? 1 : 0;
+  bool digit = false;
+  bool point = false;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 }  // namespace
 
 NumberError leadingInteger(std::string_view text, std::int64_t& value) {
@@ -43,6 +64,7 @@ bool isNumber(std::string_view text) {
   std::string_view number = skipPlus(skipBlanks(text));
   while (!number.empty() && space(number.back())) number.remove_suffix(1);
   if (number.empty()) return false;
+  if (plainDecimal(number)) return true;
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   return error == std::errc() && end == number.data() + number.size() && std::isfinite(value);
