@@ -625,6 +625,13 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     return true;
   }
 
+  // Reads the pages waiting to be read ahead, if any.
+  void readWaiting() {
+    std::unique_lock lock(mutex);
+    while (readOne(lock)) {
+    }
+  }
+
   // At a run's end: tallies a range no worker has taken on the calling thread, else waits until
   // the first range is done; false when none is pending.
   bool helpOrWait() {
@@ -810,12 +817,20 @@ void TBatchLoop::closeRange() {
   if (pool->size() <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
-  } else if (!cellTables_.empty() || descent_) {
-    // Folded tables, and loops run from their enclosing loops (whose runs end at each progress
-    // report): every range goes to the claimers as soon as it is handed over, the runs of the loop
-    // being often short. A worker called for it takes the pages to read ahead first: the program's
-    // thread waits for those sooner than for a range.
+  } else if (!cellTables_.empty()) {
+    // Folded tables: every range goes to the claimers as soon as it is handed over, the runs of a
+    // loop run from its enclosing loops (which end at each progress report) being often short. A
+    // worker called for it takes the pages to read ahead first: the program's thread waits for
+    // those sooner than for a range.
     Ranges::callWorker(ranges_, *pool);
+    ranges_->drain(pool->size() + 2);
+  } else if (descent_) {
+    // Loops run from their enclosing loops: every range is a worker's task.
+    pool->submit([ranges = ranges_] {
+      // A page read ahead for the program's thread first: it waits for it sooner than for a range.
+      ranges->readWaiting();
+      ranges->claimOne();
+    });
     ranges_->drain(pool->size() + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
@@ -1047,8 +1062,9 @@ void TBatchLoop::gather(std::int64_t n) {
   if (changed) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
-  // The ranges of a run go to claimers, which wait a while for the next range before they stop.
-  if (starting) {
+  // The ranges of folded tables go to claimers, which wait a while for the next range before they
+  // stop.
+  if (starting && !cellTables_.empty()) {
     if (!open_) openRange();
     ranges_->cutting = true;
   }
