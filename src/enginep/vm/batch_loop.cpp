@@ -304,7 +304,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // read ahead.
   std::size_t claimers = 0;
   std::vector<std::int64_t> ahead;
-  // While a run of a flat loop hands its ranges over, a claimer out of them waits a while for the
+  // While a run of the loop hands its ranges over, a claimer out of them waits a while for the
   // next before it stops: a step hands over one or two, and waking a sleeping worker for each
   // takes longer than that. Handed counts what was handed over, for the claimers waiting.
   std::atomic<bool> cutting{false};
@@ -817,9 +817,15 @@ void TBatchLoop::closeRange() {
   if (pool->size() <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
-  } else if (!cellTables_.empty() || descent_) {
-    // Folded tables, and loops run from their enclosing loops (whose runs end at each progress
-    // report): every range is a worker's task, the runs of the loop being often short.
+  } else if (!cellTables_.empty()) {
+    // Folded tables: every range goes to the claimers as soon as it is handed over, the runs of a
+    // loop run from its enclosing loops (which end at each progress report) being often short. A
+    // worker called for it takes the pages to read ahead first: the program's thread waits for
+    // those sooner than for a range.
+    Ranges::callWorker(ranges_, *pool);
+    ranges_->drain(pool->size() + 2);
+  } else if (descent_) {
+    // Loops run from their enclosing loops: every range is a worker's task.
     pool->submit([ranges = ranges_] {
       // A page read ahead for the program's thread first: it waits for it sooner than for a range.
       ranges->readWaiting();
@@ -1054,7 +1060,14 @@ void TBatchLoop::gather(std::int64_t n) {
     }
   }
   if (changed) closeRange();
+  const bool starting = !ranging_;
   ranging_ = true;
+  // The ranges of folded tables go to claimers, which wait a while for the next range before they
+  // stop.
+  if (starting && !cellTables_.empty()) {
+    if (!open_) openRange();
+    ranges_->cutting = true;
+  }
   if (descent_) readAhead();
   for (std::int64_t at = 0; at < n;) {
     if (!open_) openRange();
