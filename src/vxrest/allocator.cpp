@@ -18,6 +18,12 @@ void boundAllocator() {
   mallopt(M_ARENA_MAX, kArenas);
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   mallopt(M_TRIM_THRESHOLD, kTrimAbove);
+  // The C library sets its allocator up on first use, and two threads doing so at once leave the
+  // main arena counted once for two of them: the second to exit aborts the process. mallopt does
+  // it here, unless another allocator stands in front (the address checker's takes mallopt, not
+  // malloc_trim) and the first trims, after two executes ending together, would race. A trim
+  // here, before any other thread exists, does it in every case.
+  malloc_trim(0);
 }
 
 void returnFreedMemory() { malloc_trim(0); }
