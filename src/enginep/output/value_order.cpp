@@ -28,12 +28,26 @@ std::uint64_t orderKey(double value) {
 // Least significant byte first; each counting pass is stable, so the whole sort is. The keys are
 // taken from the items at each pass rather than stored beside them: the only other memory is
 // one buffer as large as the list.
+// The first counting pass also finds whether the list is in order already, as a second reading of
+// the same values finds it: then nothing moves.
 template <typename Item, typename KeyOf>
 void radixSort(LargeVector<Item>& from, KeyOf keyOf) {
   LargeVector<Item> to;
   for (int shift = 0; shift < 64; shift += 8) {
     std::array<std::size_t, 257> start{};
-    for (const Item& item : from) ++start[((keyOf(item) >> shift) & 0xFF) + 1];
+    if (shift == 0) {
+      bool inOrder = true;
+      std::uint64_t before = 0;
+      for (const Item& item : from) {
+        const std::uint64_t key = keyOf(item);
+        ++start[(key & 0xFF) + 1];
+        inOrder &= before <= key;
+        before = key;
+      }
+      if (inOrder) return;
+    } else {
+      for (const Item& item : from) ++start[((keyOf(item) >> shift) & 0xFF) + 1];
+    }
     // A byte all keys share leaves the order as it is.
     if (std::any_of(start.begin() + 1, start.end(), [&](std::size_t n) { return n == from.size(); })) continue;
     for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
@@ -49,11 +63,14 @@ constexpr std::size_t kParallelFrom = std::size_t{1} << 16;
 constexpr std::size_t kInsertionBelow = 32;
 // A bucket of more items than this is first spread by the top byte of the rest of its keys.
 constexpr std::size_t kSplitAbove = std::size_t{1} << 14;
-// The first pass spreads the items over about kBuckets buckets by the top kDigitBits bits of
-// their key's offset from the least key; each bucket is then sorted on its own by the bits below.
-constexpr unsigned kDigitBits = 14;
-constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+// The parallel sort spreads the items over about kBuckets buckets of about equal counts, their
+// bounds read from kSamples keys taken evenly through the list; each bucket is then sorted on its
+// own by the bits of its keys' offsets from its least bound.
 constexpr std::size_t kBuckets = 2048;
+constexpr std::size_t kSamples = 8 * kBuckets;
+// A key's bucket is looked up by the top kCellBits bits of its offset from the least key: most
+// cells lie in one bucket, the others in a few, searched among their bounds.
+constexpr unsigned kCellBits = 16;
 
 // Memory for items left unset (they are all written before they are read), from the large
 // buffers when large.
@@ -110,11 +127,93 @@ Item* sortBucket(Item* items, Item* spare, std::size_t n, unsigned bits, RestOf 
   return from;
 }
 
-// One pass spreads the items by the top bits of their keys into a second buffer, each thread its
-// slice, keeping the order of each bucket's items; then the buckets are sorted side by side by
-// the rest of their keys, each back into its place in the list. A bucket is a run of the values of
-// the top 14 bits of the keys' offset from the least key, as many as make about an equal share of
-// the items: values crowd in a few binades, whose keys share their top bits.
+// The buckets of a parallel sort: bucket b holds the keys whose offset from the least key is in
+// [lower[b], lower[b + 1]), the last up to the greatest. Bounds are read from a sample of the keys
+// in order; a key that fills a bucket's share of the sample on its own gets a bucket alone, which
+// is in order as it is spread.
+class SortBuckets {
+ public:
+  SortBuckets(std::vector<std::uint64_t> sample, std::uint64_t span) : span_(span) {
+    std::sort(sample.begin(), sample.end());
+    const std::size_t step = std::max<std::size_t>(sample.size() / kBuckets, 1);
+    lower_.push_back(0);
+    for (std::size_t k = step; k < sample.size(); k += step) {
+      const std::uint64_t bound = sample[k];
+      if (bound > lower_.back())
+        lower_.push_back(bound);
+      else if (bound == lower_.back() && bound < span_)
+        lower_.push_back(bound + 1);
+    }
+    const auto spanBits = static_cast<unsigned>(std::bit_width(span_));
+    shift_ = spanBits > kCellBits ? spanBits - kCellBits : 0;
+    const std::size_t cells = static_cast<std::size_t>(span_ >> shift_) + 1;
+    // The bucket of each cell's least offset; the last entry that of the greatest key.
+    firstOfCell_.resize(cells + 1);
+    std::size_t b = 0;
+    const auto bucketAt = [&](std::uint64_t offset) {
+      while (b + 1 < lower_.size() && lower_[b + 1] <= offset) ++b;
+      return static_cast<std::uint16_t>(b);
+    };
+    for (std::size_t c = 0; c < cells; ++c) firstOfCell_[c] = bucketAt(static_cast<std::uint64_t>(c) << shift_);
+    firstOfCell_[cells] = static_cast<std::uint16_t>(lower_.size() - 1);
+    // A cell where buckets begin is parted again by the next bits of the offsets, into some four
+    // parts per bucket, so that a key's bucket is mostly that of its part's least offset.
+    partBits_.assign(cells, 0);
+    firstOfPart_.resize(cells, 0);
+    b = 0;
+    for (std::size_t c = 0; c < cells; ++c) {
+      const std::size_t within = firstOfCell_[c + 1] - firstOfCell_[c];
+      if (within == 0) continue;
+      const auto bits = std::min<unsigned>({shift_, static_cast<unsigned>(std::bit_width(within)) + 2, 12});
+      partBits_[c] = static_cast<std::uint8_t>(bits);
+      firstOfPart_[c] = static_cast<std::uint32_t>(parts_.size());
+      b = firstOfCell_[c];
+      const std::uint64_t least = static_cast<std::uint64_t>(c) << shift_;
+      for (std::uint64_t j = 0; j < (std::uint64_t{1} << bits); ++j)
+        parts_.push_back(bucketAt(least + (j << (shift_ - bits))));
+      parts_.push_back(firstOfCell_[c + 1]);
+    }
+  }
+
+  std::size_t size() const { return lower_.size(); }
+
+  std::size_t of(std::uint64_t offset) const {
+    const std::size_t c = static_cast<std::size_t>(offset >> shift_);
+    std::size_t b = firstOfCell_[c];
+    std::size_t last = firstOfCell_[c + 1];
+    if (b == last) return b;
+    const unsigned bits = partBits_[c];
+    const std::size_t part =
+        firstOfPart_[c] + static_cast<std::size_t>((offset >> (shift_ - bits)) & ((std::uint64_t{1} << bits) - 1));
+    b = parts_[part];
+    last = parts_[part + 1];
+    // The part's buckets after its first begin at bounds inside it.
+    while (b < last && lower_[b + 1] <= offset) ++b;
+    return b;
+  }
+
+  std::uint64_t lower(std::size_t b) const { return lower_[b]; }
+  // The bits of the offsets of bucket b's keys from its lower bound.
+  unsigned bits(std::size_t b) const {
+    const std::uint64_t top = b + 1 < lower_.size() ? lower_[b + 1] - 1 : span_;
+    return static_cast<unsigned>(std::bit_width(top - lower_[b]));
+  }
+
+ private:
+  std::uint64_t span_;
+  unsigned shift_ = 0;
+  std::vector<std::uint64_t> lower_;
+  std::vector<std::uint16_t> firstOfCell_;
+  std::vector<std::uint8_t> partBits_;
+  std::vector<std::uint32_t> firstOfPart_;
+  std::vector<std::uint16_t> parts_;
+};
+
+// One pass finds the least and greatest keys, and whether the list is in order already (as a
+// second reading of the same values finds it). A second counts the items of each bucket in each
+// thread's slice; a third spreads them into a second buffer, each thread its slice, keeping the
+// order of each bucket's items; then the buckets are sorted side by side by the rest of their
+// keys, each back into its place in the list.
 template <typename Item, typename KeyOf>
 void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& pool) {
   const std::size_t n = list.size();
@@ -122,55 +221,42 @@ void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& po
   const auto sliceStart = [n, slices](std::size_t s) { return n / slices * s + std::min(s, n % slices); };
   std::vector<std::uint64_t> lows(slices, ~std::uint64_t{0});
   std::vector<std::uint64_t> highs(slices, 0);
+  std::vector<std::uint8_t> ascending(slices, 1);
   runTasks(pool, slices, [&](std::size_t s) {
     std::uint64_t low = ~std::uint64_t{0};
     std::uint64_t high = 0;
+    std::uint64_t before = s > 0 ? keyOf(list[sliceStart(s) - 1]) : 0;
+    bool inOrder = true;
     for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) {
       const std::uint64_t key = keyOf(list[i]);
       low = std::min(low, key);
       high = std::max(high, key);
+      inOrder &= before <= key;
+      before = key;
     }
     lows[s] = low;
     highs[s] = high;
+    ascending[s] = inOrder ? 1 : 0;
   });
+  if (std::all_of(ascending.begin(), ascending.end(), [](std::uint8_t a) { return a != 0; })) return;
   const std::uint64_t low = *std::min_element(lows.begin(), lows.end());
   const std::uint64_t high = *std::max_element(highs.begin(), highs.end());
-  // All keys equal: the list is in order already.
-  if (low == high) return;
-  const auto spanBits = static_cast<unsigned>(std::bit_width(high - low));
-  const unsigned shift = spanBits > kDigitBits ? spanBits - kDigitBits : 0;
-  const auto digitOf = [&](const Item& item) { return static_cast<std::size_t>((keyOf(item) - low) >> shift); };
+  std::vector<std::uint64_t> sample(kSamples);
+  for (std::size_t k = 0; k < kSamples; ++k) sample[k] = keyOf(list[k * (n / kSamples)]) - low;
+  const SortBuckets buckets(std::move(sample), high - low);
+  const std::size_t count = buckets.size();
+  const auto bucketOf = [&](const Item& item) { return buckets.of(keyOf(item) - low); };
 
-  std::vector<std::vector<std::uint32_t>> digits(slices);
-  runTasks(pool, slices, [&](std::size_t s) {
-    auto& count = digits[s];
-    count.assign(kDigits, 0);
-    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) ++count[digitOf(list[i])];
-  });
-  // The buckets: runs of digits holding a share each, a digit holding more a bucket alone.
-  const std::size_t share = std::max<std::size_t>(n / kBuckets, 1);
-  std::vector<std::uint16_t> bucketOfDigit(kDigits);
-  std::vector<std::size_t> firstDigit{0};
-  for (std::size_t d = 0, held = 0; d < kDigits; ++d) {
-    std::size_t count = 0;
-    for (std::size_t s = 0; s < slices; ++s) count += digits[s][d];
-    if (held > 0 && held + count > share) {
-      firstDigit.push_back(d);
-      held = 0;
-    }
-    bucketOfDigit[d] = static_cast<std::uint16_t>(firstDigit.size() - 1);
-    held += count;
-  }
-  const std::size_t buckets = firstDigit.size();
-  firstDigit.push_back(kDigits);
   // Bucket by bucket, each slice's items after those of the slices before it.
-  std::vector<std::vector<std::size_t>> next(slices, std::vector<std::size_t>(buckets, 0));
-  for (std::size_t s = 0; s < slices; ++s) {
-    for (std::size_t d = 0; d < kDigits; ++d) next[s][bucketOfDigit[d]] += digits[s][d];
-  }
-  std::vector<std::size_t> bucketStart(buckets + 1, 0);
+  std::vector<std::vector<std::size_t>> next(slices);
+  runTasks(pool, slices, [&](std::size_t s) {
+    auto& held = next[s];
+    held.assign(count, 0);
+    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) ++held[bucketOf(list[i])];
+  });
+  std::vector<std::size_t> bucketStart(count + 1, 0);
   std::size_t at = 0;
-  for (std::size_t b = 0; b < buckets; ++b) {
+  for (std::size_t b = 0; b < count; ++b) {
     bucketStart[b] = at;
     for (std::size_t s = 0; s < slices; ++s) {
       const std::size_t c = next[s][b];
@@ -178,26 +264,21 @@ void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& po
       at += c;
     }
   }
-  bucketStart[buckets] = at;
+  bucketStart[count] = at;
   const Scratch<Item> spread(n);
   runTasks(pool, slices, [&](std::size_t s) {
     auto& to = next[s];
-    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) {
-      spread.data[to[bucketOfDigit[digitOf(list[i])]]++] = list[i];
-    }
+    for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) spread.data[to[bucketOf(list[i])]++] = list[i];
   });
   Item* const out = list.data();
-  runTasks(pool, buckets, [&](std::size_t b) {
+  runTasks(pool, count, [&](std::size_t b) {
     const std::size_t first = bucketStart[b];
     const std::size_t length = bucketStart[b + 1] - first;
     if (length == 0) return;
-    // The offsets of the bucket's keys from its first digit's least.
-    const std::uint64_t base = static_cast<std::uint64_t>(firstDigit[b]) << shift;
-    const std::uint64_t top = (static_cast<std::uint64_t>(firstDigit[b + 1]) << shift) - 1 - base;
-    const auto bits = static_cast<unsigned>(std::bit_width(std::min(top, high - low - base)));
-    const auto restOf = [&](const Item& item) { return keyOf(item) - low - base; };
+    const std::uint64_t base = low + buckets.lower(b);
+    const auto restOf = [base, &keyOf](const Item& item) { return keyOf(item) - base; };
     // The bucket's place in the list is free: it is the room the bucket's sort works in.
-    const Item* sorted = sortBucket(spread.data + first, out + first, length, bits, restOf);
+    const Item* sorted = sortBucket(spread.data + first, out + first, length, buckets.bits(b), restOf);
     if (sorted != out + first) std::copy(sorted, sorted + length, out + first);
   });
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -114,6 +115,80 @@ TEST(ValueOrder, SortsOnAPoolLikeAStableSortAtAnyNumberOfThreads) {
       vor::stableSortByValue(sorted, pool);
       for (std::size_t i = 0; i < sorted.size(); ++i) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(sorted[i]), std::bit_cast<std::uint64_t>(expected[i].first))
+            << "at " << i;
+      }
+    }
+  }
+}
+
+// The lists a pool's sort meets, by name: sizes about the parallel threshold, keys that spread
+// over buckets unevenly, frequent keys that take a bucket alone, lists already in order or
+// nearly, infinities. On each the bytes of std::stable_sort's order at 2, 3 and 16 threads, and
+// on one.
+TEST(ValueOrder, SortsEveryKindOfListOnAPoolLikeAStableSort) {
+  std::mt19937_64 random(19);
+  std::lognormal_distribution<double> income(9.0, 0.8);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto made = [&](std::size_t n, const auto& valueAt) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < n; ++i) values.push_back(valueAt(i));
+    return values;
+  };
+  const auto incomeAt = [&](std::size_t) { return std::round(income(random) * 100) / 100; };
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"one value", {3.5}},
+      {"below the parallel threshold", made(65535, incomeAt)},
+      {"at it", made(65536, incomeAt)},
+      {"just above", made(65537, incomeAt)},
+      // A tenth of the records without income, and negative incomes: the range of keys spans both
+      // signs, and zeros of both signs fill a bucket of their own.
+      {"incomes with zeros and losses", made(400000,
+                                             [&](std::size_t i) {
+                                               if (i % 10 == 3) return i % 20 == 3 ? -0.0 : 0.0;
+                                               return (i % 97 == 0 ? -1 : 1) * incomeAt(i);
+                                             })},
+      // Nearly all values within one part of the key range, a few far outliers.
+      {"dense between outliers", made(300000,
+                                      [&](std::size_t i) {
+                                        if (i % 50000 == 7) return i % 100000 == 7 ? -1e300 : 1e300;
+                                        return 1000 + unit(random) / 1024;
+                                      })},
+      {"infinities",
+       made(200000, [&](std::size_t i) { return i % 31 == 0 ? (i % 62 == 0 ? -inf : inf) : incomeAt(i); })},
+      {"a handful of keys", made(200000, [&](std::size_t i) { return static_cast<double>((i * 7) % 5) - 2; })},
+      {"two keys, one rare", made(200000, [&](std::size_t i) { return i == 123456 ? 1.0 : 2.0; })},
+      {"ascending", made(200000, [&](std::size_t i) { return static_cast<double>(i / 3); })},
+      {"ascending but the last", made(200000, [&](std::size_t i) { return i + 1 < 200000 ? i / 3.0 : -1.0; })},
+      {"descending", made(200000, [&](std::size_t i) { return -static_cast<double>(i / 2); })},
+      {"every magnitude",
+       made(200000, [&](std::size_t i) { return (i % 3 == 0 ? -1 : 1) * std::pow(10.0, 600 * unit(random) - 300); })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pairs list;
+    for (std::size_t i = 0; i < c.values.size(); ++i) list.emplace_back(c.values[i], static_cast<double>(i));
+    Pairs expected = list;
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const std::size_t threads : {1, 2, 3, 16}) {
+      SCOPED_TRACE(threads);
+      vor::col::WorkerPool pool(threads);
+      Pairs pairs = list;
+      vor::stableSortByValue(pairs, pool);
+      vor::LargeVector<double> values(c.values.begin(), c.values.end());
+      vor::stableSortByValue(values, pool);
+      ASSERT_EQ(pairs.size(), expected.size());
+      ASSERT_EQ(values.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(pairs[i].second, expected[i].second) << "at " << i;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(pairs[i].first), std::bit_cast<std::uint64_t>(expected[i].first))
+            << "at " << i;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(values[i]), std::bit_cast<std::uint64_t>(expected[i].first))
             << "at " << i;
       }
     }
