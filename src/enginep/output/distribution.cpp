@@ -258,7 +258,8 @@ void TVorDistribution::addRealBatch(const double* values, const eVarState* state
     if (collectedWeighted_) cell->hold(cell->heldSum() + weight, cell->count() + 1);
     else cell->addCount(1);
   };
-  for (std::int64_t i = 0; i < n; ++i) {
+  std::int64_t i = collecting_ ? collectBatch(values, states, weights, pass, n) : 0;
+  for (; i < n; ++i) {
     if (pass != nullptr && pass[i] == 0) continue;
     const double weight = weights[i];
     if (states[i] == VAR_STATE_MISSING) {
@@ -278,6 +279,58 @@ void TVorDistribution::addRealBatch(const double* values, const eVarState* state
     if (collecting_ && collect(x, collectedWeighted_ ? weight : 1.0)) continue;
     count(childFor(vor::vor_variant(x)), weight);
   }
+}
+
+std::int64_t TVorDistribution::collectBatch(const double* values, const eVarState* states, const double* weights,
+                                            const std::uint8_t* pass, std::int64_t n) {
+  // The three counters' running sums and counts, held here while the batch's records are kept:
+  // the same additions in the same order as count makes on the counters.
+  struct Running {
+    TVorCntSum* cell;
+    double sum;
+    double count;
+  };
+  const auto running = [](TVorTabDimension* node) {
+    auto* cell = static_cast<TVorCntSum*>(node);
+    return Running{cell, cell->heldSum(), cell->count()};
+  };
+  Running tot = running(tot_);
+  Running na = running(na_);
+  Running mv = running(mv_);
+  const bool weighted = collectedWeighted_;
+  const auto count = [weighted](Running& cell, double weight) {
+    if (weighted) cell.sum += weight;
+    cell.count += 1;
+  };
+  // As many values as collect keeps before the cell limit makes it build the children; the
+  // record that would pass it is left to addRealBatch's own loop.
+  const std::int64_t room = output_->cellLimit() - 3 - static_cast<std::int64_t>(collected_.size());
+  std::int64_t kept = 0;
+  std::int64_t i = 0;
+  for (; i < n; ++i) {
+    if (pass != nullptr && pass[i] == 0) continue;
+    const double weight = weights[i];
+    if (states[i] == VAR_STATE_MISSING) {
+      count(mv, weight);
+      continue;
+    }
+    if (states[i] == VAR_STATE_NOTAPPL) {
+      count(na, weight);
+      continue;
+    }
+    const double x = values[i];
+    if (std::isnan(x)) {
+      count(mv, weight);
+      continue;
+    }
+    if (kept >= room) break;
+    count(tot, weight);
+    collected_.add(x, weighted ? weight : 1.0);
+    ++kept;
+  }
+  for (const Running* cell : {&tot, &na, &mv})
+    cell->cell->hold(weighted ? cell->sum : cell->cell->heldSum(), cell->count);
+  return i;
 }
 
 bool TVorDistribution::collect(double x, double weight) {

@@ -105,6 +105,10 @@ class TVorDistribution : public TVorTabDimension {
   TVorTabDimension* textChild(std::string_view value);
   // Keeps a real value instead of tallying its child; false when the child is to be tallied.
   bool collect(double x, double weight);
+  // addRealBatch's records from the first on while the level keeps values (it does throughout)
+  // and they stay within the cell limit; answers the index of the first record not taken.
+  std::int64_t collectBatch(const double* values, const eVarState* states, const double* weights,
+                            const std::uint8_t* pass, std::int64_t n);
   // Builds the children from the values kept, and tallies into them from then on.
   void settle();
   void walk(TVorTabDimension* node, TVorCellKey& keys, size_t depth, bool inTotal, const CellFunction& fn);
