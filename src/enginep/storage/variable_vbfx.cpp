@@ -73,7 +73,7 @@ void TVorVariableInternalVbfx::pastEnd() {
 }
 
 template <typename Writer, typename V>
-void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
+inline void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
   try {
     writer->Append(value);
   } catch (const pq::ParquetException& e) {

@@ -66,9 +66,10 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   bool entityFileOpen();
   // Counts a written value under the state a reader of the column will find.
   void countWritten(eVarState stored);
-  // One value, no levels; library failures become engine errors naming the variable.
+  // One value, no levels; library failures become engine errors naming the variable. Inlined into
+  // each write: most appends only copy the value into the writer's gathered batch.
   template <typename Writer, typename V>
-  void appendValue(Writer* writer, const V& value);
+  [[gnu::always_inline]] void appendValue(Writer* writer, const V& value);
   [[noreturn]] void pastEnd();
   // What a field's value that failed to load for another reason than the field's own is reported as.
   [[noreturn, gnu::cold, gnu::noinline]] void invalidValue(TVorDatasourceField* field, std::string_view text);
