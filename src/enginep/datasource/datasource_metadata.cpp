@@ -8,6 +8,8 @@ std::string_view TVorDatasourceField::asText() {
   return text_;
 }
 
+TVorNumberField::~TVorNumberField() = default;
+
 TVorDatasourceRecord::TVorDatasourceRecord(TVorDatasource* owner) : owner_(owner) {}
 TVorDatasourceRecord::~TVorDatasourceRecord() = default;
 

@@ -76,15 +76,46 @@ void TVorVariableInternalVbfx::setFromField(TVorDatasourceField* field) {
   } catch (const vor::exception&) {
     throw;
   } catch (const std::exception&) {
-    std::string value(text);
-    if (value.empty()) {
-      try {
-        value = field->asString();
-      } catch (const std::exception&) {
-        // The field's text is only for the message.
-      }
-    }
-    raise(fmt::format("[rec:{}] Invalid value '{}' for variable '{}' with type '{}'", recordOf(field), value, name(),
-                      typeName()));
+    invalidValue(field, text);
   }
+}
+
+bool TVorVariableInternalVbfx::loadsWholeField() const {
+  const TVorCreateVariableMetadata* binding = loadState_ ? loadState_->metadata : nullptr;
+  return binding == nullptr || !binding->start;
+}
+
+void TVorVariableInternalVbfx::setFromNumber(TVorDatasourceField* field, TVorNumberField* number) {
+  try {
+    TVorNumberField::Read read = TVorNumberField::value;
+    if (type() == VAR_TYPE_REAL) {
+      double value = 0;
+      read = number->readReal(value);
+      if (read == TVorNumberField::value) setReal(value);
+    } else {
+      std::int64_t value = 0;
+      read = number->readInteger(value);
+      if (read == TVorNumberField::value) setInteger(value);
+    }
+    setState(read == TVorNumberField::notApplicable ? VAR_STATE_NOTAPPL
+             : read == TVorNumberField::missing     ? VAR_STATE_MISSING
+                                                    : VAR_STATE_REGULAR);
+  } catch (const vor::exception&) {
+    throw;
+  } catch (const std::exception&) {
+    invalidValue(field, {});
+  }
+}
+
+void TVorVariableInternalVbfx::invalidValue(TVorDatasourceField* field, std::string_view text) {
+  std::string value(text);
+  if (value.empty()) {
+    try {
+      value = field->asString();
+    } catch (const std::exception&) {
+      // The field's text is only for the message.
+    }
+  }
+  raise(fmt::format("[rec:{}] Invalid value '{}' for variable '{}' with type '{}'", recordOf(field), value, name(),
+                    typeName()));
 }

@@ -4,11 +4,13 @@
 #include <utf8cpp/utf8.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "foundation/messages.h"
 #include "foundation/numbers.h"
 #include "storage/entity_internal_vbfx.h"
+#include "vorengine/datasource_metadata.h"
 #include "vorengine/encoding.h"
 #include "vorengine/exception.h"
 #include "vorengine/storage_vbfx.h"
@@ -71,7 +73,7 @@ void TVorVariableInternalVbfx::pastEnd() {
 }
 
 template <typename Writer, typename V>
-void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
+inline void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value) {
   try {
     writer->Append(value);
   } catch (const pq::ParquetException& e) {
@@ -323,6 +325,45 @@ void TVorVariableVbfx<T>::setReal(double value) {
   current_ = fromDouble(value);
 }
 
+// The value is set as setInteger or setReal sets it, without their calls.
+template <typename T>
+void TVorVariableVbfx<T>::setFromNumber(TVorDatasourceField* field, TVorNumberField* number) {
+  // A variable whose type is not its column's own takes the general way.
+  if (type() != typeOf<T>()) [[unlikely]] {
+    TVorVariableInternalVbfx::setFromNumber(field, number);
+    return;
+  }
+  try {
+    TVorNumberField::Read read = TVorNumberField::value;
+    if constexpr (std::is_same_v<T, double>) {
+      double value = 0;
+      read = number->readReal(value);
+      if (read == TVorNumberField::value) [[likely]] {
+        if (lag_ > 0) [[unlikely]] settle();
+        current_ = value;
+      }
+    } else {
+      std::int64_t value = 0;
+      read = number->readInteger(value);
+      if (read == TVorNumberField::value) [[likely]] {
+        if (lag_ > 0) [[unlikely]] settle();
+        if constexpr (std::is_same_v<T, bool>) {
+          current_ = value != 0;
+        } else {
+          current_ = value;
+        }
+      }
+    }
+    setState(read == TVorNumberField::notApplicable ? VAR_STATE_NOTAPPL
+             : read == TVorNumberField::missing     ? VAR_STATE_MISSING
+                                                    : VAR_STATE_REGULAR);
+  } catch (const vor::exception&) {
+    throw;
+  } catch (const std::exception&) {
+    invalidValue(field, {});
+  }
+}
+
 template <typename T>
 void TVorVariableVbfx<T>::seek(std::int64_t record) {
   if (!seekEnabled_) return;
@@ -437,15 +478,13 @@ void TVorVariableVbfxString::setString(const char* value) {
 }
 
 void TVorVariableVbfxString::setText(std::string_view text) {
-  // Values are a few bytes long: looked through in place rather than through a call.
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\0') {
-      text = text.substr(0, i);
-      break;
+  if (!text.empty()) {
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+      text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     }
   }
   // Assigned, not moved in: the value keeps its buffer from one record to the next.
-  current_.assign(text);
+  vor::assignShortText(current_, text);
   textChanged();
 }
 
@@ -476,7 +515,10 @@ void TVorVariableVbfxString::write() {
     throw vor::exception(fmt::format("Invalid writer for variable {}", fullName()));
   }
   // Only text that is not UTF-8 goes through detection: valid UTF-8 is never re-encoded (nor copied).
-  if (utf8::is_valid(current_.begin(), current_.end())) {
+  // Most texts are ASCII, told by one pass over their bytes.
+  unsigned char high = 0;
+  for (const char c : current_) high |= static_cast<unsigned char>(c);
+  if (high < 0x80 || utf8::is_valid(current_.begin(), current_.end())) {
     appendValue(typedWriter_, pq::ByteArray(current_));
   } else {
     appendValue(typedWriter_, pq::ByteArray(vor::convertTextToUtf8(current_)));

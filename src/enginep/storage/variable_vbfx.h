@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,8 +14,24 @@
 #include "storage/load_state.h"
 #include "vorengine/variable_internal.h"
 
+namespace vor {
+
+// Codes and the texts creation sets are mostly as long as the text they replace: copied over it
+// then, rather than through the library's general assign and its checks.
+inline void assignShortText(std::string& to, std::string_view from) {
+  const std::size_t size = from.size();
+  if (to.size() != size) {
+    to.assign(from);
+    return;
+  }
+  if (size != 0 && to.data() != from.data()) std::memcpy(to.data(), from.data(), size);
+}
+
+}  // namespace vor
+
 class TVorDatasourceField;
 class TVorEntityInternalVbfx;
+class TVorNumberField;
 
 // What the variables of the container storage share: the creation record, taking a value from a
 // source field, and the column writer handed out by the entity's openWrite.
@@ -28,6 +45,12 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   // Sets the current value from a field of the current source record: the binding's slice
   // (1-based start, optional length) or the field's own value.
   virtual void setFromField(TVorDatasourceField* field);
+  // The binding takes the field's whole text, not a slice of it.
+  bool loadsWholeField() const;
+  // For a number variable of the whole field: the not-applicable and missing tests and then
+  // setFromField, through the field's one-pass read (`number` is `field` itself). Sets the state,
+  // and the value when the field holds one.
+  virtual void setFromNumber(TVorDatasourceField* field, TVorNumberField* number);
   // setString of the text up to its first NUL, without measuring it again.
   virtual void setText(std::string_view text) { setString(std::string(text).c_str()); }
   virtual void setWriter(vor::pq::ColumnWriter* writer) = 0;
@@ -43,10 +66,13 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   bool entityFileOpen();
   // Counts a written value under the state a reader of the column will find.
   void countWritten(eVarState stored);
-  // One value, no levels; library failures become engine errors naming the variable.
+  // One value, no levels; library failures become engine errors naming the variable. Inlined into
+  // each write: most appends only copy the value into the writer's gathered batch.
   template <typename Writer, typename V>
-  void appendValue(Writer* writer, const V& value);
+  [[gnu::always_inline]] void appendValue(Writer* writer, const V& value);
   [[noreturn]] void pastEnd();
+  // What a field's value that failed to load for another reason than the field's own is reported as.
+  [[noreturn, gnu::cold, gnu::noinline]] void invalidValue(TVorDatasourceField* field, std::string_view text);
 
   std::shared_ptr<TVorCreteVariableRuntimeData> loadState_;
   vor::pq::ColumnWriter* writer_ = nullptr;
@@ -107,6 +133,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;
   void setWriter(vor::pq::ColumnWriter* writer) override;
+  void setFromNumber(TVorDatasourceField* field, TVorNumberField* number) override;
 
   // The decoded values not read yet, with the declared codes as next compares them.
   struct Window {
@@ -220,6 +247,8 @@ class TVorVariableVbfxString : public TVorVariableInternalVbfx {
   void setReal(double) override {}
   void setString(const char* value) override;
   void setText(std::string_view text) override;
+  // The current text, as asString gives it.
+  const std::string& text() const { return current_; }
   void seek(std::int64_t record) override;
   void enableSeek() override { seekEnabled_ = true; }
   void write() override;

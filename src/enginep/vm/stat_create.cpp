@@ -9,8 +9,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 
 #include "datasource/create_metadata.h"
 #include "foundation/messages.h"
@@ -194,12 +196,32 @@ const std::string& TVorStatCreate::compoundCode(TVorVariable* variable, TStatCre
     if (owner == nullptr) throw vor::exception(fmt::format("Variable {} has no entity", variable->fullName()));
     resolved.state = &stateOf(internalEntity(owner));
   }
-  // The levels' codes from the top down, each put in its place once.
-  std::size_t length = 0;
-  for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
-    length += state->currentCode.size();
+  // The codes of the levels above change far less often than the entity's own: while none of
+  // them changed (their counts of code changes only grow), the text before the entity's own code
+  // stays as it was built.
+  const TVorCreateEntityState* own = resolved.state;
+  std::uint64_t stamp = 0;
+  for (const TVorCreateEntityState* state = own->parent; state != nullptr; state = state->parent) {
+    stamp += state->codeChanges;
   }
   std::string& code = resolved.compound;
+  if (resolved.compoundBuilt && stamp == resolved.compoundStamp) {
+    const std::size_t size = own->currentCode.size();
+    if (code.size() == resolved.compoundPrefix + size) {
+      if (size != 0) std::memcpy(code.data() + resolved.compoundPrefix, own->currentCode.data(), size);
+    } else {
+      code.replace(resolved.compoundPrefix, std::string::npos, own->currentCode);
+    }
+    return code;
+  }
+  resolved.compoundBuilt = true;
+  resolved.compoundStamp = stamp;
+  // The levels' codes from the top down, each put in its place once.
+  std::size_t length = 0;
+  for (const TVorCreateEntityState* state = own; state != nullptr; state = state->parent) {
+    length += state->currentCode.size();
+  }
+  resolved.compoundPrefix = length - own->currentCode.size();
   code.resize(length);
   for (const TVorCreateEntityState* state = resolved.state; state != nullptr; state = state->parent) {
     length -= state->currentCode.size();
@@ -500,6 +522,7 @@ bool TVorStatCreate::loadEntityCode() {
   // text nor the entity's code changed since, gives the same code again, already checked: only the
   // change is noted.
   bool text = variable->type() == VAR_TYPE_STRING && variable->countsTextChanges();
+  bool set = false;
   if (text) {
     std::string_view fieldText;
     try {
@@ -511,21 +534,32 @@ bool TVorStatCreate::loadEntityCode() {
     if (text && resolved.codeLoaded && variable->textChanges() == resolved.textChanges &&
         state.codeChanges == resolved.codeChanges && sameText(fieldText, resolved.fieldText)) {
       // Unchanged already, the previous code is the current one.
-      if (state.changed) state.previousCode = state.currentCode;
+      if (state.changed) vor::assignShortText(state.previousCode, state.currentCode);
       state.changed = false;
       return false;
     }
     resolved.codeLoaded = false;
     // Assigned, not moved in: the slot keeps its buffer from one record to the next.
-    if (text) resolved.fieldText.assign(fieldText);
+    if (text) vor::assignShortText(resolved.fieldText, fieldText);
+    if (!resolved.wholeTextResolved) [[unlikely]] resolveWholeText(resolved, variable);
+    if (text && resolved.wholeText != nullptr) [[likely]] {
+      // What setFromField does for a text of the whole field, with the text already at hand.
+      TVorVariableVbfxString* code = resolved.wholeText;
+      code->TVorVariableVbfxString::setText(fieldText);
+      state.previousCode.swap(state.currentCode);
+      vor::assignShortText(state.currentCode, code->text());
+      set = true;
+    }
   }
-  variable->setFromField(field);
-  // The codes trade buffers, and a text code is assigned into the one it keeps.
-  state.previousCode.swap(state.currentCode);
-  if (const char* code = variable->asString()) {
-    state.currentCode.assign(code);
-  } else {
-    state.currentCode = variable->codeText();
+  if (!set) {
+    variable->setFromField(field);
+    // The codes trade buffers, and a text code is assigned into the one it keeps.
+    state.previousCode.swap(state.currentCode);
+    if (const char* code = variable->asString()) {
+      state.currentCode.assign(code);
+    } else {
+      state.currentCode = variable->codeText();
+    }
   }
   state.changed = !sameText(state.previousCode, state.currentCode);
   ++state.codeChanges;
@@ -541,6 +575,14 @@ bool TVorStatCreate::loadEntityCode() {
     resolved.codeLoaded = true;
   }
   return state.changed;
+}
+
+void TVorStatCreate::resolveWholeText(TStatCreateSlot& resolved, TVorVariableInternalVbfx* variable) {
+  // Only the text variable itself, not a kind of it that could set its text otherwise.
+  if (typeid(*variable) == typeid(TVorVariableVbfxString) && variable->loadsWholeField()) {
+    resolved.wholeText = static_cast<TVorVariableVbfxString*>(variable);
+  }
+  resolved.wholeTextResolved = true;
 }
 
 // A record that comes before any record of its parent level belongs to no parent instance: it would
@@ -615,7 +657,13 @@ void TVorStatCreate::loadVariable() {
   auto* variable = variableAt(1);
   auto* field = object<TVorDatasourceField>(operand(2));
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
-  requireOwnRecordFirst(variable, slots_[static_cast<std::size_t>(pc_ + 1)]);
+  TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
+  requireOwnRecordFirst(variable, resolved);
+  if (!resolved.loadResolved) [[unlikely]] resolveLoad(resolved, variable, field);
+  if (resolved.number != nullptr) [[likely]] {
+    variable->setFromNumber(field, resolved.number);
+    return;
+  }
   if (variable->type() != VAR_TYPE_STRING) {
     if (field->isNotApp()) {
       // The previous value stays; the writer stores the not-applicable code.
@@ -629,6 +677,14 @@ void TVorStatCreate::loadVariable() {
   }
   variable->setState(VAR_STATE_REGULAR);
   variable->setFromField(field);
+}
+
+void TVorStatCreate::resolveLoad(TStatCreateSlot& resolved, TVorVariableInternalVbfx* variable,
+                                 TVorDatasourceField* field) {
+  const eVarType type = variable->type();
+  const bool number = type == VAR_TYPE_INTEGER || type == VAR_TYPE_REAL || type == VAR_TYPE_BOOLEAN;
+  resolved.number = number && variable->loadsWholeField() ? dynamic_cast<TVorNumberField*>(field) : nullptr;
+  resolved.loadResolved = true;
 }
 
 void TVorStatCreate::loadLookup() {

@@ -19,6 +19,7 @@ class TVorEntity;
 class TVorEntityInternal;
 class TVorVariable;
 class TVorVariableInternalVbfx;
+class TVorVariableVbfxString;
 struct TVorCreateEntityState;
 
 // What an operand word resolved to the first time it was executed.
@@ -46,11 +47,23 @@ struct TStatCreateSlot {
   std::uint64_t textChanges = 0;
   std::uint64_t codeChanges = 0;
   std::string fieldText;
+  // For an entity's text code that takes its field's whole text: the variable, set straight from
+  // that text and read back without a call (null for any other code).
+  bool wholeTextResolved = false;
+  TVorVariableVbfxString* wholeText = nullptr;
   // For an entity code's load: where the program goes on when the code loaded unchanged (below 0
   // until found).
   std::int64_t unchangedTarget = -1;
-  // A compound code's text, built again for every record in the same buffer.
+  // A compound code's text, built again for every record in the same buffer; the length of its
+  // upper levels' part and the sum of their counts of code changes when that part was built.
   std::string compound;
+  bool compoundBuilt = false;
+  std::size_t compoundPrefix = 0;
+  std::uint64_t compoundStamp = 0;
+  // For a variable's load: the field read as a number in one pass, when the field can and the
+  // variable takes its whole text as a number; null otherwise.
+  bool loadResolved = false;
+  TVorNumberField* number = nullptr;
 };
 
 class TVorStatCreate final : public TVorPushDatasource {
@@ -97,12 +110,12 @@ class TVorStatCreate final : public TVorPushDatasource {
   [[gnu::cold, gnu::noinline]] void resolveEntity(TStatCreateSlot& resolved, std::int64_t k);
   [[gnu::cold, gnu::noinline]] void resolveCodeVariable(TStatCreateSlot& resolved, TVorEntityInternal* entity);
   [[gnu::cold, gnu::noinline]] void resolveVariable(TStatCreateSlot& resolved, std::int64_t k);
-  std::int64_t operand(std::int64_t k) const;
-  std::int64_t target(std::int64_t k) const;
-  TStatCreateSlot& slot(std::int64_t k);
-  TVorEntityInternal* entityAt(std::int64_t k);
-  TVorVariableInternalVbfx* codeVariableAt(std::int64_t k);
-  TVorVariableInternalVbfx* variableAt(std::int64_t k);
+  [[gnu::always_inline]] std::int64_t operand(std::int64_t k) const;
+  [[gnu::always_inline]] std::int64_t target(std::int64_t k) const;
+  [[gnu::always_inline]] TStatCreateSlot& slot(std::int64_t k);
+  [[gnu::always_inline]] TVorEntityInternal* entityAt(std::int64_t k);
+  [[gnu::always_inline]] TVorVariableInternalVbfx* codeVariableAt(std::int64_t k);
+  [[gnu::always_inline]] TVorVariableInternalVbfx* variableAt(std::int64_t k);
   TVorCreateEntityState& stateOf(TVorEntityInternal* entity) const;
   // The creation state of the entity operand k, kept in its slot.
   [[gnu::always_inline]] TVorCreateEntityState& stateAt(std::int64_t k);
@@ -111,6 +124,7 @@ class TVorStatCreate final : public TVorPushDatasource {
   // Loads the code of the entity operand; true when it changed.
   bool loadEntityCode();
   std::int64_t unchangedTarget();
+  [[gnu::cold, gnu::noinline]] void resolveWholeText(TStatCreateSlot& resolved, TVorVariableInternalVbfx* variable);
   void requireParentInstance();
   [[gnu::cold, gnu::noinline]] void resolveParentInstance(TStatCreateSlot& resolved, TVorEntityInternal* entity);
   [[noreturn, gnu::cold, gnu::noinline]] void noParentInstance(TVorEntityInternal* entity) const;
@@ -120,6 +134,8 @@ class TVorStatCreate final : public TVorPushDatasource {
                                                                     TVorEntity* child) const;
   void checkSequence();
   void loadVariable();
+  [[gnu::cold, gnu::noinline]] void resolveLoad(TStatCreateSlot& resolved, TVorVariableInternalVbfx* variable,
+                                                TVorDatasourceField* field);
   void loadLookup();
   void openLookup();
 

@@ -174,6 +174,24 @@ double TCsvDatasourceField::asReal() {
 
 std::string TCsvDatasourceField::asString() { return std::string(fieldText); }
 
+// isNotApp, isMissing and asInteger (or asReal) in one pass over the text: blanks are not
+// applicable before anything else, a missing field is missing whatever its text.
+TVorNumberField::Read TCsvDatasourceField::readInteger(std::int64_t& value) {
+  const csvfeed::FieldNumber read = csvfeed::readInteger(fieldText, value);
+  if (read == csvfeed::FieldNumber::blank) return notApplicable;
+  if (fieldState == 2) [[unlikely]] return missing;
+  if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
+  conversionFailed(read == csvfeed::FieldNumber::outOfRange ? "integer out of range:" : "not an integer:");
+}
+
+TVorNumberField::Read TCsvDatasourceField::readReal(double& value) {
+  const csvfeed::FieldNumber read = csvfeed::readReal(fieldText, value);
+  if (read == csvfeed::FieldNumber::blank) return notApplicable;
+  if (fieldState == 2) [[unlikely]] return missing;
+  if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
+  conversionFailed(read == csvfeed::FieldNumber::outOfRange ? "number out of range:" : "not a number:");
+}
+
 void TCsvDatasourceField::setText(const std::string& text) {
   ownText.assign(text);
   fieldText = ownText;
@@ -369,12 +387,15 @@ void TCsvDatasource::nextAhead() {
   currentLine_ = row.line;
   readPosition += row.position;
   const std::size_t count = std::min(fieldList.size(), row.fields);
-  const std::string& values = current_->values;
+  // The worker put every field's text within values: viewed in place, without a check each.
+  const char* values = current_->values.data();
+  const std::uint32_t* bounds = current_->bounds.data() + row.first;
+  TCsvDatasourceField* const* fields = fieldList.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t begin = current_->bounds[row.first + i];
-    const std::size_t end = current_->bounds[row.first + i + 1];
-    fieldList[i]->viewText(std::string_view(values).substr(begin, end - begin));
-    fieldList[i]->fieldState = end == begin ? 1 : 0;
+    const std::uint32_t begin = bounds[i];
+    const std::uint32_t end = bounds[i + 1];
+    fields[i]->viewText(std::string_view(values + begin, end - begin));
+    fields[i]->fieldState = end == begin ? 1 : 0;
   }
 }
 

@@ -21,7 +21,7 @@
 class TCsvDatasource;
 
 // One column of the file and its text in the current row.
-class TCsvDatasourceField : public TVorDatasourceField {
+class TCsvDatasourceField : public TVorDatasourceField, public TVorNumberField {
  public:
   TCsvDatasourceField(TCsvDatasource* owner, std::string name);
   ~TCsvDatasourceField() override;
@@ -34,10 +34,12 @@ class TCsvDatasourceField : public TVorDatasourceField {
   std::string_view asText() override { return fieldText; }
   bool isNotApp() override;
   bool isMissing() override;
+  Read readInteger(std::int64_t& value) override;
+  Read readReal(double& value) override;
 
  private:
   friend class TCsvDatasource;
-  [[noreturn]] void conversionFailed(const char* reason);
+  [[noreturn, gnu::cold, gnu::noinline]] void conversionFailed(const char* reason);
 
   // The text is held by the field, or while the rows of a part are handed over, by the part.
   void setText(const std::string& text);

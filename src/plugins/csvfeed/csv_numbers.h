@@ -9,6 +9,8 @@
 namespace csvfeed {
 
 enum class NumberError { none, invalid, outOfRange };
+// What a one-pass read of a field found: a number, blanks only, or the errors of the leading reads.
+enum class FieldNumber { value, blank, invalid, outOfRange };
 
 // Leading blanks, an optional sign, then digits up to the first other character.
 NumberError leadingInteger(std::string_view text, std::int64_t& value);
@@ -18,5 +20,10 @@ NumberError leadingReal(std::string_view text, double& value);
 // The whole text, blanks around it aside, is a finite number: such texts are not counted as quoted.
 bool isNumber(std::string_view text);
 bool isBlank(std::string_view text);
+// isBlank, then leadingInteger or leadingReal, in one pass over the text: the common fields (an
+// optional sign, digits, for a real at most one point) are read as they are passed over, anything
+// else by the leading reads.
+FieldNumber readInteger(std::string_view text, std::int64_t& value);
+FieldNumber readReal(std::string_view text, double& value);
 
 }  // namespace csvfeed

@@ -158,6 +158,11 @@ TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
       {"+Infinity", false, false, "error=not an integer: '+Infinity'", "error=not a number: '+Infinity'"},
       {" -INF ", false, false, "error=not an integer: ' -INF '", "error=not a number: ' -INF '"},
       {"1e999", false, false, "1", "error=number out of range: '1e999'"},
+      {"7754.20", false, false, "7754", "7754.2"},
+      {"0042", false, false, "42", "42"},
+      {"-.5", false, false, "error=not an integer: '-.5'", "-0.5"},
+      {"+-5", false, false, "error=not an integer: '+-5'", "error=not a number: '+-5'"},
+      {"9223372036854775808", false, false, "error=integer out of range: '9223372036854775808'", "9.223372036854776e+18"},
       {"   ", false, true, "error=not an integer: '   '", "error=not a number: '   '"},
       {"", true, true, "error=not an integer: ''", "error=not a number: ''"},
   };
@@ -174,6 +179,22 @@ TEST_F(CsvSource, FieldTextsConvertOrNameTheirColumnAndLine) {
     const std::string prefix = "Runtime error: field=VALUE, rowno=2, ";
     EXPECT_EQ(integer, c.integer[0] == 'e' ? prefix + c.integer : std::string("not a vor::exception: ") + c.integer) << c.text;
     EXPECT_EQ(real, c.real[0] == 'e' ? prefix + c.real : std::string("not a vor::exception: ") + c.real) << c.text;
+    // Creation reads the number in one pass: not applicable first, then the value or the same error.
+    auto* number = dynamic_cast<TVorNumberField*>(field);
+    ASSERT_NE(number, nullptr);
+    const auto oneInteger = errorOf([&] {
+      std::int64_t value = 0;
+      if (number->readInteger(value) == TVorNumberField::notApplicable) throw std::runtime_error("not applicable");
+      throw std::runtime_error(std::to_string(value));
+    });
+    const auto oneReal = errorOf([&] {
+      double value = 0;
+      if (number->readReal(value) == TVorNumberField::notApplicable) throw std::runtime_error("not applicable");
+      throw std::runtime_error(fmt::format("{}", value));
+    });
+    const std::string notApplicable = "not a vor::exception: not applicable";
+    EXPECT_EQ(oneInteger, c.isNotApp ? notApplicable : integer) << c.text;
+    EXPECT_EQ(oneReal, c.isNotApp ? notApplicable : real) << c.text;
   }
 }
 

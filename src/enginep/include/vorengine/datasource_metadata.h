@@ -37,6 +37,22 @@ class VOR_API TVorDatasourceField {
   std::string text_;
 };
 
+// What a field may offer besides the operations above: its number and the not-applicable and
+// missing tests in one pass over its text. The engine asks for it once per field it loads into a
+// number; a field without it is read through isNotApp, isMissing and asInteger or asReal, one after
+// the other, as before. The answers and the errors raised must be those of that sequence.
+class VOR_API TVorNumberField {
+ public:
+  enum Read : int { value = 0, notApplicable = 1, missing = 2 };
+
+  virtual ~TVorNumberField();
+  // notApplicable when isNotApp holds, else missing when isMissing holds, else value with what
+  // asInteger gives (raising what it raises).
+  virtual Read readInteger(std::int64_t& value) = 0;
+  // The same with asReal.
+  virtual Read readReal(double& value) = 0;
+};
+
 // One record type of a data source.
 class VOR_API TVorDatasourceRecord {
  public:
