@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 
@@ -93,6 +94,8 @@ void TVorEntityInternalVbfx::open() {
     throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", name(), path, e.what()));
   }
   reader_ = std::move(reader);
+  static std::atomic<std::uint64_t> readers{0};
+  readerId_ = ++readers;
   readerStamp_ = stamp;
   readerKey_ = key;
   openPointers();
@@ -345,7 +348,8 @@ std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(con
   const int index = reader_->parquet_reader()->metadata()->schema()->ColumnIndex(lower);
   if (index < 0) return {};
   try {
-    return reader_->parquet_reader()->RowGroup(0)->Column(index);
+    // Read again at each open of the file kept unchanged: its first page is decoded once.
+    return reader_->parquet_reader()->RowGroup(0)->Column(index, true);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(
         fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));
