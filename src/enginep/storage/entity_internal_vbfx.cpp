@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 
@@ -94,8 +93,6 @@ void TVorEntityInternalVbfx::open() {
     throw vor::exception(fmt::format("Entity [{}] cannot read file [{}]: {}", name(), path, e.what()));
   }
   reader_ = std::move(reader);
-  static std::atomic<std::uint64_t> readers{0};
-  readerId_ = ++readers;
   readerStamp_ = stamp;
   readerKey_ = key;
   openPointers();

@@ -66,10 +66,6 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   std::int64_t recordedSize() const { return recordedSize_; }
   const std::string& recordedSha256() const { return recordedSha256_; }
   bool isReading() const { return reader_ != nullptr; }
-  // A number of the file reader the entity reads with, unique in the process (0 when not
-  // reading): an open that finds the file unchanged keeps both, so that what was decoded from the
-  // file under that number holds while the number is the same.
-  std::uint64_t fileReaderId() const { return reader_ ? readerId_ : 0; }
   // The records of the current range not read yet, and a step over k of them as k calls of next
   // would make.
   std::int64_t recordsLeft() const { return last_ > current_ ? last_ - current_ : 0; }
@@ -116,7 +112,6 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   bool skipFirstPointer_ = true;
   std::shared_ptr<vor::col::Schema> schema_;
   std::unique_ptr<vor::pq::FileReader> reader_;
-  std::uint64_t readerId_ = 0;
   FileStamp readerStamp_;
   std::string readerKey_;
   // The reader of the last close, the file's stamp and the key it was opened with.

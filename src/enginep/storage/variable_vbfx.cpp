@@ -114,76 +114,15 @@ void TVorVariableVbfx<T>::fill(std::int64_t limit) {
     settle();
     limit = kAfterPass;
   }
-  catchUp();
   position_ = 0;
   buffered_ = 0;
   bufferStart_ = consumed_;
-  values_ = buffer_.get();
   try {
     std::int64_t values = 0;
     reader_->ReadBatch(std::min(limit, kBatch), nullptr, nullptr, buffer_.get(), &values);
     buffered_ = values;
     consumed_ += values;
     takeCodes();
-  } catch (const pq::ParquetException& e) {
-    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
-  }
-}
-
-template <typename T>
-void TVorVariableVbfx<T>::fillFirst() {
-  std::uint64_t file = 0;
-  if (!source_) {
-    if (const auto* vbfx = dynamic_cast<const TVorEntityInternalVbfx*>(entity(true))) file = vbfx->fileReaderId();
-  }
-  position_ = 0;
-  bufferStart_ = 0;
-  if (file != 0 && first_ && file == firstFile_ && reader_->descr() == firstColumn_) {
-    values_ = first_.get();
-    buffered_ = firstCount_;
-    consumed_ = firstCount_;
-    unread_ = firstCount_;
-    takeCodes();
-    return;
-  }
-  first_.reset();
-  firstFile_ = 0;
-  firstColumn_ = nullptr;
-  if (file == 0) {
-    fill();
-    return;
-  }
-  // Every value read is written by the reader first.
-  auto first = std::make_unique_for_overwrite<T[]>(kBatch);
-  buffered_ = 0;
-  try {
-    std::int64_t values = 0;
-    reader_->ReadBatch(kBatch, nullptr, nullptr, first.get(), &values);
-    buffered_ = values;
-    consumed_ = values;
-    takeCodes();
-  } catch (const pq::ParquetException& e) {
-    throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
-  }
-  first_ = std::move(first);
-  values_ = first_.get();
-  firstCount_ = buffered_;
-  firstFile_ = file;
-  firstColumn_ = reader_->descr();
-}
-
-template <typename T>
-void TVorVariableVbfx<T>::catchUp() {
-  if (unread_ <= 0) return;
-  const std::int64_t unread = unread_;
-  unread_ = 0;
-  try {
-    // The pages were checked when the values kept were decoded from them.
-    for (std::int64_t left = unread; left > 0;) {
-      const std::int64_t skipped = reader_->SkipUnread(left);
-      if (skipped <= 0) pastEnd();
-      left -= skipped;
-    }
   } catch (const pq::ParquetException& e) {
     throw vor::exception(fmt::format("Variable {} cannot read [{}]: {}", fullName(), columnFile(), e.what()));
   }
@@ -199,7 +138,6 @@ void TVorVariableVbfx<T>::takeCodes() {
 template <typename T>
 void TVorVariableVbfx<T>::skip(std::int64_t n) {
   settle();
-  catchUp();
   try {
     for (std::int64_t left = n; left > 0;) {
       const std::int64_t skipped = reader_->Skip(left);
@@ -217,16 +155,14 @@ void TVorVariableVbfx<T>::open() {
   reader_ = columnReader();
   consumed_ = 0;
   lag_ = 0;
-  unread_ = 0;
   cursors_.reset();
   ++opens_;
-  fillFirst();
+  fill();
 }
 
 template <typename T>
 void TVorVariableVbfx<T>::close() {
   buffer_.reset();
-  values_ = nullptr;
   cursors_.reset();
   ++opens_;
   buffered_ = 0;
@@ -235,24 +171,24 @@ void TVorVariableVbfx<T>::close() {
 
 template <typename T>
 bool TVorVariableVbfx<T>::next() {
-  if (!reader_ || !values_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
   if (position_ >= buffered_) {
     fill();
     if (buffered_ == 0) pastEnd();
   }
-  current_ = values_[position_++];
+  current_ = buffer_[position_++];
   setState(stateOf(current_));
   return true;
 }
 
 template <typename T>
 typename TVorVariableVbfx<T>::Window TVorVariableVbfx<T>::window() {
-  if (!reader_ || !values_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
   if (position_ >= buffered_) {
     fill();
     if (buffered_ == 0) pastEnd();
   }
-  return Window{values_ + position_, buffered_ - position_, missingCode_, notappCode_};
+  return Window{buffer_.get() + position_, buffered_ - position_, missingCode_, notappCode_};
 }
 
 template <typename T>
@@ -260,7 +196,7 @@ void TVorVariableVbfx<T>::advance(std::int64_t k) {
   if (k <= 0) return;
   if (k > buffered_ - position_) throw vor::exception(fmt::format("Variable {} read past its buffer", fullName()));
   position_ += k;
-  current_ = values_[position_ - 1];
+  current_ = buffer_[position_ - 1];
   setState(stateOf(current_));
 }
 
@@ -277,7 +213,7 @@ std::optional<T> TVorVariableVbfx<T>::notappCode() const {
 template <typename T>
 void TVorVariableVbfx<T>::pass(std::int64_t k) {
   if (k <= 0) return;
-  if (!reader_ || !values_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
+  if (!reader_ || !buffer_) throw vor::exception(fmt::format("Variable {} is not open", fullName()));
   const std::int64_t held = buffered_ - position_;
   if (k <= held) {
     advance(k);
@@ -294,7 +230,6 @@ void TVorVariableVbfx<T>::pass(std::int64_t k) {
 template <typename T>
 void TVorVariableVbfx<T>::settle() {
   if (lag_ <= 0) return;
-  catchUp();
   const std::int64_t lag = lag_;
   lag_ = 0;
   T last{};
@@ -393,7 +328,7 @@ void TVorVariableVbfx<T>::seek(std::int64_t record) {
   if (!seekEnabled_) return;
   seekEnabled_ = false;
   const std::int64_t row = record - 1;
-  if (reader_ && values_ && row >= bufferStart_ && entityFileOpen()) {
+  if (reader_ && buffer_ && row >= bufferStart_ && entityFileOpen()) {
     if (row < bufferStart_ + buffered_) {
       position_ = row - bufferStart_;
       takeCodes();
@@ -406,7 +341,6 @@ void TVorVariableVbfx<T>::seek(std::int64_t record) {
   reader_ = columnReader();
   consumed_ = 0;
   lag_ = 0;
-  unread_ = 0;
   cursors_.reset();
   ++opens_;
   skip(row);

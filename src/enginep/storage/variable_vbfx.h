@@ -136,9 +136,7 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   void settle();
   // The row where the page of the next value ends, so that the next page can be read ahead of
   // this column; 0 when that is not known (the column is not open, or a pass left it behind).
-  std::int64_t pageEnd() const {
-    return reader_ && lag_ == 0 && unread_ == 0 ? consumed_ + reader_->PageLeft() : 0;
-  }
+  std::int64_t pageEnd() const { return reader_ && lag_ == 0 ? consumed_ + reader_->PageLeft() : 0; }
 
   // Another reader of the same column, for another thread: it holds its own place and decode
   // buffers over the same file, which nothing writes while it is read.
@@ -171,11 +169,6 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
  private:
   // Fills the buffer with up to limit values.
   void fill(std::int64_t limit = kBatch);
-  // The open's first values: those kept from an earlier open of the same file reader, else read
-  // into first_ (and kept when they come from the entity's file).
-  void fillFirst();
-  // Passes the reader over the kept first values it has not gone over, before it reads on.
-  void catchUp();
   // A reader of the column from its first value.
   std::shared_ptr<Reader> columnReader();
   void takeCodes();
@@ -193,18 +186,6 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
   // there are any, current_ and the state are those of a value before them, not the last passed.
   std::int64_t lag_ = 0;
   std::unique_ptr<T[]> buffer_;
-  // Where the values of the window lie: in buffer_, or in first_ for the open's first values.
-  const T* values_ = nullptr;
-  // The column's first values as an open decoded them from the entity's file, kept across closes
-  // with the file reader's number and the column they were read from: a later open of the same
-  // reader (the entity keeps it while the file is unchanged) takes them instead of checking,
-  // decompressing and decoding the first pages again. Its reader passes them unread (unread_)
-  // when it is next read.
-  std::unique_ptr<T[]> first_;
-  std::int64_t firstCount_ = 0;
-  std::uint64_t firstFile_ = 0;
-  const vor::pq::ColumnDescriptor* firstColumn_ = nullptr;
-  std::int64_t unread_ = 0;
   std::optional<T> missingCode_;
   std::optional<T> notappCode_;
   std::shared_ptr<Reader> reader_;

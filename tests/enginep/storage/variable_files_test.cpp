@@ -199,10 +199,10 @@ TEST_F(VariableFiles, SeeksAnywhereReadWhatAStraightReadGives) {
   EXPECT_EQ(errorOf([this] { i_->seek(4); }), "Entity [E] is not open to read column [i]");
 }
 
-// A column opened again over the file its entity kept unchanged takes the first values its first
-// open decoded, its reader passing them unread when it reads on: every way of going on from there
-// reads what a straight read gives (I holds k at record k). A file written again is read again.
-TEST_F(VariableFiles, AColumnOpenedAgainReadsOnPastItsKeptFirstValues) {
+// A column opened again over the file its entity kept unchanged reads its first page as the file
+// reader kept it: every way of going on from the open reads what a straight read gives (I holds k
+// at record k). A file written again is read again, not from the page kept of the one before.
+TEST_F(VariableFiles, AColumnOpenedAgainReadsItsFirstPageAsKept) {
   constexpr std::int64_t kRows = 300001;
   plainRows(kRows);
   auto* column = dynamic_cast<TVorVariableVbfx<std::int64_t>*>(i_);
@@ -259,7 +259,6 @@ TEST_F(VariableFiles, AColumnOpenedAgainReadsOnPastItsKeptFirstValues) {
        [&] {
          const auto window = column->window();
          std::vector<std::int64_t> got{window.values[0], window.values[127999], window.count};
-         EXPECT_EQ(column->pageEnd(), 0) << "the reader has not come to its place yet";
          auto cursor = column->cursor();
          std::int64_t value = 0;
          cursor->read(5, 1, &value);
