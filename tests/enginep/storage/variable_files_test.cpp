@@ -199,10 +199,11 @@ TEST_F(VariableFiles, SeeksAnywhereReadWhatAStraightReadGives) {
   EXPECT_EQ(errorOf([this] { i_->seek(4); }), "Entity [E] is not open to read column [i]");
 }
 
-// A column opened again over the file its entity kept unchanged reads its first page as the file
-// reader kept it: every way of going on from the open reads what a straight read gives (I holds k
-// at record k). A file written again is read again, not from the page kept of the one before.
-TEST_F(VariableFiles, AColumnOpenedAgainReadsItsFirstPageAsKept) {
+// A column opened again over the file its entity kept unchanged (whose file reader may keep the
+// column's first page for the readers over several threads): every way of going on from the open
+// reads what a straight read gives (I holds k at record k). A file written again is read again,
+// not as the reader of the one before kept it.
+TEST_F(VariableFiles, AColumnOpenedAgainReadsAsAStraightRead) {
   constexpr std::int64_t kRows = 300001;
   plainRows(kRows);
   auto* column = dynamic_cast<TVorVariableVbfx<std::int64_t>*>(i_);
