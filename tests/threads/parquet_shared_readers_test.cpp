@@ -172,6 +172,72 @@ TEST(ParquetSharedReaders, PagesReadAheadWhileOthersReadThem) {
   }
 }
 
+// Two INT64 columns of many small pages, each its own values.
+std::vector<uint8_t> TwoColumns(bool encrypted) {
+  schema::NodeVector fields;
+  fields.push_back(schema::PrimitiveNode::Make("a", Repetition::REQUIRED, Type::INT64));
+  fields.push_back(schema::PrimitiveNode::Make("b", Repetition::REQUIRED, Type::INT64));
+  auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->data_pagesize(2048)->dictionary_pagesize_limit(4096);
+  if (encrypted) builder.encryption(FileEncryptionProperties::Builder(kKey).build());
+  auto sink = BufferOutputStream::Create();
+  auto writer = ParquetFileWriter::Open(sink, root, builder.build());
+  RowGroupWriter* group = writer->AppendRowGroup();
+  for (int c = 0; c < 2; ++c) {
+    ColumnWriter* column = group->NextColumn();
+    for (int64_t row = 0; row < kRows; ++row) WriteCell(column, {Type::INT64, false}, c == 0 ? row % 700 : 5000 - row % 300);
+  }
+  writer->Close();
+  return sink->bytes();
+}
+
+// Readers made with keep take their chunk's first data page as the first of them to load it
+// checked and decompressed it: the readers of later runs, plain and shared, on many threads at
+// once, jumping into that page or past it, read every value as a reader made without keep reads
+// it, each column its own.
+TEST(ParquetSharedReaders, ReadersOfLaterRunsTakeTheKeptFirstPage) {
+  for (const bool encrypted : {false, true}) {
+    SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+    const std::vector<uint8_t> bytes = TwoColumns(encrypted);
+    auto file = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
+                                        encrypted ? DecryptingProperties(kKey) : default_reader_properties(),
+                                        "kept.parquet");
+    std::vector<std::vector<int64_t>> expected(2, std::vector<int64_t>(kRows));
+    for (int c = 0; c < 2; ++c) {
+      int64_t got = 0;
+      std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c))
+          ->ReadBatch(kRows, nullptr, nullptr, expected[c].data(), &got);
+      ASSERT_EQ(got, kRows);
+    }
+    ASSERT_NE(expected[0], expected[1]);
+    for (int run = 0; run < 3; ++run) {
+      for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(run * 2 + c);
+        constexpr int kThreads = 4;
+        auto plain = std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c, true));
+        auto root = std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c, true));
+        std::vector<std::shared_ptr<Int64Reader>> readers;
+        for (int t = 0; t < kThreads; ++t) readers.push_back(root->Share());
+        std::vector<int64_t> whole(kRows, -1);
+        int64_t got = 0;
+        std::thread own([&] { plain->ReadBatch(kRows, nullptr, nullptr, whole.data(), &got); });
+        std::vector<int64_t> read(kRows, -1);
+        std::vector<std::string> failures(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+          threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, 97, read, failures[t]); });
+        }
+        for (std::thread& thread : threads) thread.join();
+        own.join();
+        for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+        EXPECT_EQ(whole, expected[c]);
+        EXPECT_EQ(read, expected[c]);
+      }
+    }
+  }
+}
+
 TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {
   std::vector<uint8_t> bytes = ManyPages();
   // A byte in the middle of the chunk, inside some data page's body or header.

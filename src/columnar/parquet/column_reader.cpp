@@ -20,16 +20,6 @@ namespace {
 constexpr int64_t kMaxPageHeaderSize = 16 * 1024 * 1024;
 constexpr int64_t kScratch = 1024;
 
-// A data page checked once for the readers shared from one another: its bytes as the page's
-// loading reads them (decompressed, its levels first), or none when they are read where they lie.
-// The page a reader held when it first shared keeps the decompressed bytes it was read from.
-struct CheckedPage {
-  std::vector<uint8_t> bytes;
-  std::unique_ptr<uint8_t[]> taken;
-  bool in_place = false;
-  const uint8_t* data() const { return taken ? taken.get() : bytes.data(); }
-};
-
 // The pages that the readers of one chunk hold, by where their bodies lie in the chunk: a page
 // stays while a reader decodes it, so that those reading it at the same time check and
 // decompress it once; a reader that comes to a page another one is loading waits for it.
@@ -40,28 +30,28 @@ struct SharedPages {
   };
   std::mutex mutex;
   std::map<int64_t, std::shared_ptr<Slot>> slots;
-  // The room of pages let go, for the next ones (pages of a chunk are about the same size).
-  std::vector<std::vector<uint8_t>> spare;
-
-  static std::shared_ptr<CheckedPage> MakePage(const std::shared_ptr<SharedPages>& pages) {
-    auto page = std::make_unique<CheckedPage>();
-    {
-      const std::lock_guard lock(pages->mutex);
-      if (!pages->spare.empty()) {
-        page->bytes = std::move(pages->spare.back());
-        pages->spare.pop_back();
-      }
-    }
-    return std::shared_ptr<CheckedPage>(page.release(), [owner = std::weak_ptr<SharedPages>(pages)](CheckedPage* p) {
-      if (const auto pages = owner.lock(); pages && p->bytes.capacity() > 0) {
-        const std::lock_guard lock(pages->mutex);
-        if (pages->spare.size() < kSparePages) pages->spare.push_back(std::move(p->bytes));
-      }
-      delete p;
-    });
-  }
-  static constexpr size_t kSparePages = 2;
+  // The room of the pages let go: the chunk's kept one, or the readers' own.
+  std::shared_ptr<PageRoom> room;
 };
+
+// A page taking its room from the pages let go, and giving it back when it goes.
+std::shared_ptr<CheckedPage> MakePage(const std::shared_ptr<PageRoom>& room) {
+  auto page = std::make_unique<CheckedPage>();
+  if (room) {
+    const std::lock_guard lock(room->mutex);
+    if (!room->spare.empty()) {
+      page->bytes = std::move(room->spare.back());
+      room->spare.pop_back();
+    }
+  }
+  return std::shared_ptr<CheckedPage>(page.release(), [owner = std::weak_ptr<PageRoom>(room)](CheckedPage* p) {
+    if (const auto room = owner.lock(); room && p->bytes.capacity() > 0) {
+      const std::lock_guard lock(room->mutex);
+      if (room->spare.size() < PageRoom::kSparePages) room->spare.push_back(std::move(p->bytes));
+    }
+    delete p;
+  });
+}
 
 template <typename DType>
 class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
@@ -79,6 +69,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   std::shared_ptr<TypedColumnReader<DType>> Share() override {
     if (!shared_) {
       shared_ = std::make_shared<SharedPages>();
+      shared_->room = chunk_.pages ? chunk_.pages->room : std::make_shared<PageRoom>();
       // The page this reader stands in was checked when it was loaded: the others take it from here.
       if (page_left_ > 0 && !held_) held_ = Publish();
     }
@@ -177,7 +168,9 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       // A data page of shared readers that is read, not skipped, is checked and opened as it is
       // loaded, once.
       const bool data = h.type == format::PageType::DATA_PAGE || h.type == format::PageType::DATA_PAGE_V2;
-      const bool sharedLoad = shared_ && data && !Covers(h, skip);
+      // The chunk's first data page is loaded as the file reader keeps it for later readers.
+      const bool first = data && chunk_.pages && seen_ == 0 && !Covers(h, skip);
+      const bool sharedLoad = (shared_ && data && !Covers(h, skip)) || first;
       // Files written without checksums still read; a page that has one is never used unchecked.
       if (!sharedLoad) CheckPage(h, body);
       if (chunk_.decryptor && !sharedLoad) {
@@ -204,7 +197,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
         continue;
       }
       if (sharedLoad) {
-        held_ = Checked(h, body, offset);
+        held_ = Checked(h, body, offset, first);
         plain_ = !held_->in_place;
         if (plain_) body = held_->data();
       } else {
@@ -234,7 +227,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
 
   // The page loaded before this reader shared its pages, as the others would check it.
   std::shared_ptr<const CheckedPage> Publish() {
-    auto page = SharedPages::MakePage(shared_);
+    auto page = MakePage(shared_->room);
     page->in_place = loaded_.in_place;
     // A page decompressed whole (its levels, if any, within it) goes over to the others as it lies:
     // this reader reads on in it, and decompresses its next page into new room.
@@ -267,18 +260,32 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
 
   // The data page at offset of the chunk as another reader sharing it checked it, or else
   // checked and decompressed here and offered to the others.
-  std::shared_ptr<const CheckedPage> Checked(const format::PageHeader& h, const uint8_t* body, int64_t offset) {
+  // The chunk's first data page (first set) comes from what the file reader keeps, or is kept there.
+  std::shared_ptr<const CheckedPage> Checked(const format::PageHeader& h, const uint8_t* body, int64_t offset,
+                                             bool first) {
     std::shared_ptr<SharedPages::Slot> slot;
-    {
+    if (shared_) {
       const std::lock_guard lock(shared_->mutex);
       auto& at = shared_->slots[offset];
       if (!at) at = std::make_shared<SharedPages::Slot>();
       slot = at;
     }
-    const std::lock_guard lock(slot->mutex);
-    if (auto page = slot->page.lock()) return page;
+    std::unique_lock<std::mutex> held;
+    if (slot) {
+      held = std::unique_lock(slot->mutex);
+      if (auto page = slot->page.lock()) return page;
+    }
+    std::unique_lock<std::mutex> kept;
+    if (first) {
+      // Held while the page is made, so that readers coming to it at the same time wait for it.
+      kept = std::unique_lock(chunk_.pages->mutex);
+      if (chunk_.pages->first && chunk_.pages->body == body) {
+        if (slot) slot->page = chunk_.pages->first;
+        return chunk_.pages->first;
+      }
+    }
     CheckPage(h, body);
-    auto page = SharedPages::MakePage(shared_);
+    auto page = MakePage(shared_ ? shared_->room : chunk_.pages->room);
     // An encrypted page is opened into this reader's room, its plaintext size then in plain.
     format::PageHeader plain = h;
     if (chunk_.decryptor) body = chunk_.decryptor->ReadBody(body, plain, page_plain_, chunk_.where);
@@ -307,7 +314,11 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       page->bytes.assign(body, body + levels);
       page->bytes.insert(page->bytes.end(), values, values + expected);
     }
-    slot->page = page;
+    if (slot) slot->page = page;
+    if (first && !chunk_.pages->first) {
+      chunk_.pages->first = page;
+      chunk_.pages->body = chunk_.data + offset;
+    }
     return page;
   }
 

@@ -140,12 +140,13 @@ std::shared_ptr<const FileMetaData> ParseFooter(const Buffer& buffer, const Read
 }  // namespace
 
 RowGroupReader::RowGroupReader(std::shared_ptr<const Buffer> source, std::shared_ptr<const FileMetaData> metadata,
-                               int row_group, std::string file_name, ReaderProperties props)
+                               int row_group, std::string file_name, ReaderProperties props,
+                               std::shared_ptr<KeptChunks> kept)
     : source_(std::move(source)), file_metadata_(std::move(metadata)),
       row_group_metadata_(file_metadata_->RowGroup(row_group)), row_group_(row_group),
-      file_name_(std::move(file_name)), props_(props) {}
+      file_name_(std::move(file_name)), props_(props), kept_(std::move(kept)) {}
 
-std::shared_ptr<ColumnReader> RowGroupReader::Column(int i) const {
+std::shared_ptr<ColumnReader> RowGroupReader::Column(int i, bool keep) const {
   if (i < 0 || i >= file_metadata_->num_columns()) {
     throw ParquetException(fmt::format("{}: column {} out of range", file_name_, i));
   }
@@ -188,6 +189,7 @@ std::shared_ptr<ColumnReader> RowGroupReader::Column(int i) const {
   chunk.where = where;
   chunk.limits = {props_.thrift_string_size_limit(), props_.thrift_container_size_limit()};
   chunk.decryptor = MakeChunkDecryptor(file_metadata_->file_decryptor(), rg.columns[static_cast<size_t>(i)], row_group_, i);
+  if (keep && kept_) chunk.pages = kept_->For(row_group_, i);
   return MakeColumnReader(descr, std::move(chunk));
 }
 
@@ -217,7 +219,12 @@ std::shared_ptr<RowGroupReader> ParquetFileReader::RowGroup(int i) const {
   if (i < 0 || i >= metadata_->num_row_groups()) {
     throw ParquetException(fmt::format("{}: row group {} out of range", file_name_, i));
   }
-  return std::make_shared<RowGroupReader>(source_, metadata_, i, file_name_, props_);
+  return std::make_shared<RowGroupReader>(source_, metadata_, i, file_name_, props_, kept_);
 }
+
+ParquetFileReader::ParquetFileReader(std::shared_ptr<const Buffer> source, std::shared_ptr<const FileMetaData> md,
+                                     std::string name, ReaderProperties props)
+    : source_(std::move(source)), metadata_(std::move(md)), file_name_(std::move(name)), props_(props),
+      kept_(std::make_shared<KeptChunks>()) {}
 
 }  // namespace vor::pq

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "foundation/messages.h"
+#include "foundation/worker_pool.h"
 #include "storage/container_key.h"
 #include "storage/file_output_stream.h"
 #include "storage/parquet_settings.h"
@@ -345,7 +346,11 @@ std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(con
   const int index = reader_->parquet_reader()->metadata()->schema()->ColumnIndex(lower);
   if (index < 0) return {};
   try {
-    return reader_->parquet_reader()->RowGroup(0)->Column(index);
+    // Read again at each open of the file kept unchanged. Over several threads the workers wait
+    // for the column's first page at each run's start: the file reader keeps it checked and
+    // decompressed. One thread decodes that page right after it decompresses it, which measured
+    // faster than decoding it from the kept copy, so it reads it afresh.
+    return reader_->parquet_reader()->RowGroup(0)->Column(index, vor::workerPool()->size() > 1);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(
         fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));

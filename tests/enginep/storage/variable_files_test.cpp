@@ -17,6 +17,7 @@
 #include "log_capture.h"
 #include "scratch_dir.h"
 #include "storage/parquet_settings.h"
+#include "storage/variable_vbfx.h"
 #include "vbfx_fixture.h"
 #include "vorengine/datasource_interface.h"
 #include "vorengine/exception.h"
@@ -196,6 +197,101 @@ TEST_F(VariableFiles, SeeksAnywhereReadWhatAStraightReadGives) {
   i_->enableSeek();
   e_->close();
   EXPECT_EQ(errorOf([this] { i_->seek(4); }), "Entity [E] is not open to read column [i]");
+}
+
+// A column opened again over the file its entity kept unchanged (whose file reader may keep the
+// column's first page for the readers over several threads): every way of going on from the open
+// reads what a straight read gives (I holds k at record k). A file written again is read again,
+// not as the reader of the one before kept it.
+TEST_F(VariableFiles, AColumnOpenedAgainReadsAsAStraightRead) {
+  constexpr std::int64_t kRows = 300001;
+  plainRows(kRows);
+  auto* column = dynamic_cast<TVorVariableVbfx<std::int64_t>*>(i_);
+  ASSERT_NE(column, nullptr);
+  const auto reopen = [&] {
+    column->close();
+    e_->close();
+    e_->open();
+    column->open();
+  };
+  const auto next = [&] {
+    column->next();
+    return column->asInteger();
+  };
+  const struct {
+    const char* name;
+    std::function<std::vector<std::int64_t>()> read;
+    std::vector<std::int64_t> expected;
+  } cases[] = {
+      {"straight across the first window's end",
+       [&] {
+         std::vector<std::int64_t> got;
+         for (std::int64_t k = 1; k <= 128002; ++k) {
+           const std::int64_t value = next();
+           if (k >= 127999) got.push_back(value);
+         }
+         return got;
+       },
+       {127999, 128000, 128001, 128002}},
+      {"a pass past the window, then a record by hand",
+       [&] {
+         column->pass(200000);
+         column->settle();
+         const std::int64_t passed = column->asInteger();
+         return std::vector<std::int64_t>{passed, next(), next()};
+       },
+       {200000, 200001, 200002}},
+      {"a pass within the window, then one past it",
+       [&] {
+         column->pass(1000);
+         const std::int64_t first = next();
+         column->pass(150000);
+         return std::vector<std::int64_t>{first, next()};
+       },
+       {1001, 151002}},
+      {"a seek ahead of the window",
+       [&] {
+         column->enableSeek();
+         column->seek(250000);
+         return std::vector<std::int64_t>{next(), next()};
+       },
+       {250000, 250001}},
+      {"the window, then cursors and the column's own reads",
+       [&] {
+         const auto window = column->window();
+         std::vector<std::int64_t> got{window.values[0], window.values[127999], window.count};
+         auto cursor = column->cursor();
+         std::int64_t value = 0;
+         cursor->read(5, 1, &value);
+         got.push_back(value);
+         column->advance(window.count);
+         got.push_back(next());
+         cursor->read(299999, 1, &value);
+         got.push_back(value);
+         return got;
+       },
+       {1, 128000, 128000, 6, 128001, 300000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reopen();
+    EXPECT_EQ(c.read(), c.expected);
+  }
+  // Written again, the file is another: its first values are read from it, not kept.
+  column->close();
+  e_->close();
+  root_->close();
+  write(kRows, [this](std::int64_t k) {
+    i_->setInteger(3 * k);
+    r_->setReal(0.5);
+    b_->setInteger(0);
+    s_->setString("s");
+    for (auto* v : {i_, r_, b_, s_}) v->setState(VAR_STATE_REGULAR);
+  });
+  column->open();
+  EXPECT_EQ(next(), 3);
+  column->pass(150000);
+  EXPECT_EQ(next(), 3 * 150002);
 }
 
 // The first pointer call after openWrite is skipped; N parent records give N values, the last the

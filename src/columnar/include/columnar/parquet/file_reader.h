@@ -12,13 +12,18 @@
 
 namespace vor::pq {
 
+class KeptChunks;
+
 class RowGroupReader {
  public:
   RowGroupReader(std::shared_ptr<const Buffer> source, std::shared_ptr<const FileMetaData> metadata,
-                 int row_group, std::string file_name, ReaderProperties props = default_reader_properties());
+                 int row_group, std::string file_name, ReaderProperties props = default_reader_properties(),
+                 std::shared_ptr<KeptChunks> kept = nullptr);
   const RowGroupMetaData* metadata() const { return row_group_metadata_.get(); }
-  // A new reader over the chunk of column i, positioned at its first entry.
-  std::shared_ptr<ColumnReader> Column(int i) const;
+  // A new reader over the chunk of column i, positioned at its first entry. With keep set, the
+  // chunk's first data page, checked and decompressed, stays with the file reader for the readers
+  // made later with keep (a column read again and again from the same open file).
+  std::shared_ptr<ColumnReader> Column(int i, bool keep = false) const;
 
  private:
   std::shared_ptr<const Buffer> source_;
@@ -27,6 +32,7 @@ class RowGroupReader {
   int row_group_;
   std::string file_name_;
   ReaderProperties props_;
+  std::shared_ptr<KeptChunks> kept_;
 };
 
 // A Parquet file opened for reading: the footer is read and checked at once; pages are read
@@ -44,17 +50,18 @@ class ParquetFileReader {
 
   std::shared_ptr<const FileMetaData> metadata() const { return metadata_; }
   int num_row_groups() const { return metadata_->num_row_groups(); }
+  // Its row groups' readers share what it keeps of each column chunk (RowGroupReader::Column).
   std::shared_ptr<RowGroupReader> RowGroup(int i) const;
   const std::string& file_name() const { return file_name_; }
 
  private:
   ParquetFileReader(std::shared_ptr<const Buffer> source, std::shared_ptr<const FileMetaData> md,
-                    std::string name, ReaderProperties props)
-      : source_(std::move(source)), metadata_(std::move(md)), file_name_(std::move(name)), props_(props) {}
+                    std::string name, ReaderProperties props);
   std::shared_ptr<const Buffer> source_;
   std::shared_ptr<const FileMetaData> metadata_;
   std::string file_name_;
   ReaderProperties props_;
+  std::shared_ptr<KeptChunks> kept_;
 };
 
 }  // namespace vor::pq
