@@ -64,14 +64,14 @@ void TVorOperationState::takePendingPairs() {
   values.reserve(values.size() + pendingPairs.size() / 2);
   bool weight = false;
   double value = 0;
-  pendingPairs.forEachSpan([&](const double* begin, const double* end) {
+  // The vector's pages are touched as the chunks copied into it go.
+  pendingPairs.drain([&](const double* begin, const double* end) {
     for (const double* at = begin; at != end; ++at) {
       if (weight) values.emplace_back(value, *at);
       else value = *at;
       weight = !weight;
     }
   });
-  pendingPairs.clear();
 }
 
 TVorRecordTerms recordTerms(TVorOutputInternal* output) {
