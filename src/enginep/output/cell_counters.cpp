@@ -207,7 +207,7 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   }
   const std::size_t n = state.unitValues.size();
   if (state.medianOf != n) {
-    state.median = unitMedian(state.unitValues, state.integerCoded, pool);
+    state.median = unitMedian(state.unitValues, state.integerCoded);
     state.medianOf = n;
   }
   return state.median;

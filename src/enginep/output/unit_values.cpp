@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -10,9 +9,7 @@
 #include <utility>
 
 #include "output/chunk_pool.h"
-#include "foundation/worker_pool.h"
 #include "output/median.h"
-#include "output/pool_tasks.h"
 
 namespace {
 
@@ -85,8 +82,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Lists up to this long are selected from whole; longer ones are first narrowed to the values
 // between two bounds taken from a sample of them.
 constexpr std::size_t kWhole = 16384;
-// Lists at least this long are narrowed with the pool's threads, when one is given.
-constexpr std::size_t kSharedFrom = std::size_t{1} << 20;
 
 // The sample: one value in 64, from 1,024 to 16,384 values.
 std::size_t sampleSize(std::size_t n) { return std::clamp<std::size_t>(n / 64, 1024, 16384); }
@@ -156,62 +151,6 @@ std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, do
   return {count, below};
 }
 
-// The same with the pool's threads, the spans shared out among them: each part keeps its values
-// in its own stretch of kept, and the stretches are then closed up. Which values are kept, and
-// how many lie below, do not depend on how the spans are shared out.
-std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, double lower, double upper,
-                                                double* kept, col::WorkerPool& pool) {
-  struct Part {
-    std::vector<std::pair<const double*, const double*>> spans;
-    std::size_t offset = 0;
-    std::size_t count = 0;
-    std::size_t below = 0;
-  };
-  const std::size_t n = values.size();
-  const std::size_t share = n / (4 * pool.size()) + 1;
-  std::vector<Part> parts(1);
-  std::size_t position = 0;
-  values.forEachSpan([&](const double* begin, const double* end) {
-    // Long spans are cut so that every part takes about a share.
-    while (begin != end) {
-      Part& part = parts.back();
-      const std::size_t taken = position - part.offset;
-      const auto length = std::min(static_cast<std::size_t>(end - begin), share - std::min(share, taken));
-      if (length == 0) {
-        parts.push_back(Part{{}, position, 0, 0});
-        continue;
-      }
-      part.spans.emplace_back(begin, begin + length);
-      begin += length;
-      position += length;
-    }
-  });
-  runTasks(pool, parts.size(), [&](std::size_t p) {
-    Part& part = parts[p];
-    double* out = kept + part.offset;
-    std::size_t count = 0;
-    std::size_t below = 0;
-    for (const auto& [first, last] : part.spans) {
-      for (const double* at = first; at != last; ++at) {
-        const double v = *at;
-        out[count] = v;
-        count += (v >= lower) & (v <= upper);
-        below += v < lower;
-      }
-    }
-    part.count = count;
-    part.below = below;
-  });
-  std::size_t count = 0;
-  std::size_t below = 0;
-  for (const Part& part : parts) {
-    if (part.offset != count) std::memmove(kept + count, kept + part.offset, part.count * sizeof(double));
-    count += part.count;
-    below += part.below;
-  }
-  return {count, below};
-}
-
 // The least value above bound, +inf when none is.
 double leastAbove(const double* begin, const double* end, double bound) {
   double least = kInfinity;
@@ -221,14 +160,12 @@ double leastAbove(const double* begin, const double* end, double bound) {
 
 // Selection of the given rank: the values between two sample bounds are kept and the rank is
 // found among them; when the sample missed the middle, the side it missed on is opened.
-Middle selectMiddle(const TVorUnitValues& values, std::size_t rank, col::WorkerPool* pool) {
+Middle selectMiddle(const TVorUnitValues& values, std::size_t rank) {
   const std::size_t n = values.size();
   auto [lower, upper] = n > kWhole ? sampleBounds(values, rank) : std::pair{-kInfinity, kInfinity};
   // One slot more than any count kept: each value is written before it is counted.
   const std::unique_ptr<double[]> kept(new double[n + 1]);
-  auto [count, below] = pool != nullptr && pool->size() > 1 && n >= kSharedFrom
-                            ? keepBetween(values, lower, upper, kept.get(), *pool)
-                            : keepBetween(values, lower, upper, kept.get());
+  auto [count, below] = keepBetween(values, lower, upper, kept.get());
   if (rank < below || rank >= below + count) {
     if (rank < below) lower = -kInfinity;
     else upper = kInfinity;
@@ -272,11 +209,11 @@ double firstZero(const TVorUnitValues& values) {
 
 }  // namespace
 
-double unitMedian(const TVorUnitValues& values, bool integerCoded, col::WorkerPool* pool) {
+double unitMedian(const TVorUnitValues& values, bool integerCoded) {
   const std::size_t n = values.size();
   if (n == 0) return std::numeric_limits<double>::quiet_NaN();
   // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
-  const Middle middle = selectMiddle(values, (n - 1) / 2, pool);
+  const Middle middle = selectMiddle(values, (n - 1) / 2);
   const std::size_t above = n - middle.below - middle.equal;
   // A run of zeros is represented by its first value, as the merge of the sorted values keeps it.
   // (The next value's sign does not matter: it is only ever added to a value other than zero.)

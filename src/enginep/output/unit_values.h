@@ -72,15 +72,10 @@ class TVorUnitValues {
 
 namespace vor {
 
-namespace col {
-class WorkerPool;
-}
-
 // The median of the stored values, each with weight 1: exactly what medianValue gives for their
 // ascending runs (value, count), the sign of a zero being that of the first zero tallied. Found
 // by selection rather than by sorting: with unit weights every cumulative weight is a whole
 // number, so only the middle value's rank, its count and the next greater value matter.
-// With a pool of more than one thread, a long list is narrowed with its threads, to the same answer.
-double unitMedian(const TVorUnitValues& values, bool integerCoded, col::WorkerPool* pool = nullptr);
+double unitMedian(const TVorUnitValues& values, bool integerCoded);
 
 }  // namespace vor

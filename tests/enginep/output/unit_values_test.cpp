@@ -4,13 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "columnar/worker_pool.h"
 #include "output/median.h"
 #include "output/unit_values.h"
 
@@ -46,27 +44,18 @@ std::vector<double> contents(const TVorUnitValues& kept) {
   return values;
 }
 
-// Bit for bit: the sign of a zero and NaN included. A list long enough to be narrowed with a
-// pool's threads gives the same answer with 2, 3 and 16 of them.
+// Bit for bit: the sign of a zero and NaN included.
 void expectSameMedian(const std::vector<double>& values, const std::string& name) {
   const TVorUnitValues kept = store(values);
-  std::vector<std::unique_ptr<vor::col::WorkerPool>> pools;
-  pools.push_back(nullptr);
-  if (values.size() >= (std::size_t{1} << 20)) {
-    for (const std::size_t threads : {2, 3, 16}) pools.push_back(std::make_unique<vor::col::WorkerPool>(threads));
-  }
   for (const bool integerCoded : {false, true}) {
     const double expected = mapMedian(values, integerCoded);
-    for (const auto& pool : pools) {
-      const double got = vor::unitMedian(kept, integerCoded, pool.get());
-      const std::string threads = pool ? std::to_string(pool->size()) + " threads" : "no pool";
-      if (std::isnan(expected)) {
-        EXPECT_TRUE(std::isnan(got)) << name << " integer " << integerCoded << " " << threads;
-        continue;
-      }
-      EXPECT_EQ(got, expected) << name << " integer " << integerCoded << " " << threads;
-      EXPECT_EQ(std::signbit(got), std::signbit(expected)) << name << " integer " << integerCoded << " " << threads;
+    const double got = vor::unitMedian(kept, integerCoded);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(got)) << name << " integer " << integerCoded;
+      continue;
     }
+    EXPECT_EQ(got, expected) << name << " integer " << integerCoded;
+    EXPECT_EQ(std::signbit(got), std::signbit(expected)) << name << " integer " << integerCoded;
   }
 }
 
@@ -102,7 +91,7 @@ TEST(UnitMedian, SameAsTheMergedRunsForShortAndLongLists) {
   };
   // Lengths around the whole-list limit and well past it, with many repeats and signed zeros.
   for (const std::size_t n : {std::size_t{100}, std::size_t{16384}, std::size_t{16385}, std::size_t{50001},
-                              std::size_t{200000}, std::size_t{1} << 20, std::size_t{1'500'001}}) {
+                              std::size_t{200000}}) {
     cases.push_back({"few distinct " + std::to_string(n), generated(n, n, 20, true)});
     cases.push_back({"many distinct " + std::to_string(n), generated(n, n + 1, 1'000'000, false)});
     cases.push_back({"one value " + std::to_string(n), std::vector<double>(n, 2.5)});
@@ -113,11 +102,9 @@ TEST(UnitMedian, SameAsTheMergedRunsForShortAndLongLists) {
     cases.push_back({"descending " + std::to_string(n), ascending});
   }
   // Mostly zeros of both signs: the median is a zero, its sign that of the first one.
-  for (const std::size_t n : {std::size_t{30000}, std::size_t{1'200'000}}) {
-    std::vector<double> zeros = generated(n, 5, 1, true);
-    for (std::size_t i = 0; i < zeros.size(); i += 3) zeros[i] = i % 2 == 0 ? -0.0 : 0.0;
-    cases.push_back({"mostly zeros " + std::to_string(n), zeros});
-  }
+  std::vector<double> zeros = generated(30000, 5, 1, true);
+  for (std::size_t i = 0; i < zeros.size(); i += 3) zeros[i] = i % 2 == 0 ? -0.0 : 0.0;
+  cases.push_back({"mostly zeros", zeros});
   for (const Case& c : cases) expectSameMedian(c.values, c.name);
 }
 
