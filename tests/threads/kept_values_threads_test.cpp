@@ -89,6 +89,10 @@ TEST_F(KeptValuesThreads, MediansAndStatisticsListsOnAnyNumberOfThreadsGiveTheRe
            "TABLE m MEDIAN OF HOUSEHOLD.FACTOR BY HOUSEHOLD.ROOMS\n"
            "TABLE w MEDIAN OF HOUSEHOLD.FACTOR BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n",
            "TABLE p MEDIAN OF HOUSEHOLD.FACTOR BY PERSON.SEX BY PROVINCE.PROV WEIGHT PERSON.AGE\n",
+           // A median beside an average of the same real, and a median weighted by a real: the
+           // sums of reals added in record order, equal values' real weights too.
+           "TABLE a AVERAGE OF HOUSEHOLD.FACTOR BY PROVINCE.PROV\nTABLE d MEDIAN OF HOUSEHOLD.FACTOR BY PROVINCE.PROV\n"
+           "TABLE r MEDIAN OF HOUSEHOLD.FACTOR BY PERSON.SEX BY PROVINCE.PROV WEIGHT HOUSEHOLD.FACTOR\n",
            "TABLE g GINI OF HOUSEHOLD.FACTOR\nTABLE s STATS OF HOUSEHOLD.FACTOR WEIGHT HOUSEHOLD.ROOMS\n"
            "TABLE q QUANTILE OF HOUSEHOLD.FACTOR\n",
        }) {

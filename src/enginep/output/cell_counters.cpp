@@ -48,6 +48,7 @@ double reported(TVorOperationState& state, TVorCntSum* cell) {
 void clearOperation(TVorOperationState& state) {
   state.counts.clear();
   state.values.clear();
+  state.pendingPairs.clear();
   state.merged = 0;
   state.pairsMedianKnown = false;
   state.unitValues.clear();
@@ -56,6 +57,22 @@ void clearOperation(TVorOperationState& state) {
 }
 
 }  // namespace
+
+void TVorOperationState::takePendingPairs() {
+  if (pendingPairs.empty()) return;
+  // Each pair is a value then its weight; a chunk may end between the two.
+  values.reserve(values.size() + pendingPairs.size() / 2);
+  bool weight = false;
+  double value = 0;
+  // The vector's pages are touched as the chunks copied into it go.
+  pendingPairs.drain([&](const double* begin, const double* end) {
+    for (const double* at = begin; at != end; ++at) {
+      if (weight) values.emplace_back(value, *at);
+      else value = *at;
+      weight = !weight;
+    }
+  });
+}
 
 TVorRecordTerms recordTerms(TVorOutputInternal* output) {
   TVorRecordTerms terms;
@@ -158,6 +175,7 @@ void TVorCntSumOperationTally::setValue(double value) { state_.fixed = value; }
 namespace vor {
 
 const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState& state, col::WorkerPool* pool) {
+  state.takePendingPairs();
   auto& values = state.values;
   if (state.merged == values.size()) return values;
   // Stable: equal values keep their record order, so each weight sum adds up as the map did,
@@ -197,11 +215,15 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
 
 bool keptMedianPending(const TVorOperationState& state) {
   if (!state.counts.empty()) return false;
-  if (state.unitValues.empty()) return state.merged != state.values.size() || !state.pairsMedianKnown;
+  if (state.unitValues.empty()) {
+    return state.merged != state.values.size() || !state.pendingPairs.empty() || !state.pairsMedianKnown;
+  }
   return state.medianOf != state.unitValues.size();
 }
 
-std::size_t keptSize(const TVorOperationState& state) { return state.values.size() + state.unitValues.size(); }
+std::size_t keptSize(const TVorOperationState& state) {
+  return state.values.size() + state.pendingPairs.size() / 2 + state.unitValues.size();
+}
 
 TVorOperationState* operationState(TVorCntSum* cell) {
   if (auto* plain = dynamic_cast<TVorCntSumOperation*>(cell)) return &plain->operation();

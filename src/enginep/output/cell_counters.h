@@ -89,6 +89,11 @@ struct TVorOperationState {
   // (value, weight) as tallied by a weighted counter over a real variable, in record order;
   // ascendingValues sorts and merges them once.
   vor::LargeVector<std::pair<double, double>> values;
+  // The pairs tallied since values last took them, each value then its weight, in chunks that grow
+  // without moving what is stored: a counter tallying millions of pairs touches each page once
+  // instead of copying its vector at every doubling, and values takes them at their exact count
+  // where they are read (on a worker when the table settles its medians).
+  TVorUnitValues pendingPairs;
   // How many leading pairs of values are already sorted and merged.
   std::size_t merged = 0;
   // The median of the merged pairs, while no merge happened since: a table reads it more than once.
@@ -108,9 +113,15 @@ struct TVorOperationState {
     else unitValues.push(x);
   }
   void keepWeighted(double x, double weight) {
-    if (integerCoded) counts.add(x, weight);
-    else values.push_back({x, weight});
+    if (integerCoded) {
+      counts.add(x, weight);
+    } else {
+      pendingPairs.push(x);
+      pendingPairs.push(weight);
+    }
   }
+  // Appends the pending pairs to values, in record order.
+  void takePendingPairs();
 };
 
 namespace vor {

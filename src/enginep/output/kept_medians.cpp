@@ -37,11 +37,18 @@ void settleKeptMedians(TVorDistribution& tree) {
     const std::size_t size = keptSize(*state);
     return size >= kWholePoolFrom && size * pool->size() > largest;
   };
+  // The cells going alone take their pending pairs beside the others (a copy, one thread each),
+  // first, as they are the longest.
+  std::vector<TVorOperationState*> taking;
   std::vector<TVorOperationState*> side;
   for (TVorOperationState* state : pending) {
     if (!alone(state)) side.push_back(state);
+    else if (!state->pendingPairs.empty()) taking.push_back(state);
   }
-  runTasks(*pool, side.size(), [&side](std::size_t k) { keptMedian(*side[k]); });
+  runTasks(*pool, taking.size() + side.size(), [&](std::size_t k) {
+    if (k < taking.size()) taking[k]->takePendingPairs();
+    else keptMedian(*side[k - taking.size()]);
+  });
   for (TVorOperationState* state : pending) {
     if (alone(state)) keptMedian(*state, pool.get());
   }

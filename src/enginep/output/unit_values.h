@@ -29,6 +29,17 @@ class TVorUnitValues {
   bool empty() const { return size() == 0; }
   void clear();
 
+  // Calls fn(begin, end) for each run of stored values, in record order, letting each chunk go
+  // once fn has read it, and is then empty: what it held is never held twice over.
+  template <typename Fn>
+  void drain(Fn&& fn) {
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+      const double* begin = chunks_[i].data.get();
+      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].capacity : next_);
+      chunks_[i].data.reset();
+    }
+    clear();
+  }
   // Calls fn(begin, end) for each run of stored values, in record order.
   template <typename Fn>
   void forEachSpan(Fn&& fn) const {

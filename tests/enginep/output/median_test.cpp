@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "columnar/worker_pool.h"
 #include "output/cell_counters.h"
 #include "output/median.h"
 
@@ -62,6 +65,40 @@ TEST(KeptMedian, FollowsValuesTalliedAfterARead) {
   EXPECT_EQ(state.values.size(), 3u);
   state.values.emplace_back(3.0, 20.0);
   EXPECT_EQ(vor::keptMedian(state), 3);
+}
+
+// The pairs a weighted cell tallies wait in chunks until they are read: taken in record order,
+// a pair never split where a chunk ends, and those tallied after a read merge into the values
+// there as a value → weight map adds them. Enough pairs for the small chunks, the large ones and
+// the sort on a pool.
+TEST(KeptMedian, PendingPairsReadAsTheMapWouldHoldThem) {
+  const auto expected = [](const Pairs& tallied) {
+    std::map<double, double> map;
+    for (const auto& [value, weight] : tallied) map[value] += weight;
+    return Pairs(map.begin(), map.end());
+  };
+  for (const std::size_t threads : {0, 3}) {
+    std::unique_ptr<vor::col::WorkerPool> pool = threads > 0 ? std::make_unique<vor::col::WorkerPool>(threads) : nullptr;
+    for (const std::size_t n : {std::size_t{5}, std::size_t{8200}, std::size_t{600'000}}) {
+      TVorOperationState state;
+      Pairs tallied;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double value = static_cast<double>((i * 7919) % 1009) / 4;
+        const double weight = 0.1 * static_cast<double>(i % 7);
+        state.keepWeighted(value, weight);
+        tallied.emplace_back(value, weight);
+        if (i == n / 2) {
+          EXPECT_EQ(vor::keptSize(state), i + 1);
+          const auto& halfway = vor::ascendingValues(state, pool.get());
+          EXPECT_EQ(Pairs(halfway.begin(), halfway.end()), expected(tallied)) << n << " halfway";
+        }
+      }
+      EXPECT_TRUE(vor::keptMedianPending(state));
+      const auto& ascending = vor::ascendingValues(state, pool.get());
+      EXPECT_EQ(Pairs(ascending.begin(), ascending.end()), expected(tallied)) << n << " pairs, pool " << threads;
+      EXPECT_EQ(vor::keptMedian(state, pool.get()), vor::medianValue(expected(tallied), false)) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -150,6 +150,13 @@ TEST(UnitMedian, KeptValuesStayInRecordOrderThroughCopiesAndGrowth) {
 
   copy = kept;
   EXPECT_EQ(contents(copy), values);
+  // Drained: the same runs in the same order, then empty and ready for more.
+  std::vector<double> drained;
+  copy.drain([&drained](const double* begin, const double* end) { drained.insert(drained.end(), begin, end); });
+  EXPECT_EQ(drained, values);
+  EXPECT_TRUE(copy.empty());
+  copy.push(7);
+  EXPECT_EQ(contents(copy), std::vector<double>{7});
   copy.clear();
   EXPECT_TRUE(copy.empty());
   EXPECT_TRUE(std::isnan(vor::unitMedian(copy, false)));
