@@ -172,11 +172,12 @@ TEST(ParquetSharedReaders, PagesReadAheadWhileOthersReadThem) {
   }
 }
 
-// Two INT64 columns of many small pages, each its own values.
-std::vector<uint8_t> TwoColumns(bool encrypted) {
+// INT64 columns of many small pages, each its own values.
+std::vector<uint8_t> Columns(int count, bool encrypted) {
   schema::NodeVector fields;
-  fields.push_back(schema::PrimitiveNode::Make("a", Repetition::REQUIRED, Type::INT64));
-  fields.push_back(schema::PrimitiveNode::Make("b", Repetition::REQUIRED, Type::INT64));
+  for (int c = 0; c < count; ++c) {
+    fields.push_back(schema::PrimitiveNode::Make("c" + std::to_string(c), Repetition::REQUIRED, Type::INT64));
+  }
   auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
   WriterProperties::Builder builder;
   builder.compression(Compression::ZSTD)->data_pagesize(2048)->dictionary_pagesize_limit(4096);
@@ -184,9 +185,11 @@ std::vector<uint8_t> TwoColumns(bool encrypted) {
   auto sink = BufferOutputStream::Create();
   auto writer = ParquetFileWriter::Open(sink, root, builder.build());
   RowGroupWriter* group = writer->AppendRowGroup();
-  for (int c = 0; c < 2; ++c) {
+  for (int c = 0; c < count; ++c) {
     ColumnWriter* column = group->NextColumn();
-    for (int64_t row = 0; row < kRows; ++row) WriteCell(column, {Type::INT64, false}, c == 0 ? row % 700 : 5000 - row % 300);
+    for (int64_t row = 0; row < kRows; ++row) {
+      WriteCell(column, {Type::INT64, false}, c == 0 ? row % 700 : 5000 * c - row % (300 + c));
+    }
   }
   writer->Close();
   return sink->bytes();
@@ -195,16 +198,18 @@ std::vector<uint8_t> TwoColumns(bool encrypted) {
 // Readers made with keep take their chunk's first data page as the first of them to load it
 // checked and decompressed it: the readers of later runs, plain and shared, on many threads at
 // once, jumping into that page or past it, read every value as a reader made without keep reads
-// it, each column its own.
+// it, each column its own. The file has more columns than a file reader keeps pages of: the
+// columns past them read as readers that keep nothing.
 TEST(ParquetSharedReaders, ReadersOfLaterRunsTakeTheKeptFirstPage) {
+  constexpr int kColumns = 10;
   for (const bool encrypted : {false, true}) {
     SCOPED_TRACE(encrypted ? "encrypted" : "plain");
-    const std::vector<uint8_t> bytes = TwoColumns(encrypted);
+    const std::vector<uint8_t> bytes = Columns(kColumns, encrypted);
     auto file = ParquetFileReader::Open(Buffer::Copy(bytes.data(), static_cast<int64_t>(bytes.size())),
                                         encrypted ? DecryptingProperties(kKey) : default_reader_properties(),
                                         "kept.parquet");
-    std::vector<std::vector<int64_t>> expected(2, std::vector<int64_t>(kRows));
-    for (int c = 0; c < 2; ++c) {
+    std::vector<std::vector<int64_t>> expected(kColumns, std::vector<int64_t>(kRows));
+    for (int c = 0; c < kColumns; ++c) {
       int64_t got = 0;
       std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c))
           ->ReadBatch(kRows, nullptr, nullptr, expected[c].data(), &got);
@@ -212,8 +217,8 @@ TEST(ParquetSharedReaders, ReadersOfLaterRunsTakeTheKeptFirstPage) {
     }
     ASSERT_NE(expected[0], expected[1]);
     for (int run = 0; run < 3; ++run) {
-      for (int c = 0; c < 2; ++c) {
-        SCOPED_TRACE(run * 2 + c);
+      for (int c = 0; c < kColumns; ++c) {
+        SCOPED_TRACE(run * kColumns + c);
         constexpr int kThreads = 4;
         auto plain = std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c, true));
         auto root = std::static_pointer_cast<Int64Reader>(file->RowGroup(0)->Column(c, true));

@@ -46,12 +46,22 @@ struct ChunkPages {
 };
 
 // The kept pages of a file's column chunks, by row group and column, made on first use.
+// Each kept chunk holds up to three pages (about a megabyte each for a full page of integers), for
+// as long as the file stays open: the first chunks asked for are kept, up to kMostChunks, and the
+// readers of any other chunk read as readers that keep nothing, so that a session reading every
+// column of a wide file does not keep a page of each.
 class KeptChunks {
  public:
+  static constexpr size_t kMostChunks = 8;
+
+  // Null when the chunk is not kept.
   std::shared_ptr<ChunkPages> For(int row_group, int column) {
     const std::lock_guard lock(mutex_);
-    auto& pages = chunks_[{row_group, column}];
-    if (!pages) pages = std::make_shared<ChunkPages>();
+    const auto found = chunks_.find({row_group, column});
+    if (found != chunks_.end()) return found->second;
+    if (chunks_.size() >= kMostChunks) return nullptr;
+    auto pages = std::make_shared<ChunkPages>();
+    chunks_.emplace(std::pair{row_group, column}, pages);
     return pages;
   }
 
