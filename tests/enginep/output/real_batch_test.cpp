@@ -18,15 +18,13 @@
 #include "output/cell_counters.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
-#include "test_variable.h"
+#include "real_table.h"
 #include "vm/value_distribution.h"
 #include "vorengine/exception.h"
 #include "vorengine/messages.h"
 #include "vorengine/variant.h"
 
 namespace {
-
-using vortest::TestVariable;
 
 struct Record {
   double value;
@@ -35,22 +33,9 @@ struct Record {
   bool passes = true;
 };
 
-struct Table {
-  TestVariable x{"X", VAR_TYPE_REAL};
-  TestVariable w{"W", VAR_TYPE_REAL};
-  TVorOutputInternal output{nullptr};
+struct Table : vortest::RealTable {
+  using RealTable::RealTable;
 
-  Table(eTableMethod method, bool weighted) {
-    output.setName("t");
-    output.setMethod(method);
-    output.setDimension(1);
-    output.addVariable(&x);
-    if (weighted) {
-      output.setWeight("W");
-      output.weightVariable = &w;
-    }
-    output.buildCells();
-  }
   void set(const Record& r) {
     x.set(r.value);
     if (r.state == VAR_STATE_MISSING) x.setMissingState();

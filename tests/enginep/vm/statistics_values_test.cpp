@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../output/test_variable.h"
+#include "../output/real_table.h"
 #include "foundation/config_internal.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-using vortest::TestVariable;
 using Pairs = std::vector<std::pair<double, double>>;
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
@@ -31,22 +30,9 @@ struct Record {
   double weight = 1;
 };
 
-struct Table {
-  TestVariable x{"X", VAR_TYPE_REAL};
-  TestVariable w{"W", VAR_TYPE_REAL};
-  TVorOutputInternal output{nullptr};
+struct Table : vortest::RealTable {
+  using RealTable::RealTable;
 
-  Table(eTableMethod method, bool weighted) {
-    output.setName("t");
-    output.setMethod(method);
-    output.setDimension(1);
-    output.addVariable(&x);
-    if (weighted) {
-      output.setWeight("W");
-      output.weightVariable = &w;
-    }
-    output.buildCells();
-  }
   void tally(const Record& r) {
     if (std::isnan(r.value)) x.setMissingState();
     else x.set(r.value);
