@@ -97,9 +97,7 @@ void TVorVariableInternalVbfx::setFromNumber(TVorDatasourceField* field, TVorNum
       read = number->readInteger(value);
       if (read == TVorNumberField::value) setInteger(value);
     }
-    setState(read == TVorNumberField::notApplicable ? VAR_STATE_NOTAPPL
-             : read == TVorNumberField::missing     ? VAR_STATE_MISSING
-                                                    : VAR_STATE_REGULAR);
+    setState(stateAfter(read));
   } catch (const vor::exception&) {
     throw;
   } catch (const std::exception&) {

@@ -354,9 +354,7 @@ void TVorVariableVbfx<T>::setFromNumber(TVorDatasourceField* field, TVorNumberFi
         }
       }
     }
-    setState(read == TVorNumberField::notApplicable ? VAR_STATE_NOTAPPL
-             : read == TVorNumberField::missing     ? VAR_STATE_MISSING
-                                                    : VAR_STATE_REGULAR);
+    setState(stateAfter(read));
   } catch (const vor::exception&) {
     throw;
   } catch (const std::exception&) {

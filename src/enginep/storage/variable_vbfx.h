@@ -12,6 +12,7 @@
 #include "columnar/parquet/column_writer.h"
 #include "columnar/parquet/types.h"
 #include "storage/load_state.h"
+#include "vorengine/datasource_metadata.h"
 #include "vorengine/variable_internal.h"
 
 namespace vor {
@@ -31,7 +32,6 @@ inline void assignShortText(std::string& to, std::string_view from) {
 
 class TVorDatasourceField;
 class TVorEntityInternalVbfx;
-class TVorNumberField;
 
 // What the variables of the container storage share: the creation record, taking a value from a
 // source field, and the column writer handed out by the entity's openWrite.
@@ -73,6 +73,12 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   [[noreturn]] void pastEnd();
   // What a field's value that failed to load for another reason than the field's own is reported as.
   [[noreturn, gnu::cold, gnu::noinline]] void invalidValue(TVorDatasourceField* field, std::string_view text);
+  // The state a number field's one-pass read leaves the variable in.
+  static eVarState stateAfter(TVorNumberField::Read read) {
+    return read == TVorNumberField::notApplicable ? VAR_STATE_NOTAPPL
+           : read == TVorNumberField::missing     ? VAR_STATE_MISSING
+                                                  : VAR_STATE_REGULAR;
+  }
 
   std::shared_ptr<TVorCreteVariableRuntimeData> loadState_;
   vor::pq::ColumnWriter* writer_ = nullptr;
