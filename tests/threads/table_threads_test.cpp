@@ -34,14 +34,17 @@ namespace {
 using vortest::ThreadsConfig;
 
 // Three provinces, the second of one household; households of 0 to 9 persons (3,001 persons in
-// all, a prime, so that every range size leaves a short last range); ages with blanks (not
-// applicable), negative values, values past the keys' dense range and a few far beyond.
+// all, a prime, so that every range size leaves a short last range), every other one without any;
+// rooms blank (not applicable) in a few; ages with blanks, negative values, values past the keys'
+// dense range and a few far beyond.
 std::vector<vortest::CensusHousehold> households() {
   std::vector<vortest::CensusHousehold> result;
   int persons = 0;
   for (int h = 0; persons < 3001; ++h) {
     const std::string province = h == 301 ? "02" : h <= 300 ? "01" : "03";
-    vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), fmt::format("{:2}", h % 8), "   1.0", {}};
+    // Every thirteenth household's rooms blank (not applicable).
+    const std::string rooms = h % 13 == 5 ? "  " : fmt::format("{:2}", h % 8);
+    vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), rooms, "   1.0", {}};
     const int size = std::min((h * 5) % 10, 3001 - persons);
     for (int p = 0; p < size; ++p, ++persons) {
       std::string age = fmt::format("{:3}", (h * 3 + p * 11) % 100);
@@ -99,6 +102,12 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"TABLE a FREQUENCY OF PERSON.AGE\n", 1000},
       {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", 1000},
       {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", 7},
+      // Counts by the parent's column alone, their ranges' workers finding each person's household
+      // by the record pointers (a range's first person in the middle of a household, households
+      // without persons between two of a range): plain, weighed by a whole constant, a median's.
+      {"TABLE pa FREQUENCY OF PERSON.AGE BY HOUSEHOLD.ROOMS\nTABLE pw FREQUENCY OF PERSON.SEX BY HOUSEHOLD.ROOMS WEIGHT 3\n"
+       "TABLE pm MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS\n",
+       1000},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
        7},

@@ -38,11 +38,19 @@ void spread(const typename TVorVariableVbfx<T>::Window& w, const std::uint32_t* 
   }
 }
 
-void advanceColumns(const std::vector<TBatchColumn>& columns, std::int64_t k) {
+void advanceColumns(const std::vector<TBatchColumn>& columns, std::int64_t k, bool passing) {
   for (const TBatchColumn& column : columns) {
-    if (column.integer != nullptr) column.integer->advance(k);
-    else if (column.boolean != nullptr) column.boolean->advance(k);
-    else column.real->advance(k);
+    if (passing) {
+      if (column.integer != nullptr) column.integer->pass(k);
+      else if (column.boolean != nullptr) column.boolean->pass(k);
+      else column.real->pass(k);
+    } else if (column.integer != nullptr) {
+      column.integer->advance(k);
+    } else if (column.boolean != nullptr) {
+      column.boolean->advance(k);
+    } else {
+      column.real->advance(k);
+    }
   }
 }
 
@@ -167,6 +175,44 @@ std::int64_t TBatchDescent::span(std::int64_t limit, bool keyed) {
   return count_.back();
 }
 
+std::int64_t TBatchDescent::spanRows(std::int64_t limit) {
+  const std::size_t levels = levels_.size();
+  const std::int64_t available = levels_.front().entity->recordsLeft();
+  if (available <= 0 || limit <= 0) return -1;
+  start_[0] = levels_.front().entity->currentRecord();
+  for (std::size_t j = 1; j < levels; ++j) start_[j] = levels_[j].entity->pointerStart(start_[j - 1]);
+  // The records of every level that the first `taken` outermost records hold grow with them: the
+  // most that fit is found by halving.
+  std::vector<std::int64_t> end(levels);
+  const auto records = [&](std::int64_t taken) {
+    end[0] = start_[0] + taken;
+    std::int64_t total = taken;
+    for (std::size_t j = 1; j < levels; ++j) {
+      end[j] = levels_[j].entity->pointerStart(end[j - 1]);
+      total += end[j] - start_[j];
+    }
+    return total;
+  };
+  std::int64_t low = 0;
+  std::int64_t high = std::min(available, limit);
+  while (low < high) {
+    const std::int64_t middle = low + (high - low + 1) / 2;
+    if (records(middle) <= limit) low = middle;
+    else high = middle - 1;
+  }
+  if (low == 0) return -1;
+  records(low);
+  for (std::size_t j = 0; j < levels; ++j) count_[j] = end[j] - start_[j];
+  return count_.back();
+}
+
+const TBatchColumn* TBatchDescent::parentColumnOf(const TBatchKeys* keys) const {
+  for (const Gathered& g : gathered_) {
+    if (g.keys.get() == keys && g.level + 2 == levels_.size()) return &levels_[g.level].columns[g.column];
+  }
+  return nullptr;
+}
+
 bool TBatchDescent::appendTo(const TBatchKeys* keys, TBatchSource& source, std::int64_t from, std::int64_t n) const {
   for (const Gathered& g : gathered_) {
     if (g.keys.get() != keys) continue;
@@ -223,10 +269,10 @@ void TBatchDescent::gather(bool keyed) {
   }
 }
 
-std::int64_t TBatchDescent::finish() {
+std::int64_t TBatchDescent::finish(bool passing) {
   const std::size_t levels = levels_.size();
   const std::int64_t total = std::accumulate(count_.begin(), count_.end(), std::int64_t{0});
-  advanceColumns(levels_.front().columns, count_[0]);
+  advanceColumns(levels_.front().columns, count_[0], passing);
   levels_.front().entity->advance(count_[0]);
   // Each level below is placed under the last record of its parent in the span, read to its
   // end and, as the loop's failing read leaves it, one past.
@@ -235,7 +281,7 @@ std::int64_t TBatchDescent::finish() {
     TVorEntityInternalVbfx* entity = levels_[j].entity;
     entity->positionOnParent(levels_[j - 1].entity);
     entity->advance(entity->recordsLeft());
-    if (j + 1 < levels) advanceColumns(levels_[j].columns, count_[j]);
+    if (j + 1 < levels) advanceColumns(levels_[j].columns, count_[j], passing);
     placed = j;
   }
   for (std::size_t j = 1; j <= placed; ++j) levels_[j].entity->advance(1);

@@ -48,13 +48,25 @@ class TBatchDescent {
   // set, the keys of the levels above hold only their values per record, for appendTo: a range's
   // worker makes the keys.
   std::int64_t span(std::int64_t limit, bool keyed = true);
+  // The same for a loop whose workers read every level's columns themselves: as many whole records
+  // of the outermost entity as fit in limit, however many records the levels' buffers hold, and
+  // nothing gathered or decoded. Answers the loop's records in the span, or -1.
+  std::int64_t spanRows(std::int64_t limit);
+  // The row (0-based) of the span's first record on the loop's own level.
+  std::int64_t loopStart() const { return start_.back(); }
+  // The column of the level above the loop that the keys of keysOf come from, when that level is
+  // the loop's parent: its records' pointers lead each record of the loop to its parent's row.
+  const TBatchColumn* parentColumnOf(const TBatchKeys* keys) const;
+  // The loop's entity and its parent's: the parent's records own the loop's by the loop's pointers.
+  TVorEntityInternalVbfx* loopEntity() const { return levels_.back().entity; }
+  TVorEntityInternalVbfx* parentEntity() const { return levels_[levels_.size() - 2].entity; }
   // Appends records [from, from + n) of the span's values of keys (those of keysOf) to a range's
   // source; false, and nothing appended, when the source holds values of other codes.
   bool appendTo(const TBatchKeys* keys, TBatchSource& source, std::int64_t from, std::int64_t n) const;
   // Steps every level past the span (the loop's own columns excepted, which the loop steps) and
   // leaves each entity as reading the span record by record would; answers the records read at
-  // every level.
-  std::int64_t finish();
+  // every level. After spanRows the levels' columns are passed over, not decoded.
+  std::int64_t finish(bool passing = false);
 
  private:
   struct Gathered {

@@ -224,6 +224,15 @@ struct TBatchLoop::ColumnRead {
   std::optional<std::int64_t> integerMissing, integerNotapp;
   std::optional<bool> booleanMissing, booleanNotapp;
 
+  // A column of the loop's parent read by the range's worker: the ends of the parents' records
+  // (the loop's record pointers) and how many parents there are, the parent row it reads next and
+  // the value of the one before, which the batch before read last.
+  bool parent = false;
+  const std::int32_t* ends = nullptr;
+  std::int64_t parents = 0;
+  std::int64_t next = 0;
+  std::int64_t last = 0;
+
   std::int64_t place() const { return integer ? integer->row() : boolean ? boolean->row() : real->row(); }
   bool sameCodes(const ColumnRead& other) const {
     return integerMissing == other.integerMissing && integerNotapp == other.integerNotapp &&
@@ -268,6 +277,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::vector<std::vector<std::int64_t>> integers;
     std::vector<std::unique_ptr<bool[]>> booleans;
     TBatchRangeExpressions::Scratch expressions;
+    // Each record's parent row, and the values of the parents' rows, for a parent's column.
+    std::vector<std::int64_t> owners;
+    std::vector<std::int64_t> parentIntegers;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
@@ -339,6 +351,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
                    std::int64_t from, std::int64_t n, bool keyed) {
     // An expression's source reads no column of its own.
     if (!column.integer && !column.boolean) return;
+    if (column.parent) {
+      readParent(column, scratch, k, from, n);
+      return;
+    }
     TBatchKeys& keys = *scratch.keys[k];
     if (column.integer) {
       std::vector<std::int64_t>& values = scratch.integers[k];
@@ -355,6 +371,42 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
         keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
       }
     }
+  }
+
+  // Fills keys with the values of the parents of the range's records [from, from + n), read from
+  // the parent's integer column: every parent from the first record's to the last record's, in order
+  // (those without records among them), each record then taking its parent's.
+  static void readParent(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+    std::vector<std::int64_t>& owners = scratch.owners;
+    owners.resize(static_cast<std::size_t>(n));
+    const std::int64_t first = column.row + from;
+    const std::int32_t* ends = column.ends;
+    std::int64_t parent = std::upper_bound(ends, ends + column.parents, first) - ends;
+    for (std::int64_t i = 0; i < n; ++i) {
+      while (parent < column.parents && ends[parent] <= first + i) ++parent;
+      if (parent >= column.parents) throw vor::exception("A record lies past its parents' record pointers");
+      owners[static_cast<std::size_t>(i)] = parent;
+    }
+    const std::int64_t low = owners.front();
+    const auto count = static_cast<std::size_t>(owners.back() - low + 1);
+    if (low + 1 < column.next) throw vor::exception("A range reads its parents backwards");
+    // The first record's parent may be the last one the batch before read.
+    const std::size_t held = low + 1 == column.next ? 1 : 0;
+    std::vector<std::int64_t>& values = scratch.parentIntegers;
+    values.resize(count);
+    if (held > 0) values[0] = column.last;
+    if (count > held) {
+      column.integer->read(low + static_cast<std::int64_t>(held), static_cast<std::int64_t>(count - held),
+                           values.data() + held);
+    }
+    column.last = values[count - 1];
+    std::vector<std::int64_t>& out = scratch.integers[k];
+    out.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+    for (std::int64_t i = 0; i < n; ++i) {
+      out[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(owners[static_cast<std::size_t>(i)] - low)];
+    }
+    scratch.keys[k]->fill(static_cast<const std::int64_t*>(out.data()), column.integerMissing, column.integerNotapp, n);
+    column.next = low + static_cast<std::int64_t>(count);
   }
 
   // Reads the range's records [from, from + n) of a column whose range starts at row, past the
@@ -739,8 +791,12 @@ void TBatchLoop::openRange() {
         Source source;
         const auto own = std::find_if(keys_.begin(), keys_.end(),
                                       [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
-        if (own != keys_.end()) source.column = static_cast<std::size_t>(own - keys_.begin());
-        else source.level = dimension.keys;
+        if (own != keys_.end()) {
+          source.column = static_cast<std::size_t>(own - keys_.begin());
+        } else {
+          source.level = dimension.keys;
+          source.parent = descent_ ? descent_->parentColumnOf(dimension.keys) : nullptr;
+        }
         const auto known = std::find_if(sources_.begin(), sources_.end(), [&source](const Source& s) {
           return s.level == source.level && (s.level != nullptr || s.column == source.column);
         });
@@ -824,7 +880,7 @@ void TBatchLoop::closeRange() {
     // those sooner than for a range.
     Ranges::callWorker(ranges_, *pool);
     ranges_->drain(pool->size() + 2);
-  } else if (descent_) {
+  } else if (descent_ && !reading_) {
     // Loops run from their enclosing loops: every range is a worker's task.
     pool->submit([ranges = ranges_] {
       // A page read ahead for the program's thread first: it waits for it sooner than for a range.
@@ -985,6 +1041,88 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   countRanged(n);
 }
 
+bool TBatchLoop::levelsRead() const {
+  if (!descent_ || tables_.empty() || !cellTables_.empty() || !filters_.empty() || !expressions_.empty() ||
+      !recodes_.empty() || !sums_.empty() || !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
+    return false;
+  }
+  // Under a selection the columns are placed record by record.
+  for (const TBatchColumn* column : descent_->columns()) {
+    if (column->seeks) return false;
+  }
+  for (const auto& dimensions : tableKeys_) {
+    for (const TBatchDimension& dimension : dimensions) {
+      if (dimension.keys == nullptr) continue;
+      const bool own = std::any_of(keys_.begin(), keys_.end(), [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
+      const TBatchColumn* parent = own ? nullptr : descent_->parentColumnOf(dimension.keys);
+      if (!own && (parent == nullptr || parent->integer == nullptr)) return false;
+    }
+  }
+  return true;
+}
+
+TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(std::size_t k, std::int64_t row) {
+  const TBatchColumn& column = *sources_[k].parent;
+  ColumnRead read;
+  read.parent = true;
+  read.parents = descent_->parentEntity()->population();
+  read.ends = descent_->loopEntity()->pointerStarts(read.parents).values;
+  read.row = row;
+  read.next = std::upper_bound(read.ends, read.ends + read.parents, row) - read.ends;
+  {
+    const std::lock_guard lock(ranges_->mutex);
+    if (ranges_->cursors.size() < sources_.size()) ranges_->cursors.resize(sources_.size());
+    auto& free = ranges_->cursors[k];
+    auto best = free.end();
+    for (auto it = free.begin(); it != free.end(); ++it) {
+      if (it->place() <= read.next && (best == free.end() || it->place() > best->place())) best = it;
+    }
+    if (best != free.end()) {
+      read.integer = std::move(best->integer);
+      free.erase(best);
+    }
+  }
+  if (!read.integer) read.integer = column.integer->cursor();
+  read.integerMissing = column.integer->missingCode();
+  read.integerNotapp = column.integer->notappCode();
+  return read;
+}
+
+void TBatchLoop::gatherLevels(std::int64_t n) {
+  bool changed = false;
+  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  if (changed) closeRange();
+  const bool starting = !ranging_;
+  ranging_ = true;
+  if (!open_) openRange();
+  const std::int64_t first = descent_->loopStart();
+  for (const Source& source : sources_) {
+    if (source.level != nullptr || source.column >= columns_.size()) continue;
+    const TBatchColumn& column = columns_[source.column];
+    const std::int64_t row = column.integer != nullptr ? column.integer->row() : column.boolean->row();
+    if (row != first) throw vor::exception("A column of the loop stands away from the loop's records");
+  }
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  if (starting) {
+    const std::int64_t left = entity_->population() - first;
+    Ranges::wake(ranges_, *pool, static_cast<std::size_t>(left / std::max<std::int64_t>(range_, 1)));
+  }
+  // The ranges of a span end with it: the records the machine reads by hand come between spans.
+  for (std::int64_t at = 0; at < n;) {
+    if (!open_) openRange();
+    Range& range = *open_;
+    range.reads.clear();
+    for (std::size_t k = 0; k < sources_.size(); ++k) {
+      range.reads.push_back(sources_[k].level != nullptr ? parentCursorAt(k, first + at) : cursorAt(k, first + at));
+    }
+    const std::int64_t take = std::min(n - at, range_);
+    range.count = take;
+    at += take;
+    closeRange();
+  }
+  countRanged(n);
+}
+
 void TBatchLoop::readAhead() {
   // The program's thread decodes the columns of every level for the spans; the two pages after
   // the one each column stands in are read ahead on a worker, by two cursors that hold them
@@ -1106,11 +1244,15 @@ void TBatchLoop::gather(std::int64_t n) {
 }
 
 void TBatchLoop::finish(bool all) {
-  // Whatever runs after the loop reads the columns' last values, which their passes left unread.
-  for (const TBatchColumn& column : columns_) {
-    if (column.integer != nullptr) column.integer->settle();
-    else if (column.boolean != nullptr) column.boolean->settle();
-    else column.real->settle();
+  // Whatever runs after the loop reads the columns' last values, which their passes left unread;
+  // those of the enclosing levels too, when the workers read them.
+  std::vector<const TBatchColumn*> settled;
+  for (const TBatchColumn& column : columns_) settled.push_back(&column);
+  if (descent_) settled = descent_->columns();
+  for (const TBatchColumn* column : settled) {
+    if (column->integer != nullptr) column->integer->settle();
+    else if (column->boolean != nullptr) column->boolean->settle();
+    else column->real->settle();
   }
   // Asked for again past the run's end (by an area list's row, say), the run stays the last one.
   if (passed_ > 0) lastRun_ = passed_;
@@ -1152,6 +1294,22 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     // a few records each would pay for a range each. In ranges the workers make the keys.
     const bool early = !cellTables_.empty() && lastRun_ >= range_ / 16;
     inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
+    if (inRanges && levelsRead()) {
+      // The workers read every column: the span is only passed by.
+      reading_ = true;
+      n = descent_->spanRows(limit);
+      if (n < 0) return 0;
+      if (n > 0) {
+        gatherLevels(n);
+        for (const TBatchColumn& column : columns_) {
+          if (column.integer != nullptr) column.integer->pass(n);
+          else if (column.boolean != nullptr) column.boolean->pass(n);
+          else column.real->pass(n);
+        }
+        passed_ += n;
+      }
+      return descent_->finish(true);
+    }
     n = descent_->span(limit, !inRanges);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();

@@ -128,6 +128,16 @@ class TBatchLoop {
   // The same for a flat loop whose workers read their ranges' columns themselves: a range takes
   // the rows of its records, not their values.
   void gatherRows(std::int64_t n);
+  // Whether the loop, run from its enclosing loops, only counts (plain counts, counts weighed by a
+  // whole constant, the value counts of medians) by its own columns and its parent's integer
+  // columns: then, with
+  // workers, its ranges' workers read the columns of both themselves, each record's parent found
+  // by the loop's record pointers, and the program's thread only passes the spans by.
+  bool levelsRead() const;
+  // Cuts a span of n records of such a loop into ranges, each taking the rows of its records.
+  void gatherLevels(std::int64_t n);
+  // A cursor of source k, an integer column of the loop's parent, for a range from the loop's row on.
+  ColumnRead parentCursorAt(std::size_t k, std::int64_t row);
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
   // Has the workers read ahead the next page of each column that a loop run from its enclosing
@@ -197,6 +207,8 @@ class TBatchLoop {
   struct Source {
     std::size_t column = 0;
     const TBatchKeys* level = nullptr;
+    // The parent's column those keys come from, when the workers may read it themselves.
+    const TBatchColumn* parent = nullptr;
   };
   std::vector<Source> sources_;
   std::unique_ptr<Range> open_;
