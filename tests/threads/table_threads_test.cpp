@@ -108,6 +108,12 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"TABLE pa FREQUENCY OF PERSON.AGE BY HOUSEHOLD.ROOMS\nTABLE pw FREQUENCY OF PERSON.SEX BY HOUSEHOLD.ROOMS WEIGHT 3\n"
        "TABLE pm MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS\n",
        1000},
+      // Counts weighed by the parent's integer column (0 and blank rooms among them), times a whole
+      // tally, read the same way; beside a plain count. Folded, they go in ranges on one thread too.
+      {"TABLE ga FREQUENCY OF PERSON.SEX BY PERSON.AGE WEIGHT HOUSEHOLD.ROOMS\n"
+       "TABLE gb FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.ROOMS TALLY 3\n"
+       "TABLE gc FREQUENCY OF PERSON.SEX BY HOUSEHOLD.ROOMS\n",
+       1 << 30, true},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
        7},

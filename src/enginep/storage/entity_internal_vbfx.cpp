@@ -5,9 +5,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "columnar/parquet/metadata.h"
+#include "columnar/parquet/statistics.h"
 #include "foundation/messages.h"
 #include "foundation/worker_pool.h"
 #include "storage/container_key.h"
@@ -355,6 +358,28 @@ std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(con
     throw vor::exception(
         fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));
   }
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> TVorEntityInternalVbfx::integerBounds(const std::string& name) const {
+  if (!reader_) return std::nullopt;
+  const std::shared_ptr<const pq::FileMetaData> metadata = reader_->parquet_reader()->metadata();
+  const int index = metadata->schema()->ColumnIndex(vor::toLowerCopy(name));
+  if (index < 0) return std::nullopt;
+  std::optional<std::pair<std::int64_t, std::int64_t>> bounds;
+  for (int group = 0; group < metadata->num_row_groups(); ++group) {
+    const std::shared_ptr<pq::Statistics> statistics = metadata->RowGroup(group)->ColumnChunk(index)->statistics();
+    if (!statistics || !statistics->HasMinMax()) return std::nullopt;
+    std::pair<std::int64_t, std::int64_t> chunk;
+    if (const auto* wide = dynamic_cast<const pq::Int64Statistics*>(statistics.get())) {
+      chunk = {wide->min(), wide->max()};
+    } else if (const auto* narrow = dynamic_cast<const pq::Int32Statistics*>(statistics.get())) {
+      chunk = {narrow->min(), narrow->max()};
+    } else {
+      return std::nullopt;
+    }
+    bounds = bounds ? std::make_pair(std::min(bounds->first, chunk.first), std::max(bounds->second, chunk.second)) : chunk;
+  }
+  return bounds;
 }
 
 std::vector<std::string> TVorEntityInternalVbfx::columnAsString(const std::string& column) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // A fresh reader of the column in row group 0 of the open file; empty when the name is not a
   // column. vor::exception when the file is not open.
   std::shared_ptr<vor::pq::ColumnReader> entityColumnReader(const std::string& name);
+  // The least and the greatest value of an integer column of the open file, as its statistics
+  // give them; empty when they give none, or the name is not such a column.
+  std::optional<std::pair<std::int64_t, std::int64_t>> integerBounds(const std::string& name) const;
   // P(k) of this entity's pointer array, checked: vor::exception naming entity and file when
   // there is no pointer array or k lies beyond it.
   std::int64_t pointerStart(std::int64_t k) const;

@@ -57,6 +57,14 @@ std::shared_ptr<pq::ColumnReader> TVorVariableInternalVbfx::findColumn() {
   return reader;
 }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> TVorVariableInternalVbfx::integerBounds() {
+  auto* vbfx = dynamic_cast<TVorEntityInternalVbfx*>(entity(true));
+  if (vbfx == nullptr || !vbfx->isReading()) return std::nullopt;
+  if (auto bounds = vbfx->integerBounds(name())) return bounds;
+  if (!alias().empty()) return vbfx->integerBounds(alias());
+  return std::nullopt;
+}
+
 bool TVorVariableInternalVbfx::entityFileOpen() {
   auto* vbfx = dynamic_cast<TVorEntityInternalVbfx*>(entity(true));
   return vbfx != nullptr && vbfx->isReading();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "columnar/parquet/column_reader.h"
 #include "columnar/parquet/column_writer.h"
@@ -55,6 +56,9 @@ class TVorVariableInternalVbfx : public TVorVariableInternal {
   virtual void setText(std::string_view text) { setString(std::string(text).c_str()); }
   virtual void setWriter(vor::pq::ColumnWriter* writer) = 0;
   vor::pq::ColumnWriter* columnWriter() const { return writer_; }
+  // The least and the greatest value of the variable's integer column (name, else alias) as the
+  // open file's statistics give them; empty when they give none.
+  std::optional<std::pair<std::int64_t, std::int64_t>> integerBounds();
 
  protected:
   // The reader of this variable's column (name, else alias) in the nearest real entity's open

@@ -213,6 +213,12 @@ const TBatchColumn* TBatchDescent::parentColumnOf(const TBatchKeys* keys) const 
   return nullptr;
 }
 
+const TBatchColumn* TBatchDescent::parentColumnOf(const TVorVariableInternal* variable) const {
+  const auto at = columnOf(variable);
+  if (!at || at->first + 2 != levels_.size()) return nullptr;
+  return &levels_[at->first].columns[at->second];
+}
+
 bool TBatchDescent::appendTo(const TBatchKeys* keys, TBatchSource& source, std::int64_t from, std::int64_t n) const {
   for (const Gathered& g : gathered_) {
     if (g.keys.get() != keys) continue;

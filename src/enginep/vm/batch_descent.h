@@ -57,6 +57,8 @@ class TBatchDescent {
   // The column of the level above the loop that the keys of keysOf come from, when that level is
   // the loop's parent: its records' pointers lead each record of the loop to its parent's row.
   const TBatchColumn* parentColumnOf(const TBatchKeys* keys) const;
+  // The column of the loop's parent that holds the variable, if any.
+  const TBatchColumn* parentColumnOf(const TVorVariableInternal* variable) const;
   // The loop's entity and its parent's: the parent's records own the loop's by the loop's pointers.
   TVorEntityInternalVbfx* loopEntity() const { return levels_.back().entity; }
   TVorEntityInternalVbfx* parentEntity() const { return levels_[levels_.size() - 2].entity; }

@@ -140,6 +140,8 @@ void tallyBatch(TVorDistribution* tree, const std::vector<TBatchDimension>& dime
 struct TBatchCell {
   std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
   double count = 0;
+  // For a count weighed by a whole-number variable, the sum of its records' weights.
+  double sum = 0;
 };
 // Appends to out the cells tallyBatch would add to a tree, in the order it would add them.
 void collectBatch(std::vector<TBatchCell>& out, const std::vector<TBatchDimension>& dimensions, std::int64_t n,

@@ -30,6 +30,7 @@
 #include "vm/batch_expression_range.h"
 #include "vm/batch_fold_range.h"
 #include "vm/batch_tally.h"
+#include "vm/batch_weighted.h"
 
 namespace vor {
 
@@ -262,6 +263,11 @@ struct TBatchLoop::Range {
   std::vector<Gap> gaps;
   std::int64_t skipped = 0;
   std::vector<std::vector<TBatchCell>> cells;
+  // Read by its worker from the loop's and its parent's columns: per folded table, a count weighed
+  // by a column of the parent, that column's cursor and the cells found.
+  bool weighing = false;
+  std::vector<ColumnRead> weightReads;
+  std::vector<std::vector<TBatchCell>> weighedCells;
   std::exception_ptr failure;
   bool done = false;
 };
@@ -280,6 +286,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // Each record's parent row, and the values of the parents' rows, for a parent's column.
     std::vector<std::int64_t> owners;
     std::vector<std::int64_t> parentIntegers;
+    std::vector<std::int64_t> parentValues;
+    std::vector<std::int64_t> weights;
+    TBatchWeightedScratch weighted;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
@@ -308,6 +317,8 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // Per source the cursors of ranges read, each standing at its range's end, for the ranges to
   // come: a range takes the one nearest before its first row.
   std::vector<std::vector<ColumnRead>> cursors;
+  // The same per folded table for the parent's column weighing it.
+  std::vector<std::vector<ColumnRead>> weightCursors;
   // The expressions the workers compute, theirs to copy, and where they read; the sources from
   // keyedSources on only they read.
   TBatchRangeExpressions expressions;
@@ -373,10 +384,11 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     }
   }
 
-  // Fills keys with the values of the parents of the range's records [from, from + n), read from
-  // the parent's integer column: every parent from the first record's to the last record's, in order
+  // Fills out with the values of the parents of the range's records [from, from + n), read from the
+  // parent's integer column: every parent from the first record's to the last record's, in order
   // (those without records among them), each record then taking its parent's.
-  static void readParent(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+  static void readParentValues(ColumnRead& column, Scratch& scratch, std::int64_t from, std::int64_t n,
+                               std::vector<std::int64_t>& out) {
     std::vector<std::int64_t>& owners = scratch.owners;
     owners.resize(static_cast<std::size_t>(n));
     const std::int64_t first = column.row + from;
@@ -400,13 +412,30 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
                            values.data() + held);
     }
     column.last = values[count - 1];
-    std::vector<std::int64_t>& out = scratch.integers[k];
-    out.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+    column.next = low + static_cast<std::int64_t>(count);
+    out.resize(std::max<std::size_t>(out.size(), static_cast<std::size_t>(n)));
     for (std::int64_t i = 0; i < n; ++i) {
       out[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(owners[static_cast<std::size_t>(i)] - low)];
     }
+  }
+  static void readParent(ColumnRead& column, Scratch& scratch, std::size_t k, std::int64_t from, std::int64_t n) {
+    std::vector<std::int64_t>& out = scratch.integers[k];
+    out.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
+    readParentValues(column, scratch, from, n, out);
     scratch.keys[k]->fill(static_cast<const std::int64_t*>(out.data()), column.integerMissing, column.integerNotapp, n);
-    column.next = low + static_cast<std::int64_t>(count);
+  }
+  // The weights of the range's records [from, from + n) from the parent's column, as the counters
+  // take them (a missing or not-applicable one weighs 0), and the cells of table t they weigh.
+  static void weigh(Range& range, Scratch& scratch, std::size_t t, std::int64_t from, std::int64_t n) {
+    ColumnRead& column = range.weightReads[t];
+    readParentValues(column, scratch, from, n, scratch.parentValues);
+    scratch.weights.resize(static_cast<std::size_t>(n));
+    for (std::int64_t i = 0; i < n; ++i) {
+      const std::int64_t value = scratch.parentValues[static_cast<std::size_t>(i)];
+      const eVarState state = columnState(value, column.integerMissing, column.integerNotapp);
+      scratch.weights[static_cast<std::size_t>(i)] = state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0 : value;
+    }
+    collectWeighted(range.weighedCells[t], scratch.cellKeys[t], scratch.weights.data(), n, scratch.weighted);
   }
 
   // Reads the range's records [from, from + n) of a column whose range starts at row, past the
@@ -457,16 +486,19 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
         if (!trees.empty() && trees[t] != nullptr) tallyBatch(trees[t], scratch.tableKeys[t], n, scratch.cells);
         else collectBatch(range.cells[t], scratch.tableKeys[t], n, scratch.cells);
       }
-      if (layout) range.folds.fold(*layout, scratch.cellKeys, from, n);
-      if (layout) range.counted.fold(*layout, range.folds, scratch.cellKeys, from, n, countedNear);
+      if (layout && !range.weighing) range.folds.fold(*layout, scratch.cellKeys, from, n);
+      if (layout && !range.weighing) range.counted.fold(*layout, range.folds, scratch.cellKeys, from, n, countedNear);
+      for (std::size_t t = 0; t < range.weightReads.size(); ++t) weigh(range, scratch, t, from, n);
       for (auto& keys : scratch.keys) keys->forget();
     }
     // Records whose keys lie outside the dense slots come one cell each, and each batch of a range
     // has its own cells: the same keys are joined, in the order first seen, so that a range holds
     // a cell per distinct key at most and the program's thread adds each once. The counts are
     // whole numbers, which any order adds up the same.
-    for (auto& cells : range.cells) {
-      if (cells.size() > kJoinCells || (range.count > TBatchKeys::kChunk && cells.size() > 1)) join(cells);
+    for (auto* kept : {&range.cells, &range.weighedCells}) {
+      for (auto& cells : *kept) {
+        if (cells.size() > kJoinCells || (range.count > TBatchKeys::kChunk && cells.size() > 1)) join(cells);
+      }
     }
   }
 
@@ -497,8 +529,12 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::unordered_map<const TBatchCell*, std::size_t, Hash, Equal> at;
     for (const TBatchCell& cell : cells) {
       const auto [it, fresh] = at.try_emplace(&cell, joined.size());
-      if (fresh) joined.push_back(cell);
-      else joined[it->second].count += cell.count;
+      if (fresh) {
+        joined.push_back(cell);
+      } else {
+        joined[it->second].count += cell.count;
+        joined[it->second].sum += cell.sum;
+      }
     }
     cells = std::move(joined);
   }
@@ -543,6 +579,12 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
     }
     range->reads.clear();
+    if (!range->failure) {
+      for (std::size_t t = 0; t < range->weightReads.size(); ++t) {
+        if (range->weightReads[t].integer) weightCursors[t].push_back(std::move(range->weightReads[t]));
+      }
+    }
+    range->weightReads.clear();
     for (const auto& cells : range->cells) heldCells += cells.size();
     idle.push_back(std::move(scratch));
     range->done = true;
@@ -935,8 +977,11 @@ void TBatchLoop::merge(std::size_t keep) {
       }
       for (const TBatchCell& cell : range->cells[t]) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
     }
-    if (ranges_->layout) range->folds.merge(*ranges_->layout, cellTables_);
-    if (ranges_->layout) range->counted.merge(*ranges_->layout, cellTables_, ranges_->countedNear);
+    if (ranges_->layout && !range->weighing) range->folds.merge(*ranges_->layout, cellTables_);
+    if (ranges_->layout && !range->weighing) range->counted.merge(*ranges_->layout, cellTables_, ranges_->countedNear);
+    for (std::size_t t = 0; t < range->weighedCells.size(); ++t) {
+      addWeightedCells(cellTables_[t].tree(), weightConstants_[t], range->weighedCells[t], counters);
+    }
   }
 }
 
@@ -1041,8 +1086,15 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   countRanged(n);
 }
 
-bool TBatchLoop::levelsRead() const {
-  if (!descent_ || tables_.empty() || !cellTables_.empty() || !filters_.empty() || !expressions_.empty() ||
+bool TBatchLoop::levelsRead() {
+  if (!levelsRead_) levelsRead_ = levelsReadable();
+  return *levelsRead_;
+}
+
+bool TBatchLoop::levelsReadable() {
+  weightColumns_.clear();
+  weightConstants_.clear();
+  if (!descent_ || (tables_.empty() && cellTables_.empty()) || !filters_.empty() || !expressions_.empty() ||
       !recodes_.empty() || !sums_.empty() || !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
     return false;
   }
@@ -1050,19 +1102,47 @@ bool TBatchLoop::levelsRead() const {
   for (const TBatchColumn* column : descent_->columns()) {
     if (column->seeks) return false;
   }
-  for (const auto& dimensions : tableKeys_) {
+  const auto readable = [this](const std::vector<TBatchDimension>& dimensions) {
     for (const TBatchDimension& dimension : dimensions) {
       if (dimension.keys == nullptr) continue;
-      const bool own = std::any_of(keys_.begin(), keys_.end(), [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
+      const bool own =
+          std::any_of(keys_.begin(), keys_.end(), [&dimension](const auto& keys) { return keys.get() == dimension.keys; });
       const TBatchColumn* parent = own ? nullptr : descent_->parentColumnOf(dimension.keys);
       if (!own && (parent == nullptr || parent->integer == nullptr)) return false;
     }
+    return true;
+  };
+  for (const auto& dimensions : tableKeys_) {
+    if (!readable(dimensions)) return false;
   }
+  std::vector<const TBatchColumn*> weights;
+  std::vector<double> constants;
+  for (TBatchCells& table : cellTables_) {
+    const TBatchFold& fold = table.folding();
+    if (fold.kind != TBatchFold::Kind::Weighted || table.filter() || !fold.weight || fold.tally ||
+        fold.weight->fixed == nullptr || !readable(table.dimensions())) {
+      return false;
+    }
+    // A variable weight stands in for the weight constant; the tally's constant multiplies it.
+    const double constant = fold.tallyConstant;
+    if (std::trunc(constant) != constant || std::abs(constant) > kLargestWholeWeight) return false;
+    const TBatchColumn* column = descent_->parentColumnOf(fold.weight->fixed);
+    if (column == nullptr || column->integer == nullptr) return false;
+    const auto bounds = column->integer->integerBounds();
+    if (!bounds) return false;
+    const double largest =
+        std::max(std::abs(static_cast<double>(bounds->first)), std::abs(static_cast<double>(bounds->second)));
+    if (largest * std::abs(constant) * static_cast<double>(entity_->population()) > kExactWhole) return false;
+    weights.push_back(column);
+    constants.push_back(constant);
+  }
+  weightColumns_ = std::move(weights);
+  weightConstants_ = std::move(constants);
   return true;
 }
 
-TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(std::size_t k, std::int64_t row) {
-  const TBatchColumn& column = *sources_[k].parent;
+TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(const TBatchColumn& column, bool weight, std::size_t k,
+                                                  std::int64_t row) {
   ColumnRead read;
   read.parent = true;
   read.parents = descent_->parentEntity()->population();
@@ -1071,8 +1151,9 @@ TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(std::size_t k, std::int64_t ro
   read.next = std::upper_bound(read.ends, read.ends + read.parents, row) - read.ends;
   {
     const std::lock_guard lock(ranges_->mutex);
-    if (ranges_->cursors.size() < sources_.size()) ranges_->cursors.resize(sources_.size());
-    auto& free = ranges_->cursors[k];
+    auto& lists = weight ? ranges_->weightCursors : ranges_->cursors;
+    if (lists.size() <= k) lists.resize(k + 1);
+    auto& free = lists[k];
     auto best = free.end();
     for (auto it = free.begin(); it != free.end(); ++it) {
       if (it->place() <= read.next && (best == free.end() || it->place() > best->place())) best = it;
@@ -1091,6 +1172,12 @@ TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(std::size_t k, std::int64_t ro
 void TBatchLoop::gatherLevels(std::int64_t n) {
   bool changed = false;
   for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
+    if (readFixed(cellDimensions_[t], cellTables_[t].dimensions(), cellTexts_[t])) {
+      cellTables_[t].forget();
+      changed = true;
+    }
+  }
   if (changed) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
@@ -1113,8 +1200,15 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
     Range& range = *open_;
     range.reads.clear();
     for (std::size_t k = 0; k < sources_.size(); ++k) {
-      range.reads.push_back(sources_[k].level != nullptr ? parentCursorAt(k, first + at) : cursorAt(k, first + at));
+      range.reads.push_back(sources_[k].level != nullptr ? parentCursorAt(*sources_[k].parent, false, k, first + at)
+                                                         : cursorAt(k, first + at));
     }
+    range.weighing = !cellTables_.empty();
+    range.weightReads.clear();
+    for (std::size_t t = 0; t < weightColumns_.size(); ++t) {
+      range.weightReads.push_back(parentCursorAt(*weightColumns_[t], true, t, first + at));
+    }
+    range.weighedCells.assign(weightColumns_.size(), {});
     const std::int64_t take = std::min(n - at, range_);
     range.count = take;
     at += take;
@@ -1276,9 +1370,12 @@ void TBatchLoop::finish(bool all) {
   }
   merge(0);
   closed_ = 0;
+  // Decided again for the next run, every range of this one added.
+  levelsRead_.reset();
   // The cursors stay with this run of the loop: the next one may read another file.
   const std::lock_guard lock(ranges_->mutex);
   ranges_->cursors.clear();
+  ranges_->weightCursors.clear();
   ranges_->ahead.clear();
 }
 

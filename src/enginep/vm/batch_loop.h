@@ -133,11 +133,16 @@ class TBatchLoop {
   // columns: then, with
   // workers, its ranges' workers read the columns of both themselves, each record's parent found
   // by the loop's record pointers, and the program's thread only passes the spans by.
-  bool levelsRead() const;
+  // Counts weighed by an integer column of the parent (unfiltered, times a whole constant) go there
+  // too, when the column's statistics bound its values so that every sum of the loop's weights
+  // stays an exact whole number: any grouping then gives the same sums. Decided once a run.
+  bool levelsRead();
+  bool levelsReadable();
   // Cuts a span of n records of such a loop into ranges, each taking the rows of its records.
   void gatherLevels(std::int64_t n);
-  // A cursor of source k, an integer column of the loop's parent, for a range from the loop's row on.
-  ColumnRead parentCursorAt(std::size_t k, std::int64_t row);
+  // A cursor of an integer column of the loop's parent for a range from the loop's row on: source
+  // k's, or (weight set) the weight of folded table k.
+  ColumnRead parentCursorAt(const TBatchColumn& column, bool weight, std::size_t k, std::int64_t row);
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
   // Has the workers read ahead the next page of each column that a loop run from its enclosing
@@ -211,6 +216,11 @@ class TBatchLoop {
     const TBatchColumn* parent = nullptr;
   };
   std::vector<Source> sources_;
+  // Whether this run's ranges are read by their workers from the loop's and its parent's columns;
+  // per folded table then the parent's column weighing it and the whole constant times it.
+  std::optional<bool> levelsRead_;
+  std::vector<const TBatchColumn*> weightColumns_;
+  std::vector<double> weightConstants_;
   std::unique_ptr<Range> open_;
   // Shared with the workers: the ranges handed over and what they found.
   std::shared_ptr<Ranges> ranges_;
