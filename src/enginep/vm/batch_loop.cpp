@@ -224,6 +224,7 @@ struct TBatchLoop::ColumnRead {
   std::int64_t row = 0;
   std::optional<std::int64_t> integerMissing, integerNotapp;
   std::optional<bool> booleanMissing, booleanNotapp;
+  std::optional<double> realMissing, realNotapp;
 
   // A column of the loop's parent read by the range's worker: the ends of the parents' records
   // (the loop's record pointers) and how many parents there are, the parent row it reads next and
@@ -268,6 +269,10 @@ struct TBatchLoop::Range {
   bool weighing = false;
   std::vector<ColumnRead> weightReads;
   std::vector<std::vector<TBatchCell>> weighedCells;
+  // Or the cursors of the folded tables' operands, whose copies the worker makes before it folds,
+  // and of the columns their filters read, which it evaluates over the range.
+  std::vector<ColumnRead> operandReads;
+  std::vector<ColumnRead> filterReads;
   std::exception_ptr failure;
   bool done = false;
 };
@@ -289,6 +294,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::vector<std::int64_t> parentValues;
     std::vector<std::int64_t> weights;
     TBatchWeightedScratch weighted;
+    // The worker's own filters, and the loop's columns they read as a decoded batch holds them.
+    std::vector<TBatchFilter> filters;
+    std::vector<TBatchValues> columns;
+    std::vector<std::uint8_t> pass;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
   std::vector<std::vector<std::optional<std::size_t>>> sourceOf;
@@ -319,6 +328,13 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   std::vector<std::vector<ColumnRead>> cursors;
   // The same per folded table for the parent's column weighing it.
   std::vector<std::vector<ColumnRead>> weightCursors;
+  std::vector<std::vector<ColumnRead>> operandCursors;
+  std::vector<std::vector<ColumnRead>> filterCursors;
+  // The loop's filters as the workers copy them, the loop's columns they read (an index of the
+  // loop's columns for each of filterReads) and how many columns the loop has.
+  std::vector<TBatchFilter> filters;
+  std::vector<std::size_t> filterColumns;
+  std::size_t columns = 0;
   // The expressions the workers compute, theirs to copy, and where they read; the sources from
   // keyedSources on only they read.
   TBatchRangeExpressions expressions;
@@ -438,6 +454,55 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     collectWeighted(range.weighedCells[t], scratch.cellKeys[t], scratch.weights.data(), n, scratch.weighted);
   }
 
+  // The copies of the folded tables' operands for every record of the range, read from their
+  // integer columns: each value as a number and its state, as a decoded batch holds them.
+  void copyOperands(Range& range, Scratch& scratch) const {
+    range.folds.operands.resize(range.operandReads.size());
+    const auto count = static_cast<std::size_t>(range.count);
+    for (std::size_t k = 0; k < range.operandReads.size(); ++k) {
+      ColumnRead& column = range.operandReads[k];
+      TBatchFoldPart::Values& copy = range.folds.operands[k];
+      copy.numbers.resize(count);
+      copy.states.resize(count);
+      for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
+        const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
+        double* numbers = copy.numbers.data() + from;
+        eVarState* states = copy.states.data() + from;
+        std::vector<std::int64_t>& values = scratch.parentValues;
+        if (column.parent) {
+          readParentValues(column, scratch, from, n, values);
+        } else {
+          values.resize(std::max(values.size(), static_cast<std::size_t>(n)));
+          column.integer->read(column.row + from, n, values.data());
+        }
+        for (std::int64_t i = 0; i < n; ++i) {
+          numbers[i] = static_cast<double>(values[static_cast<std::size_t>(i)]);
+          states[i] = columnState(values[static_cast<std::size_t>(i)], column.integerMissing, column.integerNotapp);
+        }
+      }
+    }
+    if (range.filterReads.empty()) return;
+    // The passes of the filters the folded tables use, evaluated batch by batch over the columns.
+    if (scratch.filters.size() != filters.size()) scratch.filters = filters;
+    scratch.columns.resize(columns);
+    range.folds.passes.resize(filters.size());
+    for (const std::size_t f : layout->filters) range.folds.passes[f].resize(count);
+    for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
+      const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
+      for (std::size_t k = 0; k < range.filterReads.size(); ++k) {
+        ColumnRead& column = range.filterReads[k];
+        std::vector<std::int64_t>& values = scratch.parentValues;
+        values.resize(std::max(values.size(), static_cast<std::size_t>(n)));
+        column.integer->read(column.row + from, n, values.data());
+        scratch.columns[filterColumns[k]].decode(values.data(), column.integerMissing, column.integerNotapp, n);
+      }
+      for (const std::size_t f : layout->filters) {
+        scratch.filters[f].evaluate(scratch.columns, n, scratch.pass);
+        std::copy(scratch.pass.begin(), scratch.pass.begin() + n, range.folds.passes[f].begin() + from);
+      }
+    }
+  }
+
   // Reads the range's records [from, from + n) of a column whose range starts at row, past the
   // rows its gaps leave out.
   template <typename Cursor, typename T>
@@ -472,6 +537,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     keyed(sourceOf, scratch.tableKeys);
     keyed(cellSourceOf, scratch.cellKeys);
     range.cells.resize(sourceOf.size());
+    if (!range.operandReads.empty() || !range.filterReads.empty()) copyOperands(range, scratch);
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
@@ -585,6 +651,17 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
     }
     range->weightReads.clear();
+    if (!range->failure) {
+      for (std::size_t k = 0; k < range->operandReads.size(); ++k) {
+        ColumnRead& read = range->operandReads[k];
+        if (read.integer || read.boolean || read.real) operandCursors[k].push_back(std::move(read));
+      }
+    }
+    range->operandReads.clear();
+    if (!range->failure) {
+      for (std::size_t k = 0; k < range->filterReads.size(); ++k) filterCursors[k].push_back(std::move(range->filterReads[k]));
+    }
+    range->filterReads.clear();
     for (const auto& cells : range->cells) heldCells += cells.size();
     idle.push_back(std::move(scratch));
     range->done = true;
@@ -1094,7 +1171,8 @@ bool TBatchLoop::levelsRead() {
 bool TBatchLoop::levelsReadable() {
   weightColumns_.clear();
   weightConstants_.clear();
-  if (!descent_ || (tables_.empty() && cellTables_.empty()) || !filters_.empty() || !expressions_.empty() ||
+  copying_ = false;
+  if (!descent_ || (tables_.empty() && cellTables_.empty()) || !expressions_.empty() ||
       !recodes_.empty() || !sums_.empty() || !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
     return false;
   }
@@ -1115,57 +1193,110 @@ bool TBatchLoop::levelsReadable() {
   for (const auto& dimensions : tableKeys_) {
     if (!readable(dimensions)) return false;
   }
+  // A folded count weighed by the parent's integer column (times a whole constant) adds its
+  // records' weights into cells of its own; when every folded table is one, the workers take that
+  // form. Else every folded table must come out the same in any grouping (counts, such weighted
+  // counts, value counts of whole weights, minima and maxima), and the workers copy their operands.
   std::vector<const TBatchColumn*> weights;
   std::vector<double> constants;
+  bool weighing = true;
+  // Filters are evaluated by the workers over the loop's own integer columns.
+  for (TBatchFilter& filter : filters_) {
+    for (const TBatchOperand& operand : filter.operands()) {
+      if (operand.fixed != nullptr || operand.column >= columns_.size() || columns_[operand.column].integer == nullptr) {
+        return false;
+      }
+    }
+  }
   for (TBatchCells& table : cellTables_) {
     const TBatchFold& fold = table.folding();
-    if (fold.kind != TBatchFold::Kind::Weighted || table.filter() || !fold.weight || fold.tally ||
-        fold.weight->fixed == nullptr || !readable(table.dimensions())) {
-      return false;
+    if (!readable(table.dimensions())) return false;
+    // A filtered table takes its passes with the copies.
+    if (table.filter()) weighing = false;
+    if (fold.kind == TBatchFold::Kind::Weighted && fold.weight && !fold.tally && fold.weight->fixed != nullptr) {
+      // A variable weight stands in for the weight constant; the tally's constant multiplies it.
+      const double constant = fold.tallyConstant;
+      if (std::trunc(constant) != constant || std::abs(constant) > kLargestWholeWeight) return false;
+      const TBatchColumn* column = descent_->parentColumnOf(fold.weight->fixed);
+      if (column == nullptr || column->integer == nullptr) return false;
+      const auto bounds = column->integer->integerBounds();
+      if (!bounds) return false;
+      const double largest =
+          std::max(std::abs(static_cast<double>(bounds->first)), std::abs(static_cast<double>(bounds->second)));
+      if (largest * std::abs(constant) * static_cast<double>(entity_->population()) > kExactWhole) return false;
+      weights.push_back(column);
+      constants.push_back(constant);
+      continue;
     }
-    // A variable weight stands in for the weight constant; the tally's constant multiplies it.
-    const double constant = fold.tallyConstant;
-    if (std::trunc(constant) != constant || std::abs(constant) > kLargestWholeWeight) return false;
-    const TBatchColumn* column = descent_->parentColumnOf(fold.weight->fixed);
-    if (column == nullptr || column->integer == nullptr) return false;
-    const auto bounds = column->integer->integerBounds();
-    if (!bounds) return false;
-    const double largest =
-        std::max(std::abs(static_cast<double>(bounds->first)), std::abs(static_cast<double>(bounds->second)));
-    if (largest * std::abs(constant) * static_cast<double>(entity_->population()) > kExactWhole) return false;
-    weights.push_back(column);
-    constants.push_back(constant);
+    weighing = false;
+    const bool orderFree = fold.kind == TBatchFold::Kind::Count || countedInRanges(fold) ||
+                           (fold.kind == TBatchFold::Kind::Operation && fold.combine != TVorCombine::Addition);
+    if (!orderFree) return false;
+    for (const auto* operand : {&fold.averaged, &fold.weight, &fold.tally}) {
+      bool parent = false;
+      if (operand->has_value() && operandColumn(**operand, parent) == nullptr) return false;
+    }
   }
-  weightColumns_ = std::move(weights);
-  weightConstants_ = std::move(constants);
+  // Filters not used by a folded table are not the workers' to evaluate.
+  if (cellTables_.empty() && !filters_.empty()) return false;
+  copying_ = !weighing;
+  weightColumns_ = copying_ ? std::vector<const TBatchColumn*>{} : std::move(weights);
+  weightConstants_ = copying_ ? std::vector<double>{} : std::move(constants);
   return true;
 }
 
-TBatchLoop::ColumnRead TBatchLoop::parentCursorAt(const TBatchColumn& column, bool weight, std::size_t k,
-                                                  std::int64_t row) {
+const TBatchColumn* TBatchLoop::operandColumn(const TBatchOperand& operand, bool& parent) const {
+  parent = operand.fixed != nullptr;
+  const TBatchColumn* column = parent                            ? descent_->parentColumnOf(operand.fixed)
+                               : operand.column < columns_.size() ? &columns_[operand.column]
+                                                                  : nullptr;
+  return column != nullptr && column->integer != nullptr ? column : nullptr;
+}
+
+TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k,
+                                            std::int64_t row) {
   ColumnRead read;
-  read.parent = true;
-  read.parents = descent_->parentEntity()->population();
-  read.ends = descent_->loopEntity()->pointerStarts(read.parents).values;
   read.row = row;
-  read.next = std::upper_bound(read.ends, read.ends + read.parents, row) - read.ends;
+  if (parent) {
+    read.parent = true;
+    read.parents = descent_->parentEntity()->population();
+    read.ends = descent_->loopEntity()->pointerStarts(read.parents).values;
+    read.next = std::upper_bound(read.ends, read.ends + read.parents, row) - read.ends;
+  }
+  // A free cursor standing before the first row it reads.
+  const std::int64_t first = parent ? read.next : row;
   {
     const std::lock_guard lock(ranges_->mutex);
-    auto& lists = weight ? ranges_->weightCursors : ranges_->cursors;
+    auto& lists = kind == CursorKind::Source    ? ranges_->cursors
+                  : kind == CursorKind::Weight  ? ranges_->weightCursors
+                  : kind == CursorKind::Operand ? ranges_->operandCursors
+                                                : ranges_->filterCursors;
     if (lists.size() <= k) lists.resize(k + 1);
     auto& free = lists[k];
     auto best = free.end();
     for (auto it = free.begin(); it != free.end(); ++it) {
-      if (it->place() <= read.next && (best == free.end() || it->place() > best->place())) best = it;
+      if (it->place() <= first && (best == free.end() || it->place() > best->place())) best = it;
     }
     if (best != free.end()) {
       read.integer = std::move(best->integer);
+      read.boolean = std::move(best->boolean);
+      read.real = std::move(best->real);
       free.erase(best);
     }
   }
-  if (!read.integer) read.integer = column.integer->cursor();
-  read.integerMissing = column.integer->missingCode();
-  read.integerNotapp = column.integer->notappCode();
+  if (column.integer != nullptr) {
+    if (!read.integer) read.integer = column.integer->cursor();
+    read.integerMissing = column.integer->missingCode();
+    read.integerNotapp = column.integer->notappCode();
+  } else if (column.boolean != nullptr) {
+    if (!read.boolean) read.boolean = column.boolean->cursor();
+    read.booleanMissing = column.boolean->missingCode();
+    read.booleanNotapp = column.boolean->notappCode();
+  } else {
+    if (!read.real) read.real = column.real->cursor();
+    read.realMissing = column.real->missingCode();
+    read.realNotapp = column.real->notappCode();
+  }
   return read;
 }
 
@@ -1183,6 +1314,25 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
   ranging_ = true;
   if (!open_) openRange();
   const std::int64_t first = descent_->loopStart();
+  // Where the workers read the operands of the folded tables' layout.
+  operandColumns_.clear();
+  filterColumns_.clear();
+  if (copying_) {
+    for (const TBatchOperand& operand : ranges_->layout->operands) {
+      bool parent = false;
+      const TBatchColumn* column = operandColumn(operand, parent);
+      if (column == nullptr) throw vor::exception("A folded table's operand has no column to read");
+      operandColumns_.emplace_back(column, parent);
+    }
+    std::vector<std::uint8_t> read(columns_.size(), 0);
+    for (const std::size_t f : ranges_->layout->filters) filters_[f].markColumns(read);
+    for (std::size_t c = 0; c < read.size(); ++c) {
+      if (read[c] != 0) filterColumns_.push_back(c);
+    }
+    if (ranges_->filters.size() != filters_.size()) ranges_->filters = filters_;
+    ranges_->filterColumns = filterColumns_;
+    ranges_->columns = columns_.size();
+  }
   for (const Source& source : sources_) {
     if (source.level != nullptr || source.column >= columns_.size()) continue;
     const TBatchColumn& column = columns_[source.column];
@@ -1200,15 +1350,25 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
     Range& range = *open_;
     range.reads.clear();
     for (std::size_t k = 0; k < sources_.size(); ++k) {
-      range.reads.push_back(sources_[k].level != nullptr ? parentCursorAt(*sources_[k].parent, false, k, first + at)
-                                                         : cursorAt(k, first + at));
+      range.reads.push_back(sources_[k].level != nullptr
+                                ? readerAt(*sources_[k].parent, true, CursorKind::Source, k, first + at)
+                                : cursorAt(k, first + at));
     }
-    range.weighing = !cellTables_.empty();
+    range.weighing = !cellTables_.empty() && !copying_;
     range.weightReads.clear();
     for (std::size_t t = 0; t < weightColumns_.size(); ++t) {
-      range.weightReads.push_back(parentCursorAt(*weightColumns_[t], true, t, first + at));
+      range.weightReads.push_back(readerAt(*weightColumns_[t], true, CursorKind::Weight, t, first + at));
     }
     range.weighedCells.assign(weightColumns_.size(), {});
+    range.operandReads.clear();
+    for (std::size_t k = 0; k < operandColumns_.size(); ++k) {
+      const auto [column, parent] = operandColumns_[k];
+      range.operandReads.push_back(readerAt(*column, parent, CursorKind::Operand, k, first + at));
+    }
+    range.filterReads.clear();
+    for (std::size_t k = 0; k < filterColumns_.size(); ++k) {
+      range.filterReads.push_back(readerAt(columns_[filterColumns_[k]], false, CursorKind::Filter, k, first + at));
+    }
     const std::int64_t take = std::min(n - at, range_);
     range.count = take;
     at += take;
@@ -1376,6 +1536,8 @@ void TBatchLoop::finish(bool all) {
   const std::lock_guard lock(ranges_->mutex);
   ranges_->cursors.clear();
   ranges_->weightCursors.clear();
+  ranges_->operandCursors.clear();
+  ranges_->filterCursors.clear();
   ranges_->ahead.clear();
 }
 

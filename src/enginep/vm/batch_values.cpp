@@ -54,6 +54,22 @@ void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
   }
 }
 
+void TBatchValues::decode(const std::int64_t* values, const std::optional<std::int64_t>& missing,
+                          const std::optional<std::int64_t>& notapp, std::int64_t n) {
+  const auto count = static_cast<std::size_t>(n);
+  if (states_.size() < count) states_.resize(count);
+  if (converted_.size() < count) converted_.resize(count);
+  column_ = nullptr;
+  integers_ = nullptr;
+  booleans_ = nullptr;
+  reals_ = nullptr;
+  view_ = converted_.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    converted_[i] = static_cast<double>(values[i]);
+    states_[i] = columnState(values[i], missing, notapp);
+  }
+}
+
 void TBatchValues::place(std::int64_t i) const {
   const auto k = static_cast<std::size_t>(i);
   if (integers_ != nullptr) column_->integer->setInteger(integers_[k]);

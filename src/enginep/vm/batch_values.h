@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "vorengine/types.h"
@@ -33,6 +34,10 @@ struct TBatchOperand {
 class TBatchValues {
  public:
   void decode(const TBatchColumn& column, std::int64_t n);
+  // The same from n values of an integer column read elsewhere, with its codes: only the numbers
+  // and states then (no variable to place).
+  void decode(const std::int64_t* values, const std::optional<std::int64_t>& missing,
+              const std::optional<std::int64_t>& notapp, std::int64_t n);
   const double* numbers() const { return view_; }
   const eVarState* states() const { return states_.data(); }
   // Sets the column's variable to record i's value and state, as reading it would.
