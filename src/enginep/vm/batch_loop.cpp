@@ -224,7 +224,6 @@ struct TBatchLoop::ColumnRead {
   std::int64_t row = 0;
   std::optional<std::int64_t> integerMissing, integerNotapp;
   std::optional<bool> booleanMissing, booleanNotapp;
-  std::optional<double> realMissing, realNotapp;
 
   // A column of the loop's parent read by the range's worker: the ends of the parents' records
   // (the loop's record pointers) and how many parents there are, the parent row it reads next and
@@ -654,12 +653,14 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     if (!range->failure) {
       for (std::size_t k = 0; k < range->operandReads.size(); ++k) {
         ColumnRead& read = range->operandReads[k];
-        if (read.integer || read.boolean || read.real) operandCursors[k].push_back(std::move(read));
+        if (read.integer) operandCursors[k].push_back(std::move(read));
       }
     }
     range->operandReads.clear();
     if (!range->failure) {
-      for (std::size_t k = 0; k < range->filterReads.size(); ++k) filterCursors[k].push_back(std::move(range->filterReads[k]));
+      for (std::size_t k = 0; k < range->filterReads.size(); ++k) {
+        if (range->filterReads[k].integer) filterCursors[k].push_back(std::move(range->filterReads[k]));
+      }
     }
     range->filterReads.clear();
     for (const auto& cells : range->cells) heldCells += cells.size();
@@ -1279,24 +1280,13 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
     }
     if (best != free.end()) {
       read.integer = std::move(best->integer);
-      read.boolean = std::move(best->boolean);
-      read.real = std::move(best->real);
       free.erase(best);
     }
   }
-  if (column.integer != nullptr) {
-    if (!read.integer) read.integer = column.integer->cursor();
-    read.integerMissing = column.integer->missingCode();
-    read.integerNotapp = column.integer->notappCode();
-  } else if (column.boolean != nullptr) {
-    if (!read.boolean) read.boolean = column.boolean->cursor();
-    read.booleanMissing = column.boolean->missingCode();
-    read.booleanNotapp = column.boolean->notappCode();
-  } else {
-    if (!read.real) read.real = column.real->cursor();
-    read.realMissing = column.real->missingCode();
-    read.realNotapp = column.real->notappCode();
-  }
+  if (column.integer == nullptr) throw vor::exception("A range's worker reads integer columns only");
+  if (!read.integer) read.integer = column.integer->cursor();
+  read.integerMissing = column.integer->missingCode();
+  read.integerNotapp = column.integer->notappCode();
   return read;
 }
 

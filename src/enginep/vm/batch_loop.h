@@ -140,9 +140,9 @@ class TBatchLoop {
   bool levelsReadable();
   // Cuts a span of n records of such a loop into ranges, each taking the rows of its records.
   void gatherLevels(std::int64_t n);
-  // A cursor for a range from the loop's row on, of a column of the loop or (parent set) an integer
-  // column of its parent, from the free cursors of its kind: source k's, the weight of folded
-  // table k, operand k of the folded tables or column k of their filters.
+  // A cursor for a range from the loop's row on, of an integer column of the loop or (parent set)
+  // of its parent, from the free cursors of its kind: source k's, the weight of folded table k,
+  // operand k of the folded tables or column k of their filters.
   enum class CursorKind { Source, Weight, Operand, Filter };
   ColumnRead readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k, std::int64_t row);
   // The integer column a folded table's operand is read from by a range's worker: the loop's own,
