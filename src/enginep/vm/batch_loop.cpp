@@ -334,6 +334,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   std::vector<TBatchFilter> filters;
   std::vector<std::size_t> filterColumns;
   std::size_t columns = 0;
+  bool filtersSet = false;
   // The expressions the workers compute, theirs to copy, and where they read; the sources from
   // keyedSources on only they read.
   TBatchRangeExpressions expressions;
@@ -1319,9 +1320,14 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
     for (std::size_t c = 0; c < read.size(); ++c) {
       if (read[c] != 0) filterColumns_.push_back(c);
     }
-    if (ranges_->filters.size() != filters_.size()) ranges_->filters = filters_;
-    ranges_->filterColumns = filterColumns_;
-    ranges_->columns = columns_.size();
+    // What the workers read is set once for the loop (it never changes), before any range uses
+    // it: ranges of a run before may still be folded.
+    if (!ranges_->filtersSet) {
+      ranges_->filters = filters_;
+      ranges_->filterColumns = filterColumns_;
+      ranges_->columns = columns_.size();
+      ranges_->filtersSet = true;
+    }
   }
   for (const Source& source : sources_) {
     if (source.level != nullptr || source.column >= columns_.size()) continue;
