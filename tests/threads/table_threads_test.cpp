@@ -90,9 +90,10 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   // Each program, and the largest of the ranges below that it runs in: a loop over all persons
   // (3,001) holds two ranges of 1,000; one run from its enclosing loops (the persons of a
   // province's households, or of an area list's area) goes into ranges once it has run two, which
-  // none of its runs reaches with 1,000, unless it folds tables. Plain counts go in ranges on
-  // workers only (one thread counts them on the batch path, to the same cells); folded tables on
-  // one thread too.
+  // none of its runs reaches with 1,000, unless it folds tables or its workers read every column
+  // (then from the first record of a run when the run before held a sixteenth of a range). Plain
+  // counts go in ranges on workers only (one thread counts them on the batch path, to the same
+  // cells); folded tables on one thread too.
   struct Program {
     const char* text;
     std::int64_t largest;
@@ -101,7 +102,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   const Program programs[] = {
       {"TABLE a FREQUENCY OF PERSON.AGE\n", 1000},
       {"TABLE b FREQUENCY OF PERSON.SEX BY PERSON.AGE\nTABLE c FREQUENCY OF PERSON.AGE BY PERSON.SEX\n", 1000},
-      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", 7},
+      {"TABLE d FREQUENCY OF PERSON.SEX BY PROVINCE.PROV\nTABLE e FREQUENCY OF HOUSEHOLD.ROOMS BY PERSON.SEX\n", 1000},
       // Counts by the parent's column alone, their ranges' workers finding each person's household
       // by the record pointers (a range's first person in the middle of a household, households
       // without persons between two of a range): plain, weighed by a whole constant, a median's.
@@ -129,7 +130,7 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        1 << 30, true},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
-       7},
+       1000},
       // The households' loop of each province, its persons counted from their record pointers by
       // each range's own reader.
       {"DEFINE HOUSEHOLD.N AS COUNT PERSON\nTABLE n FREQUENCY OF HOUSEHOLD.N BY HOUSEHOLD.ROOMS\n", 7},
@@ -172,12 +173,12 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       {"TABLE t MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE u MEDIAN OF PERSON.SEX BY PERSON.AGE\n", 1000},
       {"TABLE v MEDIAN OF PERSON.AGE BY PROVINCE.PROV\n"
        "TABLE w MEDIAN OF PERSON.AGE BY HOUSEHOLD.ROOMS BY PERSON.SEX\n",
-       7},
+       1000},
       {"TABLE x MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE y AVERAGE OF PERSON.AGE BY PERSON.SEX\n", 1000, true},
       // Counts weighed by a whole constant (a QUANTILE's own, a WEIGHT of 3) count each combination
       // of keys as plain counts do, their counters taking the count and the weight at once.
       {"TABLE qa QUANTILE OF PERSON.AGE 5\nTABLE qw FREQUENCY OF PERSON.SEX BY PERSON.AGE WEIGHT 3\n", 1000},
-      {"TABLE z MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE za AREALIST OF PROVINCE, PROVINCE.PROVNAME, z\n", 7},
+      {"TABLE z MEDIAN OF PERSON.AGE BY PERSON.SEX\nTABLE za AREALIST OF PROVINCE, PROVINCE.PROVNAME, z\n", 1000},
       // Weighted medians of integer columns whose weights are whole (the household's rooms, 0 among
       // them) go in ranges on workers, from the first record of a run from the enclosing loops, one
       // filtered; the far ages lie too far from a range's first for its sums, and the range keeps

@@ -217,9 +217,9 @@ bool TBatchLoop::ready() const {
 struct TBatchLoop::ColumnRead {
   std::unique_ptr<TVorVariableVbfx<std::int64_t>::Cursor> integer;
   std::unique_ptr<TVorVariableVbfx<bool>::Cursor> boolean;
-  // Only for a page read ahead of a column decoded on the program's thread, with the column's
-  // count of readers when it was made.
+  // Only for a page read ahead of a column decoded on the program's thread.
   std::unique_ptr<TVorVariableVbfx<double>::Cursor> real;
+  // The column's count of readers when the cursor was made.
   std::uint64_t opens = 0;
   std::int64_t row = 0;
   std::optional<std::int64_t> integerMissing, integerNotapp;
@@ -1067,10 +1067,14 @@ void TBatchLoop::merge(std::size_t keep) {
 TBatchLoop::ColumnRead TBatchLoop::cursorAt(std::size_t k, std::int64_t row) {
   ColumnRead read;
   if (sources_[k].column >= columns_.size()) return read;
+  const TBatchColumn& column = columns_[sources_[k].column];
+  const std::uint64_t opens = column.integer != nullptr ? column.integer->opens() : column.boolean->opens();
   {
     const std::lock_guard lock(ranges_->mutex);
     if (ranges_->cursors.size() < sources_.size()) ranges_->cursors.resize(sources_.size());
     auto& free = ranges_->cursors[k];
+    // Cursors of the column as it was open before (kept from an earlier run) read another file.
+    std::erase_if(free, [opens](const ColumnRead& r) { return r.opens != opens; });
     auto best = free.end();
     for (auto it = free.begin(); it != free.end(); ++it) {
       if (it->place() <= row && (best == free.end() || it->place() > best->place())) best = it;
@@ -1080,10 +1084,10 @@ TBatchLoop::ColumnRead TBatchLoop::cursorAt(std::size_t k, std::int64_t row) {
       free.erase(best);
     }
   }
-  const TBatchColumn& column = columns_[sources_[k].column];
   if (!read.integer && !read.boolean) {
     if (column.integer != nullptr) read.integer = column.integer->cursor();
     else read.boolean = column.boolean->cursor();
+    read.opens = opens;
   }
   read.row = row;
   if (column.integer != nullptr) {
@@ -1265,8 +1269,10 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
     read.ends = descent_->loopEntity()->pointerStarts(read.parents).values;
     read.next = std::upper_bound(read.ends, read.ends + read.parents, row) - read.ends;
   }
-  // A free cursor standing before the first row it reads.
+  if (column.integer == nullptr) throw vor::exception("A range's worker reads integer columns only");
+  // A free cursor of the column as it is open now, standing before the first row it reads.
   const std::int64_t first = parent ? read.next : row;
+  const std::uint64_t opens = column.integer->opens();
   {
     const std::lock_guard lock(ranges_->mutex);
     auto& lists = kind == CursorKind::Source    ? ranges_->cursors
@@ -1275,6 +1281,7 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
                                                 : ranges_->filterCursors;
     if (lists.size() <= k) lists.resize(k + 1);
     auto& free = lists[k];
+    std::erase_if(free, [opens](const ColumnRead& r) { return r.opens != opens; });
     auto best = free.end();
     for (auto it = free.begin(); it != free.end(); ++it) {
       if (it->place() <= first && (best == free.end() || it->place() > best->place())) best = it;
@@ -1284,8 +1291,8 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
       free.erase(best);
     }
   }
-  if (column.integer == nullptr) throw vor::exception("A range's worker reads integer columns only");
   if (!read.integer) read.integer = column.integer->cursor();
+  read.opens = opens;
   read.integerMissing = column.integer->missingCode();
   read.integerNotapp = column.integer->notappCode();
   return read;
@@ -1527,14 +1534,30 @@ void TBatchLoop::finish(bool all) {
   merge(0);
   closed_ = 0;
   // Decided again for the next run, every range of this one added.
+  const bool levels = reading_ && descent_ && levelsRead_.value_or(false);
   levelsRead_.reset();
-  // The cursors stay with this run of the loop: the next one may read another file.
   const std::lock_guard lock(ranges_->mutex);
+  ranges_->ahead.clear();
+  if (levels) {
+    // A loop run from its enclosing loops runs again further on in the same files (the next
+    // province's persons, say): the cursors furthest on stay for it, as many as ranges are out at
+    // once, rather than new ones reading from the columns' first pages. A cursor of a column opened
+    // again since is let go when next asked for.
+    const std::size_t kept = workerPool()->size() + 2;
+    for (auto* lists : {&ranges_->cursors, &ranges_->weightCursors, &ranges_->operandCursors, &ranges_->filterCursors}) {
+      for (auto& free : *lists) {
+        if (free.size() <= kept) continue;
+        std::sort(free.begin(), free.end(), [](const ColumnRead& a, const ColumnRead& b) { return a.place() < b.place(); });
+        free.erase(free.begin(), free.end() - static_cast<std::ptrdiff_t>(kept));
+      }
+    }
+    return;
+  }
+  // Else the cursors stay with this run of the loop: the next one may read another file.
   ranges_->cursors.clear();
   ranges_->weightCursors.clear();
   ranges_->operandCursors.clear();
   ranges_->filterCursors.clear();
-  ranges_->ahead.clear();
 }
 
 std::int64_t TBatchLoop::step(std::int64_t limit) {
@@ -1547,7 +1570,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     // Folded tables go in ranges from the run's first record (the records before would be folded
     // on the program's thread) when the run before held a sixteenth of a range at least: runs of
     // a few records each would pay for a range each. In ranges the workers make the keys.
-    const bool early = !cellTables_.empty() && lastRun_ >= range_ / 16;
+    // So do the loops whose workers read every column (their ranges cost the program's thread
+    // nothing but the hand-over).
+    const bool early = (!cellTables_.empty() || (ranged() && levelsRead())) && lastRun_ >= range_ / 16;
     inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
     if (inRanges && levelsRead()) {
       // The workers read every column: the span is only passed by.
