@@ -115,18 +115,14 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE gb FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.ROOMS TALLY 3\n"
        "TABLE gc FREQUENCY OF PERSON.SEX BY HOUSEHOLD.ROOMS\n",
        1 << 30, true},
-      // Folded tables that come out the same in any grouping, their operands copied by the workers
-      // from the loop's columns and the parent's: value counts of whole weights, a minimum of the
-      // parent's column, a maximum, and a weighted count beside them.
-      {"TABLE qa MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"
-       "TABLE qb MINIMUM OF HOUSEHOLD.ROOMS BY PERSON.SEX\nTABLE qc MAXIMUM OF PERSON.AGE BY HOUSEHOLD.ROOMS\n"
-       "TABLE qd FREQUENCY OF PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n",
-       1 << 30, true},
-      // Filters over the loop's columns (blank and far ages among them, a guarded input), evaluated
-      // by the workers over their ranges.
+      // Counts filtered over the loop's columns (blank and far ages among them), their filters
+      // evaluated by the workers over their ranges (on one thread the batch path takes them); and a
+      // filtered count beside a weighted one, which the program's thread then folds.
       {"TABLE fa FREQUENCY OF PERSON.SEX BY HOUSEHOLD.ROOMS FILTER PERSON.AGE >= 18\n"
-       "TABLE fb MEDIAN OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE > 40 AND PERSON.SEX = 1\n"
-       "TABLE fc FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE < 30 OR PERSON.AGE > 60\n",
+       "TABLE fb FREQUENCY OF PERSON.AGE BY HOUSEHOLD.ROOMS FILTER PERSON.AGE > 40 AND PERSON.SEX = 1\n"
+       "TABLE fc FREQUENCY OF PERSON.AGE FILTER PERSON.AGE < 30 OR PERSON.AGE > 60\n",
+       1 << 30},
+      {"TABLE fd FREQUENCY OF PERSON.SEX FILTER PERSON.AGE >= 18\nTABLE fe FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.ROOMS\n",
        1 << 30, true},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",

@@ -268,9 +268,8 @@ struct TBatchLoop::Range {
   bool weighing = false;
   std::vector<ColumnRead> weightReads;
   std::vector<std::vector<TBatchCell>> weighedCells;
-  // Or the cursors of the folded tables' operands, whose copies the worker makes before it folds,
-  // and of the columns their filters read, which it evaluates over the range.
-  std::vector<ColumnRead> operandReads;
+  // Or the cursors of the columns the folded counts' filters read, which it evaluates over the
+  // range.
   std::vector<ColumnRead> filterReads;
   std::exception_ptr failure;
   bool done = false;
@@ -327,7 +326,6 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   std::vector<std::vector<ColumnRead>> cursors;
   // The same per folded table for the parent's column weighing it.
   std::vector<std::vector<ColumnRead>> weightCursors;
-  std::vector<std::vector<ColumnRead>> operandCursors;
   std::vector<std::vector<ColumnRead>> filterCursors;
   // The loop's filters as the workers copy them, the loop's columns they read (an index of the
   // loop's columns for each of filterReads) and how many columns the loop has.
@@ -454,35 +452,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     collectWeighted(range.weighedCells[t], scratch.cellKeys[t], scratch.weights.data(), n, scratch.weighted);
   }
 
-  // The copies of the folded tables' operands for every record of the range, read from their
-  // integer columns: each value as a number and its state, as a decoded batch holds them.
-  void copyOperands(Range& range, Scratch& scratch) const {
-    range.folds.operands.resize(range.operandReads.size());
+  // The passes of the filters the folded tables use, evaluated batch by batch over the loop's
+  // integer columns that the range's worker reads.
+  void evaluateFilters(Range& range, Scratch& scratch) const {
     const auto count = static_cast<std::size_t>(range.count);
-    for (std::size_t k = 0; k < range.operandReads.size(); ++k) {
-      ColumnRead& column = range.operandReads[k];
-      TBatchFoldPart::Values& copy = range.folds.operands[k];
-      copy.numbers.resize(count);
-      copy.states.resize(count);
-      for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
-        const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
-        double* numbers = copy.numbers.data() + from;
-        eVarState* states = copy.states.data() + from;
-        std::vector<std::int64_t>& values = scratch.parentValues;
-        if (column.parent) {
-          readParentValues(column, scratch, from, n, values);
-        } else {
-          values.resize(std::max(values.size(), static_cast<std::size_t>(n)));
-          column.integer->read(column.row + from, n, values.data());
-        }
-        for (std::int64_t i = 0; i < n; ++i) {
-          numbers[i] = static_cast<double>(values[static_cast<std::size_t>(i)]);
-          states[i] = columnState(values[static_cast<std::size_t>(i)], column.integerMissing, column.integerNotapp);
-        }
-      }
-    }
-    if (range.filterReads.empty()) return;
-    // The passes of the filters the folded tables use, evaluated batch by batch over the columns.
     if (scratch.filters.size() != filters.size()) scratch.filters = filters;
     scratch.columns.resize(columns);
     range.folds.passes.resize(filters.size());
@@ -537,7 +510,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     keyed(sourceOf, scratch.tableKeys);
     keyed(cellSourceOf, scratch.cellKeys);
     range.cells.resize(sourceOf.size());
-    if (!range.operandReads.empty() || !range.filterReads.empty()) copyOperands(range, scratch);
+    if (!range.filterReads.empty()) evaluateFilters(range, scratch);
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
@@ -651,13 +624,6 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
     }
     range->weightReads.clear();
-    if (!range->failure) {
-      for (std::size_t k = 0; k < range->operandReads.size(); ++k) {
-        ColumnRead& read = range->operandReads[k];
-        if (read.integer) operandCursors[k].push_back(std::move(read));
-      }
-    }
-    range->operandReads.clear();
     if (!range->failure) {
       for (std::size_t k = 0; k < range->filterReads.size(); ++k) {
         if (range->filterReads[k].integer) filterCursors[k].push_back(std::move(range->filterReads[k]));
@@ -947,9 +913,11 @@ void TBatchLoop::openRange() {
     if (!cellTables_.empty()) ranges_->layout.emplace(cellTables_);
   }
   open_ = std::make_unique<Range>();
-  if (!reading_) {
+  {
+    // The room of ranges tallied: the copies of the folded tables' operands whoever makes them,
+    // the sources' values when the program's thread gathers them.
     const std::lock_guard lock(ranges_->mutex);
-    if (!ranges_->spare.empty()) {
+    if (!reading_ && !ranges_->spare.empty()) {
       open_->sources = std::move(ranges_->spare.back());
       ranges_->spare.pop_back();
     }
@@ -1177,7 +1145,7 @@ bool TBatchLoop::levelsRead() {
 bool TBatchLoop::levelsReadable() {
   weightColumns_.clear();
   weightConstants_.clear();
-  copying_ = false;
+  filtering_ = false;
   if (!descent_ || (tables_.empty() && cellTables_.empty()) || !expressions_.empty() ||
       !recodes_.empty() || !sums_.empty() || !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
     return false;
@@ -1199,27 +1167,21 @@ bool TBatchLoop::levelsReadable() {
   for (const auto& dimensions : tableKeys_) {
     if (!readable(dimensions)) return false;
   }
-  // A folded count weighed by the parent's integer column (times a whole constant) adds its
-  // records' weights into cells of its own; when every folded table is one, the workers take that
-  // form. Else every folded table must come out the same in any grouping (counts, such weighted
-  // counts, value counts of whole weights, minima and maxima), and the workers copy their operands.
+  // Folded tables take one of two forms. Counts weighed by the parent's integer column (times a
+  // whole constant), unfiltered, add their records' weights into cells of their own. Counts,
+  // filtered or not, are folded as the program's thread folds them, their filters evaluated by
+  // the workers over the loop's own integer columns. Other folded tables, and the two kinds
+  // together, stay with the program's thread: a copy of every record's operands for each range
+  // out at once would hold more than its single thread does.
   std::vector<const TBatchColumn*> weights;
   std::vector<double> constants;
-  bool weighing = true;
-  // Filters are evaluated by the workers over the loop's own integer columns.
-  for (TBatchFilter& filter : filters_) {
-    for (const TBatchOperand& operand : filter.operands()) {
-      if (operand.fixed != nullptr || operand.column >= columns_.size() || columns_[operand.column].integer == nullptr) {
-        return false;
-      }
-    }
-  }
+  bool weighing = !cellTables_.empty();
+  bool counting = !cellTables_.empty();
   for (TBatchCells& table : cellTables_) {
     const TBatchFold& fold = table.folding();
     if (!readable(table.dimensions())) return false;
-    // A filtered table takes its passes with the copies.
-    if (table.filter()) weighing = false;
-    if (fold.kind == TBatchFold::Kind::Weighted && fold.weight && !fold.tally && fold.weight->fixed != nullptr) {
+    if (fold.kind == TBatchFold::Kind::Weighted && fold.weight && !fold.tally && fold.weight->fixed != nullptr &&
+        !table.filter()) {
       // A variable weight stands in for the weight constant; the tally's constant multiplies it.
       const double constant = fold.tallyConstant;
       if (std::trunc(constant) != constant || std::abs(constant) > kLargestWholeWeight) return false;
@@ -1232,31 +1194,29 @@ bool TBatchLoop::levelsReadable() {
       if (largest * std::abs(constant) * static_cast<double>(entity_->population()) > kExactWhole) return false;
       weights.push_back(column);
       constants.push_back(constant);
+      counting = false;
       continue;
     }
     weighing = false;
-    const bool orderFree = fold.kind == TBatchFold::Kind::Count || countedInRanges(fold) ||
-                           (fold.kind == TBatchFold::Kind::Operation && fold.combine != TVorCombine::Addition);
-    if (!orderFree) return false;
-    for (const auto* operand : {&fold.averaged, &fold.weight, &fold.tally}) {
-      bool parent = false;
-      if (operand->has_value() && operandColumn(**operand, parent) == nullptr) return false;
-    }
+    if (fold.kind != TBatchFold::Kind::Count || fold.averaged || fold.weight || fold.tally) return false;
   }
-  // Filters not used by a folded table are not the workers' to evaluate.
-  if (cellTables_.empty() && !filters_.empty()) return false;
-  copying_ = !weighing;
-  weightColumns_ = copying_ ? std::vector<const TBatchColumn*>{} : std::move(weights);
-  weightConstants_ = copying_ ? std::vector<double>{} : std::move(constants);
+  if (cellTables_.empty() ? !filters_.empty() : !weighing && !counting) return false;
+  if (counting) {
+    for (TBatchFilter& filter : filters_) {
+      for (const TBatchOperand& operand : filter.operands()) {
+        if (operand.fixed != nullptr || operand.column >= columns_.size() ||
+            columns_[operand.column].integer == nullptr) {
+          return false;
+        }
+      }
+    }
+  } else if (!filters_.empty()) {
+    return false;
+  }
+  filtering_ = counting;
+  weightColumns_ = std::move(weights);
+  weightConstants_ = std::move(constants);
   return true;
-}
-
-const TBatchColumn* TBatchLoop::operandColumn(const TBatchOperand& operand, bool& parent) const {
-  parent = operand.fixed != nullptr;
-  const TBatchColumn* column = parent                            ? descent_->parentColumnOf(operand.fixed)
-                               : operand.column < columns_.size() ? &columns_[operand.column]
-                                                                  : nullptr;
-  return column != nullptr && column->integer != nullptr ? column : nullptr;
 }
 
 TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k,
@@ -1275,10 +1235,9 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
   const std::uint64_t opens = column.integer->opens();
   {
     const std::lock_guard lock(ranges_->mutex);
-    auto& lists = kind == CursorKind::Source    ? ranges_->cursors
-                  : kind == CursorKind::Weight  ? ranges_->weightCursors
-                  : kind == CursorKind::Operand ? ranges_->operandCursors
-                                                : ranges_->filterCursors;
+    auto& lists = kind == CursorKind::Source   ? ranges_->cursors
+                  : kind == CursorKind::Weight ? ranges_->weightCursors
+                                               : ranges_->filterCursors;
     if (lists.size() <= k) lists.resize(k + 1);
     auto& free = lists[k];
     std::erase_if(free, [opens](const ColumnRead& r) { return r.opens != opens; });
@@ -1313,15 +1272,8 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
   if (!open_) openRange();
   const std::int64_t first = descent_->loopStart();
   // Where the workers read the operands of the folded tables' layout.
-  operandColumns_.clear();
   filterColumns_.clear();
-  if (copying_) {
-    for (const TBatchOperand& operand : ranges_->layout->operands) {
-      bool parent = false;
-      const TBatchColumn* column = operandColumn(operand, parent);
-      if (column == nullptr) throw vor::exception("A folded table's operand has no column to read");
-      operandColumns_.emplace_back(column, parent);
-    }
+  if (filtering_) {
     std::vector<std::uint8_t> read(columns_.size(), 0);
     for (const std::size_t f : ranges_->layout->filters) filters_[f].markColumns(read);
     for (std::size_t c = 0; c < read.size(); ++c) {
@@ -1357,17 +1309,12 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
                                 ? readerAt(*sources_[k].parent, true, CursorKind::Source, k, first + at)
                                 : cursorAt(k, first + at));
     }
-    range.weighing = !cellTables_.empty() && !copying_;
+    range.weighing = !cellTables_.empty() && !filtering_;
     range.weightReads.clear();
     for (std::size_t t = 0; t < weightColumns_.size(); ++t) {
       range.weightReads.push_back(readerAt(*weightColumns_[t], true, CursorKind::Weight, t, first + at));
     }
     range.weighedCells.assign(weightColumns_.size(), {});
-    range.operandReads.clear();
-    for (std::size_t k = 0; k < operandColumns_.size(); ++k) {
-      const auto [column, parent] = operandColumns_[k];
-      range.operandReads.push_back(readerAt(*column, parent, CursorKind::Operand, k, first + at));
-    }
     range.filterReads.clear();
     for (std::size_t k = 0; k < filterColumns_.size(); ++k) {
       range.filterReads.push_back(readerAt(columns_[filterColumns_[k]], false, CursorKind::Filter, k, first + at));
@@ -1544,7 +1491,7 @@ void TBatchLoop::finish(bool all) {
     // once, rather than new ones reading from the columns' first pages. A cursor of a column opened
     // again since is let go when next asked for.
     const std::size_t kept = workerPool()->size() + 2;
-    for (auto* lists : {&ranges_->cursors, &ranges_->weightCursors, &ranges_->operandCursors, &ranges_->filterCursors}) {
+    for (auto* lists : {&ranges_->cursors, &ranges_->weightCursors, &ranges_->filterCursors}) {
       for (auto& free : *lists) {
         if (free.size() <= kept) continue;
         std::sort(free.begin(), free.end(), [](const ColumnRead& a, const ColumnRead& b) { return a.place() < b.place(); });
@@ -1556,7 +1503,6 @@ void TBatchLoop::finish(bool all) {
   // Else the cursors stay with this run of the loop: the next one may read another file.
   ranges_->cursors.clear();
   ranges_->weightCursors.clear();
-  ranges_->operandCursors.clear();
   ranges_->filterCursors.clear();
 }
 

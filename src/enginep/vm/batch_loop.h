@@ -135,19 +135,17 @@ class TBatchLoop {
   // by the loop's record pointers, and the program's thread only passes the spans by.
   // Counts weighed by an integer column of the parent (unfiltered, times a whole constant) go there
   // too, when the column's statistics bound its values so that every sum of the loop's weights
-  // stays an exact whole number: any grouping then gives the same sums. Decided once a run.
+  // stays an exact whole number: any grouping then gives the same sums; and so do folded counts,
+  // their filters over the loop's integer columns evaluated by the workers. Decided once a run.
   bool levelsRead();
   bool levelsReadable();
   // Cuts a span of n records of such a loop into ranges, each taking the rows of its records.
   void gatherLevels(std::int64_t n);
   // A cursor for a range from the loop's row on, of an integer column of the loop or (parent set)
-  // of its parent, from the free cursors of its kind: source k's, the weight of folded table k,
-  // operand k of the folded tables or column k of their filters.
-  enum class CursorKind { Source, Weight, Operand, Filter };
+  // of its parent, from the free cursors of its kind: source k's, the weight of folded table k or
+  // column k of the folded counts' filters.
+  enum class CursorKind { Source, Weight, Filter };
   ColumnRead readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k, std::int64_t row);
-  // The integer column a folded table's operand is read from by a range's worker: the loop's own,
-  // or its parent's (parent then set); null when it is neither.
-  const TBatchColumn* operandColumn(const TBatchOperand& operand, bool& parent) const;
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
   // Has the workers read ahead the next page of each column that a loop run from its enclosing
@@ -226,11 +224,9 @@ class TBatchLoop {
   std::optional<bool> levelsRead_;
   std::vector<const TBatchColumn*> weightColumns_;
   std::vector<double> weightConstants_;
-  // Else, whether the folded tables' workers copy their operands themselves, and where each
-  // operand of their layout is read.
-  bool copying_ = false;
-  std::vector<std::pair<const TBatchColumn*, bool>> operandColumns_;
-  // The loop's columns that the folded tables' filters read, which the workers then evaluate.
+  // Else, whether the folded tables are counts whose filters the workers evaluate, and the loop's
+  // columns those filters read.
+  bool filtering_ = false;
   std::vector<std::size_t> filterColumns_;
   std::unique_ptr<Range> open_;
   // Shared with the workers: the ranges handed over and what they found.
