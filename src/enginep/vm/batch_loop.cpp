@@ -1137,6 +1137,18 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   countRanged(n);
 }
 
+bool TBatchLoop::readFixedKeys() {
+  bool changed = false;
+  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
+  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
+    if (readFixed(cellDimensions_[t], cellTables_[t].dimensions(), cellTexts_[t])) {
+      cellTables_[t].forget();
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool TBatchLoop::levelsRead() {
   if (!levelsRead_) levelsRead_ = levelsReadable();
   return *levelsRead_;
@@ -1258,20 +1270,12 @@ TBatchLoop::ColumnRead TBatchLoop::readerAt(const TBatchColumn& column, bool par
 }
 
 void TBatchLoop::gatherLevels(std::int64_t n) {
-  bool changed = false;
-  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
-  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
-    if (readFixed(cellDimensions_[t], cellTables_[t].dimensions(), cellTexts_[t])) {
-      cellTables_[t].forget();
-      changed = true;
-    }
-  }
-  if (changed) closeRange();
+  if (readFixedKeys()) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
   if (!open_) openRange();
   const std::int64_t first = descent_->loopStart();
-  // Where the workers read the operands of the folded tables' layout.
+  // The columns the folded counts' filters read, which the workers read too.
   filterColumns_.clear();
   if (filtering_) {
     std::vector<std::uint8_t> read(columns_.size(), 0);
@@ -1393,15 +1397,7 @@ void TBatchLoop::readAhead() {
 }
 
 void TBatchLoop::gather(std::int64_t n) {
-  bool changed = false;
-  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
-  for (std::size_t t = 0; t < cellTables_.size(); ++t) {
-    if (readFixed(cellDimensions_[t], cellTables_[t].dimensions(), cellTexts_[t])) {
-      cellTables_[t].forget();
-      changed = true;
-    }
-  }
-  if (changed) closeRange();
+  if (readFixedKeys()) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
   // The ranges of folded tables go to claimers, which wait a while for the next range before they

@@ -168,6 +168,9 @@ class TBatchLoop {
   };
   // The keys of a table's dimensions, a column's, recode's or expression's made on first use.
   std::vector<TBatchDimension> keysOf(const std::vector<TBatchTable::Dimension>& dimensions);
+  // Reads the fixed keys of every table for the step, the folded tables forgetting the counters
+  // they keep when theirs changed; answers whether any changed.
+  bool readFixedKeys();
   // Reads the fixed dimensions' keys for the batch; answers whether any differs from the last.
   static bool readFixed(const std::vector<TBatchTable::Dimension>& dimensions, std::vector<TBatchDimension>& keys,
                         std::vector<FixedText>& texts);
