@@ -38,22 +38,6 @@ void spread(const typename TVorVariableVbfx<T>::Window& w, const std::uint32_t* 
   }
 }
 
-void advanceColumns(const std::vector<TBatchColumn>& columns, std::int64_t k, bool passing) {
-  for (const TBatchColumn& column : columns) {
-    if (passing) {
-      if (column.integer != nullptr) column.integer->pass(k);
-      else if (column.boolean != nullptr) column.boolean->pass(k);
-      else column.real->pass(k);
-    } else if (column.integer != nullptr) {
-      column.integer->advance(k);
-    } else if (column.boolean != nullptr) {
-      column.boolean->advance(k);
-    } else {
-      column.real->advance(k);
-    }
-  }
-}
-
 TVorEntityInternalVbfx* containerEntity(std::int64_t word) {
   auto* entity = reinterpret_cast<TVorEntity*>(static_cast<std::intptr_t>(word));
   // Only the container entity steps through its records by a plain count.
@@ -278,7 +262,7 @@ void TBatchDescent::gather(bool keyed) {
 std::int64_t TBatchDescent::finish(bool passing) {
   const std::size_t levels = levels_.size();
   const std::int64_t total = std::accumulate(count_.begin(), count_.end(), std::int64_t{0});
-  advanceColumns(levels_.front().columns, count_[0], passing);
+  batchStepColumns(levels_.front().columns, count_[0], passing);
   levels_.front().entity->advance(count_[0]);
   // Each level below is placed under the last record of its parent in the span, read to its
   // end and, as the loop's failing read leaves it, one past.
@@ -287,7 +271,7 @@ std::int64_t TBatchDescent::finish(bool passing) {
     TVorEntityInternalVbfx* entity = levels_[j].entity;
     entity->positionOnParent(levels_[j - 1].entity);
     entity->advance(entity->recordsLeft());
-    if (j + 1 < levels) advanceColumns(levels_[j].columns, count_[j], passing);
+    if (j + 1 < levels) batchStepColumns(levels_[j].columns, count_[j], passing);
     placed = j;
   }
   for (std::size_t j = 1; j <= placed; ++j) levels_[j].entity->advance(1);

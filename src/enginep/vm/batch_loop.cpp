@@ -1523,11 +1523,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
       if (n < 0) return 0;
       if (n > 0) {
         gatherLevels(n);
-        for (const TBatchColumn& column : columns_) {
-          if (column.integer != nullptr) column.integer->pass(n);
-          else if (column.boolean != nullptr) column.boolean->pass(n);
-          else column.real->pass(n);
-        }
+        batchStepColumns(columns_, n, true);
         passed_ += n;
       }
       return descent_->finish(true);
@@ -1624,19 +1620,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (TBatchExpression& expression : expressions_) {
     if (!inRanges) expression.finish();
   }
-  for (const TBatchColumn& column : columns_) {
-    if (reading_ && inRanges) {
-      if (column.integer != nullptr) column.integer->pass(n);
-      else if (column.boolean != nullptr) column.boolean->pass(n);
-      else column.real->pass(n);
-    } else if (column.integer != nullptr) {
-      column.integer->advance(n);
-    } else if (column.boolean != nullptr) {
-      column.boolean->advance(n);
-    } else {
-      column.real->advance(n);
-    }
-  }
+  batchStepColumns(columns_, n, reading_ && inRanges);
   passed_ += n;
   if (descent_) return descent_->finish();
   entity_->advance(n);

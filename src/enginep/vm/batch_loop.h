@@ -44,6 +44,9 @@ std::optional<TBatchColumn> batchColumnOf(TVorVariable* v);
 // Whether a variable belongs to an entity enclosing the loop's: nothing in the loop body changes
 // it, so its value and state hold for the whole loop.
 bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* entity);
+// Steps each column past its next k values: read (advance), or passed over without decoding them
+// (pass) when passing.
+void batchStepColumns(const std::vector<TBatchColumn>& columns, std::int64_t k, bool passing);
 
 // An entity and the columns its loop reads per record.
 struct TBatchLevel {

@@ -57,6 +57,22 @@ std::optional<TBatchColumn> batchColumnOf(TVorVariable* v) {
   return column;
 }
 
+void batchStepColumns(const std::vector<TBatchColumn>& columns, std::int64_t k, bool passing) {
+  for (const TBatchColumn& column : columns) {
+    if (passing) {
+      if (column.integer != nullptr) column.integer->pass(k);
+      else if (column.boolean != nullptr) column.boolean->pass(k);
+      else column.real->pass(k);
+    } else if (column.integer != nullptr) {
+      column.integer->advance(k);
+    } else if (column.boolean != nullptr) {
+      column.boolean->advance(k);
+    } else {
+      column.real->advance(k);
+    }
+  }
+}
+
 bool batchEnclosing(const TVorVariableInternal* variable, const TVorEntity* entity) {
   const TVorEntity* owner = variable->entity();
   for (const TVorEntity* e = entity->parent(); e != nullptr; e = e->parent()) {
