@@ -190,6 +190,12 @@ std::int64_t TBatchDescent::spanRows(std::int64_t limit) {
   return count_.back();
 }
 
+std::int64_t TBatchDescent::rowsLeft() const {
+  std::int64_t end = levels_.front().entity->currentRecord() + std::max<std::int64_t>(levels_.front().entity->recordsLeft(), 0);
+  for (std::size_t j = 1; j < levels_.size(); ++j) end = levels_[j].entity->pointerStart(end);
+  return end - start_.back();
+}
+
 const TBatchColumn* TBatchDescent::parentColumnOf(const TBatchKeys* keys) const {
   for (const Gathered& g : gathered_) {
     if (g.keys.get() == keys && g.level + 2 == levels_.size()) return &levels_[g.level].columns[g.column];

@@ -52,6 +52,9 @@ class TBatchDescent {
   // of the outermost entity as fit in limit, however many records the levels' buffers hold, and
   // nothing gathered or decoded. Answers the loop's records in the span, or -1.
   std::int64_t spanRows(std::int64_t limit);
+  // The records of the loop's own level from the span's first on to the end of the run (the last
+  // record of the outermost entity that its loop will read).
+  std::int64_t rowsLeft() const;
   // The row (0-based) of the span's first record on the loop's own level.
   std::int64_t loopStart() const { return start_.back(); }
   // The column of the level above the loop that the keys of keysOf come from, when that level is

@@ -1300,7 +1300,10 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
   }
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
   if (starting) {
-    const std::int64_t left = entity_->population() - first;
+    // As many workers as the run's ranges keep busy: a run of a range or two (the persons of one
+    // municipality, say) wakes nobody, and waking all of them for each run costs the program's
+    // thread more than the run.
+    const std::int64_t left = std::max<std::int64_t>(descent_->rowsLeft(), 0);
     Ranges::wake(ranges_, *pool, static_cast<std::size_t>(left / std::max<std::int64_t>(range_, 1)));
   }
   // The ranges of a span end with it: the records the machine reads by hand come between spans.
