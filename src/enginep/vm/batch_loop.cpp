@@ -39,6 +39,8 @@ namespace {
 // The ranges of a loop with folded tables whose partial counters wait to be added: as many as
 // keep the workers busy while the program's thread goes on, the same at any number of threads.
 constexpr std::size_t kFoldLag = 32;
+// The pages of a real column decoded on the program's thread that the workers read ahead of it.
+constexpr std::size_t kPagesAhead = 4;
 
 }  // namespace
 
@@ -367,6 +369,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // outlast the runs of the loop, but for a column opened again.
   std::vector<std::vector<ColumnRead>> levelCursors;
   std::vector<std::int64_t> levelAhead;
+  // The end of the page the column came into last and the rows of that page.
+  std::vector<std::int64_t> levelEnd;
+  std::vector<std::int64_t> levelPage;
   std::vector<std::uint64_t> levelOpens;
   std::vector<std::size_t> levelMade;
 
@@ -1335,11 +1340,11 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
 }
 
 void TBatchLoop::readAhead() {
-  // The program's thread decodes the columns of every level for the spans; the two pages after
-  // the one each column stands in are read ahead on a worker, by two cursors that hold them
-  // (checked and decompressed) until the column comes to them, then go on: as the column comes
-  // into a page, the one of them behind takes the next page, which the other holds already, and
-  // the other the page after it.
+  // The program's thread decodes the columns of every level for the spans; the pages after the
+  // one each column stands in are read ahead on the workers, each by a cursor of its own, which
+  // holds it (checked and decompressed) until the column has come to it: a worker decompresses
+  // a page of reals more slowly than the program's thread decodes it, so several are read at
+  // once, a page's rows guessed from the page the column came into last.
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
   if (pool->size() <= 1) return;
   if (!ranges_) openRange();
@@ -1350,52 +1355,68 @@ void TBatchLoop::readAhead() {
     // come as short indices into a dictionary, many to a page that decodes fast.
     if (column.real == nullptr) continue;
     const std::int64_t next = column.real->pageEnd();
+    if (next <= 0) continue;
+    const std::int64_t row = column.real->row();
     const std::uint64_t opens = column.real->opens();
-    std::array<ColumnRead, 2> reads;
+    std::vector<std::pair<std::int64_t, ColumnRead>> jobs;
     {
       const std::lock_guard lock(ranges_->mutex);
-      if (ranges_->levelCursors.size() < columns.size()) ranges_->levelCursors.resize(columns.size());
-      if (ranges_->levelAhead.size() < columns.size()) ranges_->levelAhead.resize(columns.size(), 0);
-      if (ranges_->levelOpens.size() < columns.size()) ranges_->levelOpens.resize(columns.size(), 0);
-      if (ranges_->levelMade.size() < columns.size()) ranges_->levelMade.resize(columns.size(), 0);
-      auto& free = ranges_->levelCursors[k];
+      Ranges& r = *ranges_;
+      if (r.levelCursors.size() < columns.size()) r.levelCursors.resize(columns.size());
+      for (auto* sized : {&r.levelAhead, &r.levelEnd, &r.levelPage}) {
+        if (sized->size() < columns.size()) sized->resize(columns.size(), 0);
+      }
+      if (r.levelOpens.size() < columns.size()) r.levelOpens.resize(columns.size(), 0);
+      if (r.levelMade.size() < columns.size()) r.levelMade.resize(columns.size(), 0);
+      auto& free = r.levelCursors[k];
       // A column opened again reads from its start, its cursors of before another reader (a read
       // still out for them comes back to be let go here).
-      if (ranges_->levelOpens[k] != opens) {
-        ranges_->levelAhead[k] = 0;
-        ranges_->levelMade[k] = 0;
+      if (r.levelOpens[k] != opens) {
+        r.levelAhead[k] = 0;
+        r.levelMade[k] = 0;
+        r.levelEnd[k] = 0;
+        r.levelPage[k] = 0;
       }
-      ranges_->levelOpens[k] = opens;
-      std::erase_if(free, [opens](const ColumnRead& r) { return r.opens != opens; });
-      if (next <= ranges_->levelAhead[k]) continue;
-      // A cursor costs its column's dictionary and the pages' headers from the start: while the
-      // two of a column still read, the next step asks again.
-      if (free.size() + (2 - ranges_->levelMade[k]) < 2) continue;
-      ranges_->levelMade[k] += 2 - free.size();
-      ranges_->levelAhead[k] = next;
-      // The first the cursor nearest before the page, the other the one furthest on (in the page
-      // it reads already, but for the first time); any other lets its page go.
-      for (std::size_t r = 0; r < reads.size(); ++r) {
+      r.levelOpens[k] = opens;
+      std::erase_if(free, [opens](const ColumnRead& read) { return read.opens != opens; });
+      if (next > r.levelEnd[k]) {
+        if (r.levelEnd[k] > 0) r.levelPage[k] = next - r.levelEnd[k];
+        r.levelEnd[k] = next;
+      }
+      const std::int64_t page = r.levelPage[k] > 0 ? r.levelPage[k] : TVorVariableVbfx<double>::kBatch;
+      for (std::size_t i = 0; i < kPagesAhead; ++i) {
+        const std::int64_t target = next + static_cast<std::int64_t>(i) * page;
+        if (target <= r.levelAhead[k]) continue;
+        // A cursor the column has gone past goes on (the column holds the page it stands in);
+        // else a new one, while a few are made: a cursor costs its column's pages' headers from
+        // the start. The others hold pages still to come.
         auto best = free.end();
         for (auto it = free.begin(); it != free.end(); ++it) {
-          if ((r > 0 || it->place() <= next) && (best == free.end() || it->place() > best->place())) best = it;
+          if (it->place() <= row && (best == free.end() || it->place() > best->place())) best = it;
         }
-        if (best == free.end()) continue;
-        reads[r] = std::move(*best);
-        free.erase(best);
+        ColumnRead read;
+        if (best != free.end()) {
+          read = std::move(*best);
+          free.erase(best);
+        } else if (r.levelMade[k] < kPagesAhead + 1) {
+          ++r.levelMade[k];
+        } else {
+          break;
+        }
+        r.levelAhead[k] = target;
+        jobs.emplace_back(target, std::move(read));
       }
-      free.clear();
     }
-    for (ColumnRead& read : reads) {
-      if (read.real) continue;
-      read.real = column.real->cursor();
-      read.opens = opens;
+    for (auto& job : jobs) {
+      if (job.second.real) continue;
+      job.second.real = column.real->cursor();
+      job.second.opens = opens;
     }
     {
       const std::lock_guard lock(ranges_->mutex);
-      ranges_->reads.push_back({k, next, std::move(reads[0]), true, std::move(reads[1])});
+      for (auto& job : jobs) ranges_->reads.push_back({k, job.first, std::move(job.second), true, {}});
     }
-    Ranges::callWorker(ranges_, *pool);
+    for (std::size_t j = 0; j < jobs.size(); ++j) Ranges::callWorker(ranges_, *pool);
   }
 }
 

@@ -151,7 +151,7 @@ class TBatchLoop {
   ColumnRead readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k, std::int64_t row);
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
-  // Has the workers read ahead the next page of each column that a loop run from its enclosing
+  // Has the workers read ahead the next pages of each column that a loop run from its enclosing
   // loops decodes on the program's thread.
   void readAhead();
   void openRange();
