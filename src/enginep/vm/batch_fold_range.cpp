@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "output/cell_counters.h"
+#include "storage/variable_vbfx.h"
+#include "vm/batch_loop.h"
+#include "vorengine/exception.h"
 
 namespace vor {
 
@@ -14,6 +17,15 @@ namespace {
 // The outside slot of a key (values 0-1023 of three states take the slots below it).
 constexpr unsigned kSlotBits = TBatchKeys::kSlotBits;
 constexpr unsigned kRecentBits = 12;
+
+// The states of a copy's values from first on, by the codes it was copied under.
+void settleFrom(TBatchFoldPart::Values& copy, std::size_t first) {
+  copy.states.resize(copy.numbers.size());
+  for (std::size_t i = first; i < copy.numbers.size(); ++i) {
+    copy.states[i] = columnState(copy.numbers[i], copy.missing, copy.notapp);
+  }
+  copy.pending = false;
+}
 
 bool averages(TBatchFold::Kind kind) {
   return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
@@ -52,17 +64,38 @@ TBatchFoldLayout::TBatchFoldLayout(const std::vector<TBatchCells>& cellTables) {
 }
 
 void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
+                             const std::vector<TBatchColumn>& loopColumns, const std::vector<std::uint8_t>& raw,
                              const std::vector<std::vector<std::uint8_t>>& stepPasses, std::int64_t at,
                              std::int64_t n) {
   operands.resize(layout.operands.size());
   for (std::size_t k = 0; k < operands.size(); ++k) {
-    TBatchOperandValues values;
-    values.read(layout.operands[k], columns);
+    const TBatchOperand& operand = layout.operands[k];
     TBatchFoldPart::Values& copy = operands[k];
     const std::size_t size = copy.numbers.size();
     copy.numbers.resize(size + static_cast<std::size_t>(n));
-    copy.states.resize(size + static_cast<std::size_t>(n));
     double* numbers = copy.numbers.data() + size;
+    if (operand.fixed == nullptr && operand.column < raw.size() && raw[operand.column] != 0) {
+      // The values as the column's buffer holds them, with the codes their states come from:
+      // should the codes change within the range, the values before keep the states of theirs.
+      const auto w = loopColumns[operand.column].real->window();
+      if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
+      std::copy(w.values + at, w.values + at + n, numbers);
+      if (size == 0 || (copy.pending && copy.missing == w.missing && copy.notapp == w.notapp)) {
+        copy.pending = true;
+        copy.missing = w.missing;
+        copy.notapp = w.notapp;
+      } else {
+        // Codes changed within the range: the values before keep theirs.
+        if (copy.pending) settleFrom(copy, 0);
+        copy.missing = w.missing;
+        copy.notapp = w.notapp;
+        settleFrom(copy, size);
+      }
+      continue;
+    }
+    TBatchOperandValues values;
+    values.read(operand, columns);
+    copy.states.resize(size + static_cast<std::size_t>(n));
     eVarState* states = copy.states.data() + size;
     for (std::int64_t i = 0; i < n; ++i) {
       numbers[i] = values.number(at + i);
@@ -73,6 +106,12 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
   for (const std::size_t f : layout.filters) {
     const std::uint8_t* pass = stepPasses[f].data();
     passes[f].insert(passes[f].end(), pass + at, pass + at + n);
+  }
+}
+
+void TBatchFoldRange::settleStates() {
+  for (TBatchFoldPart::Values& copy : operands) {
+    if (copy.pending) settleFrom(copy, 0);
   }
 }
 
@@ -96,6 +135,7 @@ void TBatchFoldRange::clear() {
   for (TBatchFoldPart::Values& copy : operands) {
     copy.numbers.clear();
     copy.states.clear();
+    copy.pending = false;
   }
   for (auto& pass : passes) pass.clear();
   for (TBatchFoldPart& part : parts) part.clear();

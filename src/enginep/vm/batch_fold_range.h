@@ -14,6 +14,8 @@ class TVorCntSum;
 
 namespace vor {
 
+struct TBatchColumn;
+
 // Where the folded tables of a loop find what their counters read among a range's copies: each
 // operand read by any of them copied once, and the passes of each filter they use.
 struct TBatchFoldLayout {
@@ -39,6 +41,10 @@ class TBatchFoldPart {
   struct Values {
     std::vector<double> numbers;
     std::vector<eVarState> states;
+    // A real column's values copied as they lie, their states still to be given from the
+    // column's codes (TBatchFoldRange::settleStates).
+    bool pending = false;
+    std::optional<double> missing, notapp;
   };
   // Folds records [from, from + n) of the range: dimensions give their keys (those with keys
   // filled for these records) and the fixed keys of the range; the operands are the copies of the
@@ -85,9 +91,14 @@ struct TBatchFoldRange {
   std::vector<std::vector<std::uint8_t>> passes;
   std::vector<TBatchFoldPart> parts;
 
-  // Copies records [at, at + n) of the step: its decoded columns and its filters' passes.
+  // Copies records [at, at + n) of the step: its decoded columns and its filters' passes. An
+  // operand that is a real column of the loop marked in raw is copied from the column's buffer as
+  // it lies (the step need not decode it), its states left to settleStates.
   void append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
+              const std::vector<TBatchColumn>& loopColumns, const std::vector<std::uint8_t>& raw,
               const std::vector<std::vector<std::uint8_t>>& passes, std::int64_t at, std::int64_t n);
+  // Gives the operands copied as they lie their states; on the worker, before the range folds.
+  void settleStates();
   // Folds records [from, from + n) of the range into each table's part, keys[t] the keys of
   // table t.
   void fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from,

@@ -78,18 +78,28 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
   // Only the columns that filters and counters read are decoded per batch.
   decoded_.assign(columns_.size(), 0);
   for (const TBatchFilter& filter : filters_) filter.markColumns(decoded_);
+  // The real columns that only folded tables' counters read: in ranges, copied from their buffers
+  // as they lie, their states given by the ranges' workers.
+  std::vector<std::uint8_t> readElsewhere = decoded_;
   for (TBatchCellTable& cellTable : cellTables) {
     const TBatchFold& fold = cellTable.fold;
     for (const auto* operand : {&fold.averaged, &fold.weight, &fold.tally}) {
       if (operand->has_value() && (*operand)->fixed == nullptr) decoded_[(*operand)->column] = 1;
     }
-    for (const std::size_t column : fold.placed) decoded_[column] = 1;
+    for (const std::size_t column : fold.placed) {
+      decoded_[column] = 1;
+      readElsewhere[column] = 1;
+    }
     cellTables_.emplace_back(cellTable.table.tree, keysOf(cellTable.table.dimensions), std::move(cellTable.fold),
                              cellTable.filter);
     cellDimensions_.push_back(cellTable.table.dimensions);
     cellTexts_.emplace_back(cellTable.table.dimensions.size());
   }
   values_.resize(columns_.size());
+  raw_.assign(columns_.size(), 0);
+  for (std::size_t c = 0; c < columns_.size(); ++c) {
+    raw_[c] = decoded_[c] != 0 && readElsewhere[c] == 0 && columns_[c].real != nullptr ? 1 : 0;
+  }
 }
 
 std::vector<TBatchDimension> TBatchLoop::keysOf(const std::vector<TBatchTable::Dimension>& dimensions) {
@@ -515,6 +525,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     keyed(sourceOf, scratch.tableKeys);
     keyed(cellSourceOf, scratch.cellKeys);
     range.cells.resize(sourceOf.size());
+    range.folds.settleStates();
     if (!range.filterReads.empty()) evaluateFilters(range, scratch);
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
@@ -1459,7 +1470,7 @@ void TBatchLoop::gather(std::int64_t n) {
       continue;
     }
     // What the folded tables' counters read of these records, and whether they pass the filters.
-    if (ranges_->layout) range.folds.append(*ranges_->layout, values_, passes_, at, take);
+    if (ranges_->layout) range.folds.append(*ranges_->layout, values_, columns_, raw_, passes_, at, take);
     range.count += take;
     at += take;
     if (range.count >= range_) closeRange();
@@ -1585,7 +1596,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   }
   // The columns that filters and counters read, and the filters, before a range takes the values.
   for (std::size_t c = 0; c < values_.size(); ++c) {
-    if (decoded_[c] != 0) values_[c].decode(columns_[c], n);
+    if (decoded_[c] != 0 && !(inRanges && !reading_ && raw_[c] != 0)) values_[c].decode(columns_[c], n);
   }
   for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
   if (inRanges && reading_) gatherRows(n);
