@@ -40,7 +40,7 @@ namespace {
 // keep the workers busy while the program's thread goes on, the same at any number of threads.
 constexpr std::size_t kFoldLag = 32;
 // The pages of a real column decoded on the program's thread that the workers read ahead of it.
-constexpr std::size_t kPagesAhead = 4;
+constexpr std::size_t kPagesAhead = 3;
 
 }  // namespace
 
