@@ -484,10 +484,17 @@ void TVorVariableVbfxString::setString(const char* value) {
 }
 
 void TVorVariableVbfxString::setText(std::string_view text) {
-  if (!text.empty()) {
-    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-      text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+  // A text ends at its first NUL. Codes and short values are looked through here byte by byte:
+  // shorter than the set-up of a search of the library's.
+  if (text.size() <= 16) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\0') {
+        text = text.substr(0, i);
+        break;
+      }
     }
+  } else if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+    text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
   }
   // Assigned, not moved in: the value keeps its buffer from one record to the next.
   vor::assignShortText(current_, text);

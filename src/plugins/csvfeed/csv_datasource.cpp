@@ -364,6 +364,16 @@ void TCsvDatasource::nextAhead() {
     carryLine_ += current_->lines;
   }
   Chunk::Row& row = current_->rows[rowIndex_++];
+  // A worker wrote the part's rows and texts: they come from another core's cache, or from memory.
+  // Asking for those a few rows on before they are taken keeps this thread from waiting on each.
+  constexpr std::size_t kRowsAhead = 8;
+  if (rowIndex_ + kRowsAhead < current_->rows.size()) {
+    const Chunk::Row& later = current_->rows[rowIndex_ + kRowsAhead];
+    __builtin_prefetch(&later + 1);
+    __builtin_prefetch(current_->bounds.data() + later.first);
+    __builtin_prefetch(current_->values.data() +
+                       std::min<std::size_t>(current_->bounds[row.first] + 256, current_->values.size()));
+  }
   row.line += current_->firstLine;
   const auto nameOf = [this](std::size_t index) {
     return index < fieldList.size() ? fieldList[index]->fieldName : std::to_string(index + 1);
