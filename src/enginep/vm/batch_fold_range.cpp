@@ -61,6 +61,14 @@ TBatchFoldLayout::TBatchFoldLayout(const std::vector<TBatchCells>& cellTables) {
     }
     folds.push_back(fold);
   }
+  statesRead.assign(operands.size(), 0);
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    const Table& table = tables[t];
+    for (const auto& k : {table.weight, table.tally}) {
+      if (k) statesRead[*k] = 1;
+    }
+    if (table.averaged && folds[t].kind != TBatchFold::Kind::Operation) statesRead[*table.averaged] = 1;
+  }
 }
 
 void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
@@ -109,9 +117,9 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
   }
 }
 
-void TBatchFoldRange::settleStates() {
-  for (TBatchFoldPart::Values& copy : operands) {
-    if (copy.pending) settleFrom(copy, 0);
+void TBatchFoldRange::settleStates(const TBatchFoldLayout& layout) {
+  for (std::size_t k = 0; k < operands.size(); ++k) {
+    if (operands[k].pending && layout.statesRead[k] != 0) settleFrom(operands[k], 0);
   }
 }
 
@@ -195,8 +203,8 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
   // record order; the sum of an average, minimum or maximum is NaN until its first value.
   const double neutral = averages(fold.kind) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
   const auto at = [from](const Values* values) {
-    return values != nullptr ? std::pair{values->numbers.data() + from, values->states.data() + from}
-                             : std::pair<const double*, const eVarState*>{nullptr, nullptr};
+    if (values == nullptr) return std::pair<const double*, const eVarState*>{nullptr, nullptr};
+    return std::pair{values->numbers.data() + from, values->pending ? nullptr : values->states.data() + from};
   };
   // Plain names, not bindings: the lambdas below take them.
   const auto averagedAt = at(averaged);
@@ -282,6 +290,19 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
       break;
     case TBatchFold::Kind::Operation:
       batchCombine(fold.combine, [&](auto combine) {
+        if (xStates == nullptr) {
+          // Copied as they lie: a value equal to the missing or the not-applicable code is left
+          // out (NaN, for a code the column has not, equals no value).
+          const double missing = averaged->missing.value_or(std::numeric_limits<double>::quiet_NaN());
+          const double notapp = averaged->notapp.value_or(std::numeric_limits<double>::quiet_NaN());
+          each([&](Cell& cell, std::int64_t i) {
+            const double x = xs[i];
+            if (x == missing || x == notapp) return;
+            cell.sum = combine(cell.sum, x);
+            cell.count += 1;
+          });
+          return;
+        }
         each([&](Cell& cell, std::int64_t i) {
           if (invalid(xStates[i])) return;
           cell.sum = combine(cell.sum, xs[i]);

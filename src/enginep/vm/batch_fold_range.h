@@ -27,6 +27,9 @@ struct TBatchFoldLayout {
   std::vector<std::size_t> filters;
   std::vector<Table> tables;
   std::vector<TBatchFold> folds;
+  // Per operand whether a fold reads its values' states: all but those only sums, minima and
+  // maxima without weights take, which tell a value's state by the column's codes as they go.
+  std::vector<std::uint8_t> statesRead;
 
   explicit TBatchFoldLayout(const std::vector<TBatchCells>& tables);
 };
@@ -42,7 +45,7 @@ class TBatchFoldPart {
     std::vector<double> numbers;
     std::vector<eVarState> states;
     // A real column's values copied as they lie, their states still to be given from the
-    // column's codes (TBatchFoldRange::settleStates).
+    // column's codes (TBatchFoldRange::settleStates), or told from them by the fold.
     bool pending = false;
     std::optional<double> missing, notapp;
   };
@@ -97,8 +100,9 @@ struct TBatchFoldRange {
   void append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
               const std::vector<TBatchColumn>& loopColumns, const std::vector<std::uint8_t>& raw,
               const std::vector<std::vector<std::uint8_t>>& passes, std::int64_t at, std::int64_t n);
-  // Gives the operands copied as they lie their states; on the worker, before the range folds.
-  void settleStates();
+  // Gives the operands copied as they lie their states where a fold reads them; on the worker,
+  // before the range folds.
+  void settleStates(const TBatchFoldLayout& layout);
   // Folds records [from, from + n) of the range into each table's part, keys[t] the keys of
   // table t.
   void fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from,

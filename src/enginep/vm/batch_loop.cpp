@@ -525,7 +525,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     keyed(sourceOf, scratch.tableKeys);
     keyed(cellSourceOf, scratch.cellKeys);
     range.cells.resize(sourceOf.size());
-    range.folds.settleStates();
+    if (layout) range.folds.settleStates(*layout);
     if (!range.filterReads.empty()) evaluateFilters(range, scratch);
     for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
