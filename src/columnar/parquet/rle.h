@@ -178,13 +178,73 @@ class RleDecoder {
     const uint64_t mask = mask_;
     uint64_t bit = literal_bit_;
     int64_t j = 0;
-    for (; j < k && bit <= last_start; ++j, bit += width) {
+    const auto one = [&] {
       uint64_t word;
       std::memcpy(&word, base + (bit >> 3), 8);
       out[j] = static_cast<V>((word >> (bit & 7)) & mask);
+      ++j;
+      bit += width;
+    };
+    // Up to the start of a group of 8, one by one; then whole groups, each the width's bytes from
+    // a byte boundary, 8 values from one or two words at shifts the width fixes.
+    if (width >= 1 && width <= 16) {
+      while (j < k && bit <= last_start && bit % (8 * width) != 0) one();
+      const int64_t groups = std::min<int64_t>((k - j) / 8, Groups(length, bit));
+      if (groups > 0) {
+        UnpackGroups(out + j, base + (bit >> 3), groups);
+        j += groups * 8;
+        bit += static_cast<uint64_t>(groups) * 8 * width;
+      }
     }
+    while (j < k && bit <= last_start) one();
     literal_bit_ = bit;
     return j;
+  }
+
+  // How many whole groups from the byte of bit on can be unpacked with reads of 8 bytes (widths
+  // up to 8) or 16 (up to 16) that stay within the literals' length.
+  int64_t Groups(int64_t length, uint64_t bit) const {
+    const int64_t from = static_cast<int64_t>(bit >> 3);
+    const int64_t read = bit_width_ <= 8 ? 8 : 16;
+    if (from + read > length) return 0;
+    return (length - from - read) / bit_width_ + 1;
+  }
+
+  // Unpacks groups of 8 values of the decoder's width from in, at most the groups given.
+  template <typename V>
+  void UnpackGroups(V* out, const uint8_t* in, int64_t groups) const {
+    switch (bit_width_) {
+#define VOR_PQ_UNPACK(W) \
+  case W:                \
+    return UnpackWidth<W>(out, in, groups);
+      VOR_PQ_UNPACK(1) VOR_PQ_UNPACK(2) VOR_PQ_UNPACK(3) VOR_PQ_UNPACK(4) VOR_PQ_UNPACK(5) VOR_PQ_UNPACK(6)
+      VOR_PQ_UNPACK(7) VOR_PQ_UNPACK(8) VOR_PQ_UNPACK(9) VOR_PQ_UNPACK(10) VOR_PQ_UNPACK(11) VOR_PQ_UNPACK(12)
+      VOR_PQ_UNPACK(13) VOR_PQ_UNPACK(14) VOR_PQ_UNPACK(15) VOR_PQ_UNPACK(16)
+#undef VOR_PQ_UNPACK
+      default: return;
+    }
+  }
+
+  template <int W, typename V>
+  static void UnpackWidth(V* out, const uint8_t* in, int64_t groups) {
+    constexpr uint64_t kMask = (uint64_t{1} << W) - 1;
+    for (int64_t g = 0; g < groups; ++g, in += W, out += 8) {
+      if constexpr (W <= 8) {
+        uint64_t word;
+        std::memcpy(&word, in, 8);
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<V>((word >> (i * W)) & kMask);
+      } else {
+        uint64_t low;
+        uint64_t high;
+        std::memcpy(&low, in, 8);
+        std::memcpy(&high, in + 8, 8);
+        for (int i = 0; i < 8; ++i) {
+          const int at = i * W;
+          const uint64_t v = at + W <= 64 ? low >> at : at >= 64 ? high >> (at - 64) : low >> at | high << (64 - at);
+          out[i] = static_cast<V>(v & kMask);
+        }
+      }
+    }
   }
 
   uint32_t NextLiteral() {
