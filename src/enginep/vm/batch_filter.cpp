@@ -45,6 +45,35 @@ void apply(double* out, const double* left, double leftScalar, const double* rig
   }
 }
 
+// The same into passes, where the expression's last operator gives the filter's answer: f answers
+// a truth, taken without a branch.
+template <typename F>
+void applyPasses(std::uint8_t* out, const double* left, double leftScalar, const double* right, double rightScalar,
+                 std::size_t n, F f) {
+  if (left != nullptr && right != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(left[i], right[i]));
+  } else if (left != nullptr) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(left[i], rightScalar));
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(leftScalar, right[i]));
+  }
+}
+
+// The operators as truths, for the last one.
+template <typename F>
+void withTruth(std::int64_t op, F f) {
+  switch (op) {
+    case LT: return f([](double a, double b) { return a < b; });
+    case GT: return f([](double a, double b) { return a > b; });
+    case LE: return f([](double a, double b) { return a <= b; });
+    case GE: return f([](double a, double b) { return a >= b; });
+    case EQ: return f([](double a, double b) { return a == b; });
+    case NE: return f([](double a, double b) { return a != b; });
+    case AND: return f([](double a, double b) { return (a != 0.0) & (b != 0.0); });
+    default: return f([](double a, double b) { return (a != 0.0) | (b != 0.0); });
+  }
+}
+
 template <typename F>
 void withOperator(std::int64_t op, F f) {
   switch (op) {
@@ -133,6 +162,8 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
   };
   std::array<Entry, kMaxDepth> stack{};
   std::size_t depth = 0;
+  pass.resize(count);
+  bool passed = false;
   for (const Step& step : steps_) {
     if (step.op == LOAD_VARIABLE || step.op == LDXCL) {
       Entry& top = stack[depth++];
@@ -164,6 +195,13 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
     Entry& left = stack[depth - 2];
     const Entry right = stack[depth - 1];
     --depth;
+    if (&step == &steps_.back() && (left.data != nullptr || right.data != nullptr)) {
+      withTruth(step.op, [&](auto f) {
+        applyPasses(pass.data(), left.data, left.scalar, right.data, right.scalar, count, f);
+      });
+      passed = true;
+      continue;
+    }
     withOperator(step.op, [&](auto f) {
       if (left.data == nullptr && right.data == nullptr) {
         left.scalar = f(left.scalar, right.scalar);
@@ -176,8 +214,9 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
     });
   }
   const Entry result = stack[0];
-  pass.resize(count);
-  if (result.data == nullptr) {
+  if (passed) {
+    // Answered by the last operator.
+  } else if (result.data == nullptr) {
     std::fill(pass.begin(), pass.end(), static_cast<std::uint8_t>(result.scalar != 0.0));
   } else {
     for (std::size_t i = 0; i < count; ++i) pass[i] = result.data[i] != 0.0;
