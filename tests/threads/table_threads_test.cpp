@@ -305,7 +305,8 @@ TEST_F(TableThreads, AColumnMissingFromItsFileFailsTheRunAsOnOneThread) {
 // at 1, 2, 3 and 16 threads, with ranges across the pages and the default ones: among them incomes
 // weighed by a household's column and weighing the ages, a column that a filter or a key reads as
 // well as a counter, in ranges that start inside a page and hold the records on both sides of a
-// progress step (whose records the machine runs itself).
+// progress step (whose records the machine runs itself). So do a median by province and a Gini of
+// the incomes, which keep their values out of ranges, the pages read ahead all the same.
 TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRecordByRecordRun) {
   ScratchDir scratch;
   vortest::CensusFixture fixture(scratch.path(), "Pages", false);
@@ -359,6 +360,8 @@ TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRe
       "TABLE y MINIMUM OF PERSON.AGE BY PROVINCE.PROV FILTER PERSON.WORKER = 1\n",
       "TABLE b AVERAGE OF PERSON.INCOME BY PROVINCE.PROV FILTER PERSON.INCOME > 50000\n"
       "TABLE c SUM OF PERSON.AGE BY PERSON.AGE\nTABLE d SUM OF PERSON.INCOME BY HOUSEHOLD.OWNER\n",
+      "TABLE q MEDIAN OF PERSON.INCOME BY PROVINCE.PROV\n",
+      "TABLE r GINI OF PERSON.INCOME\n",
   };
   for (const char* program : programs) {
     vor::setBatchTally(false);

@@ -80,14 +80,12 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
     const TBatchOperand& operand = layout.operands[k];
     TBatchFoldPart::Values& copy = operands[k];
     const std::size_t size = copy.numbers.size();
-    copy.numbers.resize(size + static_cast<std::size_t>(n));
-    double* numbers = copy.numbers.data() + size;
     if (operand.fixed == nullptr && operand.column < raw.size() && raw[operand.column] != 0) {
       // The values as the column's buffer holds them, with the codes their states come from:
       // should the codes change within the range, the values before keep the states of theirs.
       const auto w = loopColumns[operand.column].real->window();
       if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
-      std::copy(w.values + at, w.values + at + n, numbers);
+      copy.numbers.insert(copy.numbers.end(), w.values + at, w.values + at + n);
       if (size == 0 || (copy.pending && copy.missing == w.missing && copy.notapp == w.notapp)) {
         copy.pending = true;
         copy.missing = w.missing;
@@ -101,6 +99,8 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
       }
       continue;
     }
+    copy.numbers.resize(size + static_cast<std::size_t>(n));
+    double* numbers = copy.numbers.data() + size;
     TBatchOperandValues values;
     values.read(operand, columns);
     copy.states.resize(size + static_cast<std::size_t>(n));

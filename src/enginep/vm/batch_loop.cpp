@@ -878,6 +878,12 @@ bool TBatchLoop::ranged() const {
 }
 
 void TBatchLoop::openRange() {
+  makeRanges();
+  open_ = std::make_unique<Range>();
+  fillRange();
+}
+
+void TBatchLoop::makeRanges() {
   if (!ranges_) {
     // The sources, once: each keyed column of the loop, and each enclosing level's keys that the
     // loop runs from.
@@ -928,7 +934,9 @@ void TBatchLoop::openRange() {
     }
     if (!cellTables_.empty()) ranges_->layout.emplace(cellTables_);
   }
-  open_ = std::make_unique<Range>();
+}
+
+void TBatchLoop::fillRange() {
   {
     // The room of ranges tallied: the copies of the folded tables' operands whoever makes them,
     // the sources' values when the program's thread gathers them.
@@ -1358,8 +1366,13 @@ void TBatchLoop::readAhead() {
   // once, a page's rows guessed from the page the column came into last.
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
   if (pool->size() <= 1) return;
-  if (!ranges_) openRange();
-  const std::vector<const TBatchColumn*> columns = descent_->columns();
+  makeRanges();
+  std::vector<const TBatchColumn*> columns;
+  if (descent_) {
+    columns = descent_->columns();
+  } else {
+    for (const TBatchColumn& column : columns_) columns.push_back(&column);
+  }
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const TBatchColumn& column = *columns[k];
     // Only the reals: their values lie plain, a page of them costs its decompression, where codes
@@ -1566,6 +1579,8 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     n = descent_->span(limit, !inRanges);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
+    // Out of ranges too, the program's thread decodes the columns: their next pages are read ahead.
+    if (!inRanges) readAhead();
   } else {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.
@@ -1589,6 +1604,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
     if (!ready()) return 0;
     inRanges = canRange;
+    if (!reading_) readAhead();
     if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
     // The children of the records counted pass too: all of them within the limit.
     for (const auto& count : childCounts_) n = count->fit(n, limit);

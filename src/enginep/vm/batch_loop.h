@@ -151,10 +151,13 @@ class TBatchLoop {
   ColumnRead readerAt(const TBatchColumn& column, bool parent, CursorKind kind, std::size_t k, std::int64_t row);
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
-  // Has the workers read ahead the next pages of each column that a loop run from its enclosing
-  // loops decodes on the program's thread.
+  // Has the workers read ahead the next pages of each real column that the program's thread
+  // decodes.
   void readAhead();
   void openRange();
+  // The loop's ranges, made once, and a range just opened given its room and keys.
+  void makeRanges();
+  void fillRange();
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
   void closeRange();
