@@ -90,6 +90,9 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
       decoded_[column] = 1;
       readElsewhere[column] = 1;
     }
+    const TBatchFold::Kind kind = cellTable.fold.kind;
+    keeps_ = keeps_ || kind == TBatchFold::Kind::Keep || kind == TBatchFold::Kind::WeightedKeep ||
+             kind == TBatchFold::Kind::Collect;
     cellTables_.emplace_back(cellTable.table.tree, keysOf(cellTable.table.dimensions), std::move(cellTable.fold),
                              cellTable.filter);
     cellDimensions_.push_back(cellTable.table.dimensions);
@@ -1579,8 +1582,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     n = descent_->span(limit, !inRanges);
     if (n < 0) return 0;
     if (n == 0) return descent_->finish();
-    // Out of ranges too, the program's thread decodes the columns: their next pages are read ahead.
-    if (!inRanges) readAhead();
+    if (!inRanges && keeps_) readAhead();
   } else {
     // A loop tallied in ranges takes what its windows hold; any other a batch at most. A run of
     // the loop starts in ranges when it holds two at least.
@@ -1604,7 +1606,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     }
     if (!ready()) return 0;
     inRanges = canRange;
-    if (!reading_) readAhead();
+    if (!inRanges && keeps_) readAhead();
     if (!inRanges) n = std::min(n, TBatchKeys::kChunk);
     // The children of the records counted pass too: all of them within the limit.
     for (const auto& count : childCounts_) n = count->fit(n, limit);

@@ -152,7 +152,9 @@ class TBatchLoop {
   // A cursor of source k for a range from row on, with the column's codes.
   ColumnRead cursorAt(std::size_t k, std::int64_t row);
   // Has the workers read ahead the next pages of each real column that the program's thread
-  // decodes.
+  // decodes: in ranges gathered there, and out of ranges in a loop whose tables keep their
+  // values (medians, Gini), which hold far more than a few pages; another loop's sums read their
+  // pages as they come.
   void readAhead();
   void openRange();
   // The loop's ranges, made once, and a range just opened given its room and keys.
@@ -219,6 +221,8 @@ class TBatchLoop {
   // The records the last run of the loop ran.
   std::int64_t lastRun_ = 0;
   bool ranging_ = false;
+  // Whether a folded table keeps its records' values.
+  bool keeps_ = false;
   // Whether the step's ranges are read by their workers (a flat loop with nothing else to read).
   bool reading_ = false;
   // Where each of a range's sources comes from: a column of the loop, or the keys of an
