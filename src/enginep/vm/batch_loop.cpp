@@ -371,11 +371,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::size_t source = 0;
     std::int64_t row = 0;
     ColumnRead read;
-    // A column of the levels of a loop run from its enclosing loops (source its index among them),
-    // whose page after the one at row the cursor `then` reads: nothing waits for such a read,
-    // whose cursors own what they read.
+    // A real column the program's thread decodes (source its index among the loop's columns or
+    // its levels'): nothing waits for such a read, whose cursor owns what it reads.
     bool level = false;
-    ColumnRead then;
   };
   std::deque<Ahead> reads;
   // The same for those columns: their cursors, free, and the row of the page last read ahead. They
@@ -765,17 +763,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       }
       return true;
     };
-    bool read = readAt(job.read, job.row);
-    bool then = job.then.integer || job.then.boolean || job.then.real;
-    if (read && then) {
-      const std::int64_t next = job.read.integer ? job.read.integer->pageEnd()
-                                : job.read.real  ? job.read.real->pageEnd()
-                                                 : job.read.boolean->pageEnd();
-      if (job.then.place() <= next) then = readAt(job.then, next);
-    }
+    const bool read = readAt(job.read, job.row);
     lock.lock();
     if (read) (job.level ? levelCursors : cursors)[job.source].push_back(std::move(job.read));
-    if (then) levelCursors[job.source].push_back(std::move(job.then));
     if (!job.level) {
       --pending;
       done.notify_all();
@@ -1441,7 +1431,7 @@ void TBatchLoop::readAhead() {
     }
     {
       const std::lock_guard lock(ranges_->mutex);
-      for (auto& job : jobs) ranges_->reads.push_back({k, job.first, std::move(job.second), true, {}});
+      for (auto& job : jobs) ranges_->reads.push_back({k, job.first, std::move(job.second), true});
     }
     for (std::size_t j = 0; j < jobs.size(); ++j) Ranges::callWorker(ranges_, *pool);
   }
