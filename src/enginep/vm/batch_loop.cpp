@@ -1507,8 +1507,21 @@ void TBatchLoop::finish(bool all) {
   }
   if (ran) closeRange();
   // The ranges of folded tables wait past the end of the run of the loop until all are asked for.
+  // So do those of a loop run from its enclosing loops whose workers read every column, with
+  // workers: its counts come out the same whenever they are added, and a run of a range or two
+  // (the persons of one municipality) would else be tallied by the program's thread at its end,
+  // one run after the other. The workers are called for them.
   const bool folded = !cellTables_.empty();
-  if (!ranges_ || (folded ? !all : !ran)) return;
+  const bool counts = !folded && reading_ && descent_ && levelsRead_.value_or(false) && workerPool()->size() > 1;
+  if (ranges_ && !all && (folded || counts)) {
+    if (counts) {
+      waiting_ = true;
+      Ranges::callWorker(ranges_, *workerPool());
+    }
+    return;
+  }
+  if (!ranges_ || (!folded && !ran && !waiting_)) return;
+  waiting_ = false;
   if (folded || workerPool()->size() <= 1) {
     ranges_->drain(0);
   } else {

@@ -109,9 +109,10 @@ class TBatchLoop {
   bool descend(std::vector<TBatchLevel> levels);
   // At the end of the loop: waits for its ranges and adds every range's cells to the trees in
   // range order, so that the trees take the same cells whatever the number of threads. Nothing
-  // to do for a loop not in ranges. The ranges of a loop with folded tables are only all added
-  // when all is set (before anything reads or resets the tables): until then the last few wait,
-  // so that the workers fold them while the program goes on with the next run of the loop.
+  // to do for a loop not in ranges. The ranges of a loop with folded tables, and those of a loop
+  // run from its enclosing loops whose workers read every column, are only all added when all is
+  // set (before anything reads or resets the tables): until then they wait, so that the workers
+  // tally them while the program goes on with the next run of the loop.
   void finish(bool all = true);
 
   struct ColumnRead;
@@ -223,6 +224,9 @@ class TBatchLoop {
   bool ranging_ = false;
   // Whether a folded table keeps its records' values.
   bool keeps_ = false;
+  // Whether ranges of runs before wait to be added (the counts of a loop whose workers read every
+  // column), until all are asked for.
+  bool waiting_ = false;
   // Whether the step's ranges are read by their workers (a flat loop with nothing else to read).
   bool reading_ = false;
   // Where each of a range's sources comes from: a column of the loop, or the keys of an
