@@ -32,30 +32,17 @@ bool binaryOperator(std::int64_t op) {
   }
 }
 
-// Applies f elementwise; either side may be one number for the whole batch.
-template <typename F>
-void apply(double* out, const double* left, double leftScalar, const double* right, double rightScalar,
-           std::size_t n, F f) {
+// Applies f elementwise into out (numbers, or the passes where the expression's last operator
+// answers with truths); either side may be one number for the whole batch.
+template <typename Out, typename F>
+void apply(Out* out, const double* left, double leftScalar, const double* right, double rightScalar, std::size_t n,
+           F f) {
   if (left != nullptr && right != nullptr) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], right[i]);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Out>(f(left[i], right[i]));
   } else if (left != nullptr) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = f(left[i], rightScalar);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Out>(f(left[i], rightScalar));
   } else {
-    for (std::size_t i = 0; i < n; ++i) out[i] = f(leftScalar, right[i]);
-  }
-}
-
-// The same into passes, where the expression's last operator gives the filter's answer: f answers
-// a truth, taken without a branch.
-template <typename F>
-void applyPasses(std::uint8_t* out, const double* left, double leftScalar, const double* right, double rightScalar,
-                 std::size_t n, F f) {
-  if (left != nullptr && right != nullptr) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(left[i], right[i]));
-  } else if (left != nullptr) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(left[i], rightScalar));
-  } else {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(f(leftScalar, right[i]));
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Out>(f(leftScalar, right[i]));
   }
 }
 
@@ -197,7 +184,7 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
     --depth;
     if (&step == &steps_.back() && (left.data != nullptr || right.data != nullptr)) {
       withTruth(step.op, [&](auto f) {
-        applyPasses(pass.data(), left.data, left.scalar, right.data, right.scalar, count, f);
+        apply(pass.data(), left.data, left.scalar, right.data, right.scalar, count, f);
       });
       passed = true;
       continue;

@@ -870,12 +870,6 @@ bool TBatchLoop::ranged() const {
   return !orderFree || workerPool()->size() > 1;
 }
 
-void TBatchLoop::openRange() {
-  makeRanges();
-  open_ = std::make_unique<Range>();
-  fillRange();
-}
-
 void TBatchLoop::makeRanges() {
   if (!ranges_) {
     // The sources, once: each keyed column of the loop, and each enclosing level's keys that the
@@ -929,7 +923,9 @@ void TBatchLoop::makeRanges() {
   }
 }
 
-void TBatchLoop::fillRange() {
+void TBatchLoop::openRange() {
+  makeRanges();
+  open_ = std::make_unique<Range>();
   {
     // The room of ranges tallied: the copies of the folded tables' operands whoever makes them,
     // the sources' values when the program's thread gathers them.

@@ -158,9 +158,8 @@ class TBatchLoop {
   // pages as they come.
   void readAhead();
   void openRange();
-  // The loop's ranges, made once, and a range just opened given its room and keys.
+  // The loop's ranges and their sources, made once.
   void makeRanges();
-  void fillRange();
   // Hands the open range to the workers; at most a few more ranges than workers wait, so that the
   // copies stay bounded.
   void closeRange();
