@@ -145,6 +145,13 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
       // Expression defines computed by the workers of plain counts from the columns they read,
       // records whose age is blank (not applicable) skipped: each record on its own.
       {"DEFINE PERSON.K AS PERSON.SEX * 10 - 3\nTABLE k FREQUENCY OF PERSON.K BY PERSON.AGE\n", 1000},
+      // Recodes computed by the workers of plain counts from the ages they read, blank, negative and
+      // far ages without a group: alone, and by a province's text code and the household's rooms.
+      {"DEFINE PERSON.G AS RECODE OF PERSON.AGE (0:14 -> 1) (15:64 -> 2) (65:99 -> 3)\nTABLE g FREQUENCY OF PERSON.G\n",
+       1000},
+      {"DEFINE PERSON.G AS RECODE OF PERSON.AGE (0:14 -> 1) (15:64 -> 2) (65:99 -> 3)\n"
+       "TABLE gp FREQUENCY OF PERSON.G BY PROVINCE.PROV\nTABLE gr FREQUENCY OF PERSON.G BY HOUSEHOLD.ROOMS\n",
+       1000},
       {"DEFINE PERSON.L AS PERSON.AGE * 2 + PERSON.SEX\nTABLE l FREQUENCY OF PERSON.L\n", 1000},
       // An operand that a table keys on as well, and one that only the expression reads.
       {"DEFINE PERSON.M AS PERSON.AGE * 3 - PERSON.SEX\nTABLE m FREQUENCY OF PERSON.M BY PERSON.SEX\n", 1000},

@@ -66,6 +66,8 @@ class TVorDistribution : public TVorTabDimension {
 
   // Whether addRealBatch may take this level's records: a statistics table's one level over a
   // real variable that keeps its values, its special codes not read as values.
+  // Whether the missing and not-applicable states count by their values, as other values do.
+  bool missingAsValues() const { return mnAsValues_; }
   bool takesRealBatch() const { return collects_ && !mnAsValues_ && remaining_ == 1 && variable_ != nullptr; }
   // Tallies the records of a batch whose pass is set (all when pass is null) as addReal would,
   // one after the other: each record's value and state, and its weight (w·t) for weighted counters.

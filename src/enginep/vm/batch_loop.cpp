@@ -29,6 +29,7 @@
 #include "vm/batch_descent.h"
 #include "vm/batch_expression_range.h"
 #include "vm/batch_fold_range.h"
+#include "vm/batch_recode_range.h"
 #include "vm/batch_tally.h"
 #include "vm/batch_weighted.h"
 
@@ -300,6 +301,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     std::vector<std::uint32_t> cells;
     std::vector<std::vector<std::int64_t>> integers;
     std::vector<std::unique_ptr<bool[]>> booleans;
+    TBatchRangeRecodes::Scratch recodes;
     TBatchRangeExpressions::Scratch expressions;
     // Each record's parent row, and the values of the parents' rows, for a parent's column.
     std::vector<std::int64_t> owners;
@@ -348,8 +350,9 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   std::vector<std::size_t> filterColumns;
   std::size_t columns = 0;
   bool filtersSet = false;
-  // The expressions the workers compute, theirs to copy, and where they read; the sources from
-  // keyedSources on only they read.
+  // The recodes and expressions the workers compute, theirs to copy, and where they read; the
+  // sources from keyedSources on only they read.
+  TBatchRangeRecodes recodes;
   TBatchRangeExpressions expressions;
   std::size_t keyedSources = std::numeric_limits<std::size_t>::max();
   // The workers claiming ranges one after the other, and per source the row of the page last
@@ -532,6 +535,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
       for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
       for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], range.gaps, scratch, k, from, n, k < keyedSources);
+      recodes.compute(scratch.recodes, scratch.keys, [&](std::size_t k) {
+        const ColumnRead& r = range.reads[k];
+        return TBatchRangeRecodes::Input{scratch.integers[k].data(), r.integerMissing, r.integerNotapp};
+      }, from, n);
       expressions.compute(scratch.expressions, scratch.keys, [&](std::size_t k) {
         const ColumnRead& r = range.reads[k];
         return TBatchExpression::Input{r.integer ? scratch.integers[k].data() : nullptr,
@@ -837,7 +844,7 @@ bool TBatchLoop::ranged() const {
                         (cellTables_.empty() && filters_.empty() && sums_.empty() && childCounts_.empty() && !descent_ &&
                          std::all_of(expressions_.begin(), expressions_.end(),
                                      [this](const TBatchExpression& e) { return e.standsAlone(columns_); }));
-  if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodes_.empty() && computed &&
+  if (!(range_ > 0 && (!tables_.empty() || !cellTables_.empty()) && recodesRanged() && computed &&
         (filters_.empty() || !cellTables_.empty()) && folded)) {
     return false;
   }
@@ -868,6 +875,25 @@ bool TBatchLoop::ranged() const {
     return false;
   }
   return !orderFree || workerPool()->size() > 1;
+}
+
+bool TBatchLoop::recodesRanged() const {
+  if (recodes_.empty()) return true;
+  if (!cellTables_.empty() || !filters_.empty() || !sums_.empty() || !childCounts_.empty()) return false;
+  // The column's records in order, none left out.
+  for (const TBatchColumn& column : columns_) {
+    if (column.seeks) return false;
+  }
+  return std::all_of(tables_.begin(), tables_.end(), [](const TBatchTable& table) {
+    const bool recoded = std::any_of(table.dimensions.begin(), table.dimensions.end(),
+                                     [](const TBatchTable::Dimension& d) { return d.recode; });
+    return !recoded || (!table.counted && !table.tree->missingAsValues());
+  });
+}
+
+void TBatchLoop::recodesFrom() {
+  recodedFrom_.clear();
+  for (const TBatchRecode& recode : recodes_) recodedFrom_.push_back(columns_[recode.column()].integer->row());
 }
 
 void TBatchLoop::makeRanges() {
@@ -902,22 +928,29 @@ void TBatchLoop::makeRanges() {
     };
     for (const auto& dimensions : tableKeys_) find(dimensions, ranges_->sourceOf.emplace_back());
     for (TBatchCells& table : cellTables_) find(table.dimensions(), ranges_->cellSourceOf.emplace_back());
-    if (!expressions_.empty()) {
-      // The sources of the expressions keyed on are computed from those of their columns, added
-      // where no table keys on them.
-      const std::size_t first = columns_.size() + recodes_.size();
+    if (!recodes_.empty() || !expressions_.empty()) {
+      // The sources of the recodes and expressions keyed on are computed from those of their
+      // columns, added where no table keys on them.
+      const std::size_t recoded = columns_.size();
+      const std::size_t first = recoded + recodes_.size();
       ranges_->keyedSources = sources_.size();
-      std::vector<std::pair<std::size_t, std::size_t>> keyed;
+      std::vector<std::pair<std::size_t, std::size_t>> keyedRecodes;
+      std::vector<std::pair<std::size_t, std::size_t>> keyedExpressions;
       for (std::size_t k = 0; k < sources_.size(); ++k) {
-        if (sources_[k].level == nullptr && sources_[k].column >= first) keyed.emplace_back(sources_[k].column - first, k);
+        const std::size_t column = sources_[k].column;
+        if (sources_[k].level != nullptr || column < recoded) continue;
+        if (column < first) keyedRecodes.emplace_back(column - recoded, k);
+        else keyedExpressions.emplace_back(column - first, k);
       }
-      ranges_->expressions.plan(expressions_, keyed, columns_.size(), [this](std::size_t column) {
+      const auto sourceOf = [this](std::size_t column) {
         const auto known = std::find_if(sources_.begin(), sources_.end(),
                                         [column](const Source& s) { return s.level == nullptr && s.column == column; });
         if (known != sources_.end()) return static_cast<std::size_t>(known - sources_.begin());
         sources_.push_back(Source{column, nullptr});
         return sources_.size() - 1;
-      });
+      };
+      ranges_->recodes.plan(recodes_, keyedRecodes, sourceOf);
+      ranges_->expressions.plan(expressions_, keyedExpressions, columns_.size(), sourceOf);
     }
     if (!cellTables_.empty()) ranges_->layout.emplace(cellTables_);
   }
@@ -1087,6 +1120,7 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   if (changed) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
+  if (starting) recodesFrom();
   // The first range of the loop finds its sources.
   if (!open_) openRange();
   // Where each source column stands for this step.
@@ -1171,8 +1205,8 @@ bool TBatchLoop::levelsReadable() {
   weightColumns_.clear();
   weightConstants_.clear();
   filtering_ = false;
-  if (!descent_ || (tables_.empty() && cellTables_.empty()) || !expressions_.empty() ||
-      !recodes_.empty() || !sums_.empty() || !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
+  if (!descent_ || (tables_.empty() && cellTables_.empty()) || !expressions_.empty() || !sums_.empty() ||
+      !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
     return false;
   }
   // Under a selection the columns are placed record by record.
@@ -1286,6 +1320,7 @@ void TBatchLoop::gatherLevels(std::int64_t n) {
   if (readFixedKeys()) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
+  if (starting) recodesFrom();
   if (!open_) openRange();
   const std::int64_t first = descent_->loopStart();
   // The columns the folded counts' filters read, which the workers read too.
@@ -1497,7 +1532,10 @@ void TBatchLoop::finish(bool all) {
   const bool ran = ranging_;
   ranging_ = false;
   if (ranges_) ranges_->cutting = false;
-  // Computed by the workers, an expression define takes the last record's value here.
+  // Computed by the workers, a recode or expression define takes the last record's value here.
+  for (std::size_t r = 0; r < recodes_.size() && ran; ++r) {
+    recodes_[r].settle(*columns_[recodes_[r].column()].integer, recodedFrom_[r]);
+  }
   for (TBatchExpression& expression : expressions_) {
     if (ran) expression.settle(columns_);
   }
@@ -1564,8 +1602,10 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     // a few records each would pay for a range each. In ranges the workers make the keys.
     // So do the loops whose workers read every column (their ranges cost the program's thread
     // nothing but the hand-over).
-    const bool early = (!cellTables_.empty() || (ranged() && levelsRead())) && lastRun_ >= range_ / 16;
-    inRanges = ranged() && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
+    // Recodes only their workers compute.
+    const bool ranges = ranged() && (recodes_.empty() || levelsRead());
+    const bool early = (!cellTables_.empty() || (ranges && levelsRead())) && lastRun_ >= range_ / 16;
+    inRanges = ranges && (ranging_ || passed_ >= (early ? 0 : rangeStart_));
     if (inRanges && levelsRead()) {
       // The workers read every column: the span is only passed by.
       reading_ = true;
@@ -1668,7 +1708,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   for (auto& keys : keys_) {
     if (keys) keys->forget();
   }
-  for (TBatchRecode& recode : recodes_) recode.finish();
+  for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) recodes_[r].finish();
   for (TBatchExpression& expression : expressions_) {
     if (!inRanges) expression.finish();
   }

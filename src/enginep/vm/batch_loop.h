@@ -125,6 +125,12 @@ class TBatchLoop {
   // folded ones (but for counters with their own add): then its records are tallied, and folded
   // into partial counters, in ranges on the pool's workers.
   bool ranged() const;
+  // Whether the loop's recodes, if any, may go in ranges: their workers compute them from the
+  // columns they read, for plain counts that count a missing define as missing, whatever value it
+  // kept, in a loop that reads every record of its columns; then where each recode's column stood
+  // when the run went into ranges, from which on its define is settled at the run's end.
+  bool recodesRanged() const;
+  void recodesFrom();
   // Copies the step's n records' values for the tables' keys into the open range, closing it (and
   // opening the next) each range_ records when the loop runs flat, at the step's end when it runs
   // from its enclosing loops (whose records then never split), and when a fixed key changes.
@@ -189,6 +195,7 @@ class TBatchLoop {
   // COUNT defines of a parent computed once per record; they read nothing of the record.
   std::vector<TVorDefineCountImpl*> counts_;
   std::vector<TBatchRecode> recodes_;
+  std::vector<std::int64_t> recodedFrom_;
   // SUM defines of a parent over columns of the loop.
   std::vector<TBatchSum> sums_;
   // COUNT defines of the loop's records over their children, columns of the loop.

@@ -126,6 +126,12 @@ struct BatchCensus {
         if (!quiet && next(20) == 0) r.states["A"] = VAR_STATE_NOTAPPL;
         if (!quiet && next(15) == 0) r.states["B"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
         if (next(30) == 0) r.states["C"] = next(2) == 0 ? VAR_STATE_MISSING : VAR_STATE_NOTAPPL;
+        // The last person's A missing and C not applicable: defines of them keep the value of the
+        // last valid one before.
+        if (h == kHouseholds - 1 && p == size - 1) {
+          r.states["A"] = VAR_STATE_MISSING;
+          r.states["C"] = VAR_STATE_NOTAPPL;
+        }
         // R from the serial alone, so that the other columns keep their values.
         r.values["R"] = V(static_cast<double>((serial * 7919) % 20011) / 7.0 - 50.0);
         if (serial % 41 == 0) r.states["R"] = VAR_STATE_MISSING;
@@ -700,7 +706,7 @@ class CellLimitConfig : public TVorConfigImpl {
 // define's code): the same cells, with the missing results as values too, and the same define after
 // the loop, on any number of threads and ranges of any size. One reading an enclosing variable
 // stays on the batch path.
-TEST_F(BatchTally, ExpressionDefinesInRangesMatchRecordByRecord) {
+TEST_F(BatchTally, ExpressionAndRecodeDefinesInRangesMatchRecordByRecord) {
   class Config : public ThreadsConfig {
    public:
     Config(int threads, bool mnAsValues) : ThreadsConfig(threads), mnAsValues_(mnAsValues) {}
@@ -709,23 +715,43 @@ TEST_F(BatchTally, ExpressionDefinesInRangesMatchRecordByRecord) {
    private:
     bool mnAsValues_;
   };
-  // ranged: whether the loop goes in ranges on workers when its ranges are small enough for its
-  // records (the households' 70,000 hold one range of the default size).
+  // largest: the largest range the loop goes in on workers, when checked (the households' 70,000
+  // hold one range of the default size, the persons' 280,000 four); asValues: also when the missing
+  // and not-applicable states count by their values (a recode's workers do not know the value that
+  // a record without one of its own keeps at a range's start).
   struct Case {
     const char* what;
     std::string program;
-    bool ranged;
+    std::optional<std::int64_t> largest;
+    bool asValues = true;
   };
+  const std::int64_t households = 4099;
+  const std::int64_t persons = 65536;
   const Case cases[] = {
       {"guarded columns with codes and values outside the slots",
-       "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n", true},
+       "DEFINE HOUSEHOLD.X AS HOUSEHOLD.K * 10 + HOUSEHOLD.S\nTABLE x FREQUENCY OF HOUSEHOLD.X\n", households},
       {"operands in place, a constant on the left, results beyond 64 bits, two defines",
        "DEFINE PERSON.Y AS PERSON.A - (100 - PERSON.C) * 2\nDEFINE PERSON.Z AS PERSON.C * PERSON.C * PERSON.C * "
        "PERSON.C\nTABLE yz FREQUENCY OF PERSON.Y BY PERSON.Z\nTABLE zb FREQUENCY OF PERSON.Z BY PERSON.B\n",
-       false},
-      {"a boolean column", "DEFINE PERSON.U AS PERSON.F + PERSON.B\nTABLE u FREQUENCY OF PERSON.U BY PERSON.B\n", false},
+       std::nullopt},
+      {"a boolean column", "DEFINE PERSON.U AS PERSON.F + PERSON.B\nTABLE u FREQUENCY OF PERSON.U BY PERSON.B\n",
+       std::nullopt},
       {"an enclosing variable", "DEFINE PERSON.Y AS -(PERSON.A - HOUSEHOLD.K * 2)\nTABLE y FREQUENCY OF PERSON.Y\n",
+       std::nullopt},
+      // Recodes, their records without a value of their own (A missing, not applicable or in no
+      // range) missing: alone, by the household's integer code with specials (its persons run from
+      // the households' loop, their workers reading both), and by a text code (a loop per household).
+      {"a recode alone", kGroups + "TABLE g FREQUENCY OF PERSON.G\n", persons, false},
+      {"a recode by an enclosing integer code", kGroups + "TABLE kg FREQUENCY OF HOUSEHOLD.K BY PERSON.G\n", persons,
        false},
+      {"a recode by an enclosing text code", kGroups + "TABLE gt FREQUENCY OF PERSON.G BY HOUSEHOLD.T\n", 0},
+      // Values outside the keys' slots passing through, and a recode of one value beside its own
+      // column (the last person's values are missing, and each define keeps the last one before).
+      {"far values passing through and a rare value",
+       "DEFINE PERSON.H AS RECODE OF PERSON.C (LOWEST:-2 -> 7) (1 -> 500) (2:7 -> 3) (2000:HIGHEST -> 8)\n"
+       "DEFINE PERSON.Z AS RECODE OF PERSON.A (0 -> 1)\n"
+       "TABLE h FREQUENCY OF PERSON.H BY HOUSEHOLD.S\nTABLE za FREQUENCY OF PERSON.Z BY PERSON.A\n",
+       persons, false},
   };
   for (const bool mnAsValues : {false, true}) {
     for (const Case& c : cases) {
@@ -743,8 +769,9 @@ TEST_F(BatchTally, ExpressionDefinesInRangesMatchRecordByRecord) {
           EXPECT_EQ(ranged.cells, single.cells);
           EXPECT_EQ(ranged.columns, single.columns);
           // Plain counts go in ranges on workers only.
-          if (c.ranged) {
-            EXPECT_EQ(vor::rangedRecords() > before, threads > 1 && range == 4099);
+          if (c.largest) {
+            EXPECT_EQ(vor::rangedRecords() > before,
+                      threads > 1 && (range > 0 ? range : persons) <= *c.largest && (c.asValues || !mnAsValues));
           }
         }
       }
