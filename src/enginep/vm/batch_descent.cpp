@@ -229,8 +229,10 @@ void TBatchDescent::gather(bool keyed) {
     parent.resize(static_cast<std::size_t>(count_[j]));
     TVorEntityInternalVbfx* entity = levels_[j].entity;
     std::int64_t from = 0;
+    // The pointers of the span's parents, the last one checked for all.
+    const auto starts = entity->pointerStarts(start_[j - 1] + count_[j - 1]);
     for (std::int64_t r = 0; r < count_[j - 1]; ++r) {
-      const std::int64_t to = entity->pointerStart(start_[j - 1] + r + 1) - start_[j];
+      const std::int64_t to = starts[start_[j - 1] + r + 1] - start_[j];
       std::fill(parent.begin() + from, parent.begin() + to, static_cast<std::uint32_t>(r));
       from = to;
     }
