@@ -241,8 +241,9 @@ void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::
   if (auto* parallel = dynamic_cast<TVorParallelReading*>(datasource_)) {
     if (auto workers = vor::workerPool(); workers->size() > 1) {
       const std::size_t count = workers->size();
+      // Queued also when a job hands it over (the part that cuts the file hands over the splits).
       parallel->readOnWorkers(count, [workers = std::move(workers)](std::function<void()> job) {
-        workers->submit(std::move(job));
+        workers->post(std::move(job));
       });
     }
   }

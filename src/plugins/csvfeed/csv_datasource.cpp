@@ -257,6 +257,7 @@ bool TCsvDatasource::openData(const std::string& path) {
     }
     ahead_ = true;
     aheadEnd_ = false;
+    cutEnd_ = false;
     carry_.clear();
     carryOffset_ = reader->bytesRead();
     carryLine_ = reader->nextLine();
@@ -281,7 +282,13 @@ void TCsvDatasource::readOnWorkers(std::size_t workers, Run run) {
 }
 
 void TCsvDatasource::stopAhead() {
-  // The workers still splitting parts must be done before the source (or its plug-in) goes.
+  // The workers still cutting and splitting parts must be done before the source (or its
+  // plug-in) goes.
+  {
+    std::unique_lock lock(aheadMutex_);
+    aheadCut_.wait(lock, [this] { return !cutting_; });
+    cutFailure_ = nullptr;
+  }
   for (const auto& chunk : chunks_) chunk->split_.wait();
   chunks_.clear();
   releaseCurrent();
@@ -293,7 +300,7 @@ void TCsvDatasource::stopAhead() {
 }
 
 bool TCsvDatasource::cutChunk() {
-  while (!aheadEnd_) {
+  while (!cutEnd_) {
     const std::size_t held = carry_.size();
     carry_.resize(held + chunkBytes_);
     const std::size_t read = std::fread(carry_.data() + held, 1, chunkBytes_, aheadFile_);
@@ -303,7 +310,7 @@ bool TCsvDatasource::cutChunk() {
     }
     std::size_t cut = carry_.size();
     if (read == 0) {
-      aheadEnd_ = true;
+      cutEnd_ = true;
       if (cut == 0) return false;
     } else {
       cut = lastRowEnd(carry_.data(), carry_.size(), csvFormat);
@@ -311,7 +318,7 @@ bool TCsvDatasource::cutChunk() {
         if (carry_.size() < kLongestRowParts * chunkBytes_) continue;
         // A row this long is read on by the reader, which keeps no more of it than its fields may hold.
         // Its line is known once the parts before it are taken.
-        aheadEnd_ = true;
+        cutEnd_ = true;
         serialFrom_ = carryOffset_;
         carry_ = {};
         return false;
@@ -333,20 +340,69 @@ bool TCsvDatasource::cutChunk() {
         chunk->done.set_exception(std::current_exception());
       }
     });
+    const std::lock_guard lock(aheadMutex_);
     chunks_.push_back(std::move(chunk));
+    aheadCut_.notify_all();
     return true;
   }
   return false;
+}
+
+void TCsvDatasource::cutAhead() {
+  for (;;) {
+    {
+      const std::lock_guard lock(aheadMutex_);
+      // Enough parts stay cut that every worker has one while the rows of the first are handed over.
+      if (aheadEnd_ || chunks_.size() >= workers_ + 2) {
+        cutting_ = false;
+        aheadCut_.notify_all();
+        return;
+      }
+    }
+    bool cut = false;
+    try {
+      cut = cutChunk();
+    } catch (...) {
+      const std::lock_guard lock(aheadMutex_);
+      cutFailure_ = std::current_exception();
+      aheadEnd_ = true;
+    }
+    if (!cut) {
+      const std::lock_guard lock(aheadMutex_);
+      aheadEnd_ = true;
+      cutting_ = false;
+      aheadCut_.notify_all();
+      return;
+    }
+  }
+}
+
+void TCsvDatasource::wantParts(std::unique_lock<std::mutex>& lock) {
+  if (cutting_ || aheadEnd_ || chunks_.size() >= workers_ + 2) return;
+  cutting_ = true;
+  lock.unlock();
+  run_([this] { cutAhead(); });
+  lock.lock();
 }
 
 void TCsvDatasource::nextAhead() {
   for (;;) {
     if (current_ && rowIndex_ < current_->rows.size()) break;
     releaseCurrent();
-    // Enough parts stay cut that every worker has one while the rows of the first are handed over.
-    while (chunks_.size() < workers_ + 2 && cutChunk()) {
+    {
+      // The file is read and cut on a worker: this thread only takes the parts in order.
+      std::unique_lock lock(aheadMutex_);
+      wantParts(lock);
+      aheadCut_.wait(lock, [this] { return !chunks_.empty() || !cutting_; });
+      if (chunks_.empty() && cutFailure_) std::rethrow_exception(std::exchange(cutFailure_, nullptr));
+      if (!chunks_.empty()) {
+        current_ = std::move(chunks_.front());
+        chunks_.pop_front();
+        // The next parts are cut while this one's rows are handed over.
+        wantParts(lock);
+      }
     }
-    if (chunks_.empty()) {
+    if (!current_) {
       if (serialFrom_ >= 0) {
         reader = std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, serialFrom_, carryLine_);
         stopAhead();
@@ -356,8 +412,6 @@ void TCsvDatasource::nextAhead() {
       endOfData = true;
       return;
     }
-    current_ = std::move(chunks_.front());
-    chunks_.pop_front();
     rowIndex_ = 0;
     current_->split_.get();
     current_->firstLine = carryLine_;

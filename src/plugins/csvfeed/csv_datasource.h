@@ -2,14 +2,17 @@
 
 // The "CSV" data source: a pull source over the engine's CSV reader, one row at a time. The first
 // line names the columns unless the source's settings say the file has no header. Given workers,
-// it cuts the file into parts at row ends and has them split, checked and counted on the workers
-// while it hands their rows over in file order.
+// it cuts the file into parts at row ends on a worker and has them split, checked and counted on
+// the workers while it hands their rows over in file order.
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +101,10 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   // Cuts the next part of the file after its last row end and hands it to a worker; false when
   // the file is all cut.
   bool cutChunk();
+  // On a worker: cuts parts until enough wait, the file is all cut or a read fails.
+  void cutAhead();
+  // Has a worker cut parts when too few wait and none is cutting; under the lock.
+  void wantParts(std::unique_lock<std::mutex>& lock);
   void nextAhead();
   // Lets go of the part whose rows were handed over, after the fields copied their texts.
   void releaseCurrent();
@@ -113,12 +120,20 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::int64_t currentLine_ = 0;
   std::vector<TCsvDatasourceField*> fieldList;
 
-  // Reading ahead on workers: the parts cut and not yet handed over, in file order.
+  // Reading ahead on workers: the parts cut and not yet handed over, in file order. The file, the
+  // bytes carried and the parts' end are the cutting worker's while one cuts (cutting_); the lock
+  // guards the parts and what the cutting worker tells.
   Run run_;
+  std::mutex aheadMutex_;
+  std::condition_variable aheadCut_;
+  bool cutting_ = false;
+  std::exception_ptr cutFailure_;
   std::size_t workers_ = 0;
   std::size_t chunkBytes_ = std::size_t{1} << 18;
   bool ahead_ = false;
   std::FILE* aheadFile_ = nullptr;
+  // The file all cut, as the cutting worker knows it and as it told.
+  bool cutEnd_ = false;
   bool aheadEnd_ = false;
   // The bytes after the last cut and their place in the file; the line the next part taken starts
   // on.

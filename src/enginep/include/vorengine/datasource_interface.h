@@ -89,7 +89,8 @@ class VOR_API TVorDatasource {
 // and errors stay those of the source read alone, in the same order.
 class VOR_API TVorParallelReading {
  public:
-  // Hands a job to one of the engine's workers. Jobs must not wait for one another.
+  // Hands a job to one of the engine's workers, also from a job. Jobs must not wait for one
+  // another.
   using Run = std::function<void(std::function<void()>)>;
 
   virtual ~TVorParallelReading();
