@@ -381,7 +381,14 @@ void TCsvDatasource::wantParts(std::unique_lock<std::mutex>& lock) {
   if (cutting_ || aheadEnd_ || chunks_.size() >= workers_ + 2) return;
   cutting_ = true;
   lock.unlock();
-  run_([this] { cutAhead(); });
+  try {
+    run_([this] { cutAhead(); });
+  } catch (...) {
+    // Nothing cuts: the source's end must not wait for it.
+    lock.lock();
+    cutting_ = false;
+    throw;
+  }
   lock.lock();
 }
 
