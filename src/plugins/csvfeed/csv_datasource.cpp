@@ -365,8 +365,8 @@ void TCsvDatasource::cutAhead() {
     } catch (...) {
       const std::lock_guard lock(aheadMutex_);
       cutFailure_ = std::current_exception();
-      aheadEnd_ = true;
     }
+    // The file all cut, or a read that failed: the parts end here.
     if (!cut) {
       const std::lock_guard lock(aheadMutex_);
       aheadEnd_ = true;
