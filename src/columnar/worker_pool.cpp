@@ -10,6 +10,11 @@ namespace {
 thread_local const WorkerPool* currentPool = nullptr;
 // How long a worker out of tasks stays awake looking for the next one.
 constexpr std::chrono::microseconds kAwake{50};
+// How long the one worker that watches for tasks stays awake. A thread that hands tasks over one
+// by one, milliseconds apart (the database writers' batches, the parts of a file to split), then
+// finds a worker awake: waking a sleeping one costs it a system call that can take a tenth of a
+// millisecond on a virtual machine.
+constexpr std::chrono::microseconds kWatch{3000};
 }  // namespace
 
 WorkerPool::WorkerPool(std::size_t threads) : size_(std::max<std::size_t>(1, threads)) {
@@ -21,7 +26,7 @@ WorkerPool::WorkerPool(std::size_t threads) : size_(std::max<std::size_t>(1, thr
 WorkerPool::~WorkerPool() {
   {
     const std::lock_guard lock(mutex_);
-    stopping_ = true;
+    stopping_.store(true);
   }
   wake_.notify_all();
   for (auto& worker : workers_) worker.join();
@@ -57,37 +62,59 @@ void WorkerPool::post(const std::function<void()>& task, std::size_t copies) {
 }
 
 void WorkerPool::enqueue(std::function<void()> job) {
-  std::size_t queued = 0;
   {
     const std::lock_guard lock(mutex_);
     jobs_.push(std::move(job));
-    queued = jobs_.size();
-    queued_.store(queued, std::memory_order_seq_cst);
+    queued_.store(jobs_.size(), std::memory_order_seq_cst);
   }
-  // A worker that stops looking takes the lock before it sleeps, and so finds this task.
-  if (queued > looking_.load(std::memory_order_seq_cst)) wake_.notify_one();
+  // A worker that stops looking takes the lock before it sleeps, and so finds this task; taking it,
+  // it wakes another for any left behind. Only with nobody looking, and no worker woken already
+  // on its way, does this thread wake one.
+  if (looking_.load(std::memory_order_seq_cst) == 0 && !waking_.exchange(true, std::memory_order_seq_cst)) {
+    wake_.notify_one();
+  }
 }
 
 // Queued tasks still run when the pool stops, so that no future is left without its result.
 void WorkerPool::work() {
   currentPool = this;
+  const auto look = [this](std::chrono::microseconds awake) {
+    const auto until = std::chrono::steady_clock::now() + awake;
+    while (queued_.load(std::memory_order_seq_cst) == 0 && !stopping_.load(std::memory_order_relaxed) &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+  };
   for (;;) {
     // Awake a while for the next task before sleeping: waking a thread takes longer than that on
-    // a busy machine.
+    // a busy machine. One of the workers out of tasks watches on for longer.
     looking_.fetch_add(1, std::memory_order_seq_cst);
-    const auto until = std::chrono::steady_clock::now() + kAwake;
-    while (queued_.load(std::memory_order_seq_cst) == 0 && std::chrono::steady_clock::now() < until) {
-      std::this_thread::yield();
+    look(kAwake);
+    if (queued_.load(std::memory_order_seq_cst) == 0 && !watching_.exchange(true, std::memory_order_seq_cst)) {
+      look(kWatch);
+      watching_.store(false, std::memory_order_seq_cst);
     }
     looking_.fetch_sub(1, std::memory_order_seq_cst);
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
+      if (jobs_.empty()) {
+        if (stopping_) return;
+        // A wake meant for a worker that has not slept yet would be lost: whoever queues next
+        // wakes one. Woken, a worker looks again.
+        waking_.store(false, std::memory_order_seq_cst);
+        wake_.wait(lock);
+        waking_.store(false, std::memory_order_seq_cst);
+        continue;
+      }
       job = std::move(jobs_.front());
       jobs_.pop();
       queued_.store(jobs_.size(), std::memory_order_seq_cst);
+    }
+    // With nobody looking any more, a sleeping worker is woken from here to look (and to take the
+    // tasks left behind), so that the next task handed over finds one awake.
+    if (looking_.load(std::memory_order_seq_cst) == 0 && !waking_.exchange(true, std::memory_order_seq_cst)) {
+      wake_.notify_one();
     }
     job();
   }

@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -121,6 +125,54 @@ TEST(WorkerPool, CopiesPostedAtOnceRunOnAWorkerEach) {
   one.post([&ran] { ran.push_back(std::this_thread::get_id()); }, 3);
   one.post([&ran] { ran.push_back(std::this_thread::get_id()); }, 0);
   EXPECT_EQ(ran, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+}
+
+// Tasks handed over in bursts of one to many, from the caller and from a worker, with pauses
+// between them shorter and longer than a worker stays awake: every task runs, found awake or
+// woken, while the workers are busy, looking or asleep. A task left queued stops the run instead
+// of hanging it.
+TEST(WorkerPool, NoTaskWaitsForAWakeThatNeverComes) {
+  for (std::size_t threads : {2u, 3u, 16u}) {
+    SCOPED_TRACE(threads);
+    WorkerPool pool(threads);
+    std::minstd_rand random(static_cast<unsigned>(threads));
+    for (int round = 0; round < 150; ++round) {
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 4500));
+      const std::size_t burst = 1 + random() % (2 * threads + 2);
+      const bool fromWorker = random() % 3 == 0;
+      std::vector<std::future<void>> done;
+      std::mutex doneMutex;
+      const auto handOver = [&] {
+        for (std::size_t i = 0; i < burst; ++i) {
+          const auto work = std::chrono::microseconds(random() % 300);
+          auto ran = std::make_shared<std::promise<void>>();
+          {
+            const std::lock_guard lock(doneMutex);
+            done.push_back(ran->get_future());
+          }
+          pool.post([ran, work] {
+            const auto until = std::chrono::steady_clock::now() + work;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            ran->set_value();
+          });
+        }
+      };
+      // Tasks still queued point into this frame: a wait that never ends stops the whole run.
+      const auto ends = [round](std::future<void>& ran) {
+        if (ran.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        ADD_FAILURE() << "a task queued in round " << round << " never ran";
+        std::abort();
+      };
+      if (fromWorker) {
+        auto handed = pool.submit(handOver);
+        ends(handed);
+      } else {
+        handOver();
+      }
+      for (auto& ran : done) ends(ran);
+    }
+  }
 }
 
 TEST(WorkerPool, StoppingRunsWhatIsQueued) {

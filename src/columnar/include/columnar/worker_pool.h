@@ -17,8 +17,9 @@ namespace vor::col {
 // none: its tasks run inline, so that one thread is exactly the serial program. A task submitted
 // from one of the pool's own workers also runs inline, so that a worker never waits for a task
 // queued behind itself. A worker out of tasks looks for the next one for a few tens of
-// microseconds before it sleeps: tasks handed over one after the other then find it awake, and
-// the thread submitting them does not pay for waking a sleeping one each time.
+// microseconds before it sleeps, and one of them for a few milliseconds: tasks handed over one
+// after the other then find a worker awake, and the thread submitting them does not pay for waking
+// a sleeping one each time. A worker taking a task wakes another for those left behind.
 class WorkerPool {
  public:
   explicit WorkerPool(std::size_t threads);
@@ -61,7 +62,11 @@ class WorkerPool {
   // a task that one of them takes wakes no sleeping one.
   std::atomic<std::size_t> queued_{0};
   std::atomic<std::size_t> looking_{0};
-  bool stopping_ = false;
+  // One worker out of tasks watches for the next one longer than the others.
+  std::atomic<bool> watching_{false};
+  // A sleeping worker was woken and has not taken a task yet: it takes those queued meanwhile.
+  std::atomic<bool> waking_{false};
+  std::atomic<bool> stopping_{false};
   std::vector<std::thread> workers_;
 };
 
