@@ -51,7 +51,7 @@ constexpr const char* kDictionary = R"({
 })";
 
 // Four thousand households of one to four persons; names with delimiters and line ends inside
-// quotes, blank incomes, and no line end after the last row. The row of person `person` of
+// quotes, blank incomes, numbers written in several ways, and no line end after the last row. The row of person `person` of
 // household `household` is `changed` instead, when given.
 std::string survey(int badRow, int household = 0, int person = 0, const std::string& changed = {}) {
   const char* names[] = {"Ana", "\"Luís, hijo\"", "Rosa", "\"Eva\nMaría\"", "\"O\"\"Neil\""};
@@ -64,8 +64,14 @@ std::string survey(int badRow, int household = 0, int person = 0, const std::str
         text += changed + "\n";
         continue;
       }
-      text += fmt::format("{:04},{},{:02},{},{},{}\n", h, h % 3, p, (h * 7 + p) % 99, names[(h + p) % 5],
-                          (h + p) % 6 == 0 ? "" : fmt::format("{}.{}", h % 500, p));
+      // Now and then the numbers are written otherwise: signs, blanks and zeros around them,
+      // exponents, a negative zero.
+      const char* ages[] = {"{}", "+{}", " {} ", "00{}"};
+      const char* incomes[] = {"{}.{}", " {}.{}0", "{}{}e-1", "-0"};
+      const int odd = h % 7 == 0 ? (h / 7 + p) % 4 : 0;
+      text += fmt::format("{:04},{},{:02},{},{},{}\n", h, h % 3, p, fmt::format(fmt::runtime(ages[odd]), (h * 7 + p) % 99),
+                          names[(h + p) % 5],
+                          (h + p) % 6 == 0 ? "" : fmt::format(fmt::runtime(incomes[odd]), h % 500, p));
     }
   }
   text.pop_back();

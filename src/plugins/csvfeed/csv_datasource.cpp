@@ -5,6 +5,7 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -26,6 +27,13 @@ constexpr std::size_t kFieldBytes = 1 << 20;
 constexpr std::size_t kLongestRowParts = 256;
 
 enum class RowFailure : std::uint8_t { none, width, tooLong, utf8 };
+
+// A number read ahead: its kind in the high bits, the read's result in the low ones; 0 for none.
+constexpr std::uint8_t kReadInteger = 1;
+constexpr std::uint8_t kReadReal = 2;
+std::uint8_t preRead(std::uint8_t kind, csvfeed::FieldNumber read) {
+  return static_cast<std::uint8_t>(kind << 4 | static_cast<std::uint8_t>(read));
+}
 
 // The end of the last row of the text that starts at a row's start: just after its last line end
 // outside quotes, read as the CSV reader reads quotes; 0 when the text ends no row.
@@ -82,7 +90,16 @@ struct TCsvDatasource::Chunk {
   };
 
   // Splits the text into rows as the file's reader would; stops after a row that stops the read.
-  void split(const vor::CsvFormat& format, const std::vector<std::string>& columns) {
+  // The fields of the columns read as numbers of one kind (readKinds, one per column) are read as
+  // such.
+  void split(const vor::CsvFormat& format, const std::vector<std::string>& columns,
+             const std::atomic<std::uint8_t>* readKinds) {
+    std::vector<std::uint8_t> kinds(columns.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      const std::uint8_t kind = readKinds[i].load(std::memory_order_relaxed);
+      kinds[i] = kind == kReadInteger || kind == kReadReal ? kind : 0;
+    }
+    const bool readsNumbers = std::any_of(kinds.begin(), kinds.end(), [](std::uint8_t kind) { return kind != 0; });
     lines = std::count(text.begin(), text.end(), '\n');
     vor::CsvReader reader(std::move(text), format, columns);
     std::vector<std::string> fields;
@@ -116,6 +133,24 @@ struct TCsvDatasource::Chunk {
         values.append(field);
         bounds.push_back(static_cast<std::uint32_t>(values.size()));
       }
+      if (readsNumbers) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          const std::uint8_t kind = i < kinds.size() ? kinds[i] : 0;
+          std::uint64_t bits = 0;
+          std::uint8_t read = 0;
+          if (kind == kReadInteger) {
+            std::int64_t value = 0;
+            read = preRead(kind, csvfeed::readInteger(fields[i], value));
+            bits = std::bit_cast<std::uint64_t>(value);
+          } else if (kind == kReadReal) {
+            double value = 0;
+            read = preRead(kind, csvfeed::readReal(fields[i], value));
+            bits = std::bit_cast<std::uint64_t>(value);
+          }
+          preReads.push_back(read);
+          preValues.push_back(bits);
+        }
+      }
       rows.push_back(row);
     }
   }
@@ -130,6 +165,10 @@ struct TCsvDatasource::Chunk {
   // Where each field's text starts in values, and where the last one ends. A part is cut before
   // it reaches 4 GiB: no row end in kLongestRowParts parts' bytes stops the cutting.
   std::vector<std::uint32_t> bounds;
+  // Per field as bounds (but for the last end), the numbers read ahead; empty when no column was
+  // read as numbers when the part was split.
+  std::vector<std::uint8_t> preReads;
+  std::vector<std::uint64_t> preValues;
   std::promise<void> done;
   std::future<void> split_ = done.get_future();
 };
@@ -177,7 +216,14 @@ std::string TCsvDatasourceField::asString() { return std::string(fieldText); }
 // isNotApp, isMissing and asInteger (or asReal) in one pass over the text: blanks are not
 // applicable before anything else, a missing field is missing whatever its text.
 TVorNumberField::Read TCsvDatasourceField::readInteger(std::int64_t& value) {
-  const csvfeed::FieldNumber read = csvfeed::readInteger(fieldText, value);
+  csvfeed::FieldNumber read;
+  if (preRead_ >> 4 == kReadInteger) [[likely]] {
+    read = static_cast<csvfeed::FieldNumber>(preRead_ & 0xf);
+    value = std::bit_cast<std::int64_t>(preValue_);
+  } else {
+    read = csvfeed::readInteger(fieldText, value);
+    source_->readsNumbers(column_, kReadInteger);
+  }
   if (read == csvfeed::FieldNumber::blank) return notApplicable;
   if (fieldState == 2) [[unlikely]] return missing;
   if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
@@ -185,7 +231,14 @@ TVorNumberField::Read TCsvDatasourceField::readInteger(std::int64_t& value) {
 }
 
 TVorNumberField::Read TCsvDatasourceField::readReal(double& value) {
-  const csvfeed::FieldNumber read = csvfeed::readReal(fieldText, value);
+  csvfeed::FieldNumber read;
+  if (preRead_ >> 4 == kReadReal) [[likely]] {
+    read = static_cast<csvfeed::FieldNumber>(preRead_ & 0xf);
+    value = std::bit_cast<double>(preValue_);
+  } else {
+    read = csvfeed::readReal(fieldText, value);
+    source_->readsNumbers(column_, kReadReal);
+  }
   if (read == csvfeed::FieldNumber::blank) return notApplicable;
   if (fieldState == 2) [[unlikely]] return missing;
   if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
@@ -195,6 +248,7 @@ TVorNumberField::Read TCsvDatasourceField::readReal(double& value) {
 void TCsvDatasourceField::setText(const std::string& text) {
   ownText.assign(text);
   fieldText = ownText;
+  preRead_ = 0;
 }
 
 void TCsvDatasourceField::keepText() {
@@ -236,6 +290,7 @@ bool TCsvDatasource::open(const std::string& path) {
   const vor::CsvReader names(path, csvFormat);
   for (const auto& name : names.columnNames()) {
     auto* field = new TCsvDatasourceField(this, name);
+    field->column_ = fieldList.size();
     fieldList.push_back(field);
     fieldIndex[name] = field;
   }
@@ -263,6 +318,9 @@ bool TCsvDatasource::openData(const std::string& path) {
     carryLine_ = reader->nextLine();
     serialFrom_ = -1;
     columns_ = reader->columnNames();
+    // The columns' kinds are learnt again for each reading.
+    readKinds_ = std::vector<std::atomic<std::uint8_t>>(columns_.size());
+    for (auto& kind : readKinds_) kind.store(0, std::memory_order_relaxed);
   }
   return true;
 }
@@ -332,9 +390,9 @@ bool TCsvDatasource::cutChunk() {
     chunk->text.swap(carry_);
     carry_.swap(rest);
     carryOffset_ += static_cast<std::int64_t>(cut);
-    run_([chunk, format = csvFormat, columns = columns_] {
+    run_([chunk, format = csvFormat, columns = columns_, kinds = readKinds_.data()] {
       try {
-        chunk->split(format, columns);
+        chunk->split(format, columns, kinds);
         chunk->done.set_value();
       } catch (...) {
         chunk->done.set_exception(std::current_exception());
@@ -467,6 +525,17 @@ void TCsvDatasource::nextAhead() {
     const std::uint32_t end = bounds[i + 1];
     fields[i]->viewText(std::string_view(values + begin, end - begin));
     fields[i]->fieldState = end == begin ? 1 : 0;
+  }
+  // The numbers read ahead are indexed as the fields' texts.
+  if (current_->preReads.empty()) {
+    for (std::size_t i = 0; i < count; ++i) fields[i]->preRead_ = 0;
+  } else {
+    const std::uint8_t* reads = current_->preReads.data() + row.first;
+    const std::uint64_t* numbers = current_->preValues.data() + row.first;
+    for (std::size_t i = 0; i < count; ++i) {
+      fields[i]->preRead_ = reads[i];
+      fields[i]->preValue_ = numbers[i];
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 // it cuts the file into parts at row ends on a worker and has them split, checked and counted on
 // the workers while it hands their rows over in file order.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -52,10 +53,17 @@ class TCsvDatasourceField : public TVorDatasourceField, public TVorNumberField {
 
   TCsvDatasource* source_;
   std::string fieldName;
+  // The field's column in the rows.
+  std::size_t column_ = 0;
   std::string_view fieldText;
   std::string ownText;
   // 0 present, 1 not applicable, 2 missing.
   int fieldState = 0;
+  // The number a worker read from the text, when the part's rows were split after the source had
+  // read its column as numbers of one kind: the kind and the read's result (0 for none), and the
+  // value's bits.
+  std::uint8_t preRead_ = 0;
+  std::uint64_t preValue_ = 0;
 };
 
 // A variable is bound to a column by the field name of the common binding.
@@ -88,6 +96,13 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::tuple<std::string, std::string, std::string> metadataSchema() override;
 
   void readOnWorkers(std::size_t workers, Run run) override;
+  // The column was read as a number of the kind: the workers read the numbers of the parts they
+  // split next for it. A column read as both kinds is read as it comes.
+  void readsNumbers(std::size_t column, std::uint8_t kind) {
+    if (column < readKinds_.size() && (readKinds_[column].load(std::memory_order_relaxed) & kind) == 0) {
+      readKinds_[column].fetch_or(kind, std::memory_order_relaxed);
+    }
+  }
 
   // File line of the current row, for the errors of its fields.
   std::int64_t currentLine() const { return currentLine_; }
@@ -144,6 +159,10 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   // parts before it.
   std::int64_t serialFrom_ = -1;
   std::vector<std::string> columns_;
+  // Per column, the kinds of number it was read as (an integer 1, a real 2): told by the thread
+  // that takes the rows, read by the workers that split the parts. A hint only: a field reads the
+  // same number either way.
+  std::vector<std::atomic<std::uint8_t>> readKinds_;
   std::deque<std::shared_ptr<Chunk>> chunks_;
   std::shared_ptr<Chunk> current_;
   std::size_t rowIndex_ = 0;
