@@ -492,6 +492,11 @@ void TCsvDatasource::nextAhead() {
     __builtin_prefetch(current_->bounds.data() + later.first);
     __builtin_prefetch(current_->values.data() +
                        std::min<std::size_t>(current_->bounds[row.first] + 256, current_->values.size()));
+    if (!current_->preValues.empty()) {
+      __builtin_prefetch(current_->preReads.data() + later.first);
+      __builtin_prefetch(current_->preValues.data() + later.first);
+      __builtin_prefetch(current_->preValues.data() + later.first + later.fields - 1);
+    }
   }
   row.line += current_->firstLine;
   const auto nameOf = [this](std::size_t index) {
