@@ -10,11 +10,13 @@ namespace {
 thread_local const WorkerPool* currentPool = nullptr;
 // How long a worker out of tasks stays awake looking for the next one.
 constexpr std::chrono::microseconds kAwake{50};
-// How long the one worker that watches for tasks stays awake. A thread that hands tasks over one
-// by one, milliseconds apart (the database writers' batches, the parts of a file to split), then
-// finds a worker awake: waking a sleeping one costs it a system call that can take a tenth of a
-// millisecond on a virtual machine.
+// How long the one worker that watches for tasks stays on the watch, and how often it looks. A
+// thread that hands tasks over one by one, milliseconds apart (the database writers' batches, the
+// parts of a file to split), then finds a worker on the watch: waking a sleeping one costs it a
+// system call that can take a tenth of a millisecond on a virtual machine. The watcher naps between
+// looks rather than spinning, and wakes itself.
 constexpr std::chrono::microseconds kWatch{3000};
+constexpr std::chrono::microseconds kWatchNap{50};
 }  // namespace
 
 WorkerPool::WorkerPool(std::size_t threads) : size_(std::max<std::size_t>(1, threads)) {
@@ -78,20 +80,24 @@ void WorkerPool::enqueue(std::function<void()> job) {
 // Queued tasks still run when the pool stops, so that no future is left without its result.
 void WorkerPool::work() {
   currentPool = this;
-  const auto look = [this](std::chrono::microseconds awake) {
+  const auto look = [this](std::chrono::microseconds awake, std::chrono::microseconds nap) {
     const auto until = std::chrono::steady_clock::now() + awake;
     while (queued_.load(std::memory_order_seq_cst) == 0 && !stopping_.load(std::memory_order_relaxed) &&
            std::chrono::steady_clock::now() < until) {
-      std::this_thread::yield();
+      if (nap.count() > 0) {
+        std::this_thread::sleep_for(nap);
+      } else {
+        std::this_thread::yield();
+      }
     }
   };
   for (;;) {
     // Awake a while for the next task before sleeping: waking a thread takes longer than that on
     // a busy machine. One of the workers out of tasks watches on for longer.
     looking_.fetch_add(1, std::memory_order_seq_cst);
-    look(kAwake);
+    look(kAwake, {});
     if (queued_.load(std::memory_order_seq_cst) == 0 && !watching_.exchange(true, std::memory_order_seq_cst)) {
-      look(kWatch);
+      look(kWatch, kWatchNap);
       watching_.store(false, std::memory_order_seq_cst);
     }
     looking_.fetch_sub(1, std::memory_order_seq_cst);

@@ -133,25 +133,31 @@ struct TCsvDatasource::Chunk {
         values.append(field);
         bounds.push_back(static_cast<std::uint32_t>(values.size()));
       }
-      if (readsNumbers) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-          const std::uint8_t kind = i < kinds.size() ? kinds[i] : 0;
-          std::uint64_t bits = 0;
-          std::uint8_t read = 0;
-          if (kind == kReadInteger) {
-            std::int64_t value = 0;
-            read = preRead(kind, csvfeed::readInteger(fields[i], value));
-            bits = std::bit_cast<std::uint64_t>(value);
-          } else if (kind == kReadReal) {
-            double value = 0;
-            read = preRead(kind, csvfeed::readReal(fields[i], value));
-            bits = std::bit_cast<std::uint64_t>(value);
-          }
-          preReads.push_back(read);
-          preValues.push_back(bits);
+      rows.push_back(row);
+    }
+    if (readsNumbers) readNumbers(kinds);
+  }
+
+  // The fields of the columns of the kinds given, read as numbers of their kind, after the split:
+  // the arrays are then made at their size.
+  void readNumbers(const std::vector<std::uint8_t>& kinds) {
+    preReads.assign(bounds.size() - 1, 0);
+    preValues.assign(bounds.size() - 1, 0);
+    for (const Row& row : rows) {
+      if (row.failure != RowFailure::none) break;
+      for (std::size_t i = 0; i < row.fields && i < kinds.size(); ++i) {
+        const std::size_t at = row.first + i;
+        const std::string_view text(values.data() + bounds[at], bounds[at + 1] - bounds[at]);
+        if (kinds[i] == kReadInteger) {
+          std::int64_t value = 0;
+          preReads[at] = preRead(kReadInteger, csvfeed::readInteger(text, value));
+          preValues[at] = std::bit_cast<std::uint64_t>(value);
+        } else if (kinds[i] == kReadReal) {
+          double value = 0;
+          preReads[at] = preRead(kReadReal, csvfeed::readReal(text, value));
+          preValues[at] = std::bit_cast<std::uint64_t>(value);
         }
       }
-      rows.push_back(row);
     }
   }
 
