@@ -70,8 +70,12 @@ void WorkerPool::enqueue(std::function<void()> job) {
     queued_.store(jobs_.size(), std::memory_order_seq_cst);
   }
   // A worker that stops looking takes the lock before it sleeps, and so finds this task; taking it,
-  // it wakes another for any left behind. Only with nobody looking, and no worker woken already
-  // on its way, does this thread wake one.
+  // it wakes another for any left behind.
+  wakeIfNobodyLooks();
+}
+
+// Only with nobody looking, and no worker woken already on its way, is a sleeping one woken.
+void WorkerPool::wakeIfNobodyLooks() {
   if (looking_.load(std::memory_order_seq_cst) == 0 && !waking_.exchange(true, std::memory_order_seq_cst)) {
     wake_.notify_one();
   }
@@ -119,9 +123,7 @@ void WorkerPool::work() {
     }
     // With nobody looking any more, a sleeping worker is woken from here to look (and to take the
     // tasks left behind), so that the next task handed over finds one awake.
-    if (looking_.load(std::memory_order_seq_cst) == 0 && !waking_.exchange(true, std::memory_order_seq_cst)) {
-      wake_.notify_one();
-    }
+    wakeIfNobodyLooks();
     job();
   }
 }

@@ -531,22 +531,17 @@ void TCsvDatasource::nextAhead() {
   const char* values = current_->values.data();
   const std::uint32_t* bounds = current_->bounds.data() + row.first;
   TCsvDatasourceField* const* fields = fieldList.data();
+  // The numbers read ahead are indexed as the fields' texts.
+  const bool readAhead = !current_->preReads.empty();
+  const std::uint8_t* reads = readAhead ? current_->preReads.data() + row.first : nullptr;
+  const std::uint64_t* numbers = readAhead ? current_->preValues.data() + row.first : nullptr;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t begin = bounds[i];
     const std::uint32_t end = bounds[i + 1];
     fields[i]->viewText(std::string_view(values + begin, end - begin));
     fields[i]->fieldState = end == begin ? 1 : 0;
-  }
-  // The numbers read ahead are indexed as the fields' texts.
-  if (current_->preReads.empty()) {
-    for (std::size_t i = 0; i < count; ++i) fields[i]->preRead_ = 0;
-  } else {
-    const std::uint8_t* reads = current_->preReads.data() + row.first;
-    const std::uint64_t* numbers = current_->preValues.data() + row.first;
-    for (std::size_t i = 0; i < count; ++i) {
-      fields[i]->preRead_ = reads[i];
-      fields[i]->preValue_ = numbers[i];
-    }
+    fields[i]->preRead_ = readAhead ? reads[i] : 0;
+    if (readAhead) fields[i]->preValue_ = numbers[i];
   }
 }
 

@@ -52,6 +52,7 @@ class WorkerPool {
  private:
   bool onWorker() const;
   void enqueue(std::function<void()> job);
+  void wakeIfNobodyLooks();
   void work();
 
   std::size_t size_;
