@@ -1,6 +1,11 @@
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -316,6 +321,8 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   // Each batch handed over may wake a sleeping worker, a system call on the thread that appends:
   // batches of this size keep that to a few thousand calls for 10 M records of a few columns.
   static constexpr size_t kGathered = 32768;
+  // The batches of a column that may wait to be written: a few pages' worth of its values.
+  static constexpr size_t kQueued = 4;
 
   bool Gathering() const {
     const auto& workers = props_.workers();
@@ -324,49 +331,96 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
 
   void TakeAppended() override { HandOver(); }
 
-  // The gathered values go to a worker once the previous batch is written; its failure is raised
-  // here. The buffers of the batch before come back to be filled again.
+  // The gathered values go to a worker, queued behind the batches handed over before and written
+  // after them, one batch at a time: a batch that cuts a page encodes and compresses it, and the
+  // thread appending goes on meanwhile. It waits only while kQueued batches wait to be written,
+  // which bounds what is held. A batch's failure is raised here and by every later hand-over or
+  // drain; the batches queued behind it are not written.
   void HandOver() {
     if (this->appended_.empty()) return;
     const int64_t count = static_cast<int64_t>(this->appended_.size());
-    if (replaying_.valid()) replaying_.get();
-    auto batch = std::make_shared<Gathered>();
+    std::shared_ptr<Gathered> batch;
+    {
+      std::unique_lock lock(replay_.mutex);
+      replay_.changed.wait(lock, [this] { return replay_.queue.size() < kQueued || replay_.failure; });
+      if (replay_.failure) std::rethrow_exception(replay_.failure);
+      if (!replay_.spare.empty()) {
+        batch = std::move(replay_.spare.back());
+        replay_.spare.pop_back();
+      }
+    }
+    if (!batch) batch = std::make_shared<Gathered>();
+    // The buffers of a batch written before are filled again.
     batch->values.swap(this->appended_);
     batch->bytes.swap(this->appended_bytes_);
+    this->appended_.clear();
     this->appended_used_ = 0;
-    if (written_) {
-      this->appended_.swap(written_->values);
-      this->appended_bytes_.swap(written_->bytes);
-      this->appended_.clear();
-    }
-    written_ = batch;
     this->appended_.reserve(kGathered);
     accepted_ += count;
-    replaying_ = props_.workers()->submit([this, batch] {
-      const uint8_t* bytes = batch->bytes.data();
-      for (const Appended& v : batch->values) {
-        if constexpr (std::is_same_v<T, ByteArray>) {
-          const ByteArray value(v, bytes);
-          bytes += v;
-          Write(1, nullptr, nullptr, &value);
-        } else {
-          const T value = static_cast<T>(v);
-          Write(1, nullptr, nullptr, &value);
-        }
-      }
-    });
+    bool start = false;
+    {
+      const std::lock_guard lock(replay_.mutex);
+      replay_.queue.push_back(std::move(batch));
+      start = !replay_.running;
+      replay_.running = true;
+    }
+    if (start) props_.workers()->post([this] { Replay(); });
   }
 
-  // Everything gathered is written when this returns.
+  // Writes the queued batches in their order, on a worker, until none is left.
+  void Replay() {
+    std::unique_lock lock(replay_.mutex);
+    while (!replay_.queue.empty()) {
+      std::shared_ptr<Gathered> batch = replay_.queue.front();
+      const bool failed = replay_.failure != nullptr;
+      lock.unlock();
+      if (!failed) {
+        try {
+          WriteGathered(*batch);
+        } catch (...) {
+          lock.lock();
+          replay_.failure = std::current_exception();
+          lock.unlock();
+        }
+      }
+      lock.lock();
+      replay_.queue.pop_front();
+      replay_.spare.push_back(std::move(batch));
+      replay_.changed.notify_all();
+    }
+    replay_.running = false;
+    replay_.changed.notify_all();
+  }
+
+  void WriteGathered(const Gathered& batch) {
+    const uint8_t* bytes = batch.bytes.data();
+    for (const Appended& v : batch.values) {
+      if constexpr (std::is_same_v<T, ByteArray>) {
+        const ByteArray value(v, bytes);
+        bytes += v;
+        Write(1, nullptr, nullptr, &value);
+      } else {
+        const T value = static_cast<T>(v);
+        Write(1, nullptr, nullptr, &value);
+      }
+    }
+  }
+
+  // Every batch handed over is written when this returns.
   void Drain() {
     HandOver();
-    if (replaying_.valid()) replaying_.get();
+    std::unique_lock lock(replay_.mutex);
+    replay_.changed.wait(lock, [this] { return !replay_.running; });
+    if (replay_.failure) std::rethrow_exception(replay_.failure);
   }
 
  public:
   ~ColumnChunkWriterImpl() override {
     // The workers write into this writer and encode from its settings: none may outlive it.
-    if (replaying_.valid()) replaying_.wait();
+    {
+      std::unique_lock lock(replay_.mutex);
+      replay_.changed.wait(lock, [this] { return !replay_.running; });
+    }
     if (encoding_.valid()) encoding_.wait();
     if (dict_body_.valid()) dict_body_.wait();
   }
@@ -594,8 +648,17 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   std::vector<PendingPage> pages_;
   std::future<PendingPage> encoding_;  // the page being encoded, written after pages_
   std::future<std::vector<uint8_t>> dict_body_;
-  std::future<void> replaying_;  // the batch being written on a worker
-  std::shared_ptr<Gathered> written_;  // that batch, whose buffers are filled again after it
+  // The batches handed over and not yet written, the first being written while running; and
+  // those written, whose buffers are filled again.
+  struct Replays {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<Gathered>> queue;
+    std::vector<std::shared_ptr<Gathered>> spare;
+    bool running = false;
+    std::exception_ptr failure;
+  };
+  Replays replay_;
   int64_t accepted_ = 0;
   bool sealed_ = false;
   int64_t page_levels_ = 0;
