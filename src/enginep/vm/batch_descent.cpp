@@ -27,14 +27,28 @@ std::int64_t roomOf(const std::vector<TBatchColumn>& columns) {
 }
 
 // Each record's value of its ancestor's column as a number, with its state, as reading the
-// ancestor's record leaves the variable.
+// ancestor's record leaves the variable: the ancestor's value over the run of records under it.
 template <typename T>
-void spread(const typename TVorVariableVbfx<T>::Window& w, const std::uint32_t* owner, std::size_t n,
+void spread(const typename TVorVariableVbfx<T>::Window& w, const std::vector<std::uint32_t>& firsts,
             TBatchSpanValues& out) {
-  for (std::size_t i = 0; i < n; ++i) {
-    const T value = w.values[owner[i]];
-    out.numbers[i] = static_cast<double>(value);
-    out.states[i] = columnState(value, w.missing, w.notapp);
+  for (std::size_t r = 0; r + 1 < firsts.size(); ++r) {
+    const T value = w.values[r];
+    const double number = static_cast<double>(value);
+    const eVarState state = columnState(value, w.missing, w.notapp);
+    // Runs are a few records long (the persons of a household): filled in place, not by a call.
+    for (std::uint32_t i = firsts[r]; i < firsts[r + 1]; ++i) {
+      out.numbers[i] = number;
+      out.states[i] = state;
+    }
+  }
+}
+
+// Each record's value of its ancestor's column as it lies.
+template <typename T, typename Out>
+void copyOver(const T* values, const std::vector<std::uint32_t>& firsts, Out* out) {
+  for (std::size_t r = 0; r + 1 < firsts.size(); ++r) {
+    const auto value = values[r];
+    for (std::uint32_t i = firsts[r]; i < firsts[r + 1]; ++i) out[i] = value;
   }
 }
 
@@ -51,8 +65,7 @@ TBatchDescent::TBatchDescent(std::vector<TBatchLevel> levels)
     : levels_(std::move(levels)),
       start_(levels_.size()),
       count_(levels_.size()),
-      parent_(levels_.size()),
-      owner_(static_cast<std::size_t>(TBatchKeys::kChunk)) {}
+      firsts_(levels_.size()) {}
 
 TBatchDescent::~TBatchDescent() = default;
 
@@ -224,45 +237,39 @@ void TBatchDescent::gather(bool keyed) {
   const std::size_t levels = levels_.size();
   std::size_t highest = levels;
   for (const Gathered& g : gathered_) highest = std::min(highest, g.level);
-  for (std::size_t j = highest + 1; j < levels; ++j) {
-    auto& parent = parent_[j];
-    parent.resize(static_cast<std::size_t>(count_[j]));
-    TVorEntityInternalVbfx* entity = levels_[j].entity;
-    std::int64_t from = 0;
-    // The pointers of the span's parents, the last one checked for all.
-    const auto starts = entity->pointerStarts(start_[j - 1] + count_[j - 1]);
-    for (std::int64_t r = 0; r < count_[j - 1]; ++r) {
-      const std::int64_t to = starts[start_[j - 1] + r + 1] - start_[j];
-      std::fill(parent.begin() + from, parent.begin() + to, static_cast<std::uint32_t>(r));
-      from = to;
+  // The runs, from the level above the loop's own up: a record's run starts where the run of its
+  // first child starts, and the last one ends with the span.
+  for (std::size_t j = levels - 1; j-- > highest;) {
+    auto& firsts = firsts_[j];
+    const auto records = static_cast<std::size_t>(count_[j]);
+    firsts.resize(records + 1);
+    firsts[0] = 0;
+    // The pointers of the span's records to their children, the last one checked for all.
+    const auto starts = levels_[j + 1].entity->pointerStarts(start_[j] + count_[j]);
+    for (std::size_t r = 0; r < records; ++r) {
+      const std::int64_t child = starts[start_[j] + static_cast<std::int64_t>(r) + 1] - start_[j + 1];
+      firsts[r + 1] = j + 2 == levels ? static_cast<std::uint32_t>(child) : firsts_[j + 1][static_cast<std::size_t>(child)];
     }
   }
-  const auto n = static_cast<std::size_t>(count_.back());
-  std::iota(owner_.begin(), owner_.begin() + static_cast<std::ptrdiff_t>(n), 0U);
-  for (std::size_t j = levels - 1; j-- > highest;) {
-    // owner_ goes from each record's ancestor on level j + 1 to the one on level j.
-    const auto& parent = parent_[j + 1];
-    for (std::size_t i = 0; i < n; ++i) owner_[i] = parent[owner_[i]];
-    for (Gathered& g : gathered_) {
-      if (g.level != j) continue;
-      const TBatchColumn& column = levels_[j].columns[g.column];
-      if (g.values) {
-        if (column.integer != nullptr) spread<std::int64_t>(column.integer->window(), owner_.data(), n, *g.values);
-        else if (column.boolean != nullptr) spread<bool>(column.boolean->window(), owner_.data(), n, *g.values);
-        else spread<double>(column.real->window(), owner_.data(), n, *g.values);
-      } else if (column.integer != nullptr) {
-        const auto w = column.integer->window();
-        for (std::size_t i = 0; i < n; ++i) g.integers[i] = w.values[owner_[i]];
-        g.integerMissing = w.missing;
-        g.integerNotapp = w.notapp;
-        if (keyed) g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
-      } else {
-        const auto w = column.boolean->window();
-        for (std::size_t i = 0; i < n; ++i) g.booleans[i] = w.values[owner_[i]];
-        g.booleanMissing = w.missing;
-        g.booleanNotapp = w.notapp;
-        if (keyed) g.keys->fill(g.booleans.get(), w.missing, w.notapp, count_.back());
-      }
+  for (Gathered& g : gathered_) {
+    const TBatchColumn& column = levels_[g.level].columns[g.column];
+    const auto& firsts = firsts_[g.level];
+    if (g.values) {
+      if (column.integer != nullptr) spread<std::int64_t>(column.integer->window(), firsts, *g.values);
+      else if (column.boolean != nullptr) spread<bool>(column.boolean->window(), firsts, *g.values);
+      else spread<double>(column.real->window(), firsts, *g.values);
+    } else if (column.integer != nullptr) {
+      const auto w = column.integer->window();
+      copyOver(w.values, firsts, g.integers.data());
+      g.integerMissing = w.missing;
+      g.integerNotapp = w.notapp;
+      if (keyed) g.keys->fill(g.integers.data(), w.missing, w.notapp, count_.back());
+    } else {
+      const auto w = column.boolean->window();
+      copyOver(w.values, firsts, g.booleans.get());
+      g.booleanMissing = w.missing;
+      g.booleanNotapp = w.notapp;
+      if (keyed) g.keys->fill(g.booleans.get(), w.missing, w.notapp, count_.back());
     }
   }
 }

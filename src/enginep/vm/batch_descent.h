@@ -95,9 +95,9 @@ class TBatchDescent {
   // Per level, the first record of the span and how many it holds.
   std::vector<std::int64_t> start_;
   std::vector<std::int64_t> count_;
-  // Per level below the outermost, the index of each record's parent within the span.
-  std::vector<std::vector<std::uint32_t>> parent_;
-  std::vector<std::uint32_t> owner_;
+  // Per enclosing level, where each of its records in the span starts among the span's records of
+  // the loop's own level, and then their count: the run of the loop's records under each.
+  std::vector<std::vector<std::uint32_t>> firsts_;
 };
 
 // The loop at pc when it is the outermost of such a nest: planLoop plans the innermost loop, which
