@@ -104,11 +104,7 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
     TBatchOperandValues values;
     values.read(operand, columns);
     copy.states.resize(size + static_cast<std::size_t>(n));
-    eVarState* states = copy.states.data() + size;
-    for (std::int64_t i = 0; i < n; ++i) {
-      numbers[i] = values.number(at + i);
-      states[i] = values.state(at + i);
-    }
+    values.copy(at, n, numbers, copy.states.data() + size);
   }
   if (passes.size() < stepPasses.size()) passes.resize(stepPasses.size());
   for (const std::size_t f : layout.filters) {

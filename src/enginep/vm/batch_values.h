@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -61,6 +62,13 @@ class TBatchOperandValues {
   void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns);
   double number(std::int64_t i) const { return numbers_ != nullptr ? numbers_[i] : number_; }
   eVarState state(std::int64_t i) const { return states_ != nullptr ? states_[i] : state_; }
+  // The numbers and states of [at, at + n), as number and state give them, copied at once.
+  void copy(std::int64_t at, std::int64_t n, double* numbers, eVarState* states) const {
+    if (numbers_ != nullptr) std::copy(numbers_ + at, numbers_ + at + n, numbers);
+    else std::fill(numbers, numbers + n, number_);
+    if (states_ != nullptr) std::copy(states_ + at, states_ + at + n, states);
+    else std::fill(states, states + n, state_);
+  }
 
  private:
   const double* numbers_ = nullptr;
