@@ -4,9 +4,9 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
-#include <limits>
 #include <string_view>
 #include <vector>
 
