@@ -6,13 +6,9 @@
 
 #include <ctime>
 #include <filesystem>
-#include <future>
-#include <memory>
-#include <vector>
 
 #include "dictionary/json_dictionary.h"
 #include "foundation/messages.h"
-#include "foundation/worker_pool.h"
 #include "storage/atomic_file.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/entity_internal_vbfx.h"
@@ -206,23 +202,14 @@ void createVxdbFile(std::shared_ptr<TVorDictionary> dictionary) {
     metadata.set_version(kFormatVersion);
     metadata.set_encrypted(database.encrypted);
 
-    // The entity files are hashed at once, each on a worker, and recorded in their order.
-    const std::shared_ptr<col::WorkerPool> pool = workerPool();
-    std::vector<std::future<vxdb::EntityMetadata>> hashed;
     for (const auto& [name, fileName] : stored->entityFiles()) {
+      vxdb::EntityMetadata entry;
+      entry.set_name(name);
+      entry.set_path(fileName);
       const std::string path = database.folder + "/" + fileName;
-      hashed.push_back(pool->submit([name = name, fileName = fileName, path] {
-        vxdb::EntityMetadata entry;
-        entry.set_name(name);
-        entry.set_path(fileName);
-        recordEntityFile(entry, path);
-        return entry;
-      }));
-    }
-    std::size_t next = 0;
-    for (const auto& [name, fileName] : stored->entityFiles()) {
-      vxdb::EntityMetadata entry = hashed[next++].get();
-      spdlog::debug("SHA256 of {}=>{}/{}: {}", name, database.folder, fileName, entry.sha256());
+      spdlog::debug("calculating SHA256 for {}=>{}", name, path);
+      recordEntityFile(entry, path);
+      spdlog::debug("  SHA256 {}", entry.sha256());
       auto* entity = dynamic_cast<TVorEntityInternal*>(stored->findEntity(name));
       const auto* state = entity ? static_cast<const TVorCreateEntityState*>(entity->loadState()) : nullptr;
       if (state == nullptr) throw vor::exception(fmt::format("No records were loaded for entity '{}'", name));
