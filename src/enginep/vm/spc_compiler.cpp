@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "VortabSpcLexer.h"
 #include "foundation/messages.h"
@@ -12,6 +13,7 @@
 #include "language/define_listener.h"
 #include "language/depth_guard.h"
 #include "language/lexer_error_listener.h"
+#include "language/quiet_parse.h"
 #include "language/rundef_listener.h"
 #include "language/table_listener.h"
 #include "language/spc_error_strategy.h"
@@ -73,6 +75,8 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   // lexer. The parser shares the strategy, whose conjured tokens sit in the tree's error nodes.
   VortabSpcLexer lexer(input);
   antlr4::CommonTokenStream tokens(&lexer);
+  // The tokens of a second, full parse, when the first one fails.
+  std::optional<antlr4::CommonTokenStream> retried;
   TVorSpcParseInternal parser(&tokens);
   // Entry 0 is the integer 0, so that guard code reading constant 0 gets false; literals start at 1.
   parser.symbolTable()->push_back(TSymbolData{VAR_TYPE_INTEGER, std::int64_t{0}});
@@ -82,20 +86,29 @@ void TVorSpcCompiler::compile(TVorDictionary* dictionary, antlr4::ANTLRInputStre
   parser.removeErrorListeners();
   parser.addErrorListener(&errorListener);
   TVorLexerErrorListener lexerListener(&parser);
-  lexer.removeErrorListeners();
-  lexer.addErrorListener(&lexerListener);
   auto strategy = std::make_shared<VortabSpcErrorStrategy>();
-  parser.setErrorHandler(strategy);
 
   // No program may nest deeper than the passes can walk: the guard stops the parser's own
   // recursion, the measure of the finished tree the operator chains, before any pass recurses.
-  TVorDepthGuard guard;
-  parser.addParseListener(&guard);
-  antlr4::tree::ParseTree* tree = nullptr;
-  try {
-    tree = parser.program();
-  } catch (const TVorDepthGuard::TooDeep& deep) {
-    parser.reportError(kTooDeep, deep.at, kMaxProgramDepth);
+  std::optional<TVorDepthGuard> guard;
+  antlr4::tree::ParseTree* tree = vor::quickParse(lexer, parser, guard);
+  if (tree == nullptr) {
+    // The full parse reads the text again from its start, reporting what it finds.
+    lexer.reset();
+    lexer.removeErrorListeners();
+    lexer.addErrorListener(&lexerListener);
+    retried.emplace(&lexer);
+    parser.setTokenStream(&*retried);
+    parser.getInterpreter<antlr4::atn::ParserATNSimulator>()->setPredictionMode(antlr4::atn::PredictionMode::LL);
+    parser.setErrorHandler(strategy);
+    parser.removeParseListeners();
+    guard.emplace();
+    parser.addParseListener(&*guard);
+    try {
+      tree = parser.program();
+    } catch (const TVorDepthGuard::TooDeep& deep) {
+      parser.reportError(kTooDeep, deep.at, kMaxProgramDepth);
+    }
   }
   parser.removeParseListeners();
   if (parser.getNumberOfSyntaxErrors() != 0) return;
