@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "census_run.h"
@@ -312,8 +313,10 @@ TEST_F(TableThreads, AColumnMissingFromItsFileFailsTheRunAsOnOneThread) {
 // at 1, 2, 3 and 16 threads, with ranges across the pages and the default ones: among them incomes
 // weighed by a household's column and weighing the ages, a column that a filter or a key reads as
 // well as a counter, in ranges that start inside a page and hold the records on both sides of a
-// progress step (whose records the machine runs itself). So do a median by province and a Gini of
-// the incomes, which keep their values out of ranges, the pages read ahead all the same.
+// progress step (whose records the machine runs itself). So do medians of the incomes, whose ranges
+// keep their values (alone, or with a household's weight) and hand them to each counter their keys
+// reach, the totals' among them, and a Gini of the incomes, which keeps its values out of ranges,
+// the pages read ahead all the same.
 TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRecordByRecordRun) {
   ScratchDir scratch;
   vortest::CensusFixture fixture(scratch.path(), "Pages", false);
@@ -368,6 +371,9 @@ TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRe
       "TABLE b AVERAGE OF PERSON.INCOME BY PROVINCE.PROV FILTER PERSON.INCOME > 50000\n"
       "TABLE c SUM OF PERSON.AGE BY PERSON.AGE\nTABLE d SUM OF PERSON.INCOME BY HOUSEHOLD.OWNER\n",
       "TABLE q MEDIAN OF PERSON.INCOME BY PROVINCE.PROV\n",
+      "TABLE n MEDIAN OF PERSON.INCOME BY PROVINCE.PROV BY PERSON.WORKER\n"
+      "TABLE o AVERAGE OF PERSON.INCOME BY PERSON.WORKER\n"
+      "TABLE p MEDIAN OF PERSON.INCOME BY HOUSEHOLD.OWNER WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE >= 18\n",
       "TABLE r GINI OF PERSON.INCOME\n",
   };
   for (const char* program : programs) {
@@ -378,8 +384,13 @@ TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRe
     for (const std::int64_t range : {4099, 0}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {
+        const std::int64_t before = vor::rangedRecords();
         EXPECT_EQ(vortest::runCells(database, program, threads), expected)
             << program << "range " << range << ", " << threads << " threads";
+        // Medians of reals go in ranges on any number of threads.
+        if (range > 0 && std::string_view(program).find("MEDIAN") != std::string_view::npos) {
+          EXPECT_GT(vor::rangedRecords(), before) << program << "range " << range << ", " << threads << " threads";
+        }
       }
     }
   }

@@ -24,6 +24,11 @@ class TVorCollectedValues {
     }
   }
   std::size_t size() const { return values_.size() + pairs_.size(); }
+  // Room for this many values in all, in the form they are kept in now.
+  void reserve(std::size_t values) {
+    if (pairs_.empty()) values_.reserve(values);
+    else pairs_.reserve(values);
+  }
   void clear();
 
   struct Value {

@@ -201,6 +201,20 @@ void TVorDistribution::countInto(TVorTabDimension* node, const IntegerKey* keys,
   static_cast<TVorDistribution*>(node)->addCounted(keys, count);
 }
 
+std::size_t TVorDistribution::cellsReached(const IntegerKey* keys) const {
+  if (remaining_ <= 0 || variable_ == nullptr) return 1;
+  // Each level reaches its total and its key's category, or only the missing or not-applicable
+  // category when those do not count by their values.
+  std::size_t reached = 1;
+  for (int level = 0; level < remaining_; ++level) {
+    const IntegerKey& key = keys[level];
+    const bool special = key.text == nullptr && !mnAsValues_ &&
+                         (key.state == VAR_STATE_MISSING || key.state == VAR_STATE_NOTAPPL);
+    if (!special) reached *= 2;
+  }
+  return reached;
+}
+
 void TVorDistribution::collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells) {
   if (remaining_ <= 0 || variable_ == nullptr) {
     cells.push_back(static_cast<TVorCntSum*>(tot_));
@@ -279,6 +293,10 @@ void TVorDistribution::addRealBatch(const double* values, const eVarState* state
     if (collecting_ && collect(x, collectedWeighted_ ? weight : 1.0)) continue;
     count(childFor(vor::vor_variant(x)), weight);
   }
+}
+
+void TVorDistribution::reserveCollected(std::size_t values) {
+  if (collecting_) collected_.reserve(values);
 }
 
 std::int64_t TVorDistribution::collectBatch(const double* values, const eVarState* states, const double* weights,

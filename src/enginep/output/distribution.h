@@ -63,12 +63,19 @@ class TVorDistribution : public TVorTabDimension {
   // Appends to cells the counters that add would reach for a record with these keys (as
   // addCounted takes them), in the order add reaches them, creating the categories it would.
   void collectCells(const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
+  // How many counters collectCells would append for these keys, from this level's settings alone
+  // (every level below takes its keys as this one does): it creates and reads nothing else, so a
+  // worker may ask while the program's thread adds to the tree.
+  std::size_t cellsReached(const IntegerKey* keys) const;
 
   // Whether addRealBatch may take this level's records: a statistics table's one level over a
   // real variable that keeps its values, its special codes not read as values.
   // Whether the missing and not-applicable states count by their values, as other values do.
   bool missingAsValues() const { return mnAsValues_; }
   bool takesRealBatch() const { return collects_ && !mnAsValues_ && remaining_ == 1 && variable_ != nullptr; }
+  // Makes room for this many kept values in all at once, where the level keeps them: a list grown
+  // value by value copies itself at each doubling and touches twice the pages it ends with.
+  void reserveCollected(std::size_t values);
   // Tallies the records of a batch whose pass is set (all when pass is null) as addReal would,
   // one after the other: each record's value and state, and its weight (w·t) for weighted counters.
   void addRealBatch(const double* values, const eVarState* states, const double* weights, const std::uint8_t* pass,

@@ -65,8 +65,29 @@ TVorUnitValues::Chunk TVorUnitValues::newChunk(std::size_t capacity) {
   return Chunk{std::unique_ptr<double[], ChunkFree>(data, ChunkFree{capacity}), capacity};
 }
 
+void TVorUnitValues::append(const double* begin, const double* end) {
+  while (begin != end) {
+    if (next_ == end_) grow();
+    const auto n = std::min(end - begin, end_ - next_);
+    next_ = std::copy(begin, begin + n, next_);
+    begin += n;
+  }
+}
+
+void TVorUnitValues::splice(TVorUnitValues&& other) {
+  if (&other == this || other.chunks_.empty()) return;
+  const std::size_t stored = size();
+  if (!chunks_.empty()) chunks_.back().count = static_cast<std::size_t>(next_ - chunks_.back().data.get());
+  for (Chunk& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
+  before_ = stored + other.before_;
+  next_ = other.next_;
+  end_ = other.end_;
+  other.clear();
+}
+
 void TVorUnitValues::grow() {
   const std::size_t stored = size();
+  if (!chunks_.empty()) chunks_.back().count = static_cast<std::size_t>(next_ - chunks_.back().data.get());
   const std::size_t capacity =
       stored >= kLargeChunk ? kLargeChunk : std::clamp(stored, kFirstChunk, kLargestChunk);
   chunks_.push_back(newChunk(capacity));

@@ -25,6 +25,11 @@ class TVorUnitValues {
     if (next_ == end_) grow();
     *next_++ = value;
   }
+  // The values [begin, end) after those stored, in their order, as pushes one by one would.
+  void append(const double* begin, const double* end);
+  // Takes other's values after those stored, their chunks as they are, and leaves other empty:
+  // the values are the same as pushes one by one would leave, none copied.
+  void splice(TVorUnitValues&& other);
   std::size_t size() const;
   bool empty() const { return size() == 0; }
   void clear();
@@ -35,7 +40,7 @@ class TVorUnitValues {
   void drain(Fn&& fn) {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
       const double* begin = chunks_[i].data.get();
-      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].capacity : next_);
+      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].count : next_);
       chunks_[i].data.reset();
     }
     clear();
@@ -45,7 +50,7 @@ class TVorUnitValues {
   void forEachSpan(Fn&& fn) const {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
       const double* begin = chunks_[i].data.get();
-      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].capacity : next_);
+      fn(begin, i + 1 < chunks_.size() ? begin + chunks_[i].count : next_);
     }
   }
 
@@ -60,6 +65,8 @@ class TVorUnitValues {
   struct Chunk {
     std::unique_ptr<double[], ChunkFree> data;
     std::size_t capacity = 0;
+    // The values it holds, once it is no longer the last: full, or the last of values spliced in.
+    std::size_t count = 0;
   };
   // A chunk of `capacity` values, left unset.
   static Chunk newChunk(std::size_t capacity);

@@ -18,6 +18,10 @@ namespace {
 constexpr unsigned kSlotBits = TBatchKeys::kSlotBits;
 constexpr unsigned kRecentBits = 12;
 
+bool keeps(TBatchFold::Kind kind) {
+  return kind == TBatchFold::Kind::Keep || kind == TBatchFold::Kind::WeightedKeep;
+}
+
 // The states of a copy's values from first on, by the codes it was copied under.
 void settleFrom(TBatchFoldPart::Values& copy, std::size_t first) {
   copy.states.resize(copy.numbers.size());
@@ -28,7 +32,12 @@ void settleFrom(TBatchFoldPart::Values& copy, std::size_t first) {
 }
 
 bool averages(TBatchFold::Kind kind) {
-  return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation;
+  return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation || keeps(kind);
+}
+
+// The values a median counter keeps: alone, or paired with weights.
+TVorUnitValues& keptBy(TVorOperationState& state, bool weighted) {
+  return weighted ? state.pendingPairs : state.unitValues;
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ TBatchFoldLayout::TBatchFoldLayout(const std::vector<TBatchCells>& cellTables) {
       filters.push_back(*table.filter);
     }
     folds.push_back(fold);
+    trees.push_back(cellTable.tree());
   }
   statesRead.assign(operands.size(), 0);
   for (std::size_t t = 0; t < tables.size(); ++t) {
@@ -130,7 +140,13 @@ void TBatchFoldRange::fold(const TBatchFoldLayout& layout, const std::vector<std
   }
 }
 
-void TBatchFoldRange::merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables) const {
+void TBatchFoldRange::copyKept(const TBatchFoldLayout& layout) {
+  for (std::size_t t = 0; t < parts.size(); ++t) {
+    if (keeps(layout.folds[t].kind)) parts[t].copyKept(*layout.trees[t]);
+  }
+}
+
+void TBatchFoldRange::merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables) {
   std::vector<TVorCntSum*> cells;
   for (std::size_t t = 0; t < parts.size(); ++t) parts[t].merge(tables[t].tree(), layout.folds[t], cells);
 }
@@ -274,6 +290,10 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
       }
     }
   };
+  // A value's state, from the codes of the column it was copied from when the copy is as it lay.
+  const auto stateOf = [&](std::int64_t i) {
+    return xStates != nullptr ? xStates[i] : columnState(xs[i], averaged->missing, averaged->notapp);
+  };
   switch (fold.kind) {
     case TBatchFold::Kind::Count:
       each([](Cell& cell, std::int64_t) { cell.count += 1; });
@@ -318,28 +338,75 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
       });
       break;
     }
-    case TBatchFold::Kind::Counted:  // counters that keep or count their values: never in ranges
-    case TBatchFold::Kind::WeightedCounted:
     case TBatchFold::Kind::Keep:
-    case TBatchFold::Kind::WeightedKeep:
+    case TBatchFold::Kind::WeightedKeep: {
+      // As the counter's add: the running sum and count, and each value that is a number kept
+      // (with its weight, when weighted).
+      const bool weighted = fold.kind == TBatchFold::Kind::WeightedKeep;
+      const bool plain = fold.combinePlain;
+      batchCombine(fold.combine, [&](auto combine) {
+        each([&](Cell& cell, std::int64_t i) {
+          if (invalid(stateOf(i))) return;
+          const double x = xs[i];
+          if (weighted) {
+            const double w = weightOf(i);
+            cell.sum = combine(cell.sum, plain ? x : w * x);
+            cell.count += w;
+            if (x == x) {
+              cell.kept.push(x);
+              cell.kept.push(w);
+            }
+          } else {
+            cell.sum = combine(cell.sum, x);
+            cell.count += 1;
+            if (x == x) cell.kept.push(x);
+          }
+        });
+      });
+      break;
+    }
+    case TBatchFold::Kind::Counted:  // counters that count their values: in ranges of their own
+    case TBatchFold::Kind::WeightedCounted:
     case TBatchFold::Kind::Collect:
     case TBatchFold::Kind::Add:
       break;
   }
 }
 
-void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) const {
+void TBatchFoldPart::copyKept(const TVorDistribution& tree) {
+  for (Cell& cell : cells_) {
+    cell.copies.resize(tree.cellsReached(cell.keys.data()) - 1);
+    for (TVorUnitValues& copy : cell.copies) {
+      cell.kept.forEachSpan([&copy](const double* begin, const double* end) { copy.append(begin, end); });
+    }
+  }
+}
+
+void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) {
   // Counts and weights add; a sum combines as one more value would (a partial sum that took no
   // value, NaN, adds nothing); minima and maxima combine.
   const auto combineAll = [&](auto combine) {
-    for (const Cell& part : cells_) {
+    for (Cell& part : cells_) {
       cells.clear();
       tree->collectCells(part.keys.data(), cells);
-      for (TVorCntSum* cell : cells) {
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        TVorCntSum* cell = cells[c];
         double sum = cell->heldSum();
         if (fold.kind == TBatchFold::Kind::Weighted) sum += part.sum;
         else if (averages(fold.kind) && !std::isnan(part.sum)) sum = combine(sum, part.sum);
         cell->hold(sum, cell->count() + part.count);
+        if (keeps(fold.kind)) {
+          // Each counter takes the values after its own, as its add would have kept them: the
+          // last the chunks themselves, the others a copy each.
+          TVorUnitValues& into = keptBy(*operationState(cell), fold.kind == TBatchFold::Kind::WeightedKeep);
+          if (c + 1 == cells.size()) {
+            into.splice(std::move(part.kept));
+          } else if (c < part.copies.size()) {
+            into.splice(std::move(part.copies[c]));
+          } else {
+            part.kept.forEachSpan([&into](const double* begin, const double* end) { into.append(begin, end); });
+          }
+        }
       }
     }
   };

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "output/unit_values.h"
 #include "vm/batch_cells.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_values.h"
@@ -27,6 +28,8 @@ struct TBatchFoldLayout {
   std::vector<std::size_t> filters;
   std::vector<Table> tables;
   std::vector<TBatchFold> folds;
+  // Each table's tree, that a median's range asks how many counters its keys reach.
+  std::vector<const TVorDistribution*> trees;
   // Per operand whether a fold reads its values' states: all but those only sums, minima and
   // maxima without weights take, which tell a value's state by the column's codes as they go.
   std::vector<std::uint8_t> statesRead;
@@ -37,7 +40,9 @@ struct TBatchFoldLayout {
 // A folded table's share of a range, folded on a worker: the records, in record order, into
 // partial counters of its own, one per combination of keys, each starting from a counter's
 // neutral state; then, on the program's thread, the partial counters combined with the tree's
-// counters that their keys reach, in the order their keys were first seen.
+// counters that their keys reach, in the order their keys were first seen. A median's partial
+// counter also keeps its values, which the merge appends to those of the counters: ranges merged
+// in their order leave every counter the values of its records in record order.
 class TBatchFoldPart {
  public:
   // One operand's numbers and states for the range's records.
@@ -55,8 +60,12 @@ class TBatchFoldPart {
   void fold(const TBatchFold& fold, const Values* averaged, const Values* weight, const Values* tally,
             const std::uint8_t* pass, const std::vector<TBatchDimension>& dimensions, std::int64_t from,
             std::int64_t n);
-  // Combines the partial counters with the tree's counters their keys reach; cells is scratch.
-  void merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) const;
+  // Copies the values each partial counter keeps for the counters beyond one that its keys reach
+  // in the tree.
+  void copyKept(const TVorDistribution& tree);
+  // Combines the partial counters with the tree's counters their keys reach, handing over the
+  // values they keep (copied here for a counter beyond the copies made before); cells is scratch.
+  void merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells);
   // Forgets the partial counters, keeping the room for a range to come.
   void clear();
 
@@ -65,6 +74,11 @@ class TBatchFoldPart {
     std::array<TVorDistribution::IntegerKey, TBatchKeys::kMaxDimensions> keys{};
     double sum = 0;
     double count = 0;
+    // A median's values in record order (each then its weight, when weighted), that the merge
+    // appends to the values its counters keep, and copies of them made on the worker for the
+    // counters beyond one that its keys reach (a table's totals).
+    TVorUnitValues kept;
+    std::vector<TVorUnitValues> copies;
   };
   // The index of the partial counter of record i of a batch whose keys the dimensions hold.
   std::uint32_t cellOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral);
@@ -107,8 +121,12 @@ struct TBatchFoldRange {
   // table t.
   void fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from,
             std::int64_t n);
+  // Copies the values each median's partial counters keep for the counters beyond one that their
+  // keys reach; on the worker, once the range is folded, so that the merge on the program's thread
+  // hands chunks over instead of copying.
+  void copyKept(const TBatchFoldLayout& layout);
   // Combines each table's part with its tree.
-  void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables) const;
+  void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables);
   // Empty again, the room kept.
   void clear();
   // The copies alone, emptied (their room kept), once the parts are folded.

@@ -94,6 +94,11 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
     const TBatchFold::Kind kind = cellTable.fold.kind;
     keeps_ = keeps_ || kind == TBatchFold::Kind::Keep || kind == TBatchFold::Kind::WeightedKeep ||
              kind == TBatchFold::Kind::Collect;
+    // A statistics table keeps at most a value per record of the loop's entity: room for them all
+    // at once costs only the pages its values fill.
+    if (kind == TBatchFold::Kind::Collect && entity_->population() > 0) {
+      cellTable.table.tree->reserveCollected(static_cast<std::size_t>(entity_->population()));
+    }
     cellTables_.emplace_back(cellTable.table.tree, keysOf(cellTable.table.dimensions), std::move(cellTable.fold),
                              cellTable.filter);
     cellDimensions_.push_back(cellTable.table.dimensions);
@@ -554,6 +559,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
       for (std::size_t t = 0; t < range.weightReads.size(); ++t) weigh(range, scratch, t, from, n);
       for (auto& keys : scratch.keys) keys->forget();
     }
+    if (layout && !range.weighing) range.folds.copyKept(*layout);
     // Records whose keys lie outside the dense slots come one cell each, and each batch of a range
     // has its own cells: the same keys are joined, in the order first seen, so that a range holds
     // a cell per distinct key at most and the program's thread adds each once. The counts are
@@ -829,14 +835,15 @@ TBatchLoop::~TBatchLoop() {
 }
 
 bool TBatchLoop::ranged() const {
-  // Folded tables go in ranges too, but for counters that keep or count their values (weighted
-  // medians of integer columns whose weights are whole aside) or have their own add (which reads
-  // the variables itself); their filters are evaluated on the program's thread.
+  // Folded tables go in ranges too, but for counters that count their values (weighted medians of
+  // integer columns whose weights are whole aside), that collect a statistics table's values, or
+  // that have their own add (which reads the variables itself); their filters are evaluated on the
+  // program's thread.
   const bool folded = std::all_of(cellTables_.begin(), cellTables_.end(), [](const TBatchCells& table) {
     const TBatchFold::Kind kind = table.folding().kind;
     return kind == TBatchFold::Kind::Count || kind == TBatchFold::Kind::Weighted ||
            kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation ||
-           countedInRanges(table.folding());
+           kind == TBatchFold::Kind::Keep || kind == TBatchFold::Kind::WeightedKeep || countedInRanges(table.folding());
   });
   // Expressions whose records stand alone are computed by the workers of a flat loop of plain
   // counts, which read their columns.

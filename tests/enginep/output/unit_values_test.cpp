@@ -164,4 +164,35 @@ TEST(UnitMedian, KeptValuesStayInRecordOrderThroughCopiesAndGrowth) {
   EXPECT_EQ(vor::unitMedian(copy, false), 4);
 }
 
+// Values taken from other stores, their chunks handed over (splice) or copied (append), of sizes
+// that leave chunks part full on both sides, small and large: the values and their order of pushes
+// one by one, and pushes after them going on where the last store left off.
+TEST(UnitMedian, ValuesTakenFromOtherStoresKeepTheOrderOfPushes) {
+  for (const std::vector<std::size_t>& parts : std::vector<std::vector<std::size_t>>{
+           {0, 5, 0}, {1, 16, 17}, {33, 100, 7, 0, 9}, {8192, 8193, 1}, {600'000, 3, 700'001}}) {
+    for (const bool splice : {true, false}) {
+      TVorUnitValues kept;
+      std::vector<double> expected;
+      double next = 0;
+      for (const std::size_t n : parts) {
+        std::vector<double> part(n);
+        for (double& v : part) v = next++;
+        TVorUnitValues other = store(part);
+        if (splice) {
+          kept.splice(std::move(other));
+          EXPECT_TRUE(other.empty());
+        } else {
+          kept.append(part.data(), part.data() + part.size());
+        }
+        expected.insert(expected.end(), part.begin(), part.end());
+        kept.push(next);
+        expected.push_back(next++);
+        ASSERT_EQ(kept.size(), expected.size()) << n << (splice ? " spliced" : " appended");
+      }
+      EXPECT_EQ(contents(kept), expected) << (splice ? "spliced" : "appended");
+      EXPECT_EQ(vor::unitMedian(kept, false), mapMedian(expected, false)) << (splice ? "spliced" : "appended");
+    }
+  }
+}
+
 }  // namespace
