@@ -315,8 +315,8 @@ TEST_F(TableThreads, AColumnMissingFromItsFileFailsTheRunAsOnOneThread) {
 // well as a counter, in ranges that start inside a page and hold the records on both sides of a
 // progress step (whose records the machine runs itself). So do medians of the incomes, whose ranges
 // keep their values (alone, or with a household's weight) and hand them to each counter their keys
-// reach, the totals' among them, and a Gini of the incomes, which keeps its values out of ranges,
-// the pages read ahead all the same.
+// reach, the totals' among them, an area list's areas starting afresh, and a Gini of the incomes,
+// which keeps its values out of ranges, the pages read ahead all the same.
 TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRecordByRecordRun) {
   ScratchDir scratch;
   vortest::CensusFixture fixture(scratch.path(), "Pages", false);
@@ -374,6 +374,7 @@ TEST_F(TableThreads, LoopsFromEnclosingLoopsReadingPagesAheadGiveTheCellsOfTheRe
       "TABLE n MEDIAN OF PERSON.INCOME BY PROVINCE.PROV BY PERSON.WORKER\n"
       "TABLE o AVERAGE OF PERSON.INCOME BY PERSON.WORKER\n"
       "TABLE p MEDIAN OF PERSON.INCOME BY HOUSEHOLD.OWNER WEIGHT HOUSEHOLD.ROOMS FILTER PERSON.AGE >= 18\n",
+      "TABLE u MEDIAN OF PERSON.INCOME BY PERSON.WORKER\nTABLE z AREALIST OF PROVINCE, PROVINCE.PNAME, u\n",
       "TABLE r GINI OF PERSON.INCOME\n",
   };
   for (const char* program : programs) {

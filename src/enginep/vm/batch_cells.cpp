@@ -1,5 +1,6 @@
 #include "vm/batch_cells.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -396,16 +397,25 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
       break;
     }
     case TBatchFold::Kind::Collect: {
+      // The column's numbers and states as they lie, copied only where the operand has none per
+      // record; the weights as the counters take them.
       const auto size = static_cast<std::size_t>(n);
-      numbers_.resize(size);
-      states_.resize(size);
-      weights_.resize(size);
-      for (std::int64_t i = 0; i < n; ++i) {
-        numbers_[static_cast<std::size_t>(i)] = averaged.number(i);
-        states_[static_cast<std::size_t>(i)] = averaged.state(i);
-        weights_[static_cast<std::size_t>(i)] = weightOf(i);
+      const double* numbers = averaged.numbers();
+      const eVarState* states = averaged.states();
+      if (numbers == nullptr || states == nullptr) {
+        numbers_.resize(size);
+        states_.resize(size);
+        averaged.copy(0, n, numbers_.data(), states_.data());
+        numbers = numbers_.data();
+        states = states_.data();
       }
-      tree_->addRealBatch(numbers_.data(), states_.data(), weights_.data(), pass, n);
+      weights_.resize(size);
+      if (!weightVariable && !tallyVariable) {
+        std::fill(weights_.begin(), weights_.end(), weightOf(0));
+      } else {
+        for (std::int64_t i = 0; i < n; ++i) weights_[static_cast<std::size_t>(i)] = weightOf(i);
+      }
+      tree_->addRealBatch(numbers, states, weights_.data(), pass, n);
       break;
     }
     case TBatchFold::Kind::Add:  // folded above

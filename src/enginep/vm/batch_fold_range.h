@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/unit_values.h"
+#include "vm/bare_vector.h"
 #include "vm/batch_cells.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_values.h"
@@ -47,8 +48,9 @@ class TBatchFoldPart {
  public:
   // One operand's numbers and states for the range's records.
   struct Values {
-    std::vector<double> numbers;
-    std::vector<eVarState> states;
+    // Written as they grow: their room is not filled first.
+    BareVector<double> numbers;
+    BareVector<eVarState> states;
     // A real column's values copied as they lie, their states still to be given from the
     // column's codes (TBatchFoldRange::settleStates), or told from them by the fold.
     bool pending = false;

@@ -62,6 +62,9 @@ class TBatchOperandValues {
   void read(const TBatchOperand& operand, const std::vector<TBatchValues>& columns);
   double number(std::int64_t i) const { return numbers_ != nullptr ? numbers_[i] : number_; }
   eVarState state(std::int64_t i) const { return states_ != nullptr ? states_[i] : state_; }
+  // The numbers and states per record, where they are a column's (else null: one for all).
+  const double* numbers() const { return numbers_; }
+  const eVarState* states() const { return states_; }
   // The numbers and states of [at, at + n), as number and state give them, copied at once.
   void copy(std::int64_t at, std::int64_t n, double* numbers, eVarState* states) const {
     if (numbers_ != nullptr) std::copy(numbers_ + at, numbers_ + at + n, numbers);
