@@ -374,12 +374,8 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
 }
 
 void TBatchFoldPart::copyKept(const TVorDistribution& tree) {
-  for (Cell& cell : cells_) {
-    cell.copies.resize(tree.cellsReached(cell.keys.data()) - 1);
-    for (TVorUnitValues& copy : cell.copies) {
-      cell.kept.forEachSpan([&copy](const double* begin, const double* end) { copy.append(begin, end); });
-    }
-  }
+  // Each copy in one chunk of the values' exact size.
+  for (Cell& cell : cells_) cell.copies.assign(tree.cellsReached(cell.keys.data()) - 1, cell.kept);
 }
 
 void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) {
