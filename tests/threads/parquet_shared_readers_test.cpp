@@ -243,6 +243,80 @@ TEST(ParquetSharedReaders, ReadersOfLaterRunsTakeTheKeptFirstPage) {
   }
 }
 
+// One page of a few values, dictionary-coded: runs of equal values among short stretches of mixed
+// ones, so that its indices are many runs of both kinds.
+std::vector<uint8_t> OnePageOfRuns(std::vector<int64_t>& values) {
+  schema::NodeVector fields;
+  fields.push_back(schema::PrimitiveNode::Make("v", Repetition::REQUIRED, Type::INT64));
+  auto root = std::static_pointer_cast<schema::GroupNode>(schema::GroupNode::Make("schema", Repetition::REQUIRED, fields));
+  WriterProperties::Builder builder;
+  builder.compression(Compression::ZSTD)->data_pagesize(int64_t{1} << 20);
+  auto sink = BufferOutputStream::Create();
+  auto writer = ParquetFileWriter::Open(sink, root, builder.build());
+  ColumnWriter* column = writer->AppendRowGroup()->NextColumn();
+  uint64_t state = 12345;
+  const auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state >> 33;
+  };
+  values.clear();
+  while (static_cast<int64_t>(values.size()) < kRows) {
+    const auto value = static_cast<int64_t>(next() % 3) * 10;
+    const int64_t repeat = next() % 4 == 0 ? 8 + static_cast<int64_t>(next() % 30) : 1;
+    for (int64_t k = 0; k < repeat && static_cast<int64_t>(values.size()) < kRows; ++k) values.push_back(value);
+  }
+  static_cast<Int64Writer*>(column)->WriteBatch(kRows, nullptr, nullptr, values.data());
+  writer->Close();
+  return sink->bytes();
+}
+
+// Readers shared from one another that pass far into a long page go on from a run start near
+// their place: every stretch reads as the page reads from its start, wherever it starts (at a
+// run's start, inside a run of equal values or of mixed ones) and wherever the reader stood.
+TEST(ParquetSharedReaders, ReadersPassingFarIntoALongPageReadAsFromItsStart) {
+  std::vector<int64_t> written;
+  const std::vector<uint8_t> bytes = OnePageOfRuns(written);
+  std::vector<int64_t> expected(kRows);
+  int64_t got = 0;
+  Open(bytes).column->ReadBatch(kRows, nullptr, nullptr, expected.data(), &got);
+  ASSERT_EQ(got, kRows);
+  ASSERT_EQ(expected, written);
+  {
+    auto root = Open(bytes);
+    for (int64_t target = 0; target < kRows; target += 331) {
+      for (const int64_t from : {int64_t{0}, int64_t{5}, int64_t{16390}}) {
+        if (from > target) continue;
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(target));
+        auto reader = root.column->Share();
+        std::vector<int64_t> head(static_cast<size_t>(from));
+        if (from > 0) reader->ReadBatch(from, nullptr, nullptr, head.data(), &got);
+        ASSERT_EQ(reader->SkipUnread(target - from), target - from);
+        const int64_t n = std::min<int64_t>(40, kRows - target);
+        std::vector<int64_t> read(static_cast<size_t>(n));
+        reader->ReadBatch(n, nullptr, nullptr, read.data(), &got);
+        ASSERT_EQ(got, n);
+        ASSERT_EQ(read, std::vector<int64_t>(expected.begin() + target, expected.begin() + target + n));
+      }
+    }
+  }
+  for (const int64_t length : {97, 7001, 20000}) {
+    SCOPED_TRACE(length);
+    constexpr int kThreads = 8;
+    auto root = Open(bytes);
+    std::vector<std::shared_ptr<Int64Reader>> readers;
+    for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
+    std::vector<int64_t> read(kRows, -1);
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+    EXPECT_EQ(read, expected);
+  }
+}
+
 TEST(ParquetSharedReaders, ADamagedPageFailsEveryReaderThatDecodesIt) {
   std::vector<uint8_t> bytes = ManyPages();
   // A byte in the middle of the chunk, inside some data page's body or header.

@@ -23,6 +23,16 @@ struct CheckedPage {
   std::unique_ptr<uint8_t[]> taken;
   bool in_place = false;
   const uint8_t* data() const { return taken ? taken.get() : bytes.data(); }
+
+  // Where the runs of the page's dictionary indices start, at least every so many values: a
+  // reader that passes over much of the page goes on from the last one before its place instead
+  // of through every run before it. Found once, by the first reader that passes far.
+  struct RunPoints {
+    std::vector<int64_t> values;    // the values before the run
+    std::vector<uint32_t> offsets;  // where its header lies in the indices' bytes
+  };
+  mutable std::mutex points_mutex;
+  mutable std::shared_ptr<const RunPoints> points;
 };
 
 // The room of pages let go, for the next ones (pages of a chunk are about the same size).

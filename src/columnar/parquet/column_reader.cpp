@@ -19,6 +19,10 @@ namespace {
 
 constexpr int64_t kMaxPageHeaderSize = 16 * 1024 * 1024;
 constexpr int64_t kScratch = 1024;
+// A pass over this many values of a page shared with other readers goes on from the last run start
+// before its place; the page's run starts are noted about this far apart.
+constexpr int64_t kFarSkip = 16384;
+constexpr int64_t kRunPointEvery = 4096;
 
 // The pages that the readers of one chunk hold, by where their bodies lie in the chunk: a page
 // stays while a reader decodes it, so that those reading it at the same time check and
@@ -211,6 +215,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
       }
       plain_ = false;
       page_left_ = num;
+      page_values_ = num;
       return true;
     }
   }
@@ -449,6 +454,9 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
         const int bw = *p;
         if (bw > 32) Fail(fmt::format("dictionary index bit width {} out of range", bw));
         index_decoder_ = RleDecoder(p + 1, end - p - 1, bw);
+        index_data_ = p + 1;
+        index_size_ = end - p - 1;
+        index_width_ = bw;
         mode_ = ValueMode::kDictionary;
         return;
       }
@@ -573,12 +581,40 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
         }
         return;
       case ValueMode::kDictionary:
+        if (n >= kFarSkip && max_def_ == 0 && held_) SkipFar(n);
         if (index_decoder_.Skip(n) != n) Fail("dictionary indices end early");
         return;
       case ValueMode::kRle:
         if (bool_decoder_.Skip(n) != n) Fail("boolean values end early");
         return;
     }
+  }
+
+  // Before a pass over n values of the page, which it shares with other readers: goes to the last
+  // run start of the page before the place the pass ends at, when that lies ahead, and leaves in n
+  // what is left to pass from there. Every entry of the page is a value (no levels).
+  void SkipFar(int64_t& n) {
+    const CheckedPage::RunPoints& points = RunPointsOf(*held_);
+    const int64_t at = page_values_ - page_left_;
+    const int64_t target = at + n;
+    const auto after = std::upper_bound(points.values.begin(), points.values.end(), target);
+    if (after == points.values.begin()) return;
+    const auto k = static_cast<size_t>(after - points.values.begin() - 1);
+    if (points.values[k] <= at) return;
+    const uint32_t offset = points.offsets[k];
+    index_decoder_ = RleDecoder(index_data_ + offset, index_size_ - offset, index_width_);
+    n = target - points.values[k];
+  }
+
+  // The run starts of the page whose dictionary indices this reader decodes, found on first need.
+  const CheckedPage::RunPoints& RunPointsOf(const CheckedPage& page) const {
+    const std::lock_guard lock(page.points_mutex);
+    if (!page.points) {
+      auto points = std::make_shared<CheckedPage::RunPoints>();
+      RleDecoder::RunStarts(index_data_, index_size_, index_width_, kRunPointEvery, points->values, points->offsets);
+      page.points = std::move(points);
+    }
+    return *page.points;
   }
 
   const ColumnDescriptor* descr_;
@@ -593,6 +629,11 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
   uint64_t bit_ = 0;
   RleDecoder def_decoder_;
   RleDecoder index_decoder_;
+  // The dictionary indices of the page: where they lie and their width; the page's entries.
+  const uint8_t* index_data_ = nullptr;
+  int64_t index_size_ = 0;
+  int index_width_ = 0;
+  int64_t page_values_ = 0;
   RleDecoder bool_decoder_;
   Decompressor decompressor_;
   std::vector<uint8_t> dict_buf_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,12 +31,57 @@ size_t FirstCapacity(size_t n, size_t expected, size_t ratio) {
 
 }  // namespace
 
+namespace {
+
+// ZSTD decompression contexts let go on this thread, for the next reader made here: making one
+// costs more than a small page's decompression, and every reader of a column makes its own. A
+// reader let go while its thread ends, after the spare ones went, frees its own.
+thread_local bool spareZstdGone = false;
+
+class SpareZstdContexts {
+ public:
+  static constexpr size_t kKept = 8;
+  ~SpareZstdContexts() {
+    for (ZSTD_DCtx* context : spare_) ZSTD_freeDCtx(context);
+    spareZstdGone = true;
+  }
+  std::vector<ZSTD_DCtx*> spare_;
+};
+
+SpareZstdContexts& spareZstdContexts() {
+  thread_local SpareZstdContexts spare;
+  return spare;
+}
+
+ZSTD_DCtx* takeZstdContext() {
+  if (spareZstdGone) return ZSTD_createDCtx();
+  auto& spare = spareZstdContexts().spare_;
+  if (spare.empty()) return ZSTD_createDCtx();
+  ZSTD_DCtx* context = spare.back();
+  spare.pop_back();
+  return context;
+}
+
+void giveZstdContext(ZSTD_DCtx* context) {
+  // Reset before it is kept, so that nothing of its last frame stays in it.
+  if (!spareZstdGone && !ZSTD_isError(ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters))) {
+    auto& spare = spareZstdContexts().spare_;
+    if (spare.size() < SpareZstdContexts::kKept) {
+      spare.push_back(context);
+      return;
+    }
+  }
+  ZSTD_freeDCtx(context);
+}
+
+}  // namespace
+
 struct Decompressor::Contexts {
   ZSTD_DCtx* zstd = nullptr;
   z_stream zlib{};
   bool zlib_ready = false;
   ~Contexts() {
-    if (zstd != nullptr) ZSTD_freeDCtx(zstd);
+    if (zstd != nullptr) giveZstdContext(zstd);
     if (zlib_ready) inflateEnd(&zlib);
   }
 };
@@ -92,7 +138,7 @@ const uint8_t* Decompressor::Decompress(int codec, const uint8_t* data, size_t n
 
 void Decompressor::Zstd(const uint8_t* data, size_t n, size_t expected, const std::string& where) {
   if (contexts_->zstd == nullptr) {
-    contexts_->zstd = ZSTD_createDCtx();
+    contexts_->zstd = takeZstdContext();
     if (contexts_->zstd == nullptr) throw ParquetException(fmt::format("{}: out of memory for ZSTD", where));
   }
   ZSTD_DCtx_reset(contexts_->zstd, ZSTD_reset_session_only);

@@ -111,6 +111,28 @@ class RleDecoder {
     return done;
   }
 
+  // The runs of the stream as a decoder from its start meets them, one noted at least every
+  // `every` values (the first always): the values before it and where its header lies. Stops where
+  // a decoder would stop.
+  static void RunStarts(const uint8_t* data, int64_t size, int bit_width, int64_t every,
+                        std::vector<int64_t>& values, std::vector<uint32_t>& offsets) {
+    RleDecoder walk(data, size, bit_width);
+    int64_t before = 0;
+    int64_t next = 0;
+    while (walk.p_ < walk.end_) {
+      const auto offset = static_cast<uint32_t>(walk.p_ - data);
+      if (!walk.NextRun()) break;
+      if (before >= next) {
+        values.push_back(before);
+        offsets.push_back(offset);
+        next = before + every;
+      }
+      before += static_cast<int64_t>(walk.rle_left_ + walk.literal_left_);
+      walk.rle_left_ = 0;
+      walk.literal_left_ = 0;
+    }
+  }
+
   // Skips up to n values; returns how many it skipped.
   int64_t Skip(int64_t n) {
     int64_t done = 0;
