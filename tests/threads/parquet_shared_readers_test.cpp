@@ -71,6 +71,21 @@ void ReadStretches(Int64Reader& reader, int first, int threads, int64_t length, 
   }
 }
 
+// Each reader on a thread of its own reads every readers.size()-th stretch of `length` rows, from
+// its own turn on: the rows all of them read, every reader having read its own without failing.
+std::vector<int64_t> ReadOnThreads(const std::vector<std::shared_ptr<Int64Reader>>& readers, int64_t length) {
+  const int count = static_cast<int>(readers.size());
+  std::vector<int64_t> read(kRows, -1);
+  std::vector<std::string> failures(readers.size());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < count; ++t) {
+    threads.emplace_back([&, t] { ReadStretches(*readers[t], t, count, length, read, failures[t]); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+  return read;
+}
+
 void StretchesReadOnManyThreads(bool encrypted) {
   const std::vector<uint8_t> bytes = ManyPages(encrypted);
   std::vector<int64_t> expected(kRows);
@@ -93,15 +108,8 @@ void StretchesReadOnManyThreads(bool encrypted) {
     for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
     std::vector<int64_t> rest(kRows - 10);
     std::thread own([&] { root.column->ReadBatch(kRows - 10, nullptr, nullptr, rest.data(), &got); });
-    std::vector<int64_t> read(kRows, -1);
-    std::vector<std::string> failures(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
-    }
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<int64_t> read = ReadOnThreads(readers, length);
     own.join();
-    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
     EXPECT_EQ(read, expected);
     EXPECT_EQ(rest, std::vector<int64_t>(expected.begin() + 10, expected.end()));
   }
@@ -158,15 +166,8 @@ TEST(ParquetSharedReaders, PagesReadAheadWhileOthersReadThem) {
         ahead[p]->ReadBatch(1, nullptr, nullptr, &firsts[p], &n);
       }
     });
-    std::vector<int64_t> read(kRows, -1);
-    std::vector<std::string> failures(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
-    }
-    for (std::thread& thread : threads) thread.join();
+    const std::vector<int64_t> read = ReadOnThreads(readers, length);
     reading.join();
-    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
     EXPECT_EQ(read, expected);
     for (size_t p = 0; p < starts.size(); ++p) EXPECT_EQ(firsts[p], expected[static_cast<size_t>(starts[p])]) << p;
   }
@@ -227,15 +228,8 @@ TEST(ParquetSharedReaders, ReadersOfLaterRunsTakeTheKeptFirstPage) {
         std::vector<int64_t> whole(kRows, -1);
         int64_t got = 0;
         std::thread own([&] { plain->ReadBatch(kRows, nullptr, nullptr, whole.data(), &got); });
-        std::vector<int64_t> read(kRows, -1);
-        std::vector<std::string> failures(kThreads);
-        std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t) {
-          threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, 97, read, failures[t]); });
-        }
-        for (std::thread& thread : threads) thread.join();
+        const std::vector<int64_t> read = ReadOnThreads(readers, 97);
         own.join();
-        for (const std::string& failure : failures) EXPECT_EQ(failure, "");
         EXPECT_EQ(whole, expected[c]);
         EXPECT_EQ(read, expected[c]);
       }
@@ -305,15 +299,7 @@ TEST(ParquetSharedReaders, ReadersPassingFarIntoALongPageReadAsFromItsStart) {
     auto root = Open(bytes);
     std::vector<std::shared_ptr<Int64Reader>> readers;
     for (int t = 0; t < kThreads; ++t) readers.push_back(root.column->Share());
-    std::vector<int64_t> read(kRows, -1);
-    std::vector<std::string> failures(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&, t] { ReadStretches(*readers[t], t, kThreads, length, read, failures[t]); });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(ReadOnThreads(readers, length), expected);
   }
 }
 
