@@ -227,7 +227,12 @@ std::int64_t TVorEntityInternalVbfx::pointerStart(std::int64_t k) const {
 
 TVorEntityInternalVbfx::PointerStarts TVorEntityInternalVbfx::pointerStarts(std::int64_t last) const {
   pointerStart(last);
-  return {pointers_ ? pointers_->raw_values() : nullptr};
+  return {pointers_ ? pointers_->raw_values() : nullptr, last};
+}
+
+TVorEntityInternalVbfx::PointerStarts TVorEntityInternalVbfx::allPointerStarts() const {
+  if (!pointers_) return {};
+  return {pointers_->raw_values(), pointers_->length()};
 }
 
 bool TVorEntityInternalVbfx::positionOnParent(TVorEntity* parentEntity) {

@@ -89,9 +89,14 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // many parent records.
   struct PointerStarts {
     const std::int32_t* values = nullptr;
+    // The last k they hold (0 without a pointer array).
+    std::int64_t last = 0;
     std::int64_t operator[](std::int64_t k) const { return k == 0 ? 0 : values[k - 1]; }
   };
   PointerStarts pointerStarts(std::int64_t last) const;
+  // P(k) for every k the pointer array holds, unchecked: pointerStart answers (or raises) for the
+  // others.
+  PointerStarts allPointerStarts() const;
 
  private:
   // What tells one state of a file from another: its device, inode, size, last changes (of the

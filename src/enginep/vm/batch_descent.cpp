@@ -140,12 +140,19 @@ std::int64_t TBatchDescent::span(std::int64_t limit, bool keyed) {
   std::vector<std::int64_t> room(levels, -1);
   std::vector<std::int64_t> end = start_;
   std::vector<std::int64_t> next(levels);
+  // Each outermost record taken moves every level on by its pointers: read where they lie, or
+  // through pointerStart for one beyond them, which raises what it raises.
+  std::vector<TVorEntityInternalVbfx::PointerStarts> starts(levels);
+  for (std::size_t j = 1; j < levels; ++j) starts[j] = levels_[j].entity->allPointerStarts();
+  const auto startOf = [&](std::size_t j, std::int64_t k) {
+    return k >= 0 && k <= starts[j].last ? starts[j][k] : levels_[j].entity->pointerStart(k);
+  };
   std::int64_t taken = 0;
   while (taken < available) {
     std::int64_t total = 0;
     bool fits = true;
     for (std::size_t j = 0; j < levels && fits; ++j) {
-      next[j] = j == 0 ? start_[0] + taken + 1 : levels_[j].entity->pointerStart(next[j - 1]);
+      next[j] = j == 0 ? start_[0] + taken + 1 : startOf(j, next[j - 1]);
       const std::int64_t records = next[j] - start_[j];
       if (records > 0 && room[j] < 0) {
         // Under a selection the loop's columns are placed on its first record, as the loop's
@@ -158,6 +165,8 @@ std::int64_t TBatchDescent::span(std::int64_t limit, bool keyed) {
         }
         room[j] = roomOf(levels_[j].columns);
         if (j + 1 == levels) room[j] = std::min(room[j], TBatchKeys::kChunk);
+        // Placing columns reads the entities' files, never their pointers; taken again all the same.
+        for (std::size_t i = 1; i < levels; ++i) starts[i] = levels_[i].entity->allPointerStarts();
       }
       fits = records <= 0 || records <= room[j];
       total += records;

@@ -132,6 +132,10 @@ class EntityPointers : public ::testing::Test {
 TEST_F(EntityPointers, SoundPointersWalk) {
   openChain();
   EXPECT_EQ(childCounts(), (std::vector<std::int64_t>{2, 1}));
+  // Every pointer read where it lies is the one pointerStart gives.
+  const auto all = b_->allPointerStarts();
+  ASSERT_EQ(all.last, 2);
+  for (std::int64_t k = 0; k <= all.last; ++k) EXPECT_EQ(all[k], b_->pointerStart(k)) << k;
 }
 
 // The pointers a later open keeps are those of the parent's file as it is: rewritten in place
@@ -204,6 +208,7 @@ TEST_F(EntityPointers, OutOfOrderUseAndBadFilesAreEngineErrors) {
   // A child opened before its parent has no pointers to position with.
   b_->open();
   EXPECT_THAT(errorOf([&] { b_->positionOnParent(a_); }), HasSubstr("Entity [B] has no record pointers"));
+  EXPECT_EQ(b_->allPointerStarts().last, 0);
   b_->close();
 
   // A parent record beyond the pointer column.
