@@ -29,23 +29,18 @@ size_t FirstCapacity(size_t n, size_t expected, size_t ratio) {
   return std::min(expected + 1, plausible);
 }
 
-}  // namespace
-
-namespace {
-
 // ZSTD decompression contexts let go on this thread, for the next reader made here: making one
 // costs more than a small page's decompression, and every reader of a column makes its own. A
 // reader let go while its thread ends, after the spare ones went, frees its own.
 thread_local bool spareZstdGone = false;
 
-class SpareZstdContexts {
- public:
+struct SpareZstdContexts {
   static constexpr size_t kKept = 8;
   ~SpareZstdContexts() {
-    for (ZSTD_DCtx* context : spare_) ZSTD_freeDCtx(context);
+    for (ZSTD_DCtx* context : spare) ZSTD_freeDCtx(context);
     spareZstdGone = true;
   }
-  std::vector<ZSTD_DCtx*> spare_;
+  std::vector<ZSTD_DCtx*> spare;
 };
 
 SpareZstdContexts& spareZstdContexts() {
@@ -55,7 +50,7 @@ SpareZstdContexts& spareZstdContexts() {
 
 ZSTD_DCtx* takeZstdContext() {
   if (spareZstdGone) return ZSTD_createDCtx();
-  auto& spare = spareZstdContexts().spare_;
+  auto& spare = spareZstdContexts().spare;
   if (spare.empty()) return ZSTD_createDCtx();
   ZSTD_DCtx* context = spare.back();
   spare.pop_back();
@@ -65,7 +60,7 @@ ZSTD_DCtx* takeZstdContext() {
 void giveZstdContext(ZSTD_DCtx* context) {
   // Reset before it is kept, so that nothing of its last frame stays in it.
   if (!spareZstdGone && !ZSTD_isError(ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters))) {
-    auto& spare = spareZstdContexts().spare_;
+    auto& spare = spareZstdContexts().spare;
     if (spare.size() < SpareZstdContexts::kKept) {
       spare.push_back(context);
       return;
