@@ -93,28 +93,100 @@ class SmallPartsFactory : public TVorCSVDatasourceFactory {
   std::size_t bytes_;
 };
 
+// Three levels, a looked-up name and compound codes. Region 2 has one household of one person;
+// every row carries a note, one of them far longer than the parts it falls across (the rest of the
+// file is then read as it comes).
+constexpr const char* kRegionsDictionary = R"({
+  "general": {"name": "regions", "label": "Regions"},
+  "metadata": {
+    "datasource": {"type": "CSV", "file": "@DATA@", "metadata": {"header": true, "separator": ","}},
+    "lookup": [{"name": "REGNAME", "label": "Region names", "file": "@LOOKUP@", "separator": ";"}]
+  },
+  "root": {
+    "name": "COUNTRY",
+    "label": "Country",
+    "entities": [{
+      "name": "REGION", "label": "Region", "selectable": true, "codeVar": "REG", "labelVar": "REGNAME",
+      "variables": [
+        {"name": "REG", "type": "string", "label": "Region", "size": 1, "metadata": {"field": "REG"}},
+        {"name": "REGNAME", "type": "string", "label": "Name", "size": 30, "metadata": {"lookup": true, "field": "REGNAME"}}
+      ],
+      "entities": [{
+        "name": "HOUSEHOLD", "label": "Household", "selectable": true, "codeVar": "HH",
+        "variables": [
+          {"name": "HH", "type": "string", "label": "Household", "size": 3, "metadata": {"field": "HH"}},
+          {"name": "URBAN", "type": "integer", "label": "Urban", "metadata": {"field": "URBAN"}}
+        ],
+        "entities": [{
+          "name": "PERSON", "label": "Person", "selectable": true, "codeVar": "PERSNO",
+          "variables": [
+            {"name": "PERSNO", "type": "string", "label": "Person", "size": 1, "metadata": {"field": "PERSNO"}},
+            {"name": "AGE", "type": "integer", "label": "Age", "metadata": {"field": "AGE"}}
+          ]
+        }]
+      }]
+    }]
+  }
+})";
+
+std::string regions(std::size_t longNote) {
+  std::string text = "REG,HH,URBAN,PERSNO,AGE,NOTE\n";
+  int row = 0;
+  for (int r = 1; r <= 3; ++r) {
+    const int households = r == 2 ? 1 : 300;
+    for (int h = 1; h <= households; ++h) {
+      for (int p = 1; p <= (r == 2 ? 1 : 1 + h % 3); ++p) {
+        ++row;
+        const std::string note = row == 500 ? std::string(longNote, 'n') : fmt::format("note {}", row);
+        text += fmt::format("{},{:03},{},{},{},\"{}\"\n", r, h, 1 + h % 2, p, (h * 3 + p) % 90, note);
+      }
+    }
+  }
+  return text;
+}
+
 class CsvCreationThreads : public ::testing::Test {
  protected:
   void TearDown() override { vor::destroy(); }
 
   // Creates the survey from the text with the given threads into a folder of its own; answers the
   // folder, and the error that stopped the creation in `error`.
-  std::string create(int threads, const std::string& text, std::string& error, std::size_t partBytes = 317) {
+  std::string create(int threads, const std::string& text, std::string& error, std::size_t partBytes = 317,
+                     const vor::TVorCreationProgress& progress = {}) {
     vor::destroy();
     vor::init(std::make_shared<vortest::ThreadsConfig>(threads));
     vor::registerDatasourceType(std::make_shared<SmallPartsFactory>(partBytes));
     const std::string data = scratch_.write("survey.csv", text);
     std::string dictionary = kDictionary;
     dictionary.replace(dictionary.find("\"file\": \"\""), 10, "\"file\": \"" + data + "\"");
+    return createFrom(dictionary, data, {"HOUSEHOLD", "PERSON"}, threads, error, progress);
+  }
+
+  // The regions, with the longest note as long as given.
+  std::string createRegions(int threads, std::size_t partBytes, std::size_t longNote, std::string& error) {
+    vor::destroy();
+    vor::init(std::make_shared<vortest::ThreadsConfig>(threads));
+    vor::registerDatasourceType(std::make_shared<SmallPartsFactory>(partBytes));
+    const std::string data = scratch_.write("regions.csv", regions(longNote));
+    const std::string lookup = scratch_.write("regions.txt", "1;North\n2;\"Isle; small\"\n3;South\n");
+    std::string dictionary = kRegionsDictionary;
+    dictionary.replace(dictionary.find("@DATA@"), 6, data);
+    dictionary.replace(dictionary.find("@LOOKUP@"), 8, lookup);
+    return createFrom(dictionary, data, {"REGION", "HOUSEHOLD", "PERSON"}, threads, error, {});
+  }
+
+  std::string createFrom(const std::string& dictionary, const std::string& data,
+                         const std::vector<std::string>& entities, int threads, std::string& error,
+                         const vor::TVorCreationProgress& progress) {
     const std::string dictionaryFile = scratch_.write("survey.json", dictionary);
-    const std::string folder = scratch_.path(fmt::format("out{}-{}", threads, text.size()));
+    const std::string folder = scratch_.path(fmt::format("out{}-{}", threads, ++creations_));
     fs::create_directories(folder);
     auto info = std::make_shared<TVorDatabaseCreationInfo>();
     info->database.name = "Survey";
     info->database.folder = folder;
     info->database.sourceFile = data;
     info->database.encrypted = false;
-    for (const char* name : {"HOUSEHOLD", "PERSON"}) {
+    for (const auto& name : entities) {
       TVorDatabaseCreationInfo_Entity entity;
       entity.name = name;
       entity.createCompound = true;
@@ -124,7 +196,7 @@ class CsvCreationThreads : public ::testing::Test {
     error.clear();
     totals_.clear();
     try {
-      auto report = vor::createDictionary(vor::readDictionary(dictionaryFile, nullptr, true), info, nullptr, nullptr);
+      auto report = vor::createDictionary(vor::readDictionary(dictionaryFile, nullptr, true), info, progress, nullptr);
       report->rewind();
       while (report->next()) totals_[report->field("ent_var")->asString()] = report->field("total")->asInteger();
     } catch (const std::exception& e) {
@@ -134,6 +206,7 @@ class CsvCreationThreads : public ::testing::Test {
   }
 
   ScratchDir scratch_;
+  int creations_ = 0;
   // The records the last creation counted, by entity (and by variable, indented).
   std::map<std::string, std::int64_t> totals_;
 };
@@ -211,6 +284,60 @@ TEST_F(CsvCreationThreads, ABadRecordOfALaterPartFailsAsWithOneThread) {
       }
     }
   }
+}
+
+// A household's values load from its first record only: one program never reads them in the
+// records after it, which may hold anything there. A part that starts at such a record reads as one
+// program reads it.
+TEST_F(CsvCreationThreads, ValuesOnlyTheFirstRecordOfAnInstanceLoadsMayBeAnythingInTheOthers) {
+  const std::string text = survey(0, 3001, 2, "3001,x,02,30,Ana,1.5");
+  std::string alone;
+  const auto expected = vortest::filesOf(create(1, text, alone));
+  ASSERT_EQ(alone, "");
+  for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}}) {
+    for (const int threads : {2, 16}) {
+      SCOPED_TRACE(fmt::format("{} threads, parts of {} bytes", threads, partBytes));
+      std::string error;
+      const auto files = vortest::filesOf(create(threads, text, error, partBytes));
+      ASSERT_EQ(error, "");
+      expectSurveyCounts(totals_);
+      vortest::expectSameFiles(expected, files);
+    }
+  }
+}
+
+TEST_F(CsvCreationThreads, ThreeLevelsLookupsAndARowTooLongToCutWriteTheSameDatabase) {
+  for (const std::size_t longNote : {std::size_t{40}, std::size_t{100000}}) {
+    std::string error;
+    const auto expected = vortest::filesOf(createRegions(1, 317, longNote, error));
+    ASSERT_EQ(error, "");
+    const auto counts = totals_;
+    EXPECT_EQ(counts.at("REGION"), 3);
+    EXPECT_EQ(counts.at("HOUSEHOLD"), 601);
+    EXPECT_EQ(counts.at("PERSON"), 1201);
+    for (const std::size_t partBytes : {std::size_t{317}, std::size_t{1}, std::size_t{1} << 19}) {
+      for (const int threads : {2, 3, 16}) {
+        SCOPED_TRACE(fmt::format("note of {}, {} threads, parts of {} bytes", longNote, threads, partBytes));
+        const auto files = vortest::filesOf(createRegions(threads, partBytes, longNote, error));
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(totals_, counts);
+        vortest::expectSameFiles(expected, files);
+      }
+    }
+  }
+}
+
+TEST_F(CsvCreationThreads, ACancelLeavesNoDatabase) {
+  int last = -1;
+  const vor::TVorCreationProgress cancelAt37 = [&](void*, int, int, int percent, std::shared_ptr<TVorDictionary>) {
+    last = percent;
+    return percent >= 37;
+  };
+  std::string error;
+  const std::string folder = create(16, survey(0), error, 317, cancelAt37);
+  EXPECT_EQ(error, "Canceled");
+  EXPECT_TRUE(last >= 37 && last < 100) << last;
+  EXPECT_TRUE(vortest::filesOf(folder).empty());
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "datasource/create_metadata.h"
+#include "datasource/creation_parts.h"
 #include "datasource/creation_report.h"
+#include "datasource/creation_setup.h"
 #include "datasource/cspro_datasource.h"
 #include "datasource/skipped_records.h"
 #include "foundation/messages.h"
+#include "foundation/worker_pool.h"
 #include "storage/database_name.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
@@ -39,76 +42,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFileNotFound = 8;       // SE_0025
-constexpr int kVariableNotFound = 9;   // SE_0100
-constexpr int kEntityNotFound = 10;    // SE_0101
 constexpr int kNoDatabaseName = 118;   // SE_1024
-
-TVorEntityInternal* internalOf(TVorEntity* entity) { return dynamic_cast<TVorEntityInternal*>(entity); }
-
-std::shared_ptr<TVorVariable> keyVariable(TVorDictionary* dictionary, TVorEntity* entity, const char* type,
-                                          const std::string& name) {
-  std::shared_ptr<TVorVariable> variable(
-      dictionary->createVariable({{"type", std::string(type)}, {"local", std::int32_t{0}}}, entity));
-  variable->setName(name);
-  if (auto* values = dynamic_cast<TVorVariableInternal*>(variable.get())) values->createLoadState();
-  variable->setActive(true);
-  return variable;
-}
-
-// Step 2: activate what the configuration lists and add the key variables it asks for.
-void prepareEntities(TVorDictionary* dictionary, const TVorDatabaseCreationInfo& info) {
-  for (const auto& [name, entry] : info.entities) {
-    TVorEntity* entity = dictionary->findEntity(name);
-    if (entity == nullptr) throw vor::errorException(kEntityNotFound, name);
-    entity->setActive(true);
-    for (auto* variable : {entity->codeVar(), entity->labelVar(), entity->weightVar()}) {
-      if (variable != nullptr) variable->setActive(true);
-    }
-    auto* internal = internalOf(entity);
-    const std::string lower = vor::toLowerCopy(entity->name());
-    if (entry.createSDC && internal != nullptr) {
-      const std::string sdcName = lower + "@sdc";
-      spdlog::debug("Creating SDC variable {} for entity {}", sdcName, entity->name());
-      internal->setSdcVariable(keyVariable(dictionary, entity, "real", sdcName));
-    }
-    if (entry.createCompound && internal != nullptr) {
-      const std::string cmpName = lower + "@cmpcode";
-      spdlog::debug("Creating CMPCODE variable {} for entity {}", cmpName, entity->name());
-      internal->setCmpcodeVariable(keyVariable(dictionary, entity, "string", cmpName));
-    }
-    if (entry.allVariables) {
-      entity->forEachVariable([](TVorVariable* variable) { variable->setActive(true); });
-    } else {
-      for (const auto& variableName : entry.variables) {
-        TVorVariable* variable = entity->findVariable(variableName, false);
-        if (variable == nullptr) throw vor::errorException(kVariableNotFound, variableName);
-        variable->setActive(true);
-      }
-    }
-  }
-}
-
-// Checks that need no source: every real entity is listed, and every code variable of an entity
-// to write is a text of a fixed width (the instance change and the stored codes depend on it).
-void checkEntities(TVorDictionary* dictionary, const TVorDatabaseCreationInfo& info) {
-  std::string unlisted;
-  dictionary->forEachEntity([&](TVorEntity* entity) {
-    if (!unlisted.empty() || entity->parent() == nullptr || entity->isVirtual()) return;
-    if (info.entities.find(entity->name()) == info.entities.end()) unlisted = entity->name();
-  });
-  if (!unlisted.empty()) {
-    throw vor::exception(fmt::format("Entity [{}] is not listed in the creation configuration", unlisted));
-  }
-  dictionary->forEachEntity([&](TVorEntity* entity) {
-    if (entity->parent() == nullptr || entity->isVirtual() || !entity->active()) return;
-    TVorVariable* code = entity->codeVar();
-    if (code == nullptr) return;
-    if (code->type() != VAR_TYPE_STRING || code->size() < 1) {
-      throw vor::exception(fmt::format("Entity [{}]: code variable {} must be a text of a fixed size (type {}, size {})",
-                                       entity->name(), code->fullName(), code->typeName(), code->size()));
-    }
-  });
-}
 
 bool registered(const std::string& type) {
   for (const auto& factory : vor::listDatasources()) {
@@ -124,17 +58,16 @@ std::int64_t secondsSinceEpoch() {
 // Everything one creation makes and must undo or release on every path out.
 class TCreation {
  public:
-  TCreation(std::shared_ptr<TVorDictionary> dictionary, std::shared_ptr<TVorDatabaseCreationInfo> info)
-      : dictionary_(std::move(dictionary)), info_(std::move(info)), work_(*info_) {}
+  // Alone: by one program, even where the source could be read in parts.
+  TCreation(std::shared_ptr<TVorDictionary> dictionary, std::shared_ptr<TVorDatabaseCreationInfo> info, bool alone)
+      : dictionary_(std::move(dictionary)), info_(std::move(info)), work_(*info_), alone_(alone) {}
   TCreation(const TCreation&) = delete;
   TCreation& operator=(const TCreation&) = delete;
 
   ~TCreation() {
     // Bindings first: a plug-in's objects go before its source, and no state keeps a pointer.
-    for (auto* state : variableStates_) state->metadata = nullptr;
-    for (auto* state : entityStates_) state->metadata = nullptr;
-    variableBindings_.clear();
-    entityBindings_.clear();
+    bindings_.release();
+    parts_.reset();
     machine_.reset();
     assembler_.reset();
     if (datasource_) {
@@ -153,51 +86,18 @@ class TCreation {
   void discard() noexcept;
 
  private:
-  void bind();
-
   std::shared_ptr<TVorDictionary> dictionary_;
   std::shared_ptr<TVorDatabaseCreationInfo> info_;
   // The configuration as the files see it: the staging folder in place of the target folder.
   TVorDatabaseCreationInfo work_;
   std::optional<vor::TStagedDatabase> stage_;
+  bool alone_;
   std::shared_ptr<TVorDatasource> datasource_;
-  std::vector<std::unique_ptr<TVorCreateVariableMetadata>> variableBindings_;
-  std::vector<std::unique_ptr<TVorCreateEntityMetadata>> entityBindings_;
-  std::vector<TVorCreteVariableRuntimeData*> variableStates_;
-  std::vector<TVorCreateEntityState*> entityStates_;
+  vor::TCreationBindings bindings_;
+  std::unique_ptr<vor::TCreationInParts> parts_;
   std::unique_ptr<TVorCreateAssembler> assembler_;
   std::unique_ptr<TVorStatCreate> machine_;
 };
-
-void TCreation::bind() {
-  TVorDictionary* dictionary = dictionary_.get();
-  dictionary->forEachVariable([&](TVorVariable* variable) {
-    if (!variable->active()) return;
-    auto* values = dynamic_cast<TVorVariableInternal*>(variable);
-    if (values == nullptr) return;
-    auto state = values->createLoadState();
-    if (!state) return;
-    variableBindings_.emplace_back(datasource_->parseVariableMetadata(variable, variable->metadata()));
-    state->metadata = variableBindings_.back().get();
-    variableStates_.push_back(state.get());
-  });
-  dictionary->forEachEntity([&](TVorEntity* entity) {
-    if (!entity->active() || entity->isVirtual()) return;
-    auto* internal = internalOf(entity);
-    if (internal == nullptr) return;
-    void* parentState = nullptr;
-    if (auto* parent = internalOf(entity->parent())) parentState = parent->loadState();
-    auto* state = static_cast<TVorCreateEntityState*>(internal->createLoadState(parentState));
-    if (state == nullptr) return;
-    entityBindings_.emplace_back(datasource_->parseEntityMetadata(entity->name(), entity->metadata()));
-    state->metadata = entityBindings_.back().get();
-    entityStates_.push_back(state);
-    if (const auto entry = work_.entities.find(entity->name()); entry != work_.entities.end()) {
-      state->entry = entry->second;
-      if (!entry->second.recType.empty() && state->metadata != nullptr) state->metadata->recordType = entry->second.recType;
-    }
-  });
-}
 
 std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& progress, void* userData) {
   TVorDictionary* dictionary = dictionary_.get();
@@ -207,9 +107,12 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   // A password that left the entity files readable would protect nothing.
   if (!info_->database.password.empty()) work_.database.encrypted = true;
   dictionary->setUserData(info_.get());
+  // The parts' programs read copies of the dictionary as it was given.
+  std::optional<vor::TCreationInParts::Original> original;
+  if (!alone_ && vor::workerPool()->size() > 1) original = vor::TCreationInParts::originalOf(dictionary);
   if (auto root = dictionary->root()) root->setActive(true);
-  prepareEntities(dictionary, *info_);
-  checkEntities(dictionary, *info_);
+  vor::prepareEntities(dictionary, *info_);
+  vor::checkEntities(dictionary, *info_);
 
   TVorCreateMetadata metadata(dictionary->metadata());
   if (!registered(metadata.datasourceType)) {
@@ -227,7 +130,7 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
                                      datasource_->typeName()));
   }
   if (!fs::exists(info_->database.sourceFile)) throw vor::errorException(kFileNotFound, info_->database.sourceFile);
-  bind();
+  bindings_.bind(dictionary, datasource_.get(), work_);
 
   // From here on files are written: only into the staging folder.
   stage_.emplace(info_->database.folder);
@@ -235,20 +138,32 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   dictionary->setUserData(&work_);
   if (auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary)) stored->entityFiles().clear();
 
-  assembler_ = std::make_unique<TVorCreateAssembler>(dictionary);
-  assembler_->assemble(datasource_.get(), &metadata);
-  machine_ = std::make_unique<TVorStatCreate>(dictionary, datasource_.get());
-  machine_->progressCallback = progress;
-  machine_->userData = userData;
-  machine_->pushStart = static_cast<std::int32_t>(assembler_->loopBody);
-  machine_->pushEnd = static_cast<std::int32_t>(assembler_->loopEnd);
+  if (original) {
+    parts_ = vor::TCreationInParts::make(std::move(*original), dictionary, datasource_.get(), *info_, work_);
+  }
+  if (!parts_) {
+    assembler_ = std::make_unique<TVorCreateAssembler>(dictionary);
+    assembler_->assemble(datasource_.get(), &metadata);
+    machine_ = std::make_unique<TVorStatCreate>(dictionary, datasource_.get());
+    machine_->progressCallback = progress;
+    machine_->userData = userData;
+    machine_->pushStart = static_cast<std::int32_t>(assembler_->loopBody);
+    machine_->pushEnd = static_cast<std::int32_t>(assembler_->loopEnd);
+  } else {
+    parts_->progressCallback = progress;
+    parts_->userData = userData;
+  }
 
   const std::int64_t start = secondsSinceEpoch();
-  spdlog::debug("Running database creation");
+  spdlog::debug("Running database creation{}", parts_ ? " in parts" : "");
   const auto began = std::chrono::steady_clock::now();
-  machine_->run(assembler_->program().data(), assembler_->program().size(), info_->database.sourceFile);
+  if (parts_) {
+    parts_->run(info_->database.sourceFile);
+  } else {
+    machine_->run(assembler_->program().data(), assembler_->program().size(), info_->database.sourceFile);
+  }
   const double duration = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  if (machine_->cancelled()) throw vor::exception("Canceled");
+  if (parts_ ? parts_->cancelled() : machine_->cancelled()) throw vor::exception("Canceled");
   const std::int64_t end = secondsSinceEpoch();
   spdlog::debug("Database created, time={}s", duration);
   spdlog::debug("Creating report");
@@ -278,7 +193,7 @@ void TCreation::discard() noexcept {
   // Writers hold their files open: close them before the files go. A writer that fails to close
   // only leaves a file that goes with the folder.
   dictionary_->forEachEntity([](TVorEntity* entity) {
-    if (auto* internal = internalOf(entity)) {
+    if (auto* internal = dynamic_cast<TVorEntityInternal*>(entity)) {
       try {
         internal->closeWrite();
       } catch (const std::exception& e) {
@@ -302,7 +217,20 @@ std::shared_ptr<TVorDataset> createDictionary(std::shared_ptr<TVorDictionary> di
     throw vor::exception(
         fmt::format("invalid dictionary type [{}]", dictionary ? dictionary->type() : std::string("null")));
   }
-  TCreation creation(dictionary, info);
+  {
+    TCreation creation(dictionary, info, false);
+    try {
+      return creation.run(progress, userData);
+    } catch (const TCreationAlone&) {
+      // Read in parts, the source would not make the database one program makes: made again so.
+      spdlog::debug("Database creation in parts gave way to one program");
+      creation.discard();
+    } catch (...) {
+      creation.discard();
+      throw;
+    }
+  }
+  TCreation creation(dictionary, info, true);
   try {
     return creation.run(progress, userData);
   } catch (...) {

@@ -3,6 +3,8 @@
 TVorDatasource::~TVorDatasource() = default;
 
 TVorParallelReading::~TVorParallelReading() = default;
+TVorPartedReading::~TVorPartedReading() = default;
+TVorSourcePart::~TVorSourcePart() = default;
 
 bool TVorDatasource::isMultiple() const { return false; }
 std::tuple<std::string, std::string> TVorDatasource::group(int) const { return {}; }

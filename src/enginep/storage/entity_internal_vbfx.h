@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,20 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   void openWrite(int fileIndex) override;
   void closeWrite() override;
   void writePointer(int value) override;
+
+  // Database creation in parts. A gathering entity's openWrite makes no file: the writers it hands
+  // out keep what is written, in memory, until the entity is opened again or goes.
+  void setGathering(bool gathering) { gathering_ = gathering; }
+  // A gathering entity's column by name, the first and the last of the texts it holds (empty when
+  // it has none, or no such column of texts was gathered).
+  std::pair<std::string_view, std::string_view> gatheredTextEnds(const std::string& column) const;
+  // Takes into this entity's open file what the same entity of a part's dictionary gathered, the
+  // parts one after another in their order. When the part's first record continues this entity's
+  // last one, that record's values go (its pointers stand for both); each pointer column adds the
+  // shift of its child (childShift, in the order of the real children). The last pointer of each
+  // part waits for the next part: finishParts writes those of the last.
+  void pourPart(const TVorEntityInternalVbfx& part, bool continues, const std::vector<std::int64_t>& childShift);
+  void finishParts();
   // parentState is the parent's TVorCreateEntityState (or null); answers the new state.
   void* createLoadState(void* parentState) override;
   void* loadState() override;
@@ -118,7 +133,19 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   void loadPointers(TVorEntityInternalVbfx* parent);
   std::string pointerSource() const;
 
+  // Hands the file's column writers (or the gathering ones) out to the variables and children.
+  template <typename ColumnOf>
+  void handOutWriters(ColumnOf columnOf);
+  void openGathering();
+
   bool skipFirstPointer_ = true;
+  bool gathering_ = false;
+  // Gathering: the columns in the file's order. Pouring parts: the open row group, and per
+  // pointer column the last pointer of the last part poured.
+  vor::pq::SchemaDescriptor gatheredSchema_;
+  std::vector<std::unique_ptr<vor::pq::ColumnWriter>> gathered_;
+  vor::pq::RowGroupWriter* rowGroup_ = nullptr;
+  std::vector<std::optional<std::int64_t>> heldPointers_;
   std::shared_ptr<vor::col::Schema> schema_;
   std::unique_ptr<vor::pq::FileReader> reader_;
   FileStamp readerStamp_;

@@ -23,6 +23,8 @@ struct TVorCreteVariableRuntimeData {
   std::int64_t total = 0;
   std::int64_t notApplicable = 0;
   std::int64_t missing = 0;
+  // The state the first value written was counted under; -1 before any.
+  int firstCounted = -1;
 };
 
 // An entity's record (made by createLoadState with the parent's record, owned by the entity).
@@ -43,6 +45,9 @@ struct TVorCreateEntityState {
   std::string currentCode;
   // Counts the times the codes were set other than to the code they held.
   std::uint64_t codeChanges = 0;
+  // The current instance began before the records this program reads (told where the records
+  // before them ended): its values were not loaded here, and its end writes none.
+  bool seeded = false;
   // Set by openWrite when the file gets the "{}@sdc" / "{}@cmpcode" column (never for the root).
   bool hasSdc = false;
   bool hasCmpcode = false;

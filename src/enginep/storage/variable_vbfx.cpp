@@ -91,6 +91,7 @@ inline void TVorVariableInternalVbfx::appendValue(Writer* writer, const V& value
 
 void TVorVariableInternalVbfx::countWritten(eVarState stored) {
   if (!loadState_) return;
+  if (loadState_->firstCounted < 0) [[unlikely]] loadState_->firstCounted = stored;
   switch (stored) {
     case VAR_STATE_NOTAPPL: ++loadState_->notApplicable; break;
     case VAR_STATE_MISSING: ++loadState_->missing; break;

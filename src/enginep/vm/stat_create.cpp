@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "datasource/create_metadata.h"
 #include "foundation/messages.h"
@@ -39,11 +40,6 @@ constexpr int kFieldNotFound = 105;     // SE_1010 datasource.field.not-found
 template <typename T>
 T* object(std::int64_t word) {
   return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
-}
-
-std::int64_t nowNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
 }
 
 int clampToInt(double value) {
@@ -230,6 +226,15 @@ const std::string& TVorStatCreate::compoundCode(TVorVariable* variable, TStatCre
   return code;
 }
 
+void TVorStatCreate::seed(TVorEntityInternal* entity, const std::string& code) {
+  auto& state = stateOf(entity);
+  state.currentCode = code;
+  state.changed = false;
+  // Its records so far are the ones before: more than none, so that its children have a parent.
+  state.count = 1;
+  state.seeded = true;
+}
+
 void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::string& dataPath) {
   code_ = code;
   size_ = code != nullptr ? size : 0;
@@ -238,7 +243,8 @@ void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::
   error_ = nullptr;
   cancelled_ = false;
   // A source that can read ahead on the workers does so while the program runs here.
-  if (auto* parallel = dynamic_cast<TVorParallelReading*>(datasource_)) {
+  auto* parallel = lendsWorkers ? dynamic_cast<TVorParallelReading*>(datasource_) : nullptr;
+  if (parallel != nullptr) {
     if (auto workers = vor::workerPool(); workers->size() > 1) {
       const std::size_t count = workers->size();
       // Queued also when a job hands it over (the part that cuts the file hands over the splits).
@@ -250,7 +256,7 @@ void TVorStatCreate::run(const std::int64_t* code, std::size_t size, const std::
   if (!datasource_->openData(dataPath)) throw vor::errorException(kFileNotFound, dataPath);
   totalRecords_ = datasource_->recCount();
   nextReport_ = 0;
-  startTime_ = nowNanoseconds();
+  startTime_ = vor::creationClock();
   scaleTotal_ = std::max<std::int64_t>(totalRecords_, 1);
   percentScale_ = 100.0 / static_cast<double>(scaleTotal_);
   reportStep_ = scaleTotal_ / 100;
@@ -298,15 +304,28 @@ bool TVorStatCreate::reportProgress() {
     firstReport_ = false;
     return cancelled_;
   }
-  const double exact = static_cast<double>(position) * percentScale_;
-  const std::int64_t now = nowNanoseconds();
-  const double elapsedMs = std::floor(static_cast<double>(now - startTime_) / 1e6);
+  cancelled_ = vor::reportCreationProgress(progressCallback, userData, static_cast<double>(position) * percentScale_,
+                                           startTime_);
+  return cancelled_;
+}
+
+namespace vor {
+
+std::int64_t creationClock() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool reportCreationProgress(const TVorStatCreate::Callback& callback, void* userData, double exact,
+                            std::int64_t startTime) {
+  const double elapsedMs = std::floor(static_cast<double>(creationClock() - startTime) / 1e6);
   const double estimated = exact > 0 ? elapsedMs * 100.0 / exact : 0.0;
   // A source may count past its announced size (or announce none): the percent stays in 0-100.
   const int percent = std::clamp(clampToInt(exact), 0, 100);
-  cancelled_ = progressCallback(userData, clampToInt(estimated), clampToInt(elapsedMs), percent, nullptr);
-  return cancelled_;
+  return callback(userData, clampToInt(estimated), clampToInt(elapsedMs), percent, nullptr);
 }
+
+}  // namespace vor
 
 // The instruction at pc (just after one of the same kind that started `words` before) is of kind
 // op and would be stepped to next: within the program, and within the range of a pushed record
@@ -414,7 +433,11 @@ inline bool TVorStatCreate::step() {
       next = pc_ + 2;
       break;
     case ON_SAME_CODE: next = stateAt(1).changed ? pc_ + 3 : target(2); break;
-    case ON_FIRST_REC: next = stateAt(1).count == 0 ? target(2) : pc_ + 3; break;
+    case ON_FIRST_REC: {
+      auto& state = stateAt(1);
+      next = state.count == 0 || std::exchange(state.seeded, false) ? target(2) : pc_ + 3;
+      break;
+    }
     case WRITE_CODE:
       codeVariableAt(1)->write();
       next = pc_ + 2;

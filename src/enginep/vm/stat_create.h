@@ -89,8 +89,15 @@ class TVorStatCreate final : public TVorPushDatasource {
   // The last run ended because the callback asked to stop.
   bool cancelled() const { return cancelled_; }
 
+  // Before run: the records to read come after one whose code of the entity was `code` (every
+  // level above it seeded too), so that the first of them is loaded and checked as it would be
+  // after that one. The instances seeded write nothing.
+  void seed(TVorEntityInternal* entity, const std::string& code);
+
   Callback progressCallback;
   void* userData = nullptr;
+  // A source that can read ahead on the engine's workers is lent them.
+  bool lendsWorkers = true;
   std::int32_t pushStart = 0;
   std::int32_t pushEnd = -1;
 
@@ -162,3 +169,15 @@ class TVorStatCreate final : public TVorPushDatasource {
   std::int64_t nextReport_ = 0;
   std::int64_t startTime_ = 0;
 };
+
+namespace vor {
+
+// The clock a creation's progress counts its time by, in nanoseconds.
+std::int64_t creationClock();
+// Tells the callback how far a creation that began at startTime came (`exact` percent, which a
+// source may take past 100): the milliseconds elapsed and estimated in all, and the percent in
+// 0-100. Answers whether it asks to stop.
+bool reportCreationProgress(const TVorStatCreate::Callback& callback, void* userData, double exact,
+                            std::int64_t startTime);
+
+}  // namespace vor

@@ -74,6 +74,17 @@ std::size_t lastRowEnd(const char* text, std::size_t size, const vor::CsvFormat&
   return last;
 }
 
+// The position a row counts: its texts' bytes, and two quotes about each text that is not a
+// number (they usually stand between two in the file).
+std::int64_t rowPosition(const std::vector<std::string>& row) {
+  std::int64_t position = 0;
+  for (const auto& text : row) {
+    position += static_cast<std::int64_t>(text.size());
+    if (!text.empty() && !csvfeed::isBlank(text) && !csvfeed::isNumber(text)) position += 2;
+  }
+  return position;
+}
+
 }  // namespace
 
 // One part of the file, cut after a row end, and its rows once a worker has split them: the texts
@@ -309,26 +320,54 @@ bool TCsvDatasource::openData(const std::string& path) {
   endOfData = false;
   reader = std::make_unique<vor::CsvReader>(path, csvFormat);
   dataFileName = path;
+  parting_ = false;
+  firstLine_ = reader->nextLine();
   if (workers_ > 1 && run_) {
-    // The reader has read the header: the parts start after it.
-    aheadFile_ = std::fopen(path.c_str(), "rb");
-    if (aheadFile_ == nullptr || std::fseek(aheadFile_, static_cast<long>(reader->bytesRead()), SEEK_SET) != 0) {
-      stopAhead();
-      throw vor::exception(fmt::format("Cannot open file {}", path));
-    }
+    startCutting();
     ahead_ = true;
-    aheadEnd_ = false;
-    cutEnd_ = false;
-    carry_.clear();
-    carryOffset_ = reader->bytesRead();
-    carryLine_ = reader->nextLine();
-    serialFrom_ = -1;
-    columns_ = reader->columnNames();
-    // The columns' kinds are learnt again for each reading.
-    readKinds_ = std::vector<std::atomic<std::uint8_t>>(columns_.size());
-    for (auto& kind : readKinds_) kind.store(0, std::memory_order_relaxed);
   }
   return true;
+}
+
+void TCsvDatasource::startCutting() {
+  // The reader has read the header: the parts start after it.
+  aheadFile_ = std::fopen(dataFileName.c_str(), "rb");
+  if (aheadFile_ == nullptr || std::fseek(aheadFile_, static_cast<long>(reader->bytesRead()), SEEK_SET) != 0) {
+    stopAhead();
+    throw vor::exception(fmt::format("Cannot open file {}", dataFileName));
+  }
+  aheadEnd_ = false;
+  cutEnd_ = false;
+  carry_.clear();
+  carryOffset_ = reader->bytesRead();
+  carryLine_ = reader->nextLine();
+  serialFrom_ = -1;
+  columns_ = reader->columnNames();
+  // The columns' kinds are learnt again for each reading.
+  readKinds_ = std::vector<std::atomic<std::uint8_t>>(columns_.size());
+  for (auto& kind : readKinds_) kind.store(0, std::memory_order_relaxed);
+}
+
+// With rows of any width, a short row keeps the texts of the one before in its last fields: a row
+// would read otherwise at a part's start.
+bool TCsvDatasource::readsInParts() { return !csvFormat.anyWidth; }
+
+std::shared_ptr<TVorDatasource> TCsvDatasource::nextPart() {
+  if (!parting_) {
+    if (!readsInParts() || !reader || ahead_) {
+      throw vor::exception(fmt::format("{}: {} cannot be read in parts", kTypeName, dataFileName));
+    }
+    startCutting();
+    parting_ = true;
+  }
+  std::vector<char> text;
+  if (cutText(partBytes_, text)) {
+    return std::make_shared<TCsvSourcePart>(*this, std::move(text), -1, carryOffset_);
+  }
+  if (serialFrom_ < 0) return nullptr;
+  // The rest of the file, from the row too long to cut.
+  const std::int64_t from = std::exchange(serialFrom_, -1);
+  return std::make_shared<TCsvSourcePart>(*this, std::vector<char>(), from, vor::fileSize(dataFileName));
 }
 
 bool TCsvDatasource::close() {
@@ -363,11 +402,11 @@ void TCsvDatasource::stopAhead() {
   ahead_ = false;
 }
 
-bool TCsvDatasource::cutChunk() {
+bool TCsvDatasource::cutText(std::size_t bytes, std::vector<char>& text) {
   while (!cutEnd_) {
     const std::size_t held = carry_.size();
-    carry_.resize(held + chunkBytes_);
-    const std::size_t read = std::fread(carry_.data() + held, 1, chunkBytes_, aheadFile_);
+    carry_.resize(held + bytes);
+    const std::size_t read = std::fread(carry_.data() + held, 1, bytes, aheadFile_);
     carry_.resize(held + read);
     if (read == 0 && std::ferror(aheadFile_) != 0) {
       throw vor::exception(fmt::format("{}: cannot read {}", kTypeName, dataFileName));
@@ -379,7 +418,7 @@ bool TCsvDatasource::cutChunk() {
     } else {
       cut = lastRowEnd(carry_.data(), carry_.size(), csvFormat);
       if (cut == 0) {
-        if (carry_.size() < kLongestRowParts * chunkBytes_) continue;
+        if (carry_.size() < kLongestRowParts * bytes) continue;
         // A row this long is read on by the reader, which keeps no more of it than its fields may hold.
         // Its line is known once the parts before it are taken.
         cutEnd_ = true;
@@ -390,26 +429,31 @@ bool TCsvDatasource::cutChunk() {
     }
     // The part takes the buffer read into; only the bytes after its last row end are copied, to
     // start the next one.
-    auto chunk = std::make_shared<Chunk>();
     std::vector<char> rest(carry_.begin() + static_cast<std::ptrdiff_t>(cut), carry_.end());
     carry_.resize(cut);
-    chunk->text.swap(carry_);
+    text.swap(carry_);
     carry_.swap(rest);
     carryOffset_ += static_cast<std::int64_t>(cut);
-    run_([chunk, format = csvFormat, columns = columns_, kinds = readKinds_.data()] {
-      try {
-        chunk->split(format, columns, kinds);
-        chunk->done.set_value();
-      } catch (...) {
-        chunk->done.set_exception(std::current_exception());
-      }
-    });
-    const std::lock_guard lock(aheadMutex_);
-    chunks_.push_back(std::move(chunk));
-    aheadCut_.notify_all();
     return true;
   }
   return false;
+}
+
+bool TCsvDatasource::cutChunk() {
+  auto chunk = std::make_shared<Chunk>();
+  if (!cutText(chunkBytes_, chunk->text)) return false;
+  run_([chunk, format = csvFormat, columns = columns_, kinds = readKinds_.data()] {
+    try {
+      chunk->split(format, columns, kinds);
+      chunk->done.set_value();
+    } catch (...) {
+      chunk->done.set_exception(std::current_exception());
+    }
+  });
+  const std::lock_guard lock(aheadMutex_);
+  chunks_.push_back(std::move(chunk));
+  aheadCut_.notify_all();
+  return true;
 }
 
 void TCsvDatasource::cutAhead() {
@@ -488,7 +532,12 @@ void TCsvDatasource::nextAhead() {
     current_->firstLine = carryLine_;
     carryLine_ += current_->lines;
   }
-  Chunk::Row& row = current_->rows[rowIndex_++];
+  takeChunkRow();
+}
+
+void TCsvDatasource::takeChunkRow() {
+  const Chunk::Row& row = current_->rows[rowIndex_++];
+  const std::int64_t line = row.line + current_->firstLine;
   // A worker wrote the part's rows and texts: they come from another core's cache, or from memory.
   // Asking for those a few rows on before they are taken keeps this thread from waiting on each.
   constexpr std::size_t kRowsAhead = 8;
@@ -504,27 +553,26 @@ void TCsvDatasource::nextAhead() {
       __builtin_prefetch(current_->preValues.data() + later.first + later.fields - 1);
     }
   }
-  row.line += current_->firstLine;
   const auto nameOf = [this](std::size_t index) {
     return index < fieldList.size() ? fieldList[index]->fieldName : std::to_string(index + 1);
   };
   switch (row.failure) {
     case RowFailure::width:
-      throw vor::exception(vor::errorText(
-          kRuntimeError, fmt::format("file={}, line={}, error=the row has {} fields, the header {}", dataFileName,
-                                     row.line, row.width, fieldList.size())));
+      throw vor::exception(
+          vor::errorText(kRuntimeError, fmt::format("file={}, line={}, error=the row has {} fields, the header {}",
+                                                    dataFileName, line, row.width, fieldList.size())));
     case RowFailure::tooLong:
-      throw vor::exception(vor::errorText(
-          kRuntimeError, fmt::format("file={}, line={}, error=the field {} is longer than {} bytes", dataFileName,
-                                     row.line, nameOf(row.field), kFieldBytes)));
+      throw vor::exception(
+          vor::errorText(kRuntimeError, fmt::format("file={}, line={}, error=the field {} is longer than {} bytes",
+                                                    dataFileName, line, nameOf(row.field), kFieldBytes)));
     case RowFailure::utf8:
-      currentLine_ = row.line;
+      currentLine_ = line;
       throw vor::exception(vor::errorText(
           kRuntimeError, fmt::format("field={}, rowno={}, error=Invalid UTF-8", nameOf(row.field), currentLine_)));
     case RowFailure::none: break;
   }
   endOfData = false;
-  currentLine_ = row.line;
+  currentLine_ = line;
   readPosition += row.position;
   const std::size_t count = std::min(fieldList.size(), row.fields);
   // The worker put every field's text within values: viewed in place, without a check each.
@@ -591,15 +639,15 @@ void TCsvDatasource::next(TVorPushDatasource*) {
     throw vor::exception(
         vor::errorText(kRuntimeError, fmt::format("field={}, rowno={}, error=Invalid UTF-8", name, currentLine_)));
   }
-  // Texts that are not numbers usually stand between two quotes in the file.
-  for (const auto& text : currentRow) {
-    readPosition += static_cast<std::int64_t>(text.size());
-    if (!text.empty() && !csvfeed::isBlank(text) && !csvfeed::isNumber(text)) readPosition += 2;
-  }
-  const std::size_t count = std::min(fieldList.size(), currentRow.size());
+  readPosition += rowPosition(currentRow);
+  takeTexts(currentRow);
+}
+
+void TCsvDatasource::takeTexts(const std::vector<std::string>& row) {
+  const std::size_t count = std::min(fieldList.size(), row.size());
   for (std::size_t i = 0; i < count; ++i) {
-    fieldList[i]->setText(currentRow[i]);
-    fieldList[i]->fieldState = currentRow[i].empty() ? 1 : 0;
+    fieldList[i]->setText(row[i]);
+    fieldList[i]->fieldState = row[i].empty() ? 1 : 0;
   }
 }
 
@@ -648,6 +696,112 @@ TVorCreateVariableMetadata* TCsvDatasource::parseVariableMetadata(const TVorVari
 }
 
 std::tuple<std::string, std::string, std::string> TCsvDatasource::metadataSchema() { return {}; }
+
+// ---- parts ----
+
+TCsvSourcePart::TCsvSourcePart(const TCsvDatasource& whole, std::vector<char> text, std::int64_t streamFrom,
+                               std::int64_t end)
+    : streamFrom_(streamFrom), end_(end) {
+  csvFormat = whole.csvFormat;
+  dataFileName = whole.dataFileName;
+  firstLine_ = whole.firstLine_;
+  columns_ = whole.columns_;
+  for (const auto* wholeField : whole.fieldList) {
+    auto* field = new TCsvDatasourceField(this, wholeField->fieldName);
+    field->column_ = fieldList.size();
+    fieldList.push_back(field);
+    fieldIndex[field->fieldName] = field;
+  }
+  if (streamFrom_ < 0) {
+    part_ = std::make_shared<Chunk>();
+    part_->text = std::move(text);
+  }
+}
+
+TCsvSourcePart::~TCsvSourcePart() {
+  // The part's rows are not the whole file's: nothing to let go of but the fields' views.
+  current_.reset();
+}
+
+void TCsvSourcePart::place(std::int64_t line, std::int64_t position) {
+  linesBefore_ = line;
+  positionsBefore_ = position;
+}
+
+void TCsvSourcePart::leadWith(std::vector<std::string> row) { lead_ = std::move(row); }
+
+bool TCsvSourcePart::openData(const std::string&) {
+  readPosition = positionsBefore_ - (lead_.empty() ? 0 : rowPosition(lead_));
+  leading_ = !lead_.empty();
+  endOfData = false;
+  streamed_ = 0;
+  if (streamFrom_ >= 0) {
+    reader =
+        std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, streamFrom_, firstLine_ + linesBefore_);
+    return true;
+  }
+  // Split once, on the thread that reads the part first; read again (for its errors), it keeps
+  // its rows.
+  if (part_->bounds.empty()) {
+    readKinds_ = std::vector<std::atomic<std::uint8_t>>(columns_.size());
+    for (auto& kind : readKinds_) kind.store(0, std::memory_order_relaxed);
+    part_->split(csvFormat, columns_, readKinds_.data());
+  }
+  part_->firstLine = firstLine_ + linesBefore_;
+  current_ = part_;
+  rowIndex_ = 0;
+  return true;
+}
+
+void TCsvSourcePart::next(TVorPushDatasource*) {
+  if (leading_) {
+    leading_ = false;
+    readPosition += rowPosition(lead_);
+    currentLine_ = firstLine_ + linesBefore_ - 1;
+    takeTexts(lead_);
+    return;
+  }
+  if (streamFrom_ >= 0) {
+    TCsvDatasource::next(nullptr);
+    if (!endOfData) ++streamed_;
+    return;
+  }
+  if (!current_ || rowIndex_ >= current_->rows.size()) {
+    endOfData = true;
+    return;
+  }
+  takeChunkRow();
+}
+
+bool TCsvSourcePart::close() {
+  reader.reset();
+  for (auto* field : fieldList) field->keepText();
+  current_.reset();
+  return true;
+}
+
+std::int64_t TCsvSourcePart::lines() const { return part_ ? part_->lines : 0; }
+
+std::int64_t TCsvSourcePart::positions() const {
+  std::int64_t total = 0;
+  if (part_) {
+    for (const auto& row : part_->rows) total += row.position;
+  }
+  return total;
+}
+
+std::int64_t TCsvSourcePart::rows() const { return part_ ? static_cast<std::int64_t>(part_->rows.size()) : streamed_; }
+
+std::vector<std::string> TCsvSourcePart::lastRow() const {
+  std::vector<std::string> row;
+  if (!part_ || part_->rows.empty()) return row;
+  const Chunk::Row& last = part_->rows.back();
+  for (std::size_t i = 0; i < last.fields; ++i) {
+    const std::uint32_t begin = part_->bounds[last.first + i];
+    row.emplace_back(part_->values.data() + begin, part_->bounds[last.first + i + 1] - begin);
+  }
+  return row;
+}
 
 // ---- factory ----
 

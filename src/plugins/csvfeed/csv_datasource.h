@@ -3,7 +3,8 @@
 // The "CSV" data source: a pull source over the engine's CSV reader, one row at a time. The first
 // line names the columns unless the source's settings say the file has no header. Given workers,
 // it cuts the file into parts at row ends on a worker and has them split, checked and counted on
-// the workers while it hands their rows over in file order.
+// the workers while it hands their rows over in file order. It can also be read in parts that are
+// sources of their own (TCsvSourcePart), cut one after another by the thread that asks.
 
 #include <atomic>
 #include <condition_variable>
@@ -43,6 +44,7 @@ class TCsvDatasourceField : public TVorDatasourceField, public TVorNumberField {
 
  private:
   friend class TCsvDatasource;
+  friend class TCsvSourcePart;
   [[noreturn, gnu::cold, gnu::noinline]] void conversionFailed(const char* reason);
 
   // The text is held by the field, or while the rows of a part are handed over, by the part.
@@ -72,7 +74,7 @@ class TCsvVariableMetadata : public TVorCreateVariableMetadata {
   ~TCsvVariableMetadata() override;
 };
 
-class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
+class TCsvDatasource : public TVorDatasource, public TVorParallelReading, public TVorPartedReading {
  public:
   TCsvDatasource();
   ~TCsvDatasource() override;
@@ -96,6 +98,8 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::tuple<std::string, std::string, std::string> metadataSchema() override;
 
   void readOnWorkers(std::size_t workers, Run run) override;
+  bool readsInParts() override;
+  std::shared_ptr<TVorDatasource> nextPart() override;
   // The column was read as a number of the kind: the workers read the numbers of the parts they
   // split next for it. A column read as both kinds is read as it comes.
   void readsNumbers(std::size_t column, std::uint8_t kind) {
@@ -107,15 +111,29 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   // File line of the current row, for the errors of its fields.
   std::int64_t currentLine() const { return currentLine_; }
   // Bytes of the file cut off at a time for the workers; tests make them small.
-  void setChunkBytes(std::size_t bytes) { chunkBytes_ = bytes; }
+  void setChunkBytes(std::size_t bytes) {
+    chunkBytes_ = bytes;
+    partBytes_ = bytes;
+  }
 
- private:
+ protected:
+  friend class TCsvSourcePart;
   struct Chunk;
+  // Hands the current part's next row to the fields.
+  void takeChunkRow();
+  // Hands a row of texts to the fields, as the reader's rows are.
+  void takeTexts(const std::vector<std::string>& row);
   // Takes the row that the reader has just read into the fields, or stops the read at an error.
   void takeRow();
+  // Reads on until the bytes after the last cut hold a row end (at least `bytes` more) and cuts
+  // there, into `text`; false when the file is all cut. A row too long to cut leaves serialFrom_
+  // where it starts.
+  bool cutText(std::size_t bytes, std::vector<char>& text);
   // Cuts the next part of the file after its last row end and hands it to a worker; false when
   // the file is all cut.
   bool cutChunk();
+  // Opens the file for cutting, after the header the reader has read.
+  void startCutting();
   // On a worker: cuts parts until enough wait, the file is all cut or a read fails.
   void cutAhead();
   // Has a worker cut parts when too few wait and none is cutting; under the lock.
@@ -145,6 +163,12 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::exception_ptr cutFailure_;
   std::size_t workers_ = 0;
   std::size_t chunkBytes_ = std::size_t{1} << 18;
+  // The bytes of a part read as a source of its own: each costs a program of its own.
+  std::size_t partBytes_ = std::size_t{1} << 19;
+  // The line of the first row after the header, and where cutting in parts stands: the bytes cut
+  // so far.
+  std::int64_t firstLine_ = 1;
+  bool parting_ = false;
   bool ahead_ = false;
   std::FILE* aheadFile_ = nullptr;
   // The file all cut, as the cutting worker knows it and as it told.
@@ -167,6 +191,41 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading {
   std::shared_ptr<Chunk> current_;
   std::size_t rowIndex_ = 0;
   std::map<std::string, TCsvDatasourceField*, vor::CaseInsensitiveComparator> fieldIndex;
+};
+
+// A part of a CSV file, cut at a row end by the whole file's source, read as a source of its own:
+// its rows split when it opens, or (for a row too long to cut) the rest of the file read row by row.
+class TCsvSourcePart final : public TCsvDatasource, public TVorSourcePart {
+ public:
+  // `text` starts at a row's start (streamFrom < 0), or the part is the rest of the file from
+  // streamFrom; it ends `end` bytes into the file.
+  TCsvSourcePart(const TCsvDatasource& whole, std::vector<char> text, std::int64_t streamFrom, std::int64_t end);
+  ~TCsvSourcePart() override;
+
+  bool openData(const std::string& path) override;
+  void next(TVorPushDatasource* receiver) override;
+  bool close() override;
+  std::int64_t recCount() override { return end_; }
+
+  bool readsInPlace() const override { return streamFrom_ >= 0; }
+  void place(std::int64_t line, std::int64_t position) override;
+  void leadWith(std::vector<std::string> row) override;
+  std::int64_t lines() const override;
+  std::int64_t positions() const override;
+  std::int64_t rows() const override;
+  std::vector<std::string> lastRow() const override;
+  std::int64_t end() const override { return end_; }
+
+ private:
+  std::shared_ptr<Chunk> part_;
+  std::int64_t streamFrom_ = -1;
+  std::int64_t end_ = 0;
+  // Lines and positions of the parts before this one.
+  std::int64_t linesBefore_ = 0;
+  std::int64_t positionsBefore_ = 0;
+  std::vector<std::string> lead_;
+  bool leading_ = false;
+  std::int64_t streamed_ = 0;
 };
 
 class TVorCSVDatasourceFactory : public TVorDatasourceFactory {

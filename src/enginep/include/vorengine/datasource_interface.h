@@ -1,12 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "vorengine/datasource_metadata.h"
 #include "vorengine/export.h"
@@ -96,4 +98,42 @@ class VOR_API TVorParallelReading {
   virtual ~TVorParallelReading();
   // `workers` threads run the jobs handed to `run`, which outlives the source's reading.
   virtual void readOnWorkers(std::size_t workers, Run run) = 0;
+};
+
+// What a source may offer besides: being read in parts, one after another in the file, each part a
+// source of its own (a TVorSourcePart too) that its own creation program reads on a worker, while
+// the host takes what the parts wrote in their order. The host asks only after open and openData,
+// without reading ahead.
+class VOR_API TVorPartedReading {
+ public:
+  virtual ~TVorPartedReading();
+  // The data can be cut into parts that read as it reads whole: its rows split where they end,
+  // and no row takes anything from the one before it.
+  virtual bool readsInParts() = 0;
+  // Cuts off the next part of the data, on the calling thread; null once the data is all cut.
+  virtual std::shared_ptr<TVorDatasource> nextPart() = 0;
+};
+
+// A part of a source's data, as a source of the part's rows: its openData reads the part (the path
+// is not used) and its records are those of the part, in their order.
+class VOR_API TVorSourcePart {
+ public:
+  virtual ~TVorSourcePart();
+  // The part can be read only where it stands, after the parts before it were placed: the host
+  // reads it last, itself.
+  virtual bool readsInPlace() const = 0;
+  // Before openData: where the part stands in the whole data, the line of its first row and the
+  // position before it, so that its errors name the row as the whole source would.
+  virtual void place(std::int64_t line, std::int64_t position) = 0;
+  // Before openData: a row taken before the part's own (the last of the part before), with its
+  // position counted before the part's place.
+  virtual void leadWith(std::vector<std::string> row) = 0;
+  // After openData: the lines and the positions the part's rows take, and how many rows it has.
+  virtual std::int64_t lines() const = 0;
+  virtual std::int64_t positions() const = 0;
+  virtual std::int64_t rows() const = 0;
+  // After openData: the texts of the fields of the part's last row (empty without rows).
+  virtual std::vector<std::string> lastRow() const = 0;
+  // How far into the data the part ends, in the unit of recCount.
+  virtual std::int64_t end() const = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -52,6 +53,46 @@ class TypedColumnWriter : public ColumnWriter {
       appended_.push_back(value);
     }
     if (appended_.size() == room_) TakeAppended();
+  }
+
+  // Appends values first .. first + count - 1 of those another writer keeps as Append gathered
+  // them (a writer whose room never fills), as Append would one by one.
+  void AppendFrom(const TypedColumnWriter& from, size_t first, size_t count) {
+    const size_t end = first + count;
+    size_t byte = 0;
+    if constexpr (std::is_same_v<T, ByteArray>) {
+      for (size_t i = 0; i < first; ++i) byte += from.appended_[i];
+    }
+    if (room_ == 0) {
+      for (size_t at = first; at < end; ++at) {
+        if constexpr (std::is_same_v<T, ByteArray>) {
+          const ByteArray value(from.appended_[at], from.appended_bytes_.data() + byte);
+          byte += from.appended_[at];
+          WriteBatch(1, nullptr, nullptr, &value);
+        } else {
+          const T value = static_cast<T>(from.appended_[at]);
+          WriteBatch(1, nullptr, nullptr, &value);
+        }
+      }
+      return;
+    }
+    for (size_t at = first; at < end;) {
+      const size_t take = std::min(end - at, room_ - appended_.size());
+      const auto begin = from.appended_.begin() + static_cast<std::ptrdiff_t>(at);
+      appended_.insert(appended_.end(), begin, begin + static_cast<std::ptrdiff_t>(take));
+      if constexpr (std::is_same_v<T, ByteArray>) {
+        size_t bytes = 0;
+        for (size_t i = at; i < at + take; ++i) bytes += from.appended_[i];
+        if (appended_used_ + bytes > appended_bytes_.size()) {
+          appended_bytes_.resize(std::max<size_t>({appended_bytes_.size() * 2, appended_used_ + bytes, 65536}));
+        }
+        if (bytes > 0) std::memcpy(appended_bytes_.data() + appended_used_, from.appended_bytes_.data() + byte, bytes);
+        appended_used_ += bytes;
+        byte += bytes;
+      }
+      at += take;
+      if (appended_.size() == room_) TakeAppended();
+    }
   }
 
  protected:
