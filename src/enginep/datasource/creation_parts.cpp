@@ -57,7 +57,8 @@ std::string codeColumnOf(TVorEntity* entity) {
 
 std::shared_ptr<TVorDictionary> copyOf(const TCreationInParts::Original& original) {
   auto copy = newDictionaryEx();
-  dictionaryFromJson(copy, original.text, nullptr);
+  // The dictionary's own text: the schema's check, far dearer than the reading, passed before.
+  dictionaryFromValidJson(copy, original.text, nullptr);
   std::size_t k = 0;
   copy->forEachVariable([&](TVorVariable* variable) {
     if (auto* values = dynamic_cast<TVorVariableInternal*>(variable); values != nullptr && k < original.ranges.size()) {

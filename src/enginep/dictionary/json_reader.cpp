@@ -174,7 +174,11 @@ void dictionaryFromJson(std::shared_ptr<TVorDictionary> dictionary, const std::s
                         _validation_context* context) {
   validateJsonSchemaText(text, schemas::dictionaryJsonSchema(), context);
   if (context != nullptr && !context->valid()) return;
+  dictionaryFromValidJson(std::move(dictionary), text, context);
+}
 
+void dictionaryFromValidJson(std::shared_ptr<TVorDictionary> dictionary, const std::string& text,
+                             _validation_context* context) {
   const ordered_json doc = ordered_json::parse(text, nullptr, true, false);
   if (doc.contains("metadata")) dictionary->setMetadata(doc["metadata"].dump(2));
   if (doc.contains("general")) {

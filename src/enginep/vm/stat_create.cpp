@@ -102,7 +102,7 @@ TVorEntityInternal* internalEntity(TVorEntity* entity) {
 }  // namespace
 
 TVorStatCreate::TVorStatCreate(TVorDictionary* dictionary, TVorDatasource* datasource)
-    : dictionary_(dictionary), datasource_(datasource), generator_(vor::seededGenerator()) {}
+    : dictionary_(dictionary), datasource_(datasource) {}
 
 TVorStatCreate::~TVorStatCreate() = default;
 
@@ -458,7 +458,9 @@ inline bool TVorStatCreate::step() {
     case SDC_LDVAR: {
       auto* variable = variableAt(1);
       variable->setState(VAR_STATE_REGULAR);
-      variable->setReal(uniform_(generator_));
+      // Seeded at the first key drawn: most programs draw none, and the seed costs a system call.
+      if (!generator_) generator_ = vor::seededGenerator();
+      variable->setReal(uniform_(*generator_));
       next = pc_ + 2;
       break;
     }

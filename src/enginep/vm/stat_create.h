@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -153,7 +154,7 @@ class TVorStatCreate final : public TVorPushDatasource {
   std::int64_t pc_ = 0;
   std::string dataPath_;
   std::int32_t entityIndex_ = 0;
-  std::mt19937 generator_;
+  std::optional<std::mt19937> generator_;
   std::uniform_real_distribution<double> uniform_{0.0, 1.0};
   std::exception_ptr error_;
   // One per program word.
