@@ -198,9 +198,6 @@ std::unique_ptr<TCreationInParts> TCreationInParts::make(Original original, TVor
     if (entity == nullptr || entity->isVirtual() || entity->sdcVariable() != nullptr) return nullptr;
     if (entity->parent() != nullptr && entity->codeVar() == nullptr) return nullptr;
   }
-  bool virtualChild = false;
-  dictionary->forEachEntity([&](TVorEntity* entity) { virtualChild = virtualChild || entity->isVirtual(); });
-  if (virtualChild) return nullptr;
   auto shared = std::make_shared<Shared>();
   shared->original = std::move(original);
   shared->info = &info;
@@ -321,11 +318,10 @@ void TCreationInParts::take(Run& run) {
     }
     for (std::size_t i = 0; i < count; ++i) {
       TVorEntityInternalVbfx* entity = entities_[i];
+      // The children come after their parent in their own order.
       std::vector<std::int64_t> shifts;
-      for (auto* child : entity->children()) {
-        const auto at =
-            static_cast<std::size_t>(std::find(entities_.begin(), entities_.end(), child) - entities_.begin());
-        shifts.push_back(kept_[at] - (continues[at] ? 1 : 0));
+      for (std::size_t at = i + 1; at < count; ++at) {
+        if (parents_[at] == i) shifts.push_back(kept_[at] - (continues[at] ? 1 : 0));
       }
       entity->pourPart(*gathered[i], continues[i] != 0, shifts);
     }

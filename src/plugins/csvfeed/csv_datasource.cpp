@@ -718,10 +718,7 @@ TCsvSourcePart::TCsvSourcePart(const TCsvDatasource& whole, std::vector<char> te
   }
 }
 
-TCsvSourcePart::~TCsvSourcePart() {
-  // The part's rows are not the whole file's: nothing to let go of but the fields' views.
-  current_.reset();
-}
+TCsvSourcePart::~TCsvSourcePart() = default;
 
 void TCsvSourcePart::place(std::int64_t line, std::int64_t position) {
   linesBefore_ = line;
