@@ -342,6 +342,7 @@ void TBatchCountedRange::fold(const TBatchFoldLayout& layout, const TBatchFoldRa
     const auto term = [&invalid, from](const TBatchFoldPart::Values* values, double constant, std::int64_t i) {
       if (values == nullptr) return constant;
       const auto k = static_cast<std::size_t>(from + i);
+      if (values->weighs) return values->numbers[k];
       return invalid(values->states[k]) ? 0.0 : values->numbers[k];
     };
     const std::vector<TBatchDimension>& dimensions = keys[t];

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "output/cell_counters.h"
 #include "storage/variable_vbfx.h"
 #include "vm/batch_loop.h"
+#include "vm/stream_copy.h"
 #include "vorengine/exception.h"
 
 namespace vor {
@@ -22,13 +24,39 @@ bool keeps(TBatchFold::Kind kind) {
   return kind == TBatchFold::Kind::Keep || kind == TBatchFold::Kind::WeightedKeep;
 }
 
-// The states of a copy's values from first on, by the codes it was copied under.
-void settleFrom(TBatchFoldPart::Values& copy, std::size_t first) {
+// The states of a copy's values [first, last), by the codes it was copied under; an integer
+// column's values, which lie there as their bits, become numbers.
+void settleFrom(TBatchFoldPart::Values& copy, std::size_t first, std::size_t last) {
   copy.states.resize(copy.numbers.size());
-  for (std::size_t i = first; i < copy.numbers.size(); ++i) {
-    copy.states[i] = columnState(copy.numbers[i], copy.missing, copy.notapp);
+  if (copy.integer) {
+    for (std::size_t i = first; i < last; ++i) {
+      std::int64_t value = 0;
+      std::memcpy(&value, &copy.numbers[i], sizeof value);
+      copy.numbers[i] = static_cast<double>(value);
+      copy.states[i] = columnState(value, copy.integerMissing, copy.integerNotapp);
+    }
+  } else {
+    for (std::size_t i = first; i < last; ++i) {
+      copy.states[i] = columnState(copy.numbers[i], copy.missing, copy.notapp);
+    }
   }
   copy.pending = false;
+}
+
+// Appends the n values of an integer column's buffer at values as their bits.
+void appendBits(BareVector<double>& numbers, const std::int64_t* values, std::int64_t n) {
+  static_assert(sizeof(double) == sizeof(std::int64_t));
+  const std::size_t size = numbers.size();
+  numbers.resize(size + static_cast<std::size_t>(n));
+  streamBytes(numbers.data() + size, values, static_cast<std::size_t>(n) * sizeof(double));
+}
+
+// Appends the n values at values as they are.
+template <typename T>
+void appendValues(BareVector<T>& to, const T* values, std::int64_t n) {
+  const std::size_t size = to.size();
+  to.resize(size + static_cast<std::size_t>(n));
+  streamCopy(to.data() + size, values, static_cast<std::size_t>(n));
 }
 
 bool averages(TBatchFold::Kind kind) {
@@ -72,12 +100,17 @@ TBatchFoldLayout::TBatchFoldLayout(const std::vector<TBatchCells>& cellTables) {
     trees.push_back(cellTable.tree());
   }
   statesRead.assign(operands.size(), 0);
+  weightOnly.assign(operands.size(), 0);
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const Table& table = tables[t];
     for (const auto& k : {table.weight, table.tally}) {
       if (k) statesRead[*k] = 1;
+      if (k) weightOnly[*k] = 1;
     }
     if (table.averaged && folds[t].kind != TBatchFold::Kind::Operation) statesRead[*table.averaged] = 1;
+  }
+  for (const Table& table : tables) {
+    if (table.averaged) weightOnly[*table.averaged] = 0;
   }
 }
 
@@ -93,28 +126,68 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
     if (operand.fixed == nullptr && operand.column < raw.size() && raw[operand.column] != 0) {
       // The values as the column's buffer holds them, with the codes their states come from:
       // should the codes change within the range, the values before keep the states of theirs.
-      const auto w = loopColumns[operand.column].real->window();
-      if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
-      copy.numbers.insert(copy.numbers.end(), w.values + at, w.values + at + n);
-      if (size == 0 || (copy.pending && copy.missing == w.missing && copy.notapp == w.notapp)) {
-        copy.pending = true;
-        copy.missing = w.missing;
-        copy.notapp = w.notapp;
+      const TBatchColumn& column = loopColumns[operand.column];
+      copy.integer = column.integer != nullptr;
+      std::optional<double> missing, notapp;
+      std::optional<std::int64_t> integerMissing, integerNotapp;
+      if (copy.integer) {
+        const auto w = column.integer->window();
+        if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
+        appendBits(copy.numbers, w.values + at, n);
+        integerMissing = w.missing;
+        integerNotapp = w.notapp;
       } else {
-        // Codes changed within the range: the values before keep theirs.
-        if (copy.pending) settleFrom(copy, 0);
-        copy.missing = w.missing;
-        copy.notapp = w.notapp;
-        settleFrom(copy, size);
+        const auto w = column.real->window();
+        if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
+        appendValues(copy.numbers, w.values + at, n);
+        missing = w.missing;
+        notapp = w.notapp;
       }
+      const bool same = copy.missing == missing && copy.notapp == notapp && copy.integerMissing == integerMissing &&
+                        copy.integerNotapp == integerNotapp;
+      // Codes changed within the range: the values before keep theirs, settled under the codes
+      // they came with.
+      const bool settle = size != 0 && !(copy.pending && same);
+      if (settle && copy.pending) settleFrom(copy, 0, size);
+      copy.missing = missing;
+      copy.notapp = notapp;
+      copy.integerMissing = integerMissing;
+      copy.integerNotapp = integerNotapp;
+      copy.pending = !settle;
+      if (settle) settleFrom(copy, size, copy.numbers.size());
       continue;
     }
     copy.numbers.resize(size + static_cast<std::size_t>(n));
     double* numbers = copy.numbers.data() + size;
     TBatchOperandValues values;
     values.read(operand, columns);
+    if (layout.weightOnly[k] != 0) {
+      // The terms as the counters take them: a missing or not-applicable weight weighs 0.
+      copy.weighs = true;
+      const double* from = values.numbers();
+      const eVarState* states = values.states();
+      if (from != nullptr && states != nullptr) {
+        from += at;
+        states += at;
+        streamMade(numbers, static_cast<std::size_t>(n), [from, states](std::size_t i) {
+          return states[i] == VAR_STATE_MISSING || states[i] == VAR_STATE_NOTAPPL ? 0.0 : from[i];
+        });
+      } else {
+        for (std::int64_t i = 0; i < n; ++i) {
+          const eVarState state = values.state(at + i);
+          numbers[i] = state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0.0 : values.number(at + i);
+        }
+      }
+      continue;
+    }
     copy.states.resize(size + static_cast<std::size_t>(n));
-    values.copy(at, n, numbers, copy.states.data() + size);
+    eVarState* states = copy.states.data() + size;
+    if (values.numbers() != nullptr && values.states() != nullptr) {
+      streamCopy(numbers, values.numbers() + at, static_cast<std::size_t>(n));
+      streamCopy(states, values.states() + at, static_cast<std::size_t>(n));
+    } else {
+      values.copy(at, n, numbers, states);
+    }
   }
   if (passes.size() < stepPasses.size()) passes.resize(stepPasses.size());
   for (const std::size_t f : layout.filters) {
@@ -125,7 +198,8 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
 
 void TBatchFoldRange::settleStates(const TBatchFoldLayout& layout) {
   for (std::size_t k = 0; k < operands.size(); ++k) {
-    if (operands[k].pending && layout.statesRead[k] != 0) settleFrom(operands[k], 0);
+    TBatchFoldPart::Values& copy = operands[k];
+    if (copy.pending && (layout.statesRead[k] != 0 || copy.integer)) settleFrom(copy, 0, copy.numbers.size());
   }
 }
 
@@ -156,6 +230,8 @@ void TBatchFoldRange::clear() {
     copy.numbers.clear();
     copy.states.clear();
     copy.pending = false;
+    copy.integer = false;
+    copy.weighs = false;
   }
   for (auto& pass : passes) pass.clear();
   for (TBatchFoldPart& part : parts) part.clear();
@@ -216,7 +292,8 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
   const double neutral = averages(fold.kind) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
   const auto at = [from](const Values* values) {
     if (values == nullptr) return std::pair<const double*, const eVarState*>{nullptr, nullptr};
-    return std::pair{values->numbers.data() + from, values->pending ? nullptr : values->states.data() + from};
+    return std::pair{values->numbers.data() + from,
+                     values->pending || values->weighs ? nullptr : values->states.data() + from};
   };
   // Plain names, not bindings: the lambdas below take them.
   const auto averagedAt = at(averaged);
@@ -233,8 +310,9 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
   const double tallyConstant = fold.tallyConstant;
   const auto invalid = [](eVarState state) { return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL; };
   const auto weightOf = [&](std::int64_t i) {
-    const double w = ws == nullptr ? weightConstant : invalid(wStates[i]) ? 0 : ws[i];
-    const double t = ts == nullptr ? tallyConstant : invalid(tStates[i]) ? 0 : ts[i];
+    // Terms copied as weights carry no states: a missing or not-applicable one is 0 already.
+    const double w = ws == nullptr ? weightConstant : wStates != nullptr && invalid(wStates[i]) ? 0 : ws[i];
+    const double t = ts == nullptr ? tallyConstant : tStates != nullptr && invalid(tStates[i]) ? 0 : ts[i];
     return w * t;
   };
   // The records' partial counters: one for all when no key varies, by the slot when one does

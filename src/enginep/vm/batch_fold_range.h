@@ -34,6 +34,9 @@ struct TBatchFoldLayout {
   // Per operand whether a fold reads its values' states: all but those only sums, minima and
   // maxima without weights take, which tell a value's state by the column's codes as they go.
   std::vector<std::uint8_t> statesRead;
+  // Per operand whether it is only ever a weight or a tally term, whose copies then hold the
+  // terms themselves and no states.
+  std::vector<std::uint8_t> weightOnly;
 
   explicit TBatchFoldLayout(const std::vector<TBatchCells>& tables);
 };
@@ -51,10 +54,16 @@ class TBatchFoldPart {
     // Written as they grow: their room is not filled first.
     BareVector<double> numbers;
     BareVector<eVarState> states;
-    // A real column's values copied as they lie, their states still to be given from the
-    // column's codes (TBatchFoldRange::settleStates), or told from them by the fold.
+    // A column's values copied as they lie, their states still to be given from the column's
+    // codes (TBatchFoldRange::settleStates), or told from them by the fold. An integer column's
+    // values lie in numbers as their own bits until they are settled, which makes them numbers.
     bool pending = false;
+    bool integer = false;
     std::optional<double> missing, notapp;
+    std::optional<std::int64_t> integerMissing, integerNotapp;
+    // Numbers that only weigh: each as a weight or tally term takes it (0 for a missing or
+    // not-applicable value), without states.
+    bool weighs = false;
   };
   // Folds records [from, from + n) of the range: dimensions give their keys (those with keys
   // filled for these records) and the fixed keys of the range; the operands are the copies of the
@@ -111,13 +120,13 @@ struct TBatchFoldRange {
   std::vector<TBatchFoldPart> parts;
 
   // Copies records [at, at + n) of the step: its decoded columns and its filters' passes. An
-  // operand that is a real column of the loop marked in raw is copied from the column's buffer as
-  // it lies (the step need not decode it), its states left to settleStates.
+  // operand that is a real or integer column of the loop marked in raw is copied from the column's
+  // buffer as it lies (the step need not decode it), its states left to settleStates.
   void append(const TBatchFoldLayout& layout, const std::vector<TBatchValues>& columns,
               const std::vector<TBatchColumn>& loopColumns, const std::vector<std::uint8_t>& raw,
               const std::vector<std::vector<std::uint8_t>>& passes, std::int64_t at, std::int64_t n);
-  // Gives the operands copied as they lie their states where a fold reads them; on the worker,
-  // before the range folds.
+  // Gives the operands copied as they lie their states where a fold reads them, and an integer
+  // column's values their numbers; on the worker, before the range folds.
   void settleStates(const TBatchFoldLayout& layout);
   // Folds records [from, from + n) of the range into each table's part, keys[t] the keys of
   // table t.

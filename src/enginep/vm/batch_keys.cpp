@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "storage/variable_vbfx.h"
+#include "vm/stream_copy.h"
 #include "vorengine/exception.h"
 
 namespace vor {
@@ -227,6 +228,18 @@ bool TBatchSource::take(Kind kind, std::int64_t n) {
   return true;
 }
 
+namespace {
+
+// Appends the n values at values to a source's own.
+template <typename T>
+void appendStreamed(BareVector<T>& to, const T* values, std::int64_t n) {
+  const std::size_t size = to.size();
+  to.resize(size + static_cast<std::size_t>(n));
+  streamCopy(to.data() + size, values, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
 template <typename T>
 bool TBatchSource::append(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp,
                           std::int64_t n) {
@@ -243,13 +256,13 @@ bool TBatchSource::append(const T* values, const std::optional<T>& missing, cons
       booleans_ = std::move(grown);
       booleanCapacity_ = capacity;
     }
-    std::copy(values, values + n, booleans_.get() + held);
+    streamCopy(booleans_.get() + held, values, static_cast<std::size_t>(n));
   } else {
     if (kind_ == Kind::Integer && (integerMissing_ != missing || integerNotapp_ != notapp)) return false;
     if (!take(Kind::Integer, n)) return false;
     integerMissing_ = missing;
     integerNotapp_ = notapp;
-    integers_.insert(integers_.end(), values, values + n);
+    appendStreamed(integers_, values, n);
   }
   return true;
 }
@@ -262,8 +275,8 @@ bool TBatchSource::appendFrom(const TBatchKeys& whole, std::int64_t from, std::i
   if (from < 0 || n < 0 || from + n > whole.count_) throw vor::exception("A range past the keys of its batch");
   if (whole.states_ != nullptr) {
     if (!take(Kind::Stated, n)) return false;
-    integers_.insert(integers_.end(), whole.integers_ + from, whole.integers_ + from + n);
-    states_.insert(states_.end(), whole.states_ + from, whole.states_ + from + n);
+    appendStreamed(integers_, whole.integers_ + from, n);
+    appendStreamed(states_, whole.states_ + from, n);
     return true;
   }
   if (whole.integers_ != nullptr) {

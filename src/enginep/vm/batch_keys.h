@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/distribution.h"
+#include "vm/bare_vector.h"
 
 namespace vor {
 
@@ -92,10 +93,11 @@ class TBatchSource {
 
   Kind kind_ = Kind::None;
   std::int64_t size_ = 0;
-  std::vector<std::int64_t> integers_;
+  // Written as they grow (streamed past the cache: a worker reads them next).
+  BareVector<std::int64_t> integers_;
   std::unique_ptr<bool[]> booleans_;
   std::int64_t booleanCapacity_ = 0;
-  std::vector<std::uint8_t> states_;
+  BareVector<std::uint8_t> states_;
   std::optional<std::int64_t> integerMissing_, integerNotapp_;
   std::optional<bool> booleanMissing_, booleanNotapp_;
 };

@@ -79,8 +79,8 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
   // Only the columns that filters and counters read are decoded per batch.
   decoded_.assign(columns_.size(), 0);
   for (const TBatchFilter& filter : filters_) filter.markColumns(decoded_);
-  // The real columns that only folded tables' counters read: in ranges, copied from their buffers
-  // as they lie, their states given by the ranges' workers.
+  // The real and integer columns that only folded tables' counters read: in ranges, copied from
+  // their buffers as they lie, their states (and an integer's numbers) given by the ranges' workers.
   std::vector<std::uint8_t> readElsewhere = decoded_;
   for (TBatchCellTable& cellTable : cellTables) {
     const TBatchFold& fold = cellTable.fold;
@@ -107,7 +107,8 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
   values_.resize(columns_.size());
   raw_.assign(columns_.size(), 0);
   for (std::size_t c = 0; c < columns_.size(); ++c) {
-    raw_[c] = decoded_[c] != 0 && readElsewhere[c] == 0 && columns_[c].real != nullptr ? 1 : 0;
+    const bool numeric = columns_[c].real != nullptr || columns_[c].integer != nullptr;
+    raw_[c] = decoded_[c] != 0 && readElsewhere[c] == 0 && numeric ? 1 : 0;
   }
 }
 
