@@ -42,6 +42,10 @@ namespace {
 constexpr std::size_t kFoldLag = 32;
 // The pages of a real column decoded on the program's thread that the workers read ahead of it.
 constexpr std::size_t kPagesAhead = 3;
+// The pages of a flat loop's column read ahead on the workers when a run starts: its first ranges'
+// workers would else wait, one page after the other, for the one among them loading it (a page of
+// a few-valued column holds many ranges). Later steps read the page after the column's ahead.
+constexpr std::int64_t kStartAhead = 8;
 
 }  // namespace
 
@@ -1139,10 +1143,16 @@ void TBatchLoop::gatherRows(std::int64_t n) {
     const TBatchColumn& column = columns_[sources_[k].column];
     rows[k] = column.integer != nullptr ? column.integer->row() : column.boolean->row();
     // The page after the one the column stands in is read ahead on a worker, so that neither the
-    // record the machine reads by hand after the step nor the ranges wait for it to be checked.
+    // record the machine reads by hand after the step nor the ranges wait for it to be checked; at
+    // the run's start several, at rows a page apart (the pages of a column hold about as many
+    // values each).
     const std::int64_t next = column.integer != nullptr ? column.integer->pageEnd() : column.boolean->pageEnd();
-    if (pool->size() > 1 && ranges_->wantsAhead(k, next, rows[k] + entity_->recordsLeft())) {
-      Ranges::readAhead(ranges_, *pool, k, cursorAt(k, next), next);
+    const std::int64_t stop = rows[k] + entity_->recordsLeft();
+    const std::int64_t ahead = starting ? kStartAhead : 1;
+    const std::int64_t page = std::max<std::int64_t>(next - rows[k], 1);
+    for (std::int64_t i = 0; i < ahead && pool->size() > 1; ++i) {
+      const std::int64_t row = next + i * page;
+      if (ranges_->wantsAhead(k, row, stop)) Ranges::readAhead(ranges_, *pool, k, cursorAt(k, row), row);
     }
   }
   if (starting && pool->size() > 1) {
