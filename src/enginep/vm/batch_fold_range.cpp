@@ -169,8 +169,10 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
       if (from != nullptr && states != nullptr) {
         from += at;
         states += at;
+        // The value read whatever its state, so that the choice is a select, not a branch.
         streamMade(numbers, static_cast<std::size_t>(n), [from, states](std::size_t i) {
-          return states[i] == VAR_STATE_MISSING || states[i] == VAR_STATE_NOTAPPL ? 0.0 : from[i];
+          const double x = from[i];
+          return states[i] == VAR_STATE_MISSING || states[i] == VAR_STATE_NOTAPPL ? 0.0 : x;
         });
       } else {
         for (std::int64_t i = 0; i < n; ++i) {
