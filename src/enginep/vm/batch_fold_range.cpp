@@ -51,14 +51,6 @@ void appendBits(BareVector<double>& numbers, const std::int64_t* values, std::in
   streamBytes(numbers.data() + size, values, static_cast<std::size_t>(n) * sizeof(double));
 }
 
-// Appends the n values at values as they are.
-template <typename T>
-void appendValues(BareVector<T>& to, const T* values, std::int64_t n) {
-  const std::size_t size = to.size();
-  to.resize(size + static_cast<std::size_t>(n));
-  streamCopy(to.data() + size, values, static_cast<std::size_t>(n));
-}
-
 bool averages(TBatchFold::Kind kind) {
   return kind == TBatchFold::Kind::Operation || kind == TBatchFold::Kind::WeightedOperation || keeps(kind);
 }
@@ -139,7 +131,7 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
       } else {
         const auto w = column.real->window();
         if (w.count < at + n) throw vor::exception("A range copies past its column's buffer");
-        appendValues(copy.numbers, w.values + at, n);
+        streamAppend(copy.numbers, w.values + at, static_cast<std::size_t>(n));
         missing = w.missing;
         notapp = w.notapp;
       }
@@ -166,19 +158,17 @@ void TBatchFoldRange::append(const TBatchFoldLayout& layout, const std::vector<T
       copy.weighs = true;
       const double* from = values.numbers();
       const eVarState* states = values.states();
+      // The value read whatever its state, so that the choice is a select, not a branch.
+      const auto term = [](double x, eVarState state) {
+        return state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0.0 : x;
+      };
       if (from != nullptr && states != nullptr) {
         from += at;
         states += at;
-        // The value read whatever its state, so that the choice is a select, not a branch.
-        streamMade(numbers, static_cast<std::size_t>(n), [from, states](std::size_t i) {
-          const double x = from[i];
-          return states[i] == VAR_STATE_MISSING || states[i] == VAR_STATE_NOTAPPL ? 0.0 : x;
-        });
+        streamMade(numbers, static_cast<std::size_t>(n), [&](std::size_t i) { return term(from[i], states[i]); });
       } else {
-        for (std::int64_t i = 0; i < n; ++i) {
-          const eVarState state = values.state(at + i);
-          numbers[i] = state == VAR_STATE_MISSING || state == VAR_STATE_NOTAPPL ? 0.0 : values.number(at + i);
-        }
+        // A variable of an enclosing record: one term for all.
+        std::fill(numbers, numbers + n, term(values.number(at), values.state(at)));
       }
       continue;
     }

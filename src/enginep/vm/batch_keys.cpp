@@ -228,18 +228,6 @@ bool TBatchSource::take(Kind kind, std::int64_t n) {
   return true;
 }
 
-namespace {
-
-// Appends the n values at values to a source's own.
-template <typename T>
-void appendStreamed(BareVector<T>& to, const T* values, std::int64_t n) {
-  const std::size_t size = to.size();
-  to.resize(size + static_cast<std::size_t>(n));
-  streamCopy(to.data() + size, values, static_cast<std::size_t>(n));
-}
-
-}  // namespace
-
 template <typename T>
 bool TBatchSource::append(const T* values, const std::optional<T>& missing, const std::optional<T>& notapp,
                           std::int64_t n) {
@@ -262,7 +250,7 @@ bool TBatchSource::append(const T* values, const std::optional<T>& missing, cons
     if (!take(Kind::Integer, n)) return false;
     integerMissing_ = missing;
     integerNotapp_ = notapp;
-    appendStreamed(integers_, values, n);
+    streamAppend(integers_, values, static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -275,8 +263,8 @@ bool TBatchSource::appendFrom(const TBatchKeys& whole, std::int64_t from, std::i
   if (from < 0 || n < 0 || from + n > whole.count_) throw vor::exception("A range past the keys of its batch");
   if (whole.states_ != nullptr) {
     if (!take(Kind::Stated, n)) return false;
-    appendStreamed(integers_, whole.integers_ + from, n);
-    appendStreamed(states_, whole.states_ + from, n);
+    streamAppend(integers_, whole.integers_ + from, static_cast<std::size_t>(n));
+    streamAppend(states_, whole.states_ + from, static_cast<std::size_t>(n));
     return true;
   }
   if (whole.integers_ != nullptr) {

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "vm/bare_vector.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -59,6 +61,14 @@ template <typename T>
 void streamCopy(T* to, const T* from, std::size_t n) {
   static_assert(std::is_trivially_copyable_v<T>);
   streamBytes(to, from, n * sizeof(T));
+}
+
+// Appends the n values at values to to.
+template <typename T>
+void streamAppend(BareVector<T>& to, const T* values, std::size_t n) {
+  const std::size_t size = to.size();
+  to.resize(size + n);
+  streamCopy(to.data() + size, values, n);
 }
 
 // Writes make(i) for i in [0, n) to to, through a small buffer the cache holds, streamed from it.
