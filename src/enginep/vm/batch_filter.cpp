@@ -4,6 +4,7 @@
 #include <array>
 #include <variant>
 
+#include "storage/variable_vbfx.h"
 #include "vorengine/variable_internal.h"
 
 #include "vm/instructions.h"
@@ -131,7 +132,49 @@ std::optional<TBatchFilter> TBatchFilter::compile(const std::int64_t* code, std:
     if (!fallback) return std::nullopt;
     filter.fallback_ = *fallback;
   }
+  filter.compared_ = filter.comparison();
   return filter;
+}
+
+std::optional<std::size_t> TBatchFilter::comparison() const {
+  if (steps_.size() != 3 || steps_[0].op == steps_[1].op || !binaryOperator(steps_[2].op) || steps_[2].op == AND ||
+      steps_[2].op == OR) {
+    return std::nullopt;
+  }
+  const Step& load = steps_[0].op == LOAD_VARIABLE ? steps_[0] : steps_[1];
+  if (load.op != LOAD_VARIABLE || operands_[load.operand].fixed != nullptr) return std::nullopt;
+  const std::size_t column = operands_[load.operand].column;
+  for (const std::size_t g : guards_) {
+    if (operands_[g].fixed != nullptr || operands_[g].column != column) return std::nullopt;
+  }
+  return column;
+}
+
+std::optional<std::size_t> TBatchFilter::comparedColumn() const { return compared_; }
+
+void TBatchFilter::evaluateCompared(const TBatchValues& column, std::size_t count, std::vector<std::uint8_t>& pass) const {
+  const std::int64_t* values = column.integers();
+  const bool constantFirst = steps_[0].op == LDXCL;
+  const double constant = constantFirst ? steps_[0].constant : steps_[1].constant;
+  // One pass over the codes: the comparison, then the fallback where a guarded code is missing or
+  // not applicable.
+  const bool guarded = !guards_.empty();
+  const bool fallback = fallback_ != 0.0;
+  const std::optional<std::int64_t>& missing = column.missingCode();
+  const std::optional<std::int64_t>& notapp = column.notappCode();
+  const bool hasMissing = guarded && missing.has_value();
+  const bool hasNotapp = guarded && notapp.has_value();
+  const std::int64_t missingCode = missing.value_or(0);
+  const std::int64_t notappCode = notapp.value_or(0);
+  std::uint8_t* out = pass.data();
+  withTruth(steps_[2].op, [&](auto f) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int64_t v = values[i];
+      const double x = static_cast<double>(v);
+      const bool invalid = (hasMissing && v == missingCode) || (hasNotapp && v == notappCode);
+      out[i] = static_cast<std::uint8_t>(invalid ? fallback : constantFirst ? f(constant, x) : f(x, constant));
+    }
+  });
 }
 
 void TBatchFilter::markColumns(std::vector<std::uint8_t>& used) const {
@@ -142,6 +185,11 @@ void TBatchFilter::markColumns(std::vector<std::uint8_t>& used) const {
 
 void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64_t n, std::vector<std::uint8_t>& pass) {
   const auto count = static_cast<std::size_t>(n);
+  pass.resize(count);
+  if (compared_ && columns[*compared_].integers() != nullptr) {
+    evaluateCompared(columns[*compared_], count, pass);
+    return;
+  }
   // A stack entry is a batch of numbers (data) or one number for the whole batch (data null).
   struct Entry {
     const double* data = nullptr;
@@ -149,7 +197,6 @@ void TBatchFilter::evaluate(const std::vector<TBatchValues>& columns, std::int64
   };
   std::array<Entry, kMaxDepth> stack{};
   std::size_t depth = 0;
-  pass.resize(count);
   bool passed = false;
   for (const Step& step : steps_) {
     if (step.op == LOAD_VARIABLE || step.op == LDXCL) {

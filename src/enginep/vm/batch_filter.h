@@ -27,6 +27,10 @@ class TBatchFilter {
 
   // Sets used[c] for each column c the filter reads.
   void markColumns(std::vector<std::uint8_t>& used) const;
+  // The one column the filter reads when it only compares it with a number, its guards (if any)
+  // guarding that column: such a filter is answered from the column's integer codes as they lie
+  // when the batch has them (TBatchValues::view), without numbers or states made first.
+  std::optional<std::size_t> comparedColumn() const;
   // The variables it reads, which a loop run from enclosing loops may spread per record.
   std::vector<TBatchOperand>& operands() { return operands_; }
 
@@ -39,10 +43,15 @@ class TBatchFilter {
     std::size_t operand = 0;     // index into operands_ for LOAD_VARIABLE
     double constant = 0;         // for LDXCL
   };
+  std::optional<std::size_t> comparison() const;
+  void evaluateCompared(const TBatchValues& column, std::size_t count, std::vector<std::uint8_t>& pass) const;
+
   std::vector<TBatchOperand> operands_;
   std::vector<std::size_t> guards_;  // indexes into operands_
   double fallback_ = 0;
   std::vector<Step> steps_;
+  // Set when steps_ are a column and a constant compared (comparedColumn).
+  std::optional<std::size_t> compared_;
   // The deepest stack of an expression evaluated over the batch.
   static constexpr std::size_t kMaxDepth = 16;
   // Per stack depth, the numbers an operator computed there.

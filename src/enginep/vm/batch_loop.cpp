@@ -80,9 +80,18 @@ TBatchLoop::TBatchLoop(TVorEntityInternalVbfx* entity, std::vector<TBatchColumn>
     tableKeys_.push_back(keysOf(table.dimensions));
     texts_.emplace_back(table.dimensions.size());
   }
-  // Only the columns that filters and counters read are decoded per batch.
+  // Only the columns that filters and counters read are decoded per batch; an integer column that
+  // filters only compare with numbers is not (they read its codes).
   decoded_.assign(columns_.size(), 0);
-  for (const TBatchFilter& filter : filters_) filter.markColumns(decoded_);
+  viewed_.assign(columns_.size(), 0);
+  for (const TBatchFilter& filter : filters_) {
+    const std::optional<std::size_t> compared = filter.comparedColumn();
+    if (compared && *compared < columns_.size() && columns_[*compared].integer != nullptr) {
+      viewed_[*compared] = 1;
+    } else {
+      filter.markColumns(decoded_);
+    }
+  }
   // The real and integer columns that only folded tables' counters read: in ranges, copied from
   // their buffers as they lie, their states (and an integer's numbers) given by the ranges' workers.
   std::vector<std::uint8_t> readElsewhere = decoded_;
@@ -1672,6 +1681,7 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   // The columns that filters and counters read, and the filters, before a range takes the values.
   for (std::size_t c = 0; c < values_.size(); ++c) {
     if (decoded_[c] != 0 && !(inRanges && !reading_ && raw_[c] != 0)) values_[c].decode(columns_[c], n);
+    else if (viewed_[c] != 0) values_[c].view(columns_[c]);
   }
   for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
   if (inRanges && reading_) gatherRows(n);

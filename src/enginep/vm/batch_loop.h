@@ -217,6 +217,9 @@ class TBatchLoop {
   // Per column its batch as numbers and states, decoded where a filter or a counter reads it.
   std::vector<TBatchValues> values_;
   std::vector<std::uint8_t> decoded_;
+  // Per column whether only filters comparing its integer codes read it: its batch is viewed, not
+  // decoded.
+  std::vector<std::uint8_t> viewed_;
   // Per column whether it is a real that only folded tables' counters read (batch_fold_range.h).
   std::vector<std::uint8_t> raw_;
   // The records of a range (0: no ranges) and the records a run of the loop holds before it goes

@@ -39,6 +39,8 @@ void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
   if (column.integer != nullptr) {
     const auto w = column.integer->window();
     integers_ = w.values;
+    missing_ = w.missing;
+    notapp_ = w.notapp;
     view_ = converted_.data();
     decodeWindow<std::int64_t>(w, count, converted_.data(), states_.data());
   } else if (column.boolean != nullptr) {
@@ -52,6 +54,17 @@ void TBatchValues::decode(const TBatchColumn& column, std::int64_t n) {
     view_ = w.values;
     decodeWindow<double>(w, count, nullptr, states_.data());
   }
+}
+
+void TBatchValues::view(const TBatchColumn& column) {
+  const auto w = column.integer->window();
+  column_ = &column;
+  integers_ = w.values;
+  missing_ = w.missing;
+  notapp_ = w.notapp;
+  booleans_ = nullptr;
+  reals_ = nullptr;
+  view_ = nullptr;
 }
 
 void TBatchValues::decode(const std::int64_t* values, const std::optional<std::int64_t>& missing,

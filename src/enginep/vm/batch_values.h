@@ -39,14 +39,24 @@ class TBatchValues {
   // and states then (no variable to place).
   void decode(const std::int64_t* values, const std::optional<std::int64_t>& missing,
               const std::optional<std::int64_t>& notapp, std::int64_t n);
+  // Only the codes of an integer column's batch, as they lie in its buffer, for a filter that
+  // compares them (TBatchFilter::comparedColumn): no numbers nor states.
+  void view(const TBatchColumn& column);
   const double* numbers() const { return view_; }
   const eVarState* states() const { return states_.data(); }
+  // The integer column's codes and its missing and not-applicable codes, when the batch holds an
+  // integer column's own buffer; null otherwise.
+  const std::int64_t* integers() const { return integers_; }
+  const std::optional<std::int64_t>& missingCode() const { return missing_; }
+  const std::optional<std::int64_t>& notappCode() const { return notapp_; }
   // Sets the column's variable to record i's value and state, as reading it would.
   void place(std::int64_t i) const;
 
  private:
   const TBatchColumn* column_ = nullptr;
   const std::int64_t* integers_ = nullptr;
+  std::optional<std::int64_t> missing_;
+  std::optional<std::int64_t> notapp_;
   const bool* booleans_ = nullptr;
   const double* reals_ = nullptr;
   // The numbers: the column's own values when they are numbers already, else converted_.

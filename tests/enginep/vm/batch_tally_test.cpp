@@ -1143,6 +1143,15 @@ TEST_F(BatchTally, FiltersRunOverTheBatchAsRecordByRecord) {
                 "TABLE c FREQUENCY OF PERSON.B FILTER PERSON.A < 10 OR PERSON.C >= 1000\n"
                 "TABLE d FREQUENCY OF PERSON.B FILTER NOT (PERSON.A == 5) AND PERSON.F != 0\n",
                 true},
+           Case{"one integer column compared with a number, on either side, its codes read as they lie",
+                "TABLE lt FREQUENCY OF PERSON.B FILTER PERSON.A < 18\n"
+                "TABLE le FREQUENCY OF PERSON.B BY PERSON.F FILTER PERSON.A <= 40\n"
+                "TABLE gt AVERAGE OF PERSON.R BY PERSON.B FILTER PERSON.A > 17.5\n"
+                "TABLE eq FREQUENCY OF PERSON.F FILTER PERSON.A = 5\n"
+                "TABLE ne SUM OF PERSON.A BY PERSON.B FILTER PERSON.A != 5\n"
+                "TABLE left FREQUENCY OF PERSON.B FILTER 40 > PERSON.A\n"
+                "TABLE negative FREQUENCY OF PERSON.B FILTER PERSON.C >= -1\n",
+                true},
            Case{"an enclosing variable, a real column and a measure under a filter",
                 "TABLE s FREQUENCY OF PERSON.B BY HOUSEHOLD.T FILTER HOUSEHOLD.S > 3 AND HOUSEHOLD.K <= 5\n"
                 "TABLE r AVERAGE OF PERSON.R BY PERSON.B FILTER PERSON.R <= 20.5 OR PERSON.A = 7\n",
