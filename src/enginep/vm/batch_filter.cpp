@@ -152,7 +152,8 @@ std::optional<std::size_t> TBatchFilter::comparison() const {
 
 std::optional<std::size_t> TBatchFilter::comparedColumn() const { return compared_; }
 
-void TBatchFilter::evaluateCompared(const TBatchValues& column, std::size_t count, std::vector<std::uint8_t>& pass) const {
+void TBatchFilter::evaluateCompared(const TBatchValues& column, std::size_t count,
+                                    std::vector<std::uint8_t>& pass) const {
   const std::int64_t* values = column.integers();
   const bool constantFirst = steps_[0].op == LDXCL;
   const double constant = constantFirst ? steps_[0].constant : steps_[1].constant;

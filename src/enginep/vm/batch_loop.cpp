@@ -1680,8 +1680,11 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
   }
   // The columns that filters and counters read, and the filters, before a range takes the values.
   for (std::size_t c = 0; c < values_.size(); ++c) {
-    if (decoded_[c] != 0 && !(inRanges && !reading_ && raw_[c] != 0)) values_[c].decode(columns_[c], n);
-    else if (viewed_[c] != 0) values_[c].view(columns_[c]);
+    if (decoded_[c] != 0 && !(inRanges && !reading_ && raw_[c] != 0)) {
+      values_[c].decode(columns_[c], n);
+    } else if (viewed_[c] != 0) {
+      values_[c].view(columns_[c]);
+    }
   }
   for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
   if (inRanges && reading_) gatherRows(n);
