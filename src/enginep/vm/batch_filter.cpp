@@ -157,22 +157,18 @@ void TBatchFilter::evaluateCompared(const TBatchValues& column, std::size_t coun
   const std::int64_t* values = column.integers();
   const bool constantFirst = steps_[0].op == LDXCL;
   const double constant = constantFirst ? steps_[0].constant : steps_[1].constant;
-  // One pass over the codes: the comparison, then the fallback where a guarded code is missing or
+  // One pass over the codes: the comparison, or the fallback where a guarded code is missing or
   // not applicable.
   const bool guarded = !guards_.empty();
   const bool fallback = fallback_ != 0.0;
   const std::optional<std::int64_t>& missing = column.missingCode();
   const std::optional<std::int64_t>& notapp = column.notappCode();
-  const bool hasMissing = guarded && missing.has_value();
-  const bool hasNotapp = guarded && notapp.has_value();
-  const std::int64_t missingCode = missing.value_or(0);
-  const std::int64_t notappCode = notapp.value_or(0);
   std::uint8_t* out = pass.data();
   withTruth(steps_[2].op, [&](auto f) {
     for (std::size_t i = 0; i < count; ++i) {
       const std::int64_t v = values[i];
       const double x = static_cast<double>(v);
-      const bool invalid = (hasMissing && v == missingCode) || (hasNotapp && v == notappCode);
+      const bool invalid = guarded && columnState(v, missing, notapp) != VAR_STATE_REGULAR;
       out[i] = static_cast<std::uint8_t>(invalid ? fallback : constantFirst ? f(constant, x) : f(x, constant));
     }
   });
