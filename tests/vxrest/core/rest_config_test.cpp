@@ -252,6 +252,8 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       {"server:\n  housekeeping:\n    logs: 1.5\n", ", key [server:housekeeping:logs], line 3, column 11: an integer"},
       {"server:\n  threads: 0\n", ", key [server:threads], line 2, column 12: a value greater than 0"},
       {"server:\n  threads: all\n", ", key [server:threads], line 2, column 12: an integer is expected"},
+      {"server:\n  threads: 100000\n", ", key [server:threads], line 2, column 12: at most " +
+                                           std::to_string(vor::threadCountBound()) + " threads are allowed"},
       {"server:\n  address: ''\n", ", key [server:address], line 2, column 12: an address is expected"},
   };
   for (const Case& c : cases) {
@@ -319,8 +321,8 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
   }
 }
 
-TEST(RestCommandLine, ThreadsBelowOneAreAUsageError) {
-  for (const char* threads : {"0", "-2", "some"}) {
+TEST(RestCommandLine, ThreadsBelowOneOrPastTheBoundAreAUsageError) {
+  for (const char* threads : {"0", "-2", "some", "100000"}) {
     SCOPED_TRACE(threads);
     std::vector<std::string> store{"vxrest", "--server.threads", threads};
     std::vector<char*> argv;
