@@ -88,13 +88,16 @@ TEST_F(Session, ACompileStopsWithinMomentsOfItsLimit) {
   for (int i = 0; i < 50000; ++i) distinct += " (" + std::to_string(i) + " -> 1)";
   const auto config = std::make_shared<DeadlineConfig>();
   vor::installConfig(config);
-  session_->setErrorsListener(&listener_);
   for (const auto& [name, program] :
        {std::pair{"defines", defines}, std::pair{"tables", tables}, std::pair{"recode", distinct}}) {
     SCOPED_TRACE(name);
+    // A session of its own: what an earlier stopped compile left is no part of this one.
+    auto dictionary = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/language/census.json", nullptr, true);
+    auto session = vor::makeDefaultSession(dictionary);
+    session->setErrorsListener(&listener_);
     constexpr auto kLimit = std::chrono::seconds(1);
     config->deadline = std::chrono::steady_clock::now() + kLimit;
-    EXPECT_EQ(thrownText([&] { session_->compileText(program + "\nTABLE last FREQ PERSON.SEX"); }), "Canceled");
+    EXPECT_EQ(thrownText([&] { session->compileText(program + "\nTABLE last FREQ PERSON.SEX"); }), "Canceled");
     const double past = std::chrono::duration<double>(std::chrono::steady_clock::now() - config->deadline).count();
     EXPECT_LT(past, 0.5) << "seconds past the limit";
   }
