@@ -22,10 +22,19 @@ constexpr std::chrono::microseconds kWatchNap{50};
 WorkerPool::WorkerPool(std::size_t threads) : size_(std::max<std::size_t>(1, threads)) {
   if (size_ == 1) return;
   workers_.reserve(size_);
-  for (std::size_t i = 0; i < size_; ++i) workers_.emplace_back([this] { work(); });
+  try {
+    for (std::size_t i = 0; i < size_; ++i) workers_.emplace_back([this] { work(); });
+  } catch (...) {
+    // The system refused a thread: those started are stopped and joined, since a running thread
+    // left to its destructor ends the process, and the failure goes to the caller.
+    stop();
+    throw;
+  }
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { stop(); }
+
+void WorkerPool::stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_.store(true);

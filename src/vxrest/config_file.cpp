@@ -3,6 +3,7 @@
 
 #include "rest_server.h"
 #include "server_log.h"
+#include "vorengine/config.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ void TVorRestServer::readConfigFile(const std::string& path) {
     port_ = port;
     reader.read(server, "autoscan", "server:autoscan", autoscan_);
     reader.readPositive(server, "threads", "server:threads", config_->workerThreads);
+    if (config_->workerThreads > vor::threadCountBound()) {
+      configFault(path, "server:threads", server["threads"].Mark(),
+                  fmt::format("at most {} threads are allowed (4 for each core of this machine, at most 1024)",
+                              vor::threadCountBound()));
+    }
     reader.read(server, "directory", "server:directory", databaseFolder_);
     reader.read(server, "temp", "server:temp", tempFolder_);
     reader.read(reader.map(server, "cache", "server:cache"), "directory", "server:cache:directory", cacheFolder_);

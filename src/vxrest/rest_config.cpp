@@ -36,22 +36,48 @@ bool TRestConfigImpl::take_cells(std::int64_t cells) {
   return scope == nullptr || scope->take(cells);
 }
 
-TRestCellScope::TRestCellScope(TRestConfigImpl& config) : config_(config), outer_(currentCells) { currentCells = this; }
+TRestCellScope::TRestCellScope(TRestConfigImpl& config) : config_(config), outer_(currentCells) {
+  const std::lock_guard lock(config_.cellsMutex);
+  age_ = config_.nextCellHolder++;
+  config_.cellHolders.emplace(age_, 0);
+  currentCells = this;
+}
 
 TRestCellScope::~TRestCellScope() {
-  config_.cellsInUse -= taken_;
+  {
+    const std::lock_guard lock(config_.cellsMutex);
+    config_.cellsInUse -= taken_;
+    config_.cellHolders.erase(age_);
+  }
+  config_.cellsChanged.notify_all();
   currentCells = outer_;
 }
 
 TRestCellScope* TRestCellScope::current() { return currentCells; }
 
 bool TRestCellScope::take(std::int64_t cells) {
-  std::int64_t inUse = config_.cellsInUse.load();
-  do {
-    if (cells > config_.cellBudget - inUse) return false;
-  } while (!config_.cellsInUse.compare_exchange_weak(inUse, inUse + cells));
-  taken_ += cells;
-  return true;
+  // More than the whole budget never fits, however long one waits.
+  if (cells > config_.cellBudget - taken_) return false;
+  std::unique_lock lock(config_.cellsMutex);
+  for (;;) {
+    if (cells <= config_.cellBudget - config_.cellsInUse.load()) {
+      config_.cellsInUse += cells;
+      config_.cellHolders[age_] += cells;
+      taken_ += cells;
+      // A waiting request may have to give up now that these are taken.
+      if (config_.cellWaiters > 0) config_.cellsChanged.notify_all();
+      return true;
+    }
+    std::int64_t olderAndOwn = 0;
+    for (auto it = config_.cellHolders.begin(); it != config_.cellHolders.end() && it->first <= age_; ++it) {
+      olderAndOwn += it->second;
+    }
+    if (cells > config_.cellBudget - olderAndOwn || TRestDeadlineScope::passed()) return false;
+    // Woken when cells are taken or given back; the deadline is looked at now and then.
+    ++config_.cellWaiters;
+    config_.cellsChanged.wait_for(lock, std::chrono::milliseconds(50));
+    --config_.cellWaiters;
+  }
 }
 
 TRestDeadlineScope::TRestDeadlineScope(std::chrono::steady_clock::time_point deadline)

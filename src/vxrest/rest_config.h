@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <map>
 #include <string>
 
 #include "vorengine/config.h"
@@ -55,6 +58,13 @@ class TRestConfigImpl : public TVorConfig {
   // Cells of the tables of all the programs running at once (server:limits:budget).
   std::int64_t cellBudget = 4 * TVorConfig::tab_max_cells();
   std::atomic<std::int64_t> cellsInUse{0};
+  // The cells each request running holds, by its age, and the wake for those waiting for cells
+  // (TRestCellScope).
+  std::mutex cellsMutex;
+  std::condition_variable cellsChanged;
+  std::map<std::uint64_t, std::int64_t> cellHolders;
+  std::uint64_t nextCellHolder = 0;
+  int cellWaiters = 0;
   // Set from server:threads, shared by every program the server runs.
   std::int32_t workerThreads = TVorConfig::threads();
   std::string lang = "en";
@@ -97,7 +107,12 @@ class TRestDeadlineScope {
 };
 
 // The cells that the request running on the calling thread took from the server's budget: they go
-// back when the scope ends (with the request and its outputs).
+// back when the scope ends (with the request and its outputs). Tables grow a few cells at a time,
+// so requests running at once would each hold part of what they need and all be refused. Cells go
+// by age instead: a request whose cells do not fit waits (until its own time is up) when they
+// would fit beside those of the older requests alone, for the younger ones to give theirs back;
+// otherwise it is refused. A request waits only for younger ones and the youngest never waits, so
+// no two wait for each other, and the budget answers as many requests at once as it holds.
 class TRestCellScope {
  public:
   explicit TRestCellScope(TRestConfigImpl& config);
@@ -112,5 +127,6 @@ class TRestCellScope {
  private:
   TRestConfigImpl& config_;
   std::int64_t taken_ = 0;
+  std::uint64_t age_;
   TRestCellScope* outer_;
 };

@@ -14,7 +14,18 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
 #include "columnar/worker_pool.h"
+#include "foundation/worker_pool.h"
+#include "threads_config.h"
+#include "vorengine/engine.h"
+#include "vorengine/exception.h"
 
 namespace {
 
@@ -185,5 +196,57 @@ TEST(WorkerPool, StoppingRunsWhatIsQueued) {
   EXPECT_EQ(ran.load(), 100);
   for (auto& d : done) EXPECT_NO_THROW(d.get());
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Bounds this process's address space to what it uses and room for two more thread stacks, so
+// that the third thread a pool starts is refused by the system: the machine's own limits are never
+// approached. (The sanitizers keep their shadow memory in that space: they cannot run so bounded.)
+void leaveRoomForTwoThreads() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  pthread_attr_t attributes;
+  std::size_t stack = 0;
+  if (pthread_getattr_default_np(&attributes) != 0 || pthread_attr_getstacksize(&attributes, &stack) != 0) {
+    std::_Exit(10);
+  }
+  pthread_attr_destroy(&attributes);
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = pages * page + 2 * (stack + 2 * page) + stack / 2;
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(11);
+}
+
+// A pool that the system refuses a thread reports it, having stopped and joined the threads it had
+// started: the process goes on (a thread left running to its destructor would end it). The engine
+// tells it with its own message. Each case runs in a child process of its own.
+TEST(WorkerPoolDeathTest, AThreadTheSystemRefusesIsAnErrorNotTheEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        leaveRoomForTwoThreads();
+        try {
+          WorkerPool pool(64);
+        } catch (const std::system_error&) {
+          std::_Exit(3);
+        }
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(
+      {
+        vor::init(std::make_shared<vortest::ThreadsConfig>(64));
+        leaveRoomForTwoThreads();
+        try {
+          vor::workerPool();
+        } catch (const vor::exception& e) {
+          const std::string text = e.what();
+          std::_Exit(text.rfind("the engine could not start its 64 worker threads: ", 0) == 0 ? 4 : 5);
+        }
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(4), "");
+}
+#endif
 
 }  // namespace

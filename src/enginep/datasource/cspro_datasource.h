@@ -93,6 +93,8 @@ class TCSProDatasource : public TVorDatasource {
 
   // The records of the data file read so far that creation passes over (a type no record has).
   const TVorSkippedRecords& skipped() const { return skipped_; }
+  // The current record repeats, with the same contents, one of its type of the same instance.
+  void noteRepeated(const std::string& type, const std::string& entity) { skipped_.repeated(rowNo_, type, entity); }
 
  protected:
   void loadDcf(const std::string& path);

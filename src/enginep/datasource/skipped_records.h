@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TVorSkippedRecords {
   void unknownType(std::int64_t line, const std::string& type);
   std::int64_t unknownTypes() const { return unknownTypes_; }
   std::int64_t total() const { return unknownTypes_; }
+  // A record that repeats, with the same contents, a record of its type of the same instance of
+  // its entity: nothing of it is lost, but the source holds it twice.
+  void repeated(std::int64_t line, const std::string& type, const std::string& entity);
 
   // "SW_xxxx text" lines: one per listed record, then the count of all of them.
   std::vector<std::string> warnings() const;
@@ -25,4 +29,6 @@ class TVorSkippedRecords {
  private:
   std::int64_t unknownTypes_ = 0;
   std::vector<std::pair<std::int64_t, std::string>> listed_;
+  std::int64_t repeated_ = 0;
+  std::vector<std::tuple<std::int64_t, std::string, std::string>> listedRepeated_;
 };

@@ -1,5 +1,8 @@
 #include "vorengine/config.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <thread>
 
@@ -47,9 +50,21 @@ void installConfig(std::shared_ptr<TVorConfig> config) {
 
 void releaseConfig() { installedConfig.reset(); }
 
+// More threads than cores only wait for each other; far more exhaust the host's task limit, and
+// then every other program of the machine fails to start a process.
+int threadCountBound() {
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  return static_cast<int>(std::min(4U * cores, 1024U));
+}
+
 std::string threadCountFault(const std::string& text) {
-  int threads = 0;
+  long long threads = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
+  if (error == std::errc::result_out_of_range || (error == std::errc() && end == text.data() + text.size() &&
+                                                  threads > threadCountBound())) {
+    return fmt::format("Value {} is more threads than the bound of {} (4 for each core of this machine, at most 1024)",
+                       text, threadCountBound());
+  }
   if (error != std::errc() || end != text.data() + text.size() || threads < 1) {
     return "Value " + text + " is not a number of threads (1 or more)";
   }

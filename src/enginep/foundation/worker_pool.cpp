@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <mutex>
 #include <new>
+#include <system_error>
 
+#include "foundation/messages.h"
 #include "vorengine/config.h"
 
 namespace vor {
 
 namespace {
+constexpr int kThreadsCannotStart = 146;  // SE_1046
 std::mutex poolMutex;
 std::shared_ptr<col::WorkerPool> pool;
 
@@ -30,7 +33,12 @@ std::shared_ptr<col::WorkerPool> workerPool() {
   if (!pool) {
     const auto configuration = config();
     const int threads = configuration ? std::max(1, configuration->threads()) : 1;
-    pool = std::make_shared<col::WorkerPool>(static_cast<std::size_t>(threads));
+    try {
+      pool = std::make_shared<col::WorkerPool>(static_cast<std::size_t>(threads));
+    } catch (const std::system_error& e) {
+      // The host's task limit, or threads the system has no room for: the work cannot start.
+      throw errorException(kThreadsCannotStart, threads, e.code().message());
+    }
   }
   return pool;
 }

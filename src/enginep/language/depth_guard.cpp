@@ -23,7 +23,9 @@ void TVorDepthGuard::exitEveryRule(antlr4::ParserRuleContext*) { --depth_; }
 std::optional<antlr4::Token*> tooDeepAt(antlr4::tree::ParseTree* tree) {
   // Walked with a list of its own: this tree is the one that may be too deep for recursion.
   std::vector<std::pair<antlr4::tree::ParseTree*, std::size_t>> pending{{tree, 1}};
+  vor::TCompileStopPoll stop(4096);
   while (!pending.empty()) {
+    stop.poll();
     const auto [node, depth] = pending.back();
     pending.pop_back();
     if (depth > kMaxProgramDepth) {

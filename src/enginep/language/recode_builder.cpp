@@ -127,7 +127,9 @@ bool TVorRecodeBuilder::readRecodeClause(VortabSpcParser::Recode_clauseContext* 
   auto* source = static_cast<TVorVariableInternal*>(define->source);
   bool missingRecoded = false;
   bool notappRecoded = false;
+  vor::TCompileStopPoll stop(1024);
   for (auto* entry : clause->recode_item()) {
+    stop.poll();
     auto* result = entry->recoded_output();
     auto* expression = entry->recode_expression();
     // Only a tree without syntax errors reaches the pass; a recovered one is skipped, not read.

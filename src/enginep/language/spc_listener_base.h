@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VortabSpcParserBaseListener.h"
+#include "language/compile_stop.h"
 
 class TVorDictionary;
 class TVorEntity;
@@ -19,7 +20,13 @@ class VortabSpcListenerBase : public VortabSpcParserBaseListener {
   // sets failed.
   TVorEntity* findEntityOrReport(const std::string& name, antlr4::tree::TerminalNode* node, bool& failed);
 
+  // A pass over a long program takes seconds: it stops within moments of the host asking.
+  void enterEveryRule(antlr4::ParserRuleContext*) override { stop_.poll(); }
+
  protected:
   TVorSpcParseInternal* parser_;
   TVorDictionary* dictionary_;
+
+ private:
+  vor::TCompileStopPoll stop_{4096};
 };

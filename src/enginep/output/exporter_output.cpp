@@ -66,6 +66,19 @@ namespace {
 
 constexpr const char* kTot = TVorDistribution::kTot;
 
+// The column title of a table whose cells are a statistic of a variable rather than counts; empty
+// for counts. Such cells add up to nothing: they get no percentages.
+std::string measureTitle(eTableMethod method) {
+  switch (method) {
+    case TABLE_METHOD_AVERAGE: return "Average";
+    case TABLE_METHOD_MAXIMUM: return "Maximum";
+    case TABLE_METHOD_MEDIAN: return "Median";
+    case TABLE_METHOD_MINIMUM: return "Minimum";
+    case TABLE_METHOD_SUM: return "Sum";
+    default: return {};
+  }
+}
+
 // "NAME (label)", or the name alone when the label is empty.
 std::string titleOf(TVorVariable* variable) {
   if (variable->label().empty()) return variable->fullName();
@@ -184,33 +197,43 @@ void TVorOutputExporterImpl::printOneWay() {
   const bool integer = valueType == VAR_TYPE_INTEGER;
   const bool labelled = !v->valueLabels().empty();
 
-  printer->beginTable(categories.size() + 2 + (naRow ? 1 : 0) + (mvRow ? 1 : 0), 4);
+  const std::string measure = measureTitle(output->method());
+  const bool counts = measure.empty();
+  printer->beginTable(categories.size() + 2 + (naRow ? 1 : 0) + (mvRow ? 1 : 0), counts ? 4 : 2);
   printer->beginRow(0);
   printer->setCell(0, 0, titleOf(v));
-  printer->setCell(0, 1, std::string("Counts"));
-  printer->setCell(0, 2, std::string("%"));
-  printer->setCell(0, 3, std::string("Cumul %"));
+  if (counts) {
+    printer->setCell(0, 1, std::string("Counts"));
+    printer->setCell(0, 2, std::string("%"));
+    printer->setCell(0, 3, std::string("Cumul %"));
+  } else {
+    printer->setCell(0, 1, measure);
+  }
   printer->endTitle();
   size_t r = 1;
   double cumulative = 0;
   for (const auto& [key, count] : categories) {
     const std::string text = vor::keyText(key);
-    // Percentages come from the counts before the rule rounds them.
-    const double percent = count / total * 100;
-    cumulative += percent;
     printer->beginRow(r);
     printer->setCell(r, 0, labelled ? fmt::format("{}. {}", text, v->valueLabel(text)) : text);
     printer->setCell(r, 1, number(count, integer));
-    printer->setCell(r, 2, number(percent, false));
-    printer->setCell(r, 3, number(cumulative, false));
+    if (counts) {
+      // Percentages come from the counts before the rule rounds them.
+      const double percent = count / total * 100;
+      cumulative += percent;
+      printer->setCell(r, 2, number(percent, false));
+      printer->setCell(r, 3, number(cumulative, false));
+    }
     printer->endRow(r);
     ++r;
   }
   printer->beginRow(r);
   printer->setCell(r, 0, std::string("Total"));
   printer->setCell(r, 1, number(total, integer));
-  printer->setCell(r, 2, std::int64_t{100});
-  printer->setCell(r, 3, std::int64_t{100});
+  if (counts) {
+    printer->setCell(r, 2, std::int64_t{100});
+    printer->setCell(r, 3, std::int64_t{100});
+  }
   printer->endRow(r);
   ++r;
   const double all = total + na + mv;
@@ -219,8 +242,10 @@ void TVorOutputExporterImpl::printOneWay() {
     printer->beginRow(r);
     printer->setCell(r, 0, std::string(name));
     printer->setCell(r, 1, number(count, integer));
-    printer->setCell(r, 2, number(count / all * 100, false));
-    printer->setCell(r, 3, std::string());
+    if (counts) {
+      printer->setCell(r, 2, number(count / all * 100, false));
+      printer->setCell(r, 3, std::string());
+    }
     printer->endRow(r);
     ++r;
   }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <system_error>
 
+#include "foundation/messages.h"
 #include "vorengine/base64.h"
 #include "vorengine/config.h"
 #include "vorengine/exception.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr const char* kKeyVariable = "VORTAB_CONTAINER_KEY";
 constexpr std::size_t kNewKeyBytes = 32;
+constexpr int kInvalidKey = 145;  // SE_1045
 
 std::mutex keyMutex;
 std::optional<std::string> keptKey;
@@ -59,14 +61,24 @@ std::optional<std::string> readKeyFile(const std::filesystem::path& file) {
   return line;
 }
 
+// A key is the canonical Base64 text of its bytes: the decoder stops at the first character outside
+// the alphabet, so a key with anything after it would otherwise pass as the key before it.
+const std::string& checkedKey(const std::string& key, const std::string& source) {
+  if (base64Encode(base64Decode(key)) != key) throw errorException(kInvalidKey, source);
+  return key;
+}
+
 std::optional<std::string> findKey() {
   if (const auto configuration = config()) {
     std::string key = configuration->container_key();
-    if (!key.empty()) return key;
+    if (!key.empty()) return checkedKey(key, "TVorConfig::container_key");
   }
   std::string key = environmentValue(kKeyVariable);
-  if (!key.empty()) return key;
-  return readKeyFile(containerKeyFile());
+  if (!key.empty()) return checkedKey(key, kKeyVariable);
+  const auto file = containerKeyFile();
+  std::optional<std::string> line = readKeyFile(file);
+  if (line) checkedKey(*line, "[" + file.string() + "]");
+  return line;
 }
 
 void throwErrno(const std::string& what, const std::filesystem::path& path) {

@@ -57,6 +57,11 @@ std::unique_ptr<pq::FileReader> openProbedWithKey(const std::string& path, const
       throw vor::exception(fmt::format("File [{}] is encrypted: a decryption key is needed to read it", path));
     }
     std::string key = base64Decode(base64Key);
+    // Text after the key's padding is no part of a key, though the decoder stops before it.
+    if (base64Encode(key) != base64Key) {
+      OPENSSL_cleanse(key.data(), key.size());
+      throw vor::exception(fmt::format("Invalid decryption key for file [{}]: it is not the Base64 text of a key", path));
+    }
     try {
       properties.file_decryption_properties(pq::FileDecryptionProperties::Builder().footer_key(key)->build());
     } catch (const pq::ParquetException& e) {

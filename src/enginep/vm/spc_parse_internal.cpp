@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "language/compile_stop.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
 #include "vorengine/entity_internal.h"
@@ -73,7 +74,9 @@ void TVorSpcParseInternal::notifyWarningListeners(int code, antlr4::Token* token
 
 void TVorSpcParseInternal::checkNumberLiterals(antlr4::tree::ParseTree* tree) {
   std::vector<antlr4::tree::ParseTree*> pending{tree};
+  vor::TCompileStopPoll stop(4096);
   while (!pending.empty()) {
+    stop.poll();
     antlr4::tree::ParseTree* node = pending.back();
     pending.pop_back();
     for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(*child);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "datasource/create_metadata.h"
+#include "datasource/cspro_datasource.h"
 #include "foundation/messages.h"
 #include "foundation/random_seed.h"
 #include "foundation/worker_pool.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kFileNotFound = 8;        // SE_0025 file.not-found
 constexpr int kCheckSequence = 89;      // SE_0500 creation.runtime.check-sequence
+constexpr int kRepeatedRecord = 147;    // SE_1047 creation.runtime.repeated-record
 constexpr int kLookupNotFound = 98;     // SE_1001 lookup.not-found
 constexpr int kFieldNotFound = 105;     // SE_1010 datasource.field.not-found
 
@@ -386,7 +388,9 @@ inline bool TVorStatCreate::step() {
         next = static_cast<std::int64_t>(pushEnd) + 3;
         if (next < 0 || static_cast<std::size_t>(next) >= size_) fault("Push range ends outside the program");
       } else {
+        if (repeatedRecord_ != 0) [[unlikely]] noteRepeatedRecord();
         source->next(nullptr);
+        ++recordsRead_;
         if (reportProgress()) return false;
         next = pc_ + 2;
       }
@@ -407,6 +411,7 @@ inline bool TVorStatCreate::step() {
     case CLOSE_SOURCE: {
       auto* source = object<TVorDatasource>(operand(1));
       if (source == nullptr) fault("Missing data-source operand");
+      if (repeatedRecord_ != 0) noteRepeatedRecord();
       source->close();
       next = pc_ + 2;
       break;
@@ -654,6 +659,7 @@ void TVorStatCreate::resolveOwnRecord(TVorVariableInternalVbfx* variable, TStatC
     }
   }
   resolved.owner = entity;
+  resolved.ownerState = entity != nullptr ? &stateOf(internalEntity(entity)) : nullptr;
   resolved.record = record;
   resolved.checksResolved = true;
 }
@@ -685,6 +691,48 @@ void TVorStatCreate::loadVariable() {
   if (field == nullptr) throw vor::errorException(kFieldNotFound, variable->fullName());
   TStatCreateSlot& resolved = slots_[static_cast<std::size_t>(pc_ + 1)];
   requireOwnRecordFirst(variable, resolved);
+  if (resolved.ownerState != nullptr) {
+    // A second record of this type in the same instance (the same codes) would replace the first.
+    if (resolved.loadedInstance == resolved.ownerState->count && resolved.loadedRecord != recordsRead_) [[unlikely]] {
+      loadRepeated(variable, field, resolved);
+      return;
+    }
+    resolved.loadedInstance = resolved.ownerState->count;
+    resolved.loadedRecord = recordsRead_;
+  }
+  loadValue(variable, field, resolved);
+}
+
+// Values that come again unchanged lose nothing: the record is warned of once read whole. Any other
+// value would replace the first record's, so the source is refused.
+void TVorStatCreate::loadRepeated(TVorVariableInternalVbfx* variable, TVorDatasourceField* field,
+                                  TStatCreateSlot& resolved) {
+  const auto valueOf = [variable] {
+    const char* text = variable->asString();
+    return std::pair{variable->state(), text != nullptr ? std::string(text) : variable->codeText()};
+  };
+  const auto before = valueOf();
+  loadValue(variable, field, resolved);
+  resolved.loadedRecord = recordsRead_;
+  if (valueOf() != before) {
+    const std::string base = vor::formatErrorMessage(kRepeatedRecord);
+    throw vor::exception(kRepeatedRecord,
+                         fmt::format("{}: [rec:{}] entity {}, a second {} record of the same {} with other contents",
+                                     base, datasource_->recPos(), resolved.owner->name(), resolved.record,
+                                     resolved.owner->name()));
+  }
+  repeatedRecord_ = recordsRead_;
+  repeatedType_ = resolved.record;
+  repeatedEntity_ = resolved.owner->name();
+}
+
+void TVorStatCreate::noteRepeatedRecord() {
+  if (auto* cspro = dynamic_cast<TCSProDatasource*>(datasource_)) cspro->noteRepeated(repeatedType_, repeatedEntity_);
+  repeatedRecord_ = 0;
+}
+
+inline void TVorStatCreate::loadValue(TVorVariableInternalVbfx* variable, TVorDatasourceField* field,
+                                      TStatCreateSlot& resolved) {
   if (!resolved.loadResolved) [[unlikely]] resolveLoad(resolved, variable, field);
   if (resolved.number != nullptr) [[likely]] {
     variable->setFromNumber(field, resolved.number);

@@ -41,6 +41,11 @@ struct TStatCreateSlot {
   TVorEntity* owner = nullptr;
   std::string record;
   std::vector<std::pair<TVorEntity*, const TVorCreateEntityState*>> children;
+  // Its entity's creation state, and the instance and the record that the variable last loaded
+  // from: one record of a type per instance.
+  TVorCreateEntityState* ownerState = nullptr;
+  std::int64_t loadedInstance = -1;
+  std::uint64_t loadedRecord = 0;
   // For an entity's text code: the field's text at the word's last load, and the counts of the
   // variable's text changes and of the entity's code changes after it, once that load passed its
   // checks.
@@ -142,6 +147,10 @@ class TVorStatCreate final : public TVorPushDatasource {
                                                                     TVorEntity* child) const;
   void checkSequence();
   void loadVariable();
+  void loadValue(TVorVariableInternalVbfx* variable, TVorDatasourceField* field, TStatCreateSlot& resolved);
+  [[gnu::cold, gnu::noinline]] void loadRepeated(TVorVariableInternalVbfx* variable, TVorDatasourceField* field,
+                                                 TStatCreateSlot& resolved);
+  [[gnu::cold, gnu::noinline]] void noteRepeatedRecord();
   [[gnu::cold, gnu::noinline]] void resolveLoad(TStatCreateSlot& resolved, TVorVariableInternalVbfx* variable,
                                                 TVorDatasourceField* field);
   void loadLookup();
@@ -159,6 +168,12 @@ class TVorStatCreate final : public TVorPushDatasource {
   std::exception_ptr error_;
   // One per program word.
   std::vector<TStatCreateSlot> slots_;
+  // The records a pulled source has read, and the one (0: none) that repeated a record of the
+  // same type of its instance with the same contents, warned of once read whole.
+  std::uint64_t recordsRead_ = 0;
+  std::uint64_t repeatedRecord_ = 0;
+  std::string repeatedType_;
+  std::string repeatedEntity_;
 
   // Progress: positions are 64-bit; reportStep is 0 below 100 records.
   bool cancelled_ = false;

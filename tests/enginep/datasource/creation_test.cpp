@@ -174,6 +174,28 @@ TEST_F(Creation, SkippedRecordsAreCountedAndWarnedAbout) {
   EXPECT_EQ(vor::variant_to_string(clean["warnings"]), "");
 }
 
+// A household line and a person line each given twice with the same contents lose nothing: the
+// database is the one of the source without them, and the report warns of each by its line.
+TEST_F(Creation, RecordsRepeatedWithTheSameContentsAreWarnedAbout) {
+  std::string data = vortest::censusData(vortest::censusHouseholds());
+  for (const std::string line : {"101002     2.0\n", "201001011 34Ana       \n"}) {
+    const std::size_t at = data.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    data.insert(at + line.size(), line);
+  }
+  auto configuration = info();
+  configuration->database.sourceFile = scratch_.write("repeated.dat", data);
+  auto properties = vor::createDictionary(dictionary(), configuration, nullptr, nullptr)->metadata();
+  EXPECT_EQ(vor::variant_to_string(properties["warnings"]),
+            "SW_0812 line [3]: the [PERSON] record repeats one of the same [PERSON] with the same contents. Read "
+            "once\n"
+            "SW_0812 line [6]: the [HOUSEHOLD] record repeats one of the same [HOUSEHOLD] with the same contents. "
+            "Read once");
+  auto reopened = vor::readDictionary(output_ + "/census.vxdb", nullptr, true);
+  EXPECT_EQ(reopened->findEntity("HOUSEHOLD")->recordCount(false), 3);
+  EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 5);
+}
+
 // A host that sets a password but leaves the encryption off still gets encrypted entity files.
 TEST_F(Creation, APasswordEncryptsTheEntityFiles) {
   auto configuration = info(false);
@@ -207,6 +229,19 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
   const std::size_t firstPerson = census.find('\n') + 1;
   const std::string strayPersonData = scratch_.write(
       "stray.dat", census.substr(firstPerson, census.find('\n', firstPerson) + 1 - firstPerson) + census);
+  // A household line, then a person line, given twice with the same codes and other contents: the
+  // second would replace the first.
+  auto twice = [&](const std::string& line, const std::string& changed) {
+    std::string data = census;
+    const std::size_t at = data.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) data.insert(at + line.size(), changed);
+    return data;
+  };
+  const std::string householdTwiceData =
+      scratch_.write("household-twice.dat", twice("101002     2.0\n", "101002 4   2.0\n"));
+  const std::string personTwiceData =
+      scratch_.write("person-twice.dat", twice("201001011 34Ana       \n", "201001011 35Ana       \n"));
   std::string ownCodes = vortest::censusDictionary(dcf_, lookup_);
   const std::string householdCode = R"("label": "Household code", "size": 3)";
   ownCodes.replace(ownCodes.find(householdCode), householdCode.size(),
@@ -247,6 +282,14 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
       {"person line before any household line", ownCodesDictionary,
        withEntities([&](auto& i) { i.database.sourceFile = strayPersonData; }),
        "input file is out of order: [rec:22] entity PERSON, a record before any record of HOUSEHOLD"},
+      {"household line twice with other contents", "",
+       withEntities([&](auto& i) { i.database.sourceFile = householdTwiceData; }),
+       "input file has a repeated record: [rec:87] entity HOUSEHOLD, a second HOUSEHOLD record of the same "
+       "HOUSEHOLD with other contents"},
+      {"person line twice with other contents", "",
+       withEntities([&](auto& i) { i.database.sourceFile = personTwiceData; }),
+       "input file has a repeated record: [rec:58] entity PERSON, a second PERSON record of the same PERSON with "
+       "other contents"},
       {"cancel at 37 %", "", withEntities([&](auto& i) { i.database.sourceFile = manyData; }), "Canceled", true},
       {"no database name", "", withEntities([](auto& i) { i.database.name.clear(); }),
        "the creation configuration gives no database name: its files would have no name"},

@@ -269,10 +269,15 @@ TEST_F(Exporters, TextDecimalsComeFromTheOutputOption) {
   EXPECT_NE(four.find("|  7.0000 |"), std::string::npos) << four;
   average->options().decimals = 2;
   const std::string two = text(txt->exportToBuffer(average.get(), false));
-  EXPECT_NE(two.find("|  12.35 |"), std::string::npos) << two;
-  EXPECT_NE(two.find("|   7.00 |"), std::string::npos) << two;
+  EXPECT_NE(two.find("|   12.35 |"), std::string::npos) << two;
+  EXPECT_NE(two.find("|    7.00 |"), std::string::npos) << two;
   // Integers never show decimals.
-  EXPECT_NE(two.find("|    100 |"), std::string::npos) << two;
+  auto counts = vortest::tallied("counts", TABLE_METHOD_FREQUENCY, {world_.variable("C", VAR_TYPE_INTEGER)},
+                                 {{"1"}, {"2"}, {"2"}});
+  counts->options().decimals = 2;
+  const std::string whole = text(txt->exportToBuffer(counts.get(), false));
+  EXPECT_NE(whole.find("|      2 | 66.67 |"), std::string::npos) << whole;
+  EXPECT_NE(whole.find("|      3 |   100 |     100 |"), std::string::npos) << whole;
 }
 
 }  // namespace

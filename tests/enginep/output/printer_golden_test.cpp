@@ -73,10 +73,15 @@ TEST(PrinterGolden, OneWayTables) {
   auto labelled = vortest::tallied("labelled", TABLE_METHOD_FREQUENCY, {kind}, {{"1"}, {"7"}, {"7"}, {"na"}});
   compareWithGolden("one_way_labels", record(labelled.get()));
 
-  // An average over an integer variable: the total is a double, not a truncated integer.
+  // An average over an integer variable: the total is a double, not a truncated integer, and the
+  // column is headed by the statistic.
   SetVariable* income = world.variable("INCOME", VAR_TYPE_INTEGER);
   auto average = vortest::tallied("average", TABLE_METHOD_AVERAGE, {income, kind}, {{"3", "1"}, {"4", "1"}, {"4", "2"}});
   compareWithGolden("one_way_average", record(average.get()));
+  // A statistic heads its column and has no percentages, neither on its categories nor on its MV row.
+  auto median = vortest::tallied("median", TABLE_METHOD_MEDIAN, {income, kind},
+                                 {{"3", "1"}, {"5", "1"}, {"4", "2"}, {"9", "mv"}});
+  compareWithGolden("one_way_median", record(median.get()));
 }
 
 TEST(PrinterGolden, CrossTables) {

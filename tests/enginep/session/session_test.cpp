@@ -2,6 +2,7 @@
 // what it gets when it calls out of order, and who frees the objects of unrun and failed runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "collecting_listener.h"
+#include "foundation/config_internal.h"
 #include "foundation/messages.h"
 #include "scratch_dir.h"
 #include "session/session_impl.h"
@@ -65,6 +67,41 @@ TEST(SessionHistoryName, PadsToThreeDigitsAndAppendsTheRunName) {
       {999, nullptr, "run999"}, {1000, nullptr, "run1000"}, {1000, &name, "run1000_CENSUS"},
   };
   for (const auto& c : cases) EXPECT_EQ(TVorSessionImpl::historyName(c.count, c.runName), c.expected) << c.count;
+}
+
+// A host with a time limit (the server) asks the compile to stop once the limit has passed.
+class DeadlineConfig : public TVorConfigImpl {
+ public:
+  bool stop_requested() override { return std::chrono::steady_clock::now() > deadline; }
+  std::chrono::steady_clock::time_point deadline;
+};
+
+// Long programs take their time in different places: the passes over the tree of many DEFINEs or
+// TABLEs, the check of each item of a long RECODE against the others. Each stops within moments of
+// the limit, however far it had still to go.
+TEST_F(Session, ACompileStopsWithinMomentsOfItsLimit) {
+  std::string defines;
+  for (int i = 0; i < 60000; ++i) defines += "DEFINE PERSON.D" + std::to_string(i) + " AS PERSON.AGE + 1\n";
+  std::string tables;
+  for (int i = 0; i < 60000; ++i) tables += "TABLE t" + std::to_string(i) + " FREQ PERSON.SEX\n";
+  std::string distinct = "DEFINE PERSON.G AS RECODE OF PERSON.AGE";
+  for (int i = 0; i < 50000; ++i) distinct += " (" + std::to_string(i) + " -> 1)";
+  const auto config = std::make_shared<DeadlineConfig>();
+  vor::installConfig(config);
+  for (const auto& [name, program] :
+       {std::pair{"defines", defines}, std::pair{"tables", tables}, std::pair{"recode", distinct}}) {
+    SCOPED_TRACE(name);
+    // A session of its own: what an earlier stopped compile left is no part of this one.
+    auto dictionary = vor::readDictionary(std::string(VOR_TEST_DATA_DIR) + "/language/census.json", nullptr, true);
+    auto session = vor::makeDefaultSession(dictionary);
+    session->setErrorsListener(&listener_);
+    constexpr auto kLimit = std::chrono::seconds(1);
+    config->deadline = std::chrono::steady_clock::now() + kLimit;
+    EXPECT_EQ(thrownText([&] { session->compileText(program + "\nTABLE last FREQ PERSON.SEX"); }), "Canceled");
+    const double past = std::chrono::duration<double>(std::chrono::steady_clock::now() - config->deadline).count();
+    EXPECT_LT(past, 0.5) << "seconds past the limit";
+  }
+  vor::releaseConfig();
 }
 
 TEST_F(Session, CompileWithoutAListenerThrowsAfterDeactivatingTheDictionary) {

@@ -120,7 +120,7 @@ TEST_F(ContainerKey, KeysThatDecodeToOtherLengthsAreRefused) {
   };
   const Case cases[] = {{vor::base64Encode(std::string(31, 'k')), "Invalid key length: 31"},
                         {vor::base64Encode(std::string(33, 'k')), "Invalid key length: 33"},
-                        {"not base64 at all", "Invalid key length: 2"}};
+                        {vor::base64Encode("kk"), "Invalid key length: 2"}};
   for (const auto& c : cases) {
     key_.set(c.key);
     for (int direction = 0; direction < 2; ++direction) {
@@ -133,6 +133,40 @@ TEST_F(ContainerKey, KeysThatDecodeToOtherLengthsAreRefused) {
     }
   }
   EXPECT_FALSE(fs::exists(keyFile()));
+}
+
+// The decoder stops at the first character outside the alphabet: a key followed by anything is
+// still not a key, wherever it comes from, and nothing is sealed with the key before it.
+TEST_F(ContainerKey, AKeyFollowedByAnythingIsNotAKey) {
+  vortest::RunningEngine engine("");
+  std::string otherPadding = kEnvKey;
+  otherPadding[otherPadding.size() - 3] = 'Z';  // the same bytes, with bits set below them
+  ASSERT_EQ(vor::base64Decode(otherPadding), vor::base64Decode(kEnvKey));
+  for (const std::string& text : {kEnvKey + "junk", kEnvKey + "=", kEnvKey + "\tsecond", kEnvKey + "#", otherPadding}) {
+    for (const bool inFile : {false, true}) {
+      SCOPED_TRACE(text + (inFile ? " in the key file" : " in the variable"));
+      vor::forgetContainerKey();
+      fs::remove_all(keyFile().parent_path());
+      if (inFile) {
+        key_.set(std::nullopt);
+        writeKeyFile(text);
+      } else {
+        key_.set(text);
+      }
+      const std::string source = inFile ? "[" + keyFile().string() + "]" : std::string("VORTAB_CONTAINER_KEY");
+      for (int direction = 0; direction < 2; ++direction) {
+        try {
+          direction == 0 ? (void)vor::vxdbEncrypt("x") : (void)vor::vxdbDecrypt(std::string(40, 'a'));
+          ADD_FAILURE() << "accepted";
+        } catch (const vor::exception& e) {
+          EXPECT_EQ(std::string(e.what()), "the container key of " + source +
+                                               " is not a key: it must be the Base64 text of 16, 24 or 32 "
+                                               "bytes and nothing else");
+        }
+      }
+    }
+  }
+  vor::forgetContainerKey();
 }
 
 TEST_F(ContainerKey, AHostKeyOfAnotherLengthIsRefused) {

@@ -7,25 +7,27 @@
 
 #include "commands.h"
 #include "options.h"
+#include "vorengine/config.h"
 
 namespace {
 
 struct Parsed {
   int status;
   TVxappOptions options;
+  std::string errors;
 };
 
 Parsed parse(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "vxapp");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
-  Parsed parsed{0, {}};
+  Parsed parsed{0, {}, {}};
   // Silence CLI11's own prints; the subprocess tests check them.
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   parsed.status = defineCommandLine(static_cast<int>(argv.size()), argv.data(), parsed.options);
   testing::internal::GetCapturedStdout();
-  testing::internal::GetCapturedStderr();
+  parsed.errors = testing::internal::GetCapturedStderr();
   return parsed;
 }
 
@@ -98,6 +100,9 @@ TEST(VxappCommandLine, ThreadsArePositiveBeforeOrAfterTheSubcommand) {
       {{"--threads", "-4", "create", "-s", "s", "-c", "c"}, 2, 0},
       {{"--threads", "many", "create", "-s", "s", "-c", "c"}, 2, 0},
       {{"create", "-s", "s", "-c", "c", "--threads"}, 2, 0},
+      {{"--threads", "100000", "process", "-d", "db", "-p", "p"}, 2, 0},
+      {{"process", "-d", "db", "-p", "p", "--threads", "60000"}, 2, 0},
+      {{"--threads", "99999999999999999999", "create", "-s", "s", "-c", "c"}, 2, 0},
   };
   for (const auto& c : cases) {
     const Parsed parsed = parse(c.arguments);
@@ -105,6 +110,25 @@ TEST(VxappCommandLine, ThreadsArePositiveBeforeOrAfterTheSubcommand) {
     if (c.status == 0) {
       EXPECT_EQ(parsed.options.threads, c.threads) << testing::PrintToString(c.arguments);
     }
+  }
+}
+
+// Thousands of threads would start until the host refuses one, and meanwhile no other program of
+// the machine could start a process: past the bound the command line is refused, naming it.
+TEST(VxappCommandLine, ThreadsPastTheBoundAreAUsageErrorThatNamesIt) {
+  const int bound = vor::threadCountBound();
+  ASSERT_GE(bound, 4);
+  ASSERT_LE(bound, 1024);
+  const Parsed at = parse({"--threads", std::to_string(bound), "create", "-s", "s", "-c", "c"});
+  EXPECT_EQ(at.status, 0);
+  EXPECT_EQ(at.options.threads, bound);
+  for (const std::string& threads : {std::to_string(bound + 1), std::string("100000")}) {
+    const Parsed past = parse({"--threads", threads, "create", "-s", "s", "-c", "c"});
+    EXPECT_EQ(past.status, 2) << threads;
+    EXPECT_NE(past.errors.find("Value " + threads + " is more threads than the bound of " + std::to_string(bound) +
+                               " (4 for each core of this machine, at most 1024)"),
+              std::string::npos)
+        << past.errors;
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -85,6 +89,44 @@ TEST(RestConfig, TheCellBudgetIsSharedByTheRequestsRunningAtOnce) {
   EXPECT_EQ(config.cellsInUse.load(), 0);
   const TRestCellScope later(config);
   EXPECT_TRUE(config.take_cells(100));
+}
+
+// Requests whose tables grow at once, each a few cells at a time to a size the budget holds alone:
+// each holds part of what it needs, and a refused one gives it back only when it has ended, by
+// when the others have been refused too. The budget answers at least as many of them as it holds.
+TEST(RestConfig, RequestsGrowingAtOnceGetAsManyTablesAsTheBudgetHolds) {
+  constexpr std::int64_t kTable = 57904;
+  constexpr std::int64_t kStep = 400;
+  for (const auto& [budget, holds] : {std::pair{std::int64_t{100000}, 1}, std::pair{std::int64_t{150000}, 2}}) {
+    for (const int requests : {2, 4, 8}) {
+      SCOPED_TRACE(std::to_string(requests) + " requests, budget " + std::to_string(budget));
+      TRestConfigImpl config;
+      config.cellBudget = budget;
+      std::atomic<int> started{0};
+      std::atomic<int> answered{0};
+      std::vector<std::thread> threads;
+      for (int r = 0; r < requests; ++r) {
+        threads.emplace_back([&] {
+          const TRestCellScope scope(config);
+          // All are under way before any grows.
+          ++started;
+          while (started.load() < requests) std::this_thread::yield();
+          for (std::int64_t cells = 0; cells < kTable; cells += kStep) {
+            if (!config.take_cells(std::min(kStep, kTable - cells))) {
+              // A refused request gives its cells back only once it has ended, which takes a while.
+              std::this_thread::sleep_for(std::chrono::milliseconds(30));
+              return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+          }
+          ++answered;
+        });
+      }
+      for (auto& thread : threads) thread.join();
+      EXPECT_GE(answered.load(), std::min(requests, holds));
+      EXPECT_EQ(config.cellsInUse.load(), 0);
+    }
+  }
 }
 
 namespace {
@@ -252,6 +294,8 @@ TEST(RestConfigFile, FaultsNameFileKeyAndPosition) {
       {"server:\n  housekeeping:\n    logs: 1.5\n", ", key [server:housekeeping:logs], line 3, column 11: an integer"},
       {"server:\n  threads: 0\n", ", key [server:threads], line 2, column 12: a value greater than 0"},
       {"server:\n  threads: all\n", ", key [server:threads], line 2, column 12: an integer is expected"},
+      {"server:\n  threads: 100000\n", ", key [server:threads], line 2, column 12: at most " +
+                                           std::to_string(vor::threadCountBound()) + " threads are allowed"},
       {"server:\n  address: ''\n", ", key [server:address], line 2, column 12: an address is expected"},
   };
   for (const Case& c : cases) {
@@ -319,8 +363,8 @@ TEST(RestCommandLine, SafetySettingsFromOptionsAndEnvironment) {
   }
 }
 
-TEST(RestCommandLine, ThreadsBelowOneAreAUsageError) {
-  for (const char* threads : {"0", "-2", "some"}) {
+TEST(RestCommandLine, ThreadsBelowOneOrPastTheBoundAreAUsageError) {
+  for (const char* threads : {"0", "-2", "some", "100000"}) {
     SCOPED_TRACE(threads);
     std::vector<std::string> store{"vxrest", "--server.threads", threads};
     std::vector<char*> argv;

@@ -22,6 +22,7 @@ namespace vor::col {
 // a sleeping one each time. A worker taking a task wakes another for those left behind.
 class WorkerPool {
  public:
+  // Throws std::system_error, with no thread left running, when the system refuses a thread.
   explicit WorkerPool(std::size_t threads);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -51,6 +52,7 @@ class WorkerPool {
 
  private:
   bool onWorker() const;
+  void stop();
   void enqueue(std::function<void()> job);
   void wakeIfNobodyLooks();
   void work();

@@ -76,8 +76,11 @@ namespace vor {
 // The installed configuration; empty before vor::init and after vor::destroy.
 VOR_API std::shared_ptr<TVorConfig> config();
 
-// Why `text` is not a number of worker threads (a whole number, 1 or more), as a command line says
-// it; empty when it is one.
+// The most worker threads a host may ask for: 4 for each core of the machine, at most 1024.
+VOR_API int threadCountBound();
+
+// Why `text` is not a number of worker threads (a whole number from 1 to threadCountBound()), as a
+// command line says it; empty when it is one.
 VOR_API std::string threadCountFault(const std::string& text);
 
 }  // namespace vor
