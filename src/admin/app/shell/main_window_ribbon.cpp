@@ -2,6 +2,8 @@
 // open project.
 #include <QAction>
 
+#include <utility>
+
 #include "builders/tool_tip_button_menu.h"
 #include "data_set_tool_bar.h"
 #include "forms/util_forms.h"
