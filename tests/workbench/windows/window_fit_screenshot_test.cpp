@@ -109,7 +109,10 @@ class WindowFitTest : public QObject {
     box->setCurrentText(language);
     QCoreApplication::processEvents();
     const QString tag = QTest::currentDataTag();
-    // The three sub-windows a user meets first are also pictured in the main window, as they open.
+    // The three sub-windows a user meets first are also pictured in the main window, as they open;
+    // the ribbon, rebuilt in the new language, once it is back.
+    QTRY_VERIFY(main.ribbon() != nullptr && main.ribbon()->isVisible());
+    QTest::qWait(50);
     saveScreenshot(&main, "fit_main_window_with_preferences_" + tag);
     windows.checkNew("preferences " + tag, faults);
     faults << fitFaults(&main, "main window");
