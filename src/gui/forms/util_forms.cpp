@@ -39,6 +39,10 @@ void UtilForms::showInfoMessage(const QString& text) {
   displayMessageBox(tr("Information"), text, QMessageBox::Information);
 }
 
+void UtilForms::showNotInThisVersion(const QString& command) {
+  showInfoMessage(tr("\"%1\": this function is not part of this version.").arg(command));
+}
+
 void UtilForms::showWarningMessage(const QString& text) {
   displayMessageBox(tr("Warning"), text, QMessageBox::Warning);
 }

@@ -28,6 +28,9 @@ class UtilForms : public QObject {
   static void showErrorMessage(const QString& text);
   static void showInfoMessage(const QString& text);
   static void showWarningMessage(const QString& text);
+  // The answer of a command this version offers without its work: says so, naming the command
+  // by its text in the interface language.
+  static void showNotInThisVersion(const QString& command);
   // The standard error box under the caller's title.
   static void showCustomErrorMessage(const QString& title, const QString& text);
   // True only when Yes was pressed.

@@ -857,6 +857,10 @@
         <source>] can not be moved, because it already exists in the list.</source>
         <translation>] can not be moved, because it already exists in the list.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: this function is not part of this version.</source>
+        <translation>&quot;%1&quot;: this function is not part of this version.</translation>
+    </message>
 </context>
 <context>
     <name>Validate</name>

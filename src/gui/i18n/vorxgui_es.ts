@@ -857,6 +857,10 @@
         <source>] can not be moved, because it already exists in the list.</source>
         <translation>] no puede moverse porque ya está en la lista.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: this function is not part of this version.</source>
+        <translation>«%1»: esta función no forma parte de esta versión.</translation>
+    </message>
 </context>
 <context>
     <name>Validate</name>

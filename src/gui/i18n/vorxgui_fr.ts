@@ -857,6 +857,10 @@
         <source>] can not be moved, because it already exists in the list.</source>
         <translation>] ne peut pas être déplacée, car elle est déjà dans la liste.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: this function is not part of this version.</source>
+        <translation>« %1 » : cette fonction ne fait pas partie de cette version.</translation>
+    </message>
 </context>
 <context>
     <name>Validate</name>

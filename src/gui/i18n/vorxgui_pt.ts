@@ -857,6 +857,10 @@
         <source>] can not be moved, because it already exists in the list.</source>
         <translation>] não pode ser movida porque já está na lista.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: this function is not part of this version.</source>
+        <translation>«%1»: esta função não faz parte desta versão.</translation>
+    </message>
 </context>
 <context>
     <name>Validate</name>

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -46,12 +47,20 @@ ConfigDialog::ConfigDialog(const QList<Page>& pages, const char* title)
   buildPageList();
   contentsWidget_->setCurrentRow(0);
 
-  auto* horizontal = new QHBoxLayout;
+  // The list and the pages scroll together where the window gets less room than they need (a
+  // small screen, a long language), so that the window itself always fits its work area.
+  auto* contents = new QWidget;
+  auto* horizontal = new QHBoxLayout(contents);
+  horizontal->setContentsMargins(0, 0, 0, 0);
   horizontal->addWidget(contentsWidget_);
   horizontal->addWidget(pagesWidget_, 1);
+  auto* scroller = new QScrollArea;
+  scroller->setObjectName("preferencesScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(contents);
   auto* main = new QVBoxLayout(this);
-  main->addLayout(horizontal);
-  main->addStretch(1);
+  main->addWidget(scroller, 1);
   main->addSpacing(1);
   setWindowTitle(tr(title_));
 }

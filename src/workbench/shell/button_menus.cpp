@@ -20,10 +20,10 @@ QAction* addEntry(QMenu* menu, const QString& text, const QString& icon = QStrin
   return action;
 }
 
-// An entry announcing a command that is not built yet.
-void addNotice(QMenu* menu, const QString& text, const QString& icon, const QString& notice) {
+// An entry of a command this version does not carry: it says so, under the command's name.
+void addNotice(QMenu* menu, const QString& text, const QString& icon, const QString& command) {
   QObject::connect(addEntry(menu, text, icon), &QAction::triggered, menu,
-                   [notice] { UtilForms::showInfoMessage(notice); });
+                   [command] { UtilForms::showNotInThisVersion(command); });
 }
 
 }  // namespace
@@ -116,14 +116,8 @@ NewFileButtonMenu::NewFileButtonMenu(QWidget* parent) : QMenu(parent) {
   addSeparator();
   connect(addEntry(this, tr("Map Composition")), &QAction::triggered, this, &NewFileButtonMenu::mapComposition);
   addSeparator();
-  connect(addEntry(this, tr("Table Style")), &QAction::triggered, this, [this] {
-    qCDebug(lcWorkbenchShell) << "onTableStyle";
-    UtilForms::showInfoMessage(tr("Table Style clicked - In Construction"));
-  });
-  connect(addEntry(this, tr("Graph Style")), &QAction::triggered, this, [this] {
-    qCDebug(lcWorkbenchShell) << "onGraphStyle";
-    UtilForms::showInfoMessage(tr("Graph Style clicked - In Construction"));
-  });
+  addNotice(this, tr("Table Style"), QString(), tr("New table style"));
+  addNotice(this, tr("Graph Style"), QString(), tr("New graph style"));
 }
 
 ExistingFileButtonMenu::ExistingFileButtonMenu(QWidget* parent) : QMenu(parent) {
@@ -136,21 +130,21 @@ ExistingFileButtonMenu::ExistingFileButtonMenu(QWidget* parent) : QMenu(parent) 
   connect(addEntry(this, tr("Selection"), "48px-Document-open.png"), &QAction::triggered, this,
           &ExistingFileButtonMenu::openSelection);
   addSeparator();
-  addNotice(this, tr("Import V+TB Map Composition"), QString(), tr("Import Map clicked - In Construction"));
+  addNotice(this, tr("Import V+TB Map Composition"), QString(), tr("Import V+TB Map Composition"));
   connect(addEntry(this, tr("Map Composition")), &QAction::triggered, this, &ExistingFileButtonMenu::openMap);
   addSeparator();
-  addNotice(this, tr("Table Style"), "48px-Document-open.png", tr("Open Table Style clicked - In Construction"));
-  addNotice(this, tr("Graph Style"), "48px-Document-open.png", tr("Open Graph Style clicked - In Construction"));
+  addNotice(this, tr("Table Style"), "48px-Document-open.png", tr("Open table style"));
+  addNotice(this, tr("Graph Style"), "48px-Document-open.png", tr("Open graph style"));
 }
 
 TableStylesButtonMenu::TableStylesButtonMenu(QWidget* parent) : QMenu(parent) {
-  addNotice(this, tr("New"), "new.png", tr("NEW Tablestyle clicked - In Construction"));
-  addNotice(this, tr("Open"), "48px-Document-open.png", tr("OPEN Tablestyle clicked - In Construction"));
+  addNotice(this, tr("New"), "new.png", tr("New table style"));
+  addNotice(this, tr("Open"), "48px-Document-open.png", tr("Open table style"));
 }
 
 GraphStylesButtonMenu::GraphStylesButtonMenu(QWidget* parent) : QMenu(parent) {
-  addNotice(this, tr("New"), "new.png", tr("NEW Graphstyle clicked - In Construction"));
-  addNotice(this, tr("Open"), "48px-Document-open.png", tr("OPEN Graphstyle clicked - In Construction"));
+  addNotice(this, tr("New"), "new.png", tr("New graph style"));
+  addNotice(this, tr("Open"), "48px-Document-open.png", tr("Open graph style"));
 }
 
 FunctionsButtonMenu::FunctionsButtonMenu(QWidget* parent) : QMenu(parent) {

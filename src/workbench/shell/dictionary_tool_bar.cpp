@@ -38,6 +38,8 @@ DictionaryToolBar::DictionaryToolBar(tt::Page* page, bool enabled) : QWidget(pag
   connect(save_, &QAction::triggered, this, &DictionaryToolBar::on_saveOpenDictionary);
   connect(saveAs_, &QAction::triggered, this, &DictionaryToolBar::on_saveAsOpenDictionary);
   connect(report_, &QAction::triggered, this, &DictionaryToolBar::on_printDictionary);
+  connect(databaseInfo_, &QAction::triggered, this,
+          [this] { UtilForms::showNotInThisVersion(databaseInfo_->text()); });
 }
 
 void DictionaryToolBar::on_enableSaveButton(bool enabled) { save_->setEnabled(enabled); }

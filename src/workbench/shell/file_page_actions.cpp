@@ -88,11 +88,11 @@ void FilePageActions::newMaps() {
 void FilePageActions::mapEvent() { emit openedFile(); }
 
 void FilePageActions::tableStylesClick() {
-  UtilForms::showInfoMessage(tr("Open Button - Table Styles - clicked - In Construction"));
+  UtilForms::showNotInThisVersion(tr("Table Styles"));
 }
 
 void FilePageActions::graphStylesClick() {
-  UtilForms::showInfoMessage(tr("Open Button - Graph Styles - clicked - In Construction"));
+  UtilForms::showNotInThisVersion(tr("Graph Styles"));
 }
 
 void FilePageActions::chooseProgram(void (FilePageActions::*chosen)(const QString&)) {

@@ -56,7 +56,8 @@ void MainWindow::buildRibbon() {
   new HelpToolBar(ribbon_->addPage(tr("Help")));
   ribbon_->setSpecialTabEnabled(true);
 
-  viewModeAction_ = new QAction("M", ribbon_);
+  viewModeAction_ = new QAction(QIcon(":/icons/res/icons/48px-View-Mode.png"), QString(), ribbon_);
+  viewModeAction_->setToolTip(tr("Switch between tabs and windows"));
   preferencesAction_ = new QAction(QIcon(":/icons/res/icons/48px-Settings.png"), QString(), ribbon_);
   preferencesAction_->setToolTip(tr("Preferences"));
   ribbon_->addCornerAction(preferencesAction_);

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QWizard>
 #include <QtTest/QtTest>
 #include <QGroupBox>
@@ -131,9 +132,26 @@ QStringList outsideWorkArea(QWidget* window, const QString& name) {
               .arg(size(area.size()))};
 }
 
+QStringList outsideMdiArea(QWidget* window, const QString& name) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window);
+  if (sub == nullptr || sub->mdiArea() == nullptr || sub->isMinimized()) return {};
+  const QRect room = sub->mdiArea()->viewport()->rect();
+  const QRect frame = sub->geometry();
+  const QMdiArea* area = sub->mdiArea();
+  const bool scrolls = area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0;
+  if (room.contains(frame) && !scrolls) return {};
+  return {QString("%1: sub-window %2,%3 %4 outside its work area %5")
+              .arg(name)
+              .arg(frame.x())
+              .arg(frame.y())
+              .arg(size(frame.size()))
+              .arg(size(room.size()))};
+}
+
 QStringList fitFaults(QWidget* window, const QString& name) {
   QStringList faults = clippedWidgets(window, name);
   if (window->isWindow()) faults << outsideWorkArea(window, name);
+  faults << outsideMdiArea(window, name);
   return faults;
 }
 

@@ -31,7 +31,13 @@ QStringList clippedWidgets(QWidget* window, const QString& name);
 // screen under it; empty otherwise.
 QStringList outsideWorkArea(QWidget* window, const QString& name);
 
-// Both checks.
+// One line when the sub-window `window` does not lie inside the visible part of its work area,
+// so that the area would have to scroll to show it whole; empty otherwise, and for a widget that
+// is no sub-window.
+QStringList outsideMdiArea(QWidget* window, const QString& name);
+
+// The checks that apply: the first, then the second for a top-level window and the third for a
+// sub-window.
 QStringList fitFaults(QWidget* window, const QString& name);
 
 // Both checks of a main window whose ribbon just turned to another page. The page itself, wider

@@ -70,7 +70,23 @@ class BasisAssistantWindowTest : public QObject {
     vortest::gui::prompter().answer(QMessageBox::Ok);
     trigger(window, "actionSave");
     trigger(window, "actionBySteps");
-    QCOMPARE(shownMessages(), QStringList({"EN CONSTRUCCION - SAVE", "EN CONSTRUCCION - STEP BY STEP"}));
+    QCOMPARE(shownMessages(),
+             QStringList({"EN CONSTRUCCION - SAVE", "\"By Steps\": this function is not part of this version."}));
+  }
+
+  // By Steps answers in the interface language, under its own name there.
+  void byStepsSaysItIsNotInThisVersionInTheLanguage() {
+    openCensus();
+    LanguageManager manager(false);
+    QVERIFY(manager.loadLanguage("Process_fr"));
+    BasisAssistantWindow window;
+    vortest::gui::prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QString("Information"));
+      QCOMPARE(prompt.text, QString::fromUtf8("« Pas à pas » : cette fonction ne fait pas partie de cette version."));
+    });
+    trigger(window, "actionBySteps");
+    QCOMPARE(vortest::gui::prompter().answersLeft(), 0);
+    QVERIFY(manager.loadLanguage("Process_en"));
   }
 
   void helpOpensThePageOfTheLanguage_data() {

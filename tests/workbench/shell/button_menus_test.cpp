@@ -149,17 +149,17 @@ class ButtonMenusTest : public QObject {
     NewFileButtonMenu files(nullptr);
     prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) {
       QCOMPARE(prompt.title, QString("Information"));
-      QCOMPARE(prompt.text, QString("Graph Style clicked - In Construction"));
+      QCOMPARE(prompt.text, QString("\"New graph style\": this function is not part of this version."));
     });
     entry(files, "Graph Style")->trigger();
     ExistingFileButtonMenu existing(nullptr);
     prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("Import Map clicked - In Construction"));
+      QCOMPARE(prompt.text, QString("\"Import V+TB Map Composition\": this function is not part of this version."));
     });
     entry(existing, "Import V+TB Map Composition")->trigger();
     TableStylesButtonMenu tables(nullptr);
     prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("OPEN Tablestyle clicked - In Construction"));
+      QCOMPARE(prompt.text, QString("\"Open table style\": this function is not part of this version."));
     });
     entry(tables, "Open")->trigger();
     QCOMPARE(prompter().answersLeft(), 0);

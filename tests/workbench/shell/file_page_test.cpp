@@ -264,9 +264,9 @@ class FilePageTest : public QObject {
   void stylesAreAnnounced() {
     MainWindow window;
     openProject(window);
-    expectBox("Information", "Open Button - Table Styles - clicked - In Construction");
+    expectBox("Information", "\"Table Styles\": this function is not part of this version.");
     mainPart(window, "Table Styles");
-    expectBox("Information", "Open Button - Graph Styles - clicked - In Construction");
+    expectBox("Information", "\"Graph Styles\": this function is not part of this version.");
     mainPart(window, "Graph Styles");
   }
 };

@@ -5,9 +5,13 @@
 #include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
+#include "forms/util_forms.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "language_manager.h"
@@ -144,10 +148,20 @@ class RibbonPagesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<QAction*> corner;
     for (QAction* action : window.ribbon()->findChildren<QAction*>())
-      if (action->text() == "M" || action->toolTip() == "Preferences") corner << action;
+      if (action->toolTip() == "Switch between tabs and windows" || action->toolTip() == "Preferences")
+        corner << action;
     QCOMPARE(corner.size(), 2);
-    QAction* mode = corner[0]->text() == "M" ? corner[0] : corner[1];
+    QAction* mode = corner[0]->toolTip() == "Preferences" ? corner[1] : corner[0];
     QAction* preferences = corner[0] == mode ? corner[1] : corner[0];
+    // Both are pictures with a tool tip, as the corner shows them; neither is a letter.
+    for (QAction* action : corner) {
+      QVERIFY(action->text().isEmpty());
+      QVERIFY(!action->icon().pixmap(32).isNull());
+      QVERIFY(action->icon().cacheKey() != UtilForms::setIcon(UtilForms::kPlaceholderIcon).cacheKey());
+    }
+    QVERIFY(mode->icon().pixmap(32).toImage() != preferences->icon().pixmap(32).toImage());
+    QVERIFY(mode->icon().pixmap(32).toImage() !=
+            UtilForms::setIcon(UtilForms::kPlaceholderIcon).pixmap(32).toImage());
 
     QCOMPARE(window.mdiArea()->viewMode(), QMdiArea::TabbedView);
     mode->trigger();
@@ -163,6 +177,75 @@ class RibbonPagesTest : public QObject {
     QCOMPARE(window.mdiArea()->subWindowList().first()->objectName(), QString("Preferences"));
     QCOMPARE(window.mdiArea()->activeSubWindow(), window.mdiArea()->subWindowList().first());
     window.mdiArea()->closeAllSubWindows();
+  }
+
+  // The commands this version carries without their work say so in the interface language, under
+  // their own names there: none is silent, none answers in the developers' words.
+  void commandsWithoutWorkSaySoInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("English") << "Process_en" << "Information" << "\"%1\": this function is not part of this version.";
+    QTest::newRow("Spanish") << "Process_es" << QString::fromUtf8("Información")
+                             << QString::fromUtf8("«%1»: esta función no forma parte de esta versión.");
+    QTest::newRow("French") << "Process_fr" << "Information"
+                            << QString::fromUtf8("« %1 » : cette fonction ne fait pas partie de cette version.");
+  }
+
+  void commandsWithoutWorkSaySoInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, pattern);
+    MainWindow window;
+    LanguageManager manager(false);
+    window.setLanguageManager(&manager);
+    QVERIFY(manager.loadLanguage(language));
+    manager.setLanguage(language);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QVERIFY(window.openFile(guiFixtureFolder() + "/census.vxdb"));
+
+    // Database Info; the main parts of Table Styles and Graph Styles and their New and Open; the
+    // style entries of the New and Open menus and Open's import of a V+TB map composition.
+    struct Press {
+      int page;
+      int button;
+      int entry;  // -1: the button's main part
+    };
+    const QList<Press> presses{{2, 3, -1}, {3, 6, -1}, {3, 7, -1}, {3, 6, 0}, {3, 6, 1}, {3, 7, 0}, {3, 7, 1},
+                               {3, 0, 4},  {3, 0, 5},  {3, 1, 3},  {3, 1, 5},  {3, 1, 6}};
+    for (const Press& press : presses) {
+      QWidget* page = window.ribbon()->findChild<QStackedWidget*>()->widget(press.page);
+      const QList<QToolButton*> buttons = page->findChildren<QToolButton*>();
+      QVERIFY(press.button < buttons.size());
+      QToolButton* button = buttons[press.button];
+      QAction* action = button->defaultAction();
+      if (press.entry >= 0) {
+        QVERIFY(button->menu() != nullptr);
+        QList<QAction*> entries;
+        for (QAction* entry : button->menu()->actions())
+          if (!entry->isSeparator()) entries << entry;
+        QVERIFY(press.entry < entries.size());
+        action = entries[press.entry];
+      }
+      const QString where = QString("page %1 button %2 entry %3").arg(press.page).arg(press.button).arg(press.entry);
+      QVERIFY2(action->isEnabled(), qPrintable(where));
+      prompter().answer(QMessageBox::Ok, [&](const RecordedPrompt& prompt) {
+        QCOMPARE(prompt.title, title);
+        const QString prefix = pattern.left(pattern.indexOf("%1"));
+        const QString suffix = pattern.mid(pattern.indexOf("%1") + 2);
+        QVERIFY2(prompt.text.startsWith(prefix) && prompt.text.endsWith(suffix),
+                 qPrintable(where + ": " + prompt.text));
+        const QString named = prompt.text.mid(prefix.size(), prompt.text.size() - prefix.size() - suffix.size());
+        QVERIFY2(!named.isEmpty() && !named.contains("Construction", Qt::CaseInsensitive), qPrintable(named));
+      });
+      action->trigger();
+      QVERIFY2(prompter().answersLeft() == 0, qPrintable(where + " answered nothing"));
+    }
+    manager.loadLanguage("Process_en");
+    manager.setLanguage("Process_en");
+    QCoreApplication::sendEvent(&window, &change);
+    closeEverything(window);
   }
 
   void saveButtonsFollowTheDirtySignals() {

@@ -1,5 +1,6 @@
-// Every window the ribbon opens, on a small screen, in English and in Spanish: each control at
-// least the size its layout asks for and each window inside the work area. The user's road:
+// Every window the ribbon opens, on a small screen (1024x768), in each of the four languages:
+// each control at least the size its layout asks for, each window inside the screen's work area
+// and each sub-window inside the main window's, without scrolling. The user's road:
 // the program started as main starts it, the fixture census opened, each ribbon button pressed
 // and each entry of its menu chosen; the dialogs those run modally, the preferences, the project
 // wizard, the assistants and the map viewer included. A picture of every window is saved for
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest/QtTest>
@@ -36,6 +39,7 @@
 #include "screenshot.h"
 #include "selection_window.h"
 #include "tfrm_project.h"
+#include "tvp_variable.h"
 #include "window_fit.h"
 #include "workbench_resources.h"
 #include "workbench_settings.h"
@@ -69,6 +73,9 @@ class WindowFitTest : public QObject {
     setWorkbenchIdentity();
     installWorkbenchSettings();
     startWorkbench(session_);
+    // The program shows itself maximised; the tests' X server has no window manager to do it.
+    QVERIFY(session_.window->isMaximized());
+    session_.window->setGeometry(session_.window->screen()->availableGeometry());
   }
 
   void cleanupTestCase() {
@@ -80,6 +87,8 @@ class WindowFitTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "English";
     QTest::newRow("es") << QString::fromUtf8("Español");
+    QTest::newRow("fr") << QString::fromUtf8("Français");
+    QTest::newRow("pt") << QString::fromUtf8("Português");
   }
 
   void everyWindowFits() {
@@ -92,12 +101,20 @@ class WindowFitTest : public QObject {
 
     // The language as the user sets it, in the preferences; then the preferences themselves.
     for (QAction* action : main.ribbon()->findChildren<QAction*>())
-      if (action->toolTip() == "Preferences" || action->toolTip() == "Preferencias") action->trigger();
+      if (QStringList{"Preferences", "Preferencias", QString::fromUtf8("Préférences"),
+                      QString::fromUtf8("Preferências")}.contains(action->toolTip()))
+        action->trigger();
     auto* box = main.mdiArea()->findChild<QComboBox*>("cbLanguage");
     QVERIFY(box != nullptr);
     box->setCurrentText(language);
     QCoreApplication::processEvents();
-    windows.checkNew("preferences", faults);
+    const QString tag = QTest::currentDataTag();
+    // The three sub-windows a user meets first are also pictured in the main window, as they open;
+    // the ribbon, rebuilt in the new language, once it is back.
+    QTRY_VERIFY(main.ribbon() != nullptr && main.ribbon()->isVisible());
+    QTest::qWait(50);
+    saveScreenshot(&main, "fit_main_window_with_preferences_" + tag);
+    windows.checkNew("preferences " + tag, faults);
     faults << fitFaults(&main, "main window");
     saveScreenshot(&main, "fit_main_window_" + QString(QTest::currentDataTag()));
 
@@ -127,10 +144,19 @@ class WindowFitTest : public QObject {
         }
     }
 
+    // A new program in its editor: the main part of the File page's New.
+    looking().step = "editor " + tag;
+    main.ribbon()->setCurrentTab(3);
+    buttonsOf(main, 3).first()->defaultAction()->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(main.mdiArea()->findChild<QWidget*>("ProcessProgramSPC") != nullptr);
+    saveScreenshot(&main, "fit_main_window_with_editor_" + tag);
+    windows.checkNew(looking().step, faults);
+
     // The assistants the program window offers, each on an empty program.
     for (AssistantKind kind : {AssistantKind::Define, AssistantKind::Execute, AssistantKind::Rundef,
                                AssistantKind::Table}) {
-      const QString step = QString("assistant %1").arg(static_cast<int>(kind));
+      const QString step = QString("assistant %1 %2").arg(static_cast<int>(kind)).arg(tag);
       looking().step = step;
       QWidget* assistant = workbenchWindows().assistant(kind, QString(), &main);
       QVERIFY(assistant != nullptr);
@@ -138,7 +164,7 @@ class WindowFitTest : public QObject {
       windows.checkNew(step, faults);
     }
     // The results window, as a run of a program over the census leaves it.
-    looking().step = "results";
+    looking().step = "results " + tag;
     {
       QDir::setCurrent(QFileInfo(guiFixtureFolder() + "/census.vxdb").absolutePath());
       ProcessProgramSPC program(&main, QString());
@@ -150,18 +176,55 @@ class WindowFitTest : public QObject {
       // With it, the order of the table's rows, from the window's own button.
       auto* order = results->findChild<QAction*>("actionOrder");
       QVERIFY(order != nullptr && order->isEnabled());
+      saveScreenshot(&main, "fit_main_window_with_results_" + tag);
       order->trigger();
-      windows.checkNew("results", faults);
+      windows.checkNew(looking().step, faults);
     }
     // The map viewer on no map.
-    looking().step = "map viewer";
+    looking().step = "map viewer " + tag;
     UtilForms::displaySubWindow(workbenchWindows().mapViewer(QString()), main.mdiArea());
-    windows.checkNew("map viewer", faults);
+    windows.checkNew(looking().step, faults);
 
     closeEverything(main);
     faults.removeDuplicates();
     for (const QString& fault : faults) qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), "the windows above do not fit");
+  }
+
+  // A wide window (1600 by 1000) with the dictionary docked at the left and a variable's
+  // properties at the right: the results of a run open inside what is left of the work area.
+  void resultsOpenInsideTheAreaOfAWideWindow() {
+    MainWindow& main = *session_.window;
+    OpenWindows windows(&main, main.mdiArea());
+    openCensusAlone(main, windows);
+    const QRect before = main.geometry();
+    main.setGeometry(QRect(main.geometry().topLeft(), QSize(1600, 1000)));
+    TVpVariable rooms;
+    rooms.setEntityName("HOUSEHOLD");
+    rooms.setName("ROOMS");
+    QMetaObject::invokeMethod(&main, "onQuickViewVariable", Q_ARG(TVpVariable*, &rooms));
+    QCoreApplication::processEvents();
+    QDir::setCurrent(QFileInfo(guiFixtureFolder() + "/census.vxdb").absolutePath());
+    {
+      ProcessProgramSPC program(&main, QString());
+      program.setProgramText("TABLE A FREQUENCY OF HOUSEHOLD.ROOMS\n");
+      program.run();
+      QCoreApplication::processEvents();
+    }
+    QWidget* results = main.mdiArea()->findChild<QWidget*>("ProcessTable");
+    QVERIFY(results != nullptr);
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* candidate : main.mdiArea()->subWindowList())
+      if (candidate->widget() == results) sub = candidate;
+    QVERIFY(sub != nullptr);
+    QTest::qWait(50);
+    saveScreenshot(&main, "fit_main_window_wide_with_results");
+    const QStringList faults = outsideMdiArea(sub, "results of a wide window");
+    for (const QString& fault : faults) qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), "the results window does not fit");
+    closeEverything(main);
+    main.removeDockWidgets("VarProperties");
+    main.setGeometry(before);
   }
 
  private:

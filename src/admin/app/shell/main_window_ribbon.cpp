@@ -2,6 +2,8 @@
 // open project.
 #include <QAction>
 
+#include <utility>
+
 #include "builders/tool_tip_button_menu.h"
 #include "data_set_tool_bar.h"
 #include "forms/util_forms.h"
@@ -54,11 +56,16 @@ void MainWindow::buildRibbon() {
   dataSetToolBar_ = new DataSetToolBar(ribbon_->addPage(tr("  DATASET DEFINITION  ")), projectOpened_, this);
   toolsToolBar_ = new ToolsToolBar(ribbon_->addPage(tr("  TOOLS  ")), ribbon_, this);
 
-  // Their commands are not settled yet: the buttons stay unbound.
+  // This version carries none of the utilities: each button says so.
   tt::Group* utilities = ribbon_->addPage(tr("  UTILITIES  "))->addGroup(QString());
-  for (const QString& text : {tr("Bit Compression"), tr("Before _After"), tr("Data Organizer"), tr("Data Organizer"),
-                              tr("Prepare Files"), tr("Prepare Files")})
-    addButton(utilities, text, ":/icons/res/icons/48px-File-programs.png", nullptr);
+  const std::pair<QString, QString> utilityButtons[] = {{tr("Bit Compression"), "48px-Util-compression.png"},
+                                                        {tr("Before/After"), "48px-Util-before-after.png"},
+                                                        {tr("Data Organizer"), "48px-Util-organizer.png"},
+                                                        {tr("Prepare Files"), "48px-Util-prepare.png"}};
+  for (const auto& [text, icon] : utilityButtons) {
+    QAction* action = addButton(utilities, text, ":/icons/res/icons/" + icon, nullptr);
+    connect(action, &QAction::triggered, this, [text = text] { UtilForms::showNotInThisVersion(text); });
+  }
 
   new HelpToolBar(ribbon_->addPage(tr(" HELP ")), ribbon_);
 

@@ -14,21 +14,24 @@
 #include "tool_window_support.h"
 
 ToolsToolBar::ToolsToolBar(tt::Page* page, QObject* parent, MainWindow* window) : QObject(parent), window_(window) {
-  const QString icon = ":/icons/res/icons/48px-Database-convert.png";
   struct Button {
     QString text;
+    QString icon;
     void (ToolsToolBar::*slot)();
   };
+  const QString icons = ":/icons/res/icons/";
   const QList<QList<Button>> groups{
-      {{tr("Convert"), &ToolsToolBar::on_showConvert}, {tr("Consolidate"), &ToolsToolBar::on_showConsolidate}},
-      {{tr("Extend"), &ToolsToolBar::on_showExtend}, {tr("Merge"), &ToolsToolBar::on_showMerge}},
-      {{tr("Download"), &ToolsToolBar::on_showDownload},
-       {tr("Split"), &ToolsToolBar::on_showSplit},
-       {tr("Append"), &ToolsToolBar::on_showAppend}}};
+      {{tr("Convert"), icons + "48px-Database-convert.png", &ToolsToolBar::on_showConvert},
+       {tr("Consolidate"), icons + "48px-Tools-consolidate.png", &ToolsToolBar::on_showConsolidate}},
+      {{tr("Extend"), icons + "48px-Tools-extend.png", &ToolsToolBar::on_showExtend},
+       {tr("Merge"), icons + "48px-Tools-merge.png", &ToolsToolBar::on_showMerge}},
+      {{tr("Download"), icons + "48px-Tools-download.png", &ToolsToolBar::on_showDownload},
+       {tr("Split"), icons + "48px-Tools-split.png", &ToolsToolBar::on_showSplit},
+       {tr("Append"), icons + "48px-Tools-append.png", &ToolsToolBar::on_showAppend}}};
   for (const QList<Button>& buttons : groups) {
     tt::Group* group = page->addGroup(QString());
     for (const Button& button : buttons) {
-      QAction* action = UtilForms::defineQAction(button.text, icon);
+      QAction* action = UtilForms::defineQAction(button.text, button.icon);
       action->setParent(this);
       connect(action, &QAction::triggered, this, button.slot);
       // Convert keeps its own click; its arrow offers the dictionary conversions.

@@ -102,6 +102,4 @@ void BasisAssistantWindow::on_actionCancel_triggered() {
   if (parentWidget() != nullptr) parentWidget()->close();
 }
 
-void BasisAssistantWindow::on_actionBySteps_triggered() {
-  UtilForms::showInfoMessage("EN CONSTRUCCION - STEP BY STEP");
-}
+void BasisAssistantWindow::on_actionBySteps_triggered() { UtilForms::showNotInThisVersion(stepsAction_->text()); }

@@ -12,11 +12,15 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QUrl>
 
 #include "dictionary_util.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
+#include "help_tool_bar.h"
 #include "names/validate.h"
+#include "preferences.h"
+#include "prompt/ui_prompter.h"
 #include "tvp_entity.h"
 #include "util_strings.h"
 
@@ -256,7 +260,10 @@ void EntityPropertiesFrm::on_bCancel_clicked() {
   if (answer != 2) close();
 }
 
-void EntityPropertiesFrm::on_bHelp_clicked() { UtilForms::showInfoMessage("EN CONSTRUCCION"); }
+void EntityPropertiesFrm::on_bHelp_clicked() {
+  // The program's help, as the Help page and the property panels open it.
+  uiPrompter().openUrl(QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
+}
 
 void EntityPropertiesFrm::on_LabelTextChanged(QString text) { copy_->setLabel(text); }
 

@@ -27,14 +27,18 @@ FindDialog::FindDialog(QWidget* parent)
   auto* replaceRow = new QHBoxLayout;
   replaceRow->addWidget(replaceLabel);
   replaceRow->addWidget(replaceText);
+  // The options and the buttons on rows of their own: one row for all is wider than a program
+  // window on a small screen in most languages.
+  auto* optionRow = new QHBoxLayout;
+  optionRow->addWidget(caseSensitive);
+  optionRow->addWidget(wholeWords);
+  optionRow->addStretch(1);
   auto* buttonRow = new QHBoxLayout;
-  for (QWidget* widget : {static_cast<QWidget*>(caseSensitive), static_cast<QWidget*>(wholeWords),
-                          static_cast<QWidget*>(findNext), static_cast<QWidget*>(findAll),
-                          static_cast<QWidget*>(replace), static_cast<QWidget*>(replaceAll)})
-    buttonRow->addWidget(widget);
+  for (QPushButton* button : {findNext, findAll, replace, replaceAll}) buttonRow->addWidget(button);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(findRow);
   layout->addLayout(replaceRow);
+  layout->addLayout(optionRow);
   layout->addLayout(buttonRow);
   setWindowTitle(tr("Find and Replace"));
   setFocusProxy(queryText);

@@ -42,7 +42,7 @@ ReportWindow::ReportWindow(QWidget* parent, const QString& name, const ResultTab
   layout->setContentsMargins(11, 11, 11, 11);
   tableWidget = new QTableWidget(central);
   tableWidget->setObjectName("tableWidget");
-  tableWidget->setMinimumSize(778, 440);
+  // The grid scrolls: no least size of its own, so that the results window fits a small work area.
   tableWidget->setShowGrid(false);
   tableWidget->horizontalHeader()->setVisible(false);
   tableWidget->verticalHeader()->setVisible(false);

@@ -1235,10 +1235,6 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <translation>Import V+TB Map Composition</translation>
     </message>
     <message>
-        <source>Import Map clicked - In Construction</source>
-        <translation>Import Map clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Map Composition</source>
         <translation>Map Composition</translation>
     </message>
@@ -1247,16 +1243,16 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <translation>Table Style</translation>
     </message>
     <message>
-        <source>Open Table Style clicked - In Construction</source>
-        <translation>Open Table Style clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Graph Style</translation>
     </message>
     <message>
-        <source>Open Graph Style clicked - In Construction</source>
-        <translation>Open Graph Style clicked - In Construction</translation>
+        <source>Open table style</source>
+        <translation>Open table style</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Open graph style</translation>
     </message>
 </context>
 <context>
@@ -1296,14 +1292,6 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
 <context>
     <name>FilePageActions</name>
     <message>
-        <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation>Open Button - Table Styles - clicked - In Construction</translation>
-    </message>
-    <message>
-        <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation>Open Button - Graph Styles - clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Open Program </source>
         <translation>Open Program </translation>
     </message>
@@ -1326,6 +1314,14 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <message>
         <source>VorX Map Files (*.json)</source>
         <translation>VorX Map Files (*.json)</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Table Styles</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Graph Styles</translation>
     </message>
 </context>
 <context>
@@ -1726,16 +1722,16 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>New</translation>
     </message>
     <message>
-        <source>NEW Graphstyle clicked - In Construction</source>
-        <translation>NEW Graphstyle clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
     </message>
     <message>
-        <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation>OPEN Graphstyle clicked - In Construction</translation>
+        <source>New graph style</source>
+        <translation>New graph style</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Open graph style</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2402,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
+    <message>
+        <source>Switch between tabs and windows</source>
+        <translation>Switch between tabs and windows</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2570,16 +2570,16 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>Table Style</translation>
     </message>
     <message>
-        <source>Table Style clicked - In Construction</source>
-        <translation>Table Style clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Graph Style</translation>
     </message>
     <message>
-        <source>Graph Style clicked - In Construction</source>
-        <translation>Graph Style clicked - In Construction</translation>
+        <source>New table style</source>
+        <translation>New table style</translation>
+    </message>
+    <message>
+        <source>New graph style</source>
+        <translation>New graph style</translation>
     </message>
 </context>
 <context>
@@ -5862,16 +5862,16 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
         <translation>New</translation>
     </message>
     <message>
-        <source>NEW Tablestyle clicked - In Construction</source>
-        <translation>NEW Tablestyle clicked - In Construction</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Open</translation>
     </message>
     <message>
-        <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation>OPEN Tablestyle clicked - In Construction</translation>
+        <source>New table style</source>
+        <translation>New table style</translation>
+    </message>
+    <message>
+        <source>Open table style</source>
+        <translation>Open table style</translation>
     </message>
 </context>
 <context>

@@ -1235,10 +1235,6 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
         <translation>Importar composición de mapa V+TB</translation>
     </message>
     <message>
-        <source>Import Map clicked - In Construction</source>
-        <translation>Se hizo clic en Importar mapa - En construcción</translation>
-    </message>
-    <message>
         <source>Map Composition</source>
         <translation>Composición de mapa</translation>
     </message>
@@ -1247,16 +1243,16 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
         <translation>Estilo de tabla</translation>
     </message>
     <message>
-        <source>Open Table Style clicked - In Construction</source>
-        <translation>Se hizo clic en Abrir estilo de tabla - En construcción</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Estilo de gráfico</translation>
     </message>
     <message>
-        <source>Open Graph Style clicked - In Construction</source>
-        <translation>Se hizo clic en Abrir estilo de gráfico - En construcción</translation>
+        <source>Open table style</source>
+        <translation>Abrir un estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Abrir un estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1296,14 +1292,6 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
 <context>
     <name>FilePageActions</name>
     <message>
-        <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation>Botón Abrir - Estilos de tabla - clic - En construcción</translation>
-    </message>
-    <message>
-        <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation>Botón Abrir - Estilos de gráfico - clic - En construcción</translation>
-    </message>
-    <message>
         <source>Open Program </source>
         <translation>Abrir programa </translation>
     </message>
@@ -1326,6 +1314,14 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
     <message>
         <source>VorX Map Files (*.json)</source>
         <translation>Archivos de mapa VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Estilos de tabla</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Estilos de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1726,16 +1722,16 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>NEW Graphstyle clicked - In Construction</source>
-        <translation>Se hizo clic en NUEVO estilo de gráfico - En construcción</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation>Se hizo clic en ABRIR estilo de gráfico - En construcción</translation>
+        <source>New graph style</source>
+        <translation>Nuevo estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Abrir un estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2402,10 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
+    <message>
+        <source>Switch between tabs and windows</source>
+        <translation>Alternar entre pestañas y ventanas</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2570,16 +2570,16 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <translation>Estilo de tabla</translation>
     </message>
     <message>
-        <source>Table Style clicked - In Construction</source>
-        <translation>Se hizo clic en Estilo de tabla - En construcción</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Estilo de gráfico</translation>
     </message>
     <message>
-        <source>Graph Style clicked - In Construction</source>
-        <translation>Se hizo clic en Estilo de gráfico - En construcción</translation>
+        <source>New table style</source>
+        <translation>Nuevo estilo de tabla</translation>
+    </message>
+    <message>
+        <source>New graph style</source>
+        <translation>Nuevo estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -5862,16 +5862,16 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>NEW Tablestyle clicked - In Construction</source>
-        <translation>Se hizo clic en NUEVO estilo de tabla - En construcción</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation>Se hizo clic en ABRIR estilo de tabla - En construcción</translation>
+        <source>New table style</source>
+        <translation>Nuevo estilo de tabla</translation>
+    </message>
+    <message>
+        <source>Open table style</source>
+        <translation>Abrir un estilo de tabla</translation>
     </message>
 </context>
 <context>

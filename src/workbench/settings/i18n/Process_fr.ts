@@ -1235,10 +1235,6 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
         <translation>Importer une composition de carte V+TB</translation>
     </message>
     <message>
-        <source>Import Map clicked - In Construction</source>
-        <translation>Importer une carte - En construction</translation>
-    </message>
-    <message>
         <source>Map Composition</source>
         <translation>Composition de carte</translation>
     </message>
@@ -1247,16 +1243,16 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
         <translation>Style de tableau</translation>
     </message>
     <message>
-        <source>Open Table Style clicked - In Construction</source>
-        <translation>Ouvrir un style de tableau - En construction</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Style de graphique</translation>
     </message>
     <message>
-        <source>Open Graph Style clicked - In Construction</source>
-        <translation>Ouvrir un style de graphique - En construction</translation>
+        <source>Open table style</source>
+        <translation>Ouvrir un style de tableau</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Ouvrir un style de graphique</translation>
     </message>
 </context>
 <context>
@@ -1296,14 +1292,6 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
 <context>
     <name>FilePageActions</name>
     <message>
-        <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation>Bouton Ouvrir - Styles de tableau - En construction</translation>
-    </message>
-    <message>
-        <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation>Bouton Ouvrir - Styles de graphique - En construction</translation>
-    </message>
-    <message>
         <source>Open Program </source>
         <translation>Ouvrir un programme </translation>
     </message>
@@ -1326,6 +1314,14 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
     <message>
         <source>VorX Map Files (*.json)</source>
         <translation>Fichiers de carte VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Styles de tableau</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Styles de graphique</translation>
     </message>
 </context>
 <context>
@@ -1726,16 +1722,16 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <translation>Nouveau</translation>
     </message>
     <message>
-        <source>NEW Graphstyle clicked - In Construction</source>
-        <translation>Nouveau style de graphique - En construction</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation>Ouvrir un style de graphique - En construction</translation>
+        <source>New graph style</source>
+        <translation>Nouveau style de graphique</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Ouvrir un style de graphique</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2402,10 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
+    <message>
+        <source>Switch between tabs and windows</source>
+        <translation>Basculer entre onglets et fenêtres</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2570,16 +2570,16 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <translation>Style de tableau</translation>
     </message>
     <message>
-        <source>Table Style clicked - In Construction</source>
-        <translation>Style de tableau - En construction</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Style de graphique</translation>
     </message>
     <message>
-        <source>Graph Style clicked - In Construction</source>
-        <translation>Style de graphique - En construction</translation>
+        <source>New table style</source>
+        <translation>Nouveau style de tableau</translation>
+    </message>
+    <message>
+        <source>New graph style</source>
+        <translation>Nouveau style de graphique</translation>
     </message>
 </context>
 <context>
@@ -5862,16 +5862,16 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
         <translation>Nouveau</translation>
     </message>
     <message>
-        <source>NEW Tablestyle clicked - In Construction</source>
-        <translation>Nouveau style de tableau - En construction</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation>Ouvrir un style de tableau - En construction</translation>
+        <source>New table style</source>
+        <translation>Nouveau style de tableau</translation>
+    </message>
+    <message>
+        <source>Open table style</source>
+        <translation>Ouvrir un style de tableau</translation>
     </message>
 </context>
 <context>

@@ -1235,10 +1235,6 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
         <translation>Importar composição de mapa V+TB</translation>
     </message>
     <message>
-        <source>Import Map clicked - In Construction</source>
-        <translation>Importar mapa clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Map Composition</source>
         <translation>Composição de mapa</translation>
     </message>
@@ -1247,16 +1243,16 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
         <translation>Estilo de tabela</translation>
     </message>
     <message>
-        <source>Open Table Style clicked - In Construction</source>
-        <translation>Abrir estilo de tabela clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Estilo de gráfico</translation>
     </message>
     <message>
-        <source>Open Graph Style clicked - In Construction</source>
-        <translation>Abrir estilo de gráfico clicado - Em construção</translation>
+        <source>Open table style</source>
+        <translation>Abrir um estilo de tabela</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Abrir um estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1296,14 +1292,6 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
 <context>
     <name>FilePageActions</name>
     <message>
-        <source>Open Button - Table Styles - clicked - In Construction</source>
-        <translation>Botão Abrir - Estilos de tabela - clicado - Em construção</translation>
-    </message>
-    <message>
-        <source>Open Button - Graph Styles - clicked - In Construction</source>
-        <translation>Botão Abrir - Estilos de gráfico - clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Open Program </source>
         <translation>Abrir programa </translation>
     </message>
@@ -1326,6 +1314,14 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
     <message>
         <source>VorX Map Files (*.json)</source>
         <translation>Arquivos de mapa VorX (*.json)</translation>
+    </message>
+    <message>
+        <source>Table Styles</source>
+        <translation>Estilos de tabela</translation>
+    </message>
+    <message>
+        <source>Graph Styles</source>
+        <translation>Estilos de gráfico</translation>
     </message>
 </context>
 <context>
@@ -1726,16 +1722,16 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <translation>Novo</translation>
     </message>
     <message>
-        <source>NEW Graphstyle clicked - In Construction</source>
-        <translation>NOVO estilo de gráfico clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>OPEN Graphstyle clicked - In Construction</source>
-        <translation>ABRIR estilo de gráfico clicado - Em construção</translation>
+        <source>New graph style</source>
+        <translation>Novo estilo de gráfico</translation>
+    </message>
+    <message>
+        <source>Open graph style</source>
+        <translation>Abrir um estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2402,10 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
+    <message>
+        <source>Switch between tabs and windows</source>
+        <translation>Alternar entre separadores e janelas</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2570,16 +2570,16 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <translation>Estilo de tabela</translation>
     </message>
     <message>
-        <source>Table Style clicked - In Construction</source>
-        <translation>Estilo de tabela clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Graph Style</source>
         <translation>Estilo de gráfico</translation>
     </message>
     <message>
-        <source>Graph Style clicked - In Construction</source>
-        <translation>Estilo de gráfico clicado - Em construção</translation>
+        <source>New table style</source>
+        <translation>Novo estilo de tabela</translation>
+    </message>
+    <message>
+        <source>New graph style</source>
+        <translation>Novo estilo de gráfico</translation>
     </message>
 </context>
 <context>
@@ -5862,16 +5862,16 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
         <translation>Novo</translation>
     </message>
     <message>
-        <source>NEW Tablestyle clicked - In Construction</source>
-        <translation>NOVO estilo de tabela clicado - Em construção</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>OPEN Tablestyle clicked - In Construction</source>
-        <translation>ABRIR estilo de tabela clicado - Em construção</translation>
+        <source>New table style</source>
+        <translation>Novo estilo de tabela</translation>
+    </message>
+    <message>
+        <source>Open table style</source>
+        <translation>Abrir um estilo de tabela</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QWindow>
 #include <QToolButton>
@@ -23,8 +24,10 @@
 #include "admin_revision.h"
 #include "admin_settings.h"
 #include "admin_start.h"
+#include "business/admin_globals.h"
 #include "data_set_tool_bar.h"
 #include "extend_step2.h"
+#include "forms/util_forms.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "help_tool_bar.h"
@@ -122,7 +125,7 @@ class AdminAppShellTest : public QObject {
     QCOMPARE(ribbon->styleName(), QString("Kool"));
     for (const char* text : {"New", "Open", "Save", "Save As", "Print", "Run Creation", "Consistency", "Remove",
                                 "Show", "Connect", "Lookup Table Properties", "Convert", "Consolidate", "Extend",
-                                "Merge", "Download", "Split", "Append", "Bit Compression", "Before _After",
+                                "Merge", "Download", "Split", "Append", "Bit Compression", "Before/After",
                                 "Data Organizer", "Prepare Files", "About"}) {
       QToolButton* found = button(ribbon, QString::fromUtf8(text));
       QVERIFY2(found != nullptr, qPrintable(text));
@@ -133,6 +136,53 @@ class AdminAppShellTest : public QObject {
     QVERIFY(button(ribbon, "Connect")->isEnabled());
     QVERIFY(!button(ribbon, "Show")->isEnabled());
     QCOMPARE(button(ribbon, "Connect")->menu()->actions().size(), 5);
+  }
+
+  // Each command of the TOOLS and UTILITIES pages is its own button: its own label, its own
+  // picture (none the placeholder); a utility, which this version does not carry, says so.
+  void toolsAndUtilitiesAreEachTheirOwnButton() {
+    tt::TabToolbar* ribbon = window_->ribbon();
+    const QImage placeholder = UtilForms::setIcon(UtilForms::kPlaceholderIcon).pixmap(48).toImage();
+    QStringList labels;
+    QList<QImage> pictures;
+    for (int page : {3, 4}) {
+      QWidget* shown = ribbon->findChild<QStackedWidget*>()->widget(page);
+      for (QToolButton* found : shown->findChildren<QToolButton*>()) {
+        if (found->defaultAction() == nullptr) continue;
+        const QString label = found->defaultAction()->text();
+        const QImage picture = found->icon().pixmap(48).toImage();
+        QVERIFY2(!labels.contains(label), qPrintable("a second " + label));
+        QVERIFY2(!picture.isNull() && picture != placeholder, qPrintable(label));
+        QVERIFY2(!pictures.contains(picture), qPrintable(label + " has another command's picture"));
+        labels << label;
+        pictures << picture;
+      }
+    }
+    QCOMPARE(labels, (QStringList{"Convert", "Consolidate", "Extend", "Merge", "Download", "Split", "Append",
+                                  "Bit Compression", "Before/After", "Data Organizer", "Prepare Files"}));
+    for (const QString& utility : labels.mid(7)) {
+      prompter().answer(QMessageBox::Ok, [utility](const vortest::gui::RecordedPrompt& prompt) {
+        QCOMPARE(prompt.text, "\"" + utility + "\": this function is not part of this version.");
+      });
+      button(ribbon, utility)->defaultAction()->trigger();
+      QCOMPARE(prompter().answersLeft(), 0);
+    }
+    prompter().reset();
+  }
+
+  // Consistency with no project open has nothing to check: it asks for a project, and never calls
+  // that valid.
+  void consistencyWithoutAProjectAsksForOne() {
+    QVERIFY(AdminGlobals::getDictionary() == nullptr);
+    prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
+      QCOMPARE(prompt.icon, QMessageBox::Critical);
+      QVERIFY2(prompt.text.contains("project"), qPrintable(prompt.text));
+    });
+    button(window_->ribbon(), "Consistency")->defaultAction()->trigger();
+    QCOMPARE(prompter().answersLeft(), 0);
+    const QStringList shown = vortest::gui::shownMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!shown.first().contains("Successful"));
   }
 
   void preferencesTwiceGiveOneWindow() {

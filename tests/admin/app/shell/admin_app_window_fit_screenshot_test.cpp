@@ -1,6 +1,6 @@
-// Every window the administration tool's ribbon opens, on a small screen, in English and in
-// Spanish: each control at least the size its layout asks for and each window inside the work
-// area. The user's road: the tool started as main starts it, a project opened, each ribbon
+// Every window the administration tool's ribbon opens, on a small screen (1024x768), in each of
+// the four languages: each control at least the size its layout asks for, each window inside the
+// screen's work area and each sub-window inside the main window's. The user's road: the tool started as main starts it, a project opened, each ribbon
 // button pressed and each entry of its menu chosen; the dialogs those run modally, the
 // preferences and the wizards, those of the tools on the fixture census, included. A picture of
 // every window is saved for review.
@@ -117,6 +117,8 @@ class AdminAppWindowFitTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "English";
     QTest::newRow("es") << QString::fromUtf8("Español");
+    QTest::newRow("fr") << QString::fromUtf8("Français");
+    QTest::newRow("pt") << QString::fromUtf8("Português");
   }
 
   void everyWindowFits() {
@@ -131,13 +133,16 @@ class AdminAppWindowFitTest : public QObject {
     // The language as the user sets it, in the preferences; then the preferences themselves.
     looking().step = "preferences";
     for (QAction* action : main.ribbon()->findChildren<QAction*>())
-      if (action->toolTip() == "Preferences" || action->toolTip() == "Preferencias") action->trigger();
+      if (QStringList{"Preferences", "Preferencias", QString::fromUtf8("Préférences"),
+                      QString::fromUtf8("Preferências")}.contains(action->toolTip()))
+        action->trigger();
     QVERIFY(main.configDialog() != nullptr);
     auto* box = main.configDialog()->findChild<QComboBox*>("cbLanguage");
     QVERIFY(box != nullptr);
     box->setCurrentText(language);
     QCoreApplication::processEvents();
-    windows.checkNew("preferences", faults);
+    saveScreenshot(&main, "fit_admin_main_window_with_preferences_" + QString(QTest::currentDataTag()));
+    windows.checkNew("preferences " + QString(QTest::currentDataTag()), faults);
     faults << fitFaults(&main, "main window");
     saveScreenshot(&main, "fit_admin_main_window_" + QString(QTest::currentDataTag()));
 

@@ -15,6 +15,8 @@
 
 #include "entity_properties_frm.h"
 #include "gui_test_main.h"
+#include "help_tool_bar.h"
+#include "preferences.h"
 #include "scratch_dir.h"
 #include "text/gui_fonts.h"
 #include "text/path_string.h"
@@ -193,10 +195,16 @@ class EntityPropertiesFrmTest : public QObject {
     QCOMPARE(dialog.frm->isVisible(), !stored);
   }
 
-  void helpShowsThePlaceholder() {
+  // Help opens the program's help, as the property panels' Help does, and shows no box.
+  void helpOpensTheProgramsHelp() {
     Dialog dialog;
-    prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) { QCOMPARE(prompt.text, QString("EN CONSTRUCCION")); });
+    prompter().reset();
+    prompter().answer(true);
     dialog.press("bHelp");
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));
+    QCOMPARE(prompter().prompts().first().url,
+             QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
   }
 
   void movesKeepTheDialogInsideTheMainWindow_data() {

@@ -1786,10 +1786,6 @@
         <translation>Bit Compression</translation>
     </message>
     <message>
-        <source>Before _After</source>
-        <translation>Before _After</translation>
-    </message>
-    <message>
         <source>Data Organizer</source>
         <translation>Data Organizer</translation>
     </message>
@@ -1800,6 +1796,14 @@
     <message>
         <source>Range</source>
         <translation>Range</translation>
+    </message>
+    <message>
+        <source>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</source>
+        <translation>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</translation>
+    </message>
+    <message>
+        <source>Before/After</source>
+        <translation>Before/After</translation>
     </message>
 </context>
 <context>

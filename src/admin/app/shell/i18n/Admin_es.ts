@@ -1786,10 +1786,6 @@
         <translation>Compresión de bits</translation>
     </message>
     <message>
-        <source>Before _After</source>
-        <translation>Antes _Después</translation>
-    </message>
-    <message>
         <source>Data Organizer</source>
         <translation>Organizador de datos</translation>
     </message>
@@ -1800,6 +1796,14 @@
     <message>
         <source>Range</source>
         <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</source>
+        <translation>Abra o cree primero un proyecto: la comprobación de consistencia compara su diccionario con su fuente de datos y su configuración de creación.</translation>
+    </message>
+    <message>
+        <source>Before/After</source>
+        <translation>Antes/Después</translation>
     </message>
 </context>
 <context>

@@ -1786,10 +1786,6 @@
         <translation>Compression de bits</translation>
     </message>
     <message>
-        <source>Before _After</source>
-        <translation>Avant _Après</translation>
-    </message>
-    <message>
         <source>Data Organizer</source>
         <translation>Organisateur de données</translation>
     </message>
@@ -1800,6 +1796,14 @@
     <message>
         <source>Range</source>
         <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</source>
+        <translation>Ouvrez ou créez d'abord un projet : le contrôle de cohérence compare son dictionnaire à sa source de données et à ses paramètres de création.</translation>
+    </message>
+    <message>
+        <source>Before/After</source>
+        <translation>Avant/Après</translation>
     </message>
 </context>
 <context>

@@ -1786,10 +1786,6 @@
         <translation>Compressão de bits</translation>
     </message>
     <message>
-        <source>Before _After</source>
-        <translation>Antes _Depois</translation>
-    </message>
-    <message>
         <source>Data Organizer</source>
         <translation>Organizador de dados</translation>
     </message>
@@ -1800,6 +1796,14 @@
     <message>
         <source>Range</source>
         <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</source>
+        <translation>Abra ou crie primeiro um projeto: a verificação de consistência compara o seu dicionário com a sua fonte de dados e as suas definições de criação.</translation>
+    </message>
+    <message>
+        <source>Before/After</source>
+        <translation>Antes/Depois</translation>
     </message>
 </context>
 <context>
