@@ -88,7 +88,8 @@ void DictionaryController::showOpeningFailure(const QString& path, const std::ex
   const QString named = " [" + path + "]";
   if (reason.endsWith(named)) reason.chop(named.size());
   if (reason.startsWith("Invalid magic bytes")) reason = tr("the file is not a VorX database");
-  UtilForms::showErrorMessage(tr("The database %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason));
+  UtilForms::showErrorMessage(
+      tr("The database %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool DictionaryController::isDirty() const {
