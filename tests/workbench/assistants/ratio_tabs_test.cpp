@@ -64,7 +64,8 @@ class RatioTabsTest : public QObject {
     auto form = centralForm("PERSON");
     const RatioTab ratio(openCensus(), QString(), form.get());
     const RecodeTab recode(openCensus(), QString(), form.get());
-    const QString shown[] = {ratio.findChild<QLabel*>("lbRecode")->text(), recode.findChild<QLabel*>("lbRecode")->text()};
+    const QString shown[] = {ratio.findChild<QLabel*>("lbRecode")->text(),
+                             recode.findChild<QLabel*>("lbRecode")->text()};
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown[0], label);
     QCOMPARE(shown[1], label);

@@ -206,7 +206,8 @@ class ProjectWindowsTest : public QObject {
       if (wizard->size() != size || next->mapTo(wizard.get(), QPoint()) != place)
         moved << QString("page %1: %2x%3").arg(page).arg(wizard->width()).arg(wizard->height());
     }
-    QVERIFY2(moved.isEmpty(), qPrintable(QString("from %1x%2, ").arg(size.width()).arg(size.height()) + moved.join(", ")));
+    const QString from = QString("from %1x%2, ").arg(size.width()).arg(size.height());
+    QVERIFY2(moved.isEmpty(), qPrintable(from + moved.join(", ")));
     prompter().answer(QMessageBox::Yes);
     wizard->cancelWizard();
   }

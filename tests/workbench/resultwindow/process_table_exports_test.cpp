@@ -337,8 +337,9 @@ TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
     QToolButton* labels = nullptr;
     QToolButton* names = nullptr;
     for (QAction* action : bar->actions()) {
-      if (action->toolTip() == "CSV (Label as header)") labels = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-      if (action->toolTip() == "CSV (Name as header)") names = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      if (action->toolTip() == "CSV (Label as header)") labels = button;
+      if (action->toolTip() == "CSV (Name as header)") names = button;
     }
     QVERIFY(labels != nullptr && names != nullptr);
     QTreeView* tree = window.findChild<QTreeView*>("resultTree");
