@@ -120,6 +120,11 @@ void GraphicsButton::openGraphic(GraphicBuilder* builder) {
   director->setSelectedIndex(variables.isEmpty() ? (areaList ? -1 : 0) : variables.firstKey());
   director->buildGraphic(result_);
   auto* window = areaList ? new ProcessGraphics(director->getChart(), variables) : new ProcessGraphics(director->getChart());
+  // A chart without a title of its own, as an area list's, is named by its result.
+  if (director->getChart()->title().isEmpty()) {
+    const std::string title = result_->getTitle().empty() ? result_->getName() : result_->getTitle();
+    window->setWindowTitle(QString::fromStdString(title));
+  }
   // The window owns its director and builder, so its choices re-plot its own chart.
   director->setParent(window);
   window->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,6 +11,7 @@
 #include "output_result.h"
 #include "result_analysis.h"
 #include "util_strings.h"
+#include "vortab_map_config.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ bool readReal(const QString& text, double* value) {
 }
 
 }  // namespace
+
+void FeatureAnalysis::setMapConfig(VortabMapConfig* mapConfig) { mapConfig_ = mapConfig; }
+
+VortabMapConfig* FeatureAnalysis::mapConfig() const { return mapConfig_.data(); }
 
 FeatureAnalysis::FeatureAnalysis(std::shared_ptr<const OutputResult> result, VortabMapConfig* mapConfig)
     : result_(std::move(result)), mapConfig_(mapConfig) {

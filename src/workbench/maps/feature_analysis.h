@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +29,8 @@ class FeatureAnalysis {
 
   void reloadAnalysis();
   void setResult(std::shared_ptr<const OutputResult> result) { result_ = std::move(result); }
-  void setMapConfig(VortabMapConfig* mapConfig) { mapConfig_ = mapConfig; }
-  VortabMapConfig* mapConfig() const { return mapConfig_; }
+  void setMapConfig(VortabMapConfig* mapConfig);
+  VortabMapConfig* mapConfig() const;
 
   // The labels of the database's areas; remembers (code, label) of each. Called once per object.
   QStringList areaLabels();
@@ -66,7 +67,8 @@ class FeatureAnalysis {
   void buildColumns(const QStringList& names, bool withTexts);
 
   std::shared_ptr<const OutputResult> result_;
-  VortabMapConfig* mapConfig_;
+  // The viewer frees a join it replaces: a freed one reads as none.
+  QPointer<VortabMapConfig> mapConfig_;
   std::unique_ptr<ResultAnalysis> analysis_;
   QList<QPair<QString, QString>> areaPairs_;
   QList<FeatureColumn> integerColumns_;

@@ -372,7 +372,7 @@ void ShapeFileViewer::removeLayer() {
   } else {
     mapState().clearSelection();
     refreshView();
-    mapConfig_ = nullptr;
+    keepConfiguration(nullptr);
     setSaveState(false, false, false);
   }
 }
@@ -525,7 +525,7 @@ void ShapeFileViewer::vortabConfig() {
   cl::LayerIterator layer;
   if (!hasSelectedLayer(&layer)) return;
   VortabMapConfig* configuration = configurationFor(layer);
-  mapConfig_ = configuration;
+  keepConfiguration(configuration);
   connect(configuration, &QDialog::accepted, this, &ShapeFileViewer::on_MapConfigAccept);
   uiPrompter().exec(configuration);
 }
@@ -562,20 +562,29 @@ void ShapeFileViewer::vortabAnalysis() {
   analysis->setProgram(TfrmProject::resultRegistry().selectedResultName());
   connect(analysis, &VortabMapAnalysis::processed, this, &ShapeFileViewer::on_MapAnalysisAccept);
   uiPrompter().exec(analysis);
+  // The colouring keeps its own data: the dialog and a join that did not become the layer's go.
+  delete analysis;
+  if (configuration != mapConfig_) delete configuration;
 }
 
 void ShapeFileViewer::on_MapAnalysisAccept(int type, std::shared_ptr<VortabMapAnalysisModel> analysisModel) {
   cl::LayerIterator layer;
   if (!hasSelectedLayer(&layer) || !mapAnalysis_) return;
   removeColouring(layer);
-  // Per-record colouring reads the join of the layer it colours.
-  applyAnalysis(layer, type, analysisModel, mapAnalysis_, configurationFor(layer));
+  // Per-record colouring reads the join of the layer it colours, the one the analysis was made with.
+  VortabMapConfig* configuration = mapAnalysis_->configuration();
+  applyAnalysis(layer, type, analysisModel, mapAnalysis_,
+                configuration != nullptr ? configuration : configurationFor(layer));
   action("actionSaveCurrent")->setEnabled(true);
   modified_ = true;
 }
 
 VortabMapConfig* ShapeFileViewer::newJoinDialog(cl::LayerIterator layer) {
-  return new VortabMapConfig(new FeatureTable(ShapeView::instance(), layer, this), &mapLayers().source(layer), this);
+  auto* table = new FeatureTable(ShapeView::instance(), layer, this);
+  auto* configuration = new VortabMapConfig(table, &mapLayers().source(layer), this);
+  // The attribute grid of a join goes with it.
+  table->setParent(configuration, table->windowFlags());
+  return configuration;
 }
 
 VortabMapConfig* ShapeFileViewer::configurationFor(cl::LayerIterator layer) {
@@ -688,7 +697,16 @@ void ShapeFileViewer::applyJoin(const QString& name, const QString& fieldName, c
   const int entity = std::max(0, configuration->selectEntity(entityName));
   mapLayers().setEntityIndex(layer, entity);
   mapLayers().setEntityName(layer, configuration->entityName());
+  keepConfiguration(configuration);
+}
+
+void ShapeFileViewer::keepConfiguration(VortabMapConfig* configuration) {
+  if (configuration == mapConfig_) return;
+  // Only the join applied last is kept, with its attribute grid; the segregation dock lets go of
+  // the one it replaces.
+  VortabMapConfig* previous = mapConfig_;
   mapConfig_ = configuration;
+  delete previous;
 }
 
 void ShapeFileViewer::applyStoredAnalysis(const QString& name, const std::shared_ptr<VortabMapAnalysisModel>& model) {
@@ -729,6 +747,8 @@ void ShapeFileViewer::applyStoredAnalysis(const QString& name, const std::shared
   analysis->setProgram(model->program());
   analysis->restoreSelection(model->group(), model->fieldIndex());
   if (analysis->mappingData()) applyAnalysis(layer, model->group(), model, analysis, configuration);
+  delete analysis;
+  if (configuration != mapConfig_) delete configuration;
 }
 
 void ShapeFileViewer::saveCurrent() { saveComposition(); }

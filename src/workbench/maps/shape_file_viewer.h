@@ -134,6 +134,8 @@ class ShapeFileViewer : public MapViewerFrame,
   // Saves to the composition's file, or to one the user chooses for a new map; false when the user
   // chose none or the file could not be written.
   bool saveComposition();
+  // Makes `configuration` the viewer's join, freeing the one it replaces.
+  void keepConfiguration(VortabMapConfig* configuration);
   void applyAnalysis(cl::LayerIterator layer, int type, const std::shared_ptr<VortabMapAnalysisModel>& model,
                      VortabMapAnalysis* analysis, VortabMapConfig* configuration);
 

@@ -41,6 +41,7 @@ class VortabMapAnalysis : public QDialog {
   std::shared_ptr<MappingData> mappingData() const { return mappingData_; }
   QList<MappingAreaEntry> areaEntries() const;
   FeatureTable* layerTable() const;
+  VortabMapConfig* configuration() const { return configuration_; }
   // The values of the current field; none before a field was loaded or when it gave none.
   std::shared_ptr<MapFieldValues> values() const { return values_; }
   Classification* classification() const { return classification_; }

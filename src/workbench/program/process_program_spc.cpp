@@ -41,6 +41,7 @@
 #include "qtabbed_editor.h"
 #include "run_guard.h"
 #include "tabbed_editor.h"
+#include "text/path_string.h"
 #include "text/text_decoding.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
@@ -73,6 +74,11 @@ ProcessProgramSPC::ProcessProgramSPC(QWidget* parent, const QString& filePath)
   connect(errorListWidget, &QListWidget::customContextMenuRequested, this,
           &ProcessProgramSPC::slotListViewCustomMenuRequested);
   connect(errorListWidget, &QListWidget::itemClicked, this, &ProcessProgramSPC::on_errorListWidget_itemClicked);
+  // The second press of a double click takes the focus back to the list: the editor takes it again.
+  connect(errorListWidget, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (item != nullptr && currentEditor != nullptr && currentEditor->errorLineFromMessage(item->text()) != -1)
+      currentEditor->setFocus(Qt::OtherFocusReason);
+  });
   completer = new VortabCompleter(this);
   completer->setWidget(this);
   completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -228,7 +234,9 @@ void ProcessProgramSPC::updateTabAndWindowTitle() {
                                          : QDir::toNativeSeparators(currentEditor->filePathName()));
   }
   const QString path = currentEditor->filePathName();
-  QString window = path.isEmpty() ? title : QDir::toNativeSeparators(path);
+  // A long path is shortened with "..." to leave room for the title's own words.
+  QString window =
+      path.isEmpty() ? title : vorxtext::getBetterPathString(QDir::toNativeSeparators(path), width() - 135, 10);
   if (modified) window += tr(" [Unsaved]");
   setWindowTitle(window + QStringLiteral(" - VorX"));
 }
@@ -580,4 +588,6 @@ void ProcessProgramSPC::on_errorListWidget_itemClicked(QListWidgetItem* item) {
     return;
   }
   currentEditor->highlightErrorLine(line, Editor::errorColumnFromMessage(item->text()));
+  // The user goes on typing at the error.
+  currentEditor->setFocus(Qt::OtherFocusReason);
 }

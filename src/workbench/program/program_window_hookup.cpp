@@ -20,10 +20,9 @@ struct TemplateOption {
 };
 
 // The options the grammar takes after RUNDEF, in the order users know them. AUTOWEIGHT and
-// NOWEIGHT are alternatives: the user keeps one.
+// NOWEIGHT are alternatives: the user keeps one. AREABREAK is left out: the engine refuses it.
 constexpr TemplateOption kRundefOptions[] = {
     {"program_name", "optional, program name"},
-    {"AREABREAK entityName", "optional, results presented broken by entityName elements for all tables"},
     {"AUTOWEIGHT", "optional, forces the use of an automatic weight"},
     {"DECIMALS integer", "optional, overrides the number of decimal positions in Preferences"},
     {"FILTER logical_expression", "optional, filter cases for all the commands in the program"},

@@ -28,6 +28,11 @@ ProjectCreationWizard::ProjectCreationWizard(QWidget* parent, VorProjectModel* m
     layout->addWidget(panels[index]);
     setPage(index, page);
   }
+  // Every page is given the room of the largest, so that the wizard and its buttons stay put
+  // from page to page.
+  QSize largest;
+  for (int index = 0; index < 8; ++index) largest = largest.expandedTo(page(index)->sizeHint());
+  for (int index = 0; index < 8; ++index) page(index)->setMinimumSize(largest);
   // Cancel asks before it rejects.
   disconnect(button(QWizard::CancelButton), SIGNAL(clicked()), this, SLOT(reject()));
   connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, &ProjectCreationWizard::cancelWizard);

@@ -318,6 +318,8 @@ void ProcessTable::showResult(const std::string& name) {
   currentName_ = key;
   removeHeaderRows();
   const ResultTable table = tables_.value(key);
+  // Only an area list has column names apart from its titles: other results offer one CSV.
+  if (auto* byNames = findChild<QAction*>("actionCSVName")) byNames->setEnabled(table.resultType == "Arealist");
   if (chartResultHandler()) chartResultHandler()(mainWindow_, *table.source);
   if (const std::optional<std::string> savePath = table.source->getSavePath()) {
     tabWidget_->setTabEnabled(0, false);

@@ -1,6 +1,9 @@
 #include "app_settings.h"
 
 #include <QDebug>
+#include <QDir>
+
+#include <algorithm>
 
 #include "settings_logging.h"
 
@@ -68,8 +71,13 @@ void AppSettings::addRecentFile(const QString& path, const QString& key, const Q
     return;
   }
   if (list.size() >= limit) list = list.mid(0, limit);
-  if (list.contains(path)) {
-    list.removeAll(path);
+  // Every entry naming the same file, however spelled, gives way to the new one.
+  const QString file = QDir::cleanPath(QDir::fromNativeSeparators(path));
+  const auto sameFile = [&file](const QString& entry) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(entry)) == file;
+  };
+  if (std::any_of(list.cbegin(), list.cend(), sameFile)) {
+    list.erase(std::remove_if(list.begin(), list.end(), sameFile), list.end());
   } else if (!list.isEmpty() && list.size() >= limit) {
     // A limit of 0 has already emptied the list: only a non-empty list loses its last entry.
     list.removeLast();

@@ -36,6 +36,7 @@ OpenDictionaryButtonMenu::OpenDictionaryButtonMenu(QWidget* parent, const QStrin
   if (!entries.isEmpty() && entries.last().isEmpty()) entries.removeLast();
   auto* mapper = new QSignalMapper(this);
   QStringList kept;
+  QStringList listed;
   bool missing = false;
   for (int i = 0; i < entries.size(); ++i) {
     if (i >= entryLimit()) {
@@ -43,10 +44,13 @@ OpenDictionaryButtonMenu::OpenDictionaryButtonMenu(QWidget* parent, const QStrin
       continue;
     }
     const QString path = QDir::toNativeSeparators(entries[i]);
-    if (!UtilFile::fileExists(path)) {
+    // A file written twice into the list, however spelled, is listed once.
+    const QString file = QDir::cleanPath(QDir::fromNativeSeparators(entries[i]));
+    if (!UtilFile::fileExists(path) || listed.contains(file)) {
       missing = true;
       continue;
     }
+    listed << file;
     kept << entries[i];
     QAction* entry = addPathEntry(path);
     mapper->setMapping(entry, files_.size());

@@ -3,7 +3,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMdiArea>
+#include <QDir>
 #include <QString>
+
+#include <utility>
 
 #include "dock_sizes.h"
 #include "files/util_file.h"
@@ -13,6 +16,7 @@
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/exception.h"
+#include "xml_dicx_dictionary.h"
 
 DictionaryController::DictionaryController(MainWindow* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
   connect(mainWindow, &MainWindow::saveClick, this, &DictionaryController::on_saveDictionary);
@@ -28,13 +32,64 @@ DictionaryController* DictionaryController::current() { return currentController
 void DictionaryController::setCurrent(DictionaryController* controller) { currentController() = controller; }
 
 bool DictionaryController::openDictionaryFile() {
+  const std::string location = TfrmProject::dictionaryLocation();
   try {
-    TfrmProject::setDictionary(vor::readDictionary(TfrmProject::dictionaryLocation(), nullptr, true));
+    std::shared_ptr<TVorDictionary> dictionary = takeRead(QString::fromStdString(location));
+    TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(location, nullptr, true));
     return true;
   } catch (const std::exception& error) {
-    UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    showOpeningFailure(QString::fromStdString(location), error);
     return false;
   }
+}
+
+namespace {
+
+struct ReadAhead {
+  QString path;
+  std::shared_ptr<TVorDictionary> dictionary;
+};
+
+ReadAhead& readAheadSlot() {
+  static ReadAhead slot;
+  return slot;
+}
+
+}  // namespace
+
+bool DictionaryController::readAhead(QWidget* window, const QString& path) {
+  readAheadSlot() = {};
+  if (path.section('.', -1).compare("dicx", Qt::CaseInsensitive) == 0) {
+    XmlDicxDictionary checker(window, kDicxSchemaUrl, path);
+    if (!checker.checkFiles()) {
+      if (!checker.schemaError().isEmpty())
+        UtilForms::showErrorMessage(tr("Invalid Dictionary") + ": " + QDir::toNativeSeparators(path) + "\n" +
+                                    checker.schemaError());
+      return false;
+    }
+  }
+  try {
+    readAheadSlot() = {path, vor::readDictionary(path.toStdString(), nullptr, true)};
+    return true;
+  } catch (const std::exception& error) {
+    showOpeningFailure(path, error);
+    return false;
+  }
+}
+
+std::shared_ptr<TVorDictionary> DictionaryController::takeRead(const QString& path) {
+  ReadAhead taken = std::exchange(readAheadSlot(), ReadAhead{});
+  return taken.path == path ? taken.dictionary : nullptr;
+}
+
+void DictionaryController::showOpeningFailure(const QString& path, const std::exception& error) {
+  QString reason = QString::fromUtf8(error.what());
+  // The engine names the file itself; the box names it once, in front.
+  const QString named = " [" + path + "]";
+  if (reason.endsWith(named)) reason.chop(named.size());
+  if (reason.startsWith("Invalid magic bytes")) reason = tr("the file is not a VorX database");
+  UtilForms::showErrorMessage(
+      tr("The database %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool DictionaryController::isDirty() const {

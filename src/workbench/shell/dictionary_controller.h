@@ -5,8 +5,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <memory>
 
 class MainWindow;
+class TVorDictionary;
 
 class DictionaryController : public QObject {
   Q_OBJECT
@@ -20,8 +25,17 @@ class DictionaryController : public QObject {
   static void setCurrent(DictionaryController* controller);
 
   // Reads the dictionary at the project state's location into the project state; true when it
-  // was read. A failure is shown with the engine's text.
+  // was read. A failure is shown naming the file and why it did not open.
   virtual bool openDictionaryFile();
+
+  // Reads the dictionary file at `path` before the open one is closed, so that a file that does
+  // not open leaves the open one as it is: false, after telling the user which file and why.
+  // What was read is handed to the next opening of that path (takeRead).
+  static bool readAhead(QWidget* window, const QString& path);
+  // The dictionary read ahead for `path`, once; null when none was.
+  static std::shared_ptr<TVorDictionary> takeRead(const QString& path);
+  // The error box for a dictionary file that did not open.
+  static void showOpeningFailure(const QString& path, const std::exception& error);
   // True when the open dictionary has unsaved changes.
   virtual bool isDirty() const;
   // Saves the open dictionary to its location; false, after showing the error, when it failed.

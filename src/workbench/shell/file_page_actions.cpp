@@ -1,6 +1,7 @@
 #include "file_page_actions.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -20,6 +21,9 @@ bool dictionaryAlone() {
   const int kind = TfrmProject::openedFileKind();
   return kind == 1 || kind == 2;
 }
+
+// The file a selection window was opened from, kept on the window.
+constexpr char kSelectionFile[] = "selectionFile";
 
 // The recent lists keep "/" separators.
 QString listed(const QString& path) { return QDir::fromNativeSeparators(path); }
@@ -161,12 +165,21 @@ void FilePageActions::executeFileSelected(const QString& path) {
 bool FilePageActions::openSelectionFile(const QString& path) {
   if (!filepage::checkTypedJson(path, "selection")) return false;
   if (!workbenchWindows().selectionBuilder) return true;
+  // A file already open in the work area is shown where it is, not opened a second time.
+  const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (sub->widget() == nullptr || sub->widget()->property(kSelectionFile).toString() != file) continue;
+    area_->setActiveSubWindow(sub);
+    if (sub->isMinimized()) sub->showNormal();
+    return true;
+  }
   SelectionWindowFrame* builder = workbenchWindows().selectionBuilder(QDir::toNativeSeparators(path));
   if (builder == nullptr) return true;
   if (builder->hasDictionaryError()) {
     delete builder;
     return true;
   }
+  builder->setProperty(kSelectionFile, file);
   connect(builder, &SelectionWindowFrame::savedWinToClose, this, &FilePageActions::savedSelectionClosed);
   workarea::open(area_, builder);
   return true;

@@ -21,9 +21,16 @@
 void MainWindow::readingDictionary(const QString& path, const QString& extension) {
   // The open file goes first, through its controller's own close: its questions may keep it.
   DictionaryController* current = DictionaryController::current();
-  if (current != nullptr && (TfrmProject::isProjectLoaded() || TfrmProject::isDictionaryLoaded()) &&
-      !current->closeDictionary())
+  const bool somethingOpen = TfrmProject::isProjectLoaded() || TfrmProject::isDictionaryLoaded();
+  // A dictionary file that does not open leaves the open one as it is.
+  const OpenedFileKind kind = openedFileKindOf(extension);
+  if (current != nullptr && somethingOpen && (kind == OpenedFileKind::Dicx || kind == OpenedFileKind::Vxdb) &&
+      !DictionaryController::readAhead(this, path))
     return;
+  if (current != nullptr && somethingOpen && !current->closeDictionary()) {
+    DictionaryController::takeRead(path);
+    return;
+  }
   statusLabel_->clear();
   statusLabel_->setFrameStyle(QFrame::NoFrame);
   FileOpener::Hooks hooks;

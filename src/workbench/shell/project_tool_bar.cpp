@@ -2,10 +2,13 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "builders/tool_tip_button_menu.h"
 #include "button_menus.h"
+#include "dictionary_controller.h"
 #include "main_window.h"
+#include "ribbon/tab_toolbar.h"
 #include "ribbon_page.h"
 #include "tfrm_project.h"
 #include "work_area.h"
@@ -16,9 +19,10 @@ ProjectToolBar::ProjectToolBar(tt::Page* page, ToolTipButtonMenu* recentProjects
     : QWidget(page), mainWindow_(mainWindow), projectLoaded_(projectLoaded) {
   ribbonpage::hideOn(this);
   newMenu_ = new NewProjectButtonMenu(this);
-  connect(newMenu_, &NewProjectButtonMenu::custom, this, &ProjectToolBar::onCreateCustomProject);
-  connect(newMenu_, &NewProjectButtonMenu::standard, this, &ProjectToolBar::onCreateStandardProject);
-  connect(newMenu_, &NewProjectButtonMenu::wizard, this, &ProjectToolBar::onWizardCreateProject);
+  connect(newMenu_, &NewProjectButtonMenu::custom, this, [this] { afterClosingTheProject("onCreateCustomProject"); });
+  connect(newMenu_, &NewProjectButtonMenu::standard, this,
+          [this] { afterClosingTheProject("onCreateStandardProject"); });
+  connect(newMenu_, &NewProjectButtonMenu::wizard, this, [this] { afterClosingTheProject("onWizardCreateProject"); });
 
   new_ = ribbonpage::action(this, tr("New"), "48px-Project-new.png");
   open_ = ribbonpage::action(this, tr("Open"), "48px-Project-open.png");
@@ -27,8 +31,9 @@ ProjectToolBar::ProjectToolBar(tt::Page* page, ToolTipButtonMenu* recentProjects
   show_ = ribbonpage::action(this, tr("Show"), "48px-Project-show.png");
 
   tt::Group* files = page->addGroup("");
-  ribbonpage::addMenuButton(files, new_, newMenu_, !projectLoaded);
-  ribbonpage::addMenuButton(files, open_, recentProjects, !projectLoaded);
+  // With a project open, a new or another project first closes it, asking to save it.
+  ribbonpage::addMenuButton(files, new_, newMenu_, true);
+  ribbonpage::addMenuButton(files, open_, recentProjects, true);
   tt::Group* saving = page->addGroup("");
   saving->addAction(QToolButton::DelayedPopup, save_);
   saving->addAction(QToolButton::DelayedPopup, saveAs_);
@@ -37,16 +42,32 @@ ProjectToolBar::ProjectToolBar(tt::Page* page, ToolTipButtonMenu* recentProjects
   saveAs_->setEnabled(false);
   show_->setEnabled(projectLoaded);
 
-  if (!projectLoaded) {
-    connect(new_, &QAction::triggered, this, &ProjectToolBar::newProject);
-    connect(open_, &QAction::triggered, this, &ProjectToolBar::readProject);
-  }
+  connect(new_, &QAction::triggered, this, [this] { afterClosingTheProject("newProject"); });
+  // Opening closes the open project itself once a file is chosen.
+  connect(open_, &QAction::triggered, this, &ProjectToolBar::readProject);
   connect(save_, &QAction::triggered, this, &ProjectToolBar::save);
   connect(saveAs_, &QAction::triggered, this, &ProjectToolBar::saveAs);
   connect(show_, &QAction::triggered, this, &ProjectToolBar::show);
 }
 
 void ProjectToolBar::on_enableSaveButton(bool enabled) { save_->setEnabled(enabled); }
+
+void ProjectToolBar::afterClosingTheProject(const char* slot) {
+  if (!projectLoaded_) {
+    QMetaObject::invokeMethod(this, slot);
+    return;
+  }
+  DictionaryController* open = DictionaryController::current();
+  if (open != nullptr && !open->closeDictionary()) return;
+  // Closing rebuilt the ribbon: the page of the new one, with nothing loaded, goes on.
+  MainWindow* main = mainWindow_;
+  const QByteArray name(slot);
+  QTimer::singleShot(0, main, [main, name] {
+    if (main->ribbon() == nullptr) return;
+    for (ProjectToolBar* bar : main->ribbon()->findChildren<ProjectToolBar*>())
+      if (!bar->projectLoaded_) QMetaObject::invokeMethod(bar, name.constData());
+  });
+}
 
 void ProjectToolBar::readProject() { mainWindow_->openProjectDialog(); }
 

@@ -45,6 +45,9 @@ class ProjectToolBar : public QWidget {
   void onProjectChanges();
 
  private:
+  // Runs `slot` of the page, once the open project, when there is one, has been closed; nothing
+  // when the user keeps it.
+  void afterClosingTheProject(const char* slot);
   void createProject(int mode);
   void openInWorkArea(QWidget* tabs);
   void connectWizard(QWidget* wizard);

@@ -37,6 +37,11 @@ QString acceptedSuffix(const QString& kind) {
   return kind == "selection" || kind == "map" ? QStringLiteral("json") : QStringLiteral("spc");
 }
 
+// A name typed without an extension gets the kind's own: only files with it are listed again.
+QString withExtension(const QString& path, const QString& extension) {
+  return QFileInfo(path).suffix().isEmpty() ? path + "." + extension : path;
+}
+
 }  // namespace
 
 VortabxSelectorFile::VortabxSelectorFile(const QString& text, QWidget* parent) : QMainWindow(parent), text_(text) {
@@ -242,7 +247,8 @@ void VortabxSelectorFile::locateByKind() {
   dialog->selectSaveFile(QString());
   if (dialog->getFilePath().isNull()) return;
   const bool named = suffix.isEmpty() || dialog->getFileName().contains(suffix);
-  showOutsideChoice(named ? dialog->getFilePath() : dialog->fileNameWithSuffix(suffix));
+  showOutsideChoice(
+      withExtension(named ? dialog->getFilePath() : dialog->fileNameWithSuffix(suffix), acceptedSuffix(kind_)));
 }
 
 void VortabxSelectorFile::showOutsideChoice(const QString& path) {
@@ -264,8 +270,8 @@ void VortabxSelectorFile::locateMapFiles(const QString& kind) {
   dialog->setFilter(filter_);
   dialog->selectSaveFile(QString());
   if (dialog->getFilePath().isNull()) return;
-  emit selectionFile(dialog->getFileName().contains("-map") ? dialog->getFilePath()
-                                                            : dialog->fileNameWithSuffix("-map"));
+  emit selectionFile(withExtension(
+      dialog->getFileName().contains("-map") ? dialog->getFilePath() : dialog->fileNameWithSuffix("-map"), "json"));
 }
 
 void VortabxSelectorFile::locateFiles(const QString& kind, const QString& title) {

@@ -13,11 +13,14 @@
 class QFile;
 class QWidget;
 
+// The schema every .dicx dictionary is checked against.
+inline constexpr char kDicxSchemaUrl[] = "qrc:/schemas/vor7dicwip.xsd";
+
 class XmlDicxDictionary : public QObject {
   Q_OBJECT
 
  public:
-  // The dictionary window passes "qrc:/schemas/vor7dicwip.xsd".
+  // The dictionary window passes kDicxSchemaUrl.
   XmlDicxDictionary(QWidget* window, const QString& schemaUrl, const QString& dictionaryPath);
 
   // True when the dictionary may be opened: schema-valid, with every data file found or answered

@@ -1,9 +1,11 @@
 // The RATIO form and its relatives: the range table's rows and buttons, the checks before saving,
 // the rows the command receives, and the drops onto the RATIO and INDICATOR fields.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "assistants_fixture.h"
@@ -13,6 +15,7 @@
 #include "indicator_tab.h"
 #include "range_tabs.h"
 #include "ratio_tab.h"
+#include "recode_tab.h"
 
 using namespace assistfixture;
 
@@ -43,6 +46,30 @@ class RatioTabsTest : public QObject {
 
  private slots:
   void init() { vortest::gui::prompter().reset(); }
+
+  // The label over the source variable reads in the interface language, in both forms that show it.
+  void theSourceLabelReadsInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("English") << "Process_en" << "Source";
+    QTest::newRow("Spanish") << "Process_es" << "Origen";
+    QTest::newRow("French") << "Process_fr" << "Origine";
+  }
+  void theSourceLabelReadsInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    QTranslator translator;
+    QVERIFY(translator.load(":/i18n/" + language));
+    QCoreApplication::installTranslator(&translator);
+    auto form = centralForm("PERSON");
+    const RatioTab ratio(openCensus(), QString(), form.get());
+    const RecodeTab recode(openCensus(), QString(), form.get());
+    const QString shown[] = {ratio.findChild<QLabel*>("lbRecode")->text(),
+                             recode.findChild<QLabel*>("lbRecode")->text()};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown[0], label);
+    QCOMPARE(shown[1], label);
+  }
 
   void aFreshTableKeepsAnEmptyRowAtHand() {
     auto form = centralForm("HOUSEHOLD");

@@ -208,6 +208,28 @@ class ChartWindowTest : public QObject {
     QCOMPARE(tabs->tabText(0), title);
   }
 
+  // An area list's chart has no title of its own: its tab carries the result's title, or the
+  // result's name when it has none, never the form's.
+  void anAreaListChartsTabCarriesItsResultsTitle_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("titled") << "areas" << "Provinces";
+    QTest::newRow("untitled") << "plain_areas" << "plain_areas";
+  }
+  void anAreaListChartsTabCarriesItsResultsTitle() {
+    QFETCH(QString, result);
+    QFETCH(QString, title);
+    area_->setViewMode(QMdiArea::TabbedView);
+    area_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+    button_->setResult(census(result.toStdString()).get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    auto* tabs = area_->findChild<QTabBar*>();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->tabText(tabs->count() - 1), title);
+    area_->closeAllSubWindows();
+  }
+
   void optionsButtonShowsAndHidesThePanel() {
     button_->setResult(census("by_sex").get());
     button_->chartAction(GraphicsButton::Pie)->trigger();

@@ -237,6 +237,16 @@ class MapCompositionTest : public QObject {
     QCOMPARE(prompter().prompts().size(), 1);
   }
 
+  // A name typed without its extension is saved as a map composition the project lists again.
+  void saveMapAddsTheExtensionTheUserLeftOut() {
+    QVERIFY(window_->addLayerFromPath(QString::fromStdString(fixtures_.path("prov.shp"))));
+    prompter().answer(file("third"));
+    window_->action("actionSave_Map")->trigger();
+    QCOMPARE(window_->compositionPath(), file("third-map.json"));
+    QVERIFY(QFileInfo::exists(file("third-map.json")));
+    QVERIFY(!QFileInfo::exists(file("third-map")));
+  }
+
   void storedProgramRunsOnlyWhenTheUserAgrees_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("runs");

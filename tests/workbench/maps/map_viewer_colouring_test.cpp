@@ -151,6 +151,44 @@ class MapViewerColouringTest : public QObject {
     QCOMPARE(layers().source(areas).recordColours(), colours);
   }
 
+  // What an analysis opens goes when it closes, accepted or cancelled: the viewer keeps one join
+  // with its attribute grid, however many analyses the user runs.
+  void analysesLeaveNoWindowsBehind() {
+    OpenCensus census;
+    for (const char* name : {"areas", "others"}) {
+      prompter().answer(shp(name));
+      window_->action("actionAdd_Layer")->trigger();
+    }
+    join(1, 1, 2);
+    auto alive = [this] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return QString("%1 analyses, %2 joins, %3 grids")
+          .arg(window_->findChildren<VortabMapAnalysis*>().size())
+          .arg(window_->findChildren<VortabMapConfig*>().size())
+          .arg(window_->findChildren<FeatureTable*>().size());
+    };
+    QCOMPARE(alive(), QString("0 analyses, 1 joins, 1 grids"));
+    for (bool accepted : {true, true, false, true}) {
+      prompter().answerDialog([accepted](QDialog* dialog) {
+        auto* analysis = qobject_cast<VortabMapAnalysis*>(dialog);
+        if (!accepted) return int(QDialog::Rejected);
+        analysis->groupList()->setCurrentIndex(1);
+        analysis->classification()->setClassCount(2);
+        emit analysis->classification()->classify();
+        dialog->accept();
+        return int(QDialog::Accepted);
+      });
+      // The user picks the layer again: a colouring clears the pick.
+      window_->layersDock()->list()->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+      window_->action("actionVortabAnalysis")->trigger();
+      QCOMPARE(prompter().answersLeft(), 0);
+      QCOMPARE(alive(), QString("0 analyses, 1 joins, 1 grids"));
+      for (const QColor& colour : layers().source(layers().findLayer("areas")).recordColours())
+        QVERIFY(colour.isValid());
+    }
+    QCOMPARE(window_->mapConfiguration()->entityIndex(), 2);
+  }
+
   void segregationColoursOnlyTheChosenAreas() {
     OpenCensus census;
     DictionaryUtil util;

@@ -37,6 +37,7 @@
 #include "qtabbed_editor.h"
 #include "settings/json_settings_store.h"
 #include "tabbed_editor.h"
+#include "text/path_string.h"
 #include "tfrm_project.h"
 #include "vortabx_selector_file.h"
 
@@ -70,6 +71,29 @@ class ProgramWindowDocumentsTest : public QObject {
     window.tabs()->editorAt(0)->document()->setModified(false);
   }
 
+  // A path too long for the window's width is shortened in its title, the file name kept whole;
+  // the tab's tool tip keeps the whole path.
+  void aLongPathIsShortenedInTheTitle() {
+    QString folder = work.path();
+    for (const char* part : {"census-programs-of-the-province", "second-quarter-of-the-year", "revised-runs"})
+      folder += QLatin1Char('/') + QLatin1String(part);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/long.spc";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("FREQ PERSON.AGE\n");
+    file.close();
+    ProcessProgramSPC window(nullptr, QString());
+    window.resize(500, 400);
+    prompter().answer(path);
+    window.findChild<QAction*>("actionOpen")->trigger();
+    const QString native = QDir::toNativeSeparators(path);
+    const QString shortened = vorxtext::getBetterPathString(native, window.width() - 135, 10);
+    QVERIFY2(shortened.length() < native.length() && shortened.endsWith("long.spc"), qPrintable(shortened));
+    QCOMPARE(window.windowTitle(), shortened + " - VorX");
+    QCOMPARE(window.tabs()->tabToolTip(0), native);
+  }
+
   void saveAsksOnlyWithoutAFileAndSaveAsAlways() {
     ProcessProgramSPC window(nullptr, QString());
     window.setProgramText("FREQ PERSON.AGE");
@@ -79,7 +103,7 @@ class ProgramWindowDocumentsTest : public QObject {
       QCOMPARE(p.title, QString("Save"));
     });
     QVERIFY(window.saveDocument(false));
-    QCOMPARE(window.windowTitle(), first + " - VorX");
+    QCOMPARE(window.windowTitle(), vorxtext::getBetterPathString(first, window.width() - 135, 10) + " - VorX");
     QCOMPARE(window.tabs()->tabText(0), QString("first.spc"));
     window.setProgramText("FREQ PERSON.WORKER");
     QVERIFY(window.saveDocument(false));

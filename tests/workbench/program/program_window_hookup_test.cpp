@@ -111,9 +111,13 @@ class ProgramWindowHookupTest : public QObject {
     QVERIFY(selection.open(QIODevice::WriteOnly));
     selection.write(R"({"selections": [{"entity": "PROV", "codes": ["01"]}]})");
     selection.close();
-    QString text = ProcessProgramSPC::rundefTemplate();
-    QVERIFY(text.startsWith("\nRUNDEF\n\tprogram_name \t//optional, program name\n\tAREABREAK entityName \t//optional, "
-                            "results presented broken by entityName elements for all tables\n\tAUTOWEIGHT \t//"));
+    // The template as the command list puts it into the editor.
+    ProcessProgramSPC window(nullptr, QString());
+    window.on_syntaxClue();
+    emit window.commandCompleter()->activated("RUNDEF command");
+    QCoreApplication::processEvents();
+    QString text = window.editor()->toPlainText();
+    QVERIFY(text.startsWith("\nRUNDEF\n\tprogram_name \t//optional, program name\n\tAUTOWEIGHT \t//"));
     text.replace("program_name", "census_run")
         .replace("selection_filename", selection.fileName())
         .replace("entityName", "PROV")
@@ -121,15 +125,12 @@ class ProgramWindowHookupTest : public QObject {
         .replace("logical_expression", "PERSON.AGE > 10")
         .replace("compoundCode", "01");
     text += "TABLE t FREQUENCY OF PERSON.SEX\n";
-    // The two weight switches are offered side by side, for the user to keep one; AREABREAK is
-    // listed for users who know it, and the engine's answer to it names what replaces it.
+    // Every option it offers is one the engine takes; only the two weight switches, offered side
+    // by side for the user to keep one, draw a warning.
     const QStringList messages = compileWithEngine(text, languageCensus());
-    QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages.at(0).startsWith("SE_0112 4:1 ") && messages.at(0).contains("Use the entity"),
-             qPrintable(messages.join('\n')));
-    QVERIFY2(messages.at(1).startsWith("SW_0710 "), qPrintable(messages.join('\n')));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith("SW_0710 "), qPrintable(messages.join('\n')));
     text.remove(QRegularExpression("\tNOWEIGHT[^\n]*\n"));
-    text.remove(QRegularExpression("\tAREABREAK[^\n]*\n"));
     QCOMPARE(compileWithEngine(text, languageCensus()), QStringList());
   }
 

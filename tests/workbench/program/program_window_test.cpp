@@ -185,6 +185,31 @@ class ProgramWindowTest : public QObject {
     QVERIFY(editor->extraSelections().isEmpty());
   }
 
+  // A double click on an error leaves the keyboard in the editor, at the error.
+  void aDoubleClickedErrorGivesTheEditorTheKeyboard() {
+    ProcessProgramSPC window(nullptr, QString());
+    window.setProgramText(kUnknownOnLine6);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.on_actionCompile_triggered();
+    QListWidget* list = window.messageList();
+    QListWidgetItem* error = list->item(1);
+    QVERIFY2(error->text().startsWith("SE_0100 line 6:21 "), qPrintable(error->text()));
+    list->setFocus();
+    // As the window system delivers a double click: a click, then a second press that Qt also
+    // reports as a double click.
+    const QPoint at = list->visualItemRect(error).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(window.editor()->hasFocus());
+    QCOMPARE(window.editor()->textCursor().blockNumber(), 5);
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    QVERIFY(window.editor()->document()->findBlockByNumber(5).text().contains("X"));
+    window.editor()->document()->setModified(false);
+  }
+
   void aCleanCompileListsItsSuccessLine_data() {
     QTest::addColumn<bool>("selection");
     QTest::addColumn<QString>("success");

@@ -186,6 +186,32 @@ class ProjectWindowsTest : public QObject {
     QCOMPARE(general->data()->workDir, folder.path("work/a-folder-with-a-rather-long-name/and-another-folder-with-a-long-name"));
   }
 
+  // Walking the wizard from its first page to its last and back, its size and its buttons stay
+  // where they were.
+  void theWizardKeepsOneSizeFromPageToPage() {
+    ProjectFolder folder;
+    std::unique_ptr<ProjectCreationWizard> wizard(new ProjectCreationWizard(nullptr, nullptr, true));
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    typeInto(wizard->panels().general, "txtName", "census");
+    typeInto(wizard->panels().general, "txtDictLocation", folder.path("census.vxdb"));
+    QAbstractButton* next = wizard->button(QWizard::NextButton);
+    const QSize size = wizard->size();
+    const QPoint place = next->mapTo(wizard.get(), QPoint());
+    QStringList moved;
+    for (int page = 1; page < 8; ++page) {
+      QTest::mouseClick(next, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      QCOMPARE(wizard->currentId(), page);
+      if (wizard->size() != size || next->mapTo(wizard.get(), QPoint()) != place)
+        moved << QString("page %1: %2x%3").arg(page).arg(wizard->width()).arg(wizard->height());
+    }
+    const QString from = QString("from %1x%2, ").arg(size.width()).arg(size.height());
+    QVERIFY2(moved.isEmpty(), qPrintable(from + moved.join(", ")));
+    prompter().answer(QMessageBox::Yes);
+    wizard->cancelWizard();
+  }
+
   void wizardPages() {
     ProjectFolder folder;
     // A wizard whose close is accepted destroys itself.

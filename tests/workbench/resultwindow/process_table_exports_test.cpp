@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QToolButton>
+#include <QToolBar>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -317,6 +319,51 @@ TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
       // Province codes are written as the texts 01, 02, ..., never as the numbers 1, 2, ...
       QVERIFY2(strings.find("<t>01</t>") != std::string::npos, book);
     }
+  }
+
+  // The two CSV buttons of the tool bar write different files wherever both are offered: names
+  // and titles differ only in an area list, so the names button waits for one.
+  void eachCsvButtonWritesWhatItsToolTipNames() {
+    std::shared_ptr<TVorSession> session = runProgram(R"(
+TABLE sexes FREQUENCY OF PERSON.SEX
+TABLE listed FREQUENCY OF PERSON.SEX
+TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
+)");
+    QVERIFY(session);
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolBar* bar = window.findChild<QToolBar*>("toolBar");
+    QToolButton* labels = nullptr;
+    QToolButton* names = nullptr;
+    for (QAction* action : bar->actions()) {
+      auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+      if (action->toolTip() == "CSV (Label as header)") labels = button;
+      if (action->toolTip() == "CSV (Name as header)") names = button;
+    }
+    QVERIFY(labels != nullptr && names != nullptr);
+    QTreeView* tree = window.findChild<QTreeView*>("resultTree");
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path());
+    QStringList written;
+    for (const char* shown : {"sexes", "areas"}) {
+      const QModelIndex index = treeIndex(window, shown);
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+      QCOMPARE(window.currentName(), QString(shown));
+      QVERIFY(labels->isEnabled());
+      QCOMPARE(names->isEnabled(), QString(shown) == "areas");
+      for (QToolButton* button : {labels, names}) {
+        if (!button->isEnabled()) continue;
+        const QString path = folder + "/" + shown + (button == names ? "-names" : "") + ".csv";
+        const QStringList prompts = promptsOf([&] { QTest::mouseClick(button, Qt::LeftButton); }, {path, kOk});
+        QCOMPARE(prompts, (QStringList{"saveFileName: Save File", "message: Export completed"}));
+        written << QString::fromUtf8(fileBytes(path)).section('\n', 0, 0).trimmed();
+      }
+    }
+    QCOMPARE(written.size(), 3);
+    // The area list's titles, then its names.
+    QVERIFY2(written[1] != written[2], qPrintable(written.join(" | ")));
+    QVERIFY2(written[2].startsWith("vorcode,provname"), qPrintable(written[2]));
   }
 
   // The copy holds what the window shows: the total row by its name, not the engine's.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QtTest>
 
@@ -229,6 +230,39 @@ class ProcessTableTest : public QObject {
     QVERIFY(!windows.last()->isHidden());
     delete windows.last();
     workbenchWindows().mapViewer = nullptr;
+  }
+
+  // The result tree's menu reads in the interface language, English included.
+  void theResultTreeMenuReadsInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << "Process_en"
+                             << QStringList{"Select All", "Deselect All", "Map", "Copy", "Export Selection"};
+    QTest::newRow("Spanish") << "Process_es"
+                             << QStringList{"Seleccionar Todo", "Deseleccionar Todo", "Mapa", "Copiar",
+                                            QString::fromUtf8("Exportar Selección")};
+  }
+  void theResultTreeMenuReadsInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(":/i18n/" + language));
+    QCoreApplication::installTranslator(&translator);
+    std::shared_ptr<TVorSession> session = runProgram(kSecondRun);
+    QVERIFY(session);
+    ProcessTable window(MainWindow::instance(), session->outputs());
+    window.show();
+    auto* tree = window.findChild<QTreeView*>("resultTree");
+    tree->selectionModel()->select(tree->currentIndex(), QItemSelectionModel::Select);
+    emit tree->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) shown << action->text();
+    menu->close();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
   }
 
   void installedFactoryMakesTheWindowAndClosingSignals() {

@@ -133,6 +133,28 @@ class ButtonMenusTest : public QObject {
     QCOMPARE(selected.first().first().toString(), expectedEntries.last());
   }
 
+  // A database listed twice, as written or spelled another way, is offered once, and opening it
+  // again keeps one entry for it.
+  void aDictionaryListedTwiceIsOfferedOnce() {
+    ScratchDir scratch;
+    const QString folder = QString::fromStdString(scratch.path());
+    for (const char* name : {"a", "b"}) {
+      QFile file(folder + "/" + name + ".vxdb");
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    appSettings().setSetting("maxLastFiles", 10);
+    const QString a = folder + "/a.vxdb";
+    const QString b = folder + "/b.vxdb";
+    const QString list = a + "*" + folder + "/./a.vxdb*" + b + "*" + a + "*";
+    appSettings().storeRecentFiles("openedDictionary", list, "dictionary");
+    OpenDictionaryButtonMenu menu(nullptr, list.split("*"));
+    QCOMPARE(toolTips(menu), (QStringList{QDir::toNativeSeparators(a), QDir::toNativeSeparators(b)}));
+    QCOMPARE(appSettings().getStoredValue("openedDictionary", "dictionary", QString()).toString(), a + "*" + b + "*");
+    appSettings().addRecentFile(folder + "//b.vxdb", "openedDictionary", "dictionary");
+    QCOMPARE(appSettings().getStoredValue("openedDictionary", "dictionary", QString()).toString(),
+             folder + "//b.vxdb*" + a + "*");
+  }
+
   void fixedMenusEmitOrAnnounce() {
     FunctionsButtonMenu functions(nullptr);
     QCOMPARE(entries(functions), (QStringList{"Average", "Median", "Maximum", "Minimum"}));

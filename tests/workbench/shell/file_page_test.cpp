@@ -243,6 +243,34 @@ class FilePageTest : public QObject {
              QStringList({path("selections/areas.json"), path("selections/plain-areas.json")}));
   }
 
+  // A selection already open is shown again, not opened in a second window, whether it is chosen
+  // again or picked from the page's recent selections.
+  void anOpenSelectionIsShownNotOpenedTwice() {
+    MainWindow window;
+    openProject(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    made().clear();
+    FilePageActions* actions = FilePageActions::of(window.mdiArea());
+    actions->selFileSelected(path("selections/areas.json"));
+    actions->selFileSelected(path("selections/plain-areas.json"));
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 2);
+    QMdiSubWindow* areas = window.mdiArea()->subWindowList(QMdiArea::CreationOrder).first();
+    QToolButton* selections = ribbonButton(window, 3, "Selections");
+    QVERIFY(selections != nullptr && selections->menu() != nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : selections->menu()->actions())
+      if (action->text().endsWith(QDir::toNativeSeparators("/areas.json"))) entry = action;
+    QVERIFY(entry != nullptr);
+    entry->trigger();
+    actions->selFileSelected(path("selections/../selections/areas.json"));
+    QCOMPARE(made(), QStringList({"selection " + path("selections/areas.json"),
+                                  "selection " + path("selections/plain-areas.json")}));
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(window.mdiArea()->activeSubWindow(), areas);
+    window.mdiArea()->closeAllSubWindows();
+  }
+
   // A program window opened from the page reports its saved file after the ribbon was rebuilt.
   void windowsOutliveThePage() {
     MainWindow window;

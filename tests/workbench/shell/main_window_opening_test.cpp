@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
 #include <QtTest/QtTest>
 
 #include <filesystem>
@@ -257,6 +258,74 @@ class MainWindowOpeningTest : public QObject {
     QCOMPARE(flags(), QStringLiteral("kind=2 project=0 dictionary=1"));
     QCOMPARE(statusOf(window), QString());
     QVERIFY(readFileText(path("project.json")).contains(path("tables.spc")));
+  }
+
+  // A dictionary file that does not open leaves the open database as it was, and the box names
+  // the file and why: not a database, damaged or sealed under another key, out of schema.
+  void aFileThatDoesNotOpenKeepsTheOpenDatabase_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << "notes.vxdb" << "the file is not a VorX database";
+    QTest::newRow("damaged or another key") << "damaged.vxdb" << "another installation's key, or the file is damaged";
+    QTest::newRow("a .dicx out of schema") << "broken.dicx" << "";
+  }
+  void aFileThatDoesNotOpenKeepsTheOpenDatabase() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    writeFile(path("notes.vxdb"), "notes, not a database");
+    QFile original(path("census.vxdb"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray sealed = original.readAll();
+    original.close();
+    for (int i = 40; i < 60 && i < sealed.size(); ++i) sealed[i] = char(sealed[i] ^ 0x5a);
+    writeFile(path("damaged.vxdb"), sealed);
+    writeFile(path("broken.dicx"), "<?xml version=\"1.0\"?><nothing/>");
+    MainWindow window;
+    read(window, "census.vxdb", "vxdb");
+    QCOMPARE(flags(), QStringLiteral("kind=2 project=0 dictionary=1"));
+    const auto before = TfrmProject::dictionary();
+    QString shown;
+    prompter().answer(QMessageBox::Ok, [&shown](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.title, QStringLiteral("Error"));
+      shown = prompt.text;
+    });
+    read(window, file, QFileInfo(file).suffix());
+    if (!reason.isEmpty()) {
+      QVERIFY2(shown.startsWith("The database " + path(file) + " could not be opened: "), qPrintable(shown));
+      QVERIFY2(shown.contains(reason), qPrintable(shown));
+    } else {
+      QVERIFY2(shown.startsWith("Invalid Dictionary: " + path(file) + "\n"), qPrintable(shown));
+    }
+    QCOMPARE(flags(), QStringLiteral("kind=2 project=0 dictionary=1"));
+    QCOMPARE(TfrmProject::dictionary(), before);
+    QCOMPARE(TfrmProject::dictionaryLocation(), path("census.vxdb").toStdString());
+  }
+
+  // With a project open, the Project page still starts a new project and opens another: New
+  // first closes the open project, asking about its changes, and the user may keep it.
+  void theProjectPageStartsANewProjectOverTheOpenOne() {
+    MainWindow window;
+    read(window, "project.json", "json");
+    QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+    QToolButton* open = ribbonButton(window, 1, "Open");
+    QVERIFY(open != nullptr && open->defaultAction()->isEnabled());
+    QToolButton* fresh = ribbonButton(window, 1, "New");
+    QVERIFY(fresh != nullptr && fresh->defaultAction()->isEnabled());
+    windowLog().clear();
+    TfrmProject::dictionary()->setDirty(true);
+    prompter().answer(QMessageBox::Cancel, [](const RecordedPrompt& prompt) {
+      QCOMPARE(prompt.text, QStringLiteral("Dictionary has been modified. Save modifications?"));
+    });
+    fresh->defaultAction()->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(flags(), QStringLiteral("kind=3 project=1 dictionary=0"));
+    QCOMPARE(windowLog(), QStringList());
+    prompter().answer(QMessageBox::No);
+    fresh->defaultAction()->trigger();
+    QTRY_COMPARE(windowLog(), QStringList({"tabs mode 0 new 1"}));
+    QVERIFY2(flags().endsWith("project=0 dictionary=0"), qPrintable(flags()));
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+    window.mdiArea()->closeAllSubWindows();
   }
 };
 

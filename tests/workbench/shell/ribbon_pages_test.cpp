@@ -51,8 +51,7 @@ QStringList expectedPages(bool projectOpen, bool anythingOpen, const QStringList
       "[Command,-,Execute,-,Selection,-,Import V+TB Map Composition,Map Composition,-,Table Style,Graph Style]";
   return {
       // Project
-      QString("1 New %1 %2 [Custom,Standard,Wizard]").arg(projectOpen ? "off" : "on", projectOpen ? "menu" : "split"),
-      QString("1 Open %1 %2 []").arg(projectOpen ? "off" : "on", projectOpen ? "menu" : "split"),
+      "1 New on split [Custom,Standard,Wizard]", "1 Open on split []",
       "1 Save off plain", "1 Save As off plain", QString("1 Show %1 plain").arg(projectOpen ? "on" : "off"),
       // Dictionary
       "2 Open on split []", "2 Save off plain", "2 Save As " + on + " plain", "2 Database Info " + on + " plain",

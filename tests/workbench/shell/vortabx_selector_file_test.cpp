@@ -191,6 +191,9 @@ class VortabxSelectorFileTest : public QObject {
                                      << "out/north-sel.json";
     QTest::newRow("map") << "map" << "out/lakes.json" << "Locate Map Files" << "out/lakes-map.json";
     QTest::newRow("program") << "" << "out/run.spc" << "Locate Program Files" << "out/run.spc";
+    QTest::newRow("map typed without extension") << "map" << "out/lakes" << "Locate Map Files"
+                                                 << "out/lakes-map.json";
+    QTest::newRow("program typed without extension") << "" << "out/run" << "Locate Program Files" << "out/run.spc";
   }
   void outsideModeNamesTheFileByKind() {
     QFETCH(QString, kind);
@@ -224,6 +227,7 @@ class VortabxSelectorFileTest : public QObject {
     QTest::addColumn<QString>("emitted");
     QTest::newRow("outside") << true << "maps/lakes.json" << "maps/lakes-map.json";
     QTest::newRow("outside, named") << true << "maps/rivers-map.json" << "maps/rivers-map.json";
+    QTest::newRow("outside, typed without extension") << true << "maps/lakes" << "maps/lakes-map.json";
     QTest::newRow("inside") << false << "maps/lakes.json" << "maps/lakes.json";
   }
   void locateMapFilesAddsTheMapSuffixInOutsideMode() {

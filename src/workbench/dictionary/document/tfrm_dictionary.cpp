@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "app_settings.h"
 #include "closable_qdocked_widget.h"
@@ -37,7 +39,7 @@
 
 namespace {
 
-const char* const kSchemaUrl = "qrc:/schemas/vor7dicwip.xsd";
+const char* const kSchemaUrl = kDicxSchemaUrl;
 const char* const kDictionaryDock = "Dictionary";
 const char* const kVariablesDock = "Variables";
 const char* const kEntityPropertiesDock = "Entity Properties";
@@ -128,9 +130,11 @@ bool TfrmDictionary::openDictionaryFile() {
 }
 
 void TfrmDictionary::on_finishedValidation(bool valid) {
+  std::string failure;
   if (valid) {
     try {
-      TfrmProject::setDictionary(vor::readDictionary(path_.toStdString(), nullptr, true));
+      std::shared_ptr<TVorDictionary> dictionary = takeRead(path_);
+      TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(path_.toStdString(), nullptr, true));
       loadEntityTree();
       recordRecentFile();
       mainWindow_->rebuildRibbon();
@@ -139,6 +143,7 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
       return;
     } catch (const std::exception& error) {
       qCDebug(lcWorkbenchDictionary).noquote() << "Dictionary not read:" << error.what();
+      failure = error.what();
     }
   }
   if (variablesDock_) variablesDock_->close();
@@ -147,7 +152,10 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
   TfrmProject::setProjectLoaded(false);
   mainWindow_->rebuildRibbon();
   mainWindow_->setBusy(tr("Invalid Dictionary"), false);
-  UtilForms::showErrorMessage(tr("Invalid Dictionary"));
+  if (failure.empty())
+    UtilForms::showErrorMessage(tr("Invalid Dictionary"));
+  else
+    showOpeningFailure(path_, std::runtime_error(failure));
 }
 
 void TfrmDictionary::on_finishedErrorThread(QString msg) {

@@ -738,6 +738,18 @@ This tab is used to define a label for the variable, and its categories, each wi
         <source>Save Dictionary</source>
         <translation>Save Dictionary</translation>
     </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Invalid Dictionary</translation>
+    </message>
+    <message>
+        <source>the file is not a VorX database</source>
+        <translation>the file is not a VorX database</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened: %2</source>
+        <translation>The database %1 could not be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryToolBar</name>
@@ -865,6 +877,10 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <message>
         <source>Found %1 coincidences</source>
         <translation>Found %1 coincidences</translation>
+    </message>
+    <message>
+        <source>Funcionalidad %1 en Construcción</source>
+        <translation>Feature %1 under construction</translation>
     </message>
 </context>
 <context>
@@ -2463,7 +2479,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>En construcción</source>
-        <translation>En construcción</translation>
+        <translation>Under construction</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -2475,7 +2491,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Funcionalidad en Construcción</source>
-        <translation>Funcionalidad en Construcción</translation>
+        <translation>Feature under construction</translation>
     </message>
 </context>
 <context>
@@ -3168,11 +3184,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Exportación finalizada</source>
-        <translation>Exportación finalizada</translation>
+        <translation>Export finished</translation>
     </message>
     <message>
         <source>Seleccione al menos una tabla para exportar</source>
-        <translation>Seleccione al menos una tabla para exportar</translation>
+        <translation>Select at least one table to export</translation>
     </message>
     <message>
         <source>Title</source>
@@ -3471,7 +3487,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RatioTab</name>
     <message>
         <source>Origen</source>
-        <translation>Origen</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -3593,7 +3609,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RecodeTab</name>
     <message>
         <source>Origen</source>
-        <translation>Origen</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Variable to be recoded </source>
@@ -3784,15 +3800,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>ResultTreeViewContextMenu</name>
     <message>
         <source>Exportar Selección</source>
-        <translation>Exportar Selección</translation>
+        <translation>Export Selection</translation>
     </message>
     <message>
         <source>Seleccionar Todo</source>
-        <translation>Seleccionar Todo</translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Deseleccionar Todo</source>
-        <translation>Deseleccionar Todo</translation>
+        <translation>Deselect All</translation>
     </message>
     <message>
         <source>Map</source>
@@ -3800,7 +3816,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Copiar</source>
-        <translation>Copiar</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>CSV</source>

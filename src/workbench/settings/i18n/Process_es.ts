@@ -738,6 +738,18 @@ Esta pestaña sirve para definir una etiqueta para la variable y sus categorías
         <source>Save Dictionary</source>
         <translation>Guardar diccionario</translation>
     </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Diccionario no válido</translation>
+    </message>
+    <message>
+        <source>the file is not a VorX database</source>
+        <translation>el archivo no es una base de datos VorX</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened: %2</source>
+        <translation>No se pudo abrir la base de datos %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryToolBar</name>
@@ -865,6 +877,10 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
     <message>
         <source>Found %1 coincidences</source>
         <translation>Se encontraron %1 coincidencias</translation>
+    </message>
+    <message>
+        <source>Funcionalidad %1 en Construcción</source>
+        <translation>Funcionalidad %1 en Construcción</translation>
     </message>
 </context>
 <context>

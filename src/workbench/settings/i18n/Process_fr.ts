@@ -738,6 +738,18 @@ Cet onglet sert à définir un libellé pour la variable et ses catégories, cha
         <source>Save Dictionary</source>
         <translation>Enregistrer le dictionnaire</translation>
     </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Dictionnaire non valide</translation>
+    </message>
+    <message>
+        <source>the file is not a VorX database</source>
+        <translation>le fichier n&apos;est pas une base de données VorX</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened: %2</source>
+        <translation>La base de données %1 n&apos;a pas pu être ouverte : %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryToolBar</name>
@@ -865,6 +877,10 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
     <message>
         <source>Found %1 coincidences</source>
         <translation>%1 correspondances trouvées</translation>
+    </message>
+    <message>
+        <source>Funcionalidad %1 en Construcción</source>
+        <translation>Fonctionnalité %1 en construction</translation>
     </message>
 </context>
 <context>

@@ -738,6 +738,18 @@ Esta aba serve para definir um rótulo para a variável e para suas categorias, 
         <source>Save Dictionary</source>
         <translation>Salvar dicionário</translation>
     </message>
+    <message>
+        <source>Invalid Dictionary</source>
+        <translation>Dicionário inválido</translation>
+    </message>
+    <message>
+        <source>the file is not a VorX database</source>
+        <translation>o arquivo não é um banco de dados VorX</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened: %2</source>
+        <translation>Não foi possível abrir o banco de dados %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryToolBar</name>
@@ -865,6 +877,10 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
     <message>
         <source>Found %1 coincidences</source>
         <translation>%1 ocorrências encontradas</translation>
+    </message>
+    <message>
+        <source>Funcionalidad %1 en Construcción</source>
+        <translation>Funcionalidade %1 em construção</translation>
     </message>
 </context>
 <context>

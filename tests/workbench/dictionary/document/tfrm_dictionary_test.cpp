@@ -185,7 +185,8 @@ class TfrmDictionaryTest : public QObject {
     writeFile(fixture.path("broken.vxdb"), "not a container");
     TfrmProject::openDictionaryOnly(fixture.path("broken.vxdb"));
     auto* broken = new TfrmDictionary(fixture.window.get());
-    expectError("Invalid Dictionary");
+    // A file that is read and refused says which file and why.
+    expectError("The database " + fixture.path("broken.vxdb") + " could not be opened: the file is not a VorX database");
     QVERIFY(!broken->openDictionaryFile());
     QVERIFY(fixture.docks("Dictionary").isEmpty());
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest/QtTest>
 
 #include "editor.h"
@@ -144,6 +145,42 @@ class ProgramEditorMenuTest : public QObject {
       QCOMPARE(prompter().prompts().first().text, "Funcionalidad " + placeholder + " en Construcción");
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The notice of a command still to come reads in the interface language.
+  void theUnbuiltNoticeReadsInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English") << "Process_en" << "Feature \"Wizard Define\" under construction";
+    QTest::newRow("Spanish") << "Process_es" << QString::fromUtf8("Funcionalidad \"Wizard Define\" en Construcción");
+    QTest::newRow("French") << "Process_fr" << QString::fromUtf8("Fonctionnalité \"Wizard Define\" en construction");
+  }
+  void theUnbuiltNoticeReadsInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, notice);
+    QTranslator translator;
+    QVERIFY(translator.load(":/i18n/" + language));
+    QCoreApplication::installTranslator(&translator);
+    FakeOwner owner;
+    Editor editor;
+    editor.setOwnerWindow(&owner);
+    prompter().answer(QMessageBox::Ok);
+    editor.slotCustomMenuRequested(QPoint(5, 5));
+    QPointer<EditorContextMenu> menu = openMenu();
+    QVERIFY(menu);
+    // The Wizards sub-menu, whatever its title reads: DEFINE and TABLE, the literals it keeps.
+    QAction* action = nullptr;
+    for (QAction* each : menu->actions()) {
+      if (each->menu() == nullptr || each->menu()->actions().size() != 2) continue;
+      if (each->menu()->actions().first()->text() == "DEFINE ") action = each->menu()->actions().first();
+    }
+    QVERIFY(action != nullptr);
+    action->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(prompter().prompts().size(), 1);
+    QCOMPARE(prompter().prompts().first().text, notice);
   }
 
   void deleteRemovesTheSelection() {
