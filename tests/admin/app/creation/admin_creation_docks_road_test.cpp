@@ -8,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
@@ -24,6 +27,7 @@
 #include "business/admin_globals.h"
 #include "command.h"
 #include "cspro_set_properties.h"
+#include "csv_set_properties.h"
 #include "dictionary_extend_tree_view.h"
 #include "fields_table.h"
 #include "gui_test_main.h"
@@ -33,6 +37,7 @@
 #include "run_create_finish_page.h"
 #include "runcreation.h"
 #include "tab_dialog_entity_properties.h"
+#include "tab_dialog_variable_properties.h"
 #include "tfrm_dictionary.h"
 #include "variables_extend_table_view.h"
 
@@ -113,7 +118,6 @@ W* topLevel() {
 struct EntityPlan {
   const char* name;
   const char* parent;
-  const char* record;  // the dock's record type of its items
   QStringList items;
   const char* codeVar;
   const char* lookup;  // its lookup's identifier, or null
@@ -137,60 +141,174 @@ class AdminCreationDocksRoadTest : public QObject {
   }
 
   void aCensusDictionaryThroughTheDocks() {
-    const QString dir = vortest::gui::privateFolder() + "/census";
-    run("'" + kBin + "censusgen' --persons 20000 --seed 5 --out '" + dir + "'");
-    run("'" + kBin + "vxapp' -l en create -s '" + dir + "/dictionary-cspro.json' -c '" + dir + "/create-cspro.json'");
-    const QString expected = tables(dir + "/census_cspro.vxdb");
-    QVERIFY(expected.contains("AREALIST, provinces"));
-    // EDUCATION's not-applicable and missing rows are among the rows compared.
-    QVERIFY(expected.contains(QRegularExpression("\\|\\s+NA \\|\\s+[1-9]")));
-    QVERIFY(expected.contains(QRegularExpression("\\|\\s+MV \\|\\s+[1-9]")));
+    const QString dir = census();
+    const QString expected = consoleTables(dir, "cspro");
 
-    window_->newProjectForm();
-    settle();
-    TfrmDictionary* controller = window_->dictionaryWindow();
-    QVERIFY(controller != nullptr);
-    // The tree's model is rebuilt after each command: always the one shown.
-    DictionaryExtendTreeView* tree = controller->treeView();
-    const auto select = [controller](const char* name) {
-      QTreeView* view = controller->treeView();
-      view->setCurrentIndex(find(view->model(), name));
-      return view->currentIndex().isValid();
-    };
-    QVERIFY(tree->model()->setData(tree->model()->index(0, 0), "COUNTRY"));
-
+    const QList<EntityPlan> plan = areas({"PROV"}, {"MUNI"}, {"HH"}, {"PERSNO", "SEX", "AGE", "EDUCATION", "INCOME",
+                                                                   "LITERATE", "NAME"});
+    buildEntities(plan);
     prompter().answer(dir + "/census.dcf");
     window_->connectDataFile("Dictionary Files (*.dcf)", "CSPRO");
     auto* dock = window_->findChild<CsProsetproperties*>();
     QVERIFY(dock != nullptr);
     auto* records = dock->findChild<QComboBox*>("cbRecordTypes");
     QVERIFY(records != nullptr);
-
-    const QList<EntityPlan> plan{
-        {"PROVINCE", "COUNTRY", "Common", {"PROV"}, "PROV", "PROVNAME"},
-        {"MUNICIPALITY", "PROVINCE", "Common", {"MUNI"}, "MUNI", "MUNINAME"},
-        {"HOUSEHOLD", "MUNICIPALITY", "Common", {"HH"}, "HH", nullptr},
-        {"PERSON", "HOUSEHOLD", "PERSON", {"PERSNO", "SEX", "AGE", "EDUCATION", "INCOME", "LITERATE", "NAME"},
-         "PERSNO", nullptr},
-    };
-    for (const EntityPlan& entity : plan) {
-      QVERIFY(select(entity.parent));
-      controller->insertChild();
-      QAbstractItemModel* entities = controller->treeView()->model();
-      const QModelIndex parent = find(entities, entity.parent);
-      const QModelIndex made = entities->index(entities->rowCount(parent) - 1, 0, parent);
-      QVERIFY(entities->setData(made, entity.name));
-      QVERIFY(select(entity.name));
-      dragItems(records, dock, entity.record, entity.items);
+    const char* recordOf[] = {"Common", "Common", "Common", "PERSON"};
+    for (int i = 0; i < plan.size(); ++i) {
+      QVERIFY(select(plan[i].name));
+      dragItems(records, dock, recordOf[i], plan[i].items);
     }
     // The household's own items lie in its record.
     QVERIFY(select("HOUSEHOLD"));
     dragItems(records, dock, "HOUSEHOLD", {"ROOMS", "FACTOR"});
+    describeAreas(dir, plan);
 
-    // Each area names its code variable and can be selected.
+    const QString project = dir + "/project-cspro.json";
+    save(project);
+    checkTheSavedBindings(project, true);
+    // The console reads the saved project as the dictionary it is.
+    run("'" + kBin + "vxapp' -l en create -s '" + project + "' -c '" + dir + "/create-cspro.json'");
+    QCOMPARE(tables(createThroughTheWizard(dir + "/out-cspro", dir + "/census.dat")), expected);
+  }
+
+  // The CSV source says only its column names: the user gives each variable its label, type,
+  // size, codes and value labels in its properties.
+  void aCensusCsvFileThroughTheDocks() {
+    const QString dir = census();
+    const QString expected = consoleTables(dir, "csv");
+
+    const QList<EntityPlan> plan =
+        areas({"PROV"}, {"MUNI"}, {"HH", "ROOMS", "FACTOR"}, {"PERSNO", "SEX", "AGE", "EDUCATION", "INCOME"});
+    buildEntities(plan);
+    window_->doOpenCsvPropertiesWidget();
+    auto* dock = window_->findChild<Csvsetproperties*>();
+    QVERIFY(dock != nullptr);
+    prompter().answer(dir + "/persons.csv");
+    QTest::mouseClick(dock->findChild<QPushButton*>("buttonDataFile"), Qt::LeftButton);
+    QTest::mouseClick(dock->findChild<QPushButton*>("bLoadFromDataField"), Qt::LeftButton);
     for (const EntityPlan& entity : plan) {
       QVERIFY(select(entity.name));
-      controller->viewProperties();
+      QAbstractItemModel* fields = dock->fieldView()->model();
+      QModelIndexList dragged;
+      for (const QString& item : entity.items) dragged << find(fields, item);
+      QVERIFY(!dragged.contains(QModelIndex()));
+      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
+      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
+    }
+    const struct {
+      const char* entity;
+      const char* name;
+      const char* label;
+      const char* type;
+      int size;
+      double notapp;
+      double missing;
+      const char* labels;
+    } edits[] = {
+        {"PROVINCE", "PROV", "Province code", "STRING", 2, 0, 0, ""},
+        {"MUNICIPALITY", "MUNI", "Municipality code", "STRING", 3, 0, 0, ""},
+        {"HOUSEHOLD", "HH", "Household number", "STRING", 5, 0, 0, ""},
+        {"HOUSEHOLD", "ROOMS", "Number of rooms", "INTEGER", 0, 0, 0, ""},
+        {"HOUSEHOLD", "FACTOR", "Expansion factor", "REAL", 0, -1, -2, ""},
+        {"PERSON", "PERSNO", "Person number", "STRING", 2, 0, 0, ""},
+        {"PERSON", "SEX", "Sex", "INTEGER", 0, 0, 0, "1\tMale\r\n2\tFemale\r\n"},
+        {"PERSON", "AGE", "Age in completed years", "INTEGER", 0, 0, 0, ""},
+        {"PERSON", "EDUCATION", "Highest level of education", "INTEGER", 0, 8, 9,
+         "1\tNone\r\n2\tPrimary\r\n3\tSecondary\r\n4\tTertiary\r\n8\tNot applicable\r\n9\tUnknown\r\n"},
+        {"PERSON", "INCOME", "Monthly income", "REAL", 0, -1, -2, "-1\tNot applicable\r\n-2\tRefused\r\n"},
+    };
+    for (const auto& edit : edits) {
+      QVERIFY(select(edit.entity));
+      QTableView* view = controller()->variablesView();
+      view->setCurrentIndex(find(view->model(), edit.name));
+      QVERIFY2(view->currentIndex().isValid(), edit.name);
+      controller()->editVariableProperties();
+      auto* dialog = topLevel<TabDialogVariableProperties>();
+      QVERIFY(dialog != nullptr);
+      auto* label = dialog->findChild<QLineEdit*>("txtLabel");
+      label->selectAll();
+      QTest::keyClicks(label, QString::fromUtf8(edit.label));
+      auto* type = dialog->findChild<QComboBox*>("cmbType");
+      type->setCurrentIndex(type->findText(edit.type));
+      QCOMPARE(type->currentText(), QString(edit.type));
+      if (edit.size > 0) dialog->findChild<QSpinBox*>("spinBoxSize")->setValue(edit.size);
+      dialog->findChild<QDoubleSpinBox*>("spinBoxNotAplica")->setValue(edit.notapp);
+      dialog->findChild<QDoubleSpinBox*>("spinBoxMising")->setValue(edit.missing);
+      if (*edit.labels != 0) {
+        QApplication::clipboard()->setText(QString::fromUtf8(edit.labels));
+        dialog->findChild<QPushButton*>("btnPaste")->click();
+      }
+      dialog->accept();
+      settle();
+    }
+    describeAreas(dir, plan);
+
+    const QString project = dir + "/project-csv.json";
+    save(project);
+    checkTheSavedBindings(project, false);
+    QCOMPARE(tables(createThroughTheWizard(dir + "/out-csv", QString())), expected);
+  }
+
+ private:
+  TfrmDictionary* controller() const { return window_->dictionaryWindow(); }
+
+  // Chooses an entity in the dictionary tree; its model is rebuilt after each command.
+  bool select(const char* name) const {
+    QTreeView* view = controller()->treeView();
+    view->setCurrentIndex(find(view->model(), name));
+    return view->currentIndex().isValid();
+  }
+
+  // The generated census, made once, with the console's database of each source kind.
+  QString census() {
+    const QString dir = vortest::gui::privateFolder() + "/census";
+    if (!QFileInfo::exists(dir + "/census.dcf"))
+      run("'" + kBin + "censusgen' --persons 20000 --seed 5 --out '" + dir + "'");
+    return dir;
+  }
+
+  QString consoleTables(const QString& dir, const QString& kind) {
+    run("'" + kBin + "vxapp' -l en create -s '" + dir + "/dictionary-" + kind + ".json' -c '" + dir + "/create-" +
+        kind + ".json'");
+    const QString expected = tables(dir + "/census_" + kind + ".vxdb");
+    if (!expected.contains("AREALIST, provinces")) QTest::qFail(qPrintable(expected), __FILE__, __LINE__);
+    // EDUCATION's not-applicable and missing rows are among the rows compared.
+    if (!expected.contains(QRegularExpression("\\|\\s+NA \\|\\s+[1-9]")) ||
+        !expected.contains(QRegularExpression("\\|\\s+MV \\|\\s+[1-9]")))
+      QTest::qFail("no NA and MV rows", __FILE__, __LINE__);
+    return expected;
+  }
+
+  static QList<EntityPlan> areas(const QStringList& province, const QStringList& municipality,
+                                 const QStringList& household, const QStringList& person) {
+    return {{"PROVINCE", "COUNTRY", province, "PROV", "PROVNAME"},
+            {"MUNICIPALITY", "PROVINCE", municipality, "MUNI", "MUNINAME"},
+            {"HOUSEHOLD", "MUNICIPALITY", household, "HH", nullptr},
+            {"PERSON", "HOUSEHOLD", person, "PERSNO", nullptr}};
+  }
+
+  // A new project and its tree: COUNTRY over the four areas of the plan.
+  void buildEntities(const QList<EntityPlan>& plan) {
+    window_->newProjectForm();
+    settle();
+    QVERIFY(controller() != nullptr);
+    QAbstractItemModel* tree = controller()->treeView()->model();
+    QVERIFY(tree->setData(tree->index(0, 0), "COUNTRY"));
+    for (const EntityPlan& entity : plan) {
+      QVERIFY(select(entity.parent));
+      controller()->insertChild();
+      QAbstractItemModel* entities = controller()->treeView()->model();
+      const QModelIndex parent = find(entities, entity.parent);
+      QVERIFY(entities->setData(entities->index(entities->rowCount(parent) - 1, 0, parent), entity.name));
+    }
+  }
+
+  // Each area's code variable, the lookups from the generator's files and each area's label
+  // variable, as its properties and the lookup dock give them.
+  void describeAreas(const QString& dir, const QList<EntityPlan>& plan) {
+    for (const EntityPlan& entity : plan) {
+      QVERIFY(select(entity.name));
+      controller()->viewProperties();
       auto* dialog = topLevel<TabDialogEntityProperties>();
       QVERIFY(dialog != nullptr);
       auto* code = dialog->findChild<QComboBox*>("cmbCode");
@@ -203,7 +321,6 @@ class AdminCreationDocksRoadTest : public QObject {
       settle();
     }
 
-    // The two lookups, from the generator's files, onto their areas.
     for (const auto& [id, label, file] :
          {std::tuple{"PROVNAME", "Province names", "provinces.txt"},
           std::tuple{"MUNINAME", "Municipality names", "municipalities.txt"}}) {
@@ -227,51 +344,46 @@ class AdminCreationDocksRoadTest : public QObject {
     for (const EntityPlan& entity : plan) {
       if (entity.lookup == nullptr) continue;
       QVERIFY(select(entity.name));
-      auto* lookups = window_->findChild<LookupTableProperties*>();
-      QAbstractItemModel* model = lookups->listView()->model();
+      QAbstractItemModel* model = window_->findChild<LookupTableProperties*>()->listView()->model();
       QModelIndexList dragged;
       for (int row = 0; row < model->rowCount(); ++row)
         if (model->index(row, 0).data().toString().startsWith(QString(entity.lookup) + "-"))
           dragged << model->index(row, 0);
       QCOMPARE(dragged.size(), 1);
       std::unique_ptr<QMimeData> payload(model->mimeData(dragged));
-      QAbstractItemModel* variables = controller->variablesView()->model();
-      QVERIFY(variables->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, QModelIndex()));
-    }
+      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
 
-    // Each area names its label variable, the lookup, in its properties.
-    for (const EntityPlan& entity : plan) {
-      if (entity.lookup == nullptr) continue;
-      QVERIFY(select(entity.name));
-      controller->viewProperties();
+      controller()->viewProperties();
       auto* dialog = topLevel<TabDialogEntityProperties>();
       QVERIFY(dialog != nullptr);
-      auto* label = dialog->findChild<QComboBox*>("cmbLabelVariable");
-      label->setCurrentIndex(label->findText(entity.lookup));
-      QCOMPARE(label->currentText(), QString(entity.lookup));
+      auto* labelVariable = dialog->findChild<QComboBox*>("cmbLabelVariable");
+      labelVariable->setCurrentIndex(labelVariable->findText(entity.lookup));
+      QCOMPARE(labelVariable->currentText(), QString(entity.lookup));
       dialog->accept();
       settle();
     }
+  }
 
-    const QString project = dir + "/project.json";
+  void save(const QString& project) {
     prompter().answer(project);
     window_->saveProjectJson();
     QVERIFY(QFileInfo::exists(project));
-    checkTheSavedBindings(project);
+  }
 
-    // The console reads the saved project as the dictionary it is.
-    run("'" + kBin + "vxapp' -l en create -s '" + project + "' -c '" + dir + "/create-cspro.json'");
-
-    const QString out = dir + "/out";
-    QVERIFY(QDir().mkpath(out));
+  // The wizard over the saved project to its end, with the marks of the console's configuration;
+  // answers the database written. An empty data file keeps the one the page shows.
+  QString createThroughTheWizard(const QString& out, const QString& dataFile) {
+    QDir().mkpath(out);
     window_->runCreationForm();
     QPointer<Runcreation> wizard = window_->creationWizard();
-    QVERIFY(wizard != nullptr);
+    if (wizard == nullptr) return QString();
     prompter().answer(out);
     QTest::mouseClick(wizard->currentPage()->findChild<QPushButton*>("btnFindLocation"), Qt::LeftButton);
     clickNext(wizard);
-    prompter().answer(dir + "/census.dat");
-    QTest::mouseClick(wizard->currentPage()->findChild<QPushButton*>("btnOpenDataSource"), Qt::LeftButton);
+    if (!dataFile.isEmpty()) {
+      prompter().answer(dataFile);
+      QTest::mouseClick(wizard->currentPage()->findChild<QPushButton*>("btnOpenDataSource"), Qt::LeftButton);
+    }
     clickNext(wizard);
 
     QWizardPage* variables = wizard->currentPage();
@@ -283,7 +395,7 @@ class AdminCreationDocksRoadTest : public QObject {
       for (const char* mark : {"chkCompound", "chkSequence"}) {
         auto* box = variables->findChild<QCheckBox*>(mark);
         if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
-        QVERIFY2(box->isChecked(), entity);
+        if (!box->isChecked()) QTest::qFail(entity, __FILE__, __LINE__);
       }
     }
     clickNext(wizard);
@@ -294,14 +406,17 @@ class AdminCreationDocksRoadTest : public QObject {
     report_ = finish->lastReport();
     QStringList prompts;
     for (const auto& prompt : prompter().prompts().mid(askedBefore)) prompts << prompt.kind + ": " + prompt.text;
-    QVERIFY2(report_ != nullptr && report_->isVisible(), qPrintable(prompts.join("\n")));
-    // Nothing asked after the run, and nothing beside the database that the user did not ask for.
-    QVERIFY2(prompts.isEmpty(), qPrintable(prompts.join("\n")));
-    QVERIFY(!QFileInfo::exists(out + "/Reporte.xlsx"));
-    QCOMPARE(tables(out + "/country.vxdb"), expected);
+    // The report opens; nothing is asked after the run, and nothing is written beside the database
+    // that the user did not ask for.
+    if (report_ == nullptr || !report_->isVisible() || !prompts.isEmpty())
+      QTest::qFail(qPrintable("asked: " + prompts.join("\n")), __FILE__, __LINE__);
+    if (QFileInfo::exists(out + "/Reporte.xlsx")) QTest::qFail("a report copy was written", __FILE__, __LINE__);
+    report_->close();
+    window_->closeRunCreationForm();
+    settle();
+    return out + "/country.vxdb";
   }
 
- private:
   // Drags the named items of one record type from the dock's field table onto the variables of
   // the entity chosen in the tree.
   void dragItems(QComboBox* records, CsProsetproperties* dock, const QString& record, const QStringList& items) {
@@ -321,7 +436,7 @@ class AdminCreationDocksRoadTest : public QObject {
 
   // The saved bindings are those of the engine's own CSPro dictionary: record and field, no slice,
   // value labels as labels, the special codes of the source.
-  static void checkTheSavedBindings(const QString& project) {
+  static void checkTheSavedBindings(const QString& project, bool records) {
     QFile file(project);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object().value("root").toObject();
@@ -337,10 +452,12 @@ class AdminCreationDocksRoadTest : public QObject {
       const QJsonObject metadata = byName.value(name).value("metadata").toObject();
       QVERIFY2(!metadata.contains("start") && !metadata.contains("length") && !metadata.contains("range"),
                qPrintable(name));
-      if (!metadata.value("lookup").toBool()) QVERIFY2(metadata.contains("record"), qPrintable(name));
+      if (!metadata.value("lookup").toBool()) QCOMPARE(metadata.contains("record"), records);
     }
-    QCOMPARE(byName.value("SEX").value("metadata").toObject().value("record").toString(), QString("PERSON"));
-    QCOMPARE(byName.value("ROOMS").value("metadata").toObject().value("record").toString(), QString("HOUSEHOLD"));
+    if (records) {
+      QCOMPARE(byName.value("SEX").value("metadata").toObject().value("record").toString(), QString("PERSON"));
+      QCOMPARE(byName.value("ROOMS").value("metadata").toObject().value("record").toString(), QString("HOUSEHOLD"));
+    }
     const struct {
       const char* name;
       double notapp;
