@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
@@ -36,6 +37,7 @@
 #include "report_create_bdd.h"
 #include "run_create_finish_page.h"
 #include "runcreation.h"
+#include "spss_set_properties.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tfrm_dictionary.h"
@@ -114,6 +116,19 @@ W* topLevel() {
     if (auto* typed = qobject_cast<W*>(widget); typed != nullptr && typed->isVisible()) return typed;
   return nullptr;
 }
+
+// What the user types into a variable's properties; a null label or type is left as it is, a size
+// of 0 too.
+struct VariableEdit {
+  const char* entity;
+  const char* name;
+  const char* label;
+  const char* type;
+  int size;
+  double notapp;
+  double missing;
+  const char* labels;  // pasted as a spreadsheet copies them: value, tab, label, one a line
+};
 
 struct EntityPlan {
   const char* name;
@@ -195,58 +210,63 @@ class AdminCreationDocksRoadTest : public QObject {
       std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
       QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
     }
-    const struct {
-      const char* entity;
-      const char* name;
-      const char* label;
-      const char* type;
-      int size;
-      double notapp;
-      double missing;
-      const char* labels;
-    } edits[] = {
-        {"PROVINCE", "PROV", "Province code", "STRING", 2, 0, 0, ""},
-        {"MUNICIPALITY", "MUNI", "Municipality code", "STRING", 3, 0, 0, ""},
-        {"HOUSEHOLD", "HH", "Household number", "STRING", 5, 0, 0, ""},
-        {"HOUSEHOLD", "ROOMS", "Number of rooms", "INTEGER", 0, 0, 0, ""},
-        {"HOUSEHOLD", "FACTOR", "Expansion factor", "REAL", 0, -1, -2, ""},
-        {"PERSON", "PERSNO", "Person number", "STRING", 2, 0, 0, ""},
+    const QList<VariableEdit> edits{
+        {"PROVINCE", "PROV", "Province code", "STRING", 2, 0, 0, nullptr},
+        {"MUNICIPALITY", "MUNI", "Municipality code", "STRING", 3, 0, 0, nullptr},
+        {"HOUSEHOLD", "HH", "Household number", "STRING", 5, 0, 0, nullptr},
+        {"HOUSEHOLD", "ROOMS", "Number of rooms", "INTEGER", 0, 0, 0, nullptr},
+        {"HOUSEHOLD", "FACTOR", "Expansion factor", "REAL", 0, -1, -2, nullptr},
+        {"PERSON", "PERSNO", "Person number", "STRING", 2, 0, 0, nullptr},
         {"PERSON", "SEX", "Sex", "INTEGER", 0, 0, 0, "1\tMale\r\n2\tFemale\r\n"},
-        {"PERSON", "AGE", "Age in completed years", "INTEGER", 0, 0, 0, ""},
+        {"PERSON", "AGE", "Age in completed years", "INTEGER", 0, 0, 0, nullptr},
         {"PERSON", "EDUCATION", "Highest level of education", "INTEGER", 0, 8, 9,
          "1\tNone\r\n2\tPrimary\r\n3\tSecondary\r\n4\tTertiary\r\n8\tNot applicable\r\n9\tUnknown\r\n"},
         {"PERSON", "INCOME", "Monthly income", "REAL", 0, -1, -2, "-1\tNot applicable\r\n-2\tRefused\r\n"},
     };
-    for (const auto& edit : edits) {
-      QVERIFY(select(edit.entity));
-      QTableView* view = controller()->variablesView();
-      view->setCurrentIndex(find(view->model(), edit.name));
-      QVERIFY2(view->currentIndex().isValid(), edit.name);
-      controller()->editVariableProperties();
-      auto* dialog = topLevel<TabDialogVariableProperties>();
-      QVERIFY(dialog != nullptr);
-      auto* label = dialog->findChild<QLineEdit*>("txtLabel");
-      label->selectAll();
-      QTest::keyClicks(label, QString::fromUtf8(edit.label));
-      auto* type = dialog->findChild<QComboBox*>("cmbType");
-      type->setCurrentIndex(type->findText(edit.type));
-      QCOMPARE(type->currentText(), QString(edit.type));
-      if (edit.size > 0) dialog->findChild<QSpinBox*>("spinBoxSize")->setValue(edit.size);
-      dialog->findChild<QDoubleSpinBox*>("spinBoxNotAplica")->setValue(edit.notapp);
-      dialog->findChild<QDoubleSpinBox*>("spinBoxMising")->setValue(edit.missing);
-      if (*edit.labels != 0) {
-        QApplication::clipboard()->setText(QString::fromUtf8(edit.labels));
-        dialog->findChild<QPushButton*>("btnPaste")->click();
-      }
-      dialog->accept();
-      settle();
-    }
+    describeVariables(edits);
     describeAreas(dir, plan);
 
     const QString project = dir + "/project-csv.json";
     save(project);
     checkTheSavedBindings(project, false);
     QCOMPARE(tables(createThroughTheWizard(dir + "/out-csv", QString())), expected);
+  }
+
+
+  // The SPSS file says the labels, types and value labels; the user gives the codes.
+  void aCensusSpssFileThroughTheDocks() {
+    const QString dir = census();
+    if (QStandardPaths::findExecutable("pspp").isEmpty()) QSKIP("PSPP is not installed: no SPSS file");
+    if (!QFileInfo::exists(dir + "/persons.sav")) run("cd '" + dir + "' && pspp census.sps");
+    const QString expected = consoleTables(dir, "spss");
+
+    const QList<EntityPlan> plan =
+        areas({"PROV"}, {"MUNI"}, {"HH", "ROOMS", "FACTOR"}, {"PERSNO", "SEX", "AGE", "EDUCATION", "INCOME"});
+    buildEntities(plan);
+    prompter().answer(dir + "/persons.sav");
+    window_->connectDataFile("SPSS Files (*.sav)", "SPSS");
+    auto* dock = window_->findChild<SPSSsetproperties*>();
+    QVERIFY(dock != nullptr);
+    for (const EntityPlan& entity : plan) {
+      QVERIFY(select(entity.name));
+      QAbstractItemModel* fields = dock->fieldsTable()->getTableView()->model();
+      QModelIndexList dragged;
+      for (const QString& item : entity.items) dragged << find(fields, item);
+      QVERIFY(!dragged.contains(QModelIndex()));
+      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
+      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
+    }
+    describeVariables({
+        {"HOUSEHOLD", "FACTOR", nullptr, nullptr, 0, -1, -2, nullptr},
+        {"PERSON", "EDUCATION", nullptr, nullptr, 0, 8, 9, nullptr},
+        {"PERSON", "INCOME", nullptr, nullptr, 0, -1, -2, nullptr},
+    });
+    describeAreas(dir, plan);
+
+    const QString project = dir + "/project-spss.json";
+    save(project);
+    checkTheSavedBindings(project, false);
+    QCOMPARE(tables(createThroughTheWizard(dir + "/out-spss", QString())), expected);
   }
 
  private:
@@ -364,6 +384,37 @@ class AdminCreationDocksRoadTest : public QObject {
     }
   }
 
+  void describeVariables(const QList<VariableEdit>& edits) {
+    for (const VariableEdit& edit : edits) {
+      QVERIFY(select(edit.entity));
+      QTableView* view = controller()->variablesView();
+      view->setCurrentIndex(find(view->model(), edit.name));
+      QVERIFY2(view->currentIndex().isValid(), edit.name);
+      controller()->editVariableProperties();
+      auto* dialog = topLevel<TabDialogVariableProperties>();
+      QVERIFY(dialog != nullptr);
+      if (edit.label != nullptr) {
+        auto* label = dialog->findChild<QLineEdit*>("txtLabel");
+        label->selectAll();
+        QTest::keyClicks(label, QString::fromUtf8(edit.label));
+      }
+      if (edit.type != nullptr) {
+        auto* type = dialog->findChild<QComboBox*>("cmbType");
+        type->setCurrentIndex(type->findText(edit.type));
+        QCOMPARE(type->currentText(), QString(edit.type));
+      }
+      if (edit.size > 0) dialog->findChild<QSpinBox*>("spinBoxSize")->setValue(edit.size);
+      dialog->findChild<QDoubleSpinBox*>("spinBoxNotAplica")->setValue(edit.notapp);
+      dialog->findChild<QDoubleSpinBox*>("spinBoxMising")->setValue(edit.missing);
+      if (edit.labels != nullptr) {
+        QApplication::clipboard()->setText(QString::fromUtf8(edit.labels));
+        dialog->findChild<QPushButton*>("btnPaste")->click();
+      }
+      dialog->accept();
+      settle();
+    }
+  }
+
   void save(const QString& project) {
     prompter().answer(project);
     window_->saveProjectJson();
@@ -471,6 +522,7 @@ class AdminCreationDocksRoadTest : public QObject {
     for (const QJsonValue& label : byName.value("INCOME").value("valueLabels").toArray())
       incomeLabels << QString::number(label.toObject().value("value").toDouble()) + " " +
                           label.toObject().value("label").toString();
+    incomeLabels.sort();
     QCOMPARE(incomeLabels, QStringList({"-1 Not applicable", "-2 Refused"}));
     QCOMPARE(byName.value("EDUCATION").value("valueLabels").toArray().size(), 6);
   }

@@ -13,4 +13,4 @@ add_dependencies(admin_admin_creation_road_test csvfeed)
 # The creation road over the generated census's CSPro, CSV and SPSS sources, against the console.
 add_dependencies(admin_admin_creation_sources_road_test censusgen vxapp csvfeed spssfeed)
 # The creation road through the docks from the census's CSPro dictionary, against the console.
-add_dependencies(admin_admin_creation_docks_road_test censusgen vxapp csvfeed)
+add_dependencies(admin_admin_creation_docks_road_test censusgen vxapp csvfeed spssfeed)
