@@ -1,8 +1,10 @@
-// The creation road a census office takes: a new project, the census's CSPro dictionary connected in
-// the data-source dock, the five entities built in the dictionary tree, the items dragged from the
-// dock onto them, the two lookups attached, the project saved and the wizard taken to its end. The
-// database it makes gives the tables of the database the console runner creates from the
-// generator's own engine dictionary, not-applicable and missing rows included.
+// The creation road a census office takes: a new project, a source of the generated census
+// connected in its data-source dock (the CSPro dictionary, the CSV file, the SPSS file, a STATA file
+// made from the CSV), the five entities built in the dictionary tree, the fields dragged from the
+// dock onto them and described where the source says too little, the two lookups attached, the
+// project saved and the wizard taken to its end. Each database gives the tables of the database the
+// console runner creates from the same source with the generator's own engine dictionary,
+// not-applicable and missing rows included.
 
 #include <QtTest/QtTest>
 
@@ -34,10 +36,13 @@
 #include "gui_test_main.h"
 #include "lookup_table_properties.h"
 #include "main_window.h"
+#include "prerequisite.h"
 #include "report_create_bdd.h"
 #include "run_create_finish_page.h"
 #include "runcreation.h"
 #include "spss_set_properties.h"
+#include "stat_fixtures.h"
+#include "stata_set_properties.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tfrm_dictionary.h"
@@ -236,7 +241,7 @@ class AdminCreationDocksRoadTest : public QObject {
   // The SPSS file says the labels, types and value labels; the user gives the codes.
   void aCensusSpssFileThroughTheDocks() {
     const QString dir = census();
-    if (QStandardPaths::findExecutable("pspp").isEmpty()) QSKIP("PSPP is not installed: no SPSS file");
+    VORX_NEED(!QStandardPaths::findExecutable("pspp").isEmpty(), "PSPP is not installed: no SPSS file");
     if (!QFileInfo::exists(dir + "/persons.sav")) run("cd '" + dir + "' && pspp census.sps");
     const QString expected = consoleTables(dir, "spss");
 
@@ -267,6 +272,62 @@ class AdminCreationDocksRoadTest : public QObject {
     save(project);
     checkTheSavedBindings(project, false);
     QCOMPARE(tables(createThroughTheWizard(dir + "/out-spss", QString())), expected);
+  }
+
+
+  // A STATA file of the census's persons, written by the test support from its CSV file, read by
+  // the console from the SPSS source's dictionary made a STATA one.
+  void aCensusStataFileThroughTheDocks() {
+    const QString dir = census();
+    const QString dta = dir + "/persons.dta";
+    vortest::writeCensusDta((dir + "/persons.csv").toStdString(), dta.toStdString());
+    for (const char* name : {"dictionary", "create"}) {
+      QFile spss(dir + "/" + name + "-spss.json");
+      QVERIFY(spss.open(QIODevice::ReadOnly));
+      QJsonObject document = QJsonDocument::fromJson(spss.readAll()).object();
+      if (QString(name) == "dictionary") {
+        QJsonObject metadata = document.value("metadata").toObject();
+        metadata.insert("datasource", QJsonObject{{"type", "STATA"}, {"file", dta}});
+        document.insert("metadata", metadata);
+      } else {
+        QJsonObject database = document.value("database").toObject();
+        database.insert("name", "census_stata");
+        database.insert("sourceFile", dta);
+        document.insert("database", database);
+      }
+      QFile stata(dir + "/" + name + "-stata.json");
+      QVERIFY(stata.open(QIODevice::WriteOnly));
+      stata.write(QJsonDocument(document).toJson());
+    }
+    const QString expected = consoleTables(dir, "stata");
+
+    const QList<EntityPlan> plan =
+        areas({"PROV"}, {"MUNI"}, {"HH", "ROOMS", "FACTOR"}, {"PERSNO", "SEX", "AGE", "EDUCATION", "INCOME"});
+    buildEntities(plan);
+    prompter().answer(dta);
+    window_->connectDataFile("STATA Files (*.dta)", "STATA");
+    auto* dock = window_->findChild<Statasetproperties*>();
+    QVERIFY(dock != nullptr);
+    for (const EntityPlan& entity : plan) {
+      QVERIFY(select(entity.name));
+      QAbstractItemModel* fields = dock->fieldsTable()->getTableView()->model();
+      QModelIndexList dragged;
+      for (const QString& item : entity.items) dragged << find(fields, item);
+      QVERIFY(!dragged.contains(QModelIndex()));
+      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
+      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
+    }
+    describeVariables({
+        {"HOUSEHOLD", "FACTOR", nullptr, nullptr, 0, -1, -2, nullptr},
+        {"PERSON", "EDUCATION", nullptr, nullptr, 0, 8, 9, nullptr},
+        {"PERSON", "INCOME", nullptr, nullptr, 0, -1, -2, nullptr},
+    });
+    describeAreas(dir, plan);
+
+    const QString project = dir + "/project-stata.json";
+    save(project);
+    checkTheSavedBindings(project, false);
+    QCOMPARE(tables(createThroughTheWizard(dir + "/out-stata", QString())), expected);
   }
 
  private:
