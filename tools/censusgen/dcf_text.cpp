@@ -6,15 +6,38 @@
 namespace censusgen {
 namespace {
 
+// A special code as a value line writes it: whole codes without a decimal point.
+std::string codeText(double code) {
+  const auto whole = static_cast<long long>(code);
+  return static_cast<double>(whole) == code ? std::to_string(whole) : std::to_string(code);
+}
+
 void item(std::string& out, const Item& item) {
   out += "[Item]\nLabel=" + item.label + "\nName=" + item.name + "\nStart=" + std::to_string(item.start) +
          "\nLen=" + std::to_string(item.length) + "\n";
   if (item.kind == ItemKind::Code || item.kind == ItemKind::Text) out += "DataType=Alpha\n";
   if (item.decimals > 0) out += "Decimal=" + std::to_string(item.decimals) + "\nDecimalChar=Yes\n";
   out += "\n";
-  if (item.valueLabels.empty()) return;
+  if (item.valueLabels.empty() && !item.notapp && !item.missing) return;
   out += "[ValueSet]\nLabel=" + item.label + "\nName=" + item.name + "_VS1\n";
-  for (const auto& [value, label] : item.valueLabels) out += "Value=" + value + ";" + label + "\n";
+  // A special value is its value line followed by the mark of its kind; one without a label of its
+  // own (FACTOR's) still has its line.
+  bool notappWritten = false;
+  bool missingWritten = false;
+  for (const auto& [value, label] : item.valueLabels) {
+    out += "Value=" + value + ";" + label + "\n";
+    const bool numeric = item.kind != ItemKind::Code && item.kind != ItemKind::Text;
+    const double code = numeric ? std::stod(value) : 0.0;
+    if (numeric && item.notapp && *item.notapp == code) {
+      out += "Name=NOTAPPL,Special\n";
+      notappWritten = true;
+    } else if (numeric && item.missing && *item.missing == code) {
+      out += "Name=MISSING,Special\n";
+      missingWritten = true;
+    }
+  }
+  if (item.notapp && !notappWritten) out += "Value=" + codeText(*item.notapp) + "\nName=NOTAPPL,Special\n";
+  if (item.missing && !missingWritten) out += "Value=" + codeText(*item.missing) + "\nName=MISSING,Special\n";
   out += "\n";
 }
 

@@ -91,6 +91,9 @@ QMimeData* DatasetPropertiesFieldsModel::mimeData(const QModelIndexList& indexes
     object.insert(QStringLiteral("fieldSize"), field->length);
     object.insert(QStringLiteral("fieldMissing"), field->missing);
     object.insert(QStringLiteral("fieldNotApp"), field->notApplicable);
+    // Where the engine finds the field: its record, and whether its bounds are a range it checks.
+    if (!field->recordName.isEmpty()) object.insert(QStringLiteral("record"), field->recordName);
+    object.insert(QStringLiteral("fieldRange"), field->declaredRange);
     objects.append(object);
   }
   return VariablePayload::write(objects);

@@ -248,14 +248,16 @@ void VariableDiccionaryModel::laodDataPrincipal(QList<TVpVariable*>* variables) 
 
 TVpVariable* VariableDiccionaryModel::loadJsonDrop(const QString& text) {
   auto* variable = new TVpVariable;
-  auto* range = new Range;
-  range->setRangeMin(0);
-  range->setRangeMax(9);
-  variable->setMissing(10);
-  variable->setNotappl(11);
-  variable->setFieldSize(1);
   variable->setVarType(QStringLiteral("INTEGER"));
   MetadataVariables* metadata = variable->getMetadataVariables();
+  // The engine finds a dropped field by its name (and record) in the source's own layout: the
+  // position the source gives is no slice of it, and the variable has a range, a not-applicable and
+  // a missing code only where the source declares them.
+  bool declaredRange = false;
+  double rangeMin = 0;
+  double rangeMax = 0;
+  QString notApplicable;
+  QString missing;
 
   // A map visits its keys in ascending order, so "type" comes last and
   // overrides what it must.
@@ -269,16 +271,17 @@ TVpVariable* VariableDiccionaryModel::loadJsonDrop(const QString& text) {
       delete elements;
     } else if (key == QLatin1String("fieldDecs")) {
       variable->setDecimals(value.toInt());
+    } else if (key == QLatin1String("fieldMissing")) {
+      missing = value.toString().trimmed();
+    } else if (key == QLatin1String("fieldNotApp")) {
+      notApplicable = value.toString().trimmed();
+    } else if (key == QLatin1String("fieldRange")) {
+      declaredRange = value.toBool();
     } else if (key == QLatin1String("fieldRangeMax")) {
-      range->setRangeMax(value.toDouble());
-      variable->setNotappl(range->getRangeMax() + 1);
-      variable->setMissing(range->getRangeMax() + 2);
+      rangeMax = value.toDouble();
     } else if (key == QLatin1String("fieldRangeMin")) {
-      range->setRangeMin(value.toDouble());
-    } else if (key == QLatin1String("fieldRelativePosition")) {
-      variable->setFieldRelativePosition(value.toInt());
+      rangeMin = value.toDouble();
     } else if (key == QLatin1String("fieldSize")) {
-      variable->setFieldSize(value.toInt());
       variable->setSize(value.toInt());
     } else if (key == QLatin1String("getFieldType")) {
       variable->setVarType(value.toString());
@@ -287,6 +290,8 @@ TVpVariable* VariableDiccionaryModel::loadJsonDrop(const QString& text) {
     } else if (key == QLatin1String("name")) {
       variable->setName(value.toString());
       metadata->setField(value.toString());
+    } else if (key == QLatin1String("record")) {
+      metadata->setRecord(value.toString());
     } else if (key == QLatin1String("tag")) {
       // Every variable of one drop gets the same tag: the table grows after the
       // whole drop.
@@ -295,20 +300,26 @@ TVpVariable* VariableDiccionaryModel::loadJsonDrop(const QString& text) {
       metadata->setLookup(false);
       if (value.toString().trimmed() == QLatin1String("LOOKUP")) {
         metadata->setLookup(true);
-        variable->setFieldSize(kLookupSize);
         variable->setSize(kLookupSize);
         variable->setVarType(QStringLiteral("STRING"));
-        variable->setMissing(0);
-        variable->setNotappl(0);
+        declaredRange = false;
+        notApplicable.clear();
+        missing.clear();
       }
     }
   }
-  metadata->addItemRange(range);
-  if (range->getRangeMax() == 0) setValueNotAplMissing(variable);
-  if (variable->getVarType() == QLatin1String("STRING")) {
-    qDeleteAll(*metadata->getRange());
-    metadata->getRange()->clear();
+  if (variable->getVarType() == QLatin1String("STRING")) return variable;
+  if (declaredRange) {
+    auto* range = new Range;
+    range->setRangeMin(rangeMin);
+    range->setRangeMax(rangeMax);
+    metadata->addItemRange(range);
   }
+  bool isNumber = false;
+  const double notApplicableCode = notApplicable.toDouble(&isNumber);
+  if (isNumber) variable->setNotappl(notApplicableCode);
+  const double missingCode = missing.toDouble(&isNumber);
+  if (isNumber) variable->setMissing(missingCode);
   return variable;
 }
 
@@ -326,34 +337,6 @@ QList<ValueLabelElement*>* VariableDiccionaryModel::loadJsonDropCategties(const 
     build(value.toMap());
   }
   return elements;
-}
-
-void VariableDiccionaryModel::setValueNotAplMissing(TVpVariable* variable) {
-  QList<ValueLabelElement*>* labels = variable->getValueLabelElementList();
-  if (labels == nullptr || labels->isEmpty()) {
-    variable->setNotappl(0);
-    variable->setMissing(0);
-    const QList<Range*>* ranges = variable->getMetadataVariables()->getRange();
-    if (ranges == nullptr) return;
-    for (const Range* range : *ranges) {
-      if (range->getRangeMax() > variable->getNotappl()) {
-        variable->setNotappl(range->getRangeMax() + 1);
-        variable->setMissing(range->getRangeMax() + 2);
-      }
-    }
-    return;
-  }
-  long long highest = 0;
-  bool hasZero = false;
-  for (const ValueLabelElement* label : *labels) {
-    bool isInteger = false;
-    const long long code = label->getValue().toLongLong(&isInteger, 10);
-    if (!isInteger) continue;
-    if (code > highest) highest = code;
-    if (code == 0) hasZero = true;
-  }
-  variable->setNotappl(hasZero ? static_cast<double>(highest + 2) : 0);
-  variable->setMissing(static_cast<double>(highest + 1));
 }
 
 Qt::DropActions VariableDiccionaryModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }

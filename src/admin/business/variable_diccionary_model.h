@@ -44,9 +44,6 @@ class BUSINESS_VORADMIN_API VariableDiccionaryModel : public FlatListModel<TVpVa
   void laodDataPrincipal(QList<TVpVariable*>* variables);
   // A new variable built from one payload text; the caller owns it.
   TVpVariable* loadJsonDrop(const QString& text);
-  // The not-applicable and missing codes from the value labels, or else from
-  // the ranges.
-  void setValueNotAplMissing(TVpVariable* variable);
 
  private:
   QList<ValueLabelElement*>* loadJsonDropCategties(const QVariant& value);

@@ -199,6 +199,7 @@ void TCSPro::readValueSetSection(const QStringList& lines) {
       const QString entryLabel = semicolon > 0 ? rest.mid(semicolon + 1) : QString();
       if (valuePart.indexOf(QLatin1Char(':')) > 0) {
         // A range: its bounds (and any other values on the line) each become an entry.
+        set->hasRange = true;
         static const QRegularExpression separators(QStringLiteral("[ :]"));
         const QStringList values = valuePart.split(separators, Qt::SkipEmptyParts);
         for (int i = 0; i < values.size(); ++i) {
@@ -227,10 +228,12 @@ void TCSPro::readValueSetSection(const QStringList& lines) {
           pending->type = TValueSetItem::Missing;
           pending->special = true;
           lastItem_->missingValue = pending->value;
+          lastItem_->missingLabel = pending->name;
         } else if (before == QLatin1String("NOTAPPL")) {
           pending->type = TValueSetItem::NotApplicable;
           pending->special = true;
           lastItem_->notApplicableValue = pending->value;
+          lastItem_->notApplicableLabel = pending->name;
         } else {
           pending->type = TValueSetItem::Ordinary;
         }
@@ -299,7 +302,13 @@ void TCSPro::attach(TCSProValueSet* set) {
   for (int i = items_.size() - 1; i >= 0 && items_.at(i)->occurrenceGroup == last->occurrenceGroup; --i) {
     TCSProItem* copy = items_.at(i);
     if (!copy->addValueSet(set) || copy == last) continue;
-    if (copy->missingValue.isEmpty()) copy->missingValue = last->missingValue;
-    if (copy->notApplicableValue.isEmpty()) copy->notApplicableValue = last->notApplicableValue;
+    if (copy->missingValue.isEmpty()) {
+      copy->missingValue = last->missingValue;
+      copy->missingLabel = last->missingLabel;
+    }
+    if (copy->notApplicableValue.isEmpty()) {
+      copy->notApplicableValue = last->notApplicableValue;
+      copy->notApplicableLabel = last->notApplicableLabel;
+    }
   }
 }

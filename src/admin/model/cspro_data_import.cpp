@@ -163,8 +163,17 @@ void TCSProDataImport::copyDataFromDictionary() {
         }
         field->valueLabels += code + QLatin1Char(' ') + entry->name + QLatin1Char('\t');
       }
+      // The special codes keep their labels, after the ordinary ones.
+      const auto special = [&field, numeric](const QString& value, const QString& label) {
+        if (value.isEmpty() || label.isEmpty()) return;
+        const QString code = numeric && field->type == TGenericField::Integer ? general(numberOf(value)) : value;
+        field->valueLabels += code + QLatin1Char(' ') + label + QLatin1Char('\t');
+      };
+      special(item->notApplicableValue, item->notApplicableLabel);
+      special(item->missingValue, item->missingLabel);
       field->minimum = general(lowest);
       if (bounded) field->maximum = general(highest);
+      field->declaredRange = bounded && set->hasRange;
     } else if (numeric && item->decimals > 0) {
       if (item->decimalChar) {
         field->maximum = StringOfChar(QLatin1Char('9'), item->length - 1);

@@ -29,6 +29,9 @@ class MODEL_VORADMIN_API TCSProItem : public QObject {
   QString missingValue;
   QString name;
   QString notApplicableValue;
+  // The labels the value set gives its missing and not-applicable codes: value labels like any other.
+  QString missingLabel;
+  QString notApplicableLabel;
   bool alphanumeric = false;
   int decimals = 0;
   bool subItem = false;

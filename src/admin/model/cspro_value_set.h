@@ -37,6 +37,8 @@ class MODEL_VORADMIN_API TCSProValueSet : public QObject {
   QString label;
   QString name;
   bool numeric = true;
+  // A value line of the set is a range ("1:5").
+  bool hasRange = false;
 
  private:
   QList<TValueSetItem*> items_;

@@ -95,6 +95,7 @@ void TDataImport::getDictionary(QList<TVpSourceField*>* fields) {
     source->valueLabels = field->valueLabels;
     source->minimum = field->minimum;
     source->maximum = field->maximum;
+    source->declaredRange = field->declaredRange;
     source->notApplicable = field->notApplicableValue;
     source->missing = field->missingValue;
     qCDebug(lcAdminModel) << "getDictionary FIELDS";

@@ -43,6 +43,9 @@ class MODEL_VORADMIN_API TGenericField {
   QString notApplicableValue;
   QString minimum;
   QString maximum;
+  // The source itself gives the minimum and maximum as a range (a CSPro value line "1:5"); other
+  // bounds only describe the field and make no range of its variable.
+  bool declaredRange = false;
   QString decimals;
   // False when REAL values are written without their decimal point and are scaled on storing.
   bool decimalPoint = true;

@@ -37,6 +37,8 @@ class MODEL_VORADMIN_API TVpSourceField {
   QString valueLabels;
   QString minimum;
   QString maximum;
+  // The source gives minimum and maximum as a range of valid values (see TGenericField).
+  bool declaredRange = false;
   QString notApplicable;
   QString missing;
   QString dataProviderId;

@@ -79,7 +79,9 @@ class AdminModelsDropTest : public QObject {
     loose_.clear();
   }
 
-  // One row dragged over its three cells is added once, with everything the field said.
+  // One row dragged over its three cells is added once, with everything the field said: its
+  // record, its labels and its special codes; its place in the record and its bounds are the
+  // source's own layout, no slice and no range.
   void aDraggedRowBecomesOneVariable() {
     TVpSourceField* income = sourceField("INCOME", "PERSONS", "INTEGER");
     income->setDataProviderType("CSPRO");
@@ -89,6 +91,8 @@ class AdminModelsDropTest : public QObject {
     income->start = 12;
     income->length = 2;
     income->valueLabels = "98 Refused\t99 Not stated\t";
+    income->notApplicable = "98";
+    income->missing = "99";
     fields_ = {sourceField("ID", "PERSONS", "STRING"), income};
     DatasetPropertiesFieldsModel fields(nullptr, &fields_, "*");
     QAbstractItemModelTester fieldTester(&fields, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -109,12 +113,13 @@ class AdminModelsDropTest : public QObject {
     QCOMPARE(added->getLabel(), QString("Monthly income"));
     QCOMPARE(added->getVarType(), QString("INTEGER"));
     QCOMPARE(added->getTag(), 3);
-    QCOMPARE(added->getFieldRelativePosition(), 12);
+    QCOMPARE(added->getMetadataVariables()->getRecord(), QString("PERSONS"));
+    QCOMPARE(added->getFieldRelativePosition(), 0);
     QCOMPARE(added->getSize(), 2);
-    QCOMPARE(added->getFieldSize(), 2);
-    QCOMPARE(added->getNotappl(), 100.0);
-    QCOMPARE(added->getMissing(), 101.0);
-    QCOMPARE(rangeMaxima(added), QList<double>{99});
+    QCOMPARE(added->getFieldSize(), 0);
+    QCOMPARE(added->getNotappl(), 98.0);
+    QCOMPARE(added->getMissing(), 99.0);
+    QCOMPARE(rangeMaxima(added), QList<double>{});
     QCOMPARE(added->getValueLabelElementList()->size(), 2);
     QCOMPARE(added->getValueLabelElementList()->at(1)->getLabel(), QString("Not stated"));
     // The same row dropped again adds nothing.
@@ -156,16 +161,17 @@ class AdminModelsDropTest : public QObject {
     QCOMPARE(inserted.count(), 2);
     QCOMPARE(variables.index(0, 0).data().toString(), QString("ROOMS"));
     QCOMPARE(variables.index(1, 0).data().toString(), QString("WALLS"));
-    // The fields of one drop share their tag; the CSV defaults fill the rest.
+    // The fields of one drop share their tag; a CSV field says nothing else: no slice, no range,
+    // no codes.
     TVpVariable* rooms = tree_.dwelling->getVariables()->at(0);
     QCOMPARE(rooms->getTag(), 1);
     QCOMPARE(tree_.dwelling->getVariables()->at(1)->getTag(), 1);
     QCOMPARE(rooms->getVarType(), QString("INTEGER"));
-    QCOMPARE(rooms->getFieldSize(), 1);
-    QCOMPARE(rooms->getMissing(), 10.0);
-    QCOMPARE(rooms->getNotappl(), 11.0);
-    QCOMPARE(rooms->getMetadataVariables()->getRange()->at(0)->getRangeMin(), 0.0);
-    QCOMPARE(rangeMaxima(rooms), QList<double>{9});
+    QCOMPARE(rooms->getFieldSize(), 0);
+    QCOMPARE(rooms->getMissing(), 0.0);
+    QCOMPARE(rooms->getNotappl(), 0.0);
+    QVERIFY(rooms->getMetadataVariables()->getRecord().isEmpty());
+    QCOMPARE(rangeMaxima(rooms), QList<double>{});
     QVERIFY(!rooms->getMetadataVariables()->getLookup());
 
     // The same lookup onto a selectable entity is taken.
@@ -182,7 +188,7 @@ class AdminModelsDropTest : public QObject {
     QVERIFY(lookup->getMetadataVariables()->getLookup());
     QCOMPARE(lookup->getVarType(), QString("STRING"));
     QCOMPARE(lookup->getSize(), 64);
-    QCOMPARE(lookup->getFieldSize(), 64);
+    QCOMPARE(lookup->getFieldSize(), 0);
     QCOMPARE(lookup->getMissing(), 0.0);
     QCOMPARE(lookup->getNotappl(), 0.0);
     QVERIFY(lookup->getMetadataVariables()->getRange()->isEmpty());
@@ -203,20 +209,30 @@ class AdminModelsDropTest : public QObject {
                           {"codigoCategoria": "0", "nombreCategoria": "c"}])";
     const QString labels2 =
         R"("categoria": [{"codigoCategoria": "1", "nombreCategoria": "a"}, {"codigoCategoria": "2"}])";
-    QTest::newRow("maximum 99") << R"({"fieldRangeMax": "99", "getFieldType": "INTEGER"})"
-                                << "INTEGER" << 101.0 << 100.0 << QList<double>{99} << 0;
-    QTest::newRow("maximum 0, labels 1 2 0") << "{" + labels3 + R"(, "fieldRangeMax": "0"})"
-                                             << "INTEGER" << 3.0 << 4.0 << QList<double>{0} << 3;
-    QTest::newRow("maximum not a number, labels 1 2") << "{" + labels2 + R"(, "fieldRangeMax": "n/a"})"
-                                                      << "INTEGER" << 3.0 << 0.0 << QList<double>{0} << 2;
-    QTest::newRow("maximum 0, no labels") << R"({"fieldRangeMax": "0"})"
-                                          << "INTEGER" << 0.0 << 0.0 << QList<double>{0} << 0;
-    QTest::newRow("string keeps no range") << R"({"fieldRangeMax": "5", "getFieldType": "STRING"})"
-                                           << "STRING" << 7.0 << 6.0 << QList<double>{} << 0;
+    // Bounds make a range only where the source declares one; codes come from its special values.
+    QTest::newRow("maximum 99, no declared range") << R"({"fieldRangeMax": "99", "getFieldType": "INTEGER"})"
+                                                   << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 0;
+    QTest::newRow("declared range 1 to 5")
+        << R"({"fieldRange": true, "fieldRangeMin": "1", "fieldRangeMax": "5"})"
+        << "INTEGER" << 0.0 << 0.0 << QList<double>{5} << 0;
+    QTest::newRow("labels make no codes") << "{" + labels3 + R"(, "fieldRangeMax": "0"})"
+                                          << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 3;
+    QTest::newRow("labels 1 2") << "{" + labels2 + R"(, "fieldRangeMax": "n/a"})"
+                                << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 2;
+    QTest::newRow("special codes 8 and 9") << R"({"fieldNotApp": "8", "fieldMissing": "9"})"
+                                           << "INTEGER" << 9.0 << 8.0 << QList<double>{} << 0;
+    QTest::newRow("negative special codes")
+        << R"({"fieldNotApp": "-1", "fieldMissing": "-2", "getFieldType": "REAL"})"
+        << "REAL" << -2.0 << -1.0 << QList<double>{} << 0;
+    QTest::newRow("blank special codes") << R"({"fieldNotApp": "", "fieldMissing": " "})"
+                                         << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 0;
+    QTest::newRow("string keeps no range or codes")
+        << R"({"fieldRange": true, "fieldRangeMax": "5", "fieldNotApp": "X", "getFieldType": "STRING"})"
+        << "STRING" << 0.0 << 0.0 << QList<double>{} << 0;
     QTest::newRow("one category object") << R"({"categoria": {"codigoCategoria": "4"}})"
-                                         << "INTEGER" << 10.0 << 11.0 << QList<double>{9} << 1;
+                                         << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 1;
     QTest::newRow("not an object") << "[1, 2]"
-                                   << "INTEGER" << 10.0 << 11.0 << QList<double>{9} << 0;
+                                   << "INTEGER" << 0.0 << 0.0 << QList<double>{} << 0;
   }
   void payloadObjectsBecomeVariables() {
     QFETCH(QString, json);
@@ -233,39 +249,6 @@ class AdminModelsDropTest : public QObject {
     QCOMPARE(rangeMaxima(variable), maxima);
     QCOMPARE(variable->getValueLabelElementList()->size(), labels);
     if (labels == 2) QVERIFY(variable->getValueLabelElementList()->at(1)->getLabel().isEmpty());
-  }
-
-  void codesFromRangesAndLabels_data() {
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<QList<double>>("maxima");
-    QTest::addColumn<double>("notApplicable");
-    QTest::addColumn<double>("missing");
-    QTest::newRow("maximum 99") << QStringList{} << QList<double>{99} << 100.0 << 101.0;
-    QTest::newRow("labels 1 2 0") << QStringList{"1", "2", "0"} << QList<double>{50} << 4.0 << 3.0;
-    QTest::newRow("labels 1 2") << QStringList{"1", "2"} << QList<double>{} << 0.0 << 3.0;
-    QTest::newRow("labels not integers skipped") << QStringList{"x", "7", "1.5"} << QList<double>{} << 0.0 << 8.0;
-    // The second range does not exceed the not-applicable code the first one set.
-    QTest::newRow("ranges 5 then 6") << QStringList{} << QList<double>{5, 6} << 6.0 << 7.0;
-    QTest::newRow("no labels, no ranges") << QStringList{} << QList<double>{} << 0.0 << 0.0;
-  }
-  void codesFromRangesAndLabels() {
-    QFETCH(QStringList, codes);
-    QFETCH(QList<double>, maxima);
-    QFETCH(double, notApplicable);
-    QFETCH(double, missing);
-    TVpVariable* variable = keep(new TVpVariable());
-    for (const QString& code : codes) vortest::admin::addLabel(variable, code, "label " + code);
-    for (double maximum : maxima) {
-      auto* range = new Range();
-      range->setRangeMax(maximum);
-      variable->getMetadataVariables()->addItemRange(range);
-    }
-    variable->setNotappl(-1);
-    variable->setMissing(-1);
-    VariableDiccionaryModel variables(nullptr, tree_.person, tree_.province);
-    variables.setValueNotAplMissing(variable);
-    QCOMPARE(variable->getNotappl(), notApplicable);
-    QCOMPARE(variable->getMissing(), missing);
   }
 
   // Tags run with the place in the whole list, as wide as its size, whatever the record filter.

@@ -49,8 +49,11 @@ class CSProImportTest : public QObject {
     std::unique_ptr<QStringList> again(importer->selectLayoutSource());
     QCOMPARE(*again, names);
     QCOMPARE(field(*importer, "AGE_2")->start, 12);
-    QCOMPARE(field(*importer, "AGE_2")->valueLabels, QString("0 Years\t97 Years\t"));
+    // The special code keeps its label; the range line makes the bounds a declared range.
+    QCOMPARE(field(*importer, "AGE_2")->valueLabels, QString("0 Years\t97 Years\t99 Not stated\t"));
     QCOMPARE(field(*importer, "AGE_2")->missingValue, QString("99"));
+    QVERIFY(field(*importer, "AGE_2")->declaredRange);
+    QVERIFY(!field(*importer, "VISIT_1")->declaredRange);
   }
 
   // Type, decimals, minimum, maximum and value labels by the kind of item.
@@ -86,8 +89,9 @@ class CSProImportTest : public QObject {
     QCOMPARE(found->minimum, minimum);
     QCOMPARE(found->maximum, maximum);
     QCOMPARE(found->valueLabels, labels);
-    // One record type (length 0): no groups on the fields.
+    // One record type (length 0): no groups on the fields; no range line, no declared range.
     QCOMPARE(found->getGroup(), QString());
+    QVERIFY(!found->declaredRange);
   }
 
   void specialValuesAndAlphanumericSets() {
@@ -95,7 +99,11 @@ class CSProImportTest : public QObject {
     TCSProVariable* zone = field(*importer, "ZONE");
     QCOMPARE(zone->missingValue, QString("9"));
     QCOMPARE(zone->notApplicableValue, QString("8"));
-    QCOMPARE(zone->valueLabels, QString("1 Urban\t5 Urban\t6 Rural\t"));
+    // Special codes are value labels too, after the others; the range is the set's bounds.
+    QCOMPARE(zone->valueLabels, QString("1 Urban\t5 Urban\t6 Rural\t8 Not applicable\t9 Missing\t"));
+    QVERIFY(zone->declaredRange);
+    QCOMPARE(zone->minimum, QString("1"));
+    QCOMPARE(zone->maximum, QString("6"));
     TCSProVariable* answer = field(*importer, "ANSWER");
     QCOMPARE(answer->valueLabels, QString("= Equals = sign\tA Yes\t"));
     QCOMPARE(answer->minimum, QString("0"));
@@ -181,7 +189,8 @@ class CSProImportTest : public QObject {
     QCOMPARE(sex->length, 1);
     QCOMPARE(sex->decimals, 0);
     QCOMPARE(sex->recordName, QString("P"));
-    QCOMPARE(sex->valueLabels, QString("1 Male\t2 Female\t"));
+    QCOMPARE(sex->valueLabels, QString("1 Male\t2 Female\t9 Missing\t"));
+    QVERIFY(!sex->declaredRange);
     QCOMPARE(sex->minimum, QString("1"));
     QCOMPARE(sex->maximum, QString("2"));
     QCOMPARE(sex->missing, QString("9"));

@@ -23,4 +23,9 @@ void writeLabelledDta(const std::string& path);
 //   plain   F8.0    "Plain"             no set
 void writeLabelledSav(const std::string& path);
 
+// The generated census's persons.csv (censusgen) as a STATA file with the same columns, labels and
+// value labels; blanks become the not-applicable codes of EDUCATION (8), INCOME and FACTOR (-1), as
+// the census's SPSS syntax recodes them. Throws std::runtime_error for a file it cannot read.
+void writeCensusDta(const std::string& csv, const std::string& path);
+
 }  // namespace vortest

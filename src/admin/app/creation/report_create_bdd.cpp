@@ -61,17 +61,9 @@ ReportCreateBdd::ReportCreateBdd(DtoReportRunCreation* run)
   connect(ui.actionHmt, &QAction::triggered, this, &ReportCreateBdd::on_actionHmt_triggered);
   if (dto->getReport()) times = CreationRunTimes::of(*dto->getReport());
   rebuildReport();
-
-  on_actionExcel_triggered();
-  const ReportExportStatus status = exportToFile(standardCopyPath(sources.databaseFolder));
-  if (!status.success) UtilForms::showErrorMessage(status.error);
 }
 
 ReportCreateBdd::~ReportCreateBdd() = default;
-
-QString ReportCreateBdd::standardCopyPath(const QString& databaseFolder) {
-  return QDir(QDir::fromNativeSeparators(databaseFolder)).filePath(QStringLiteral("Reporte.xlsx"));
-}
 
 QString ReportCreateBdd::countText(TVorDatasetField& field) {
   if (field.isNull()) return QStringLiteral("0");

@@ -3,8 +3,7 @@
 // The report of one database creation run: its title, the run's date, times and state, the
 // sources it read and wrote, and one row per entity and variable of the engine's creation report.
 // The window keeps the sources of its own run, so rebuilds and exports say the same after the tool
-// has moved on to a new configuration. It writes "Reporte.xlsx" into the new database's folder as
-// soon as it opens.
+// has moved on to a new configuration. It writes a file only when the user exports it.
 
 #include <QStringList>
 
@@ -30,8 +29,6 @@ class ReportCreateBdd : public ReportBasis {
   void rebuildReport() override;
   // The shown text of a cell, without markup.
   QString shownText(int row, int column) const { return cellText(row, column); }
-  // The standard copy beside the database.
-  static QString standardCopyPath(const QString& databaseFolder);
   // A count as the report shows it: 0 for null, whole numbers without exponent.
   static QString countText(TVorDatasetField& field);
 

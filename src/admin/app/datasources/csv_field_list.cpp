@@ -25,6 +25,27 @@ int CsvFieldList::separatorIndex(const QString& separator) {
   return kSemiColon;
 }
 
+int CsvFieldList::separatorOfFile(const QString& path, int fallback) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fallback;
+  const QByteArray line = file.readLine(64 * 1024);
+  int counts[kSeparatorCount] = {};
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (quoted || c == '\r' || c == '\n') continue;
+    for (int i = 0; i < kSeparatorCount; ++i)
+      if (c == kSeparators[i]) ++counts[i];
+  }
+  // Blanks inside names are common: a space separates only a line without any other separator.
+  int best = -1;
+  for (const int i : {2, 3, 1, 4, 0}) {
+    if (counts[i] > 0 && (best < 0 || counts[i] > counts[best])) best = i;
+    if (best >= 0 && i == 4) break;
+  }
+  return best < 0 ? fallback : best;
+}
+
 int CsvFieldList::add() {
   QString name;
   for (int i = 0;; ++i) {

@@ -14,6 +14,9 @@ class CsvFieldList {
   static QString separatorText(int index);
   // The entry of a stored separator; "Semi colon" for one that is none of the five.
   static int separatorIndex(const QString& separator);
+  // The entry of the separator the first line of `path` shows: the one of the five it holds most
+  // often outside quotes (comma first among equals); `fallback` for a file without one.
+  static int separatorOfFile(const QString& path, int fallback);
 
   const QStringList& names() const { return names_; }
   void setNames(const QStringList& names) { names_ = names; }

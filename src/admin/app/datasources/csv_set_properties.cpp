@@ -55,13 +55,21 @@ Csvsetproperties::Csvsetproperties(const QString& name, const QString& title, TV
   kind_ = name;
   setInitialProvider(provider);
   if (provider_->csvFieldNames != nullptr) names_.setNames(*provider_->csvFieldNames);
-  dataFilePath_ = provider_->getLayoutFileName();
-  // The stored settings are shown as they are; opening writes nothing.
+  // The stored settings of a CSV source are shown as they are; opening writes nothing. A new CSV
+  // source (the project's is of another kind, or none) starts with a header and no file: the file
+  // of the source before is no CSV file.
+  const Datasource* source = dataSource();
+  const bool csvSource = source == nullptr || source->getType() == QLatin1String("CSV");
+  dataFilePath_ = csvSource ? provider_->getLayoutFileName() : QString();
   QString separator = provider_->csvSeparator;
   hasHeader_ = provider_->csvHasHeader;
-  if (const MetadataDataSource* stored = metadata()) {
+  if (const MetadataDataSource* stored = metadata(); stored != nullptr && csvSource) {
     separator = stored->getCsvSeparator();
     hasHeader_ = stored->getCsvHasHeader();
+  }
+  if (!csvSource) {
+    hasHeader_ = true;
+    names_.setNames({});
   }
   separatorIndex_ = CsvFieldList::separatorIndex(separator);
   listView_ = new QListView(this);
@@ -248,6 +256,14 @@ void Csvsetproperties::showError(const QString& title, const QString& text) {
 
 void Csvsetproperties::on_PathChanged(QString path) {
   dataFilePath_ = path;
+  // A file just chosen has a header line, and its first line shows its separator.
+  separatorIndex_ = CsvFieldList::separatorOfFile(path, separatorIndex_);
+  {
+    const QSignalBlocker quiet(cbSeparator_);
+    cbSeparator_->setCurrentIndex(separatorIndex_);
+  }
+  chkHasHeader_->setChecked(true);
+  hasHeader_ = true;
   applyChosenPath(path, kind_);
   preferences_->setLastDirectoryCsv(QFileInfo(path).absolutePath());
   refreshPathDisplay();

@@ -81,7 +81,6 @@ class AdminCreationLogGoldenTest : public QObject {
     ScratchDir scratch;
     installCreationProject(scratch);
     RunCreateFinishPage page;
-    prompter().answer(QString());
     const QString log = logOf([&page] { emit page.callRunShema(); }, scratch);
     QVERIFY(page.lastReport() != nullptr);
     delete page.lastReport();

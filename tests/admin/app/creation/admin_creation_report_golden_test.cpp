@@ -84,7 +84,6 @@ ReportCreateBdd* openReport(const std::shared_ptr<TVorDataset>& dataset) {
   auto* dto = new DtoReportRunCreation();
   dto->setReport(dataset);
   dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
-  prompter().answer(QString());
   return new ReportCreateBdd(dto);
 }
 
@@ -176,7 +175,8 @@ class AdminCreationReportGoldenTest : public QObject {
     QCOMPARE(table->columnSpan(8, 5), 3);
     QCOMPARE(table->item(6, 5)->background().color(), QColor("#40e320"));
     QCOMPARE(table->item(17, 2)->background().color(), QColor("#a9a9a9"));
-    QVERIFY(QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
+    // Opening the window writes nothing.
+    QVERIFY(QDir(qpath(scratch, "out")).entryList(QDir::Files).isEmpty());
 
     // A search marks the labels, and a rebuild after the configuration was replaced shows the same.
     report->findChild<QLineEdit*>("searchBox")->setText("AGE");
@@ -204,12 +204,13 @@ class AdminCreationReportGoldenTest : public QObject {
     ScratchDir scratch;
     installCreationProject(scratch, false);
     AdminGlobals::setProjectFileName(qpath(scratch, "project.json"));
-    // The report's own copy is taken too: two workbooks.
+    // The workbook is the one the user asks for from the window's Excel command.
     auto* dto = new DtoReportRunCreation();
     dto->setReport(creationReport(kRows));
     dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
-    prompter().answer(qpath(scratch, "own.xlsx"));
     std::unique_ptr<ReportCreateBdd> report(new ReportCreateBdd(dto));
+    prompter().answer(qpath(scratch, "own.xlsx"));
+    report->findChild<QAction*>("actionExcel")->trigger();
     QVERIFY(QFileInfo::exists(qpath(scratch, "own.xlsx")));
     for (const char* name : {"report.txt", "report.csv", "report.html", "report.pdf"})
       QVERIFY2(report->exportToFile(qpath(scratch, name)).success, name);
@@ -225,7 +226,7 @@ class AdminCreationReportGoldenTest : public QObject {
     compareWithGolden(csv, "report.csv");
     compareWithGolden(fileText(qpath(scratch, "report.html"), scratch), "report.html");
 
-    const std::string book = scratch.path("out/Reporte.xlsx");
+    const std::string book = scratch.path("own.xlsx");
     const QString workbook = QString::fromStdString(vortest::gui::zipMember(book, "xl/workbook.xml"));
     QVERIFY2(workbook.contains("<sheet name=\"VorX Create BDD Report\""), qPrintable(workbook));
     const QString sheet = QString::fromStdString(vortest::gui::zipMember(book, "xl/worksheets/sheet1.xml"));
@@ -240,9 +241,7 @@ class AdminCreationReportGoldenTest : public QObject {
     const QString strings = QString::fromStdString(vortest::gui::zipMember(book, "xl/sharedStrings.xml"));
     for (const char* text : {"Reporte de generación guardado en", "household.parquet", "  AGE", "2023-11-14"})
       QVERIFY2(strings.contains(QString::fromUtf8(text)), text);
-    QVERIFY(strings.contains(qpath(scratch, "out/Reporte.xlsx")));
-    QCOMPARE(vortest::gui::zipMember(scratch.path("own.xlsx"), "xl/worksheets/sheet1.xml"),
-             sheet.toStdString());
+    QVERIFY(strings.contains(qpath(scratch, "own.xlsx")));
 
     const QString pdfText = vortest::gui::pdfText(QString::fromStdString(scratch.path("report.pdf")));
     for (const char* text : {"Informe de generación", "Reporte de generación guardado", "22:13:20", "00:01:23 500",

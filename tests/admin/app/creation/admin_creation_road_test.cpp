@@ -1,7 +1,7 @@
 // The whole creation road: a project saved by the administration tool over a small CSV source
 // becomes a database through the wizard, once over its four pages with one variable unticked and
-// once from a loaded scheme with page 0's Run; each ends in the database, its report window and
-// "Reporte.xlsx", with the wizard closed and a new empty configuration.
+// once from a loaded scheme with page 0's Run; each ends in the database and its report window,
+// with nothing asked and nothing else written, the wizard closed and a new empty configuration.
 
 #include <QtTest/QtTest>
 
@@ -108,7 +108,6 @@ class AdminCreationRoadTest : public QObject {
 
     QCOMPARE(wizard->currentId(), int(Runcreation::FinishPage));
     auto* finish = static_cast<RunCreateFinishPage*>(wizard->currentPage());
-    prompter().answer(QString());  // the report's own save question
     QTest::mouseClick(finish->findChild<QPushButton*>("btnFinishRun"), Qt::LeftButton);
     report_ = finish->lastReport();
     checkTheRoadsEnd(wizard, "country");
@@ -139,7 +138,6 @@ class AdminCreationRoadTest : public QObject {
     prompter().answer(scheme);
     QTest::mouseClick(parameters->findChild<QPushButton*>("btnLoadScheme"), Qt::LeftButton);
     QCOMPARE(vortest::gui::shownMessages(), QStringList());
-    prompter().answer(QString());  // the report's own save question
     QTest::mouseClick(parameters->findChild<QPushButton*>("btnRunScheme"), Qt::LeftButton);
     // The run went through page 0's own hidden finish page: its report is the one window open.
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -156,7 +154,8 @@ class AdminCreationRoadTest : public QObject {
     for (const auto& prompt : prompter().prompts())
       prompts << prompt.kind + ": " + prompt.text + " " + prompt.informativeText;
     QVERIFY2(report_ != nullptr && report_->isVisible(), qPrintable(prompts.join("\n")));
-    QVERIFY(QFileInfo::exists(out() + "/Reporte.xlsx"));
+    // Exporting the report is the user's choice from its window: no copy of it is made unasked.
+    QCOMPARE(QDir(out()).entryList({"*.xlsx", "*.html", "*.csv", "*.pdf", "*.txt"}, QDir::Files), QStringList());
     settle();
     QVERIFY(wizard == nullptr);
     const Config* config = AdminGlobals::getConfigCreation();

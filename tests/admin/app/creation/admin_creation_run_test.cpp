@@ -1,6 +1,6 @@
 // The finish page of the create-database wizard against the real engine: Run makes the database of
-// the project with the variables ticked, opens its report and writes "Reporte.xlsx", and leaves a
-// new empty configuration behind; a cancel or a failed check creates nothing. Save Scheme writes
+// the project with the variables ticked, opens its report without writing a copy of it, and leaves
+// a new empty configuration behind; a cancel or a failed check creates nothing. Save Scheme writes
 // the configuration rebuilt from the tree.
 
 #include <QtTest/QtTest>
@@ -87,11 +87,7 @@ class AdminCreationRunTest : public QObject {
     const std::string numericLocale = std::setlocale(LC_NUMERIC, nullptr);
     const std::string globalLocale = std::locale().name();
     RunCreateFinishPage page;
-    // The report's own copy is declined; the standard copy is written all the same.
-    prompter().answer(QString(), [](const vortest::gui::RecordedPrompt& prompt) {
-      QCOMPARE(prompt.kind, QString("saveFileName"));
-      QCOMPARE(prompt.title, QString("Save File"));
-    });
+    // The run asks nothing more and writes no copy of its report.
     emit page.callRunShema();
     QCOMPARE(vortest::gui::shownMessages(), QStringList());
 
@@ -101,7 +97,7 @@ class AdminCreationRunTest : public QObject {
     const QString schema = QString::fromStdString(vor::tools::db_dumpSchema(database->findEntity("PERSON")));
     QVERIFY2(schema.contains("age:") && schema.contains("income:"), qPrintable(schema));
     QVERIFY2(!schema.contains("name:"), qPrintable(schema));
-    QVERIFY(QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
 
     ReportCreateBdd* report = page.lastReport();
     QVERIFY(report != nullptr);

@@ -177,7 +177,6 @@ class AdminCreationSourcesRoadTest : public QObject {
     clickNext(wizard);
 
     auto* finish = static_cast<RunCreateFinishPage*>(wizard->currentPage());
-    prompter().answer(QString());  // the report's own save question
     QTest::mouseClick(finish->findChild<QPushButton*>("btnFinishRun"), Qt::LeftButton);
     report_ = finish->lastReport();
     QStringList prompts;

@@ -12,3 +12,8 @@ add_dependencies(admin_admin_creation_main_window_test csvfeed)
 add_dependencies(admin_admin_creation_road_test csvfeed)
 # The creation road over the generated census's CSPro, CSV and SPSS sources, against the console.
 add_dependencies(admin_admin_creation_sources_road_test censusgen vxapp csvfeed spssfeed)
+# The creation road through the docks from the census's CSPro dictionary, against the console.
+add_dependencies(admin_admin_creation_docks_road_test censusgen vxapp csvfeed spssfeed)
+# Its STATA source is written at test time by the shared fixture writer.
+include(${CMAKE_SOURCE_DIR}/tests/support/readstat/readstat_writer.cmake)
+target_link_libraries(admin_admin_creation_docks_road_test PRIVATE vor_readstat_writer)

@@ -17,6 +17,7 @@
 #include "business/admin_globals.h"
 #include "business/variable_diccionary_model.h"
 #include "model/tvp_entity.h"
+#include "csv_field_list.h"
 #include "csv_set_properties.h"
 #include "gui_test_main.h"
 #include "release_tree.h"
@@ -143,6 +144,44 @@ class AdminDatasourcesCsvDockTest : public QObject {
     QCOMPARE(providerNames_, QStringList({"AGE", "SEX", ";x"}));
     QCOMPARE(dock.tabs()->currentIndex(), 1);
     QVERIFY(dock.findChild<QPushButton*>("bMoveDown")->isEnabled());
+  }
+
+  // A new CSV source, connected over the project's CSPro one: ticked, without the file before, and
+  // with the separator the chosen file's first line shows.
+  void aNewSourceStartsTickedWithTheChosenFilesSeparator() {
+    Datasource* source = dictionary_->getMetadataDictionary()->getDatasource();
+    source->setType("CSPRO");
+    source->setFile("/data/census.dcf");
+    provider_->setLayoutFileName("/data/census.dcf");
+    Csvsetproperties dock("CSV", "CSV File Properties", provider_.get());
+    auto* header = dock.findChild<QCheckBox*>("chkHasHeader");
+    auto* separator = dock.findChild<QComboBox*>("cbSeparator");
+    QVERIFY(header->isChecked());
+    QCOMPARE(dock.findChild<QLineEdit*>("etDataFile")->text(), QString());
+    QCOMPARE(shown(dock.fieldView()), QStringList());
+
+    QTemporaryDir folder;
+    const struct {
+      const char* line;
+      int separator;
+    } files[] = {{"AGE;SEX;\"A,B\"\n", 3}, {"AGE\tSEX\tNAME\n", 1}, {"AGE,SEX\n", 2},
+                 {"AGE:SEX:NAME\n", 4}, {"AGE SEX\n", 0}, {"\"A;B\",C\n", 2}};
+    int made = 0;
+    for (const auto& c : files) {
+      const QString path = folder.filePath(QString("f%1.csv").arg(++made));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(c.line);
+      file.close();
+      prompter().answer(path);
+      dock.findChild<QPushButton*>("buttonDataFile")->click();
+      QCOMPARE(separator->currentIndex(), c.separator);
+      QCOMPARE(stored_->getCsvSeparator(), CsvFieldList::separatorText(c.separator));
+      QVERIFY(header->isChecked());
+      QVERIFY(stored_->getCsvHasHeader());
+      QCOMPARE(source->getFile(), path);
+      QCOMPARE(source->getType(), QString("CSV"));
+    }
   }
 
   void loadErrors() {

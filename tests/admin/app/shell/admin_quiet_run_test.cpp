@@ -31,7 +31,6 @@ class AdminQuietRunTest : public QObject {
       QCOMPARE(vortest::gui::shownMessages(), QStringList{"Successful validation"});
       {
         RunCreateFinishPage page;
-        prompter().answer(QString());
         emit page.callRunShema();
         QVERIFY(page.lastReport() != nullptr);
         delete page.lastReport();
