@@ -1,8 +1,7 @@
 # Installation in the standard layout under the prefix: programs in bin, the engine and the
 # administration libraries in lib, and beside the engine, where it looks relative to itself, its
-# plug-ins, message catalogues and schemas; the desktop entries, the programs' icons (hicolor) and
-# the icon theme's licence under share. Every RPATH is relative, so an installation may move.
-include(GNUInstallDirs)
+# plug-ins, message catalogues and schemas; the desktop entries, the programs' icons (hicolor), the
+# documentation that Help shows and the icon theme's licence under share. Every RPATH is relative, so an installation may move.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -46,6 +45,7 @@ if(VOR_BUILD_GUI)
   add_dependencies(VorXProcess vorx_desktop_icons)
   add_dependencies(VorXAdmin vorx_desktop_icons)
   install(DIRECTORY ${_icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor FILES_MATCHING PATTERN "*.png")
+  install(FILES ${VOR_DOC_FILES} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/src/gui/res/ICON-THEME-LICENSE.txt /usr/share/common-licenses/LGPL-3
                 /usr/share/common-licenses/GPL-3
           DESTINATION ${CMAKE_INSTALL_DOCDIR})

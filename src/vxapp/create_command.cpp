@@ -14,6 +14,7 @@
 #include "vorengine/database_creation.h"
 #include "vorengine/dataset.h"
 #include "vorengine/dictionary_io.h"
+#include "vorengine/exception.h"
 #include "vorengine/exporter.h"
 #include "vorengine/messages.h"
 #include "vorengine/variant.h"
@@ -108,6 +109,11 @@ int runCreate() {
       fmt::print("\n");
       printTimes(report);
     }
+  } catch (const vor::exception& e) {
+    // What the engine reports (a missing plug-in, a broken configuration) is the user's to mend.
+    std::fflush(stdout);
+    printErrorDetected(vor::exceptionText(e));
+    return 1;
   } catch (const std::exception& e) {
     fmt::print("Internal error: {}\n", vor::exceptionText(e));
     std::fflush(stdout);

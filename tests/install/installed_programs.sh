@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the build tree into a scratch prefix and uses what landed there as a user would: the
-# installed vxapp (with its plug-ins and catalogues found beside the installed engine) creates a
-# census database from CSV data and prints its tables; the desktop entries validate and name icons
-# that the prefix holds; every installed program finds its libraries through its RPATH.
+# Installs a build tree into a scratch prefix and uses what landed there as a user would, from a
+# folder of its own: the installed vxapp (with its plug-ins and catalogues found beside the
+# installed engine) creates census databases from the generator's CSV data and from its SPSS file
+# and prints tables over each; the installed vxrest serves one of them and answers an execute;
+# both desktop programs start offscreen; the desktop entries validate and name icons that the
+# prefix holds; the documentation that Help shows is there; every installed program finds its
+# libraries through its RPATH.
 # Arguments: BUILD_DIR CENSUSGEN.
 set -euo pipefail
 build=$1
 censusgen=$2
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/vorx-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$prefix"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The container key and every setting the programs write stay in the scratch prefix (the key comes
+# from VORTAB_CONTAINER_KEY when it is set, else a key file is made there).
+export XDG_CONFIG_HOME=$prefix/config
 
-cmake --install "$build" --prefix "$prefix/usr" --strip >/dev/null
+cmake --install "$build" --prefix "$prefix/usr" --strip >"$prefix/install.out" 2>&1 ||
+  { cat "$prefix/install.out"; fail "cmake --install ended with an error"; }
 root=$prefix/usr
 
 for program in vxapp vxrest VorXProcess VorXAdmin; do
@@ -23,6 +35,9 @@ for plugin in csvfeed spssfeed; do
   [ -f "$root/lib/plugins/lib$plugin.so" ] || fail "the plug-in $plugin is not beside the engine"
 done
 [ -f "$root/lib/locale/es/LC_MESSAGES/vorengine.mo" ] || fail "the Spanish catalogue is not beside the engine"
+for doc in README.md vorxprocess-guide.md vorxadmin-guide.md; do
+  [ -f "$root/share/doc/vortab/$doc" ] || fail "share/doc/vortab/$doc, which Help shows, is not installed"
+done
 
 for entry in vorxprocess vorxadmin; do
   desktop=$root/share/applications/$entry.desktop
@@ -34,19 +49,75 @@ for entry in vorxprocess vorxadmin; do
 done
 
 # The installed runner, from a folder of its own, with the data of the census generator; the CSV
-# source goes through the plug-in, so a plug-in folder the engine did not find fails here.
+# and SPSS sources go through the plug-ins, so a plug-in folder the engine did not find fails here.
 work=$prefix/work
 mkdir -p "$work"
 "$censusgen" --persons 300 --seed 5 --out "$work" >/dev/null
 cd "$work"
-"$root/bin/vxapp" -l en create -s dictionary-csv.json -c create-csv.json >create.out 2>&1 ||
-  { cat create.out; fail "the installed vxapp could not create the database"; }
-database=$(ls "$work"/*.vxdb | head -n 1)
+# The generator describes its SPSS system file in a syntax file; PSPP writes it.
+pspp census.sps >pspp.out 2>&1 || { cat pspp.out; fail "PSPP could not write persons.sav"; }
 cat >tables.spc <<'SPC'
 TABLE sex AS FREQUENCY OF PERSON.SEX TITLE "Persons by sex"
 SPC
-"$root/bin/vxapp" -l en process -d "$database" -p tables.spc >process.out 2>&1 ||
-  { cat process.out; fail "the installed vxapp could not run a program"; }
-grep -q "Persons by sex" process.out || { cat process.out; fail "the table is missing from the output"; }
-grep -q "Total" process.out || { cat process.out; fail "the table has no total row"; }
+for source in csv spss; do
+  "$root/bin/vxapp" -l en create -s "dictionary-$source.json" -c "create-$source.json" >"create-$source.out" 2>&1 ||
+    { cat "create-$source.out"; fail "the installed vxapp could not create the database from the $source source"; }
+  database=$work/census_$source.vxdb
+  [ -f "$database" ] || { cat "create-$source.out"; fail "the creation from the $source source wrote no $database"; }
+  "$root/bin/vxapp" -l en process -d "$database" -p tables.spc >"process-$source.out" 2>&1 ||
+    { cat "process-$source.out"; fail "the installed vxapp could not run a program over the $source database"; }
+  grep -q "Persons by sex" "process-$source.out" || { cat "process-$source.out"; fail "the $source table is missing"; }
+  grep -q "Total" "process-$source.out" || { cat "process-$source.out"; fail "the $source table has no total row"; }
+done
+
+# The installed server over the CSV database, on the loopback, on a port of its own: a port in use
+# ends the server at once with status 1, and another is tried.
+server=$work/server
+mkdir -p "$server"
+cat >"$server/application.yml" <<YML
+server:
+  autoscan: off
+databases:
+  - {alias: census, label: Census, path: $work/census_csv.vxdb}
+YML
+running=""
+for attempt in 1 2 3 4 5; do
+  port=$((20000 + RANDOM % 40000))
+  (cd "$server" && exec "$root/bin/vxrest" --server.address 127.0.0.1 --server.port "$port" >console.out 2>&1) &
+  pid=$!
+  for _ in $(seq 1 300); do
+    if grep -q "Vortab REST Server, running on" "$server/console.out" 2>/dev/null; then running=$pid; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$running" ] && break
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+done
+[ -n "$running" ] || { cat "$server/console.out"; fail "the installed vxrest did not start"; }
+pids+=("$running")
+answer=$(curl -sS -o "$server/answer.json" -w '%{http_code}' -H 'Content-Type: application/json' \
+  --data '{"alias": "census", "spc": "TABLE sex AS FREQUENCY OF PERSON.SEX TITLE \"Persons by sex\""}' \
+  "http://127.0.0.1:$port/v1/execute") || { cat "$server/console.out"; fail "the installed vxrest did not answer"; }
+[ "$answer" = 200 ] || { cat "$server/answer.json" "$server/console.out"; fail "execute was answered $answer"; }
+grep -q '"title": *"Persons by sex"' "$server/answer.json" || { cat "$server/answer.json"; fail "the answer lists no table"; }
+kill -INT "$running"
+wait "$running" || fail "vxrest did not end cleanly on an interrupt"
+pids=()
+
+# Both desktop programs, offscreen, in a home of their own and from another folder: each starts its
+# engine and shows its first question (the interface language) and keeps running until stopped.
+for program in VorXProcess VorXAdmin; do
+  home=$work/home-$program
+  mkdir -p "$home"
+  (cd "$work" && HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
+     exec "$root/bin/$program" >"$program.out" 2>&1) &
+  pid=$!
+  pids+=("$pid")
+  sleep 5
+  kill -0 "$pid" 2>/dev/null || { cat "$program.out"; fail "the installed $program ended at its start"; }
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pids=()
+done
 echo "installed programs: ok"

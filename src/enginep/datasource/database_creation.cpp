@@ -19,6 +19,7 @@
 #include "datasource/creation_report.h"
 #include "datasource/creation_setup.h"
 #include "datasource/cspro_datasource.h"
+#include "datasource/plugin_library.h"
 #include "datasource/skipped_records.h"
 #include "foundation/messages.h"
 #include "foundation/worker_pool.h"
@@ -116,7 +117,7 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
 
   TVorCreateMetadata metadata(dictionary->metadata());
   if (!registered(metadata.datasourceType)) {
-    throw vor::exception(fmt::format("Datasource type {} no found", metadata.datasourceType));
+    throw vor::missingDatasourceType(metadata.datasourceType);
   }
   datasource_ = vor::createDatasource(metadata.datasourceType);
   if (!metadata.datasourceMetadata.empty() && metadata.datasourceMetadata != "{}") {

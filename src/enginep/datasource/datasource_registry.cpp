@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include <map>
+#include <string>
 
 #include "datasource/plugin_library.h"
 #include "foundation/messages.h"
 #include "vorengine/comparator.h"
+#include "vorengine/config.h"
 #include "vorengine/datasource.h"
 
 TVorDatasourceFactory::~TVorDatasourceFactory() = default;
@@ -12,6 +16,8 @@ namespace {
 
 constexpr int kAlreadyRegistered = 103;  // SE_1007
 constexpr int kNotFound = 104;           // SE_1008
+constexpr int kNoPlugin = 148;           // SE_1048
+constexpr int kNoPluginAtAll = 149;      // SE_1049
 
 // A factory and the plug-in library that holds its code (empty for built-in factories). The
 // members go in reverse order: the factory before its library.
@@ -54,6 +60,13 @@ std::vector<std::shared_ptr<TVorDatasourceFactory>> listDatasources() {
   // Each factory handed out keeps its library loaded while the caller holds it.
   for (const auto& [name, entry] : registry) factories.emplace_back(entry, entry->factory.get());
   return factories;
+}
+
+vor::exception missingDatasourceType(const std::string& typeName) {
+  const auto configured = config();
+  const PluginSearch search = pluginSearch(configured ? configured->plugins_folder() : std::string("plugins"));
+  if (search.found.empty()) return errorException(kNoPluginAtAll, typeName, search.folder.string());
+  return errorException(kNoPlugin, typeName, search.folder.string(), fmt::format("{}", fmt::join(search.found, ", ")));
 }
 
 void datasourceRegisterClear() { registry.clear(); }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "datasource/plugin_library.h"
@@ -31,6 +32,10 @@ std::vector<Library>& loaded = *new std::vector<Library>;
 std::vector<Library>& retained = *new std::vector<Library>;
 // The library whose entry is running.
 Library initializing;
+// The folder of the last search and why each of its plug-ins that did not load failed, for the
+// error of a data-source type that no plug-in registered.
+std::optional<fs::path>& searched = *new std::optional<fs::path>;
+std::vector<std::pair<fs::path, std::string>>& failures = *new std::vector<std::pair<fs::path, std::string>>;
 
 class EntryRunning {
  public:
@@ -70,6 +75,7 @@ void loadOne(const fs::path& file) {
   auto fail = [&file](const std::string& why) {
     spdlog::debug("Error loading plugin {}: {}", file.string(), why);
     flushLog();
+    failures.emplace_back(file, why);
   };
   // The resolved path is both checked and loaded, so a link cannot lead the load elsewhere.
   std::error_code ec;
@@ -78,6 +84,7 @@ void loadOne(const fs::path& file) {
   if (auto why = untrusted(target)) {
     spdlog::warn("Error loading plugin {}: {}", file.string(), *why);
     flushLog();
+    failures.emplace_back(file, *why);
     return;
   }
   void* handle = ::dlopen(target.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -113,8 +120,23 @@ void loadOne(const fs::path& file) {
 
 std::shared_ptr<void> initializingPlugin() { return initializing; }
 
+PluginSearch pluginSearch(const std::string& configuredFolder) {
+  PluginSearch search;
+  search.folder = searched ? *searched : engineDataPath(configuredFolder);
+  std::error_code ec;
+  for (const auto& file : pluginFiles(search.folder, ec)) {
+    std::string entry = file.filename().string();
+    for (const auto& [failed, why] : failures) {
+      if (failed == file) entry += " (" + why + ")";
+    }
+    search.found.push_back(std::move(entry));
+  }
+  return search;
+}
+
 std::size_t load_plugins(const std::string& folder) {
   const fs::path path = engineDataPath(folder);
+  searched = path;
   spdlog::debug("Loading plugins from directory [{}]", path.string());
   flushLog();
   if (!fs::exists(path)) return loaded.size();
@@ -139,6 +161,8 @@ void unload_plugins() {
   for (auto& library : loaded) library.reset();
   loaded.clear();
   retained.clear();
+  searched.reset();
+  failures.clear();
 }
 
 }  // namespace vor

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>The documentation is not installed: %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>La documentación no está instalada: no se encontró %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

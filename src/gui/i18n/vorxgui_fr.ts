@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>La documentation n'est pas installée : %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>A documentação não está instalada: %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

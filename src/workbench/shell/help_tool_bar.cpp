@@ -1,11 +1,7 @@
 #include "help_tool_bar.h"
 
-#include <QUrl>
-
-#include "app_settings.h"
 #include "forms/util_forms.h"
-#include "preferences.h"
-#include "prompt/ui_prompter.h"
+#include "help/documentation_window.h"
 #include "ribbon_page.h"
 #include "vorengine/engine.h"
 #include "workbench_revision.h"
@@ -20,13 +16,9 @@ HelpToolBar::HelpToolBar(tt::Page* page) : QObject(page) {
   connect(about, &QAction::triggered, this, &HelpToolBar::on_about);
 }
 
-QString HelpToolBar::helpAddress(const QString& language) {
-  if (language == "Process_es")
-    return appSettings().getSetting("helpAddressSpanish", "https://help.ostrel.example/vorx/es/").toString();
-  return appSettings().getSetting("helpAddressEnglish", "https://help.ostrel.example/vorx/en/").toString();
-}
+void HelpToolBar::openHelp() { vorxgui::openDocumentation("vorxprocess-guide.md"); }
 
-void HelpToolBar::on_help() { uiPrompter().openUrl(QUrl(helpAddress(Preferences::instance()->readLanguage()))); }
+void HelpToolBar::on_help() { openHelp(); }
 
 void HelpToolBar::on_about() {
   UtilForms::showInfoMessage(QString::fromStdString(vor::version()) + "\n\n" +

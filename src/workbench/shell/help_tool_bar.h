@@ -1,6 +1,6 @@
 #pragma once
 
-// The Help page: the online help in the interface language, and the About box.
+// The Help page: the workbench's user guide, installed with the README, and the About box.
 
 #include <QObject>
 #include <QString>
@@ -15,9 +15,8 @@ class HelpToolBar : public QObject {
  public:
   explicit HelpToolBar(tt::Page* page);
 
-  // The help address for an interface language: the Spanish page for "Process_es", the English
-  // one for every other code; both are application settings.
-  static QString helpAddress(const QString& language);
+  // The installed user guide of the workbench, in the documentation window.
+  static void openHelp();
 
  private slots:
   void on_about();

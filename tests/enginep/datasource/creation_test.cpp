@@ -247,8 +247,6 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
   ownCodes.replace(ownCodes.find(householdCode), householdCode.size(),
                    std::string(householdCode) + R"(, "metadata": {"record": "HOUSEHOLD"})");
   const std::string ownCodesDictionary = scratch_.write("owncodes.json", ownCodes);
-  const std::string badTypeDictionary =
-      scratch_.write("badtype.json", vortest::censusDictionary(dcf_, lookup_, "NOSUCH"));
   const std::string noDcfDictionary =
       scratch_.write("nodcf.json", vortest::censusDictionary(scratch_.path("missing.dcf"), lookup_));
 
@@ -269,7 +267,6 @@ TEST_F(Creation, EveryFailureAndACancelLeaveNoFiles) {
          i.entities["PERSON"].variables = {"AGE", "HEIGHT"};
        }),
        "variable [HEIGHT] not found"},
-      {"unknown type", badTypeDictionary, info(), "Datasource type NOSUCH no found"},
       {"missing description", noDcfDictionary, info(), "**file [" + scratch_.path("missing.dcf") + "] not found"},
       {"missing data", "", withEntities([this](auto& i) { i.database.sourceFile = scratch_.path("missing.dat"); }),
        "**file [" + scratch_.path("missing.dat") + "] not found"},

@@ -1,12 +1,15 @@
 // The first start with empty settings: the language question, the window as main shows it, the
 // settings files it leaves, About and Help; then closing stops the engine.
 #include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
 #include "gui_test_main.h"
+#include "help/documentation_window.h"
 #include "language_manager.h"
 #include "main_window.h"
 #include "help_tool_bar.h"
@@ -22,6 +25,18 @@
 #include "workbench_start.h"
 
 using namespace vortest::gui;
+
+namespace {
+
+QList<DocumentationWindow*> documentationWindows() {
+  QList<DocumentationWindow*> found;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<DocumentationWindow*>(widget)) found.append(window);
+  }
+  return found;
+}
+
+}  // namespace
 
 class WorkbenchStartTest : public QObject {
   Q_OBJECT
@@ -72,17 +87,33 @@ class WorkbenchStartTest : public QObject {
     ribbonButton(*window, 7, "About")->defaultAction()->trigger();
     QCOMPARE(prompter().answersLeft(), 0);
 
-    // Help follows the interface language: Spanish has its own page, every other one the English.
-    QVERIFY(HelpToolBar::helpAddress("Process_es") != HelpToolBar::helpAddress("Process_en"));
+    // Help shows the installed user guide in a window of the program, whatever the language; the
+    // guide's link leads to the README beside it, and Back returns.
+    const QString folder = vorxgui::documentationFolder();
+    QVERIFY2(QFile::exists(folder + "/vorxprocess-guide.md"), qPrintable(folder));
     const QStringList languages = {"Process_es", "Process_fr", "Process_pt", "Process_en"};
     for (const QString& language : languages) {
       session.languageManager->setLanguage(language);
-      prompter().answer(true);
+      prompter().reset();
       ribbonButton(*window, 7, "Help")->defaultAction()->trigger();
-      const QString expected = HelpToolBar::helpAddress(language == "Process_es" ? "Process_es" : "Process_en");
-      QCOMPARE(prompter().prompts().last().kind, QString("openUrl"));
-      QCOMPARE(prompter().prompts().last().url.toString(), expected);
+      QVERIFY(prompter().prompts().isEmpty());
+      const QList<DocumentationWindow*> shown = documentationWindows();
+      QCOMPARE(shown.size(), 1);
+      QVERIFY(shown.first()->isVisible());
+      QCOMPARE(shown.first()->currentFile(), folder + "/vorxprocess-guide.md");
+      QVERIFY(shown.first()->browser()->toPlainText().startsWith("VorX Process: user guide"));
     }
+    DocumentationWindow* help = documentationWindows().first();
+    emit help->browser()->anchorClicked(QUrl("README.md"));
+    QCOMPARE(help->currentFile(), folder + "/README.md");
+    QVERIFY(help->browser()->toPlainText().contains("The desktop programs"));
+    auto* back = help->findChild<QPushButton*>("documentationBack");
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(help->currentFile(), folder + "/vorxprocess-guide.md");
+    QVERIFY(help->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(documentationWindows().isEmpty());
 
     QVERIFY(window->close());
     QVERIFY(vor::config() == nullptr);

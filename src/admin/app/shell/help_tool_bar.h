@@ -1,6 +1,6 @@
 #pragma once
 
-// The HELP page: the about box.
+// The HELP page: the tool's user guide, installed with the README, and the about box.
 
 #include <QObject>
 #include <QString>
@@ -18,5 +18,7 @@ class HelpToolBar : public QObject {
   static QString aboutText();
 
  public slots:
+  // The installed user guide of the tool, in the documentation window.
+  void on_help();
   void on_about();
 };

@@ -61,8 +61,8 @@ void AppProperties::changeEvent(QEvent* event) {
 void AppProperties::on_bClose_clicked() { close(); }
 
 void AppProperties::on_bHelp_clicked() {
-  // The same settings-held pages as the Help menu.
-  uiPrompter().openUrl(QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
+  // The same guide as the Help page.
+  HelpToolBar::openHelp();
 }
 
 void AppProperties::on_PathChanged(QString) {}

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QWindow>
 #include <QToolButton>
 #include <QTreeView>
@@ -30,6 +32,7 @@
 #include "forms/util_forms.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "help/documentation_window.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
 #include "model/cspro.h"
@@ -353,6 +356,31 @@ class AdminAppShellTest : public QObject {
     button(window_->ribbon(), "About")->defaultAction()->trigger();
     QCOMPARE(prompter().answersLeft(), 0);
     prompter().reset();
+  }
+
+  // Help shows the installed user guide in a window of the tool; its link leads to the README.
+  void helpShowsTheInstalledGuide() {
+    const QString folder = vorxgui::documentationFolder();
+    QVERIFY2(QFile::exists(folder + "/vorxadmin-guide.md"), qPrintable(folder));
+    QToolButton* help = button(window_->ribbon(), "Help");
+    QVERIFY(help != nullptr);
+    QVERIFY(!help->icon().isNull());
+    QVERIFY(help->isEnabled());
+    prompter().reset();
+    help->defaultAction()->trigger();
+    QVERIFY(prompter().prompts().isEmpty());
+    DocumentationWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) shown = window;
+    }
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->currentFile(), folder + "/vorxadmin-guide.md");
+    QVERIFY(shown->browser()->toPlainText().startsWith("VorX Admin: user guide"));
+    emit shown->browser()->anchorClicked(QUrl("README.md"));
+    QCOMPARE(shown->currentFile(), folder + "/README.md");
+    QVERIFY(shown->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void connectWithoutProjectAsksForADictionary() {

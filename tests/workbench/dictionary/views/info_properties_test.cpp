@@ -16,7 +16,7 @@
 #include "builders/selection_tree_unit.h"
 #include "entity_details.h"
 #include "gui_test_main.h"
-#include "help_tool_bar.h"
+#include "help/documentation_window.h"
 #include "info_properties.h"
 #include "preferences.h"
 #include "scripted_prompter.h"
@@ -272,15 +272,18 @@ class InfoPropertiesTest : public QObject {
     QCOMPARE(panel.entityDetails()->pathBox()->toolTip(), panel.entityDetails()->fullPath());
   }
 
-  void helpOpensTheSettingsAddress() {
+  void helpOpensTheInstalledGuide() {
     InfoProperties panel{QString()};
     prompter().reset();
-    prompter().answer(true);
     QTest::mouseClick(panel.findChild<QPushButton*>("bHelp"), Qt::LeftButton);
-    QCOMPARE(prompter().prompts().size(), 1);
-    QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));
-    QCOMPARE(prompter().prompts().first().url,
-             QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
+    QVERIFY(prompter().prompts().isEmpty());
+    DocumentationWindow* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
+    }
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
+    QVERIFY(help->close());
   }
 
   void closeLeavesThePanelClosedAndSaysSo() {

@@ -1497,6 +1497,10 @@
         <source>VorAdmin version: %1</source>
         <translation>Versão do VorAdmin: %1</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
 </context>
 <context>
     <name>LookupTableProperties</name>
