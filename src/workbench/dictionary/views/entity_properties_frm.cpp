@@ -12,7 +12,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "dictionary_util.h"
 #include "files/util_file.h"
@@ -261,8 +260,8 @@ void EntityPropertiesFrm::on_bCancel_clicked() {
 }
 
 void EntityPropertiesFrm::on_bHelp_clicked() {
-  // The program's help, as the Help page and the property panels open it.
-  uiPrompter().openUrl(QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
+  // The program's guide, as the Help page and the property panels open it.
+  HelpToolBar::openHelp();
 }
 
 void EntityPropertiesFrm::on_LabelTextChanged(QString text) { copy_->setLabel(text); }

@@ -15,7 +15,7 @@
 
 #include "entity_properties_frm.h"
 #include "gui_test_main.h"
-#include "help_tool_bar.h"
+#include "help/documentation_window.h"
 #include "preferences.h"
 #include "scratch_dir.h"
 #include "text/gui_fonts.h"
@@ -195,16 +195,19 @@ class EntityPropertiesFrmTest : public QObject {
     QCOMPARE(dialog.frm->isVisible(), !stored);
   }
 
-  // Help opens the program's help, as the property panels' Help does, and shows no box.
-  void helpOpensTheProgramsHelp() {
+  // Help opens the installed guide, as the property panels' Help does, and shows no box.
+  void helpOpensTheInstalledGuide() {
     Dialog dialog;
     prompter().reset();
-    prompter().answer(true);
     dialog.press("bHelp");
-    QCOMPARE(prompter().prompts().size(), 1);
-    QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));
-    QCOMPARE(prompter().prompts().first().url,
-             QUrl(HelpToolBar::helpAddress(Preferences::instance()->readLanguage())));
+    QVERIFY(prompter().prompts().isEmpty());
+    DocumentationWindow* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
+    }
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
+    QVERIFY(help->close());
   }
 
   void movesKeepTheDialogInsideTheMainWindow_data() {
