@@ -43,6 +43,9 @@ QList<int> GraphicBuilder::findExcludedColumns() const {
 }
 
 QString GraphicBuilder::graphicTitle() const {
+  // A table without TITLE carries its name as its title: only a title of its own names the chart.
+  const std::string title = result_->getTitle();
+  if (!title.empty() && title != result_->getName()) return QString::fromStdString(title);
   const std::vector<std::string> labels = result_->getVariableLabels();
   if (result_->getType() == 5 || labels.empty()) return {};
   QString name;
@@ -54,9 +57,9 @@ QString GraphicBuilder::graphicTitle() const {
     case 4: name = tr("Mediam"); break;
     default: break;
   }
-  QString title = name + tr(" of ") + QString::fromStdString(labels[0]);
-  for (std::size_t i = 1; i < labels.size(); ++i) title += tr(" by ") + QString::fromStdString(labels[i]);
-  return title;
+  QString made = name + tr(" of ") + QString::fromStdString(labels[0]);
+  for (std::size_t i = 1; i < labels.size(); ++i) made += tr(" by ") + QString::fromStdString(labels[i]);
+  return made;
 }
 
 void GraphicBuilder::buildTitle() { chart_->setTitle(graphicTitle()); }

@@ -199,7 +199,9 @@ class ChartBuildersTest : public QObject {
   void titles() {
     QCOMPARE(build(kLine, census("by_sex"))->chart->title(), QString("Frecuency of Sex"));
     QCOMPARE(build(kBar, census("prov_sex"))->chart->title(), QString("Frecuency of Province code by Sex"));
-    QCOMPARE(build(kBar, census("areas"), 1)->chart->title(), QString());
+    // An area list has no title of its variables: only its TITLE names it.
+    QCOMPARE(build(kBar, census("areas"), 1)->chart->title(), QString("Provinces"));
+    QCOMPARE(build(kBar, census("plain_areas"), 1)->chart->title(), QString());
   }
 
   void leftOutRowsAndColumnsOfHandResults_data() {

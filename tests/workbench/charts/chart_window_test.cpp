@@ -208,6 +208,24 @@ class ChartWindowTest : public QObject {
     QCOMPARE(tabs->tabText(0), title);
   }
 
+  // The program's TITLE names the chart, of a table as of an area list; a table without one gets
+  // the title made of its kind and its variables.
+  void chartIsTitledByTheTablesTitle_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("titled table") << "titled_sex" << "Persons by sex";
+    QTest::newRow("titled area list") << "areas" << "Provinces";
+    QTest::newRow("untitled table") << "by_sex" << "Frecuency of Sex";
+  }
+  void chartIsTitledByTheTablesTitle() {
+    QFETCH(QString, result);
+    QFETCH(QString, title);
+    button_->setResult(census(result.toStdString()).get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    QVERIFY(button_->lastWindow() != nullptr);
+    QCOMPARE(button_->lastWindow()->viewer()->chart()->title(), title);
+  }
+
   void optionsButtonShowsAndHidesThePanel() {
     button_->setResult(census("by_sex").get());
     button_->chartAction(GraphicsButton::Pie)->trigger();

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QtTest>
 
@@ -20,10 +21,12 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "output_result.h"
+#include "pdf_text.h"
 #include "process_table.h"
 #include "result_runs.h"
 #include "result_writers.h"
 #include "scratch_dir.h"
+#include "settings_resources.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/output.h"
@@ -317,6 +320,35 @@ TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
       // Province codes are written as the texts 01, 02, ..., never as the numbers 1, 2, ...
       QVERIFY2(strings.find("<t>01</t>") != std::string::npos, book);
     }
+  }
+
+  // A PDF of a cross table, with room to spare on its page: every column title keeps its words
+  // whole, and the headings read in the interface language.
+  void pdfKeepsTitlesWholeInTheInterfaceLanguage() {
+    vorxsettings::initResources();
+    std::shared_ptr<TVorSession> session = runProgram("TABLE prov_educ FREQUENCY OF PROVINCE.PROV BY PERSON.EDUCATION\n");
+    QVERIFY(session);
+    QTranslator spanish;
+    QVERIFY(spanish.load(":/i18n/Process_es.qm"));
+    QCoreApplication::installTranslator(&spanish);
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeView* tree = window.findChild<QTreeView*>("resultTree");
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(treeIndex(window, "prov_educ")).center());
+    QCOMPARE(window.currentName(), QString("prov_educ"));
+    ScratchDir scratch;
+    const QString target = QString::fromStdString(scratch.path()) + "/prov_educ.pdf";
+    promptsOf([&] { window.on_actionPDF_triggered(); }, {target, kOk});
+    QCoreApplication::removeTranslator(&spanish);
+    const PdfWords words = pdfWords(target);
+    QVERIFY2(words.error.isEmpty(), qPrintable(words.error));
+    QStringList all;
+    for (const PdfWord& word : words.words) all << word.text;
+    for (const char* whole : {"PROVINCE.PROV", "Secondary", "Primary", "Título", "Base", "Tabla"})
+      QVERIFY2(words.find(QString::fromUtf8(whole)) >= 0, qPrintable(QString::fromUtf8(whole) + " in: " + all.join(' ')));
+    for (const char* english : {"Title", "Geographic", "Crosstab"})
+      QVERIFY2(words.find(english) < 0, english);
   }
 
   // The copy holds what the window shows: the total row by its name, not the engine's.

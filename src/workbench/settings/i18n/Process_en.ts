@@ -1742,7 +1742,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GraphicBuilder</name>
     <message>
         <source>Frecuency</source>
-        <translation>Frecuency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Average</source>
@@ -1758,7 +1758,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Mediam</source>
-        <translation>Mediam</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source> of </source>
