@@ -17,6 +17,7 @@
 #include "chart_cell_value.h"
 #include "charts_logging.h"
 #include "output_result.h"
+#include "reader_texts.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
@@ -43,6 +44,9 @@ QList<int> GraphicBuilder::findExcludedColumns() const {
 }
 
 QString GraphicBuilder::graphicTitle() const {
+  // A table without TITLE carries its name as its title: only a title of its own names the chart.
+  const std::string title = result_->getTitle();
+  if (!title.empty() && title != result_->getName()) return QString::fromStdString(title);
   const std::vector<std::string> labels = result_->getVariableLabels();
   if (result_->getType() == 5 || labels.empty()) return {};
   QString name;
@@ -54,9 +58,9 @@ QString GraphicBuilder::graphicTitle() const {
     case 4: name = tr("Mediam"); break;
     default: break;
   }
-  QString title = name + tr(" of ") + QString::fromStdString(labels[0]);
-  for (std::size_t i = 1; i < labels.size(); ++i) title += tr(" by ") + QString::fromStdString(labels[i]);
-  return title;
+  QString made = name + tr(" of ") + QString::fromStdString(labels[0]);
+  for (std::size_t i = 1; i < labels.size(); ++i) made += tr(" by ") + QString::fromStdString(labels[i]);
+  return made;
 }
 
 void GraphicBuilder::buildTitle() { chart_->setTitle(graphicTitle()); }
@@ -100,11 +104,28 @@ QList<int> GraphicBuilder::areaListColumns() const {
   qCDebug(lcWorkbenchCharts) << "Indice LineGraphicBuilder " << selected;
   qCDebug(lcWorkbenchCharts) << "startIndex " << start;
   qCDebug(lcWorkbenchCharts) << "endIndex " << end;
+  // Only columns holding numbers are drawn: missing and not-applicable columns that the console
+  // prints as "-" draw nothing. A measure's group (an average) has no category column: its total
+  // is its value.
   QList<int> columns;
   for (int c : keptValueColumns()) {
-    if (c >= start && c < end) columns.append(c);
+    if (c >= start && c < end && numericColumn(c)) columns.append(c);
   }
+  if (columns.isEmpty())
+    for (int c = start; c < end; ++c)
+      if (numericColumn(c)) columns.append(c);
   return columns;
+}
+
+bool GraphicBuilder::numericColumn(int column) const {
+  bool any = false;
+  for (int r : keptRows()) {
+    const QString text = cell(r, column);
+    if (text.isEmpty() || text == "-") continue;
+    if (!vor::results::numberOf(text.toStdString())) return false;
+    any = true;
+  }
+  return any;
 }
 
 QString GraphicBuilder::columnHeading(int column) const {

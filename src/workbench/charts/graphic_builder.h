@@ -65,6 +65,8 @@ class GraphicBuilder : public QObject {
   QList<int> keptValueColumns() const;
   // The kept columns of the selected area-list variable's group.
   QList<int> areaListColumns() const;
+  // Whether the column holds numbers in the rows drawn.
+  bool numericColumn(int column) const;
   QString columnHeading(int column) const;
   QString firstVariableLabel() const;
 

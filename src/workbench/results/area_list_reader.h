@@ -24,6 +24,7 @@ class AreaListReader {
 
  private:
   void readGroups();
+  void readGroupVariables();
 
   TVorOutput* output;
   std::vector<std::string> columnNames;

@@ -6,7 +6,7 @@
 
 namespace vor::results {
 
-std::vector<std::vector<std::string>> datasetTexts(TVorDataset& dataset) {
+std::vector<std::vector<std::string>> datasetTexts(TVorDataset& dataset, const std::string& absentNumber) {
   std::vector<std::shared_ptr<TVorDatasetField>> fields;
   for (std::size_t i = 0; i < dataset.fieldCount(); ++i) fields.push_back(dataset.field(static_cast<int>(i)));
   std::vector<std::vector<std::string>> rows;
@@ -17,7 +17,7 @@ std::vector<std::vector<std::string>> datasetTexts(TVorDataset& dataset) {
       if (!field->isNull())
         row.push_back(field->asString());
       else
-        row.emplace_back(field->type() == VAR_TYPE_STRING ? "" : "0");
+        row.push_back(field->type() == VAR_TYPE_STRING ? std::string() : absentNumber);
     }
     rows.push_back(std::move(row));
   }

@@ -32,6 +32,8 @@ QString formatNumberText(const std::string& value, std::int32_t decimals, QChar 
   if (value.empty()) return QString();
   const bool negative = value.front() == '-';
   const std::string body = negative ? value.substr(1) : value;
+  // A lone "-" is an empty cell as the console prints it, aligned with the numbers.
+  if (body.empty()) return QString::fromStdString(value);
   std::size_t point = std::string::npos;
   for (std::size_t i = 0; i < body.size(); ++i) {
     const char c = body[i];

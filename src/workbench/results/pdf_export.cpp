@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -5,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "result_writers.h"
 #include "text_export.h"
@@ -13,7 +15,10 @@ namespace {
 
 QString html(const QString& text) { return QString::fromStdString(escapeMarkup(text.toStdString())); }
 
-QString heading(const QString& templ) { return templ.arg("h2"); }
+// The headings read as the report view shows them, in the interface language.
+QString word(const char* text) { return QCoreApplication::translate("ReportWindow", text); }
+
+QString heading(const QString& text) { return QString("<%1>%2</%1>").arg("h2", html(text)); }
 QString paragraph(const QString& value) { return QString("<%1>%2</%1>").arg("p", html(value)); }
 
 }  // namespace
@@ -26,22 +31,23 @@ QString resultPdfHtml(const ResultTable& table) {
   out += ".totalRow {background-color: #C0C0C0;}";
   out += ".stringCell {text-align: left;}";
   out += "</style></head><body>";
-  out += heading("<%1>Title</%1>") + paragraph(table.title);
-  out += heading("<%1>Database</%1>") + paragraph(table.database);
-  out += heading("<%1>Geographic Area</%1>") + paragraph(table.geographicArea);
-  if (table.hasTally) out += heading("<%1>Tally</%1>") + paragraph(table.tally);
-  if (table.hasWeight) out += heading("<%1>Weight</%1>") + paragraph(table.weight);
-  if (table.hasFilter) out += heading("<%1>Filter</%1>") + paragraph(table.filter);
-  if (table.hasUniversalFilter) out += heading("<%1>Universal Filter</%1>") + paragraph(table.universalFilter);
+  out += heading(word("Title")) + paragraph(table.title);
+  out += heading(word("Database")) + paragraph(table.database);
+  out += heading(word("Geographic Area")) + paragraph(table.geographicArea);
+  if (table.hasTally) out += heading(word("Tally")) + paragraph(table.tally);
+  if (table.hasWeight) out += heading(word("Weight")) + paragraph(table.weight);
+  if (table.hasFilter) out += heading(word("Filter")) + paragraph(table.filter);
+  if (table.hasUniversalFilter) out += heading(word("Universal Filter")) + paragraph(table.universalFilter);
+  // No blank before the parenthesis here, unlike the report view.
   if (table.hasSort)
-    out += QString("<%1>Sorted(%2) by</%1>").arg("h2", html(table.sortOrder)) + paragraph(table.sortVariable);
+    out += heading(word("Sorted (").replace(" (", "(") + table.sortOrder + word(") by")) + paragraph(table.sortVariable);
   if (table.isAreaList) {
-    out += heading("<%1>Entity</%1>") + paragraph(table.entity);
-    out += heading("<%1>Key</%1>") + paragraph(table.key);
+    out += heading(word("Entity")) + paragraph(table.entity);
+    out += heading(word("Key")) + paragraph(table.key);
   } else {
-    out += table.isCrosstab ? heading("<%1>Crosstab</%1>") : QString("<%1>%2</%1>").arg("h2", html(table.resultType));
-    out += paragraph("of " + table.ofVariable);
-    for (const QString& by : table.byVariables) out += paragraph("by " + by);
+    out += heading(table.isCrosstab ? word("Crosstab") : word(qPrintable(table.resultType)));
+    out += paragraph(word("of ") + table.ofVariable);
+    for (const QString& by : table.byVariables) out += paragraph(word("by ") + by);
   }
   out += "<br><table>";
   for (std::size_t r = 0; r < table.headerTexts.size(); ++r) {
@@ -70,6 +76,10 @@ ExportOutcome exportResultPdf(ResultTable table, const QString& path) {
     return ExportOutcome::failure(QString("Cannot write %1: the folder does not exist").arg(path));
   QTextDocument document;
   document.setDefaultFont(QFont("DejaVu Sans"));
+  // Column titles break between words only: a column is at least as wide as its longest word.
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
   document.setHtml(resultPdfHtml(table));
   QPrinter printer(QPrinter::PrinterResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

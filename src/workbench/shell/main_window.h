@@ -90,7 +90,9 @@ class MainWindow : public QMainWindow {
   void on_projectIsDirtyReceived(bool dirty);
 
  private slots:
-  void readingDictionary(const QString& path, const QString& extension);
+  // By value: closing the open file rebuilds the ribbon and its recent lists, which may hold the
+  // very texts a caller passed.
+  void readingDictionary(QString path, QString extension);
   void saveOpenDictionary();
   void saveAsOpenDictionary();
   void openRecentProcessFile(const QString& pathFile);

@@ -18,7 +18,7 @@
 #include "text/path_string.h"
 #include "tfrm_project.h"
 
-void MainWindow::readingDictionary(const QString& path, const QString& extension) {
+void MainWindow::readingDictionary(QString path, QString extension) {
   // The open file goes first, through its controller's own close: its questions may keep it.
   DictionaryController* current = DictionaryController::current();
   const bool somethingOpen = TfrmProject::isProjectLoaded() || TfrmProject::isDictionaryLoaded();

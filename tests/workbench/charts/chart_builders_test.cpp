@@ -199,7 +199,9 @@ class ChartBuildersTest : public QObject {
   void titles() {
     QCOMPARE(build(kLine, census("by_sex"))->chart->title(), QString("Frecuency of Sex"));
     QCOMPARE(build(kBar, census("prov_sex"))->chart->title(), QString("Frecuency of Province code by Sex"));
-    QCOMPARE(build(kBar, census("areas"), 1)->chart->title(), QString());
+    // An area list has no title of its variables: only its TITLE names it.
+    QCOMPARE(build(kBar, census("areas"), 1)->chart->title(), QString("Provinces"));
+    QCOMPARE(build(kBar, census("plain_areas"), 1)->chart->title(), QString());
   }
 
   void leftOutRowsAndColumnsOfHandResults_data() {
@@ -296,7 +298,7 @@ class ChartBuildersTest : public QObject {
       if (auto* bars = qobject_cast<QBarCategoryAxis*>(axis)) categories << bars->categories();
     }
     QCOMPARE(categories, names);
-    // Rooms 1 to 7, MV and NA; the rooms' total is left out.
+    // Rooms 1 to 7; the rooms' total is left out, and MV and NA, empty in every area, draw nothing.
     QStringList plotted;
     for (QAbstractSeries* series : built->chart->series()) {
       if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
@@ -305,7 +307,7 @@ class ChartBuildersTest : public QObject {
         plotted << series->name();
       }
     }
-    QCOMPARE(plotted, (QStringList{"1", "2", "3", "4", "5", "6", "7", "MV", "NA"}));
+    QCOMPARE(plotted, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
   }
 
   // Choosing variables again and again leaves only the axes and series of the last choice.

@@ -148,6 +148,28 @@ class ChartWindowTest : public QObject {
     QVERIFY2(!chart.contains("[0, 0, 0]"), qPrintable(chart));
   }
 
+  // The area list the Arealist window writes, of a category and an average: both can be charted,
+  // the average by its values; the columns the console prints as "-" draw nothing.
+  void areaListOfACategoryAndAnAverageChartsBoth() {
+    button_->setResult(census("sex_income").get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    ProcessGraphics* window = button_->lastWindow();
+    QVERIFY(window != nullptr);
+    QComboBox* selector = window->variableSelector();
+    QVERIFY(selector != nullptr);
+    QStringList offered;
+    for (int i = 0; i < selector->count(); ++i) offered << selector->itemText(i);
+    QCOMPARE(offered, (QStringList{"Sex", "PERSON.INCOME"}));
+    QString chart = describeChart(window->viewer()->chart());
+    QVERIFY2(chart.contains("'Male'") && chart.contains("'Female'"), qPrintable(chart));
+    QVERIFY2(!chart.contains("'MV'") && !chart.contains("'NA'"), qPrintable(chart));
+    selector->setCurrentIndex(1);
+    chart = describeChart(window->viewer()->chart());
+    QVERIFY2(chart.contains("'Total'") && !chart.contains("'MV'") && !chart.contains("'NA'"), qPrintable(chart));
+    QVERIFY2(!chart.contains("[0, 0, 0]"), qPrintable(chart));
+    QVERIFY(window->viewer()->chart()->title() != "Nothing to draw: no numeric values to chart");
+  }
+
   void aChartWithNothingToDrawSaysSo() {
     button_->setResult(census("names_only").get());
     QVERIFY(button_->chartAction(GraphicsButton::Line)->isEnabled());
@@ -230,6 +252,24 @@ class ChartWindowTest : public QObject {
     area_->closeAllSubWindows();
   }
 
+  // The program's TITLE names the chart, of a table as of an area list; a table without one gets
+  // the title made of its kind and its variables.
+  void chartIsTitledByTheTablesTitle_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("titled table") << "titled_sex" << "Persons by sex";
+    QTest::newRow("titled area list") << "areas" << "Provinces";
+    QTest::newRow("untitled table") << "by_sex" << "Frecuency of Sex";
+  }
+  void chartIsTitledByTheTablesTitle() {
+    QFETCH(QString, result);
+    QFETCH(QString, title);
+    button_->setResult(census(result.toStdString()).get());
+    button_->chartAction(GraphicsButton::Bar)->trigger();
+    QVERIFY(button_->lastWindow() != nullptr);
+    QCOMPARE(button_->lastWindow()->viewer()->chart()->title(), title);
+  }
+
   void optionsButtonShowsAndHidesThePanel() {
     button_->setResult(census("by_sex").get());
     button_->chartAction(GraphicsButton::Pie)->trigger();
@@ -265,8 +305,9 @@ class ChartWindowTest : public QObject {
     ProcessGraphics* window = button_->lastWindow();
     window->variableSelector()->setCurrentIndex(1);
     QChart* chart = window->viewer()->chart();
+    // Male and Female: MV and NA, empty in every area, have no series.
     QList<QLegendMarker*> markers = chart->legend()->markers();
-    QCOMPARE(markers.size(), 4);
+    QCOMPARE(markers.size(), 2);
     QLegendMarker* marker = markers.at(1);
     QVERIFY(marker->series()->isVisible());
     // The legend lays its new markers out on the next turn of the event loop.

@@ -112,7 +112,9 @@ class DropListsTest : public QObject {
     auto model = makeList(kind, &items, &census);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     KeptRecords window(model.get());
-    const auto payload = payloadOf(itemTexts(census, {"E:HOUSEHOLD", "HOUSEHOLD.ROOMS", "E:PERSON", "PERSON.NAME"}));
+    // Each list is given what it holds: the count list entities, the others variables.
+    const auto payload = payloadOf(itemTexts(census, kind == "stsCount" ? QStringList{"E:HOUSEHOLD", "E:PERSON"}
+                                                                        : QStringList{"HOUSEHOLD.ROOMS", "PERSON.NAME"}));
     QVERIFY(model->dropMimeData(payload.get(), Qt::CopyAction, -1, -1, QModelIndex()));
     QCOMPARE(model->rowCount(), 4);
     model->removeRows(0, 1);
@@ -189,23 +191,24 @@ class DropListsTest : public QObject {
   }
 
   // Mixed payloads over a list already holding DEATH.AGE: each list keeps what it may hold, once,
-  // with one rowsInserted per added record, and hands the records to its window.
+  // with one rowsInserted per added record, and hands the records to its window. A list that
+  // tabulates variables only refuses a drop bringing an entity, with the message that says why.
   void dropsMixedPayloads_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("messages");
-    const QStringList variables{"PERSON.AGE", "PERSON.SEX"};
     const QStringList everything{"HOUSEHOLD", "PERSON.AGE", "PERSON.SEX", "PERSON"};
-    QTest::newRow("areaList") << "areaList" << variables << QStringList{};
-    QTest::newRow("assistant") << "assistant" << variables << QStringList{};
+    const QStringList refusal{"Error: The entity [ HOUSEHOLD ] cannot be tabulated; drop one of its variables instead"};
+    QTest::newRow("areaList") << "areaList" << QStringList{} << refusal;
+    QTest::newRow("assistant") << "assistant" << QStringList{} << refusal;
     QTest::newRow("assistant with entities") << "assistant+entities" << everything << QStringList{};
-    QTest::newRow("stsAreaList") << "stsAreaList" << variables << QStringList{};
+    QTest::newRow("stsAreaList") << "stsAreaList" << QStringList{} << refusal;
     QTest::newRow("stsCount") << "stsCount" << QStringList{"HOUSEHOLD", "PERSON"} << QStringList{};
     QTest::newRow("stsCount at PERSON") << "stsCount>PERSON" << QStringList{"HOUSEHOLD"}
                                         << QStringList{"Error: " + kOutputRefusal};
     QTest::newRow("stsCount at HOUSEHOLD") << "stsCount>HOUSEHOLD" << QStringList{"PERSON"}
                                            << QStringList{"Error: " + kOutputRefusal, "Error: " + kOutputRefusal};
-    QTest::newRow("easySpec") << "easySpec" << variables << QStringList{};
+    QTest::newRow("easySpec") << "easySpec" << QStringList{} << refusal;
     QTest::newRow("easySpec with entities") << "easySpec+entities" << everything << QStringList{};
   }
   void dropsMixedPayloads() {
@@ -221,7 +224,8 @@ class DropListsTest : public QObject {
     for (int i = 0; i < messages.size(); ++i) prompter().answer(QMessageBox::Ok);
     const auto payload = payloadOf(itemTexts(
         census, {"E:HOUSEHOLD", "PERSON.AGE", "PERSON.SEX", "PERSON.AGE", "E:PERSON", "E:HOUSEHOLD", "DEATH.AGE"}));
-    QVERIFY(model->dropMimeData(payload.get(), Qt::MoveAction, 0, 0, model->index(0, 0)));
+    const bool refused = !messages.isEmpty() && messages.first().contains("cannot be tabulated");
+    QCOMPARE(model->dropMimeData(payload.get(), Qt::MoveAction, 0, 0, model->index(0, 0)), !refused);
     QCOMPARE(window.fullNames(), added);
     QCOMPARE(window.announcements(), added.size());
     for (int i = 0; i < inserted.size(); ++i) {

@@ -2,6 +2,7 @@
 // wizard, and the dictionary the finished wizard hands to the page.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -100,6 +101,41 @@ class ProjectPageTest : public QObject {
 
     QVERIFY(wizard->close());
     QCOMPARE(recentProjectTips(window).value(0), QDir::toNativeSeparators(written));
+    window.mdiArea()->closeAllSubWindows();
+    TfrmProject::clear();
+  }
+
+  // The way a new user goes: the wizard writes the project, Cancel closes the wizard (which hands
+  // the project's dictionary to the page), and the project is opened again from the recent list.
+  void projectWrittenByTheCancelledWizardOpensFromTheRecentList() {
+    MainWindow window;
+    auto* page = window.findChild<ProjectToolBar*>();
+    QVERIFY(QMetaObject::invokeMethod(page, "onWizardCreateProject"));
+    QPointer<ProjectCreationWizard> wizard;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<ProjectCreationWizard*>(top)) wizard = found;
+    QVERIFY(wizard != nullptr);
+    ProjectFolder folder;
+    const QString census = guiFixtureFolder() + "/census.vxdb";
+    typeInto(wizard->panels().general, "txtName", "census");
+    typeInto(wizard->panels().general, "txtDictLocation", census);
+    while (wizard->currentId() < 7) QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+    prompter().answer(folder.path("out/census.json"));
+    QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+    const QString written = folder.path("out/census-prj.json");
+    QVERIFY(QFile::exists(written));
+
+    QTest::mouseClick(wizard->button(QWizard::CancelButton), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wizard.isNull() || !wizard->isVisible());
+    QVERIFY(TfrmProject::isDictionaryLoaded());
+
+    QCOMPARE(recentProjectTips(window).value(0), QDir::toNativeSeparators(written));
+    window.recentProjectsMenu()->actions().first()->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(TfrmProject::isProjectLoaded());
+    QCOMPARE(QDir::cleanPath(TfrmProject::projectFile()), QDir::cleanPath(written));
+    QCOMPARE(QDir::cleanPath(TfrmProject::dictionaryPath()), QDir::cleanPath(census));
     window.mdiArea()->closeAllSubWindows();
     TfrmProject::clear();
   }

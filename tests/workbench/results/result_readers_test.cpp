@@ -220,9 +220,13 @@ class ResultReadersTest : public QObject {
     QVERIFY(sameTexts(reader.header(), {"VORCODE", "Name", "Male", "Female", "Total", "1", "NA", "1", "Rooms"}));
     QCOMPARE(reader.getGroupSizes(), (std::vector<std::int32_t>{1, 3, 2, 1, 1}));
     QCOMPARE(reader.getColumnNames().at(4), std::string("p_sex_3_$tot$.$tot$"));
-    QVERIFY(sameTexts(reader.getVariableKeys(), {"PERSON.P_SEX", "PERSON.P_AGE"}));
+    // One key per group, so that each group is headed by its variable: the listed one where the
+    // output lists it, else the variable its columns name.
+    QVERIFY(sameTexts(reader.getVariableKeys(), {"PNAME", "PERSON.P_SEX", "PERSON.P_AGE", "PERSON.P_AGE", "ROOMS"}));
+    QVERIFY(sameTexts(reader.getVariableLabels(), {"Name", "Sex", "Age", "PERSON.P_AGE", "Rooms"}));
+    // An empty cell reads "-", as the console prints it.
     QVERIFY(sameRows(reader.cells(), {{"01", "1", "4", "5", "9", "9", "0", "9", "3"},
-                                      {"02", "2", "0", "6", "6", "6", "0", "6", "4"}}));
+                                      {"02", "2", "-", "6", "6", "6", "0", "6", "4"}}));
   }
 
   void anAreaListOfTheCodeAloneHasOneEmptyGroup() {

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeView>
 #include <QToolButton>
 #include <QToolBar>
@@ -22,10 +23,12 @@
 #include "gui_engine.h"
 #include "gui_test_main.h"
 #include "output_result.h"
+#include "pdf_text.h"
 #include "process_table.h"
 #include "result_runs.h"
 #include "result_writers.h"
 #include "scratch_dir.h"
+#include "settings_resources.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/output.h"
@@ -364,6 +367,35 @@ TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
     // The area list's titles, then its names.
     QVERIFY2(written[1] != written[2], qPrintable(written.join(" | ")));
     QVERIFY2(written[2].startsWith("vorcode,provname"), qPrintable(written[2]));
+  }
+
+  // A PDF of a cross table, with room to spare on its page: every column title keeps its words
+  // whole, and the headings read in the interface language.
+  void pdfKeepsTitlesWholeInTheInterfaceLanguage() {
+    vorxsettings::initResources();
+    std::shared_ptr<TVorSession> session = runProgram("TABLE prov_educ FREQUENCY OF PROVINCE.PROV BY PERSON.EDUCATION\n");
+    QVERIFY(session);
+    QTranslator spanish;
+    QVERIFY(spanish.load(":/i18n/Process_es.qm"));
+    QCoreApplication::installTranslator(&spanish);
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeView* tree = window.findChild<QTreeView*>("resultTree");
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(treeIndex(window, "prov_educ")).center());
+    QCOMPARE(window.currentName(), QString("prov_educ"));
+    ScratchDir scratch;
+    const QString target = QString::fromStdString(scratch.path()) + "/prov_educ.pdf";
+    promptsOf([&] { window.on_actionPDF_triggered(); }, {target, kOk});
+    QCoreApplication::removeTranslator(&spanish);
+    const PdfWords words = pdfWords(target);
+    QVERIFY2(words.error.isEmpty(), qPrintable(words.error));
+    QStringList all;
+    for (const PdfWord& word : words.words) all << word.text;
+    for (const char* whole : {"PROVINCE.PROV", "Secondary", "Primary", "Título", "Base", "Tabla"})
+      QVERIFY2(words.find(QString::fromUtf8(whole)) >= 0, qPrintable(QString::fromUtf8(whole) + " in: " + all.join(' ')));
+    for (const char* english : {"Title", "Geographic", "Crosstab"})
+      QVERIFY2(words.find(english) < 0, english);
   }
 
   // The copy holds what the window shows: the total row by its name, not the engine's.

@@ -174,6 +174,46 @@ class ProcessTableTest : public QObject {
     QCOMPARE(window.copiedText(), QString());
   }
 
+  // The area list the Arealist window writes, of a category and an average: every group of
+  // columns is headed by its variable, and an empty cell reads "-", as the console prints it.
+  void areaListHeadsEveryGroupAndShowsEmptyCellsAsTheConsole() {
+    std::shared_ptr<TVorSession> session = runProgram(
+        "TABLE T_Area_SEX FREQ PERSON.SEX\nTABLE T_Area_INCOME AVERAGE PERSON.INCOME\n"
+        "AREALIST PROVINCE, T_Area_SEX, T_Area_INCOME\nTITLE \"Arealist of PERSON.SEX, PERSON.INCOME\"\n");
+    QVERIFY(session);
+    ProcessTable window(nullptr, session->outputs());
+    const QString name = window.tables().firstKey();
+    const ResultTable table = window.tables().value(name);
+    QStringList heads;
+    for (const auto& row : table.headerTexts) {
+      QStringList texts;
+      for (const QString& text : row) texts << text;
+      heads << texts.join('|');
+    }
+    QCOMPARE(heads, (QStringList{"VOROCODE|PERSON.SEX|PERSON.INCOME", "Male|Female|MV|NA|Total|MV|NA|Total"}));
+    QVERIFY(!table.cellTexts.empty());
+    for (const auto& row : table.cellTexts) {
+      QCOMPARE(row.size(), std::size_t(9));
+      for (std::size_t column : {3, 4, 6, 7}) QCOMPARE(row[column], QString("-"));
+      QVERIFY(!row[8].isEmpty() && row[8] != "-");
+    }
+    // The window's List tab shows the same cells.
+    auto* list = window.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+    window.on_resultTree_clicked(window.findChild<QTreeView*>("resultTree")->model()->index(0, 0));
+    QCOMPARE(list->item(0, 3)->text(), QString("-"));
+
+    // The Count window's counts carry no label: each is headed by its name.
+    std::shared_ptr<TVorSession> counts = runProgram(
+        "DEFINE PROVINCE.Count_PERSON as count PERSON\nAREALIST  PROVINCE, PROVINCE.Count_PERSON\n");
+    QVERIFY(counts);
+    ProcessTable countWindow(nullptr, counts->outputs());
+    const ResultTable counted = countWindow.tables().value(countWindow.tables().firstKey());
+    QCOMPARE(counted.headerTexts.at(0).at(1), QString("PROVINCE.Count_PERSON"));
+    auto* countList = countWindow.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+    countWindow.on_resultTree_clicked(countWindow.findChild<QTreeView*>("resultTree")->model()->index(0, 0));
+    QVERIFY(!countList->horizontalHeaderItem(1)->text().isEmpty());
+  }
+
   void savedResultShowsOnlyTheNotice() {
     ScratchDir scratch;
     const std::string saved = scratch.path() + "/s.csv";

@@ -85,6 +85,15 @@ class StsRequestsTest : public QObject {
     QCOMPARE(drop(frequencies.rowList(), {"DEATH"}), 0);
     QCOMPARE(takeMessages().size(), 1);
     QCOMPARE(frequencies.variableList()->size(), 0);
+
+    // The area list lists variables of the areas as well: the same refusal, the same words.
+    StsAreaList areas;
+    open(&areas);
+    vortest::gui::expectMessageHolding("The entity [ HOUSEHOLD ] cannot be tabulated");
+    QCOMPARE(drop(areas.table(), {"PERSON.SEX", "HOUSEHOLD"}), 0);
+    QCOMPARE(takeMessages(),
+             QStringList{"The entity [ HOUSEHOLD ] cannot be tabulated; drop one of its variables instead"});
+    QCOMPARE(areas.table()->model()->rowCount(), 0);
   }
 
   // A new program window per request in the frequency window; the cross tab compiles first and
@@ -142,7 +151,11 @@ class StsRequestsTest : public QObject {
 
     StsAverage average;
     open(&average);
-    drop(average.averagedList(), {"PERSON.AGE", "PERSON"});  // the calculated list takes no entity
+    // The calculated list takes no entity: it says so, as every tabulated list does.
+    vortest::gui::expectMessageHolding("The entity [ PERSON ] cannot be tabulated");
+    QCOMPARE(drop(average.averagedList(), {"PERSON.AGE", "PERSON"}), 0);
+    QCOMPARE(takeMessages().size(), 1);
+    drop(average.averagedList(), {"PERSON.AGE"});
     drop(average.rowList(), {"PERSON.SEX"});
     average.actionCompile->trigger();
     QCOMPARE(runner.compiled.value(0),

@@ -11,7 +11,4 @@ class StsVariableListModel : public VariablesEasySpecModel {
 
  public:
   StsVariableListModel(QObject* parent, QList<TVpVariable*>* items);
-
- protected:
-  Verdict judge(const TVpVariable& record) override;
 };

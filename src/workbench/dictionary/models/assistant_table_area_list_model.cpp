@@ -47,7 +47,7 @@ TVpVariable* AssistantTableAreaListModel::loadJsonDrop(const QString& text) cons
 }
 
 AssistantTableAreaListModel::Verdict AssistantTableAreaListModel::judge(const TVpVariable& record) {
-  return DragPayloadReader::isEntityRecord(record) ? Verdict::Skip : Verdict::Keep;
+  return DragPayloadReader::isEntityRecord(record) ? refuseEntity(record) : Verdict::Keep;
 }
 
 bool AssistantTableAreaListModel::isDuplicate(const TVpVariable& listed, const TVpVariable& record) const {

@@ -47,7 +47,7 @@ QString AssistantTableListModel::getItemText(const QModelIndex& index) const {
 
 AssistantTableListModel::Verdict AssistantTableListModel::judge(const TVpVariable& record) {
   const bool entity = DragPayloadReader::isEntityRecord(record);
-  if (entity && !acceptEntities_) return Verdict::Skip;
+  if (entity && !acceptEntities_) return refuseEntity(record);
   if (!viewLevel_.accepts(entity ? record.getFullName() : record.getEntityName())) {
     UtilForms::showErrorMessage(
         tr("Please, only variables belonging to the view level entity or above could be viewed"));

@@ -1,5 +1,6 @@
 #include "flat_variable_list_model.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMimeData>
 
@@ -8,6 +9,7 @@
 
 #include "dictionary_logging.h"
 #include "drag_payload.h"
+#include "forms/util_forms.h"
 
 FlatVariableListModel::FlatVariableListModel(QObject* parent, const QList<TVpVariable*>* items)
     : QAbstractItemModel(parent) {
@@ -110,4 +112,13 @@ bool FlatVariableListModel::sameVariable(const TVpVariable& listed, const TVpVar
 bool FlatVariableListModel::sameVariableOrEntity(const TVpVariable& listed, const TVpVariable& record) {
   if (DragPayloadReader::isEntityRecord(record)) return listed.getFullName() == record.getFullName();
   return sameVariable(listed, record);
+}
+
+FlatVariableListModel::Verdict FlatVariableListModel::refuseEntity(const TVpVariable& record) {
+  // Worded in the context where the statistics lists first said it, so the catalogues keep one entry.
+  UtilForms::showErrorMessage(
+      QCoreApplication::translate("StsVariableListModel",
+                                  "The entity [ %1 ] cannot be tabulated; drop one of its variables instead")
+          .arg(record.getFullName()));
+  return Verdict::RefuseDrop;
 }

@@ -50,6 +50,9 @@ class FlatVariableListModel : public QAbstractItemModel {
   static bool sameVariable(const TVpVariable& listed, const TVpVariable& record);
   // Entity records by full name, variable records as sameVariable.
   static bool sameVariableOrEntity(const TVpVariable& listed, const TVpVariable& record);
+  // The verdict of every list that tabulates variables only on an entity record: the drop is
+  // refused with the one message that says why.
+  static Verdict refuseEntity(const TVpVariable& record);
 
   QList<TVpVariable*> items_;
 };

@@ -47,7 +47,7 @@ TVpVariable* StsAreaListTableModel::loadJsonDrop(const QString& text) const {
 }
 
 StsAreaListTableModel::Verdict StsAreaListTableModel::judge(const TVpVariable& record) {
-  return DragPayloadReader::isEntityRecord(record) ? Verdict::Skip : Verdict::Keep;
+  return DragPayloadReader::isEntityRecord(record) ? refuseEntity(record) : Verdict::Keep;
 }
 
 bool StsAreaListTableModel::isDuplicate(const TVpVariable& listed, const TVpVariable& record) const {

@@ -32,7 +32,7 @@ TVpVariable* VariablesEasySpecModel::loadJsonDrop(const QString& text) const {
 }
 
 VariablesEasySpecModel::Verdict VariablesEasySpecModel::judge(const TVpVariable& record) {
-  return DragPayloadReader::isEntityRecord(record) && !acceptEntities_ ? Verdict::Skip : Verdict::Keep;
+  return DragPayloadReader::isEntityRecord(record) && !acceptEntities_ ? refuseEntity(record) : Verdict::Keep;
 }
 
 bool VariablesEasySpecModel::isDuplicate(const TVpVariable& listed, const TVpVariable& record) const {

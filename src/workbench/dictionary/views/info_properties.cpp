@@ -161,6 +161,8 @@ QGroupBox* InfoProperties::unitBox() {
 
 QGroupBox* InfoProperties::countsBox() {
   QTableWidget* table = twoColumnTable({tr("Entity"), tr("Number of Elements")});
+  // The entity names give way in a narrow dock; the counts keep their width so that no digit is cut.
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
   for (const auto& [text, count] : unitCounts_)

@@ -1754,7 +1754,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>GraphicBuilder</name>
     <message>
         <source>Frecuency</source>
-        <translation>Frecuency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Average</source>
@@ -1770,7 +1770,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Mediam</source>
-        <translation>Mediam</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source> of </source>

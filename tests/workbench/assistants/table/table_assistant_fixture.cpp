@@ -46,6 +46,10 @@ bool dropVariables(QAbstractItemModel* model, const QStringList& fullNames) {
   for (const QString& fullName : fullNames) {
     TVpEntity* entity = recordEntity(fullName.section('.', 0, 0));
     if (entity == nullptr) return false;
+    if (!fullName.contains('.')) {
+      items << DragPayloadWriter::entityItem(*entity);
+      continue;
+    }
     const TVpVariable* found = nullptr;
     for (const TVpVariable* variable : *entity->getVariables())
       if (variable->getName() == fullName.section('.', 1)) found = variable;

@@ -20,8 +20,8 @@ void openCensus();
 TVpEntity* recordRoot();
 TVpEntity* recordEntity(const QString& name);
 
-// Drops the census variables ENTITY.NAME onto `model` in one drop, as the dictionary views write
-// them; answers whether the model took the drop.
+// Drops the census variables ENTITY.NAME (and entities, named alone) onto `model` in one drop, as
+// the dictionary views write them; answers whether the model took the drop.
 bool dropVariables(QAbstractItemModel* model, const QStringList& fullNames);
 
 // A window on the census, opened empty, with the table name `name`.

@@ -91,6 +91,24 @@ class TableListsTest : public QObject {
     QCOMPARE(list->itemTexts(), QStringList{"HOUSEHOLD.ROOMS"});
   }
 
+  // The TABLE command tabulates variables: an entity dropped into any list of the assistant is
+  // refused with the message the statistics windows give, and nothing is listed.
+  void entitiesAreRefusedWithAMessage() {
+    OpenWindow open("T");
+    const QString refusal = "The entity [ HOUSEHOLD ] cannot be tabulated; drop one of its variables instead";
+    TableAssistantCommonListView* variables = open.window->commonFunctionTab()->variablesList();
+    vortest::gui::expectMessageHolding(refusal);
+    QVERIFY(!dropVariables(variables->listModel(), {"PERSON.SEX", "HOUSEHOLD"}));
+    QCOMPARE(variables->rowCount(), 0);
+    open.choose("AREALIST");
+    AreaListTableTab* areas = open.window->areaListTab();
+    vortest::gui::expectMessageHolding(refusal);
+    QVERIFY(!dropVariables(areas->listModel(), {"HOUSEHOLD"}));
+    QCOMPARE(areas->variables().size(), 0);
+    QCOMPARE(vortest::gui::prompter().prompts().size(), 2);
+    for (const auto& prompt : vortest::gui::prompter().prompts()) QCOMPARE(prompt.text, refusal);
+  }
+
   // A drag from one BY list to another: the target reads the payload, the source gives up its row.
   void dragBetweenListsMoves() {
     OpenWindow open;

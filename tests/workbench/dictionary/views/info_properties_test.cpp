@@ -224,6 +224,45 @@ class InfoPropertiesTest : public QObject {
     QCOMPARE(counts->item(0, 1)->text(), QString("12"));
   }
 
+  // However narrow the docked panel, every count of an area unit shows whole: the entity column
+  // gives way, not the numbers; at a roomy width both columns show whole.
+  void unitCountsShowWholeInTheDockedPanel_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("roomy");
+    QTest::newRow("narrowest") << 0 << false;
+    QTest::newRow("usual") << 260 << false;
+    QTest::newRow("roomy") << 420 << true;
+  }
+
+  void unitCountsShowWholeInTheDockedPanel() {
+    QFETCH(int, width);
+    QFETCH(bool, roomy);
+    SelectionTreeUnit unit;
+    unit.setLevel(1);
+    unit.setInfoProperties({{"PERSON", 25414}, {"HOUSEHOLD", 100000}, {"DWELLING", 7}, {"COUNTRY", 987654321}});
+    InfoProperties panel{QString()};
+    panel.setSelectionUnit(&unit);
+    panel.setInformationKind("TreeEntity");
+    panel.show();
+    panel.resize(qMax(width, panel.minimumSizeHint().width()), 500);
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* counts = panel.tabs()->widget(0)->findChild<QTableWidget*>();
+    QCOMPARE(counts->rowCount(), 4);
+    const QRect shown = counts->viewport()->rect();
+    const QFontMetrics metrics(counts->font());
+    for (int row = 0; row < counts->rowCount(); ++row) {
+      QTableWidgetItem* item = counts->item(row, 1);
+      const QRect cell = counts->visualItemRect(item);
+      const int needed = metrics.horizontalAdvance(item->text());
+      QVERIFY2(cell.width() > needed && cell.left() >= 0 && cell.left() + needed < shown.right(),
+               qPrintable(QString("%1 at %2 in %3").arg(item->text()).arg(cell.left()).arg(shown.width())));
+      if (!roomy) continue;
+      const QRect name = counts->visualItemRect(counts->item(row, 0));
+      QVERIFY(name.width() > metrics.horizontalAdvance(counts->item(row, 0)->text()));
+      QVERIFY(shown.contains(cell.topRight()));
+    }
+  }
+
   void resizingReshortensThePath_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("margin");
