@@ -39,11 +39,15 @@ MergeWindow::MergeWindow(QWidget* parent) : DatabaseToolWindow(parent, "MergeWin
   auto* buttons = new QHBoxLayout;
   buttons->setObjectName("horizontalLayout");
   buttons->setSpacing(5);
-  auto* buttonAddDatabase = new QPushButton("...", dbGroup);
+  // Two "..." buttons side by side would not tell which adds and which removes.
+  auto* buttonAddDatabase = new QPushButton(tr("Add Database..."), dbGroup);
   buttonAddDatabase->setObjectName("buttonAddDatabase");
-  auto* buttonDeleteDatabase = new QPushButton("...", dbGroup);
+  buttonAddDatabase->setToolTip(tr("Choose a database to add to the list"));
+  auto* buttonDeleteDatabase = new QPushButton(tr("Remove Database"), dbGroup);
   buttonDeleteDatabase->setObjectName("buttonDeleteDatabase");
+  buttonDeleteDatabase->setToolTip(tr("Remove the selected database from the list"));
   for (QPushButton* button : {buttonAddDatabase, buttonDeleteDatabase}) {
+    button->setAccessibleName(button->text());
     button->setMinimumHeight(29);
     button->setStyleSheet("font-weight:normal;");
     buttons->addWidget(button);
