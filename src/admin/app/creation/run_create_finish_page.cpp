@@ -40,8 +40,8 @@
 
 namespace {
 
-// A failure outside the engine's two stages: the page's own work (the scheme save, the log).
-void showException(const std::exception& error) {
+// A failure of the run outside the engine's two stages (the settings, the log).
+void showRunException(const std::exception& error) {
   UtilForms::showErrorMessage(
       RunCreateFinishPage::tr("The creation could not go on: %1\n\nCheck the project and the creation settings, then "
                               "try again. No database was written.")
@@ -174,7 +174,7 @@ void RunCreateFinishPage::on_btnFinishRun_clicked() {
   try {
     runCreation();
   } catch (const std::exception& error) {
-    showException(error);
+    showRunException(error);
   }
   if (self.isNull()) return;
   running_ = false;
@@ -285,6 +285,7 @@ void RunCreateFinishPage::on_btnSaveScheme_clicked() {
     preferences_->setLastDirectoryDefault(QFileInfo(path).absolutePath());
     preferences_->clearFirstTimeUse();
   } catch (const std::exception& error) {
-    showException(error);
+    UtilForms::showErrorMessage(tr("The scheme could not be saved: %1\n\nCheck the file and its folder, then save again.")
+                                    .arg(QString::fromUtf8(error.what())));
   }
 }

@@ -2490,6 +2490,14 @@ Check the project and the creation settings, then try again. No database was wri
         <source>VorX database creation - Creation report</source>
         <translation>VorX database creation - Creation report</translation>
     </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateSelectVariablesPage</name>

@@ -2490,6 +2490,14 @@ Revise el proyecto y los ajustes de la creación, y vuelva a intentarlo. No se e
         <source>VorX database creation - Creation report</source>
         <translation>Generación de bases de datos VorX - Informe de generación</translation>
     </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>No se pudo guardar el esquema: %1
+
+Revise el archivo y su carpeta, y vuelva a guardarlo.</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateSelectVariablesPage</name>

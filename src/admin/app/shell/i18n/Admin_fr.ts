@@ -2490,6 +2490,14 @@ Vérifiez le projet et les réglages de la création, puis réessayez. Aucune ba
         <source>VorX database creation - Creation report</source>
         <translation>Création de bases de données VorX - Rapport de création</translation>
     </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>Le schéma n&apos;a pas pu être enregistré : %1
+
+Vérifiez le fichier et son dossier, puis enregistrez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateSelectVariablesPage</name>

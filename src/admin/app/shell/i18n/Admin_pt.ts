@@ -2490,6 +2490,14 @@ Verifique o projeto e as configurações da criação, e tente de novo. Nenhum b
         <source>VorX database creation - Creation report</source>
         <translation>Criação de bancos de dados VorX - Relatório de criação</translation>
     </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>Não foi possível salvar o esquema: %1
+
+Verifique o arquivo e sua pasta, e salve de novo.</translation>
+    </message>
 </context>
 <context>
     <name>RunCreateSelectVariablesPage</name>
