@@ -37,6 +37,7 @@
 #include "model/cspro.h"
 #include "model/cspro_data_import.h"
 #include "model/dictionary.h"
+#include "model/tvp_source_field.h"
 #include "model/vp_data_provider.h"
 #include "model/vp_record.h"
 #include "release_tree.h"
