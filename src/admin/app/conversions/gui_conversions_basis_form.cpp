@@ -173,5 +173,5 @@ void GuiConversionsBasisForm::retranslateUi(QMainWindow* window) {
   tabWidget->setTabText(tabWidget->indexOf(tabExecution), tr("Execution"));
   tabWidget->setTabText(tabWidget->indexOf(tabLog), tr("Log"));
   tabWidget->setTabText(tabWidget->indexOf(tabTableLog), tr("Report"));
-  tabWidget->setTabText(tabWidget->indexOf(tab), tr("E"));
+  tabWidget->setTabText(tabWidget->indexOf(tab), tr("Entities"));
 }

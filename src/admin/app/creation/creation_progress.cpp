@@ -4,7 +4,7 @@
 #include <QProgressDialog>
 
 CreationProgress::CreationProgress(QWidget* parent)
-    : dialog_(new QProgressDialog(tr("Compilando..."), tr("Cancelar"), 0, 100, parent)) {
+    : dialog_(new QProgressDialog(tr("Creating the database..."), tr("Cancel"), 0, 100, parent)) {
   dialog_->setObjectName("creationProgress");
   dialog_->setWindowModality(Qt::WindowModal);
   // Nothing shows until the run starts.
@@ -15,7 +15,7 @@ CreationProgress::CreationProgress(QWidget* parent)
 CreationProgress::~CreationProgress() { delete dialog_.data(); }
 
 QString CreationProgress::label(int expectedMs, int elapsedMs) {
-  return QStringLiteral("Time Expected:%1 s - Time Elapsed:%2 s").arg(expectedMs / 1000).arg(elapsedMs / 1000);
+  return tr("Time Expected:%1 s - Time Elapsed:%2 s").arg(expectedMs / 1000).arg(elapsedMs / 1000);
 }
 
 void CreationProgress::start() {

@@ -1,6 +1,7 @@
 #include "creation_sources_state.h"
 
 #include "business/admin_globals.h"
+#include "creation_failure.h"
 #include "model/config.h"
 #include "model/dictionary.h"
 #include "model/metadata_dictionary.h"
@@ -19,6 +20,7 @@ CreationSources currentCreationSources() {
     sources.databaseFolder = database->getFolder();
     sources.project = database->getProject();
     sources.dictionaryName = database->getName();
+    sources.databaseFile = writtenDatabaseFile(database);
   }
   return sources;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "creation_failure.h"
 #include "creation_sources_state.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -18,13 +19,13 @@
 #include "report/report_table_delegate.h"
 #include "report_create_bdd_exporter.h"
 #include "vorengine/dataset.h"
+#include "vorengine/variant.h"
 
 namespace {
 
 const QString kWhite = QStringLiteral("#FFFFFF");
 const QString kGrey = QStringLiteral("#a9a9a9");
 const QString kGreen = QStringLiteral("#40e320");
-const QString kSuccess = QStringLiteral("Ha sido generado con éxito");
 constexpr int kCellHeight = 30;
 constexpr int kTimesColumns[] = {0, 2, 3, 4, 5};
 
@@ -40,8 +41,7 @@ QString labelWrapper(int pointSize, bool bold) {
 ReportCreateBdd::ReportCreateBdd(DtoReportRunCreation* run)
     : ReportBasis(nullptr),
       dto(run),
-      headerLabels{QStringLiteral("Number"), tr("Entity/Variable"), tr("Registers/Valid values"), tr("No apply"),
-                   tr("Invalid"), tr("Pointer/Data File/Filter")},
+      headerLabels(CreationReportTexts::columnTitles()),
       sources(currentCreationSources()) {
   setObjectName("ReportCreateBdd");
   dto->setParent(this);
@@ -59,7 +59,16 @@ ReportCreateBdd::ReportCreateBdd(DtoReportRunCreation* run)
   ui.actionHmt->setCheckable(false);
   connect(ui.actionExcel, &QAction::triggered, this, &ReportCreateBdd::on_actionExcel_triggered);
   connect(ui.actionHmt, &QAction::triggered, this, &ReportCreateBdd::on_actionHmt_triggered);
-  if (dto->getReport()) times = CreationRunTimes::of(*dto->getReport());
+  if (dto->getReport()) {
+    times = CreationRunTimes::of(*dto->getReport());
+    // The file the engine says it wrote, rather than the one the settings name.
+    const auto values = dto->getReport()->metadata();
+    const auto folder = values.find("database.directory");
+    const auto name = values.find("database.dictionary");
+    if (folder != values.end() && name != values.end())
+      sources.databaseFile = writtenDatabaseFile(QString::fromStdString(vor::variant_to_string(folder->second)),
+                                                 QString::fromStdString(vor::variant_to_string(name->second)));
+  }
   rebuildReport();
 }
 
@@ -114,20 +123,20 @@ void ReportCreateBdd::rebuildReport() {
 void ReportCreateBdd::writeTimes() {
   currentRow = 5;
   ui.tableWidget->setSpan(5, 0, 1, 2);
-  const QStringList headers{tr("Fecha"), tr("Inicio"), tr("Término"), tr("Duración"), tr("Estado")};
+  const QStringList headers = CreationReportTexts::timesHeadings();
   for (int i = 0; i < headers.size(); ++i) writeCell(headers[i], 5, kTimesColumns[i], 12, true, kGrey);
   currentRow = 6;
   ui.tableWidget->setSpan(6, 0, 1, 2);
   const QStringList values{times.startDate(), times.startTime(), times.endTime(), times.duration()};
   for (int i = 0; i < values.size(); ++i)
     if (!values[i].isEmpty()) writeCell(values[i], 6, kTimesColumns[i], 10, false, kWhite);
-  writeCell(kSuccess, 6, 5, 10, false, kGreen);
+  writeCell(CreationReportTexts::success(), 6, 5, 10, false, kGreen);
 }
 
 void ReportCreateBdd::writeSources() {
   const QList<QPair<QString, QString>> lines = creationSourceLines(sources);
-  for (currentRow = 8; currentRow < 8 + lines.size(); ++currentRow) {
-    const auto& line = lines[currentRow - 8];
+  for (currentRow = kFirstSourceRow; currentRow < kFirstSourceRow + lines.size(); ++currentRow) {
+    const auto& line = lines[currentRow - kFirstSourceRow];
     ui.tableWidget->setSpan(currentRow, 0, 1, 3);
     writeCell(line.first, currentRow, 0, 12, true, kWhite);
     ui.tableWidget->setSpan(currentRow, 5, 1, 3);
@@ -137,9 +146,8 @@ void ReportCreateBdd::writeSources() {
 
 void ReportCreateBdd::writeDatasetRows() {
   currentRow = 17;
-  const QStringList titles{tr("Número"),       tr("Entidad/Variable"), tr("Registros/Valores Válidos"),
-                           tr("No se aplica"), tr("Inválido"),         tr("Puntero/Archivo de Datos/Filtro")};
-  for (int column = 0; column < titles.size(); ++column) writeCell(titles[column], 17, column, 12, true, kGrey);
+  for (int column = 0; column < headerLabels.size(); ++column)
+    writeCell(headerLabels[column], 17, column, 12, true, kGrey);
   currentRow = kFirstDatasetRow;
   const std::shared_ptr<TVorDataset> report = dto->getReport();
   if (!report) return;
@@ -159,8 +167,13 @@ ReportExportStatus ReportCreateBdd::exportAs(int kind, const QString& fileName) 
   content = std::make_unique<ReportContent>(cellText(1, 1), tr("VorX Create BDD Report"));
   content->skipRows = kFirstDatasetRow;
   content->headers = headerLabels;
-  for (int row = 8; row <= 13; ++row) content->info.append({cellText(row, 0), cellText(row, 5)});
-  content->rows = createCellCommonTable();
+  const int sourceRows = static_cast<int>(creationSourceLines(sources).size());
+  for (int row = kFirstSourceRow; row < kFirstSourceRow + sourceRows; ++row)
+    content->info.append({cellText(row, 0), cellText(row, 5)});
+  // The report's own columns and rows only: the grid's spare cells are no part of it.
+  const int datasetRows = dto->getReport() ? static_cast<int>(dto->getReport()->rowCount()) : 0;
+  content->rows = createCellCommonTable().mid(0, kFirstDatasetRow + datasetRows);
+  for (ReportRow& row : content->rows) row = row.mid(0, kReportColumns);
   QStringList headers;
   QStringList values;
   for (const int column : kTimesColumns) {

@@ -3,7 +3,8 @@
 // The report of one database creation run: its title, the run's date, times and state, the
 // sources it read and wrote, and one row per entity and variable of the engine's creation report.
 // The window keeps the sources of its own run, so rebuilds and exports say the same after the tool
-// has moved on to a new configuration. It writes a file only when the user exports it.
+// has moved on to a new configuration. It writes a file only when the user exports it. Its texts
+// follow the interface language.
 
 #include <QStringList>
 
@@ -34,7 +35,10 @@ class ReportCreateBdd : public ReportBasis {
 
   static constexpr int kMinimumRows = 500;
   static constexpr int kColumns = 100;
+  static constexpr int kFirstSourceRow = 8;
   static constexpr int kFirstDatasetRow = 18;
+  // Number, entity or variable, the three counts and the file.
+  static constexpr int kReportColumns = 6;
 
  protected:
   void setHeaderCell(const QString& text, const QFont& font, int row, int rowHeight, int column,

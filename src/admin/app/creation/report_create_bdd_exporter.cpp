@@ -12,10 +12,6 @@
 
 namespace {
 
-const QString kSuccess = QStringLiteral("Ha sido generado con éxito");
-const QStringList kSpanishTitles{QStringLiteral("Número"),       QStringLiteral("Entidad/Variable"),
-                                 QStringLiteral("Registros/Valores Válidos"), QStringLiteral("No se aplica"),
-                                 QStringLiteral("Inválido"),     QStringLiteral("Puntero/Archivo de Datos/Filtro")};
 const QString kHeadingCell = QStringLiteral("<td><h4 style='font-size:12px; background-color: darkgrey;'>%1</h4></td>");
 const QString kValueCell = QStringLiteral("<td><p style='font-size:11px;'>%1</p></td>");
 
@@ -63,16 +59,16 @@ bool ReportCreateBddExporter::writeWorkbookCells(XlsxBook& book, const QString& 
 
   // Rows and columns from 0: sheet row 2 is row 1 here.
   bool ok = book.mergeRange(1, 0, 1, 5, dto ? dto->titleReport() : QString(), titleFormat);
-  ok = book.mergeRange(3, 0, 3, 4, QStringLiteral("Reporte de generación guardado en"), headingFormat) && ok;
+  ok = book.mergeRange(3, 0, 3, 4, CreationReportTexts::savedIn(), headingFormat) && ok;
   ok = book.mergeRange(3, 5, 3, 7, QDir::toNativeSeparators(path), pathFormat) && ok;
 
   const int timesColumns[] = {0, 2, 3, 4, 5};
-  const QStringList headings{tr("Fecha"), tr("Inicio"), tr("Término"), tr("Duración"), tr("Estado")};
+  const QStringList headings = CreationReportTexts::timesHeadings();
   for (int i = 0; i < 5; ++i) ok = book.writeText(5, timesColumns[i], headings[i], headingFormat) && ok;
   const QStringList numberFormats{"yyyy-mm-dd;@", "h:mm:ss", "h:mm:ss", "h:mm:ss"};
   for (int i = 0; i < 4; ++i)
     ok = book.writeText(6, timesColumns[i], timesValues.value(i), withNumberFormat(valueFormat, numberFormats[i])) && ok;
-  ok = book.mergeRange(6, 5, 6, 7, kSuccess, valueFormat) && ok;
+  ok = book.mergeRange(6, 5, 6, 7, CreationReportTexts::success(), valueFormat) && ok;
 
   const QList<QPair<QString, QString>> lines = creationSourceLines(sources);
   for (int i = 0; i < lines.size(); ++i) {
@@ -80,8 +76,7 @@ bool ReportCreateBddExporter::writeWorkbookCells(XlsxBook& book, const QString& 
     ok = book.mergeRange(9 + i, 5, 9 + i, 7, lines[i].second, valueFormat) && ok;
   }
 
-  const QStringList titles{tr("Número"),       tr("Entidad/Variable"), tr("Registros/Valores Válidos"),
-                           tr("No se aplica"), tr("Inválido"),         tr("Puntero/Archivo de Datos/Filtro")};
+  const QStringList titles = CreationReportTexts::columnTitles();
   for (int column = 0; column < titles.size(); ++column) ok = book.writeText(17, column, titles[column], headingFormat) && ok;
 
   const std::shared_ptr<TVorDataset> report = dto ? dto->getReport() : nullptr;
@@ -128,7 +123,8 @@ QString ReportCreateBddExporter::textDocument(const ReportContent& content) cons
 
 QString ReportCreateBddExporter::csvDocument(const ReportContent& content) const {
   const QString empty = csvField(QString());
-  const QString blankLine = repeatedLine(13, ',', empty);
+  // No line is wider than the report's own columns.
+  const QString blankLine = repeatedLine(ReportCreateBdd::kReportColumns, ',', empty);
   const auto fields = [](const QStringList& texts) {
     QStringList quoted;
     for (const QString& text : texts) quoted << csvField(text);
@@ -144,7 +140,12 @@ QString ReportCreateBddExporter::csvDocument(const ReportContent& content) const
   text += blankLine;
   text += fields(content.headers);
   text += blankLine;
-  text += csvTableRows("\n", ",", content);
+  // Fields between commas, none after the last: a trailing one would make a seventh column.
+  for (int r = qMax(0, content.skipRows); r < content.rows.size(); ++r) {
+    QStringList cells;
+    for (const ReportCell& cell : content.rows[r]) cells << cell.text.trimmed();
+    text += fields(cells);
+  }
   return text + "\n\n";
 }
 
@@ -155,19 +156,17 @@ QString ReportCreateBddExporter::htmlDocument(const ReportContent& content) cons
 
 QString ReportCreateBddExporter::timesHtml() const {
   const QString table = QStringLiteral("<table style=\"width:100%;  margin-top:20px; cellpadding:3; border:1px solid black\" >");
-  QString html = table + "<tr>" + fill(kHeadingCell, QStringLiteral("Reporte de generación guardado en:")) +
+  QString html = table + "<tr>" + fill(kHeadingCell, (CreationReportTexts::savedIn() + ":").toHtmlEscaped()) +
                  fill(kValueCell, QDir::toNativeSeparators(fileName).toHtmlEscaped()) + "</tr></table>";
   html += QStringLiteral("<table style=\"width:100%;  margin-top:20px; cellpadding:3;\" >") + "<tr>";
-  for (const QString& heading : {QStringLiteral("Fecha"), QStringLiteral("Inicio"), QStringLiteral("Término"),
-                                 QStringLiteral("Duración"), QStringLiteral("Estado")})
-    html += fill(kHeadingCell, heading);
+  for (const QString& heading : CreationReportTexts::timesHeadings()) html += fill(kHeadingCell, heading.toHtmlEscaped());
   html += "</tr><tr>";
   for (int i = 0; i < 3; ++i) {
     const QString value = timesValues.value(i);
     html += value.isEmpty() ? QStringLiteral("<td></td>") : fill(kValueCell, value.toHtmlEscaped());
   }
   html += fill(kValueCell, timesValues.value(3).toHtmlEscaped());
-  html += fill(kValueCell, kSuccess) + "</tr></table>";
+  html += fill(kValueCell, CreationReportTexts::success().toHtmlEscaped()) + "</tr></table>";
   return html;
 }
 
@@ -179,7 +178,7 @@ QString ReportCreateBddExporter::variablesHtml() const {
   const QString invalidCell = QStringLiteral("<td style='border: 1px solid black;'><p style='font-size:10px;'>%1</p></td>");
   QString html = QStringLiteral(
       "<table style='margin-top: 2em; width:100%; border-collapse: collapse; border-spacing: 0;' ><tr>");
-  for (const QString& title : kSpanishTitles) html += fill(heading, title);
+  for (const QString& title : CreationReportTexts::columnTitles()) html += fill(heading, title.toHtmlEscaped());
   html += "</tr>";
   const std::shared_ptr<TVorDataset> report = dto ? dto->getReport() : nullptr;
   if (report) {

@@ -4,14 +4,26 @@
 #include <QPair>
 #include <QStringList>
 
+QStringList CreationReportTexts::timesHeadings() { return {tr("Date"), tr("Start"), tr("End"), tr("Duration"), tr("State")}; }
+
+QString CreationReportTexts::success() { return tr("Created successfully"); }
+
+QString CreationReportTexts::savedIn() { return tr("Creation report saved in"); }
+
+QStringList CreationReportTexts::columnTitles() {
+  return {tr("Number"),   tr("Entity/Variable"), tr("Registers/Valid values"),
+          tr("No apply"), tr("Invalid"),         tr("Pointer/Data File/Filter")};
+}
+
 QList<QPair<QString, QString>> creationSourceLines(const CreationSources& sources) {
   return {
-      {QStringLiteral("Diccionario de los datos de origen"), QDir::toNativeSeparators(sources.dictionarySource)},
-      {QStringLiteral("Datos de origen"), QDir::toNativeSeparators(sources.dataSource)},
-      {QStringLiteral("VorX Estructura de generación"), QDir::toNativeSeparators(sources.projectFile)},
-      {QStringLiteral("VorX Directorio de la base de datos"), QDir::toNativeSeparators(sources.databaseFolder)},
-      {QStringLiteral("VorX Proyecto"), sources.project},
-      {QStringLiteral("VorX Diccionario"), sources.dictionaryName},
+      {CreationReportTexts::tr("Source data dictionary"), QDir::toNativeSeparators(sources.dictionarySource)},
+      {CreationReportTexts::tr("Source data"), QDir::toNativeSeparators(sources.dataSource)},
+      {CreationReportTexts::tr("VorX creation project"), QDir::toNativeSeparators(sources.projectFile)},
+      {CreationReportTexts::tr("VorX database folder"), QDir::toNativeSeparators(sources.databaseFolder)},
+      {CreationReportTexts::tr("VorX project"), sources.project},
+      {CreationReportTexts::tr("VorX dictionary"), sources.dictionaryName},
+      {CreationReportTexts::tr("VorX database file"), QDir::toNativeSeparators(sources.databaseFile)},
   };
 }
 

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "business/admin_globals.h"
 #include "business/run_creation_business.h"
 #include "creation_entities.h"
+#include "creation_failure.h"
 #include "creation_info_from_config.h"
 #include "creation_progress.h"
 #include "creation_run_log.h"
@@ -37,8 +40,12 @@
 
 namespace {
 
-void showException(const std::exception& error) {
-  UtilForms::displayExceptionError(RunCreateFinishPage::tr("Error %1 sending event"), error.what());
+// A failure of the run outside the engine's two stages (the settings, the log).
+void showRunException(const std::exception& error) {
+  UtilForms::showErrorMessage(
+      RunCreateFinishPage::tr("The creation could not go on: %1\n\nCheck the project and the creation settings, then "
+                              "try again. No database was written.")
+          .arg(QString::fromUtf8(error.what())));
 }
 
 // The creation configuration, made when no wizard made one yet.
@@ -103,6 +110,13 @@ void RunCreateFinishPage::setUpForm() {
   options->addLayout(checks, 0, 0);
   layout->addWidget(groupBox);
 
+  // The engine names the file after the database lower-cased: the page says which file that is.
+  lblDatabaseFile = new QLabel(this);
+  lblDatabaseFile->setObjectName("lblDatabaseFile");
+  lblDatabaseFile->setWordWrap(true);
+  lblDatabaseFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(lblDatabaseFile);
+
   auto* buttons = new QGroupBox(this);
   buttons->setObjectName("groupBox_2");
   auto* grid = new QGridLayout(buttons);
@@ -127,6 +141,9 @@ void RunCreateFinishPage::setUpForm() {
 
 void RunCreateFinishPage::initializePage() {
   const Config* config = AdminGlobals::getConfigCreation();
+  const QString databaseFile = config != nullptr ? writtenDatabaseFile(config->getDataBase()) : QString();
+  lblDatabaseFile->setText(databaseFile.isEmpty() ? tr("The database has no name yet: give it one on the first page.")
+                                                  : tr("The database will be written to %1").arg(databaseFile));
   if (config == nullptr || config->getOptions() == nullptr) return;
   chkNoRange->setChecked(config->getOptions()->getCreateNoRanges());
   chkNotAplicable->setChecked(config->getOptions()->getCreateNotAppMissingInRange());
@@ -157,7 +174,7 @@ void RunCreateFinishPage::on_btnFinishRun_clicked() {
   try {
     runCreation();
   } catch (const std::exception& error) {
-    showException(error);
+    showRunException(error);
   }
   if (self.isNull()) return;
   running_ = false;
@@ -181,7 +198,15 @@ void RunCreateFinishPage::runCreation() {
   TVpEntity* root = AdminGlobals::getRootEntity();
   if (root != nullptr) addKeyVariables(root, config);
   info_ = createInfoFromConfig(config);
-  dictionary_ = vor::readDictionary(AdminGlobals::getProjectFileName().toStdString(), nullptr, true);
+  const QString databaseFile = writtenDatabaseFile(config->getDataBase());
+  const QString projectFile = AdminGlobals::getProjectFileName();
+  try {
+    dictionary_ = vor::readDictionary(projectFile.toStdString(), nullptr, true);
+  } catch (const std::exception& error) {
+    CreationFailure::show(CreationFailure::Stage::ReadingProject, databaseFile, projectFile,
+                          QString::fromUtf8(error.what()));
+    return;
+  }
 
   qCDebug(lcAdminCreation) << "\n";
   qCDebug(lcAdminCreation) << "\n";
@@ -197,7 +222,18 @@ void RunCreateFinishPage::runCreation() {
     CreationProgress progress(progressParent());
     qCDebug(lcAdminCreation) << "Antes ***********Creation report";
     progress.start();
-    result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
+    try {
+      result_ = vor::createDictionary(dictionary_, info_, progress.callback(), nullptr);
+    } catch (const std::exception& error) {
+      if (QProgressDialog* dialog = progress.dialog()) dialog->hide();
+      // The engine stops a cancelled creation by throwing: the cancel is the user's, not a fault.
+      if (progress.cancelled())
+        CreationFailure::showCancelled(databaseFile);
+      else
+        CreationFailure::show(CreationFailure::Stage::Creating, databaseFile,
+                              QString::fromStdString(info_->database.sourceFile), QString::fromUtf8(error.what()));
+      return;
+    }
     printCreationReport(*result_, *dictionary_, *info_);
     progress.finish();
   }
@@ -211,7 +247,7 @@ void RunCreateFinishPage::openReport(std::shared_ptr<TVorDataset> report) {
     dto->setReport(result_);
     dto->setDic(dictionary_);
     dto->setInfo(info_);
-    dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
+    dto->setTitleReport(tr("VorX database creation - Creation report"));
     auto window = std::make_unique<ReportCreateBdd>(dto);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
@@ -249,6 +285,7 @@ void RunCreateFinishPage::on_btnSaveScheme_clicked() {
     preferences_->setLastDirectoryDefault(QFileInfo(path).absolutePath());
     preferences_->clearFirstTimeUse();
   } catch (const std::exception& error) {
-    showException(error);
+    UtilForms::showErrorMessage(tr("The scheme could not be saved: %1\n\nCheck the file and its folder, then save again.")
+                                    .arg(QString::fromUtf8(error.what())));
   }
 }

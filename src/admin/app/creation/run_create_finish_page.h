@@ -15,6 +15,7 @@ class Config;
 class Preferences;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class ReportCreateBdd;
 class TVorDatabaseCreationInfo;
@@ -73,6 +74,7 @@ class RunCreateFinishPage : public QWizardPage {
   QGroupBox* groupBox = nullptr;
   QCheckBox* chkNotAplicable = nullptr;
   QCheckBox* chkNoRange = nullptr;
+  QLabel* lblDatabaseFile = nullptr;
   QPushButton* btnFinalSaveScheme = nullptr;
   QPushButton* btnFinishRun = nullptr;
 };

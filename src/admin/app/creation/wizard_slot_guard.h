@@ -1,9 +1,9 @@
 #pragma once
 
-// The create-database wizard's slots run their work through this: an exception is shown as
-// "Error %1 sending event" with its text, and the slot ends there.
+// The create-database wizard's slots run their work through this: an exception is shown with its
+// text and what to do, and the slot ends there, leaving the wizard as it was.
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -14,6 +14,10 @@ void guardedSlot(Work work) {
   try {
     work();
   } catch (const std::exception& error) {
-    UtilForms::displayExceptionError(QObject::tr("Error %1 sending event"), error.what());
+    UtilForms::showErrorMessage(
+        QCoreApplication::translate("Runcreation",
+                                    "The wizard could not do this step: %1\n\nCheck the project and this page's "
+                                    "settings, then try again.")
+            .arg(QString::fromUtf8(error.what())));
   }
 }

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "admin_config_dialog.h"
@@ -115,16 +116,44 @@ void MainWindow::changeMDIView() {
     setTabbedView(mdiArea_);
 }
 
+namespace {
+
+// A scroll area that asks for the width of its form, with room for the vertical scroll bar: a
+// plain one asks for almost none, and the dock would open with the fields behind a horizontal
+// scroll bar. Its height still gives way, so that in a small window the form scrolls.
+class DockFormScroll : public QScrollArea {
+ public:
+  explicit DockFormScroll(QWidget* parent) : QScrollArea(parent) {}
+
+  QSize minimumSizeHint() const override {
+    QSize size = QScrollArea::minimumSizeHint();
+    if (widget() != nullptr)
+      size.setWidth(qMax(size.width(), widget()->minimumSizeHint().width() +
+                                           verticalScrollBar()->sizeHint().width() + 2 * frameWidth()));
+    return size;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The form's layout changed what it needs: the dock asks again.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
 void MainWindow::addDataSetPropertiesWidget(QDockWidget* dw) {
   // In a small window the docks of the right area get less height than their forms need: the
   // form scrolls, so that the buttons at its foot stay reachable above the dock tab bar.
   if (QWidget* form = dw->widget(); form != nullptr && qobject_cast<QScrollArea*>(form) == nullptr) {
-    auto* scroll = new QScrollArea(dw);
+    auto* scroll = new DockFormScroll(dw);
     scroll->setObjectName("DockFormScroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     dw->setWidget(scroll);
     scroll->setWidget(form);
+    scroll->updateGeometry();
   }
   const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
   QDockWidget* firstRight = nullptr;

@@ -39,9 +39,9 @@ MergeWindow::MergeWindow(QWidget* parent) : DatabaseToolWindow(parent, "MergeWin
   auto* buttons = new QHBoxLayout;
   buttons->setObjectName("horizontalLayout");
   buttons->setSpacing(5);
-  auto* buttonAddDatabase = new QPushButton("...", dbGroup);
+  auto* buttonAddDatabase = new QPushButton(dbGroup);
   buttonAddDatabase->setObjectName("buttonAddDatabase");
-  auto* buttonDeleteDatabase = new QPushButton("...", dbGroup);
+  auto* buttonDeleteDatabase = new QPushButton(dbGroup);
   buttonDeleteDatabase->setObjectName("buttonDeleteDatabase");
   for (QPushButton* button : {buttonAddDatabase, buttonDeleteDatabase}) {
     button->setMinimumHeight(29);
@@ -51,6 +51,7 @@ MergeWindow::MergeWindow(QWidget* parent) : DatabaseToolWindow(parent, "MergeWin
   buttons->addStretch();
   dbLayout->addLayout(buttons);
   rows->setStretch(0, 1);
+  retranslateDatabaseButtons();
 
   QHBoxLayout* entityRow = addRow("db3Group", tr("Pivot Entity"), "horizontalLayout_3");
   comboBoxPivoteEntity = new QComboBox(entityRow->parentWidget());
@@ -168,4 +169,19 @@ void MergeWindow::retranslate() {
   setRowTitle("dbGroup", tr("Databases"));
   setRowTitle("db3Group", tr("Pivot Entity"));
   setRowTitle("outputGrp", tr("Output Folder"));
+  retranslateDatabaseButtons();
+}
+
+void MergeWindow::retranslateDatabaseButtons() {
+  // Two "..." buttons side by side would not tell which adds and which removes.
+  const QList<QPair<const char*, QPair<QString, QString>>> buttons{
+      {"buttonAddDatabase", {tr("Add Database..."), tr("Choose a database to add to the list")}},
+      {"buttonDeleteDatabase", {tr("Remove Database"), tr("Remove the selected database from the list")}}};
+  for (const auto& [name, texts] : buttons) {
+    QPushButton* button = findChild<QPushButton*>(name);
+    if (button == nullptr) continue;
+    button->setText(texts.first);
+    button->setAccessibleName(texts.first);
+    button->setToolTip(texts.second);
+  }
 }

@@ -33,6 +33,7 @@ class MergeWindow : public DatabaseToolWindow {
 
  private:
   QStringList databases() const;
+  void retranslateDatabaseButtons();
 
   QListWidget* listDatabase = nullptr;
   QComboBox* comboBoxPivoteEntity = nullptr;

@@ -104,6 +104,7 @@ class AdminConversionsOldFormatsTest : public QObject {
       QVERIFY2(!window->findChild<QGroupBox*>("groupBoxEntities")->isHidden(), context);
       QVERIFY2(edit(window, "inputFileEdit")->isEnabled(), context);
       QVERIFY2(window->findChild<QTabWidget*>("tabWidget")->isTabEnabled(1), context);
+      QCOMPARE(window->findChild<QTabWidget*>("tabWidget")->tabText(3), QString("Entities"));
 
       prompter().answer(input);
       click(window, "inputBtn");

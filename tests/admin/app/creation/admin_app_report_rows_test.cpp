@@ -87,6 +87,7 @@ class AdminAppReportRowsTest : public QObject {
     sources.databaseFolder = "/db";
     sources.project = "Census & survey";
     sources.dictionaryName = "CENSO";
+    sources.databaseFile = "/db/censo.vxdb";
     const QString cell = "<td><p style='font-size:11px; background-color: darkgrey;'>";
     const QString value = "<td><p style='font-size:11px;'>";
     auto line = [&](const QString& label, const QString& text) {
@@ -94,10 +95,10 @@ class AdminAppReportRowsTest : public QObject {
     };
     const QString expected =
         "<table style=\"width:100%;  margin-top:20px; cellpadding:3; border:1px solid black\" >" +
-        line("Diccionario de los datos de origen", "/data/census.dic") +
-        line("Datos de origen", "/data/census&lt;2020&gt;.dat") + line("VorX Estructura de generación", "") +
-        line("VorX Directorio de la base de datos", "/db") + line("VorX Proyecto", "Census &amp; survey") +
-        line("VorX Diccionario", "CENSO") + "</table>";
+        line("Source data dictionary", "/data/census.dic") + line("Source data", "/data/census&lt;2020&gt;.dat") +
+        line("VorX creation project", "") + line("VorX database folder", "/db") +
+        line("VorX project", "Census &amp; survey") + line("VorX dictionary", "CENSO") +
+        line("VorX database file", "/db/censo.vxdb") + "</table>";
     QCOMPARE(creationSourcesHtml(sources), expected);
   }
 };

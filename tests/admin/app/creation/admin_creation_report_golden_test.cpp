@@ -7,12 +7,17 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <ctime>
 
 #include "admin_creation_fixture.h"
+#include "admin_resources.h"
+#include "creation_progress.h"
 #include "command.h"
 #include "gui_test_main.h"
 #include "pdf_text.h"
@@ -107,11 +112,16 @@ QString fileText(const QString& path, const ScratchDir& scratch) {
   return QString::fromUtf8(file.readAll()).replace(QString::fromStdString(scratch.path()), "<scratch>");
 }
 
-// The lines after the report's rows: one line of empty cells per grid row left, then the end.
-void checkPadding(QString* text, const QString& emptyLine, int lines) {
-  const QString tail = emptyLine.repeated(lines) + "\n\n";
-  QVERIFY2(text->endsWith(tail), qPrintable(text->right(300)));
-  text->chop(tail.size());
+// The fields of a CSV line, a comma inside double quotes being text.
+int csvFields(const QString& line) {
+  if (line.isEmpty()) return 0;
+  int fields = 1;
+  bool quoted = false;
+  for (const QChar c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) ++fields;
+  }
+  return fields;
 }
 
 }  // namespace
@@ -121,6 +131,7 @@ class AdminCreationReportGoldenTest : public QObject {
 
  private slots:
   void initTestCase() {
+    vorxadmin::initResources();
     qputenv("TZ", "UTC");
     tzset();
   }
@@ -142,17 +153,16 @@ class AdminCreationReportGoldenTest : public QObject {
 
     const QList<QPair<int, QStringList>> expected{
         {1, {"", "Generación de bases de datos VorX - Informe de generación"}},
-        {5, {"Fecha", "", "Inicio", "Término", "Duración", "Estado"}},
-        {6, {"2023-11-14", "", "22:13:20", "22:14:43", "00:01:23 500", "Ha sido generado con éxito"}},
-        {8, {"Diccionario de los datos de origen", "", "", "", "", qpath(scratch, "persons.csv")}},
-        {9, {"Datos de origen", "", "", "", "", qpath(scratch, "persons.csv")}},
-        {10, {"VorX Estructura de generación", "", "", "", "", qpath(scratch, "project.json")}},
-        {11, {"VorX Directorio de la base de datos", "", "", "", "", qpath(scratch, "out")}},
-        {12, {"VorX Proyecto", "", "", "", "", "mini.prjX"}},
-        {13, {"VorX Diccionario", "", "", "", "", "mini"}},
-        {17,
-         {"Número", "Entidad/Variable", "Registros/Valores Válidos", "No se aplica", "Inválido",
-          "Puntero/Archivo de Datos/Filtro"}},
+        {5, {"Date", "", "Start", "End", "Duration", "State"}},
+        {6, {"2023-11-14", "", "22:13:20", "22:14:43", "00:01:23 500", "Created successfully"}},
+        {8, {"Source data dictionary", "", "", "", "", qpath(scratch, "persons.csv")}},
+        {9, {"Source data", "", "", "", "", qpath(scratch, "persons.csv")}},
+        {10, {"VorX creation project", "", "", "", "", qpath(scratch, "project.json")}},
+        {11, {"VorX database folder", "", "", "", "", qpath(scratch, "out")}},
+        {12, {"VorX project", "", "", "", "", "mini.prjX"}},
+        {13, {"VorX dictionary", "", "", "", "", "mini"}},
+        {14, {"VorX database file", "", "", "", "", qpath(scratch, "out/mini.vxdb")}},
+        {17, {"Number", "Entity/Variable", "Registers/Valid values", "No apply", "Invalid", "Pointer/Data File/Filter"}},
         {18, {"1", "HOUSEHOLD", "3", "0", "0", "household.parquet"}},
         {19, {"1_1", "  HH", "3", "0", "0", ""}},
         {20, {"2", "PERSON", "1234567", "0", "0", "person, adults.parquet"}},
@@ -215,15 +225,13 @@ class AdminCreationReportGoldenTest : public QObject {
     for (const char* name : {"report.txt", "report.csv", "report.html", "report.pdf"})
       QVERIFY2(report->exportToFile(qpath(scratch, name)).success, name);
 
-    const int padding = 500 - 18 - kRows.size();
-    QString text = fileText(qpath(scratch, "report.txt"), scratch);
-    QString emptyTextRow;
-    for (int column = 1; column <= 100; ++column) emptyTextRow += ReportFileExporter::columnTabs(column, 1);
-    checkPadding(&text, emptyTextRow + "\n", padding);
-    compareWithGolden(text, "report.txt");
-    QString csv = fileText(qpath(scratch, "report.csv"), scratch);
-    checkPadding(&csv, QString("\"\",").repeated(100) + "\n", padding);
+    compareWithGolden(fileText(qpath(scratch, "report.txt"), scratch), "report.txt");
+    const QString csv = fileText(qpath(scratch, "report.csv"), scratch);
     compareWithGolden(csv, "report.csv");
+    // The report's six columns and its rows only: none of the grid's spare cells.
+    const QStringList lines = csv.split('\n');
+    for (const QString& line : lines) QVERIFY2(csvFields(line) <= 6, qPrintable(line));
+    QVERIFY2(csv.endsWith("2_2,INCOME,1234560,0,7,\"\"\n\n\n"), qPrintable(csv.right(200)));
     compareWithGolden(fileText(qpath(scratch, "report.html"), scratch), "report.html");
 
     const std::string book = scratch.path("own.xlsx");
@@ -233,20 +241,85 @@ class AdminCreationReportGoldenTest : public QObject {
     for (const char* range : {"A2:F2", "A4:E4", "F4:H4", "F7:H7", "A10:E10", "F15:H15"})
       QVERIFY2(sheet.contains(QString("<mergeCell ref=\"%1\"/>").arg(range)), range);
     QVERIFY(!sheet.contains("B4:C4"));
-    QCOMPARE(sheet.count("<mergeCell "), 3 + 1 + 12);
+    QCOMPARE(sheet.count("<mergeCell "), 3 + 1 + 14);
     // The counts are numbers, not texts.
     QVERIFY2(QRegularExpression("<c r=\"C21\" s=\"\\d+\"><v>1234567</v></c>").match(sheet).hasMatch(), qPrintable(sheet));
     QVERIFY(QRegularExpression("<c r=\"E22\" s=\"\\d+\"><v>3</v></c>").match(sheet).hasMatch());
     QVERIFY(QRegularExpression("<c r=\"D19\" s=\"\\d+\"><v>0</v></c>").match(sheet).hasMatch());
     const QString strings = QString::fromStdString(vortest::gui::zipMember(book, "xl/sharedStrings.xml"));
-    for (const char* text : {"Reporte de generación guardado en", "household.parquet", "  AGE", "2023-11-14"})
+    for (const char* text : {"Creation report saved in", "household.parquet", "  AGE", "2023-11-14"})
       QVERIFY2(strings.contains(QString::fromUtf8(text)), text);
     QVERIFY(strings.contains(qpath(scratch, "own.xlsx")));
 
     const QString pdfText = vortest::gui::pdfText(QString::fromStdString(scratch.path("report.pdf")));
-    for (const char* text : {"Informe de generación", "Reporte de generación guardado", "22:13:20", "00:01:23 500",
-                             "VorX Directorio de la base de datos", "1234567", "household.parquet"})
+    for (const char* text : {"Informe de generación", "Creation report saved", "22:13:20", "00:01:23 500",
+                             "VorX database folder", "1234567", "household.parquet"})
       QVERIFY2(pdfText.contains(QString::fromUtf8(text)), qPrintable(QString::fromUtf8(text) + "\n" + pdfText));
+  }
+
+  // The report, its files and the progress of the run speak the interface language, whichever
+  // it is; the English interface shows no Spanish heading.
+  void theReportAndItsProgressFollowTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("en") << "Admin_en" << QStringList{"Date", "Start", "End", "Duration", "State"}
+                        << "Created successfully"
+                        << QStringList{"Number", "Entity/Variable", "Registers/Valid values", "No apply", "Invalid",
+                                       "Pointer/Data File/Filter"}
+                        << "Cancel";
+    QTest::newRow("es") << "Admin_es" << QStringList{"Fecha", "Inicio", "Término", "Duración", "Estado"}
+                        << "Ha sido generado con éxito"
+                        << QStringList{"Número", "Entidad/Variable", "Registros/Valores válidos", "No se aplica",
+                                       "Inválido", "Puntero/Archivo de datos/Filtro"}
+                        << "Cancelar";
+    QTest::newRow("fr") << "Admin_fr" << QStringList{"Date", "Début", "Fin", "Durée", "État"} << "Créée avec succès"
+                        << QStringList{"Numéro", "Entité/Variable", "Enregistrements/Valeurs valides", "Sans objet",
+                                       "Invalide", "Pointeur/Fichier de données/Filtre"}
+                        << "Annuler";
+    QTest::newRow("pt") << "Admin_pt" << QStringList{"Data", "Início", "Fim", "Duração", "Estado"}
+                        << "Criado com sucesso"
+                        << QStringList{"Número", "Entidade/Variável", "Registros/Valores válidos", "Não se aplica",
+                                       "Inválido", "Ponteiro/Arquivo de dados/Filtro"}
+                        << "Cancelar";
+  }
+  void theReportAndItsProgressFollowTheInterfaceLanguage() {
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, times);
+    QFETCH(QString, state);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, cancel);
+    QTranslator translation;
+    QVERIFY(translation.load(":/i18n/" + catalogue));
+    QCoreApplication::installTranslator(&translation);
+    const auto uninstall = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+    ScratchDir scratch;
+    installCreationProject(scratch, false);
+    std::unique_ptr<ReportCreateBdd> report(openReport(creationReport(kRows)));
+    QStringList shownTimes;
+    for (const int column : {0, 2, 3, 4, 5}) shownTimes << report->shownText(5, column);
+    QCOMPARE(shownTimes, times);
+    QCOMPARE(report->shownText(6, 5), state);
+    QStringList shownColumns;
+    for (int column = 0; column < 6; ++column) shownColumns << report->shownText(17, column);
+    QCOMPARE(shownColumns, columns);
+    const QString sourceLabel = report->shownText(8, 0);
+    if (catalogue != "Admin_es") QVERIFY2(!sourceLabel.contains("origen"), qPrintable(sourceLabel));
+
+    // The files say what the window says.
+    QVERIFY(report->exportToFile(qpath(scratch, "report.csv")).success);
+    QVERIFY(report->exportToFile(qpath(scratch, "report.html")).success);
+    const QString csv = fileText(qpath(scratch, "report.csv"), scratch);
+    QVERIFY2(csv.contains(times.join(',')) && csv.contains(state) && csv.contains(sourceLabel), qPrintable(csv));
+    const QString html = fileText(qpath(scratch, "report.html"), scratch);
+    for (const QString& text : QStringList{times[0], state, columns[1], sourceLabel})
+      QVERIFY2(html.contains(text.toHtmlEscaped()), qPrintable(text));
+
+    CreationProgress progress(nullptr);
+    QCOMPARE(progress.dialog()->findChild<QPushButton*>()->text(), cancel);
+    QVERIFY(progress.dialog()->labelText() != QString("Compilando..."));
   }
 
   void aFileThatCannotBeWrittenSaysSo() {

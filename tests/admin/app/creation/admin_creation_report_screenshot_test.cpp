@@ -47,7 +47,7 @@ class AdminCreationReportScreenshotTest : public QObject {
 
     auto* dto = new DtoReportRunCreation();
     dto->setReport(dataset);
-    dto->setTitleReport(QStringLiteral("Generación de bases de datos VorX - Informe de generación"));
+    dto->setTitleReport(QStringLiteral("VorX database creation - Creation report"));
     prompter().answer(QString());
     ReportCreateBdd report(dto);
     report.resize(1100, 700);

@@ -1,12 +1,16 @@
 // The finish page of the create-database wizard against the real engine: Run makes the database of
+// The finish page of the create-database wizard against the real engine: Run makes the database of
 // the project with the variables ticked, opens its report without writing a copy of it, and leaves
-// a new empty configuration behind; a cancel or a failed check creates nothing. Save Scheme writes
-// the configuration rebuilt from the tree.
+// a new empty configuration behind; a cancel or a failed check creates nothing, and a failure says
+// what failed, where and what to do. Save Scheme writes the configuration rebuilt from the tree.
 
 #include <QtTest/QtTest>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -83,10 +87,15 @@ class AdminCreationRunTest : public QObject {
   void runMakesTheDatabaseOfTheTickedVariablesAndOpensItsReport() {
     ScratchDir scratch;
     installCreationProject(scratch);
+    // The engine names the files after the database lower-cased: the page and the report say so.
+    AdminGlobals::getConfigCreation()->getDataBase()->setName("Mini");
     const Config* before = AdminGlobals::getConfigCreation();
     const std::string numericLocale = std::setlocale(LC_NUMERIC, nullptr);
     const std::string globalLocale = std::locale().name();
     RunCreateFinishPage page;
+    page.initializePage();
+    QCOMPARE(page.findChild<QLabel*>("lblDatabaseFile")->text(),
+             "The database will be written to " + qpath(scratch, "out/mini.vxdb"));
     // The run asks nothing more and writes no copy of its report.
     emit page.callRunShema();
     QCOMPARE(vortest::gui::shownMessages(), QStringList());
@@ -103,9 +112,11 @@ class AdminCreationRunTest : public QObject {
     QVERIFY(report != nullptr);
     QVERIFY(report->isVisible());
     QCOMPARE(report->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(report->shownText(1, 1), QString("Generación de bases de datos VorX - Informe de generación"));
+    QCOMPARE(report->shownText(1, 1), QString("VorX database creation - Creation report"));
     QCOMPARE(report->shownText(11, 5), qpath(scratch, "out"));
-    QCOMPARE(report->shownText(13, 5), QString("mini"));
+    QCOMPARE(report->shownText(13, 5), QString("Mini"));
+    QCOMPARE(report->shownText(14, 0), QString("VorX database file"));
+    QCOMPARE(report->shownText(14, 5), qpath(scratch, "out/mini.vxdb"));
     QStringList shownRows;
     for (int row = ReportCreateBdd::kFirstDatasetRow; !report->shownText(row, 0).isEmpty(); ++row)
       shownRows << report->shownText(row, 1).trimmed() + "=" + report->shownText(row, 2);
@@ -119,8 +130,9 @@ class AdminCreationRunTest : public QObject {
     QVERIFY(after->getEntities()->isEmpty());
     QVERIFY(after->getDataBase()->getName().isEmpty());
     report->rebuildReport();
-    QCOMPARE(report->shownText(13, 5), QString("mini"));
-    QCOMPARE(page.creationInfo()->database.name, std::string("mini"));
+    QCOMPARE(report->shownText(13, 5), QString("Mini"));
+    QCOMPARE(report->shownText(14, 5), qpath(scratch, "out/mini.vxdb"));
+    QCOMPARE(page.creationInfo()->database.name, std::string("Mini"));
     QVERIFY(page.runDictionary() != nullptr);
 
     QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), numericLocale);
@@ -145,7 +157,13 @@ class AdminCreationRunTest : public QObject {
     prompter().answer(QMessageBox::Ok);
     emit page.callRunShema();
     QVERIFY(clicked);
-    QCOMPARE(vortest::gui::shownMessages(), QStringList{"Error Canceled sending event"});
+    // A cancel is the user's: said as such, with what it left behind.
+    QCOMPARE(prompter().prompts().size(), 1);
+    const vortest::gui::RecordedPrompt told = prompter().prompts()[0];
+    QCOMPARE(told.icon, QMessageBox::Information);
+    QCOMPARE(told.text, "The creation of the database " + qpath(scratch, "out/mini.vxdb") + " was cancelled.");
+    QVERIFY2(told.informativeText.startsWith("No database was written"), qPrintable(told.informativeText));
+    prompter().reset();
     QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
     QVERIFY(!QFileInfo::exists(qpath(scratch, "out/Reporte.xlsx")));
     QVERIFY(page.lastReport() == nullptr);
@@ -192,11 +210,54 @@ class AdminCreationRunTest : public QObject {
     RunCreateFinishPage page;
     prompter().answer(QMessageBox::Ok);
     emit page.callRunShema();
-    const QStringList shown = vortest::gui::shownMessages();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].startsWith("Error ") && shown[0].endsWith(" sending event"), qPrintable(shown[0]));
+    // What failed, where, in the engine's words, and what to do.
+    QCOMPARE(prompter().prompts().size(), 1);
+    const vortest::gui::RecordedPrompt told = prompter().prompts()[0];
+    QCOMPARE(told.icon, QMessageBox::Critical);
+    QCOMPARE(told.text, "The database " + qpath(scratch, "out/mini.vxdb") + " was not created.");
+    const QString details = told.informativeText;
+    QVERIFY2(details.startsWith("Creating it from the source data " + qpath(scratch, "persons.csv") + " failed: "),
+             qPrintable(details));
+    QVERIFY2(details.contains("HH") && details.contains("run the creation again") &&
+                 details.contains("No database was written") && !details.contains("sending event"),
+             qPrintable(details));
+    prompter().reset();
     QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
     QVERIFY(page.lastReport() == nullptr);
+  }
+
+  // A project file the engine cannot read is named, with the place of the variable at fault.
+  void aProjectTheEngineCannotReadIsNamedWithItsVariable() {
+    ScratchDir scratch;
+    installCreationProject(scratch);
+    QFile project(qpath(scratch, "project.json"));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QJsonDocument document = QJsonDocument::fromJson(project.readAll());
+    project.close();
+    QString text = QString::fromUtf8(document.toJson());
+    const int age = text.indexOf("\"AGE\"");
+    QVERIFY(age > 0);
+    const QRegularExpression type("\"type\": \"[a-zA-Z]+\"");
+    const QRegularExpressionMatch found = type.match(text, age);
+    QVERIFY(found.hasMatch());
+    text.replace(found.capturedStart(), found.capturedLength(), "\"type\": \"date\"");
+    QVERIFY(project.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    project.write(text.toUtf8());
+    project.close();
+    RunCreateFinishPage page;
+    prompter().answer(QMessageBox::Ok);
+    emit page.callRunShema();
+    QCOMPARE(prompter().prompts().size(), 1);
+    const vortest::gui::RecordedPrompt told = prompter().prompts()[0];
+    QCOMPARE(told.text, "The database " + qpath(scratch, "out/mini.vxdb") + " was not created.");
+    QVERIFY2(told.informativeText.startsWith("The project file " + qpath(scratch, "project.json") +
+                                             " could not be read as a dictionary: "),
+             qPrintable(told.informativeText));
+    QVERIFY2(told.informativeText.contains("entities/0/variables/0/type") &&
+                 told.informativeText.contains("run the creation again"),
+             qPrintable(told.informativeText));
+    prompter().reset();
+    QVERIFY(!QFileInfo::exists(qpath(scratch, "out/mini.vxdb")));
   }
 
   // A report the window cannot show (here one short of its columns) is told to the user, and

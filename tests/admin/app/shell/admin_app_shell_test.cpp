@@ -1,6 +1,7 @@
 // The administration tool started in this process: the main window, its ribbon, the preferences
 // window, the about box, the guards of the DATASET DEFINITION page, the recent-projects menu, the
-// file dialog of the dictionary tools and the decimal question of the dictionary reader.
+// file dialog of the dictionary tools, the width of the data-source docks and the decimal question
+// of the dictionary reader.
 
 #include <QtTest/QtTest>
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QWindow>
@@ -27,6 +30,7 @@
 #include "admin_settings.h"
 #include "admin_start.h"
 #include "business/admin_globals.h"
+#include "cspro_set_properties.h"
 #include "data_set_tool_bar.h"
 #include "extend_step2.h"
 #include "forms/util_forms.h"
@@ -36,6 +40,12 @@
 #include "help_tool_bar.h"
 #include "main_window.h"
 #include "model/cspro.h"
+#include "model/cspro_data_import.h"
+#include "model/dictionary.h"
+#include "model/tvp_source_field.h"
+#include "model/vp_data_provider.h"
+#include "model/vp_record.h"
+#include "release_tree.h"
 #include "preferences.h"
 #include "prefs/general_page.h"
 #include "ribbon/tab_toolbar.h"
@@ -344,6 +354,41 @@ class AdminAppShellTest : public QObject {
     window_->removeAllDockWidgets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window_->findChildren<QDockWidget*>().isEmpty());
+  }
+
+  // The DataSet Properties dock opens beside the dictionary as wide as its form asks: the
+  // fields and the file line are never behind a horizontal scroll bar.
+  void aDataSetPropertiesDockOpensWideEnoughForItsFields() {
+    auto dictionary = std::make_unique<Dictionary>();
+    AdminGlobals::setDictionary(dictionary.get());
+    TCSProDataImport importer;
+    importer.setDataSourceName(QString());
+    importer.setSourceName(QFileInfo(VOR_TEST_DATA_DIR "/admin/cspro/households.dcf").absoluteFilePath());
+    delete importer.selectLayoutSource();
+    TVpDataProvider provider;
+    provider.genericGetFieldsFrom(&importer);
+    const auto release = qScopeGuard([&] {
+      window_->setWindowState(Qt::WindowMaximized);
+      AdminGlobals::setDictionary(nullptr);
+      vortest::admin::releaseTree(dictionary.release());
+      delete provider.getRecord(QString());
+      qDeleteAll(*provider.fields);
+      delete provider.fields;
+      delete provider.csvFieldNames;
+    });
+    window_->showNormal();
+    window_->resize(1280, 720);
+    auto tree = std::make_unique<QDockWidget>("Dictionary", window_.get());
+    window_->addDictionaryWidget(tree.get());
+    auto dock = std::make_unique<CsProsetproperties>("CSPRO", "DataSet Properties", &provider);
+    window_->addDataSetPropertiesWidget(dock.get());
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* scroll = dock->findChild<QScrollArea*>("DockFormScroll");
+    QVERIFY(scroll != nullptr);
+    const int needed = scroll->widget()->minimumSizeHint().width();
+    QTRY_VERIFY2(scroll->viewport()->width() >= needed,
+                 qPrintable(QString("viewport %1, form %2").arg(scroll->viewport()->width()).arg(needed)));
+    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
   }
 
   void aboutText() {

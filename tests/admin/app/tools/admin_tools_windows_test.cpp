@@ -125,6 +125,15 @@ class AdminToolsWindowsTest : public QObject {
     }
     MergeWindow merge;
     QCOMPARE(merge.windowTitle(), QString("Merge Database"));
+    // The databases row's two buttons say which one adds and which one removes.
+    const QList<QPair<const char*, QString>> buttons{{"buttonAddDatabase", "Add Database..."},
+                                                     {"buttonDeleteDatabase", "Remove Database"}};
+    for (const auto& [name, text] : buttons) {
+      const QPushButton* button = merge.findChild<QPushButton*>(name);
+      QCOMPARE(button->text(), text);
+      QCOMPARE(button->accessibleName(), text);
+      QVERIFY2(!button->toolTip().isEmpty(), name);
+    }
   }
 
   void appendOfTwoSlices() {

@@ -569,14 +569,144 @@
     </message>
 </context>
 <context>
-    <name>CreationProgress</name>
+    <name>CreationFailure</name>
     <message>
-        <source>Compilando...</source>
-        <translation>Compilando...</translation>
+        <source>The database was not created.</source>
+        <translation>The database was not created.</translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>The database %1 was not created.</source>
+        <translation>The database %1 was not created.</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read as a dictionary: %2
+
+Save the project again, or correct the entity or variable named above in the dictionary window, then run the creation again. No database was written.</source>
+        <translation>The project file %1 could not be read as a dictionary: %2
+
+Save the project again, or correct the entity or variable named above in the dictionary window, then run the creation again. No database was written.</translation>
+    </message>
+    <message>
+        <source>Creating it from the source data %1 failed: %2
+
+Correct the source data, or the record and variable named above in the project&apos;s dictionary, then run the creation again. No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>Creating it from the source data %1 failed: %2
+
+Correct the source data, or the record and variable named above in the project&apos;s dictionary, then run the creation again. No database was written, and an earlier database of that name was left as it was.</translation>
+    </message>
+    <message>
+        <source>The creation of the database was cancelled.</source>
+        <translation>The creation of the database was cancelled.</translation>
+    </message>
+    <message>
+        <source>The creation of the database %1 was cancelled.</source>
+        <translation>The creation of the database %1 was cancelled.</translation>
+    </message>
+    <message>
+        <source>No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>No database was written, and an earlier database of that name was left as it was.</translation>
+    </message>
+    <message>
+        <source>Database creation</source>
+        <translation>Database creation</translation>
+    </message>
+</context>
+<context>
+    <name>CreationProgress</name>
+    <message>
+        <source>Creating the database...</source>
+        <translation>Creating the database...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Time Expected:%1 s - Time Elapsed:%2 s</source>
+        <translation>Time Expected:%1 s - Time Elapsed:%2 s</translation>
+    </message>
+</context>
+<context>
+    <name>CreationReportTexts</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Created successfully</source>
+        <translation>Created successfully</translation>
+    </message>
+    <message>
+        <source>Creation report saved in</source>
+        <translation>Creation report saved in</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Entity/Variable</source>
+        <translation>Entity/Variable</translation>
+    </message>
+    <message>
+        <source>Registers/Valid values</source>
+        <translation>Registers/Valid values</translation>
+    </message>
+    <message>
+        <source>No apply</source>
+        <translation>No apply</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Pointer/Data File/Filter</source>
+        <translation>Pointer/Data File/Filter</translation>
+    </message>
+    <message>
+        <source>Source data dictionary</source>
+        <translation>Source data dictionary</translation>
+    </message>
+    <message>
+        <source>Source data</source>
+        <translation>Source data</translation>
+    </message>
+    <message>
+        <source>VorX creation project</source>
+        <translation>VorX creation project</translation>
+    </message>
+    <message>
+        <source>VorX database folder</source>
+        <translation>VorX database folder</translation>
+    </message>
+    <message>
+        <source>VorX project</source>
+        <translation>VorX project</translation>
+    </message>
+    <message>
+        <source>VorX dictionary</source>
+        <translation>VorX dictionary</translation>
+    </message>
+    <message>
+        <source>VorX database file</source>
+        <translation>VorX database file</translation>
     </message>
 </context>
 <context>
@@ -1483,8 +1613,8 @@
         <translation>Report</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>E</translation>
+        <source>Entities</source>
+        <translation>Entities</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1994,22 @@
         <source>Merge complete</source>
         <translation>Merge complete</translation>
     </message>
+    <message>
+        <source>Add Database...</source>
+        <translation>Add Database...</translation>
+    </message>
+    <message>
+        <source>Choose a database to add to the list</source>
+        <translation>Choose a database to add to the list</translation>
+    </message>
+    <message>
+        <source>Remove Database</source>
+        <translation>Remove Database</translation>
+    </message>
+    <message>
+        <source>Remove the selected database from the list</source>
+        <translation>Remove the selected database from the list</translation>
+    </message>
 </context>
 <context>
     <name>ProcessPage</name>
@@ -2151,72 +2297,8 @@
 <context>
     <name>ReportCreateBdd</name>
     <message>
-        <source>Entity/Variable</source>
-        <translation>Entity/Variable</translation>
-    </message>
-    <message>
-        <source>Registers/Valid values</source>
-        <translation>Registers/Valid values</translation>
-    </message>
-    <message>
-        <source>No apply</source>
-        <translation>No apply</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <translation>Invalid</translation>
-    </message>
-    <message>
-        <source>Pointer/Data File/Filter</source>
-        <translation>Pointer/Data File/Filter</translation>
-    </message>
-    <message>
         <source>VorX Create BD Report</source>
         <translation>VorX Create BD Report</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidad/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores Válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>No se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Puntero/Archivo de Datos/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
@@ -2236,50 +2318,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidad/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores Válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>No se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Puntero/Archivo de Datos/Filtro</translation>
     </message>
 </context>
 <context>
@@ -2405,10 +2443,6 @@
 <context>
     <name>RunCreateFinishPage</name>
     <message>
-        <source>Error %1 sending event</source>
-        <translation>Error %1 sending event</translation>
-    </message>
-    <message>
         <source>Finish- Generate Database</source>
         <translation>Finish- Generate Database</translation>
     </message>
@@ -2443,6 +2477,34 @@
     <message>
         <source>The database was created, but its report could not be opened: %1</source>
         <translation>The database was created, but its report could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>The creation could not go on: %1
+
+Check the project and the creation settings, then try again. No database was written.</source>
+        <translation>The creation could not go on: %1
+
+Check the project and the creation settings, then try again. No database was written.</translation>
+    </message>
+    <message>
+        <source>The database has no name yet: give it one on the first page.</source>
+        <translation>The database has no name yet: give it one on the first page.</translation>
+    </message>
+    <message>
+        <source>The database will be written to %1</source>
+        <translation>The database will be written to %1</translation>
+    </message>
+    <message>
+        <source>VorX database creation - Creation report</source>
+        <translation>VorX database creation - Creation report</translation>
+    </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2630,14 @@
     <message>
         <source>Database Generation</source>
         <translation>Database Generation</translation>
+    </message>
+    <message>
+        <source>The wizard could not do this step: %1
+
+Check the project and this page&apos;s settings, then try again.</source>
+        <translation>The wizard could not do this step: %1
+
+Check the project and this page&apos;s settings, then try again.</translation>
     </message>
 </context>
 <context>

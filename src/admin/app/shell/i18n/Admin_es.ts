@@ -569,14 +569,144 @@
     </message>
 </context>
 <context>
-    <name>CreationProgress</name>
+    <name>CreationFailure</name>
     <message>
-        <source>Compilando...</source>
-        <translation>Compilando...</translation>
+        <source>The database was not created.</source>
+        <translation>No se creó la base de datos.</translation>
     </message>
     <message>
-        <source>Cancelar</source>
+        <source>The database %1 was not created.</source>
+        <translation>No se creó la base de datos %1.</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read as a dictionary: %2
+
+Save the project again, or correct the entity or variable named above in the dictionary window, then run the creation again. No database was written.</source>
+        <translation>No se pudo leer el archivo de proyecto %1 como diccionario: %2
+
+Guarde de nuevo el proyecto, o corrija la entidad o la variable nombrada arriba en la ventana del diccionario, y vuelva a ejecutar la creación. No se escribió ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>Creating it from the source data %1 failed: %2
+
+Correct the source data, or the record and variable named above in the project&apos;s dictionary, then run the creation again. No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>Falló su creación a partir de los datos de origen %1: %2
+
+Corrija los datos de origen, o el registro y la variable nombrados arriba en el diccionario del proyecto, y vuelva a ejecutar la creación. No se escribió ninguna base de datos, y una base de datos anterior con ese nombre quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>The creation of the database was cancelled.</source>
+        <translation>Se canceló la creación de la base de datos.</translation>
+    </message>
+    <message>
+        <source>The creation of the database %1 was cancelled.</source>
+        <translation>Se canceló la creación de la base de datos %1.</translation>
+    </message>
+    <message>
+        <source>No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>No se escribió ninguna base de datos, y una base de datos anterior con ese nombre quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Database creation</source>
+        <translation>Creación de la base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>CreationProgress</name>
+    <message>
+        <source>Creating the database...</source>
+        <translation>Creando la base de datos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Expected:%1 s - Time Elapsed:%2 s</source>
+        <translation>Tiempo previsto: %1 s - Tiempo transcurrido: %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>CreationReportTexts</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Created successfully</source>
+        <translation>Ha sido generado con éxito</translation>
+    </message>
+    <message>
+        <source>Creation report saved in</source>
+        <translation>Reporte de generación guardado en</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Entity/Variable</source>
+        <translation>Entidad/Variable</translation>
+    </message>
+    <message>
+        <source>Registers/Valid values</source>
+        <translation>Registros/Valores válidos</translation>
+    </message>
+    <message>
+        <source>No apply</source>
+        <translation>No se aplica</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Pointer/Data File/Filter</source>
+        <translation>Puntero/Archivo de datos/Filtro</translation>
+    </message>
+    <message>
+        <source>Source data dictionary</source>
+        <translation>Diccionario de los datos de origen</translation>
+    </message>
+    <message>
+        <source>Source data</source>
+        <translation>Datos de origen</translation>
+    </message>
+    <message>
+        <source>VorX creation project</source>
+        <translation>VorX Estructura de generación</translation>
+    </message>
+    <message>
+        <source>VorX database folder</source>
+        <translation>VorX Directorio de la base de datos</translation>
+    </message>
+    <message>
+        <source>VorX project</source>
+        <translation>VorX Proyecto</translation>
+    </message>
+    <message>
+        <source>VorX dictionary</source>
+        <translation>VorX Diccionario</translation>
+    </message>
+    <message>
+        <source>VorX database file</source>
+        <translation>VorX Archivo de la base de datos</translation>
     </message>
 </context>
 <context>
@@ -1483,8 +1613,8 @@
         <translation>Informe</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>E</translation>
+        <source>Entities</source>
+        <translation>Entidades</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1994,22 @@
         <source>Merge complete</source>
         <translation>Fusión terminada</translation>
     </message>
+    <message>
+        <source>Add Database...</source>
+        <translation>Añadir base de datos...</translation>
+    </message>
+    <message>
+        <source>Choose a database to add to the list</source>
+        <translation>Elegir una base de datos para añadirla a la lista</translation>
+    </message>
+    <message>
+        <source>Remove Database</source>
+        <translation>Quitar base de datos</translation>
+    </message>
+    <message>
+        <source>Remove the selected database from the list</source>
+        <translation>Quitar de la lista la base de datos seleccionada</translation>
+    </message>
 </context>
 <context>
     <name>ProcessPage</name>
@@ -2151,72 +2297,8 @@
 <context>
     <name>ReportCreateBdd</name>
     <message>
-        <source>Entity/Variable</source>
-        <translation>Entidad/Variable</translation>
-    </message>
-    <message>
-        <source>Registers/Valid values</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No apply</source>
-        <translation>No se aplica</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <translation>No válido</translation>
-    </message>
-    <message>
-        <source>Pointer/Data File/Filter</source>
-        <translation>Puntero/Archivo de datos/Filtro</translation>
-    </message>
-    <message>
         <source>VorX Create BD Report</source>
         <translation>Informe de creación de base de datos de VorX</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidad/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>No se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Puntero/Archivo de datos/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
@@ -2236,50 +2318,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidad/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>No se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Puntero/Archivo de datos/Filtro</translation>
     </message>
 </context>
 <context>
@@ -2405,10 +2443,6 @@
 <context>
     <name>RunCreateFinishPage</name>
     <message>
-        <source>Error %1 sending event</source>
-        <translation>Error %1 al enviar el evento</translation>
-    </message>
-    <message>
         <source>Finish- Generate Database</source>
         <translation>Fin - Generar la base de datos</translation>
     </message>
@@ -2443,6 +2477,34 @@
     <message>
         <source>The database was created, but its report could not be opened: %1</source>
         <translation>La base de datos se creó, pero no se pudo abrir su informe: %1</translation>
+    </message>
+    <message>
+        <source>The creation could not go on: %1
+
+Check the project and the creation settings, then try again. No database was written.</source>
+        <translation>La creación no pudo continuar: %1
+
+Revise el proyecto y los ajustes de la creación, y vuelva a intentarlo. No se escribió ninguna base de datos.</translation>
+    </message>
+    <message>
+        <source>The database has no name yet: give it one on the first page.</source>
+        <translation>La base de datos aún no tiene nombre: asígnele uno en la primera página.</translation>
+    </message>
+    <message>
+        <source>The database will be written to %1</source>
+        <translation>La base de datos se escribirá en %1</translation>
+    </message>
+    <message>
+        <source>VorX database creation - Creation report</source>
+        <translation>Generación de bases de datos VorX - Informe de generación</translation>
+    </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>No se pudo guardar el esquema: %1
+
+Revise el archivo y su carpeta, y vuelva a guardarlo.</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2630,14 @@
     <message>
         <source>Database Generation</source>
         <translation>Generación de la base de datos</translation>
+    </message>
+    <message>
+        <source>The wizard could not do this step: %1
+
+Check the project and this page&apos;s settings, then try again.</source>
+        <translation>El asistente no pudo realizar este paso: %1
+
+Revise el proyecto y los ajustes de esta página, y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

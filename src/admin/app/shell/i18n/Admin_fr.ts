@@ -569,14 +569,144 @@
     </message>
 </context>
 <context>
-    <name>CreationProgress</name>
+    <name>CreationFailure</name>
     <message>
-        <source>Compilando...</source>
-        <translation>Compilation...</translation>
+        <source>The database was not created.</source>
+        <translation>La base de données n&apos;a pas été créée.</translation>
     </message>
     <message>
-        <source>Cancelar</source>
+        <source>The database %1 was not created.</source>
+        <translation>La base de données %1 n&apos;a pas été créée.</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read as a dictionary: %2
+
+Save the project again, or correct the entity or variable named above in the dictionary window, then run the creation again. No database was written.</source>
+        <translation>Le fichier de projet %1 n&apos;a pas pu être lu comme dictionnaire : %2
+
+Enregistrez de nouveau le projet, ou corrigez l&apos;entité ou la variable nommée ci-dessus dans la fenêtre du dictionnaire, puis relancez la création. Aucune base de données n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>Creating it from the source data %1 failed: %2
+
+Correct the source data, or the record and variable named above in the project&apos;s dictionary, then run the creation again. No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>Sa création à partir des données source %1 a échoué : %2
+
+Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci-dessus dans le dictionnaire du projet, puis relancez la création. Aucune base de données n&apos;a été écrite, et une base antérieure du même nom est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The creation of the database was cancelled.</source>
+        <translation>La création de la base de données a été annulée.</translation>
+    </message>
+    <message>
+        <source>The creation of the database %1 was cancelled.</source>
+        <translation>La création de la base de données %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>Aucune base de données n&apos;a été écrite, et une base antérieure du même nom est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Database creation</source>
+        <translation>Création de la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>CreationProgress</name>
+    <message>
+        <source>Creating the database...</source>
+        <translation>Création de la base de données...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Time Expected:%1 s - Time Elapsed:%2 s</source>
+        <translation>Temps prévu : %1 s - Temps écoulé : %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>CreationReportTexts</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Created successfully</source>
+        <translation>Créée avec succès</translation>
+    </message>
+    <message>
+        <source>Creation report saved in</source>
+        <translation>Rapport de création enregistré dans</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Entity/Variable</source>
+        <translation>Entité/Variable</translation>
+    </message>
+    <message>
+        <source>Registers/Valid values</source>
+        <translation>Enregistrements/Valeurs valides</translation>
+    </message>
+    <message>
+        <source>No apply</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalide</translation>
+    </message>
+    <message>
+        <source>Pointer/Data File/Filter</source>
+        <translation>Pointeur/Fichier de données/Filtre</translation>
+    </message>
+    <message>
+        <source>Source data dictionary</source>
+        <translation>Dictionnaire des données source</translation>
+    </message>
+    <message>
+        <source>Source data</source>
+        <translation>Données source</translation>
+    </message>
+    <message>
+        <source>VorX creation project</source>
+        <translation>Projet de création VorX</translation>
+    </message>
+    <message>
+        <source>VorX database folder</source>
+        <translation>Dossier de la base de données VorX</translation>
+    </message>
+    <message>
+        <source>VorX project</source>
+        <translation>Projet VorX</translation>
+    </message>
+    <message>
+        <source>VorX dictionary</source>
+        <translation>Dictionnaire VorX</translation>
+    </message>
+    <message>
+        <source>VorX database file</source>
+        <translation>Fichier de la base de données VorX</translation>
     </message>
 </context>
 <context>
@@ -1483,8 +1613,8 @@
         <translation>Rapport</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>E</translation>
+        <source>Entities</source>
+        <translation>Entités</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1994,22 @@
         <source>Merge complete</source>
         <translation>Fusion terminée</translation>
     </message>
+    <message>
+        <source>Add Database...</source>
+        <translation>Ajouter une base de données...</translation>
+    </message>
+    <message>
+        <source>Choose a database to add to the list</source>
+        <translation>Choisir une base de données à ajouter à la liste</translation>
+    </message>
+    <message>
+        <source>Remove Database</source>
+        <translation>Retirer la base de données</translation>
+    </message>
+    <message>
+        <source>Remove the selected database from the list</source>
+        <translation>Retirer de la liste la base de données sélectionnée</translation>
+    </message>
 </context>
 <context>
     <name>ProcessPage</name>
@@ -2151,72 +2297,8 @@
 <context>
     <name>ReportCreateBdd</name>
     <message>
-        <source>Entity/Variable</source>
-        <translation>Entité/Variable</translation>
-    </message>
-    <message>
-        <source>Registers/Valid values</source>
-        <translation>Enregistrements/Valeurs valides</translation>
-    </message>
-    <message>
-        <source>No apply</source>
-        <translation>Sans objet</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <translation>Non valide</translation>
-    </message>
-    <message>
-        <source>Pointer/Data File/Filter</source>
-        <translation>Pointeur/Fichier de données/Filtre</translation>
-    </message>
-    <message>
         <source>VorX Create BD Report</source>
         <translation>Rapport de création de base de VorX</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Numéro</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entité/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Enregistrements/Valeurs valides</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>Sans objet</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Non valide</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Pointeur/Fichier de données/Filtre</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
@@ -2236,50 +2318,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Numéro</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entité/Variable</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Enregistrements/Valeurs valides</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>Sans objet</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Non valide</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Pointeur/Fichier de données/Filtre</translation>
     </message>
 </context>
 <context>
@@ -2405,10 +2443,6 @@
 <context>
     <name>RunCreateFinishPage</name>
     <message>
-        <source>Error %1 sending event</source>
-        <translation>Erreur %1 à l&apos;envoi de l&apos;événement</translation>
-    </message>
-    <message>
         <source>Finish- Generate Database</source>
         <translation>Fin - Générer la base de données</translation>
     </message>
@@ -2443,6 +2477,34 @@
     <message>
         <source>The database was created, but its report could not be opened: %1</source>
         <translation>La base de données a été créée, mais son rapport n&apos;a pas pu être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The creation could not go on: %1
+
+Check the project and the creation settings, then try again. No database was written.</source>
+        <translation>La création n&apos;a pas pu continuer : %1
+
+Vérifiez le projet et les réglages de la création, puis réessayez. Aucune base de données n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>The database has no name yet: give it one on the first page.</source>
+        <translation>La base de données n&apos;a pas encore de nom : donnez-lui-en un à la première page.</translation>
+    </message>
+    <message>
+        <source>The database will be written to %1</source>
+        <translation>La base de données sera écrite dans %1</translation>
+    </message>
+    <message>
+        <source>VorX database creation - Creation report</source>
+        <translation>Création de bases de données VorX - Rapport de création</translation>
+    </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>Le schéma n&apos;a pas pu être enregistré : %1
+
+Vérifiez le fichier et son dossier, puis enregistrez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2630,14 @@
     <message>
         <source>Database Generation</source>
         <translation>Génération de la base de données</translation>
+    </message>
+    <message>
+        <source>The wizard could not do this step: %1
+
+Check the project and this page&apos;s settings, then try again.</source>
+        <translation>L&apos;assistant n&apos;a pas pu effectuer cette étape : %1
+
+Vérifiez le projet et les réglages de cette page, puis réessayez.</translation>
     </message>
 </context>
 <context>

@@ -569,14 +569,144 @@
     </message>
 </context>
 <context>
-    <name>CreationProgress</name>
+    <name>CreationFailure</name>
     <message>
-        <source>Compilando...</source>
-        <translation>Compilando...</translation>
+        <source>The database was not created.</source>
+        <translation>O banco de dados não foi criado.</translation>
     </message>
     <message>
-        <source>Cancelar</source>
+        <source>The database %1 was not created.</source>
+        <translation>O banco de dados %1 não foi criado.</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read as a dictionary: %2
+
+Save the project again, or correct the entity or variable named above in the dictionary window, then run the creation again. No database was written.</source>
+        <translation>Não foi possível ler o arquivo de projeto %1 como dicionário: %2
+
+Salve o projeto novamente, ou corrija a entidade ou a variável indicada acima na janela do dicionário, e execute a criação de novo. Nenhum banco de dados foi gravado.</translation>
+    </message>
+    <message>
+        <source>Creating it from the source data %1 failed: %2
+
+Correct the source data, or the record and variable named above in the project&apos;s dictionary, then run the creation again. No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>A criação a partir dos dados de origem %1 falhou: %2
+
+Corrija os dados de origem, ou o registro e a variável indicados acima no dicionário do projeto, e execute a criação de novo. Nenhum banco de dados foi gravado, e um banco anterior com esse nome ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The creation of the database was cancelled.</source>
+        <translation>A criação do banco de dados foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The creation of the database %1 was cancelled.</source>
+        <translation>A criação do banco de dados %1 foi cancelada.</translation>
+    </message>
+    <message>
+        <source>No database was written, and an earlier database of that name was left as it was.</source>
+        <translation>Nenhum banco de dados foi gravado, e um banco anterior com esse nome ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Database creation</source>
+        <translation>Criação do banco de dados</translation>
+    </message>
+</context>
+<context>
+    <name>CreationProgress</name>
+    <message>
+        <source>Creating the database...</source>
+        <translation>Criando o banco de dados...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Time Expected:%1 s - Time Elapsed:%2 s</source>
+        <translation>Tempo previsto: %1 s - Tempo decorrido: %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>CreationReportTexts</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Created successfully</source>
+        <translation>Criado com sucesso</translation>
+    </message>
+    <message>
+        <source>Creation report saved in</source>
+        <translation>Relatório de criação salvo em</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Entity/Variable</source>
+        <translation>Entidade/Variável</translation>
+    </message>
+    <message>
+        <source>Registers/Valid values</source>
+        <translation>Registros/Valores válidos</translation>
+    </message>
+    <message>
+        <source>No apply</source>
+        <translation>Não se aplica</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Pointer/Data File/Filter</source>
+        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
+    </message>
+    <message>
+        <source>Source data dictionary</source>
+        <translation>Dicionário dos dados de origem</translation>
+    </message>
+    <message>
+        <source>Source data</source>
+        <translation>Dados de origem</translation>
+    </message>
+    <message>
+        <source>VorX creation project</source>
+        <translation>Projeto de criação VorX</translation>
+    </message>
+    <message>
+        <source>VorX database folder</source>
+        <translation>Pasta do banco de dados VorX</translation>
+    </message>
+    <message>
+        <source>VorX project</source>
+        <translation>Projeto VorX</translation>
+    </message>
+    <message>
+        <source>VorX dictionary</source>
+        <translation>Dicionário VorX</translation>
+    </message>
+    <message>
+        <source>VorX database file</source>
+        <translation>Arquivo do banco de dados VorX</translation>
     </message>
 </context>
 <context>
@@ -1483,8 +1613,8 @@
         <translation>Relatório</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>E</translation>
+        <source>Entities</source>
+        <translation>Entidades</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1994,22 @@
         <source>Merge complete</source>
         <translation>Mesclagem concluída</translation>
     </message>
+    <message>
+        <source>Add Database...</source>
+        <translation>Adicionar banco de dados...</translation>
+    </message>
+    <message>
+        <source>Choose a database to add to the list</source>
+        <translation>Escolher um banco de dados para adicionar à lista</translation>
+    </message>
+    <message>
+        <source>Remove Database</source>
+        <translation>Remover banco de dados</translation>
+    </message>
+    <message>
+        <source>Remove the selected database from the list</source>
+        <translation>Remover da lista o banco de dados selecionado</translation>
+    </message>
 </context>
 <context>
     <name>ProcessPage</name>
@@ -2151,72 +2297,8 @@
 <context>
     <name>ReportCreateBdd</name>
     <message>
-        <source>Entity/Variable</source>
-        <translation>Entidade/Variável</translation>
-    </message>
-    <message>
-        <source>Registers/Valid values</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No apply</source>
-        <translation>Não se aplica</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Pointer/Data File/Filter</source>
-        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
-    </message>
-    <message>
         <source>VorX Create BD Report</source>
         <translation>Relatório de criação de banco do VorX</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidade/Variável</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>Não se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
@@ -2236,50 +2318,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Não é possível gravar %1: %2</translation>
-    </message>
-    <message>
-        <source>Fecha</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Inicio</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Término</source>
-        <translation>Término</translation>
-    </message>
-    <message>
-        <source>Duración</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Entidad/Variable</source>
-        <translation>Entidade/Variável</translation>
-    </message>
-    <message>
-        <source>Registros/Valores Válidos</source>
-        <translation>Registros/Valores válidos</translation>
-    </message>
-    <message>
-        <source>No se aplica</source>
-        <translation>Não se aplica</translation>
-    </message>
-    <message>
-        <source>Inválido</source>
-        <translation>Inválido</translation>
-    </message>
-    <message>
-        <source>Puntero/Archivo de Datos/Filtro</source>
-        <translation>Ponteiro/Arquivo de dados/Filtro</translation>
     </message>
 </context>
 <context>
@@ -2405,10 +2443,6 @@
 <context>
     <name>RunCreateFinishPage</name>
     <message>
-        <source>Error %1 sending event</source>
-        <translation>Erro %1 ao enviar o evento</translation>
-    </message>
-    <message>
         <source>Finish- Generate Database</source>
         <translation>Fim - Gerar o banco de dados</translation>
     </message>
@@ -2443,6 +2477,34 @@
     <message>
         <source>The database was created, but its report could not be opened: %1</source>
         <translation>O banco de dados foi criado, mas não foi possível abrir o seu relatório: %1</translation>
+    </message>
+    <message>
+        <source>The creation could not go on: %1
+
+Check the project and the creation settings, then try again. No database was written.</source>
+        <translation>A criação não pôde continuar: %1
+
+Verifique o projeto e as configurações da criação, e tente de novo. Nenhum banco de dados foi gravado.</translation>
+    </message>
+    <message>
+        <source>The database has no name yet: give it one on the first page.</source>
+        <translation>O banco de dados ainda não tem nome: dê um nome a ele na primeira página.</translation>
+    </message>
+    <message>
+        <source>The database will be written to %1</source>
+        <translation>O banco de dados será gravado em %1</translation>
+    </message>
+    <message>
+        <source>VorX database creation - Creation report</source>
+        <translation>Criação de bancos de dados VorX - Relatório de criação</translation>
+    </message>
+    <message>
+        <source>The scheme could not be saved: %1
+
+Check the file and its folder, then save again.</source>
+        <translation>Não foi possível salvar o esquema: %1
+
+Verifique o arquivo e sua pasta, e salve de novo.</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2630,14 @@
     <message>
         <source>Database Generation</source>
         <translation>Geração do banco de dados</translation>
+    </message>
+    <message>
+        <source>The wizard could not do this step: %1
+
+Check the project and this page&apos;s settings, then try again.</source>
+        <translation>O assistente não pôde realizar esta etapa: %1
+
+Verifique o projeto e as configurações desta página, e tente de novo.</translation>
     </message>
 </context>
 <context>
