@@ -44,11 +44,15 @@ void printTimes(const std::shared_ptr<TVorDataset>& report) {
   fmt::print("Duration: {} seconds\n", vor::variant_to_double(reportValue(report, "time.duration")));
 }
 
-// The creation's warnings (records the source passed over), one a line.
+// The creation's warnings (records the source passed over, a source without records), one a line,
+// with the report and on the error stream, where a script that keeps only the status and the errors
+// still sees them.
 void printWarnings(const std::shared_ptr<TVorDataset>& report) {
   const std::string warnings = reportText(report, "warnings");
   if (warnings.empty()) return;
   fmt::print("\n{}\nWarnings detected...\n", warnings);
+  std::fflush(stdout);
+  fmt::print(stderr, "{}\n", warnings);
 }
 
 }  // namespace

@@ -109,18 +109,35 @@ std::string answerFromCache(const std::string& stored, bool display) {
   }
 }
 
+// The request as the client sent it; what it cannot be read as is the client's fault (400), named
+// without the JSON library's own tag ("[json.exception.parse_error.101] ").
+TRestExecuteRequest readClientRequest(const std::string& body) {
+  if (body.empty()) throw rest_client_error(400, "Body params expected.");
+  try {
+    TRestExecuteRequest request = parseExecuteRequest(body);
+    if (request.spc.rfind(kBase64Prefix, 0) == 0) {
+      logDebug("SPC program is in BASE64, decoding");
+      request.spc = decodeBase64Program(request.spc.substr(7));
+    }
+    return request;
+  } catch (const nlohmann::json::exception& e) {
+    std::string text = e.what();
+    if (text.rfind("[json.exception.", 0) == 0 && text.find("] ") != std::string::npos) {
+      text.erase(0, text.find("] ") + 2);
+    }
+    throw rest_client_error(400, fmt::format("the request body is not a valid execute request: {}", text));
+  } catch (const vor::exception& e) {
+    throw rest_client_error(400, e.what());
+  }
+}
+
 }  // namespace
 
 void limitConcurrentExecutes(unsigned slots) { executeSlots = std::make_unique<std::counting_semaphore<>>(slots); }
 
 std::string executeSpcProgram(const std::string& body) {
   const auto server = restServer();
-  if (body.empty()) throw vor::exception("Body params expected.");
-  TRestExecuteRequest request = parseExecuteRequest(body);
-  if (request.spc.rfind(kBase64Prefix, 0) == 0) {
-    logDebug("SPC program is in BASE64, decoding");
-    request.spc = decodeBase64Program(request.spc.substr(7));
-  }
+  TRestExecuteRequest request = readClientRequest(body);
   const std::string path = server->database(request.alias).path;
   logDebug("[{}] running program with [{}] database", request.alias, path);
   logDebug("  alias  : {}", request.alias);
@@ -129,7 +146,7 @@ std::string executeSpcProgram(const std::string& body) {
   logDebug("  cache  : {}", request.cache);
   if (path.empty()) {
     logError("invalid alias [{}]", request.alias);
-    throw vor::exception(fmt::format("invalid alias [{}]", request.alias));
+    throw rest_client_error(404, fmt::format("invalid alias [{}]", request.alias));
   }
 
   // "cache": false neither reads nor writes the cache.

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "file_paths.h"
 #include "json_answer.h"
 #include "request_limits.h"
+#include "rest_exception.h"
 #include "rest_server.h"
 #include "server_log.h"
 #include "vorengine/dictionary.h"
@@ -77,7 +80,7 @@ httplib::Server::HandlerResponse preRouting(const httplib::Request& request, htt
 
 void downloadFile(const httplib::Request& request, httplib::Response& response) {
   if (request.path.size() < 10) {
-    throw vor::exception(fmt::format("no file named in [{}]", request.path));
+    throw rest_client_error(400, fmt::format("no file named in [{}]", request.path));
   }
   const std::string relative = request.path.substr(10);
   logDebug("Relative file path [{}]", relative);
@@ -87,7 +90,14 @@ void downloadFile(const httplib::Request& request, httplib::Response& response) 
   logDebug("Temp path [{}]", temp.string());
   logDebug("Full path [{}]", full.string());
   // Outside the temp folder, as written or through a link: answered as a missing file.
-  const std::string text = pathInside(temp, relative) ? vor::readWholeTextFile(full.string()) : std::string();
+  std::error_code ec;
+  if (relative.empty() || !pathInside(temp, relative) || !fs::is_regular_file(full, ec)) {
+    throw rest_client_error(404, fmt::format("file [{}] not found", relative));
+  }
+  std::ifstream in(full, std::ios::binary);
+  if (!in) throw vor::exception(fmt::format("cannot read file [{}]", relative));
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw vor::exception(fmt::format("cannot read file [{}]", relative));
   response.set_content(text, "application/json");
 }
 
@@ -97,7 +107,7 @@ void sendDictionary(httplib::Response& response, const std::string& alias) {
   logDebug("  alias  : {}", alias);
   if (database.path.empty()) {
     logError("invalid alias [{}]", alias);
-    throw vor::exception(fmt::format("invalid alias [{}]", alias));
+    throw rest_client_error(404, fmt::format("invalid alias [{}]", alias));
   }
   try {
     const auto dictionary = vor::readDictionary(database.path, nullptr, true);

@@ -1,5 +1,8 @@
 #include "res_cache.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 
@@ -22,6 +25,17 @@ TResCacheDbImpl::TResCacheDbImpl(const std::string& folder) : blockCache_(leveld
   options.create_if_missing = true;
   options.block_cache = blockCache_.get();
   logInfo("Using cache directory {}", folder);
+  // The cache holds the clients' results: only the server's user may list or read it.
+  // Made here rather than by the store, which would follow the umask; a missing parent stays an
+  // error of the store's own.
+  std::error_code ec;
+  if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    if (ec) {
+      logError("Cache intit error: cannot make the cache directory [{}] private: {}", folder, ec.message());
+      return;
+    }
+  }
   leveldb::DB* db = nullptr;
   const leveldb::Status status = leveldb::DB::Open(options, std::filesystem::path(folder).string(), &db);
   if (!status.ok()) {

@@ -35,7 +35,11 @@ void handleException(const httplib::Request&, httplib::Response& response, std::
     try {
       std::rethrow_exception(exception);
     } catch (const rest_exception& e) {
+      response.status = 400;
       answer["exception"] = nlohmann::ordered_json::parse(e.jsonBody());
+    } catch (const rest_client_error& e) {
+      response.status = e.status();
+      answer["message"] = e.what();
     } catch (const std::exception& e) {
       answer["message"] = vor::exceptionText(e);
     } catch (...) {

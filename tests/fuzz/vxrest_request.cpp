@@ -54,7 +54,15 @@ void answerChecked(std::exception_ptr failure) {
   } catch (...) {
     vorfuzz::fail("the exception handler threw");
   }
-  vorfuzz::check(response.status == 500, "the handler's status");
+  // A program that does not compile is the client's fault; anything else the request raised here, 500.
+  bool compileFailure = false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const rest_exception&) {
+    compileFailure = true;
+  } catch (...) {
+  }
+  vorfuzz::check(response.status == (compileFailure ? 400 : 500), "the handler's status");
   vorfuzz::check(nlohmann::json::accept(response.body), "the handler's answer is not UTF-8 JSON: " + response.body);
 }
 

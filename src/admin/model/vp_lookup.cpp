@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextCodec>
 
 #include "model/format_message.h"
 #include "model/util_files.h"
@@ -10,6 +13,24 @@
 
 namespace {
 
+bool validUtf8(const QByteArray& bytes) {
+  QTextCodec::ConverterState state;
+  QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+  return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+// The numbers of the lines that are no valid UTF-8 in a file read in another code page because of
+// them (one without a byte-order mark); the same lines as splitLines counts.
+QSet<int> linesNotUtf8(const QByteArray& bytes) {
+  QSet<int> lines;
+  if (bytes.startsWith("\xEF\xBB\xBF") || QTextCodec::codecForUtfText(bytes, nullptr) != nullptr || validUtf8(bytes))
+    return lines;
+  const QList<QByteArray> raw = bytes.split('\n');
+  for (int i = 0; i < raw.size(); ++i) {
+    if (!validUtf8(raw.at(i))) lines.insert(i + 1);
+  }
+  return lines;
+}
 
 // Lines end in LF or CR LF; a last line without its end counts.
 QStringList splitLines(const QString& text) {
@@ -104,13 +125,21 @@ void TVpLookup::consistencyCheck(econsistencyCheck kind, LookupFrequencies& freq
   currentLine_.clear();
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const QStringList lines = splitLines(vorxtext::decodeText(file.readAll()));
+  const QByteArray bytes = file.readAll();
   file.close();
+  const QStringList lines = splitLines(vorxtext::decodeText(bytes));
+  const QSet<int> notUtf8 = checking() ? linesNotUtf8(bytes) : QSet<int>();
 
   int referenceLength = -1;
   for (const QString& line : lines) {
     currentLine_ = line;
     ++lineNumber_;
+    if (notUtf8.contains(lineNumber_)) {
+      issue(formatMessage(QStringLiteral("VpLookup.importAVL.notUtf8"),
+                          QStringLiteral("Line [%1] of [%2] is not valid UTF-8: the file was read as Windows-1252"),
+                          QString::number(lineNumber_), QDir::toNativeSeparators(fileName_)),
+            messages);
+    }
     if (!splitKeyValue(messages)) continue;
     if (checking()) {
       if (referenceLength < 0) {

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "datasource/skipped_records.h"
+#include "foundation/messages.h"
 
 #include "storage/dictionary_vbfx.h"
 #include "storage/load_state.h"
@@ -75,9 +76,33 @@ std::shared_ptr<TVorDataset> buildCreationReport(TVorDictionary* dictionary, con
   return report;
 }
 
-void addSkippedRecords(TVorDataset& report, const TVorSkippedRecords& skipped) {
+namespace {
+
+constexpr int kSourceWithoutRecords = 60;  // SW_0820 creation.source.no-records
+
+// Whether an entity below the root got a record; nothing counts the root's one record.
+bool anyRecordBelowRoot(TVorDictionary* dictionary) {
+  bool any = false;
+  dictionary->forEachEntity([&](TVorEntity* entity) {
+    if (!entity->active() || entity->parent() == nullptr) return;
+    auto* internal = dynamic_cast<TVorEntityInternal*>(entity);
+    const auto* state = internal != nullptr ? static_cast<const TVorCreateEntityState*>(internal->loadState()) : nullptr;
+    any = any || (state != nullptr && state->count > 0);
+  });
+  return any;
+}
+
+}  // namespace
+
+void addCreationWarnings(TVorDataset& report, TVorDictionary* dictionary, const std::string& source,
+                         const TVorSkippedRecords& skipped) {
+  std::vector<std::string> lines = skipped.warnings();
+  if (!anyRecordBelowRoot(dictionary)) {
+    lines.push_back(fmt::format("{} {}", warningCodeName(static_cast<eSpcWarnings>(kSourceWithoutRecords)),
+                                formatWarningMessage(kSourceWithoutRecords, source)));
+  }
   std::string text;
-  for (const auto& line : skipped.warnings()) {
+  for (const auto& line : lines) {
     spdlog::warn("{}", line);
     text += (text.empty() ? "" : "\n") + line;
   }

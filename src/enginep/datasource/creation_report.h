@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class TVorDataset;
 class TVorDictionary;
@@ -16,7 +17,10 @@ std::shared_ptr<TVorDataset> buildCreationReport(TVorDictionary* dictionary, con
 
 // The records the source passed over: "records.skipped" (all of them) and
 // "records.skipped.unknown-type" (integers), and "warnings", the warning lines joined by line ends
-// (empty when there are none). Each warning is also logged.
-void addSkippedRecords(TVorDataset& report, const TVorSkippedRecords& skipped);
+// (empty when there are none): those of the skipped records, and one when no entity below the root
+// got a record, for a source that held none is most likely the wrong file. Each warning is also
+// logged.
+void addCreationWarnings(TVorDataset& report, TVorDictionary* dictionary, const std::string& source,
+                         const TVorSkippedRecords& skipped);
 
 }  // namespace vor

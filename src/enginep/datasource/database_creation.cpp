@@ -178,7 +178,8 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   report->setMetadata("database.directory", info_->database.folder);
   report->setMetadata("database.dictionary", info_->database.name);
   const auto* cspro = dynamic_cast<const TCSProDatasource*>(datasource_.get());
-  vor::addSkippedRecords(*report, cspro != nullptr ? cspro->skipped() : TVorSkippedRecords());
+  vor::addCreationWarnings(*report, dictionary, info_->database.sourceFile,
+                           cspro != nullptr ? cspro->skipped() : TVorSkippedRecords());
   report->build();
 
   vor::createVxdbFile(dictionary_);

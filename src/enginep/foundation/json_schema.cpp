@@ -13,11 +13,14 @@
 #include <memory>
 #include <mutex>
 
+#include "foundation/messages.h"
 #include "vorengine/exception.h"
 #include "vorengine/utils.h"
 
 namespace vor {
 namespace {
+
+constexpr int kFileNotJson = 166;  // SE_1066
 
 // "<root>", "[a]", "[0]" become "#/a/0", with "~" and "/" escaped as a JSON pointer wants.
 std::string pointerOf(const std::vector<std::string>& context) {
@@ -163,7 +166,15 @@ void validateJsonSchemaText(const std::string& documentText, const std::string& 
 
 void validateJsonSchemaFile(const std::string& documentPath, const std::string& schemaText,
                             _validation_context* context) {
-  validateJsonSchemaText(readWholeTextFile(documentPath), schemaText, context);
+  // A document that is no JSON is named as the file it is, without the parser's own tag
+  // ("[json.exception.parse_error.101] parse error"); the schemas are the engine's own and parse.
+  try {
+    validateJsonSchemaText(readWholeTextFile(documentPath), schemaText, context);
+  } catch (const nlohmann::json::parse_error& e) {
+    const std::string what = e.what();
+    const auto at = what.find("parse error ");
+    throw errorException(kFileNotJson, documentPath, at == std::string::npos ? what : what.substr(at + 12));
+  }
 }
 
 }  // namespace vor

@@ -31,10 +31,13 @@ std::string randomSuffix() {
 
 }  // namespace
 
+// Never group- or world-writable, whatever the umask: other users must not change a database.
+constexpr mode_t kNotWritableByOthers = S_IWGRP | S_IWOTH;
+
 int createFileBeside(const std::filesystem::path& target, std::string& temporary) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp-" + randomSuffix())).string();
-    const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666 & ~kNotWritableByOthers);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -50,7 +53,7 @@ void writeFileAtomically(const std::string& file, const std::string& bytes) {
 
   struct stat old {};
   bool ok = true;
-  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777 & ~kNotWritableByOthers) == 0;
   ok = ok && writeFile(fd, bytes.data(), bytes.size()) && syncFile(fd);
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
 #include <openssl/rand.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "foundation/messages.h"
 #include "storage/container_key.h"
@@ -18,6 +21,7 @@ namespace vor {
 namespace {
 
 constexpr std::size_t kIvField = 16;
+constexpr std::size_t kNonce = 12;
 constexpr std::size_t kTag = 16;
 // EVP updates take an int length.
 constexpr std::size_t kUpdateChunk = std::size_t{1} << 30;
@@ -40,15 +44,55 @@ class KeyBytes {
   std::string bytes_;
 };
 
-constexpr int kCannotOpen = 136;  // SE_1036
+constexpr int kCannotOpen = 136;     // SE_1036
+constexpr int kOtherKey = 163;       // SE_1063
+constexpr int kDamaged = 164;        // SE_1064
 
-// A sealed block that does not verify: another installation's key or damage, which no one can tell
-// apart. The library's own text goes to the log only.
-[[noreturn]] void failToOpen(const char* step) {
+// The four bytes of the IV field past the nonce carry a key check, which the tag does not cover:
+// two bytes that mark a block that has the check (drawn from the nonce alone, so a block of an
+// older writer, whose bytes there are random, lacks the mark but once in 65,536), and two bytes of
+// an HMAC of the nonce under the key. A block that fails its tag can then tell a wrong key from
+// damage; a block without the mark cannot, and says either.
+constexpr std::size_t kMark = 2;
+constexpr const char* kMarkLabel = "vortab container key check mark";
+constexpr const char* kCheckLabel = "vortab container key check";
+
+std::string digestOfNonce(const std::string* keyBytes, const char* label, const unsigned char* nonce) {
+  std::string input(label);
+  input.append(reinterpret_cast<const char*>(nonce), kNonce);
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  unsigned int length = sizeof digest;
+  const auto* in = reinterpret_cast<const unsigned char*>(input.data());
+  const bool ok = keyBytes == nullptr
+                      ? SHA256(in, input.size(), digest) != nullptr
+                      : HMAC(EVP_sha256(), keyBytes->data(), static_cast<int>(keyBytes->size()), in, input.size(),
+                             digest, &length) != nullptr;
+  if (!ok) throw vor::exception("Cannot compute the container key check");
+  return std::string(reinterpret_cast<const char*>(digest), kMark);
+}
+
+// The key check of an IV field whose nonce is drawn: the mark, then the keyed bytes.
+std::string keyCheck(const std::string& keyBytes, const unsigned char* nonce) {
+  return digestOfNonce(nullptr, kMarkLabel, nonce) + digestOfNonce(&keyBytes, kCheckLabel, nonce);
+}
+
+enum class Refusal { eitherCause, otherKey, damaged };
+
+// What a block whose tag did not verify can tell of why.
+Refusal refusalOf(const std::string& keyBytes, const std::string& sealed) {
+  const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data());
+  const std::string_view stored(sealed.data() + kNonce, kIvField - kNonce);
+  if (stored.substr(0, kMark) != digestOfNonce(nullptr, kMarkLabel, nonce)) return Refusal::eitherCause;
+  return stored.substr(kMark) == digestOfNonce(&keyBytes, kCheckLabel, nonce) ? Refusal::damaged : Refusal::otherKey;
+}
+
+// A sealed block that does not verify; the library's own text goes to the log only.
+[[noreturn]] void failToOpen(const char* step, Refusal why) {
   char text[256];
   ERR_error_string_n(ERR_get_error(), text, sizeof text);
   spdlog::debug("{}: {}", step, text);
-  throw vor::exception(kCannotOpen, formatErrorMessage(kCannotOpen));
+  const int code = why == Refusal::otherKey ? kOtherKey : why == Refusal::damaged ? kDamaged : kCannotOpen;
+  throw vor::exception(code, formatErrorMessage(code));
 }
 
 [[noreturn]] void fail(const char* step) {
@@ -95,7 +139,9 @@ std::string vxdbSealWithKey(const std::string& keyBytes, const std::string& plai
   unsigned char* iv = bytesOf(sealed);
   unsigned char* ciphertext = iv + kIvField;
   unsigned char* tag = ciphertext + plaintext.size();
-  if (RAND_bytes(iv, static_cast<int>(kIvField)) != 1) fail("EVP_EncryptInit");
+  if (RAND_bytes(iv, static_cast<int>(kNonce)) != 1) fail("EVP_EncryptInit");
+  const std::string check = keyCheck(keyBytes, iv);
+  std::copy(check.begin(), check.end(), iv + kNonce);
 
   const Context context = newContext();
   if (EVP_EncryptInit_ex(context.get(), cipher, nullptr, nullptr, nullptr) != 1) fail("EVP_EncryptIni ALGt");
@@ -111,8 +157,8 @@ std::string vxdbSealWithKey(const std::string& keyBytes, const std::string& plai
 std::string vxdbOpenWithKey(const std::string& keyBytes, const std::string& sealed) {
   const EVP_CIPHER* cipher = selectGcmCipher(keyBytes);
   ERR_clear_error();
-  // A block too short for its nonce and tag cannot verify; it fails as a wrong tag does.
-  if (sealed.size() < kIvField + kTag) failToOpen("short sealed block");
+  // A block too short for its nonce and tag was sealed under no key: it is damaged.
+  if (sealed.size() < kIvField + kTag) failToOpen("short sealed block", Refusal::damaged);
 
   const std::size_t size = sealed.size() - kIvField - kTag;
   const unsigned char* iv = bytesOf(sealed);
@@ -130,7 +176,7 @@ std::string vxdbOpenWithKey(const std::string& keyBytes, const std::string& seal
   if (EVP_DecryptFinal_ex(context.get(), none, &tail) != 1) {
     // Never hand out plaintext that did not verify.
     OPENSSL_cleanse(plaintext.data(), plaintext.size());
-    failToOpen("EVP_DecryptFinal");
+    failToOpen("EVP_DecryptFinal", refusalOf(keyBytes, sealed));
   }
   return plaintext;
 }

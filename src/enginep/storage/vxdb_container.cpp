@@ -8,17 +8,11 @@
 #include "vorengine/hash.h"
 
 namespace vor {
-namespace {
-
-constexpr std::string_view kMagic = "VXDB";
-
-}  // namespace
-
 vxdb::Vxdb decodeVxdb(const std::string& fileBytes) {
-  if (fileBytes.size() < kMagic.size() || std::string_view(fileBytes).substr(0, kMagic.size()) != kMagic) {
+  if (fileBytes.size() < kVxdbMagic.size() || std::string_view(fileBytes).substr(0, kVxdbMagic.size()) != kVxdbMagic) {
     throw vor::exception("Invalid magic bytes!!");
   }
-  const std::string plaintext = vxdbDecrypt(fileBytes.substr(kMagic.size()));
+  const std::string plaintext = vxdbDecrypt(fileBytes.substr(kVxdbMagic.size()));
   vxdb::Vxdb metadata;
   if (!metadata.ParseFromString(plaintext)) throw vor::exception("Error leyendo diccionario PROTOBUF");
   return metadata;
@@ -27,7 +21,7 @@ vxdb::Vxdb decodeVxdb(const std::string& fileBytes) {
 std::string encodeVxdb(const vxdb::Vxdb& metadata) {
   std::string plaintext;
   if (!metadata.SerializeToString(&plaintext)) throw vor::exception("Error escribiendo diccionario PROTOBUF");
-  return std::string(kMagic) + vxdbEncrypt(plaintext);
+  return std::string(kVxdbMagic) + vxdbEncrypt(plaintext);
 }
 
 void recordEntityFile(vxdb::EntityMetadata& entry, const std::string& path) {

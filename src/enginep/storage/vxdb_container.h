@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "storage/dictionary.pb.h"
 
@@ -8,6 +9,9 @@ namespace vor {
 
 // The bytes of a container file: "VXDB" and then the serialized metadata sealed under the container
 // key. Writing the file (atomically) and logging are the callers' part.
+
+// The first bytes of every container file.
+inline constexpr std::string_view kVxdbMagic = "VXDB";
 
 // The metadata of a container's bytes. Fails with vor::exception "Invalid magic bytes!!", the texts
 // of the sealed block, or "Error leyendo diccionario PROTOBUF".

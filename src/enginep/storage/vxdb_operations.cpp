@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kDictionaryFileNotFound = 99;  // SE_1003
 constexpr int kIsFolder = 133;                // SE_1033
+constexpr int kFileEmpty = 130;               // SE_1030
+constexpr int kNotAContainer = 165;           // SE_1065
 constexpr std::int64_t kFormatVersion = 100;
 const char* const kProtocolError = "Error leyendo diccionario PROTOBUF";
 const char* const kNoProvider = "Protected database, you need to provide a password provider.";
@@ -127,8 +129,14 @@ void locateEntityFiles(TVorDictionary& dictionary) {
 // A container that does not open is named in the error, which keeps its code.
 vxdb::Vxdb readContainer(const std::string& file, bool logging) {
   if (fs::is_directory(file)) throw errorException(kIsFolder, file);
+  const std::string bytes = readWholeBinFile(file);
+  std::error_code ec;
+  if (bytes.empty() && fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0) {
+    throw errorException(kFileEmpty, file);
+  }
+  if (bytes.compare(0, kVxdbMagic.size(), kVxdbMagic) != 0) throw errorException(kNotAContainer, file);
   try {
-    return decodeVxdb(readWholeBinFile(file));
+    return decodeVxdb(bytes);
   } catch (vor::exception& e) {
     if (logging && std::string_view(e.what()) == kProtocolError) spdlog::debug(kProtocolError);
     throw vor::exception(e.error_code(), fmt::format("{} [{}]", e.what(), file));

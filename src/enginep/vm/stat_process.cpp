@@ -21,6 +21,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "foundation/messages.h"
 #include "foundation/worker_pool.h"
 #include "output/arealist.h"
 #include "output/distribution.h"
@@ -45,6 +46,9 @@
 
 namespace {
 
+constexpr int kValNotANumber = 160;       // SE_1060
+constexpr int kValOutOfRange = 161;       // SE_1061
+constexpr int kSubstrStartPastEnd = 162;  // SE_1062
 constexpr std::size_t kStackCells = 1024;
 constexpr std::size_t kReturnCells = 128;
 constexpr std::size_t kTextBytes = 512;
@@ -470,19 +474,21 @@ void TMachine::loadVariable(TVorVariableInternal* v) {
   }
 }
 
-// The C locale's reading of a number, whatever the process locale is: null when read, else why not.
-const char* parseReal(const char* text, double& result) {
+// The C locale's reading of a number, whatever the process locale is. A text that holds no number,
+// or one beyond a double, is the data's fault, not the machine's: a coded message naming the
+// function and the text.
+double parseReal(const char* text) {
   const char* begin = text;
   while (*begin != '\0' && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
-  if (*begin == '\0') return "invalid stod argument";
+  if (*begin == '\0') throw vor::errorException(kValNotANumber, text);
   char* end = nullptr;
   errno = 0;
   // strtod would honour the process's LC_NUMERIC; the language always reads a point.
   static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-  result = strtod_l(begin, &end, c);
-  if (end == begin) return "invalid stod argument";
-  if (errno == ERANGE) return "stod argument out of range";
-  return nullptr;
+  const double result = strtod_l(begin, &end, c);
+  if (end == begin) throw vor::errorException(kValNotANumber, text);
+  if (errno == ERANGE) throw vor::errorException(kValOutOfRange, text);
+  return result;
 }
 
 // The machine threads its per-record handlers through label addresses, an extension both
@@ -790,7 +796,9 @@ bool TMachine::execute() {
         const std::int64_t start = operand(1);
         const std::int64_t length = operand(2);
         std::string s = text(0);
-        if (start < 1 || static_cast<std::size_t>(start) > s.size() + 1) fault("invalid string position");
+        if (start < 1 || static_cast<std::size_t>(start) > s.size() + 1) {
+          throw vor::errorException(kSubstrStartPastEnd, start, s, s.size());
+        }
         s = length < 0 ? s.substr(static_cast<std::size_t>(start - 1))
                        : s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
         setText(at(0), s);
@@ -804,8 +812,7 @@ bool TMachine::execute() {
         });
         break;
       case VAL: {
-        double value = 0;
-        if (const char* failure = parseReal(text(0), value)) fault(failure);
+        const double value = parseReal(text(0));
         TStackCell& c = at(0);
         c.tag = CELL_NUMBER;
         c.number = value;

@@ -43,6 +43,21 @@
     </message>
 </context>
 <context>
+    <name>DamagedSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2, and the settings start again from their defaults.</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo leer. Se conservó como %2, y la configuración vuelve a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo leer ni mover a %2. La configuración parte de sus valores predeterminados, y el próximo cambio de un ajuste reemplaza el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

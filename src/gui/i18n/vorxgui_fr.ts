@@ -43,6 +43,21 @@
     </message>
 </context>
 <context>
+    <name>DamagedSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2, and the settings start again from their defaults.</source>
+        <translation>Le fichier de paramètres %1 est endommagé et n&apos;a pas pu être lu. Il a été conservé sous %2, et les paramètres repartent de leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
+        <translation>Le fichier de paramètres %1 est endommagé et n&apos;a pu être ni lu ni déplacé vers %2. Les paramètres partent de leurs valeurs par défaut, et la prochaine modification d&apos;un paramètre remplace le fichier.</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

@@ -43,6 +43,21 @@
     </message>
 </context>
 <context>
+    <name>DamagedSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2, and the settings start again from their defaults.</source>
+        <translation>O arquivo de configurações %1 está danificado e não pôde ser lido. Ele foi mantido como %2, e as configurações voltam aos seus valores padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
+        <translation>O arquivo de configurações %1 está danificado e não pôde ser lido nem movido para %2. As configurações partem dos seus valores padrão, e a próxima alteração de uma configuração substitui o arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>ExpressionBuilder</name>
     <message>
         <source>Plus</source>

@@ -1,3 +1,4 @@
+#include "settings/damaged_settings.h"
 #include "settings/settings_formats.h"
 #include "settings/settings_layout.h"
 
@@ -15,7 +16,15 @@ QSettings& xmlSettings() {
 QSettings& jsonSettings() {
   static QSettings* settings = [] {
     const QSettings::Format format = QSettings::registerFormat("json", readJsonSettings, writeJsonSettings);
-    return new QSettings(format, QSettings::UserScope, settingsLayout().organisation, settingsLayout().application);
+    auto* made = new QSettings(format, QSettings::UserScope, settingsLayout().organisation, settingsLayout().application);
+    // A damaged file goes aside before the first write can replace it; the object then starts anew.
+    const QString path = made->fileName();
+    setAsideDamagedSettings(path);
+    if (!damagedSettingsFile().isEmpty()) {
+      delete made;
+      made = new QSettings(format, QSettings::UserScope, settingsLayout().organisation, settingsLayout().application);
+    }
+    return made;
   }();
   return *settings;
 }

@@ -351,13 +351,31 @@ bool ShapeFileViewer::addLayerFromPath(const QString& path) {
   } else if (hasSelectedLayer(&selected)) {
     removeColouring(selected);
   }
-  if (added.unreadableRecords() > 0)
-    UtilForms::showWarningMessage(tr("The layer %1 was loaded, but %2 of the %3 records of its shape file could "
-                                     "not be read; they are not drawn.")
-                                      .arg(QString::fromStdString(added.name()))
-                                      .arg(added.unreadableRecords())
-                                      .arg(added.recordCount()));
+  warnOfDamage(path, added);
   return true;
+}
+
+void ShapeFileViewer::warnOfDamage(const QString& path, const ShapeSource& added) {
+  const QString layer = QString::fromStdString(added.name());
+  if (added.unreadableRecords() > 0)
+    UtilForms::showWarningMessage(tr("The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could "
+                                     "not be read, the first of them record %5; they are not drawn.")
+                                      .arg(layer)
+                                      .arg(added.unreadableRecords())
+                                      .arg(added.recordCount())
+                                      .arg(QDir::toNativeSeparators(path))
+                                      .arg(added.firstUnreadableRecord() + 1));
+  // The two files of a layer go together record by record: a table of another count belongs to
+  // another layer or lost its end, and the attributes past its end read as empty.
+  if (added.attributeRecordCount() != added.recordCount()) {
+    const QFileInfo shapes(path);
+    const QString table = shapes.path() + "/" + shapes.completeBaseName() + ".dbf";
+    UtilForms::showWarningMessage(tr("The layer %1 was loaded, but its attribute table %2 holds %3 records where its "
+                                     "shape file holds %4; the records without attributes read as empty.")
+                                      .arg(layer, QDir::toNativeSeparators(table))
+                                      .arg(added.attributeRecordCount())
+                                      .arg(added.recordCount()));
+  }
 }
 
 void ShapeFileViewer::removeLayer() {

@@ -121,6 +121,8 @@ class ShapeFileViewer : public MapViewerFrame,
   void changeEvent(QEvent* event) override;
 
  private:
+  // Warns of what the layer just added from `path` could not take from its files.
+  void warnOfDamage(const QString& path, const ShapeSource& added);
   void buildForm();
   QAction* makeAction(const char* name, const QString& icon);
   // The actions' and menus' texts and the title, in the language in use.

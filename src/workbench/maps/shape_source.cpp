@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "shape_hooks.h"
@@ -29,6 +30,16 @@ ShapeKind kindOf(int shapeType) {
   }
 }
 
+// A record that shapelib reads from bytes that are no record (a damaged or overwritten file) comes
+// out of another type than the file's, or with coordinates that are no numbers.
+bool plausible(const SHPObject& object, int fileType) {
+  if (object.nSHPType != fileType && object.nSHPType != SHPT_NULL) return false;
+  for (int vertex = 0; vertex < object.nVertices; ++vertex) {
+    if (!std::isfinite(object.padfX[vertex]) || !std::isfinite(object.padfY[vertex])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<ShapeSource> ShapeSource::open(const std::string& path) { return open(path, shapeReadHooks()); }
@@ -46,15 +57,16 @@ std::shared_ptr<ShapeSource> ShapeSource::open(const std::string& path, SAHooks 
   double minBound[4] = {0, 0, 0, 0};
   double maxBound[4] = {0, 0, 0, 0};
   SHPGetInfo(source->shapes_, &records, &shapeType, minBound, maxBound);
+  source->shapeType_ = shapeType;
   // The index is filled record by record, as shapelib would, so that the records it cannot read
   // (a truncated or damaged file) are counted instead of passed over in silence.
   source->index_ = SHPCreateTree(nullptr, 2, 10, minBound, maxBound);
   for (int record = 0; record < records; ++record) {
-    const ShapeObject object(SHPReadObject(source->shapes_, record));
+    const ShapeObject object = source->readShape(record);
     if (object)
       SHPTreeAddShapeId(source->index_, object.get());
-    else
-      ++source->unreadableRecords_;
+    else if (source->unreadableRecords_++ == 0)
+      source->firstUnreadableRecord_ = record;
   }
   source->bounds_ = {minBound[0], minBound[1], maxBound[0], maxBound[1]};
   source->kind_ = kindOf(shapeType);
@@ -90,7 +102,9 @@ std::vector<int> ShapeSource::queryExtent(double minX, double minY, double maxX,
 
 ShapeObject ShapeSource::readShape(int record) const {
   if (record < 0 || record >= recordCount()) return nullptr;
-  return ShapeObject(SHPReadObject(shapes_, record));
+  ShapeObject object(SHPReadObject(shapes_, record));
+  if (object && !plausible(*object, shapeType_)) return nullptr;
+  return object;
 }
 
 int ShapeSource::recordCount() const {
@@ -98,6 +112,8 @@ int ShapeSource::recordCount() const {
   SHPGetInfo(shapes_, &records, nullptr, nullptr, nullptr);
   return records;
 }
+
+int ShapeSource::attributeRecordCount() const { return DBFGetRecordCount(table_); }
 
 int ShapeSource::fieldCount() const { return DBFGetFieldCount(table_); }
 

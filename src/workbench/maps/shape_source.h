@@ -42,12 +42,16 @@ class ShapeSource {
 
   // Record numbers whose bounding boxes meet the rectangle, ascending.
   std::vector<int> queryExtent(double minX, double minY, double maxX, double maxY) const;
-  // The record's geometry, or none when it cannot be read.
+  // The record's geometry, or none when it cannot be read or is no record of the file's type.
   ShapeObject readShape(int record) const;
 
   int recordCount() const;
   // The records whose geometry could not be read when the file was opened; they draw nothing.
   int unreadableRecords() const { return unreadableRecords_; }
+  // The first of them (from 0), or -1 when every record was read.
+  int firstUnreadableRecord() const { return firstUnreadableRecord_; }
+  // The records of the attribute table (.dbf), which should be as many as the shape file's.
+  int attributeRecordCount() const;
   int fieldCount() const;
   std::vector<std::string> fieldNames() const;
   int fieldDecimals(int field) const;
@@ -83,6 +87,8 @@ class ShapeSource {
   std::string name_;
   MapBounds bounds_;
   int unreadableRecords_ = 0;
+  int firstUnreadableRecord_ = -1;
+  int shapeType_ = SHPT_NULL;
   int joinFieldIndex_ = 0;
   QString joinFieldText_;
   int entityIndex_ = 0;

@@ -98,9 +98,9 @@ class TfrmProject : public QObject {
   static QString checkProjectFile(const QString& path);
   static QString detectProjectKind(const QString& path);
   static bool openJsonProject(const QString& path);
-  // Reads a legacy XML project that conforms to the project schema; any other leaves the state
-  // empty, without a message.
-  static void openLegacyProject(const QString& path);
+  // Reads a legacy XML project that conforms to the project schema and answers ""; any other
+  // leaves the state empty and answers why it was refused, for the caller's message.
+  static QString openLegacyProject(const QString& path);
   static QJsonObject projectHeader();
   static QJsonArray programSection();
   static QJsonArray executerSection();

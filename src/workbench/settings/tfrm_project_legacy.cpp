@@ -60,30 +60,50 @@ void readElementDir(const Node& dir, const QString& folder, QStringList& labels,
   qCDebug(lcWorkbenchSettings).noquote() << "elementDir:" << labels.last() << locations.last();
 }
 
+// A project never declares a document type: one that does could name outside files or entities
+// that grow without end, and its declaration is refused before anything else reads the file.
+bool declaresDocumentType(const QByteArray& bytes) {
+  QXmlStreamReader reader(bytes);
+  while (!reader.atEnd()) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::DTD) return true;
+    if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
-void TfrmProject::openLegacyProject(const QString& path) {
+QString TfrmProject::openLegacyProject(const QString& path) {
   clear();
   ProjectState& s = projectState();
   s.dictionaryOnly = false;
   const QrcSchema schema(QStringLiteral("qrc:/schemas/Vor7Process_Project_XML.xsd"));
-  if (!schema.isValid()) return;
+  if (!schema.isValid()) return tr("the project schema cannot be loaded");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     qCWarning(lcWorkbenchSettings) << "Error while loading file";
-    return;
+    return tr("it cannot be opened: %1").arg(file.errorString());
   }
   const QByteArray bytes = file.readAll();
+  if (declaresDocumentType(bytes)) {
+    qCWarning(lcWorkbenchSettings).noquote() << "refused a project with a document type declaration:" << path;
+    return tr("it declares a document type (DTD) with its own entities, which a project never holds; such "
+              "entities could read other files or grow without end, so the file is not read");
+  }
   QString error;
   if (!schema.validate(bytes, QUrl::fromLocalFile(path).toString(), &error)) {
     qCDebug(lcWorkbenchSettings).noquote() << "instance document is invalid:" << error;
-    return;
+    // The message ends the sentence the caller makes of it.
+    QString why = error.trimmed();
+    while (why.endsWith('.')) why.chop(1);
+    return tr("it is not a project of this format: %1").arg(why);
   }
   const QString folder = QFileInfo(path).absolutePath();
   qCDebug(lcWorkbenchSettings).noquote() << "Current directory:" << QDir::currentPath() << "File Path:" << path
                                          << "project folder:" << folder << "instance document is valid";
   QXmlStreamReader reader(bytes);
-  if (!reader.readNextStartElement()) return;
+  if (!reader.readNextStartElement()) return tr("it holds no project element");
   const QString id = reader.attributes().value("id").toString();
   qCDebug(lcWorkbenchSettings).noquote() << "Id = " + (id.isEmpty() ? QStringLiteral("noId") : id) << "\n";
   Node root;
@@ -121,4 +141,5 @@ void TfrmProject::openLegacyProject(const QString& path) {
       }
     }
   }
+  return QString();
 }

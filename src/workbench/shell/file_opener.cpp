@@ -60,10 +60,14 @@ void FileOpener::openProject(const QString& path, OpenedFileKind kind) {
     return;
   }
   if (kind == OpenedFileKind::LegacyProject) {
+    const QString refusal = hooks_.readLegacyProject(path);
+    if (!refusal.isEmpty()) {
+      UtilForms::showErrorMessage(Texts::tr("The project file %1 was refused: %2.").arg(path, refusal));
+      return;
+    }
     UtilForms::showWarningMessage(Texts::tr(
         "The prjx project extension is supported in read-only mode, if you want to make changes you must save "
         "the project in the new JSON format."));
-    hooks_.readLegacyProject(path);
     TfrmProject::setOpenedFileKind(static_cast<int>(kind));
     TfrmProject::setProjectLoaded(hooks_.openDictionary());
     return;

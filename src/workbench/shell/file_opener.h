@@ -20,8 +20,9 @@ class FileOpener {
   struct Hooks {
     // Reads the dictionary the project state names; true when it was opened.
     std::function<bool()> openDictionary;
-    // Reads a legacy XML project into the project state (read only).
-    std::function<void(const QString& path)> readLegacyProject;
+    // Reads a legacy XML project into the project state (read only); "" when it was read, else
+    // why the file was refused.
+    std::function<QString(const QString& path)> readLegacyProject;
   };
 
   explicit FileOpener(Hooks hooks);

@@ -6,6 +6,8 @@
 #include "language_manager.h"
 #include "main_window.h"
 #include "preferences.h"
+#include "settings/damaged_settings.h"
+#include "settings/settings_formats.h"
 #include "vorengine/config.h"
 #include "vorengine/engine.h"
 #include "workbench_revision.h"
@@ -22,6 +24,8 @@ void setWorkbenchIdentity() {
 
 void startWorkbench(WorkbenchSession& session) {
   vor::init(std::make_shared<TVorConfigImpl>());
+  // The json store is opened first, so that a damaged file is set aside before anything reads it.
+  jsonSettings();
   settleInterfaceLanguage();
   session.languageManager.reset(Preferences::instance()->newLanguageManager());
   session.window = std::make_unique<MainWindow>();
@@ -30,4 +34,5 @@ void startWorkbench(WorkbenchSession& session) {
   MainWindow::registerInstance(session.window.get());
   session.window->setWindowTitle(QString("VorXProcess ") + kWorkbenchRevision);
   session.window->show();
+  tellOfDamagedSettings(session.window.get());
 }

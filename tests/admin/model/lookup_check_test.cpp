@@ -114,8 +114,11 @@ class LookupCheckTest : public QObject {
     QTest::newRow("UTF-16LE BOM") << 2 << utf16le(QString::fromUtf8("01,Sí\r\n002,No\r\n"))
                                   << QStringList{"2_Key [002] has a different key size [3] from the first record [2]"}
                                   << QStringList{"No=1", QString::fromUtf8("Sí=1")};
-    QTest::newRow("no BOM, not UTF-8: Windows-1252") << 2 << QByteArray("01,S\xed\n") << QStringList{}
-                                                     << QStringList{QString::fromUtf8("Sí=1")};
+    // Read in another code page, said of each line that caused it, naming the file.
+    QTest::newRow("no BOM, not UTF-8: Windows-1252")
+        << 2 << QByteArray("01,Yes\n02,S\xed\n03,N\xc3\xa3o\n")
+        << QStringList{"2_Line [2] of [<file>] is not valid UTF-8: the file was read as Windows-1252"}
+        << QStringList{QString::fromUtf8("NÃ£o=1"), QString::fromUtf8("Sí=1"), "Yes=1"};
   }
   void kinds() {
     QFETCH(int, separator);
@@ -123,6 +126,7 @@ class LookupCheckTest : public QObject {
     QFETCH(QStringList, messages);
     QFETCH(QStringList, counts);
     const QString path = file(bytes);
+    messages.replaceInStrings("<file>", path);
     const Outcome frequencies = check(path, separator, FREQUENCY_FIELD);
     QCOMPARE(frequencies.messages, QStringList());
     QCOMPARE(frequencies.counts, counts);

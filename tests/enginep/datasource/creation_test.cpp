@@ -196,6 +196,34 @@ TEST_F(Creation, RecordsRepeatedWithTheSameContentsAreWarnedAbout) {
   EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 5);
 }
 
+// A source that gives no entity a record, empty or all of it passed over, makes an empty database
+// that says so; a source with records says nothing of the kind.
+TEST_F(Creation, ASourceWithoutRecordsIsWarnedAbout) {
+  struct Case {
+    const char* name;
+    std::string data;
+    std::string warnings;
+  };
+  const std::string noRecords = "SW_0820 the source [{}] held no records: the database is empty";
+  const Case cases[] = {
+      {"empty.dat", "", noRecords},
+      {"blank.dat", "\n\n", noRecords},
+      {"skipped.dat", "9 not a record\n",
+       "SW_0810 line [1]: the record type [9] is not in the dictionary. Record skipped\n"
+       "SW_0811 [1] records of a type that is not in the dictionary were skipped\n" + noRecords},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto configuration = info();
+    configuration->database.sourceFile = scratch_.write(c.name, c.data);
+    auto report = vor::createDictionary(dictionary(), configuration, nullptr, nullptr);
+    EXPECT_EQ(vor::variant_to_string(report->metadata()["warnings"]),
+              fmt::format(fmt::runtime(c.warnings), configuration->database.sourceFile));
+    auto reopened = vor::readDictionary(output_ + "/census.vxdb", nullptr, true);
+    EXPECT_EQ(reopened->findEntity("PERSON")->recordCount(false), 0);
+  }
+}
+
 // A host that sets a password but leaves the encryption off still gets encrypted entity files.
 TEST_F(Creation, APasswordEncryptsTheEntityFiles) {
   auto configuration = info(false);

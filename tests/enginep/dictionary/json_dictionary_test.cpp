@@ -274,7 +274,16 @@ TEST_F(JsonDictionary, SchemaViolationsAreLinesWithLocations) {
 
 TEST_F(JsonDictionary, NonJsonAndDeepNestingThrowEvenWithAContext) {
   _validation_context ctx;
-  EXPECT_THROW(vor::readDictionary(write("broken.json", "{\"root\": "), &ctx, true), nlohmann::json::parse_error);
+  // Named as the file it is, where it breaks, without the parser's own tag.
+  const std::string broken = write("broken.json", "{\"root\": ");
+  try {
+    vor::readDictionary(broken, &ctx, true);
+    ADD_FAILURE() << "expected a file that is no JSON";
+  } catch (const vor::exception& e) {
+    EXPECT_EQ(std::string(e.what()), vor::formatErrorMessage(166, broken,
+                                                             "at line 1, column 10: syntax error while parsing value - "
+                                                             "unexpected end of input; expected '[', '{', or a literal"));
+  }
   std::string deep = R"({"metadata": {}, "root": {"name": "R")";
   for (int i = 0; i < 300; ++i) deep += R"(, "entities": [{"name": "E")";
   for (int i = 0; i < 300; ++i) deep += "}]";

@@ -87,8 +87,7 @@ TEST(VxdbContainer, SealedBlockFailuresPassThrough) {
   vor::init_error_table();  // the refusal is a coded error
   std::string bytes = vor::encodeVxdb(sample());
   bytes[bytes.size() - 1] = static_cast<char>(bytes.back() ^ 0x80);
-  EXPECT_EQ(failureOf(bytes),
-            "the database cannot be opened: it was sealed with another installation's key, or the file is damaged");
+  EXPECT_EQ(failureOf(bytes), "the database cannot be opened: its container is damaged, its contents do not match its seal");
 }
 
 TEST(VxdbContainer, EncryptedFalseIsWrittenAndToldApartFromAbsence) {

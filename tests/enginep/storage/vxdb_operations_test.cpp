@@ -163,14 +163,20 @@ TEST_F(VxdbOperations, BrokenContainersAreRefused) {
   };
   const Case cases[] = {
       {"", "", vor::formatErrorMessage(99, dir_.path() + "/missing.vxdb")},
-      {"empty.vxdb", "", "Invalid magic bytes!!"},
-      {"short.vxdb", "VXD", "Invalid magic bytes!!"},
+      {"empty.vxdb", "", "the file [" + dir_.path() + "/empty.vxdb] is empty"},
+      {"short.vxdb", "VXD",
+       "the file [" + dir_.path() + "/short.vxdb] is not a database container: it does not begin with the bytes \"VXDB\""},
+      {"other.vxdb", "PAR1 a file of another kind",
+       "the file [" + dir_.path() + "/other.vxdb] is not a database container: it does not begin with the bytes \"VXDB\""},
       {"garbage.vxdb", sealedGarbage,
        "the database cannot be opened: it was sealed with another installation's key, or the file is damaged [" +
            dir_.path() + "/garbage.vxdb]"},
       {"cut.vxdb", "VXDB",
-       "the database cannot be opened: it was sealed with another installation's key, or the file is damaged [" +
-           dir_.path() + "/cut.vxdb]"},
+       "the database cannot be opened: its container is damaged, its contents do not match its seal [" + dir_.path() +
+           "/cut.vxdb]"},
+      {"otherkey.vxdb", "VXDB" + vor::vxdbSealWithKey(std::string(32, 'k'), censusMetadata().SerializeAsString()),
+       "the database cannot be opened: it was sealed with another installation's key [" + dir_.path() +
+           "/otherkey.vxdb]"},
       {"noperson.vxdb", vor::encodeVxdb(censusMetadata(noPerson)), "Metadata no found for 'PERSON'"},
       {"negative.vxdb", vor::encodeVxdb(censusMetadata(negative)), "Invalid population -1 for entity 'HOUSEHOLD'"},
   };
@@ -451,11 +457,12 @@ TEST_F(VxdbOperations, OnlyContainerDictionariesAreSaved) {
   EXPECT_EQ(failureOf([&] { vor::saveDictionary(other, dir_.path() + "/x.vxdb"); }), "invalid dictionary type [DICX]");
   EXPECT_FALSE(fs::exists(dir_.path() + "/x.vxdb"));
   // A container dictionary that was not opened from a container has no container to rewrite.
+  const std::string notAContainer = "] is not a database container: it does not begin with the bytes \"VXDB\"";
   EXPECT_EQ(failureOf([&] { vor::saveDictionary(vor::newDictionaryEx(), dir_.path() + "/x.vxdb"); }),
-            "Invalid magic bytes!! []");
+            "the file [" + notAContainer);
   const std::string census = std::string(VOR_TEST_DATA_DIR) + "/dict/census.json";
   auto json = vor::readDictionary(census, nullptr, true);
-  EXPECT_EQ(failureOf([&] { vor::saveDictionary(json, dir_.path() + "/x.vxdb"); }), "Invalid magic bytes!! [" + census + "]");
+  EXPECT_EQ(failureOf([&] { vor::saveDictionary(json, dir_.path() + "/x.vxdb"); }), "the file [" + census + notAContainer);
   EXPECT_FALSE(fs::exists(dir_.path() + "/x.vxdb"));
 }
 

@@ -18,6 +18,7 @@
 #include "vm/stat_process.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
+#include "vorengine/messages.h"
 #include "vorengine/rundef.h"
 #include "vorengine/variable_internal.h"
 
@@ -331,18 +332,19 @@ TEST(StatProcessInstructions, FaultsAreExceptionsNamingAddressAndInstruction) {
       {"OUTPUT_SUNB1 on an empty stack", [](Fixture&) { return std::vector<Token>{"OUTPUT_SUNB1", "STOPRUN"}; },
        "Operand stack underflow at address 0 (OUTPUT_SUNB1)"},
       {"substr position", [](Fixture&) { return std::vector<Token>{"LDXCL", I(1), "SUBSTR", I(5), I(1), "STOPRUN"}; },
-       "invalid string position at address 2 (SUBSTR)"},
+       "the SUBSTR function cannot start at position 5 of [abc], which has 3 bytes"},
       {"constant index", [](Fixture&) { return std::vector<Token>{"LDXCL", I(9), "STOPRUN"}; },
        "invalid vector subscript at address 0 (LDXCL)"},
       {"VAL of a word", [](Fixture&) { return std::vector<Token>{"LDXCL", I(1), "VAL", "STOPRUN"}; },
-       "invalid stod argument at address 2 (VAL)"},
+       "the VAL function finds no number in [abc]"},
       {"VAL of an empty text", [](Fixture&) { return std::vector<Token>{"LDXCL", I(2), "VAL", "STOPRUN"}; },
-       "invalid stod argument at address 2 (VAL)"},
+       "the VAL function finds no number in []"},
       {"VAL beyond a double", [](Fixture&) { return std::vector<Token>{"NOOP", "LDXCL", I(3), "VAL", "STOPRUN"}; },
-       "stod argument out of range at address 3 (VAL)"},
+       "the number in [1e999] is out of range for the VAL function"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
+    vor::init_error_table();  // VAL and SUBSTR refuse their values with coded errors
     Fixture f;
     f.symbols = {num(1), str("abc"), str(""), str("1e999")};
     EXPECT_EQ(c.expected, failureOf(f, c.program(f)));

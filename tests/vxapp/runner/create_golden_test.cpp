@@ -1,6 +1,7 @@
 // vxapp create over a census made by the generator, and the demonstration program of scripts/demo
 // over a small census of the same seed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,6 +60,54 @@ TEST_F(VxappCreate, MissingOrBrokenInputsEndWithOne) {
   expectRun("create_config_missing", "-l en create -s census/dictionary-cspro.json -c nosuch-config.json", 1);
   expectRun("create_broken_config", "-l en create -s census/dictionary-cspro.json -c broken.json", 1);
   EXPECT_FALSE(fs::exists(folder_.path("census/census_cspro.vxdb")));
+}
+
+// A dictionary that is not JSON is named, with where it breaks, in the engine's words.
+TEST_F(VxappCreate, ADictionaryThatIsNotJsonIsNamed) {
+  generate(50);
+  folder_.write("broken-dictionary.json", "{\"general\": {\"name\": \"x\",\n  oops}");
+  const vxtest::VxappRun run = folder_.run("-l en create -s broken-dictionary.json -c census/create-cspro.json");
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("Internal error: the file [broken-dictionary.json] is not valid JSON: at line 2, column 3: "),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("json.exception"), std::string::npos) << run.out;
+}
+
+// A source without a record makes an empty database: most likely the wrong file, so it is said,
+// with the report and on the error stream.
+TEST_F(VxappCreate, ASourceWithoutRecordsIsWarnedAbout) {
+  generate(50);
+  folder_.write("census/census.dat", "");
+  const vxtest::VxappRun run = folder_.run(kCreate);
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const std::string warning = "SW_0820 the source [";
+  const std::string held = "] held no records: the database is empty\n";
+  for (const std::string* stream : {&run.out, &run.err}) {
+    const auto at = stream->find(warning);
+    ASSERT_NE(at, std::string::npos) << *stream;
+    EXPECT_NE(stream->find("census.dat" + held, at), std::string::npos) << *stream;
+  }
+  EXPECT_NE(run.out.find("Warnings detected...\n"), std::string::npos) << run.out;
+}
+
+// Other users must not change a database, whatever the umask of whoever created it.
+TEST_F(VxappCreate, DatabaseFilesAreNeverWritableByOthers) {
+  generate(50);
+  const mode_t previous = ::umask(0);
+  const vxtest::VxappRun run = folder_.run(kCreate);
+  ::umask(previous);
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder_.path("census"))) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".vxdb" && extension != ".vbfx") continue;
+    ++files;
+    const fs::perms mode = entry.status().permissions();
+    EXPECT_EQ(mode & (fs::perms::group_write | fs::perms::others_write), fs::perms::none) << entry.path();
+    EXPECT_NE(mode & fs::perms::owner_write, fs::perms::none) << entry.path();
+  }
+  EXPECT_GE(files, 2);
 }
 
 // Records the source passes over are warned about on the console, the run still succeeding.

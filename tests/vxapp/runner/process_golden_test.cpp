@@ -93,6 +93,35 @@ TEST_F(VxappProcess, CompileErrorsComeInTheChosenLanguage) {
   }
 }
 
+// A function that cannot take its value says so in the engine's words, naming itself and the value.
+TEST_F(VxappProcess, FunctionsThatCannotTakeTheirValueSaySoInTheChosenLanguage) {
+  folder_.write("val.spc", "DEFINE PERSON.V AS VAL(\"abc\")\nTABLE t AS FREQUENCY OF PERSON.V\n");
+  folder_.write("substr.spc", "DEFINE PERSON.S AS SUBSTR(\"abc\", 9) SIZE 3\nTABLE t AS FREQUENCY OF PERSON.S\n");
+  const struct {
+    const char* language;
+    const char* val;
+    const char* substr;
+  } cases[] = {
+      {"-l en", "RUNTIME ERROR: the VAL function finds no number in [abc]\n",
+       "RUNTIME ERROR: the SUBSTR function cannot start at position 9 of [abc], which has 3 bytes\n"},
+      {"-l es", "RUNTIME ERROR: la funci\xC3\xB3n VAL no encuentra ning\xC3\xBAn n\xC3\xBAmero en [abc]\n",
+       "RUNTIME ERROR: la funci\xC3\xB3n SUBSTR no puede empezar en la posici\xC3\xB3n 9 de [abc], que tiene 3 bytes\n"},
+      {"-l fr", "RUNTIME ERROR: la fonction VAL ne trouve aucun nombre dans [abc]\n",
+       "RUNTIME ERROR: la fonction SUBSTR ne peut pas commencer \xC3\xA0 la position 9 de [abc], qui a 3 octets\n"},
+      {"-l pt", "RUNTIME ERROR: a fun\xC3\xA7\xC3\xA3o VAL n\xC3\xA3o encontra nenhum n\xC3\xBAmero em [abc]\n",
+       "RUNTIME ERROR: a fun\xC3\xA7\xC3\xA3o SUBSTR n\xC3\xA3o pode come\xC3\xA7\x61r na posi\xC3\xA7\xC3\xA3o 9 de [abc], que tem 3 "
+       "bytes\n"},
+  };
+  for (const auto& c : cases) {
+    const vxtest::VxappRun val = folder_.run(std::string(c.language) + " process -d census.vxdb -p val.spc");
+    EXPECT_EQ(val.status, 1) << c.language;
+    EXPECT_NE(val.out.find(c.val), std::string::npos) << c.language << "\n" << val.out << val.err;
+    const vxtest::VxappRun substr = folder_.run(std::string(c.language) + " process -d census.vxdb -p substr.spc");
+    EXPECT_EQ(substr.status, 1) << c.language;
+    EXPECT_NE(substr.out.find(c.substr), std::string::npos) << c.language << "\n" << substr.out << substr.err;
+  }
+}
+
 TEST_F(VxappProcess, APathThatCannotBeExaminedIsNotCalledMissing) {
   const std::string longName(300, 'a');
   const vxtest::VxappRun run = folder_.run("-l en process -d " + longName + ".vxdb -p count.spc");

@@ -90,12 +90,22 @@ TEST(ResultFiles, TheExceptionHandlerAlwaysAnswersValidJson) {
     EXPECT_EQ(response.body, c.body);
     EXPECT_EQ(response.get_header_value("Content-Type"), "application/json");
   }
+  // A fault of what the client sent keeps its own status.
+  for (const int status : {400, 404}) {
+    httplib::Request request;
+    httplib::Response response;
+    handleException(request, response, std::make_exception_ptr(rest_client_error(status, "what was sent")));
+    EXPECT_EQ(response.status, status);
+    EXPECT_EQ(response.body, "{\n  \"message\": \"what was sent\"\n}");
+  }
   auto listener = std::make_shared<TVorSpcErrorsListenerImpl>();
   listener->error(static_cast<vor::eSpcErrors>(0), "first", 3, 7);
   listener->warning(static_cast<vor::eSpcWarnings>(0), "never shown", 1, 0);
   httplib::Request request;
   httplib::Response response;
   handleException(request, response, std::make_exception_ptr(rest_exception(vor::compiler_exception(), listener)));
+  // A program that does not compile is what the client sent: 400.
+  EXPECT_EQ(response.status, 400);
   const auto answer = nlohmann::ordered_json::parse(response.body);
   EXPECT_EQ(answer.at("exception").at("errors").size(), 1u);
   EXPECT_EQ(answer["exception"]["errors"][0]["line"], 3);

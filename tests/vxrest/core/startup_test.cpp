@@ -451,7 +451,7 @@ TEST(Startup, TheListenAddressComesFromOptionEnvironmentOrFile) {
   }
 }
 
-TEST(Startup, TempFolderAndLogsArePrivateWhateverTheUmask) {
+TEST(Startup, TempFolderLogsAndCacheArePrivateWhateverTheUmask) {
   struct Case {
     std::string name;
     bool tempExists;  // made beforehand, open to everybody
@@ -463,8 +463,10 @@ TEST(Startup, TempFolderAndLogsArePrivateWhateverTheUmask) {
     if (c.tempExists) {
       fs::create_directories(home.path() / "tmp");
       fs::create_directories(home.path() / "logs");
+      fs::create_directories(home.path() / "cache");
       fs::permissions(home.path() / "tmp", fs::perms::all);
       fs::permissions(home.path() / "logs", fs::perms::all);
+      fs::permissions(home.path() / "cache", fs::perms::all);
       writeFile(home.path() / todaysLogName(), "");
       fs::permissions(home.path() / todaysLogName(), fs::perms::all);
     }
@@ -475,6 +477,7 @@ TEST(Startup, TempFolderAndLogsArePrivateWhateverTheUmask) {
     ASSERT_TRUE(server.waitRunning()) << server.console();
     EXPECT_EQ(fs::status(home.path() / "tmp").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(home.path() / "logs").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(home.path() / "cache").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(home.path() / todaysLogName()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(server.stop(SIGINT), 0) << server.report();
   }

@@ -96,7 +96,7 @@ TEST_F(RestServer, ProgramsKeepTheirLinesInsideTheBody) {
   // comment of line 1 does not swallow the table of line 2.
   auto failed = execute("{\"alias\": \"census\", \"spc\": \"// a comment\nTABLE t FREQ PERSON.AGE\r\nTABLE\"}");
   ASSERT_TRUE(failed);
-  EXPECT_EQ(failed->status, 500);
+  EXPECT_EQ(failed->status, 400);
   const Json exception = Json::parse(failed->body).at("exception");
   ASSERT_FALSE(exception.at("errors").empty()) << failed->body;
   EXPECT_EQ(exception["errors"][0]["line"], 3) << failed->body;
@@ -108,7 +108,7 @@ TEST_F(RestServer, ProgramsKeepTheirLinesInsideTheBody) {
 TEST_F(RestServer, CompileErrorsAnswerTheirCodesAndPositions) {
   auto answer = execute(body("TABLE t FREQ PERSON.NOSUCH"));
   ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->status, 500);
+  EXPECT_EQ(answer->status, 400);
   EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json");
   const Json exception = Json::parse(answer->body).at("exception");
   EXPECT_EQ(exception.at("message"), "compiler syntax error");
@@ -133,7 +133,7 @@ TEST_F(RestServer, StrayCharactersAndDeepNestingAnswerSyntaxErrors) {
   for (const auto& [program, code] : cases) {
     auto answer = execute(body(program));
     ASSERT_TRUE(answer) << code;
-    EXPECT_EQ(answer->status, 500) << code;
+    EXPECT_EQ(answer->status, 400) << code;
     const Json exception = Json::parse(answer->body).at("exception");
     ASSERT_EQ(exception.at("errors").size(), 1u) << answer->body.substr(0, 300);
     EXPECT_EQ(exception["errors"][0]["code"], code);
@@ -143,26 +143,32 @@ TEST_F(RestServer, StrayCharactersAndDeepNestingAnswerSyntaxErrors) {
   EXPECT_EQ(fine->status, 200);
 }
 
+// What the client sent and the server cannot take is the client's fault: 400, or 404 for a database
+// it does not have, the message saying what is wrong in the server's words.
 TEST_F(RestServer, BadRequestsAnswerTheirCause) {
   struct Case {
     std::string body;
+    int status;
     std::string message;  // the "message", or a part of it
   };
+  const std::string notARequest = "the request body is not a valid execute request: ";
   const Case cases[] = {
-      {"", "Body params expected."},
-      {"not json", "parse_error"},
-      {R"({"alias": "census", "spc": "TABLE t FREQ PERSON.AGE", "display": "yes"})", "type must be boolean"},
-      {R"({"spc": "TABLE t FREQ PERSON.AGE"})", "alias"},
-      {R"({"alias": "nope", "spc": "TABLE t FREQ PERSON.AGE"})", "invalid alias [nope]"},
-      {R"({"alias": "census", "spc": "DEFINE PERSON.A AS PERSON.AGE + 1"})", "No output!"},
+      {"", 400, "Body params expected."},
+      {"not json", 400, notARequest + "parse error at line 1, column 2: syntax error while parsing value"},
+      {R"({"alias": "census", "spc": "TABLE t FREQ PERSON.AGE", "display": "yes"})", 400,
+       notARequest + "type must be boolean"},
+      {R"({"spc": "TABLE t FREQ PERSON.AGE"})", 400, notARequest + "key 'alias' not found"},
+      {R"({"alias": "nope", "spc": "TABLE t FREQ PERSON.AGE"})", 404, "invalid alias [nope]"},
+      {R"({"alias": "census", "spc": "DEFINE PERSON.A AS PERSON.AGE + 1"})", 500, "No output!"},
   };
   for (const auto& c : cases) {
     auto answer = execute(c.body);
     ASSERT_TRUE(answer) << c.body;
-    EXPECT_EQ(answer->status, 500) << c.body;
+    EXPECT_EQ(answer->status, c.status) << c.body;
     const Json json = Json::parse(answer->body);
     ASSERT_TRUE(json.contains("message")) << answer->body;
     EXPECT_NE(json["message"].get<std::string>().find(c.message), std::string::npos) << answer->body;
+    EXPECT_EQ(json["message"].get<std::string>().find("json.exception"), std::string::npos) << answer->body;
   }
 }
 
@@ -171,7 +177,7 @@ TEST_F(RestServer, ProgramsCannotNamePathsOutsideTheirFolder) {
   for (const std::string& target : {outside.string(), std::string("../outside.csv"), std::string("../../outside.csv")}) {
     auto answer = execute(body("TABLE t FREQ PERSON.AGE SAVE \"" + target + "\"", R"("cache": false)"));
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 500) << target;
+    EXPECT_EQ(answer->status, 400) << target;
     EXPECT_TRUE(Json::parse(answer->body).contains("exception")) << answer->body;
   }
   EXPECT_FALSE(fs::exists(outside));
@@ -254,7 +260,9 @@ TEST_F(RestServer, FailedRunsLeaveNoFolderAndNameNoServerPath) {
     const auto before = requestFolders(temp());
     auto answer = execute(c.body);
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 500) << answer->body;
+    // Faults of what the client sent are 400; what only the run finds fails as a run.
+    const bool failsInTheRun = c.name == "no output" || c.name == "selection file missing";
+    EXPECT_EQ(answer->status, failsInTheRun ? 500 : 400) << answer->body;
     EXPECT_NE(answer->body.find(c.expected), std::string::npos) << answer->body;
     EXPECT_EQ(answer->body.find(tempPath), std::string::npos) << answer->body;
     EXPECT_EQ(requestFolders(temp()), before);

@@ -42,7 +42,7 @@ TEST(ServerLanguage, CompileErrorsComeInTheConfiguredLanguage) {
     const auto answer = client.Post("/v1/execute", R"({"alias": "census", "spc": "TABLE t FREQ PERSON.NOSUCH"})",
                                     "application/json");
     ASSERT_TRUE(answer) << c.lang;
-    EXPECT_EQ(answer->status, 500) << c.lang;
+    EXPECT_EQ(answer->status, 400) << c.lang;
     const auto exception = nlohmann::json::parse(answer->body).at("exception");
     EXPECT_EQ(exception.at("message"), c.message) << c.lang;
     EXPECT_EQ(exception.at("errors").at(0).at("text"), c.text) << c.lang;

@@ -453,9 +453,9 @@ TEST(RestServerLoad, DeepAndHugeProgramsAnswerTheirErrorsAndLeaveTheServerAsItWa
              {"text", "the program nests or chains more than [1000] levels here"}}}}}}};
   };
   const std::vector<Case> cases = {
-      {"parentheses 60,000 deep", define + repeat("(", 60000) + "PERSON.AGE" + repeat(")", 60000), 500, tooDeep(1014)},
-      {"a chain of 100,000 sums", define + "PERSON.AGE" + repeat(" + 1", 100000), 500, tooDeep(19)},
-      {"100,000 NOT", define + repeat("NOT ", 100000) + "PERSON.AGE > 1", 500, tooDeep(3999)},
+      {"parentheses 60,000 deep", define + repeat("(", 60000) + "PERSON.AGE" + repeat(")", 60000), 400, tooDeep(1014)},
+      {"a chain of 100,000 sums", define + "PERSON.AGE" + repeat(" + 1", 100000), 400, tooDeep(19)},
+      {"100,000 NOT", define + repeat("NOT ", 100000) + "PERSON.AGE > 1", 400, tooDeep(3999)},
       {"a table past the cell limit", "TABLE big FREQ PERSON.AGE BY PERSON.NAME", 500,
        {{"message", "the table [big] passes the limit of 20 cells of the configuration"}}},
       {"a table within it", "TABLE small FREQ PERSON.WORKER", 200, nullptr},

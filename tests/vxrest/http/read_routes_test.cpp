@@ -40,9 +40,9 @@ TEST_F(RestServer, DictionariesByAliasAndTheirFailures) {
   const Case cases[] = {
       {"/v1/dictionary?alias=census", 200, ""},
       {"/v1/dictionary?alias=census&alias=other", 200, ""},
-      {"/v1/dictionary?alias=CENSUS", 500, "{\n  \"message\": \"invalid alias [CENSUS]\"\n}"},
-      {"/v1/dictionary", 500, "{\n  \"message\": \"invalid alias []\"\n}"},
-      {"/v1/dictionary/nope", 500, "{\n  \"message\": \"invalid alias [nope]\"\n}"},
+      {"/v1/dictionary?alias=CENSUS", 404, "{\n  \"message\": \"invalid alias [CENSUS]\"\n}"},
+      {"/v1/dictionary", 404, "{\n  \"message\": \"invalid alias []\"\n}"},
+      {"/v1/dictionary/nope", 404, "{\n  \"message\": \"invalid alias [nope]\"\n}"},
   };
   for (const auto& c : cases) {
     auto answer = client().Get(c.path);
@@ -62,28 +62,32 @@ TEST_F(RestServer, DownloadsStayInsideTheTempFolder) {
   std::error_code ignored;
   fs::create_directory_symlink(home(), temp() / "link", ignored);
 
+  // A file that is not there, outside the temp folder or a folder is not found: 404, naming it.
   struct Case {
     std::string path;
-    std::string body;
+    int status;
+    std::string body;  // the whole body, or the file named not found
+  };
+  const auto notFound = [](const std::string& file) {
+    return "{\n  \"message\": \"file [" + file + "] not found\"\n}";
   };
   const Case cases[] = {
-      {"/v1/files/" + id + "/outputList.json", run->body},
-      {"/V1/FILES/" + id + "/outputList.json", run->body},
-      {"/v1/files/" + id + "/nothing.json", ""},
-      {"/v1/files/../secret.json", ""},
-      {"/v1/files/%2e%2e/secret.json", ""},
-      {"/v1/files/" + id + "/../../secret.json", ""},
-      {"/v1/files/" + (home() / "secret.json").string(), ""},
-      {"/v1/files/link/secret.json", ""},
-      // Folders read as files that cannot be opened.
-      {"/v1/files/", ""},
-      {"/v1/files/" + id, ""},
-      {"/v1/files/" + id + "/", ""},
+      {"/v1/files/" + id + "/outputList.json", 200, run->body},
+      {"/V1/FILES/" + id + "/outputList.json", 200, run->body},
+      {"/v1/files/" + id + "/nothing.json", 404, notFound(id + "/nothing.json")},
+      {"/v1/files/../secret.json", 404, notFound("../secret.json")},
+      {"/v1/files/%2e%2e/secret.json", 404, notFound("../secret.json")},
+      {"/v1/files/" + id + "/../../secret.json", 404, notFound(id + "/../../secret.json")},
+      {"/v1/files/" + (home() / "secret.json").string(), 404, notFound((home() / "secret.json").string())},
+      {"/v1/files/link/secret.json", 404, notFound("link/secret.json")},
+      {"/v1/files/", 404, notFound("")},
+      {"/v1/files/" + id, 404, notFound(id)},
+      {"/v1/files/" + id + "/", 404, notFound(id + "/")},
   };
   for (const auto& c : cases) {
     auto answer = client().Get(c.path);
     ASSERT_TRUE(answer) << c.path;
-    EXPECT_EQ(answer->status, 200) << c.path;
+    EXPECT_EQ(answer->status, c.status) << c.path;
     EXPECT_EQ(answer->body, c.body) << c.path;
     EXPECT_EQ(answer->get_header_value("Content-Type"), "application/json") << c.path;
   }
@@ -102,7 +106,7 @@ TEST_F(RestServer, DownloadsStayInsideTheTempFolder) {
   EXPECT_EQ(head->status, 404);
   auto bare = client().Get("/v1/files");
   ASSERT_TRUE(bare);
-  EXPECT_EQ(bare->status, 500);
+  EXPECT_EQ(bare->status, 400);
   EXPECT_EQ(Json::parse(bare->body).at("message"), "no file named in [/v1/files]");
 }
 

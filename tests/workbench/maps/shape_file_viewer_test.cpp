@@ -443,7 +443,8 @@ class ShapeFileViewerTest : public QObject {
     const qint64 size = QFileInfo(shp("prov")).size();
     const QString cut = QString::fromStdString(damagedCopy(fixtures_, "prov", "cut", size - 8));
     prompter().answer(cut);
-    expectMessageHolding("The layer cut was loaded, but 1 of the 4 records of its shape file could not be read");
+    expectMessageHolding("The layer cut was loaded, but 1 of the 4 records of its shape file " +
+                         QDir::toNativeSeparators(cut) + " could not be read, the first of them record 4");
     window_->action("actionAdd_Layer")->trigger();
     QCOMPARE(rowsOf(window_->layersDock()), QStringList({"cut"}));
     QVERIFY(window_->action("actionSaveCurrent")->isEnabled() && window_->isModified());
@@ -452,6 +453,43 @@ class ShapeFileViewerTest : public QObject {
     // An intact file loads without a word.
     addThroughDialog(shp("roads"));
     QCOMPARE(rowsOf(window_->layersDock()), QStringList({"roads", "cut"}));
+  }
+
+  // Files that load, but not whole: each said of, naming the file and the record.
+  void layersFromDamagedFilesAreWarnedAbout_data() {
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QStringList>("messages");
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(fixtures_.folder()));
+    QTest::newRow("attribute table of two records")
+        << "short"
+        << QStringList{"The layer short was loaded, but its attribute table " + folder +
+                       "/short.dbf holds 2 records where its shape file holds 4; the records without attributes "
+                       "read as empty."};
+    QTest::newRow("shape file of random bytes")
+        << "random"
+        << QStringList{"The layer random was loaded, but 4 of the 4 records of its shape file " + folder +
+                       "/random.shp could not be read, the first of them record 1; they are not drawn."};
+  }
+  void layersFromDamagedFilesAreWarnedAbout() {
+    QFETCH(QString, layer);
+    QFETCH(QStringList, messages);
+    if (layer == "random") {
+      // prov's index and table beside a shape file of random bytes past its header.
+      const std::string path = damagedCopy(fixtures_, "prov", "random", -1);
+      QFile shapes(QString::fromStdString(path));
+      QVERIFY(shapes.open(QIODevice::ReadWrite));
+      QByteArray bytes = shapes.readAll();
+      std::srand(11);
+      for (int i = 100; i < bytes.size(); ++i) bytes[i] = char(std::rand() & 0xff);
+      QVERIFY(shapes.seek(0));
+      QCOMPARE(shapes.write(bytes), qint64(bytes.size()));
+      shapes.close();
+    }
+    prompter().answer(shp(layer.toStdString()));
+    for (int i = 0; i < messages.size(); ++i) prompter().answer(QMessageBox::Ok);
+    window_->action("actionAdd_Layer")->trigger();
+    QCOMPARE(shownMessages(), messages);
+    QCOMPARE(rowsOf(window_->layersDock()), QStringList({layer}));
   }
 
   void exportsLoadBackAtTheCanvasSize_data() {

@@ -29,6 +29,7 @@ struct DictionaryStub {
     // Stands in for the legacy reader: a legacy project here names "legacy.dicx" beside it.
     hooks.readLegacyProject = [](const QString& path) {
       TfrmProject::setDictionaryLocation((QFileInfo(path).absolutePath() + "/legacy.dicx").toStdString());
+      return QString();
     };
     return FileOpener(std::move(hooks));
   }
@@ -146,7 +147,7 @@ class FileOpenerTest : public QObject {
   void anExceptionIsShownAndEndsTheOpening() {
     FileOpener::Hooks hooks;
     hooks.openDictionary = []() -> bool { throw std::runtime_error("engine refused"); };
-    hooks.readLegacyProject = [](const QString&) {};
+    hooks.readLegacyProject = [](const QString&) { return QString(); };
     expectBox("", "Error engine refused sending event");
     FileOpener(std::move(hooks)).open(path("Census.VXDB"), "VXDB");
     QCOMPARE(flags(), QStringLiteral("kind=2 project=0 dictionary=0"));

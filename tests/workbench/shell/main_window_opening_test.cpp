@@ -73,6 +73,13 @@ class MainWindowOpeningTest : public QObject {
     writeFile(path("conforming.prjx"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vorProject id=\"P7\"><namePrj>Old</namePrj><label>Old project</label>"
               "<dictionary><label>Census</label><location>census.vxdb</location></dictionary></vorProject>\n");
+    const QByteArray body = "<vorProject id=\"P7\"><namePrj>&e;</namePrj><label>Old project</label>"
+                         "<dictionary><label>Census</label><location>census.vxdb</location></dictionary></vorProject>\n";
+    writeFile(path("external.prjx"), "<?xml version=\"1.0\"?>\n<!DOCTYPE vorProject [<!ENTITY e SYSTEM "
+                                     "\"file:///etc/passwd\">]>\n" + body);
+    writeFile(path("nested.prjx"), "<?xml version=\"1.0\"?>\n<!DOCTYPE vorProject [<!ENTITY a \"aaaaaaaaaa\">"
+                                   "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY e \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>\n" +
+                                       body);
     writeFile(path("broken.json"), "{");
     writeFile(path("angle.json"), "<project/>");
     writeFile(path("notes.txt"), "notes");
@@ -111,9 +118,20 @@ class MainWindowOpeningTest : public QObject {
         << "kind=0 project=1 dictionary=0" << true;
     QTest::newRow("legacy project")
         << "legacy.prjx" << "prjx"
-        << QStringList{"Warning: The prjx project extension is supported in read-only mode, if you want to make "
-                       "changes you must save the project in the new JSON format."}
+        << QStringList{"Error: The project file " + path("legacy.prjx") + " was refused: it is not a project of this "
+                       "format: 1:Element 'project': No matching global declaration available for the validation "
+                       "root."}
         << "kind=0 project=0 dictionary=0" << false;
+    // Entities are never expanded, neither one naming an outside file nor nested ones.
+    const QString entities = " was refused: it declares a document type (DTD) with its own entities, which a project "
+                             "never holds; such entities could read other files or grow without end, so the file is "
+                             "not read.";
+    QTest::newRow("external entity") << "external.prjx" << "prjx"
+                                     << QStringList{"Error: The project file " + path("external.prjx") + entities}
+                                     << "kind=0 project=0 dictionary=0" << false;
+    QTest::newRow("nested entities") << "nested.prjx" << "prjx"
+                                     << QStringList{"Error: The project file " + path("nested.prjx") + entities}
+                                     << "kind=0 project=0 dictionary=0" << false;
     QTest::newRow("missing project") << "gone.json" << "json"
                                      << QStringList{"Error: The selected project file does not exist.",
                                                     "Error: The project file does not exists in the selected path"}

@@ -9,6 +9,7 @@
 #include "model/cspro_question.h"
 #include "preferences.h"
 #include "prompt/ui_prompter.h"
+#include "settings/damaged_settings.h"
 #include "settings/settings_formats.h"
 #include "update/qupdater.h"
 #include "vorengine/config.h"
@@ -58,6 +59,7 @@ std::unique_ptr<MainWindow> startAdmin() {
   MainWindow::registerInstance(window.get());
   window->setWindowTitle(QString("VorXAdmin ") + kAdminRevision);
   window->show();
+  tellOfDamagedSettings(window.get());
   return window;
 }
 

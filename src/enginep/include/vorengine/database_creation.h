@@ -27,7 +27,8 @@ using TVorCreationProgress = std::function<bool(void*, int, int, int, std::share
 // "source.file", "source.type", "database.directory" and "database.dictionary". Records the source
 // passes over (of a record type the dictionary does not have) are counted in "records.skipped" and
 // "records.skipped.unknown-type", and warned about in "warnings": the first few by line number,
-// then their count, one warning a line ("SW_xxxx text"); empty when none was skipped.
+// then their count, one warning a line ("SW_xxxx text"); a source that gave no entity below the
+// root a record is warned about there too. Empty when there is nothing to warn about.
 //
 // Files are written in a private folder inside the database folder and moved into place, the
 // container last, only when everything succeeded. Any failure or a cancel (vor::exception

@@ -2422,6 +2422,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>Switch between tabs and windows</source>
         <translation>Switch between tabs and windows</translation>
     </message>
+    <message>
+        <source>The project file %1 was refused: %2.</source>
+        <translation>The project file %1 was refused: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -4831,10 +4835,6 @@ The default might be established in the graph style files. </translation>
         <translation>The shape file %1 can not be opened.</translation>
     </message>
     <message>
-        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</translation>
-    </message>
-    <message>
         <source>PNG Image</source>
         <translation>PNG Image</translation>
     </message>
@@ -4881,6 +4881,14 @@ The default might be established in the graph style files. </translation>
     <message>
         <source>Zoom:</source>
         <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could not be read, the first of them record %5; they are not drawn.</source>
+        <translation>The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could not be read, the first of them record %5; they are not drawn.</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but its attribute table %2 holds %3 records where its shape file holds %4; the records without attributes read as empty.</source>
+        <translation>The layer %1 was loaded, but its attribute table %2 holds %3 records where its shape file holds %4; the records without attributes read as empty.</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6053,26 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
         <translation>The selected file is not valid JSON: %1 at line %2, column %3.</translation>
+    </message>
+    <message>
+        <source>the project schema cannot be loaded</source>
+        <translation>the project schema cannot be loaded</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>it cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>it declares a document type (DTD) with its own entities, which a project never holds; such entities could read other files or grow without end, so the file is not read</source>
+        <translation>it declares a document type (DTD) with its own entities, which a project never holds; such entities could read other files or grow without end, so the file is not read</translation>
+    </message>
+    <message>
+        <source>it is not a project of this format: %1</source>
+        <translation>it is not a project of this format: %1</translation>
+    </message>
+    <message>
+        <source>it holds no project element</source>
+        <translation>it holds no project element</translation>
     </message>
 </context>
 <context>

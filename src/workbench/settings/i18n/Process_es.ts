@@ -2422,6 +2422,10 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>Switch between tabs and windows</source>
         <translation>Alternar entre pestañas y ventanas</translation>
     </message>
+    <message>
+        <source>The project file %1 was refused: %2.</source>
+        <translation>El archivo de proyecto %1 fue rechazado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -4831,10 +4835,6 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
         <translation>No se puede abrir el archivo shape %1.</translation>
     </message>
     <message>
-        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation>La capa %1 se cargó, pero no se pudieron leer %2 de los %3 registros de su archivo shape; no se dibujan.</translation>
-    </message>
-    <message>
         <source>PNG Image</source>
         <translation>Imagen PNG</translation>
     </message>
@@ -4881,6 +4881,14 @@ El valor por defecto puede establecerse en los archivos de estilo de gráfico. <
     <message>
         <source>Zoom:</source>
         <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could not be read, the first of them record %5; they are not drawn.</source>
+        <translation>La capa %1 se cargó, pero no se pudieron leer %2 de los %3 registros de su archivo shape %4, el primero de ellos el registro %5; no se dibujan.</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but its attribute table %2 holds %3 records where its shape file holds %4; the records without attributes read as empty.</source>
+        <translation>La capa %1 se cargó, pero su tabla de atributos %2 tiene %3 registros donde su archivo shape tiene %4; los registros sin atributos se leen vacíos.</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6053,26 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
         <translation>El archivo seleccionado no es un JSON válido: %1 en la línea %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>the project schema cannot be loaded</source>
+        <translation>no se puede cargar el esquema de proyectos</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>it declares a document type (DTD) with its own entities, which a project never holds; such entities could read other files or grow without end, so the file is not read</source>
+        <translation>declara un tipo de documento (DTD) con entidades propias, que un proyecto nunca contiene; esas entidades podrían leer otros archivos o crecer sin fin, así que el archivo no se lee</translation>
+    </message>
+    <message>
+        <source>it is not a project of this format: %1</source>
+        <translation>no es un proyecto de este formato: %1</translation>
+    </message>
+    <message>
+        <source>it holds no project element</source>
+        <translation>no contiene ningún elemento de proyecto</translation>
     </message>
 </context>
 <context>

@@ -2422,6 +2422,10 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>Switch between tabs and windows</source>
         <translation>Basculer entre onglets et fenêtres</translation>
     </message>
+    <message>
+        <source>The project file %1 was refused: %2.</source>
+        <translation>Le fichier de projet %1 a été refusé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -4831,10 +4835,6 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
         <translation>Le fichier de formes %1 ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation>La couche %1 a été chargée, mais %2 des %3 enregistrements de son fichier de formes n&apos;ont pas pu être lus ; ils ne sont pas dessinés.</translation>
-    </message>
-    <message>
         <source>PNG Image</source>
         <translation>Image PNG</translation>
     </message>
@@ -4881,6 +4881,14 @@ La valeur par défaut peut être établie dans les fichiers de style de graphiqu
     <message>
         <source>Zoom:</source>
         <translation>Zoom :</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could not be read, the first of them record %5; they are not drawn.</source>
+        <translation>La couche %1 a été chargée, mais %2 des %3 enregistrements de son fichier de formes %4 n&apos;ont pas pu être lus, le premier d&apos;entre eux l&apos;enregistrement %5 ; ils ne sont pas dessinés.</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but its attribute table %2 holds %3 records where its shape file holds %4; the records without attributes read as empty.</source>
+        <translation>La couche %1 a été chargée, mais sa table attributaire %2 contient %3 enregistrements là où son fichier de formes en contient %4 ; les enregistrements sans attributs se lisent vides.</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6053,26 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
         <translation>Le fichier sélectionné n&apos;est pas un JSON valide : %1 à la ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>the project schema cannot be loaded</source>
+        <translation>le schéma des projets ne peut pas être chargé</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>il ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>it declares a document type (DTD) with its own entities, which a project never holds; such entities could read other files or grow without end, so the file is not read</source>
+        <translation>il déclare un type de document (DTD) avec ses propres entités, ce qu&apos;un projet ne contient jamais ; de telles entités pourraient lire d&apos;autres fichiers ou croître sans fin, le fichier n&apos;est donc pas lu</translation>
+    </message>
+    <message>
+        <source>it is not a project of this format: %1</source>
+        <translation>ce n&apos;est pas un projet de ce format : %1</translation>
+    </message>
+    <message>
+        <source>it holds no project element</source>
+        <translation>il ne contient aucun élément de projet</translation>
     </message>
 </context>
 <context>

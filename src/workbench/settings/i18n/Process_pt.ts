@@ -2422,6 +2422,10 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>Switch between tabs and windows</source>
         <translation>Alternar entre separadores e janelas</translation>
     </message>
+    <message>
+        <source>The project file %1 was refused: %2.</source>
+        <translation>O arquivo de projeto %1 foi recusado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -4831,10 +4835,6 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
         <translation>Não é possível abrir o shapefile %1.</translation>
     </message>
     <message>
-        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file could not be read; they are not drawn.</source>
-        <translation>A camada %1 foi carregada, mas %2 dos %3 registros do seu shapefile não puderam ser lidos; eles não são desenhados.</translation>
-    </message>
-    <message>
         <source>PNG Image</source>
         <translation>Imagem PNG</translation>
     </message>
@@ -4881,6 +4881,14 @@ O padrão pode ser definido nos arquivos de estilo de gráfico. </translation>
     <message>
         <source>Zoom:</source>
         <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but %2 of the %3 records of its shape file %4 could not be read, the first of them record %5; they are not drawn.</source>
+        <translation>A camada %1 foi carregada, mas %2 dos %3 registros do seu shapefile %4 não puderam ser lidos, o primeiro deles o registro %5; eles não são desenhados.</translation>
+    </message>
+    <message>
+        <source>The layer %1 was loaded, but its attribute table %2 holds %3 records where its shape file holds %4; the records without attributes read as empty.</source>
+        <translation>A camada %1 foi carregada, mas sua tabela de atributos %2 tem %3 registros onde seu shapefile tem %4; os registros sem atributos são lidos como vazios.</translation>
     </message>
 </context>
 <context>
@@ -6045,6 +6053,26 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
         <translation>O arquivo selecionado não é um JSON válido: %1 na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>the project schema cannot be loaded</source>
+        <translation>não é possível carregar o esquema de projetos</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>não é possível abri-lo: %1</translation>
+    </message>
+    <message>
+        <source>it declares a document type (DTD) with its own entities, which a project never holds; such entities could read other files or grow without end, so the file is not read</source>
+        <translation>ele declara um tipo de documento (DTD) com entidades próprias, que um projeto nunca contém; essas entidades poderiam ler outros arquivos ou crescer sem fim, por isso o arquivo não é lido</translation>
+    </message>
+    <message>
+        <source>it is not a project of this format: %1</source>
+        <translation>não é um projeto deste formato: %1</translation>
+    </message>
+    <message>
+        <source>it holds no project element</source>
+        <translation>não contém nenhum elemento de projeto</translation>
     </message>
 </context>
 <context>
