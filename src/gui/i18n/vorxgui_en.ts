@@ -28,21 +28,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentationWindow</name>
-    <message>
-        <source>The documentation is not installed: %1 was not found.</source>
-        <translation>The documentation is not installed: %1 was not found.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>DamagedSettings</name>
     <message>
         <source>Settings</source>
@@ -55,6 +40,21 @@
     <message>
         <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
         <translation>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>The documentation is not installed: %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -28,21 +28,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentationWindow</name>
-    <message>
-        <source>The documentation is not installed: %1 was not found.</source>
-        <translation>La documentación no está instalada: no se encontró %1.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-</context>
-<context>
     <name>DamagedSettings</name>
     <message>
         <source>Settings</source>
@@ -55,6 +40,21 @@
     <message>
         <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
         <translation>El archivo de configuración %1 está dañado y no se pudo leer ni mover a %2. La configuración parte de sus valores predeterminados, y el próximo cambio de un ajuste reemplaza el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>La documentación no está instalada: no se encontró %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

@@ -28,21 +28,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentationWindow</name>
-    <message>
-        <source>The documentation is not installed: %1 was not found.</source>
-        <translation>La documentation n'est pas installée : %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-</context>
-<context>
     <name>DamagedSettings</name>
     <message>
         <source>Settings</source>
@@ -55,6 +40,21 @@
     <message>
         <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
         <translation>Le fichier de paramètres %1 est endommagé et n&apos;a pu être ni lu ni déplacé vers %2. Les paramètres partent de leurs valeurs par défaut, et la prochaine modification d&apos;un paramètre remplace le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>La documentation n&apos;est pas installée : %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
     </message>
 </context>
 <context>

@@ -28,21 +28,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentationWindow</name>
-    <message>
-        <source>The documentation is not installed: %1 was not found.</source>
-        <translation>A documentação não está instalada: %1 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-</context>
-<context>
     <name>DamagedSettings</name>
     <message>
         <source>Settings</source>
@@ -55,6 +40,21 @@
     <message>
         <source>The settings file %1 is damaged and could not be read, nor moved to %2. The settings start from their defaults, and the next change of a setting replaces the file.</source>
         <translation>O arquivo de configurações %1 está danificado e não pôde ser lido nem movido para %2. As configurações partem dos seus valores padrão, e a próxima alteração de uma configuração substitui o arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWindow</name>
+    <message>
+        <source>The documentation is not installed: %1 was not found.</source>
+        <translation>A documentação não está instalada: %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>

@@ -1933,7 +1933,7 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
     </message>
     <message>
         <source>Open or create a project first: the consistency check compares its dictionary with its data source and its creation settings.</source>
-        <translation>Ouvrez ou créez d'abord un projet : le contrôle de cohérence compare son dictionnaire à sa source de données et à ses paramètres de création.</translation>
+        <translation>Ouvrez ou créez d&apos;abord un projet : le contrôle de cohérence compare son dictionnaire à sa source de données et à ses paramètres de création.</translation>
     </message>
     <message>
         <source>Before/After</source>
