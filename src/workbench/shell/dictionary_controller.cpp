@@ -85,9 +85,7 @@ std::shared_ptr<TVorDictionary> DictionaryController::takeRead(const QString& pa
 void DictionaryController::showOpeningFailure(const QString& path, const std::exception& error) {
   QString reason = QString::fromUtf8(error.what());
   // The engine names the file itself; the box names it once, in front.
-  const QString named = " [" + path + "]";
-  if (reason.endsWith(named)) reason.chop(named.size());
-  if (reason.startsWith("Invalid magic bytes")) reason = tr("the file is not a VorX database");
+  reason.remove(" [" + path + "]");
   UtilForms::showErrorMessage(
       tr("The database %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason));
 }

@@ -68,7 +68,7 @@ TEST_F(VxappCreate, ADictionaryThatIsNotJsonIsNamed) {
   folder_.write("broken-dictionary.json", "{\"general\": {\"name\": \"x\",\n  oops}");
   const vxtest::VxappRun run = folder_.run("-l en create -s broken-dictionary.json -c census/create-cspro.json");
   EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_NE(run.out.find("Internal error: the file [broken-dictionary.json] is not valid JSON: at line 2, column 3: "),
+  EXPECT_NE(run.out.find("Error detected: the file [broken-dictionary.json] is not valid JSON: at line 2, column 3: "),
             std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("json.exception"), std::string::npos) << run.out;

@@ -279,12 +279,13 @@ class MainWindowOpeningTest : public QObject {
   }
 
   // A dictionary file that does not open leaves the open database as it was, and the box names
-  // the file and why: not a database, damaged or sealed under another key, out of schema.
+  // the file and why: not a database, damaged, out of schema.
   void aFileThatDoesNotOpenKeepsTheOpenDatabase_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not a database") << "notes.vxdb" << "the file is not a VorX database";
-    QTest::newRow("damaged or another key") << "damaged.vxdb" << "another installation's key, or the file is damaged";
+    QTest::newRow("not a database") << "notes.vxdb"
+                                      << "the file is not a database container: it does not begin with the bytes";
+    QTest::newRow("damaged") << "damaged.vxdb" << "its container is damaged, its contents do not match its seal";
     QTest::newRow("a .dicx out of schema") << "broken.dicx" << "";
   }
   void aFileThatDoesNotOpenKeepsTheOpenDatabase() {

@@ -743,10 +743,6 @@ This tab is used to define a label for the variable, and its categories, each wi
         <translation>Invalid Dictionary</translation>
     </message>
     <message>
-        <source>the file is not a VorX database</source>
-        <translation>the file is not a VorX database</translation>
-    </message>
-    <message>
         <source>The database %1 could not be opened: %2</source>
         <translation>The database %1 could not be opened: %2</translation>
     </message>

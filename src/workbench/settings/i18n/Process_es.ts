@@ -743,10 +743,6 @@ Esta pestaña sirve para definir una etiqueta para la variable y sus categorías
         <translation>Diccionario no válido</translation>
     </message>
     <message>
-        <source>the file is not a VorX database</source>
-        <translation>el archivo no es una base de datos VorX</translation>
-    </message>
-    <message>
         <source>The database %1 could not be opened: %2</source>
         <translation>No se pudo abrir la base de datos %1: %2</translation>
     </message>

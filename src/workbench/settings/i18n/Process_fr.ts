@@ -743,10 +743,6 @@ Cet onglet sert à définir un libellé pour la variable et ses catégories, cha
         <translation>Dictionnaire non valide</translation>
     </message>
     <message>
-        <source>the file is not a VorX database</source>
-        <translation>le fichier n&apos;est pas une base de données VorX</translation>
-    </message>
-    <message>
         <source>The database %1 could not be opened: %2</source>
         <translation>La base de données %1 n&apos;a pas pu être ouverte : %2</translation>
     </message>

@@ -743,10 +743,6 @@ Esta aba serve para definir um rótulo para a variável e para suas categorias, 
         <translation>Dicionário inválido</translation>
     </message>
     <message>
-        <source>the file is not a VorX database</source>
-        <translation>o arquivo não é um banco de dados VorX</translation>
-    </message>
-    <message>
         <source>The database %1 could not be opened: %2</source>
         <translation>Não foi possível abrir o banco de dados %1: %2</translation>
     </message>

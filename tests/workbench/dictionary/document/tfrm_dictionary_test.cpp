@@ -186,7 +186,8 @@ class TfrmDictionaryTest : public QObject {
     TfrmProject::openDictionaryOnly(fixture.path("broken.vxdb"));
     auto* broken = new TfrmDictionary(fixture.window.get());
     // A file that is read and refused says which file and why.
-    expectError("The database " + fixture.path("broken.vxdb") + " could not be opened: the file is not a VorX database");
+    expectError("The database " + fixture.path("broken.vxdb") + " could not be opened: the file is not a database container: it does not begin "
+                "with the bytes \"VXDB\"");
     QVERIFY(!broken->openDictionaryFile());
     QVERIFY(fixture.docks("Dictionary").isEmpty());
 
