@@ -1,7 +1,7 @@
 // Dictionary JSON text read into a new dictionary: a JSON document that is not a valid dictionary
 // is reported through the context (never thrown, and never without an error; text that is not
-// JSON at all, or nested too deep, raises its parse error by design), and a valid dictionary
-// written back as JSON and read again writes the same text.
+// JSON at all, or nested too deep, raises the engine's error naming the file by design), and a
+// valid dictionary written back as JSON and read again writes the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,16 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string json;
   try {
     json = written(text, first);
-  } catch (const nlohmann::json::parse_error&) {
-    vorfuzz::check(!nlohmann::json::accept(text), "JSON text raised a parse error");
-    return 0;
   } catch (const nlohmann::json::out_of_range& e) {
     // A number beyond the doubles ("1e400") is refused by the parser the same way.
     vorfuzz::check(e.id == 406, std::string("raised instead of reported: ") + e.what());
     return 0;
   } catch (const vor::exception& e) {
-    vorfuzz::check(std::string(e.what()).find("nested deeper") != std::string::npos,
-                   std::string("raised instead of reported: ") + e.what());
+    const std::string what = e.what();
+    if (what.find("is not valid JSON") != std::string::npos) {
+      vorfuzz::check(!nlohmann::json::accept(text), "JSON text refused as not JSON: " + what);
+      return 0;
+    }
+    vorfuzz::check(what.find("nested deeper") != std::string::npos, "raised instead of reported: " + what);
     return 0;
   }
   if (!first.valid()) return 0;
