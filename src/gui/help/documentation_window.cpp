@@ -44,6 +44,14 @@ QWidget* openDocumentation(const QString& guide) {
   return openWindow;
 }
 
+void openHelp(const QString& configuredAddress, const QString& guide) {
+  if (configuredAddress.trimmed().isEmpty()) {
+    openDocumentation(guide);
+    return;
+  }
+  uiPrompter().openUrl(QUrl(configuredAddress.trimmed()));
+}
+
 }  // namespace vorxgui
 
 DocumentationWindow::DocumentationWindow(QWidget* parent)

@@ -21,6 +21,10 @@ QString documentationFolder();
 // for and opens nothing (null).
 QWidget* openDocumentation(const QString& guide);
 
+// Help whose address a setting may name: that address when the setting holds one, else the guide
+// in the documentation window.
+void openHelp(const QString& configuredAddress, const QString& guide);
+
 }  // namespace vorxgui
 
 class DocumentationWindow : public QWidget {

@@ -1,23 +1,18 @@
 #include "expression_builders.h"
 
-#include <QUrl>
-
 #include "app_settings.h"
 #include "builders/expression_builder.h"
 #include "entity_tree.h"
+#include "help/documentation_window.h"
 #include "preferences.h"
-#include "prompt/ui_prompter.h"
 
+// No address is set by default: the help is then the installed guide.
 void showExpressionHelp() {
   const QString address =
       Preferences::instance()->readLanguage() == "Process_es"
-          ? appSettings()
-                .getSetting("helpExpressionAddressSpanish", "https://help.ostrel.example/vorx/es/filter.html")
-                .toString()
-          : appSettings()
-                .getSetting("helpExpressionAddressEnglish", "https://help.ostrel.example/vorx/en/filter.html")
-                .toString();
-  uiPrompter().openUrl(QUrl(address));
+          ? appSettings().getSetting("helpExpressionAddressSpanish", QString()).toString()
+          : appSettings().getSetting("helpExpressionAddressEnglish", QString()).toString();
+  vorxgui::openHelp(address, "vorxprocess-guide.md");
 }
 
 ExpressionBuilder* newExpressionBuilder(const QString& expression, TVorEntity* root) {

@@ -7,9 +7,11 @@
 #include <QToolBar>
 #include <QtTest/QtTest>
 
+#include "app_settings.h"
 #include "assistants_fixture.h"
 #include "basis_assistant_window.h"
 #include "gui_test_main.h"
+#include "help/documentation_window.h"
 #include "language_manager.h"
 #include "tfrm_project.h"
 
@@ -89,27 +91,46 @@ class BasisAssistantWindowTest : public QObject {
     QVERIFY(manager.loadLanguage("Process_en"));
   }
 
-  void helpOpensThePageOfTheLanguage_data() {
+  // Without an address of its own the help is the installed guide; a configured address, of the
+  // interface language's key, is opened instead.
+  void helpOpensTheGuideOrTheConfiguredPage_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Spanish") << "Process_es" << "https://help.ostrel.example/vorx/es/assistants/";
-    QTest::newRow("English") << "Process_en" << "https://help.ostrel.example/vorx/en/assistants/";
-    QTest::newRow("French") << "Process_fr" << "https://help.ostrel.example/vorx/en/assistants/";
-    QTest::newRow("Portuguese") << "Process_pt" << "https://help.ostrel.example/vorx/en/assistants/";
+    QTest::newRow("English, the guide") << "Process_en" << "" << "";
+    QTest::newRow("French, the guide") << "Process_fr" << "" << "";
+    QTest::newRow("Spanish, configured") << "Process_es" << "assistantHelpAddressSpanish" << "https://help.example/es";
+    QTest::newRow("Portuguese, English page") << "Process_pt" << "assistantHelpAddressEnglish" << "https://help.example/en";
   }
 
-  void helpOpensThePageOfTheLanguage() {
+  void helpOpensTheGuideOrTheConfiguredPage() {
     QFETCH(QString, language);
+    QFETCH(QString, key);
     QFETCH(QString, page);
     openCensus();
     LanguageManager(false).setLanguage(language);
+    appSettings().setSetting("assistantHelpAddressSpanish", QString());
+    appSettings().setSetting("assistantHelpAddressEnglish", QString());
+    if (!key.isEmpty()) appSettings().setSetting(key, page);
     BasisAssistantWindow window;
-    vortest::gui::prompter().answer(true);
+    vortest::gui::prompter().reset();
+    if (!page.isEmpty()) vortest::gui::prompter().answer(true);
     trigger(window, "actionHelp");
     const auto& prompts = vortest::gui::prompter().prompts();
-    QCOMPARE(prompts.size(), 1);
-    QCOMPARE(prompts.first().kind, QString("openUrl"));
-    QCOMPARE(prompts.first().url, QUrl(page));
+    if (page.isEmpty()) {
+      QVERIFY(prompts.isEmpty());
+      DocumentationWindow* help = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<DocumentationWindow*>(widget)) help = shown;
+      }
+      QVERIFY(help != nullptr);
+      QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
+      QVERIFY(help->close());
+    } else {
+      QCOMPARE(prompts.size(), 1);
+      QCOMPARE(prompts.first().kind, QString("openUrl"));
+      QCOMPARE(prompts.first().url, QUrl(page));
+    }
   }
 };
 

@@ -7,11 +7,13 @@
 
 #include <memory>
 
+#include "app_settings.h"
 #include "builders/expression_builder.h"
 #include "entity_tree.h"
 #include "expression_builders.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "help/documentation_window.h"
 #include "settings/xml_settings_store.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -82,24 +84,44 @@ class ExpressionBuildersTest : public QObject {
     QCOMPARE(tags, QList<int>({40, 39, 38, 37}));
   }
 
-  void helpOpensThePageOfTheInterfaceLanguage_data() {
+  // Without an address of its own the help is the installed guide; a configured address, of the
+  // interface language's key, is opened instead.
+  void helpOpensTheGuideOrTheConfiguredPage_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Spanish") << "Process_es" << "https://help.ostrel.example/vorx/es/filter.html";
-    QTest::newRow("English") << "Process_en" << "https://help.ostrel.example/vorx/en/filter.html";
-    QTest::newRow("Portuguese") << "Process_pt" << "https://help.ostrel.example/vorx/en/filter.html";
+    QTest::newRow("English, the guide") << "Process_en" << "" << "";
+    QTest::newRow("Spanish, the guide") << "Process_es" << "" << "";
+    QTest::newRow("Spanish, configured") << "Process_es" << "helpExpressionAddressSpanish" << "https://help.example/es";
+    QTest::newRow("Portuguese, English page") << "Process_pt" << "helpExpressionAddressEnglish" << "https://help.example/en";
   }
-  void helpOpensThePageOfTheInterfaceLanguage() {
+  void helpOpensTheGuideOrTheConfiguredPage() {
     QFETCH(QString, language);
+    QFETCH(QString, key);
     QFETCH(QString, page);
     XmlSettingsStore().setValue("language", language, "Preferences");
+    appSettings().setSetting("helpExpressionAddressSpanish", QString());
+    appSettings().setSetting("helpExpressionAddressEnglish", QString());
+    if (!key.isEmpty()) appSettings().setSetting(key, page);
     const std::shared_ptr<TVorDictionary> dictionary = census();
     QPointer<ExpressionBuilder> builder = newExpressionBuilder("", dictionary->root().get());
-    prompter().answer(true);
+    prompter().reset();
+    if (!page.isEmpty()) prompter().answer(true);
     builder->findChild<QAction*>("actionHelp")->trigger();
-    QCOMPARE(prompter().prompts().size(), 1);
-    QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));
-    QCOMPARE(prompter().prompts().first().url, QUrl(page));
+    if (page.isEmpty()) {
+      QVERIFY(prompter().prompts().isEmpty());
+      DocumentationWindow* help = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
+      }
+      QVERIFY(help != nullptr);
+      QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
+      QVERIFY(help->close());
+    } else {
+      QCOMPARE(prompter().prompts().size(), 1);
+      QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));
+      QCOMPARE(prompter().prompts().first().url, QUrl(page));
+    }
     delete builder.data();
   }
 

@@ -4,14 +4,13 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app_settings.h"
 #include "dictionary_util.h"
 #include "forms/util_forms.h"
+#include "help/documentation_window.h"
 #include "language_manager.h"
-#include "prompt/ui_prompter.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 
@@ -80,20 +79,16 @@ void BasisAssistantWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
+// No address is set by default: the help is then the installed guide.
 QString BasisAssistantWindow::helpAddress(const QString& language) {
-  if (language == "Process_es")
-    return appSettings()
-        .getSetting("assistantHelpAddressSpanish", "https://help.ostrel.example/vorx/es/assistants/")
-        .toString();
-  return appSettings()
-      .getSetting("assistantHelpAddressEnglish", "https://help.ostrel.example/vorx/en/assistants/")
-      .toString();
+  if (language == "Process_es") return appSettings().getSetting("assistantHelpAddressSpanish", QString()).toString();
+  return appSettings().getSetting("assistantHelpAddressEnglish", QString()).toString();
 }
 
 void BasisAssistantWindow::save() { UtilForms::showInfoMessage("EN CONSTRUCCION - SAVE"); }
 
 void BasisAssistantWindow::on_actionHelp_triggered() {
-  uiPrompter().openUrl(QUrl(helpAddress(LanguageManager(false).currentLanguage())));
+  vorxgui::openHelp(helpAddress(LanguageManager(false).currentLanguage()), "vorxprocess-guide.md");
 }
 
 void BasisAssistantWindow::on_actionSave_triggered() { save(); }
