@@ -11,7 +11,7 @@
 #include "assistants_fixture.h"
 #include "basis_assistant_window.h"
 #include "gui_test_main.h"
-#include "help/documentation_window.h"
+#include "shown_guide.h"
 #include "language_manager.h"
 #include "tfrm_project.h"
 
@@ -119,13 +119,7 @@ class BasisAssistantWindowTest : public QObject {
     const auto& prompts = vortest::gui::prompter().prompts();
     if (page.isEmpty()) {
       QVERIFY(prompts.isEmpty());
-      DocumentationWindow* help = nullptr;
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* shown = qobject_cast<DocumentationWindow*>(widget)) help = shown;
-      }
-      QVERIFY(help != nullptr);
-      QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
-      QVERIFY(help->close());
+      vortest::gui::expectGuideShownAndClose("vorxprocess-guide.md");
     } else {
       QCOMPARE(prompts.size(), 1);
       QCOMPARE(prompts.first().kind, QString("openUrl"));

@@ -13,7 +13,7 @@
 #include "expression_builders.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
-#include "help/documentation_window.h"
+#include "shown_guide.h"
 #include "settings/xml_settings_store.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
@@ -110,13 +110,7 @@ class ExpressionBuildersTest : public QObject {
     builder->findChild<QAction*>("actionHelp")->trigger();
     if (page.isEmpty()) {
       QVERIFY(prompter().prompts().isEmpty());
-      DocumentationWindow* help = nullptr;
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
-      }
-      QVERIFY(help != nullptr);
-      QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
-      QVERIFY(help->close());
+      vortest::gui::expectGuideShownAndClose("vorxprocess-guide.md");
     } else {
       QCOMPARE(prompter().prompts().size(), 1);
       QCOMPARE(prompter().prompts().first().kind, QString("openUrl"));

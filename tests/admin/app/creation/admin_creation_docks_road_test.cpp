@@ -38,6 +38,7 @@
 #include "main_window.h"
 #include "prerequisite.h"
 #include "report_create_bdd.h"
+#include "road_fixture.h"
 #include "run_create_finish_page.h"
 #include "runcreation.h"
 #include "spss_set_properties.h"
@@ -50,9 +51,13 @@
 
 using vortest::gui::prompter;
 
-namespace {
+using roadtest::clickNext;
+using roadtest::find;
+using roadtest::kBin;
+using roadtest::run;
+using roadtest::settle;
 
-const QString kBin = VOR_BUILD_DIR "/bin/";
+namespace {
 
 // Frequencies, cross tables, weights, a RECODE, averages, medians, the not-applicable and missing
 // rows of EDUCATION and INCOME, and an AREALIST with the lookups' names.
@@ -74,46 +79,7 @@ const char* const kProgram =
     "DEFINE MUNICIPALITY.PEOPLE AS COUNT PERSON\n"
     "TABLE municipalities AS AREALIST OF MUNICIPALITY, MUNICIPALITY.MUNINAME, MUNICIPALITY.PEOPLE\n";
 
-QString run(const QString& command) {
-  const vortest::CommandRun result = vortest::runCommand((command + " 2>&1").toStdString());
-  const QString out = QString::fromStdString(result.out);
-  if (result.status != 0) QTest::qFail(qPrintable(command + "\n" + out), __FILE__, __LINE__);
-  return out;
-}
-
-// The tables of `vxapp process` over a database, without the banner and the timings.
-QString tables(const QString& database) {
-  const QString program = vortest::gui::privateFolder() + "/tables.spc";
-  QFile file(program);
-  if (!file.open(QIODevice::WriteOnly) || file.write(kProgram) < 0) return QString();
-  file.close();
-  const QString out = run("'" + kBin + "vxapp' -l en process -d '" + database + "' -p '" + program + "'");
-  QStringList kept;
-  bool started = false;
-  for (const QString& line : out.split('\n')) {
-    started = started || line.contains("TABLE, ");
-    if (started && !line.startsWith("Time ")) kept << line;
-  }
-  return kept.join('\n');
-}
-
-QModelIndex find(const QAbstractItemModel* model, const QString& name, const QModelIndex& parent = {}) {
-  for (int row = 0; row < model->rowCount(parent); ++row) {
-    const QModelIndex index = model->index(row, 0, parent);
-    if (index.data().toString() == name) return index;
-    const QModelIndex below = find(model, name, index);
-    if (below.isValid()) return below;
-  }
-  return {};
-}
-
-void clickNext(QWizard* wizard) {
-  QAbstractButton* next = wizard->button(QWizard::NextButton);
-  QVERIFY(next->isEnabled());
-  QTest::mouseClick(next, Qt::LeftButton);
-}
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+QString tables(const QString& database) { return roadtest::tables(database, kProgram); }
 
 template <class W>
 W* topLevel() {

@@ -21,6 +21,7 @@
 #include "business/run_creation_business.h"
 #include "creation_fixture.h"
 #include "gui_test_main.h"
+#include "road_fixture.h"
 #include "main_window.h"
 #include "report_create_bdd.h"
 #include "run_create_finish_page.h"
@@ -33,27 +34,13 @@
 
 using vortest::gui::prompter;
 
+using roadtest::clickNext;
+using roadtest::find;
+using roadtest::settle;
+
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QModelIndex find(const QAbstractItemModel* model, const QString& name, const QModelIndex& parent = {}) {
-  for (int row = 0; row < model->rowCount(parent); ++row) {
-    const QModelIndex index = model->index(row, 0, parent);
-    if (index.data().toString() == name) return index;
-    const QModelIndex below = find(model, name, index);
-    if (below.isValid()) return below;
-  }
-  return {};
-}
-
-void clickNext(Runcreation* wizard) {
-  QAbstractButton* next = wizard->button(QWizard::NextButton);
-  QVERIFY(next->isEnabled());
-  QTest::mouseClick(next, Qt::LeftButton);
-}
 
 }  // namespace
 

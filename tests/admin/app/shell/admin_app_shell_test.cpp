@@ -36,7 +36,7 @@
 #include "forms/util_forms.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
-#include "help/documentation_window.h"
+#include "shown_guide.h"
 #include "help_tool_bar.h"
 #include "main_window.h"
 #include "model/cspro.h"
@@ -414,10 +414,7 @@ class AdminAppShellTest : public QObject {
     prompter().reset();
     help->defaultAction()->trigger();
     QVERIFY(prompter().prompts().isEmpty());
-    DocumentationWindow* shown = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) shown = window;
-    }
+    DocumentationWindow* shown = vortest::gui::shownDocumentationWindow();
     QVERIFY(shown != nullptr);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->currentFile(), folder + "/vorxadmin-guide.md");

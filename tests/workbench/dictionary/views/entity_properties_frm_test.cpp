@@ -15,7 +15,7 @@
 
 #include "entity_properties_frm.h"
 #include "gui_test_main.h"
-#include "help/documentation_window.h"
+#include "shown_guide.h"
 #include "preferences.h"
 #include "scratch_dir.h"
 #include "text/gui_fonts.h"
@@ -201,13 +201,7 @@ class EntityPropertiesFrmTest : public QObject {
     prompter().reset();
     dialog.press("bHelp");
     QVERIFY(prompter().prompts().isEmpty());
-    DocumentationWindow* help = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
-    }
-    QVERIFY(help != nullptr);
-    QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
-    QVERIFY(help->close());
+    vortest::gui::expectGuideShownAndClose("vorxprocess-guide.md");
   }
 
   void movesKeepTheDialogInsideTheMainWindow_data() {

@@ -16,7 +16,7 @@
 #include "builders/selection_tree_unit.h"
 #include "entity_details.h"
 #include "gui_test_main.h"
-#include "help/documentation_window.h"
+#include "shown_guide.h"
 #include "info_properties.h"
 #include "preferences.h"
 #include "scripted_prompter.h"
@@ -316,13 +316,7 @@ class InfoPropertiesTest : public QObject {
     prompter().reset();
     QTest::mouseClick(panel.findChild<QPushButton*>("bHelp"), Qt::LeftButton);
     QVERIFY(prompter().prompts().isEmpty());
-    DocumentationWindow* help = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* window = qobject_cast<DocumentationWindow*>(widget)) help = window;
-    }
-    QVERIFY(help != nullptr);
-    QCOMPARE(help->currentFile(), vorxgui::documentationFolder() + "/vorxprocess-guide.md");
-    QVERIFY(help->close());
+    vortest::gui::expectGuideShownAndClose("vorxprocess-guide.md");
   }
 
   void closeLeavesThePanelClosedAndSaysSo() {
