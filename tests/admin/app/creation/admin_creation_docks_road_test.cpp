@@ -172,15 +172,7 @@ class AdminCreationDocksRoadTest : public QObject {
     prompter().answer(dir + "/persons.csv");
     QTest::mouseClick(dock->findChild<QPushButton*>("buttonDataFile"), Qt::LeftButton);
     QTest::mouseClick(dock->findChild<QPushButton*>("bLoadFromDataField"), Qt::LeftButton);
-    for (const EntityPlan& entity : plan) {
-      QVERIFY(select(entity.name));
-      QAbstractItemModel* fields = dock->fieldView()->model();
-      QModelIndexList dragged;
-      for (const QString& item : entity.items) dragged << find(fields, item);
-      QVERIFY(!dragged.contains(QModelIndex()));
-      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
-      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
-    }
+    dropFields(dock->fieldView()->model(), plan);
     const QList<VariableEdit> edits{
         {"PROVINCE", "PROV", "Province code", "STRING", 2, 0, 0, nullptr},
         {"MUNICIPALITY", "MUNI", "Municipality code", "STRING", 3, 0, 0, nullptr},
@@ -203,7 +195,6 @@ class AdminCreationDocksRoadTest : public QObject {
     QCOMPARE(tables(createThroughTheWizard(dir + "/out-csv", QString())), expected);
   }
 
-
   // The SPSS file says the labels, types and value labels; the user gives the codes.
   void aCensusSpssFileThroughTheDocks() {
     const QString dir = census();
@@ -218,20 +209,8 @@ class AdminCreationDocksRoadTest : public QObject {
     window_->connectDataFile("SPSS Files (*.sav)", "SPSS");
     auto* dock = window_->findChild<SPSSsetproperties*>();
     QVERIFY(dock != nullptr);
-    for (const EntityPlan& entity : plan) {
-      QVERIFY(select(entity.name));
-      QAbstractItemModel* fields = dock->fieldsTable()->getTableView()->model();
-      QModelIndexList dragged;
-      for (const QString& item : entity.items) dragged << find(fields, item);
-      QVERIFY(!dragged.contains(QModelIndex()));
-      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
-      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
-    }
-    describeVariables({
-        {"HOUSEHOLD", "FACTOR", nullptr, nullptr, 0, -1, -2, nullptr},
-        {"PERSON", "EDUCATION", nullptr, nullptr, 0, 8, 9, nullptr},
-        {"PERSON", "INCOME", nullptr, nullptr, 0, -1, -2, nullptr},
-    });
+    dropFields(dock->fieldsTable()->getTableView()->model(), plan);
+    describeTheSpecialCodes();
     describeAreas(dir, plan);
 
     const QString project = dir + "/project-spss.json";
@@ -239,7 +218,6 @@ class AdminCreationDocksRoadTest : public QObject {
     checkTheSavedBindings(project, false);
     QCOMPARE(tables(createThroughTheWizard(dir + "/out-spss", QString())), expected);
   }
-
 
   // A STATA file of the census's persons, written by the test support from its CSV file, read by
   // the console from the SPSS source's dictionary made a STATA one.
@@ -274,20 +252,8 @@ class AdminCreationDocksRoadTest : public QObject {
     window_->connectDataFile("STATA Files (*.dta)", "STATA");
     auto* dock = window_->findChild<Statasetproperties*>();
     QVERIFY(dock != nullptr);
-    for (const EntityPlan& entity : plan) {
-      QVERIFY(select(entity.name));
-      QAbstractItemModel* fields = dock->fieldsTable()->getTableView()->model();
-      QModelIndexList dragged;
-      for (const QString& item : entity.items) dragged << find(fields, item);
-      QVERIFY(!dragged.contains(QModelIndex()));
-      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
-      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
-    }
-    describeVariables({
-        {"HOUSEHOLD", "FACTOR", nullptr, nullptr, 0, -1, -2, nullptr},
-        {"PERSON", "EDUCATION", nullptr, nullptr, 0, 8, 9, nullptr},
-        {"PERSON", "INCOME", nullptr, nullptr, 0, -1, -2, nullptr},
-    });
+    dropFields(dock->fieldsTable()->getTableView()->model(), plan);
+    describeTheSpecialCodes();
     describeAreas(dir, plan);
 
     const QString project = dir + "/project-stata.json";
@@ -298,6 +264,28 @@ class AdminCreationDocksRoadTest : public QObject {
 
  private:
   TfrmDictionary* controller() const { return window_->dictionaryWindow(); }
+
+  // Drops each entity's items from a dock's field list on the entity's variables.
+  void dropFields(QAbstractItemModel* fields, const QList<EntityPlan>& plan) {
+    for (const EntityPlan& entity : plan) {
+      QVERIFY(select(entity.name));
+      QModelIndexList dragged;
+      for (const QString& item : entity.items) dragged << find(fields, item);
+      QVERIFY(!dragged.contains(QModelIndex()));
+      std::unique_ptr<QMimeData> payload(fields->mimeData(dragged));
+      QVERIFY(controller()->variablesView()->model()->dropMimeData(payload.get(), Qt::CopyAction, -1, 0, {}));
+    }
+  }
+
+  // SPSS and STATA files do not say which declared missing value is not applicable and which is
+  // missing: the user gives them.
+  void describeTheSpecialCodes() {
+    describeVariables({
+        {"HOUSEHOLD", "FACTOR", nullptr, nullptr, 0, -1, -2, nullptr},
+        {"PERSON", "EDUCATION", nullptr, nullptr, 0, 8, 9, nullptr},
+        {"PERSON", "INCOME", nullptr, nullptr, 0, -1, -2, nullptr},
+    });
+  }
 
   // Chooses an entity in the dictionary tree; its model is rebuilt after each command.
   bool select(const char* name) const {
