@@ -283,6 +283,7 @@ void TVorArealist2::fillDataset() {
                                          categoryText(source.key), first->name()));
       }
       metadata->set(vor::kArealistVariableKey, static_cast<void*>(first));
+      metadata->set(vor::kArealistMethodKey, std::int64_t{table->method()});
       if (const auto* integer = std::get_if<std::int64_t>(&source.key)) {
         metadata->set(vor::kArealistCategoryKey, *integer);
         if (sort && sort->count && *sort->count == *integer &&

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <variant>
 
+#include <vorengine/arealist_metadata.h>
 #include <vorengine/dataset.h>
 #include <vorengine/output.h>
 #include <vorengine/variable.h>
@@ -25,6 +27,24 @@ std::string readableTitle(const std::string& label) {
   if (label == "$na$") return "NA";
   if (label == "$mv$") return "MV";
   return label;
+}
+
+// The statistic of a listed table of a measure, which its total column holds; empty for a table
+// of counts.
+std::string statisticTitle(TVorDatasetField& field) {
+  const std::shared_ptr<TVorDatasetFieldMetadata> metadata = field.metadata();
+  if (metadata == nullptr || !metadata->hasValue(vor::kArealistMethodKey)) return {};
+  const TVorDatasetFieldMetadata::value_type value = metadata->value(vor::kArealistMethodKey);
+  const auto* method = std::get_if<std::int64_t>(&value);
+  if (method == nullptr) return {};
+  switch (*method) {
+    case TABLE_METHOD_AVERAGE: return "Average";
+    case TABLE_METHOD_MAXIMUM: return "Maximum";
+    case TABLE_METHOD_MEDIAN: return "Median";
+    case TABLE_METHOD_MINIMUM: return "Minimum";
+    case TABLE_METHOD_SUM: return "Sum";
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -93,6 +113,11 @@ std::vector<std::string> AreaListReader::header() {
   for (std::size_t i = 0; i < dataset->fieldCount(); ++i) {
     const auto field = dataset->field(static_cast<int>(i));
     std::string title = readableTitle(field->label());
+    // A measure's total is its statistic: "Average" under the variable, not "Total".
+    if (field->label() == "$tot$") {
+      const std::string statistic = statisticTitle(*field);
+      if (!statistic.empty()) title = statistic;
+    }
     // A variable without a label (a count the Count window defines) is headed by its name.
     if (title.empty() && groupOf[i] < variableKeys.size()) title = variableKeys[groupOf[i]];
     titles.push_back(title);

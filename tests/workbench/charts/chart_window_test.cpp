@@ -165,7 +165,7 @@ class ChartWindowTest : public QObject {
     QVERIFY2(!chart.contains("'MV'") && !chart.contains("'NA'"), qPrintable(chart));
     selector->setCurrentIndex(1);
     chart = describeChart(window->viewer()->chart());
-    QVERIFY2(chart.contains("'Total'") && !chart.contains("'MV'") && !chart.contains("'NA'"), qPrintable(chart));
+    QVERIFY2(chart.contains("'Average'") && !chart.contains("'MV'") && !chart.contains("'NA'"), qPrintable(chart));
     QVERIFY2(!chart.contains("[0, 0, 0]"), qPrintable(chart));
     QVERIFY(window->viewer()->chart()->title() != "Nothing to draw: no numeric values to chart");
   }

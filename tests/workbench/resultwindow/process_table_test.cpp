@@ -190,7 +190,7 @@ class ProcessTableTest : public QObject {
       for (const QString& text : row) texts << text;
       heads << texts.join('|');
     }
-    QCOMPARE(heads, (QStringList{"VOROCODE|PERSON.SEX|PERSON.INCOME", "Male|Female|MV|NA|Total|MV|NA|Total"}));
+    QCOMPARE(heads, (QStringList{"VOROCODE|PERSON.SEX|PERSON.INCOME", "Male|Female|MV|NA|Total|MV|NA|Average"}));
     QVERIFY(!table.cellTexts.empty());
     for (const auto& row : table.cellTexts) {
       QCOMPARE(row.size(), std::size_t(9));

@@ -8,5 +8,8 @@ namespace vor {
 
 // Integer: the decimals of the table a column was taken from; present only when it has some.
 inline constexpr const char* kArealistDecimalsKey = "arealist.decimals";
+// Integer: the `eTableMethod` of the table a column was taken from, so that a measure's total can
+// be headed by its statistic.
+inline constexpr const char* kArealistMethodKey = "arealist.method";
 
 }  // namespace vor
