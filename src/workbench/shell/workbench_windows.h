@@ -87,6 +87,9 @@ class ProgramWindowFrame : public QMainWindow {
  public:
   using QMainWindow::QMainWindow;
 
+  // Replaces the current document's text, which counts as modified; a window without one ignores it.
+  virtual void setProgramText(const QString& text) { Q_UNUSED(text) }
+
  signals:
   void savedTabToClose(QString path);
 };

@@ -2,7 +2,8 @@
 if(NOT VOR_BUILD_GUI)
   return()
 endif()
-vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_statistics)
+# The requests open the program room's window, and the interop test runs through its executer.
+vorx_add_qt_test(workbench ${CMAKE_CURRENT_LIST_DIR} LINK workbench_statistics workbench_program)
 # The interop test runs on a generated census.
 add_dependencies(workbench_sts_census_interop_test censusgen vxapp)
 # The area list of a real variable is run by the console.
