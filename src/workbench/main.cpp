@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   startWorkbench(session);
   // As the Dictionary page's Open opens it.
   vorxgui::openStartFile(arguments, [&session](const QString& file) { return session.window->openFile(file); });
-  // Kept until the process ends: its answer arrives while the user works.
-  auto* updater = new QUpdater();
-  updater->checkForUpdates();
+  // Kept until the event loop ends: its answer arrives while the user works.
+  QUpdater updater;
+  updater.checkForUpdates();
   return QApplication::exec();
 }
