@@ -37,6 +37,7 @@ constexpr MessageSeed kMessageSeeds[] = {
 
 using MessageEntry = std::tuple<int, std::string, std::string>;
 std::map<std::string, MessageEntry> messageTable;
+bool tablesInLanguage = false;
 
 }  // namespace
 
@@ -73,7 +74,10 @@ void setupLocale(std::string language) {
   std::locale::global(generator.generate(std::locale::classic(), language));
   init_error_table();
   init_msgs_table();
+  tablesInLanguage = true;
 }
+
+bool messageTablesInLanguage() { return tablesInLanguage; }
 
 std::string messageText(const std::string& key) {
   const auto [number, message, builtin] = messageInfo(key);
