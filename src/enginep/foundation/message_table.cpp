@@ -66,6 +66,9 @@ void setupLocale(std::string language) {
   // Only the message and information facets: case folding, number parsing and formatting keep
   // the classic locale's rules everywhere in the process.
   generator.categories(boost::locale::message_facet | boost::locale::information_facet);
+  // Only narrow texts are translated: a wide catalogue would cost every start a converted copy of
+  // each catalogue.
+  generator.characters(boost::locale::char_facet);
   generator.add_messages_path((engineDataDir() / "locale").string());
   generator.add_messages_domain(kDomain);
   // The engine's texts are UTF-8: a name without an encoding would read the catalogues as ASCII
