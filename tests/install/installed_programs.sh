@@ -3,9 +3,10 @@
 # folder of its own: the installed vxapp (with its plug-ins and catalogues found beside the
 # installed engine) creates census databases from the generator's CSV data and from its SPSS file
 # and prints tables over each; the installed vxrest serves one of them and answers an execute;
-# both desktop programs start offscreen; the desktop entries validate and name icons that the
-# prefix holds; the documentation that Help shows is there; every installed program finds its
-# libraries through its RPATH.
+# both desktop programs start offscreen, and open what their command line names (the workbench the
+# CSV database, the administration tool a project); the desktop entries validate and name icons
+# that the prefix holds; the documentation that Help shows is there; every installed program finds
+# its libraries through its RPATH.
 # Arguments: BUILD_DIR CENSUSGEN.
 set -euo pipefail
 build=$1
@@ -105,8 +106,8 @@ kill -INT "$running"
 wait "$running" || fail "vxrest did not end cleanly on an interrupt"
 pids=()
 
-# Both desktop programs, offscreen, in a home of their own and from another folder: each starts its
-# engine and shows its first question (the interface language) and keeps running until stopped.
+# Both desktop programs, offscreen, in a home of their own and from another folder. On a first
+# start each asks for the interface language and keeps running until stopped.
 for program in VorXProcess VorXAdmin; do
   home=$work/home-$program
   mkdir -p "$home"
@@ -120,4 +121,25 @@ for program in VorXProcess VorXAdmin; do
   wait "$pid" 2>/dev/null || true
   pids=()
 done
+
+# Past the first start (its language chosen), each opens what it is given on its command line and
+# quits once it is open: the workbench the CSV database, the administration tool a creation project.
+# A file that does not open ends the program with status 1; one that hangs on a question, here.
+opened() {
+  local program=$1 file=$2 home=$work/open-$1
+  mkdir -p "$home/.config/Ostrel/VortabX"
+  printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+    '<vorxAllModules_VCF><Preferences><ftu>false</ftu></Preferences></vorxAllModules_VCF>' \
+    >"$home/.config/Ostrel/VortabX/VorProcess.xml"
+  printf '%s\n' '{"vorSystem": {"ftu": false, "language": "Admin_en"}}' >"$home/.config/Ostrel/VortabX/VorAdmin.json"
+  # The databases' container key, where the programs look for it in that home.
+  [ -d "$XDG_CONFIG_HOME/vortab" ] && cp -r "$XDG_CONFIG_HOME/vortab" "$home/.config/"
+  (cd "$work" && HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
+     timeout 120 "$root/bin/$program" --quit-after-start "$file" >"open-$program.out" 2>&1) ||
+    { cat "open-$program.out"; fail "the installed $program did not open $file"; }
+}
+opened VorXProcess "$work/census_csv.vxdb"
+# The generator's engine dictionary becomes a project with the member that marks one.
+sed '0,/{/s//{"type": "scheme", /' "$work/dictionary-csv.json" >"$work/project-csv.json"
+opened VorXAdmin "$work/project-csv.json"
 echo "installed programs: ok"

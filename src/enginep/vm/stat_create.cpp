@@ -1,3 +1,5 @@
+// The creation machine: the program that loads a source's records into a new database, run one
+// instruction at a time with its operands resolved at first use, its loads, checks and lookups.
 #include "vm/stat_create.h"
 
 #include <fmt/format.h>
@@ -6,8 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -42,12 +42,6 @@ constexpr int kFieldNotFound = 105;     // SE_1010 datasource.field.not-found
 template <typename T>
 T* object(std::int64_t word) {
   return reinterpret_cast<T*>(static_cast<std::intptr_t>(word));
-}
-
-int clampToInt(double value) {
-  if (!(value > INT_MIN)) return value != value ? 0 : INT_MIN;
-  if (value >= INT_MAX) return INT_MAX;
-  return static_cast<int>(value);
 }
 
 // Characters of a code: code points of its UTF-8 text (bytes when it is not UTF-8).
@@ -310,24 +304,6 @@ bool TVorStatCreate::reportProgress() {
                                            startTime_);
   return cancelled_;
 }
-
-namespace vor {
-
-std::int64_t creationClock() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-bool reportCreationProgress(const TVorStatCreate::Callback& callback, void* userData, double exact,
-                            std::int64_t startTime) {
-  const double elapsedMs = std::floor(static_cast<double>(creationClock() - startTime) / 1e6);
-  const double estimated = exact > 0 ? elapsedMs * 100.0 / exact : 0.0;
-  // A source may count past its announced size (or announce none): the percent stays in 0-100.
-  const int percent = std::clamp(clampToInt(exact), 0, 100);
-  return callback(userData, clampToInt(estimated), clampToInt(elapsedMs), percent, nullptr);
-}
-
-}  // namespace vor
 
 // The instruction at pc (just after one of the same kind that started `words` before) is of kind
 // op and would be stepped to next: within the program, and within the range of a pushed record

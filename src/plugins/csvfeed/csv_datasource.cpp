@@ -1,3 +1,5 @@
+// The "CSV" source over a whole file: opening it, its rows one at a time, the cutting of the file
+// into parts ahead on the workers, its settings and bindings, and the factory.
 #include "csv_datasource.h"
 
 #include <fmt/format.h>
@@ -5,12 +7,11 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <future>
 
-#include "csv_numbers.h"
+#include "csv_datasource_internal.h"
 #include "vorengine/exception.h"
 #include "vorengine/messages.h"
 #include "vorengine/utils.h"
@@ -19,21 +20,11 @@
 namespace {
 
 constexpr const char* kTypeName = "CSV";
-constexpr int kRuntimeError = 96;  // runtime.error
 // No value a database keeps is longer: a longer field is refused without the rest of it in memory.
 constexpr std::size_t kFieldBytes = 1 << 20;
 // A part of the file with no row end in this many parts' bytes (64 MiB) is not cut: the rest is
 // read row by row.
 constexpr std::size_t kLongestRowParts = 256;
-
-enum class RowFailure : std::uint8_t { none, width, tooLong, utf8 };
-
-// A number read ahead: its kind in the high bits, the read's result in the low ones; 0 for none.
-constexpr std::uint8_t kReadInteger = 1;
-constexpr std::uint8_t kReadReal = 2;
-std::uint8_t preRead(std::uint8_t kind, csvfeed::FieldNumber read) {
-  return static_cast<std::uint8_t>(kind << 4 | static_cast<std::uint8_t>(read));
-}
 
 // The end of the last row of the text that starts at a row's start: just after its last line end
 // outside quotes, read as the CSV reader reads quotes; 0 when the text ends no row.
@@ -74,213 +65,7 @@ std::size_t lastRowEnd(const char* text, std::size_t size, const vor::CsvFormat&
   return last;
 }
 
-// The position a row counts: its texts' bytes, and two quotes about each text that is not a
-// number (they usually stand between two in the file).
-std::int64_t rowPosition(const std::vector<std::string>& row) {
-  std::int64_t position = 0;
-  for (const auto& text : row) {
-    position += static_cast<std::int64_t>(text.size());
-    if (!text.empty() && !csvfeed::isBlank(text) && !csvfeed::isNumber(text)) position += 2;
-  }
-  return position;
-}
-
 }  // namespace
-
-// One part of the file, cut after a row end, and its rows once a worker has split them: the texts
-// of their fields one after the other, and what the source checks of each row.
-struct TCsvDatasource::Chunk {
-  struct Row {
-    std::size_t first = 0;
-    std::size_t fields = 0;
-    std::int64_t line = 0;
-    std::int64_t position = 0;
-    std::size_t width = 0;
-    std::size_t field = 0;
-    RowFailure failure = RowFailure::none;
-  };
-
-  // Splits the text into rows as the file's reader would; stops after a row that stops the read.
-  // The fields of the columns read as numbers of one kind (readKinds, one per column) are read as
-  // such.
-  void split(const vor::CsvFormat& format, const std::vector<std::string>& columns,
-             const std::atomic<std::uint8_t>* readKinds) {
-    std::vector<std::uint8_t> kinds(columns.size());
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-      const std::uint8_t kind = readKinds[i].load(std::memory_order_relaxed);
-      kinds[i] = kind == kReadInteger || kind == kReadReal ? kind : 0;
-    }
-    const bool readsNumbers = std::any_of(kinds.begin(), kinds.end(), [](std::uint8_t kind) { return kind != 0; });
-    lines = std::count(text.begin(), text.end(), '\n');
-    vor::CsvReader reader(std::move(text), format, columns);
-    std::vector<std::string> fields;
-    bounds.push_back(0);
-    while (reader.next(fields)) {
-      Row row;
-      row.line = reader.lineNumber() - 1;
-      row.width = reader.width();
-      if (reader.widthDiffers()) {
-        row.failure = RowFailure::width;
-      } else if (const std::int64_t tooLong = reader.fieldTooLong(); tooLong >= 0) {
-        row.failure = RowFailure::tooLong;
-        row.field = static_cast<std::size_t>(tooLong);
-      } else {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-          if (utf8::is_valid(fields[i].begin(), fields[i].end())) continue;
-          row.failure = RowFailure::utf8;
-          row.field = i;
-          break;
-        }
-      }
-      if (row.failure != RowFailure::none) {
-        rows.push_back(row);
-        return;
-      }
-      row.first = bounds.size() - 1;
-      row.fields = fields.size();
-      for (const auto& field : fields) {
-        row.position += static_cast<std::int64_t>(field.size());
-        if (!field.empty() && !csvfeed::isBlank(field) && !csvfeed::isNumber(field)) row.position += 2;
-        values.append(field);
-        bounds.push_back(static_cast<std::uint32_t>(values.size()));
-      }
-      rows.push_back(row);
-    }
-    if (readsNumbers) readNumbers(kinds);
-  }
-
-  // The fields of the columns of the kinds given, read as numbers of their kind, after the split:
-  // the arrays are then made at their size.
-  void readNumbers(const std::vector<std::uint8_t>& kinds) {
-    preReads.assign(bounds.size() - 1, 0);
-    preValues.assign(bounds.size() - 1, 0);
-    for (const Row& row : rows) {
-      if (row.failure != RowFailure::none) break;
-      for (std::size_t i = 0; i < row.fields && i < kinds.size(); ++i) {
-        const std::size_t at = row.first + i;
-        const std::string_view text(values.data() + bounds[at], bounds[at + 1] - bounds[at]);
-        if (kinds[i] == kReadInteger) {
-          std::int64_t value = 0;
-          preReads[at] = preRead(kReadInteger, csvfeed::readInteger(text, value));
-          preValues[at] = std::bit_cast<std::uint64_t>(value);
-        } else if (kinds[i] == kReadReal) {
-          double value = 0;
-          preReads[at] = preRead(kReadReal, csvfeed::readReal(text, value));
-          preValues[at] = std::bit_cast<std::uint64_t>(value);
-        }
-      }
-    }
-  }
-
-  std::vector<char> text;
-  // The part's lines, counted by the worker; its rows' lines count from its start, which is known
-  // once the parts before it are taken.
-  std::int64_t lines = 0;
-  std::int64_t firstLine = 0;
-  std::vector<Row> rows;
-  std::string values;
-  // Where each field's text starts in values, and where the last one ends. A part is cut before
-  // it reaches 4 GiB: no row end in kLongestRowParts parts' bytes stops the cutting.
-  std::vector<std::uint32_t> bounds;
-  // Per field as bounds (but for the last end), the numbers read ahead; empty when no column was
-  // read as numbers when the part was split.
-  std::vector<std::uint8_t> preReads;
-  std::vector<std::uint64_t> preValues;
-  std::promise<void> done;
-  std::future<void> split_ = done.get_future();
-};
-
-// ---- fields ----
-
-TCsvDatasourceField::TCsvDatasourceField(TCsvDatasource* owner, std::string name)
-    : TVorDatasourceField(owner), source_(owner), fieldName(std::move(name)) {}
-
-TCsvDatasourceField::~TCsvDatasourceField() = default;
-
-std::string TCsvDatasourceField::name() { return fieldName; }
-
-bool TCsvDatasourceField::isNull() { return fieldText.empty(); }
-
-// A text that holds no number must not pass for one (a -1 could not be told from the data).
-void TCsvDatasourceField::conversionFailed(const char* reason) {
-  throw vor::exception(vor::errorText(
-      kRuntimeError,
-      fmt::format("field={}, rowno={}, error={} '{}'", fieldName, source_->currentLine(), reason, fieldText)));
-}
-
-std::int64_t TCsvDatasourceField::asInteger() {
-  std::int64_t value = 0;
-  switch (csvfeed::leadingInteger(fieldText, value)) {
-    case csvfeed::NumberError::none: return value;
-    case csvfeed::NumberError::outOfRange: conversionFailed("integer out of range:");
-    case csvfeed::NumberError::invalid: break;
-  }
-  conversionFailed("not an integer:");
-}
-
-double TCsvDatasourceField::asReal() {
-  double value = 0;
-  switch (csvfeed::leadingReal(fieldText, value)) {
-    case csvfeed::NumberError::none: return value;
-    case csvfeed::NumberError::outOfRange: conversionFailed("number out of range:");
-    case csvfeed::NumberError::invalid: break;
-  }
-  conversionFailed("not a number:");
-}
-
-std::string TCsvDatasourceField::asString() { return std::string(fieldText); }
-
-// isNotApp, isMissing and asInteger (or asReal) in one pass over the text: blanks are not
-// applicable before anything else, a missing field is missing whatever its text.
-TVorNumberField::Read TCsvDatasourceField::readInteger(std::int64_t& value) {
-  csvfeed::FieldNumber read;
-  if (preRead_ >> 4 == kReadInteger) [[likely]] {
-    read = static_cast<csvfeed::FieldNumber>(preRead_ & 0xf);
-    value = std::bit_cast<std::int64_t>(preValue_);
-  } else {
-    read = csvfeed::readInteger(fieldText, value);
-    source_->readsNumbers(column_, kReadInteger);
-  }
-  if (read == csvfeed::FieldNumber::blank) return notApplicable;
-  if (fieldState == 2) [[unlikely]] return missing;
-  if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
-  conversionFailed(read == csvfeed::FieldNumber::outOfRange ? "integer out of range:" : "not an integer:");
-}
-
-TVorNumberField::Read TCsvDatasourceField::readReal(double& value) {
-  csvfeed::FieldNumber read;
-  if (preRead_ >> 4 == kReadReal) [[likely]] {
-    read = static_cast<csvfeed::FieldNumber>(preRead_ & 0xf);
-    value = std::bit_cast<double>(preValue_);
-  } else {
-    read = csvfeed::readReal(fieldText, value);
-    source_->readsNumbers(column_, kReadReal);
-  }
-  if (read == csvfeed::FieldNumber::blank) return notApplicable;
-  if (fieldState == 2) [[unlikely]] return missing;
-  if (read == csvfeed::FieldNumber::value) [[likely]] return TVorNumberField::value;
-  conversionFailed(read == csvfeed::FieldNumber::outOfRange ? "number out of range:" : "not a number:");
-}
-
-void TCsvDatasourceField::setText(const std::string& text) {
-  ownText.assign(text);
-  fieldText = ownText;
-  preRead_ = 0;
-}
-
-void TCsvDatasourceField::keepText() {
-  if (fieldText.data() == ownText.data()) return;
-  ownText.assign(fieldText);
-  fieldText = ownText;
-}
-
-bool TCsvDatasourceField::isNotApp() { return csvfeed::isBlank(fieldText); }
-
-bool TCsvDatasourceField::isMissing() { return fieldState == 2; }
-
-TCsvVariableMetadata::~TCsvVariableMetadata() = default;
-
-// ---- source ----
 
 TCsvDatasource::TCsvDatasource() {
   csvFormat.delimiter = ',';
@@ -696,111 +481,6 @@ TVorCreateVariableMetadata* TCsvDatasource::parseVariableMetadata(const TVorVari
 }
 
 std::tuple<std::string, std::string, std::string> TCsvDatasource::metadataSchema() { return {}; }
-
-// ---- parts ----
-
-TCsvSourcePart::TCsvSourcePart(const TCsvDatasource& whole, std::vector<char> text, std::int64_t streamFrom,
-                               std::int64_t end)
-    : streamFrom_(streamFrom), end_(end) {
-  csvFormat = whole.csvFormat;
-  dataFileName = whole.dataFileName;
-  firstLine_ = whole.firstLine_;
-  columns_ = whole.columns_;
-  for (const auto* wholeField : whole.fieldList) {
-    auto* field = new TCsvDatasourceField(this, wholeField->fieldName);
-    field->column_ = fieldList.size();
-    fieldList.push_back(field);
-    fieldIndex[field->fieldName] = field;
-  }
-  if (streamFrom_ < 0) {
-    part_ = std::make_shared<Chunk>();
-    part_->text = std::move(text);
-  }
-}
-
-TCsvSourcePart::~TCsvSourcePart() = default;
-
-void TCsvSourcePart::place(std::int64_t line, std::int64_t position) {
-  linesBefore_ = line;
-  positionsBefore_ = position;
-}
-
-void TCsvSourcePart::leadWith(std::vector<std::string> row) { lead_ = std::move(row); }
-
-bool TCsvSourcePart::openData(const std::string&) {
-  readPosition = positionsBefore_ - (lead_.empty() ? 0 : rowPosition(lead_));
-  leading_ = !lead_.empty();
-  endOfData = false;
-  streamed_ = 0;
-  if (streamFrom_ >= 0) {
-    reader =
-        std::make_unique<vor::CsvReader>(dataFileName, csvFormat, columns_, streamFrom_, firstLine_ + linesBefore_);
-    return true;
-  }
-  // Split once, on the thread that reads the part first; read again (for its errors), it keeps
-  // its rows.
-  if (part_->bounds.empty()) {
-    readKinds_ = std::vector<std::atomic<std::uint8_t>>(columns_.size());
-    for (auto& kind : readKinds_) kind.store(0, std::memory_order_relaxed);
-    part_->split(csvFormat, columns_, readKinds_.data());
-  }
-  part_->firstLine = firstLine_ + linesBefore_;
-  current_ = part_;
-  rowIndex_ = 0;
-  return true;
-}
-
-void TCsvSourcePart::next(TVorPushDatasource*) {
-  if (leading_) {
-    leading_ = false;
-    readPosition += rowPosition(lead_);
-    currentLine_ = firstLine_ + linesBefore_ - 1;
-    takeTexts(lead_);
-    return;
-  }
-  if (streamFrom_ >= 0) {
-    TCsvDatasource::next(nullptr);
-    if (!endOfData) ++streamed_;
-    return;
-  }
-  if (!current_ || rowIndex_ >= current_->rows.size()) {
-    endOfData = true;
-    return;
-  }
-  takeChunkRow();
-}
-
-bool TCsvSourcePart::close() {
-  reader.reset();
-  for (auto* field : fieldList) field->keepText();
-  current_.reset();
-  return true;
-}
-
-std::int64_t TCsvSourcePart::lines() const { return part_ ? part_->lines : 0; }
-
-std::int64_t TCsvSourcePart::positions() const {
-  std::int64_t total = 0;
-  if (part_) {
-    for (const auto& row : part_->rows) total += row.position;
-  }
-  return total;
-}
-
-std::int64_t TCsvSourcePart::rows() const { return part_ ? static_cast<std::int64_t>(part_->rows.size()) : streamed_; }
-
-std::vector<std::string> TCsvSourcePart::lastRow() const {
-  std::vector<std::string> row;
-  if (!part_ || part_->rows.empty()) return row;
-  const Chunk::Row& last = part_->rows.back();
-  for (std::size_t i = 0; i < last.fields; ++i) {
-    const std::uint32_t begin = part_->bounds[last.first + i];
-    row.emplace_back(part_->values.data() + begin, part_->bounds[last.first + i + 1] - begin);
-  }
-  return row;
-}
-
-// ---- factory ----
 
 TVorCSVDatasourceFactory::~TVorCSVDatasourceFactory() = default;
 

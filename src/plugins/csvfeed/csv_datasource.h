@@ -48,10 +48,18 @@ class TCsvDatasourceField : public TVorDatasourceField, public TVorNumberField {
   [[noreturn, gnu::cold, gnu::noinline]] void conversionFailed(const char* reason);
 
   // The text is held by the field, or while the rows of a part are handed over, by the part.
-  void setText(const std::string& text);
+  void setText(const std::string& text) {
+    ownText.assign(text);
+    fieldText = ownText;
+    preRead_ = 0;
+  }
   void viewText(std::string_view text) { fieldText = text; }
   // Copies a text held by a part before the part goes.
-  void keepText();
+  void keepText() {
+    if (fieldText.data() == ownText.data()) return;
+    ownText.assign(fieldText);
+    fieldText = ownText;
+  }
 
   TCsvDatasource* source_;
   std::string fieldName;

@@ -13,8 +13,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <cctype>
-
 #include "editor_bracket_pairs.h"
 #include "qframed_text_attribute.h"
 #include "qline_number_area.h"
@@ -297,36 +295,16 @@ void QCodeEditor::removeFrames() {
 }
 
 void QCodeEditor::on_cursorPositionChanged() {
-  const QTextCursor cursor = textCursor();
-  currentLine = cursor.blockNumber() + 1;
-  lineCount = document()->lineCount();
-  emit lineCountChanged(currentLine, lineCount);
-  currentColumn = cursor.positionInBlock() + 1;
-  emit columnCountChanged(currentColumn);
+  counters.followCursor(textCursor());
+  emit lineCountChanged(counters.line, counters.lines);
+  emit columnCountChanged(counters.column);
 }
 
 void QCodeEditor::on_textChanged() {
-  charCount = toPlainText().length();
-  emit charCountChanged(charCount);
-  countWords();
+  counters.followText(toPlainText());
+  emit charCountChanged(counters.chars);
+  emit wordCountChanged(counters.words);
   emit fileContentsChanged();
-}
-
-void QCodeEditor::countWords() {
-  int words = 0;
-  int letters = 0;
-  for (const QChar character : toPlainText()) {
-    const unsigned char byte = character.unicode() <= 0xff ? static_cast<unsigned char>(character.unicode()) : 0;
-    if (std::isalnum(byte) != 0 && byte < 0x80) {
-      ++letters;
-    } else if (byte == '\n' || std::isspace(byte) != 0) {
-      if (letters > 0) ++words;
-      letters = 0;
-    }
-  }
-  if (letters > 0) ++words;
-  wordCount = words;
-  emit wordCountChanged(wordCount);
 }
 
 QChar QCodeEditor::charUnderCursor(int offset) const {

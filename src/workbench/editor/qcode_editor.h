@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include "editor_counters.h"
+
 class QCompleter;
 class QFramedTextAttribute;
 class QLineNumberArea;
@@ -74,7 +76,6 @@ class QCodeEditor : public QTextEdit {
   void placeGutter();
   void removeFrames();
   void continueCompletion(QKeyEvent* event);
-  void countWords();
   void highlightCurrentLine(QList<QTextEdit::ExtraSelection>& selections) const;
   void addBracketMatch(QList<QTextEdit::ExtraSelection>& selections) const;
   int leadingIndentWidth(const QString& line) const;
@@ -95,11 +96,7 @@ class QCodeEditor : public QTextEdit {
   QString sample;
   QList<QPair<QString, QSyntaxStyle*>> schemes;
   QStringList schemeFiles;
-  int wordCount = 0;
-  int charCount = 0;
-  int currentLine = 1;
-  int lineCount = 1;
-  int currentColumn = 1;
+  EditorCounters counters;
   // The text and the undo steps right after the frames went in; framedSteps is -1 without frames.
   QString framedText;
   int framedSteps = -1;

@@ -121,6 +121,9 @@ class ShapeFileViewer : public MapViewerFrame,
   void changeEvent(QEvent* event) override;
 
  private:
+  // The layers and the view state of the process's one map view.
+  static LayerCollection& mapLayers();
+  static MapViewState& mapState();
   // Warns of what the layer just added from `path` could not take from its files.
   void warnOfDamage(const QString& path, const ShapeSource& added);
   void buildForm();

@@ -31,22 +31,17 @@ QStringList messageLines(const TVorSpcErrorsListenerImpl& listener, int firstLin
   return lines;
 }
 
-ProgramRunner*& installedRunner() {
-  static ProgramRunner* runner = nullptr;
-  return runner;
+// The default runner lives with the main window, which deletes it at the end.
+ProgramRunner& mainWindowExecuter() {
+  static QPointer<ProcessExecuter> executer;
+  if (executer.isNull()) executer = new ProcessExecuter(QString(), MainWindow::instance());
+  return *executer;
 }
+
+// Linking the program room makes its executer the runner of every window that writes programs.
+[[maybe_unused]] const bool kDefaultRunnerSet = (setDefaultProgramRunner(&mainWindowExecuter), true);
 
 }  // namespace
-
-ProgramRunner& programRunner() {
-  if (installedRunner() != nullptr) return *installedRunner();
-  // The default lives with the main window, which deletes it at the end.
-  static QPointer<ProcessExecuter> fallback;
-  if (fallback.isNull()) fallback = new ProcessExecuter(QString(), MainWindow::instance());
-  return *fallback;
-}
-
-void installProgramRunner(ProgramRunner* runner) { installedRunner() = runner; }
 
 ProcessExecuter::ProcessExecuter(const QString& text, QObject* parent) : QObject(parent), text(text) {
   dialog = new QProgressDialog(tr("Compiling..."), tr("Cancel"), 0, 100, MainWindow::instance());

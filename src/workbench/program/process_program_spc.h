@@ -57,7 +57,7 @@ class ProcessProgramSPC : public ProgramWindowFrame, public EditorOwner {
   static VortabxSelectorFile* programSelectorDialog(const QString& text);
 
   // Replaces the current document's text; the document counts as modified.
-  void setProgramText(const QString& text);
+  void setProgramText(const QString& text) override;
 
   Editor* editor() const { return currentEditor; }
   TabbedEditor* tabs() const { return editorTabs; }

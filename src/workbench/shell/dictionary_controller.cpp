@@ -18,7 +18,8 @@
 #include "vorengine/exception.h"
 #include "xml_dicx_dictionary.h"
 
-DictionaryController::DictionaryController(MainWindow* mainWindow) : QObject(mainWindow), mainWindow_(mainWindow) {
+DictionaryController::DictionaryController(MainWindow* mainWindow, const QString& path)
+    : QObject(mainWindow), mainWindow_(mainWindow), path_(path) {
   connect(mainWindow, &MainWindow::saveClick, this, &DictionaryController::on_saveDictionary);
 }
 
@@ -32,13 +33,12 @@ DictionaryController* DictionaryController::current() { return currentController
 void DictionaryController::setCurrent(DictionaryController* controller) { currentController() = controller; }
 
 bool DictionaryController::openDictionaryFile() {
-  const std::string location = TfrmProject::dictionaryLocation();
   try {
-    std::shared_ptr<TVorDictionary> dictionary = takeRead(QString::fromStdString(location));
-    TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(location, nullptr, true));
+    std::shared_ptr<TVorDictionary> dictionary = takeRead(path_);
+    TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(path_.toStdString(), nullptr, true));
     return true;
   } catch (const std::exception& error) {
-    showOpeningFailure(QString::fromStdString(location), error);
+    showOpeningFailure(path_, error);
     return false;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The controller of the open dictionary: reads the file the project state names and saves it
-// back by its real format. The dictionary views derive their controller from it.
+// The controller of the open dictionary: reads the file it was made for and saves it back by its
+// real format. The dictionary views derive their controller from it.
 
 #include <QObject>
 #include <QPointer>
@@ -17,15 +17,19 @@ class DictionaryController : public QObject {
   Q_OBJECT
 
  public:
-  // Parented to the main window; its save requests reach on_saveDictionary.
-  explicit DictionaryController(MainWindow* mainWindow);
+  // For the dictionary file at `path`, parented to the main window; its save requests reach
+  // on_saveDictionary.
+  DictionaryController(MainWindow* mainWindow, const QString& path);
 
   // The controller the main window created last, or none.
   static DictionaryController* current();
   static void setCurrent(DictionaryController* controller);
 
-  // Reads the dictionary at the project state's location into the project state; true when it
-  // was read. A failure is shown naming the file and why it did not open.
+  // The dictionary file it was made for.
+  QString path() const { return path_; }
+
+  // Reads the dictionary at its path into the project state; true when it was read. A failure is
+  // shown naming the file and why it did not open.
   virtual bool openDictionaryFile();
 
   // Reads the dictionary file at `path` before the open one is closed, so that a file that does
@@ -52,6 +56,8 @@ class DictionaryController : public QObject {
   void on_saveDictionary();
 
  protected:
+  // After a save under another name.
+  void setPath(const QString& path) { path_ = path; }
   // With no unsaved dictionary changes: a project (JSON or legacy) may close only while the
   // work area is empty, and a changed JSON project is written back first. False, after showing
   // why, when it must stay open.
@@ -61,4 +67,5 @@ class DictionaryController : public QObject {
   static QPointer<DictionaryController>& currentController();
 
   MainWindow* mainWindow_;
+  QString path_;
 };

@@ -41,7 +41,7 @@ void FileOpener::open(const QString& path, const QString& extension) {
       case OpenedFileKind::Vxdb:
         TfrmProject::openDictionaryOnly(path);
         TfrmProject::setOpenedFileKind(static_cast<int>(kind));
-        TfrmProject::setDictionaryLoaded(hooks_.openDictionary());
+        TfrmProject::setDictionaryLoaded(hooks_.openDictionary(path));
         break;
       case OpenedFileKind::Unsupported:
         UtilForms::showErrorMessage(QString::fromUtf8("Archivo no válido"));
@@ -69,7 +69,7 @@ void FileOpener::openProject(const QString& path, OpenedFileKind kind) {
         "The prjx project extension is supported in read-only mode, if you want to make changes you must save "
         "the project in the new JSON format."));
     TfrmProject::setOpenedFileKind(static_cast<int>(kind));
-    TfrmProject::setProjectLoaded(hooks_.openDictionary());
+    TfrmProject::setProjectLoaded(hooks_.openDictionary(TfrmProject::dictionaryPath()));
     return;
   }
   if (!TfrmProject::openJsonProject(path)) {
@@ -77,5 +77,5 @@ void FileOpener::openProject(const QString& path, OpenedFileKind kind) {
     return;
   }
   TfrmProject::setOpenedFileKind(static_cast<int>(kind));
-  TfrmProject::setProjectLoaded(hooks_.openDictionary());
+  TfrmProject::setProjectLoaded(hooks_.openDictionary(TfrmProject::dictionaryPath()));
 }

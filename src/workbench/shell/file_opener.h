@@ -18,8 +18,9 @@ OpenedFileKind openedFileKindOf(const QString& extension);
 class FileOpener {
  public:
   struct Hooks {
-    // Reads the dictionary the project state names; true when it was opened.
-    std::function<bool()> openDictionary;
+    // Reads the dictionary at `path`: the file opened, or the one the project read names (empty
+    // when it names none); true when it was opened.
+    std::function<bool(const QString& path)> openDictionary;
     // Reads a legacy XML project into the project state (read only); "" when it was read, else
     // why the file was refused.
     std::function<QString(const QString& path)> readLegacyProject;

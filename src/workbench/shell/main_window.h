@@ -67,8 +67,8 @@ class MainWindow : public QMainWindow {
   bool openFile(const QString& path);
   // The Open Project dialog; the chosen file goes to readingDictionary.
   void openProjectDialog();
-  // A new dictionary controller reads the dictionary the project state names; true when it did.
-  bool openProjectDictionary();
+  // A new dictionary controller reads the dictionary at `path`; true when it did.
+  bool openProjectDictionary(const QString& path);
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   InformationPanel* infoPanel() const { return infoPanel_; }

@@ -34,7 +34,7 @@ void MainWindow::readingDictionary(QString path, QString extension) {
   statusLabel_->clear();
   statusLabel_->setFrameStyle(QFrame::NoFrame);
   FileOpener::Hooks hooks;
-  hooks.openDictionary = [this] { return openProjectDictionary(); };
+  hooks.openDictionary = [this](const QString& dictionary) { return openProjectDictionary(dictionary); };
   hooks.readLegacyProject = &TfrmProject::openLegacyProject;
   FileOpener(std::move(hooks)).open(path, extension);
   if (TfrmProject::isProjectLoaded()) {
@@ -50,11 +50,11 @@ bool MainWindow::openFile(const QString& path) {
   return TfrmProject::isProjectLoaded() || TfrmProject::isDictionaryLoaded();
 }
 
-bool MainWindow::openProjectDictionary() {
-  if (TfrmProject::dictionaryLocation().empty()) return false;
+bool MainWindow::openProjectDictionary(const QString& path) {
+  if (path.isEmpty()) return false;
   DictionaryController* controller =
-      workbenchWindows().dictionaryController ? workbenchWindows().dictionaryController(this) : nullptr;
-  if (controller == nullptr) controller = new DictionaryController(this);
+      workbenchWindows().dictionaryController ? workbenchWindows().dictionaryController(this, path) : nullptr;
+  if (controller == nullptr) controller = new DictionaryController(this, path);
   // The old controller may still be inside one of its own handlers: it goes once control is back.
   DictionaryController* previous = DictionaryController::current();
   DictionaryController::setCurrent(controller);

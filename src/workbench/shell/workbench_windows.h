@@ -87,6 +87,9 @@ class ProgramWindowFrame : public QMainWindow {
  public:
   using QMainWindow::QMainWindow;
 
+  // Replaces the current document's text, which counts as modified; a window without one ignores it.
+  virtual void setProgramText(const QString& text) { Q_UNUSED(text) }
+
  signals:
   void savedTabToClose(QString path);
 };
@@ -137,8 +140,8 @@ class AssistantWindowFrame : public QMainWindow {
 };
 
 struct WorkbenchWindows {
-  // The controller of an opened dictionary, parented to the main window.
-  std::function<DictionaryController*(MainWindow* mainWindow)> dictionaryController;
+  // The controller of the dictionary file at `path`, parented to the main window.
+  std::function<DictionaryController*(MainWindow* mainWindow, const QString& path)> dictionaryController;
   std::function<InformationPanel*(const QString& title)> informationPanel;
   // From the main window, the run's outputs and its program text.
   std::function<ResultWindowFrame*(MainWindow* mainWindow, const std::vector<TVorOutput*>& outputs,

@@ -15,15 +15,15 @@ using namespace vortest::gui;
 
 namespace {
 
-// The dictionary side of an opening: records where the project state pointed when it was asked.
+// The dictionary side of an opening: records the path it was asked to read.
 struct DictionaryStub {
   bool answer = true;
   QStringList asked;
 
   FileOpener opener() {
     FileOpener::Hooks hooks;
-    hooks.openDictionary = [this] {
-      asked << TfrmProject::dictionaryPath();
+    hooks.openDictionary = [this](const QString& path) {
+      asked << path;
       return answer;
     };
     // Stands in for the legacy reader: a legacy project here names "legacy.dicx" beside it.
@@ -146,7 +146,7 @@ class FileOpenerTest : public QObject {
 
   void anExceptionIsShownAndEndsTheOpening() {
     FileOpener::Hooks hooks;
-    hooks.openDictionary = []() -> bool { throw std::runtime_error("engine refused"); };
+    hooks.openDictionary = [](const QString&) -> bool { throw std::runtime_error("engine refused"); };
     hooks.readLegacyProject = [](const QString&) { return QString(); };
     expectBox("", "Error engine refused sending event");
     FileOpener(std::move(hooks)).open(path("Census.VXDB"), "VXDB");

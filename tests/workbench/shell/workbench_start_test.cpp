@@ -1,6 +1,8 @@
 // The first start with empty settings: the language question, the window as main shows it, the
-// settings files it leaves, About and Help; then closing stops the engine.
+// settings files it leaves, About and Help; then closing stops the engine. Later starts open the
+// file named on the command line.
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QRegularExpression>
@@ -8,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include "app_settings.h"
+#include "gui_engine.h"
 #include "gui_test_main.h"
 #include "help/documentation_window.h"
 #include "language_manager.h"
@@ -117,6 +120,30 @@ class WorkbenchStartTest : public QObject {
 
     QVERIFY(window->close());
     QVERIFY(vor::config() == nullptr);
+  }
+
+  // Past the first start, the program opens the file its command line names as the Dictionary
+  // page's Open does and, asked to, quits: 0 once open, 1 for arguments it does not take.
+  void theProgramOpensTheFileItIsGiven_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    const QString database = guiFixtureFolder() + "/census.vxdb";
+    QTest::newRow("a database") << QStringList{"--quit-after-start", database} << 0;
+    QTest::newRow("no file") << QStringList{"--quit-after-start"} << 0;
+    QTest::newRow("two files") << QStringList{"--quit-after-start", database, database} << 1;
+    QTest::newRow("an unknown option") << QStringList{"--quit-after-start", "--no-such-option"} << 1;
+  }
+
+  void theProgramOpensTheFileItIsGiven() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QVERIFY(!Preferences::instance()->isFirstTimeUse());
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QCoreApplication::applicationDirPath() + "/VorXProcess", arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, program.readAllStandardError().constData());
   }
 };
 

@@ -7,10 +7,11 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 
 #include "creation_failure.h"
+#include "creation_report_cells.h"
 #include "creation_sources_state.h"
 #include "files/util_file.h"
 #include "forms/util_forms.h"
@@ -73,14 +74,6 @@ ReportCreateBdd::ReportCreateBdd(DtoReportRunCreation* run)
 }
 
 ReportCreateBdd::~ReportCreateBdd() = default;
-
-QString ReportCreateBdd::countText(TVorDatasetField& field) {
-  if (field.isNull()) return QStringLiteral("0");
-  const double value = field.asReal();
-  // Counts are whole: they show every digit, never an exponent.
-  if (std::abs(value) < 9.0e15 && value == std::floor(value)) return QString::number(static_cast<qlonglong>(value));
-  return QString::number(value, 'g', 15);
-}
 
 void ReportCreateBdd::setHeaderCell(const QString& text, const QFont& font, int row, int rowHeight, int column,
                                     Qt::Alignment alignment, const QColor& background) {
@@ -156,7 +149,7 @@ void ReportCreateBdd::writeDatasetRows() {
     writeCell(QString::fromStdString(report->field(0)->asString()), currentRow, 0, 10, false, kWhite);
     writeCell(QString::fromStdString(report->field(1)->asString()), currentRow, 1, 10, false, kWhite);
     for (int column = 2; column < 5; ++column)
-      writeCell(countText(*report->field(column)), currentRow, column, 10, false, kWhite);
+      writeCell(creationreport::countText(*report->field(column)), currentRow, column, 10, false, kWhite);
     const std::shared_ptr<TVorDatasetField> file = report->field(5);
     writeCell(file->isNull() ? QString() : QString::fromStdString(file->asString()), currentRow, 5, 10, false, kWhite);
     ++currentRow;
@@ -173,7 +166,7 @@ ReportExportStatus ReportCreateBdd::exportAs(int kind, const QString& fileName) 
   // The report's own columns and rows only: the grid's spare cells are no part of it.
   const int datasetRows = dto->getReport() ? static_cast<int>(dto->getReport()->rowCount()) : 0;
   content->rows = createCellCommonTable().mid(0, kFirstDatasetRow + datasetRows);
-  for (ReportRow& row : content->rows) row = row.mid(0, kReportColumns);
+  for (ReportRow& row : content->rows) row = row.mid(0, creationreport::kReportColumns);
   QStringList headers;
   QStringList values;
   for (const int column : kTimesColumns) {

@@ -16,7 +16,6 @@
 
 class DtoReportRunCreation;
 class ReportCreateBddExporter;
-class TVorDatasetField;
 
 class ReportCreateBdd : public ReportBasis {
   Q_OBJECT
@@ -30,15 +29,11 @@ class ReportCreateBdd : public ReportBasis {
   void rebuildReport() override;
   // The shown text of a cell, without markup.
   QString shownText(int row, int column) const { return cellText(row, column); }
-  // A count as the report shows it: 0 for null, whole numbers without exponent.
-  static QString countText(TVorDatasetField& field);
 
   static constexpr int kMinimumRows = 500;
   static constexpr int kColumns = 100;
   static constexpr int kFirstSourceRow = 8;
   static constexpr int kFirstDatasetRow = 18;
-  // Number, entity or variable, the three counts and the file.
-  static constexpr int kReportColumns = 6;
 
  protected:
   void setHeaderCell(const QString& text, const QFont& font, int row, int rowHeight, int column,

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QTextDocument>
 
+#include "creation_report_cells.h"
 #include "model/dto_report_run_creation.h"
 #include "report/main_reporter.h"
-#include "report_create_bdd.h"
 #include "text/gui_fonts.h"
 #include "vorengine/dataset.h"
 #include "xlsx/xlsx_book.h"
@@ -124,7 +124,7 @@ QString ReportCreateBddExporter::textDocument(const ReportContent& content) cons
 QString ReportCreateBddExporter::csvDocument(const ReportContent& content) const {
   const QString empty = csvField(QString());
   // No line is wider than the report's own columns.
-  const QString blankLine = repeatedLine(ReportCreateBdd::kReportColumns, ',', empty);
+  const QString blankLine = repeatedLine(creationreport::kReportColumns, ',', empty);
   const auto fields = [](const QStringList& texts) {
     QStringList quoted;
     for (const QString& text : texts) quoted << csvField(text);
@@ -187,9 +187,9 @@ QString ReportCreateBddExporter::variablesHtml() const {
       html += "<tr>";
       html += fill(cell, fieldText(*report->field(0)).toHtmlEscaped());
       html += fill(cell, fieldText(*report->field(1)).toHtmlEscaped());
-      html += fill(cell, ReportCreateBdd::countText(*report->field(2)));
-      html += fill(cell, ReportCreateBdd::countText(*report->field(3)));
-      html += fill(invalidCell, ReportCreateBdd::countText(*report->field(4)));
+      html += fill(cell, creationreport::countText(*report->field(2)));
+      html += fill(cell, creationreport::countText(*report->field(3)));
+      html += fill(invalidCell, creationreport::countText(*report->field(4)));
       html += fill(cell, fileText(*report->field(5)).toHtmlEscaped());
       html += "</tr>";
     }

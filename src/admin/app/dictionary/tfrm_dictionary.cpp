@@ -30,7 +30,7 @@
 #include "variables_dock.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 #include "dictionary_util.h"
 #include "app_properties.h"
 #include "data_source_layout.h"

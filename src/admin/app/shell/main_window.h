@@ -128,6 +128,11 @@ class MainWindow : public AdminHost {
   // A dictionary window controller of this window, its CSPro requests sent to the DATASET
   // DEFINITION page.
   TfrmDictionary* newDictionaryWindow();
+  // Takes over the project the reader published; the empty one it read into and the project shown
+  // until now go, but for the objects the read project keeps.
+  void adoptReadProject(ProjectObjects* empty);
+  // The opened project's layout and its selectable root entity.
+  void showOpenedProject();
 
   QMdiArea* mdiArea_;
   RecentFiles recentFiles_;

@@ -22,6 +22,54 @@
 #include "prompt/ui_prompter.h"
 #include "tfrm_dictionary.h"
 
+namespace {
+
+// The project in use while another file is read: what the application state named, put back when
+// the file is refused.
+struct SetAsideProject {
+  ProjectObjects* objects;
+  QString fileName;
+  bool changed;
+};
+
+SetAsideProject setCurrentProjectAside(QObject* owner) {
+  return {ProjectObjects::takePublished(owner), AdminGlobals::getProjectFileName(),
+          AdminGlobals::getFlagSaveDictionary()};
+}
+
+void restoreProject(const SetAsideProject& previous) {
+  previous.objects->publish();
+  previous.objects->release();
+  delete previous.objects;
+  AdminGlobals::setProjectFileName(previous.fileName);
+  AdminGlobals::setFlagSaveDictionary(previous.changed);
+}
+
+// Once another project is read, what was set aside only named the objects the window owned.
+void forgetSetAside(const SetAsideProject& previous) {
+  previous.objects->release();
+  delete previous.objects;
+}
+
+// An empty project in the application state, for a reader or a new dictionary: no file, no changes.
+ProjectObjects* publishEmptyProject(QObject* owner) {
+  ProjectObjects* fresh = ProjectObjects::makeEmpty(owner);
+  fresh->publish();
+  AdminGlobals::setFlagSaveDictionary(false);
+  AdminGlobals::setProjectFileName(QString());
+  return fresh;
+}
+
+// The project file becomes the default folder's and the first of the recent projects.
+void rememberProjectFile(const QString& path) {
+  Preferences* preferences = Preferences::instance();
+  preferences->setLastDirectoryDefault(QFileInfo(path).absolutePath());
+  preferences->clearFirstTimeUse();
+  preferences->addRecentProject(path);
+}
+
+}  // namespace
+
 TfrmDictionary* MainWindow::newDictionaryWindow() {
   auto* controller = new TfrmDictionary(this);
   if (dataSetToolBar_ != nullptr)
@@ -55,10 +103,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::newProjectForm() {
   if (!settleUnsavedChanges(windowTitle())) return;
   endProject();
-  ProjectObjects* fresh = ProjectObjects::makeEmpty(this);
-  fresh->publish();
-  AdminGlobals::setFlagSaveDictionary(false);
-  AdminGlobals::setProjectFileName(QString());
+  ProjectObjects* fresh = publishEmptyProject(this);
   dictionaryWindow_ = newDictionaryWindow();
   dictionaryWindow_->newDictionary();
   fresh->adoptRoot(AdminGlobals::getRootEntity());
@@ -105,43 +150,36 @@ bool MainWindow::doOpenDictionary(const QString& directory) {
 
 bool MainWindow::loadProject(const QString& path) {
   // The reader publishes what it reads; the current project comes back when it refuses the file.
-  ProjectObjects* previous = ProjectObjects::takePublished(this);
-  const QString previousName = AdminGlobals::getProjectFileName();
-  const bool previousChanged = AdminGlobals::getFlagSaveDictionary();
-  ProjectObjects* fresh = ProjectObjects::makeEmpty(this);
-  fresh->publish();
-  AdminGlobals::setFlagSaveDictionary(false);
-  AdminGlobals::setProjectFileName(QString());
+  const SetAsideProject previous = setCurrentProjectAside(this);
+  ProjectObjects* empty = publishEmptyProject(this);
   if (!doOpenDictionary(path)) {
-    delete fresh;
-    previous->publish();
-    previous->release();
-    delete previous;
-    AdminGlobals::setProjectFileName(previousName);
-    AdminGlobals::setFlagSaveDictionary(previousChanged);
+    delete empty;
+    restoreProject(previous);
     return false;
   }
+  adoptReadProject(empty);
+  forgetSetAside(previous);
+  rememberProjectFile(path);
+  showOpenedProject();
+  return true;
+}
+
+void MainWindow::adoptReadProject(ProjectObjects* empty) {
   endProject();
   ProjectObjects* read = ProjectObjects::takePublished(this);
-  fresh->releaseShared(*read);
-  delete fresh;
+  empty->releaseShared(*read);
+  delete empty;
   if (project_ != nullptr) {
     project_->releaseShared(*read);
     project_->deleteLater();
   }
-  // `previous` only named the objects `project_` owns.
-  previous->release();
-  delete previous;
   project_ = read;
+}
 
-  Preferences* preferences = Preferences::instance();
-  preferences->setLastDirectoryDefault(QFileInfo(path).absolutePath());
-  preferences->clearFirstTimeUse();
-  preferences->addRecentProject(path);
+void MainWindow::showOpenedProject() {
   projectOpened_ = true;
   publishProjectLayout();
   if (TVpEntity* root = AdminGlobals::getRootEntity()) root->setSelectable(true);
-  return true;
 }
 
 void MainWindow::checkLookupFiles() {
@@ -195,13 +233,7 @@ void MainWindow::saveAsProjectJson() {
   rememberProjectLocation();
 }
 
-void MainWindow::rememberProjectLocation() {
-  const QString path = AdminGlobals::getProjectFileName();
-  Preferences* preferences = Preferences::instance();
-  preferences->setLastDirectoryDefault(QFileInfo(path).absolutePath());
-  preferences->clearFirstTimeUse();
-  preferences->addRecentProject(path);
-}
+void MainWindow::rememberProjectLocation() { rememberProjectFile(AdminGlobals::getProjectFileName()); }
 
 namespace {
 

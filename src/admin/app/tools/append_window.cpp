@@ -1,14 +1,10 @@
 #include "append_window.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <exception>
-
-#include "forms/util_forms.h"
 #include "tool_window_support.h"
 #include "vorengine/dataset.h"
 #include "vorengine/tools.h"
@@ -21,75 +17,34 @@ AppendWindow::AppendWindow(QWidget* parent) : DatabaseToolWindow(parent, "Append
   QPushButton* buttonLoadDb2 =
       addChooser(addRow("groupBoxDb2", tr("Second database"), "horizontalLayout_21"), "buttonLoadDb2", &linePathDb2,
                  "linePathDb2");
-  QHBoxLayout* entityRow = addRow("groupBoxEntity", tr("Pivot Entity"), "horizontalLayout_3");
-  comboBoxPivoteEntity = new QComboBox(entityRow->parentWidget());
-  comboBoxPivoteEntity->setObjectName("comboBoxPivoteEntity");
-  comboBoxPivoteEntity->setMinimumHeight(29);
-  comboBoxPivoteEntity->setStyleSheet("font-weight:normal;");
-  entityRow->addWidget(comboBoxPivoteEntity);
-  entityRow->addStretch();
-  QPushButton* buttonLoadOutputFolder =
-      addChooser(addRow("groupBoxOutput", tr("Output Folder"), "horizontalLayout_31", true), "buttonLoadOutputFolder",
-                 &lineOutputFolder, "lineOutputFolder");
+  addPivotEntityRow("groupBoxEntity");
+  addOutputFolderRow("groupBoxOutput", "horizontalLayout_31");
   finishForm();
-
-  connect(buttonLoadDb1, &QPushButton::clicked, this, &AppendWindow::on_loadDb1);
-  connect(buttonLoadDb2, &QPushButton::clicked, this, &AppendWindow::on_loadDb2);
-  connect(buttonLoadOutputFolder, &QPushButton::clicked, this, &AppendWindow::on_loadOutputFolder);
-  connect(buttonLoadScheme, &QPushButton::clicked, this, &AppendWindow::on_loadScheme);
-  connect(buttonSaveScheme, &QPushButton::clicked, this, &AppendWindow::on_saveScheme);
-  connect(buttonRun, &QPushButton::clicked, this, &AppendWindow::on_run);
-  connect(buttonHelp, &QPushButton::clicked, this, &AppendWindow::on_help);
+  connect(buttonLoadDb1, &QPushButton::clicked, this, [this] { chooseDatabase(linePathDb1); });
+  connect(buttonLoadDb2, &QPushButton::clicked, this, [this] { chooseDatabase(linePathDb2); });
 }
 
 bool AppendWindow::validateInputs() {
   if (linePathDb1->text().isEmpty()) return tooldb::showMissing("database 1"), false;
   if (linePathDb2->text().isEmpty()) return tooldb::showMissing("database 2"), false;
-  if (comboBoxPivoteEntity->currentText().isEmpty()) return tooldb::showMissing("pivot entity"), false;
-  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
-  return true;
+  return pivotAndFolderGiven();
 }
 
-void AppendWindow::fillPivotEntities() {
-  comboBoxPivoteEntity->clear();
-  if (!linePathDb1->text().isEmpty()) {
-    try {
-      tooldb::appendEntityNames(comboBoxPivoteEntity, linePathDb1->text());
-    } catch (const std::exception& error) {
-      UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
-    }
-  }
-  if (!linePathDb2->text().isEmpty()) {
-    try {
-      tooldb::appendEntityNames(comboBoxPivoteEntity, linePathDb2->text());
-    } catch (const std::exception& error) {
-      UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
-    }
-  }
-  comboBoxPivoteEntity->adjustSize();
-  comboBoxPivoteEntity->setCurrentIndex(comboBoxPivoteEntity->count() > 0 ? 0 : -1);
+void AppendWindow::refreshPivotEntities() {
+  QStringList databases;
+  for (const QLineEdit* line : {linePathDb1, linePathDb2})
+    if (!line->text().isEmpty()) databases << line->text();
+  DatabaseToolWindow::fillPivotEntities(databases);
 }
 
-void AppendWindow::on_loadDb1() {
+void AppendWindow::chooseDatabase(QLineEdit* line) {
   const QString path = tooldb::selectOpenFile(this, tr("Open database"), "(*.vxdb)");
   if (path.isEmpty()) return;
-  linePathDb1->setText(path);
-  fillPivotEntities();
+  line->setText(path);
+  refreshPivotEntities();
 }
 
-void AppendWindow::on_loadDb2() {
-  const QString path = tooldb::selectOpenFile(this, tr("Open database"), "(*.vxdb)");
-  if (path.isEmpty()) return;
-  linePathDb2->setText(path);
-  fillPivotEntities();
-}
-
-void AppendWindow::on_loadOutputFolder() {
-  const QString folder = tooldb::selectFolder(this, tr("Select output folder"));
-  if (!folder.isEmpty()) lineOutputFolder->setText(folder);
-}
-
-void AppendWindow::on_loadScheme() {
+void AppendWindow::loadScheme() {
   QJsonObject scheme;
   if (!tooldb::loadScheme(this, scheme)) return;
   const QString missing = tooldb::firstMissingKey(scheme, {"database1", "database2", "pivotEntity", "outputFolder"});
@@ -104,14 +59,11 @@ void AppendWindow::on_loadScheme() {
   linePathDb1->setText(database1);
   linePathDb2->setText(database2);
   lineOutputFolder->setText(folder);
-  fillPivotEntities();
-  const QString pivot = scheme.value("pivotEntity").toString();
-  const int index = comboBoxPivoteEntity->findText(pivot, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0) return UtilForms::showErrorMessage(tr("Invalid pivot entity: ") + pivot);
-  comboBoxPivoteEntity->setCurrentIndex(index);
+  refreshPivotEntities();
+  selectPivotEntity(scheme.value("pivotEntity").toString());
 }
 
-void AppendWindow::on_saveScheme() {
+void AppendWindow::saveScheme() {
   if (!validateInputs()) return;
   tooldb::saveScheme(this, QJsonObject{{"type", "append"},
                                        {"database1", linePathDb1->text()},
@@ -120,7 +72,7 @@ void AppendWindow::on_saveScheme() {
                                        {"outputFolder", lineOutputFolder->text()}});
 }
 
-void AppendWindow::on_run() {
+void AppendWindow::run() {
   if (!validateInputs()) return;
   const std::string database1 = linePathDb1->text().toStdString();
   const std::string database2 = linePathDb2->text().toStdString();
@@ -135,6 +87,4 @@ void AppendWindow::retranslate() {
   setWindowTitle(tr("Append Database"));
   setRowTitle("groupBoxDb1", tr("First database"));
   setRowTitle("groupBoxDb2", tr("Second database"));
-  setRowTitle("groupBoxEntity", tr("Pivot Entity"));
-  setRowTitle("groupBoxOutput", tr("Output Folder"));
 }

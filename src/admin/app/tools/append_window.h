@@ -4,7 +4,6 @@
 
 #include "database_tool_window.h"
 
-class QComboBox;
 class QLineEdit;
 
 class AppendWindow : public DatabaseToolWindow {
@@ -13,27 +12,20 @@ class AppendWindow : public DatabaseToolWindow {
  public:
   explicit AppendWindow(QWidget* parent = nullptr);
 
-  bool validateInputs();
-  // Lists the entities of the first database, a separator, then those of the second. A database
-  // whose dictionary cannot be read is reported and left out.
-  void fillPivotEntities();
-
- protected:
-  void retranslate() override;
-
- private slots:
-  void on_loadDb1();
-  void on_loadDb2();
-  void on_loadPivotEntity() {}
-  void on_loadOutputFolder();
-  void on_loadScheme();
-  void on_saveScheme();
-  void on_run();
-  void on_help() {}
-
  private:
+  void retranslate() override;
+  // A scheme of type "append": the two databases, the pivot entity and the output folder.
+  void loadScheme() override;
+  void saveScheme() override;
+  void run() override;
+
+  // Puts a chosen database into `line` and lists the entities of the first database, a separator,
+  // then those of the second.
+  void chooseDatabase(QLineEdit* line);
+  void refreshPivotEntities();
+  // Shows "Missing: " and the first empty input; true when each is given.
+  bool validateInputs();
+
   QLineEdit* linePathDb1 = nullptr;
   QLineEdit* linePathDb2 = nullptr;
-  QComboBox* comboBoxPivoteEntity = nullptr;
-  QLineEdit* lineOutputFolder = nullptr;
 };

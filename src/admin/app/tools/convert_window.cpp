@@ -2,24 +2,18 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "prompt/ui_prompter.h"
-#include "tool_window_support.h"
 #include "vorengine/dataset.h"
 #include "vorengine/dicx.h"
 
 ConvertWindow::ConvertWindow(QWidget* parent) : DatabaseToolWindow(parent, "ConvertWindow", tr("Convert Database")) {
   setAttribute(Qt::WA_DeleteOnClose);
-  QPushButton* buttonLoadDictionary = addChooser(addRow("groupBoxDb1", tr("Dictionary"), "horizontalLayout_2"),
-                                                 "buttonLoadDictionary", &linePathDictionary, "linePathDictionary");
-  QPushButton* buttonLoadOutputFolder =
-      addChooser(addRow("groupBoxOutput", tr("Output Folder"), "horizontalLayout_3", true), "buttonLoadOutputFolder",
-                 &lineOutputFolder, "lineOutputFolder");
+  addDictionaryRow({"(*.dicx)", "convertDicxToVxdb", ".dicx", tr("Dictionary must be .dicx")});
+  addOutputFolderRow("groupBoxOutput", "horizontalLayout_3");
   finishForm();
   // The disclosure-control switch sits right after the scheme row.
   checkBoxGenerateSDC = new QCheckBox(tr("Generate SDC"), tabWidget->widget(executionTabIndex));
@@ -28,50 +22,6 @@ ConvertWindow::ConvertWindow(QWidget* parent) : DatabaseToolWindow(parent, "Conv
   sdcLayout->setObjectName("verticalLayout_4");
   sdcLayout->addWidget(checkBoxGenerateSDC);
   rows->insertLayout(rows->count() - 2, sdcLayout);
-
-  connect(buttonLoadDictionary, &QPushButton::clicked, this, &ConvertWindow::on_loadDictionary);
-  connect(buttonLoadOutputFolder, &QPushButton::clicked, this, &ConvertWindow::on_loadOutputFolder);
-  connect(buttonLoadScheme, &QPushButton::clicked, this, &ConvertWindow::on_loadScheme);
-  connect(buttonSaveScheme, &QPushButton::clicked, this, &ConvertWindow::on_saveScheme);
-  connect(buttonRun, &QPushButton::clicked, this, &ConvertWindow::on_run);
-  connect(buttonHelp, &QPushButton::clicked, this, &ConvertWindow::on_help);
-}
-
-bool ConvertWindow::validateInputs() {
-  if (linePathDictionary->text().isEmpty()) return tooldb::showMissing("dictionary"), false;
-  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
-  return true;
-}
-
-void ConvertWindow::on_loadDictionary() {
-  const QString path = tooldb::selectOpenFile(this, tr("Select dictionary"), "(*.dicx)");
-  if (!path.isEmpty()) linePathDictionary->setText(path);
-}
-
-void ConvertWindow::on_loadOutputFolder() {
-  const QString folder = tooldb::selectFolder(this, tr("Select output folder"));
-  if (!folder.isEmpty()) lineOutputFolder->setText(folder);
-}
-
-void ConvertWindow::on_loadScheme() {
-  QJsonObject scheme;
-  if (!tooldb::loadScheme(this, scheme)) return;
-  const QString missing = tooldb::firstMissingKey(scheme, {"dictionary", "outputFolder"});
-  if (!missing.isEmpty()) return tooldb::showMissing(missing);
-  const QString dictionary = scheme.value("dictionary").toString();
-  const QString folder = scheme.value("outputFolder").toString();
-  if (!tooldb::checkSchemeFile(dictionary, ".dicx", tr("Dictionary must be .dicx")) ||
-      !tooldb::checkSchemeFolder(folder))
-    return;
-  linePathDictionary->setText(dictionary);
-  lineOutputFolder->setText(folder);
-}
-
-void ConvertWindow::on_saveScheme() {
-  if (!validateInputs()) return;
-  tooldb::saveScheme(this, QJsonObject{{"type", "convertDicxToVxdb"},
-                                       {"dictionary", linePathDictionary->text()},
-                                       {"outputFolder", lineOutputFolder->text()}});
 }
 
 bool ConvertWindow::onProgress(const QString& message) {
@@ -90,12 +40,10 @@ bool ConvertWindow::onProgress(const QString& message) {
   return cancelRequested;
 }
 
-void ConvertWindow::on_run() {
-  if (!validateInputs()) return;
+void ConvertWindow::run() {
+  if (!dictionaryAndFolderGiven()) return;
   cancelRequested = false;
-  progressDialog = new QProgressDialog(tr("Convert progress"), tr("Cancel"), 0, 100, this);
-  progressDialog->setWindowModality(Qt::WindowModal);
-  progressDialog->setRange(0, 0);
+  openBusyDialog(tr("Convert progress"));
   auto* cancel = new QPushButton(tr("Cancel"), progressDialog);
   progressDialog->setCancelButton(cancel);
   connect(cancel, &QPushButton::clicked, this, &ConvertWindow::requestCancel);
@@ -106,15 +54,12 @@ void ConvertWindow::on_run() {
   const bool sdc = checkBoxGenerateSDC->isChecked();
   auto progress = [this](void*, std::string message, int) { return onProgress(QString::fromStdString(message)); };
   runTool([&] { return vor::tools::convertDicxToVxdb(nullptr, source, folder, sdc, progress, true); },
-          tr("Report") + " - " + tr("Conversion") + " .dicx --> .vxdb", tr("Convert complete"), [this] {
-            if (progressDialog) progressDialog->close();
-          });
+          tr("Report") + " - " + tr("Conversion") + " .dicx --> .vxdb", tr("Convert complete"),
+          [this] { closeBusyDialog(); });
 }
 
 void ConvertWindow::retranslate() {
   DatabaseToolWindow::retranslate();
   setWindowTitle(tr("Convert Database"));
-  setRowTitle("groupBoxDb1", tr("Dictionary"));
-  setRowTitle("groupBoxOutput", tr("Output Folder"));
   checkBoxGenerateSDC->setText(tr("Generate SDC"));
 }

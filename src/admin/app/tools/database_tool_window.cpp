@@ -1,10 +1,12 @@
 #include "database_tool_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -15,6 +17,7 @@
 #include <exception>
 
 #include "forms/util_forms.h"
+#include "tool_window_support.h"
 #include "tools_report.h"
 
 namespace {
@@ -28,6 +31,18 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 }
 
 QSpacerItem* stretch() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+
+// A row of buttons below the input rows: a group box without title and margins.
+QHBoxLayout* buttonRow(QWidget* page, const char* name, const char* layoutName) {
+  auto* box = new QGroupBox(page);
+  box->setObjectName(name);
+  box->setMinimumHeight(40);
+  auto* layout = new QHBoxLayout(box);
+  layout->setObjectName(layoutName);
+  layout->setSpacing(0);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return layout;
+}
 
 }  // namespace
 
@@ -80,6 +95,9 @@ void DatabaseToolWindow::retranslate() {
   buttonSaveScheme->setText(tr("Save Scheme"));
   buttonRun->setText(tr("Run"));
   buttonHelp->setText(tr("Help"));
+  if (linePathDictionary != nullptr) setRowTitle("groupBoxDb1", tr("Dictionary"));
+  if (pivotRowName != nullptr) setRowTitle(pivotRowName, tr("Pivot Entity"));
+  if (outputRowName != nullptr) setRowTitle(outputRowName, tr("Output Folder"));
 }
 
 void DatabaseToolWindow::changeEvent(QEvent* event) {
@@ -121,15 +139,41 @@ QPushButton* DatabaseToolWindow::addChooser(QHBoxLayout* row, const char* button
   return button;
 }
 
+void DatabaseToolWindow::addDictionaryRow(const DictionaryRow& row) {
+  dictionaryRow = row;
+  QPushButton* button = addChooser(addRow("groupBoxDb1", tr("Dictionary"), "horizontalLayout_2"),
+                                   "buttonLoadDictionary", &linePathDictionary, "linePathDictionary");
+  connect(button, &QPushButton::clicked, this, [this] {
+    const QString path = tooldb::selectOpenFile(this, tr("Select dictionary"), dictionaryRow.filter);
+    if (!path.isEmpty()) linePathDictionary->setText(path);
+  });
+}
+
+void DatabaseToolWindow::addPivotEntityRow(const char* name) {
+  pivotRowName = name;
+  QHBoxLayout* row = addRow(name, tr("Pivot Entity"), "horizontalLayout_3");
+  comboBoxPivoteEntity = new QComboBox(row->parentWidget());
+  comboBoxPivoteEntity->setObjectName("comboBoxPivoteEntity");
+  comboBoxPivoteEntity->setMinimumHeight(29);
+  comboBoxPivoteEntity->setStyleSheet("font-weight:normal;");
+  row->addWidget(comboBoxPivoteEntity);
+  row->addStretch();
+}
+
+void DatabaseToolWindow::addOutputFolderRow(const char* name, const char* layoutName, bool editable) {
+  outputRowName = name;
+  QPushButton* button = addChooser(addRow(name, tr("Output Folder"), layoutName, true), "buttonLoadOutputFolder",
+                                   &lineOutputFolder, "lineOutputFolder", editable);
+  connect(button, &QPushButton::clicked, this, [this] {
+    const QString folder = tooldb::selectFolder(this, tr("Select output folder"));
+    if (!folder.isEmpty()) lineOutputFolder->setText(folder);
+  });
+}
+
 void DatabaseToolWindow::finishForm(bool spacerBeforeRun) {
   QWidget* page = tabWidget->widget(executionTabIndex);
-  auto* scheme = new QGroupBox(page);
-  scheme->setObjectName("groupBoxSchema");
-  scheme->setMinimumHeight(40);
-  auto* schemeLayout = new QHBoxLayout(scheme);
-  schemeLayout->setObjectName("horizontalLayout_4");
-  schemeLayout->setSpacing(0);
-  schemeLayout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* schemeLayout = buttonRow(page, "groupBoxSchema", "horizontalLayout_4");
+  QWidget* scheme = schemeLayout->parentWidget();
   buttonLoadScheme = makeButton(scheme, "buttonLoadScheme", tr("Load Scheme"));
   buttonLoadScheme->setAutoDefault(false);
   buttonSaveScheme = makeButton(scheme, "buttonSaveScheme", tr("Save Scheme"));
@@ -141,20 +185,81 @@ void DatabaseToolWindow::finishForm(bool spacerBeforeRun) {
   rows->addWidget(scheme);
   if (spacerBeforeRun) rows->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-  auto* run = new QGroupBox(page);
-  run->setObjectName("groupBox");
-  run->setMinimumHeight(40);
-  auto* runLayout = new QHBoxLayout(run);
-  runLayout->setObjectName("horizontalLayout_6");
-  runLayout->setSpacing(0);
-  runLayout->setContentsMargins(0, 0, 0, 0);
-  buttonRun = makeButton(run, "buttonRun", tr("Run"));
-  buttonHelp = makeButton(run, "buttonHelp", tr("Help"));
+  QHBoxLayout* runLayout = buttonRow(page, "groupBox", "horizontalLayout_6");
+  QWidget* runRow = runLayout->parentWidget();
+  buttonRun = makeButton(runRow, "buttonRun", tr("Run"));
+  buttonHelp = makeButton(runRow, "buttonHelp", tr("Help"));
   buttonHelp->setEnabled(false);
   runLayout->addItem(stretch());
   runLayout->addWidget(buttonRun);
   runLayout->addWidget(buttonHelp);
-  rows->addWidget(run);
+  rows->addWidget(runRow);
+  connect(buttonLoadScheme, &QPushButton::clicked, this, [this] { loadScheme(); });
+  connect(buttonSaveScheme, &QPushButton::clicked, this, [this] { saveScheme(); });
+  connect(buttonRun, &QPushButton::clicked, this, [this] { run(); });
+}
+
+bool DatabaseToolWindow::dictionaryAndFolderGiven() {
+  if (linePathDictionary->text().isEmpty()) return tooldb::showMissing("dictionary"), false;
+  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
+  return true;
+}
+
+bool DatabaseToolWindow::pivotAndFolderGiven() {
+  if (comboBoxPivoteEntity->currentText().isEmpty()) return tooldb::showMissing("pivot entity"), false;
+  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
+  return true;
+}
+
+void DatabaseToolWindow::fillPivotEntities(const QStringList& databases) {
+  comboBoxPivoteEntity->clear();
+  for (const QString& database : databases) {
+    try {
+      tooldb::appendEntityNames(comboBoxPivoteEntity, database);
+    } catch (const std::exception& error) {
+      UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
+    }
+  }
+  comboBoxPivoteEntity->adjustSize();
+  comboBoxPivoteEntity->setCurrentIndex(comboBoxPivoteEntity->count() > 0 ? 0 : -1);
+}
+
+void DatabaseToolWindow::selectPivotEntity(const QString& pivot) {
+  const int index = comboBoxPivoteEntity->findText(pivot, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0) return UtilForms::showErrorMessage(tr("Invalid pivot entity: ") + pivot);
+  comboBoxPivoteEntity->setCurrentIndex(index);
+}
+
+void DatabaseToolWindow::loadScheme() {
+  QJsonObject scheme;
+  if (!tooldb::loadScheme(this, scheme)) return;
+  const QString missing = tooldb::firstMissingKey(scheme, {"dictionary", "outputFolder"});
+  if (!missing.isEmpty()) return tooldb::showMissing(missing);
+  const QString dictionary = scheme.value("dictionary").toString();
+  const QString folder = scheme.value("outputFolder").toString();
+  if (!tooldb::checkSchemeFile(dictionary, dictionaryRow.suffix, dictionaryRow.suffixMessage) ||
+      !tooldb::checkSchemeFolder(folder))
+    return;
+  linePathDictionary->setText(dictionary);
+  lineOutputFolder->setText(folder);
+}
+
+void DatabaseToolWindow::saveScheme() {
+  if (!dictionaryAndFolderGiven()) return;
+  tooldb::saveScheme(this, QJsonObject{{"type", dictionaryRow.schemeType},
+                                       {"dictionary", linePathDictionary->text()},
+                                       {"outputFolder", lineOutputFolder->text()}});
+}
+
+void DatabaseToolWindow::openBusyDialog(const QString& label) {
+  progressDialog = new QProgressDialog(label, tr("Cancel"), 0, 100, this);
+  progressDialog->setWindowModality(Qt::WindowModal);
+  progressDialog->setRange(0, 0);
+  progressDialog->setCancelButton(nullptr);
+}
+
+void DatabaseToolWindow::closeBusyDialog() {
+  if (progressDialog) progressDialog->close();
 }
 
 void DatabaseToolWindow::runTool(const std::function<std::shared_ptr<TVorDataset>()>& tool, const QString& title,

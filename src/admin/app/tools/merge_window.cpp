@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -53,26 +52,13 @@ MergeWindow::MergeWindow(QWidget* parent) : DatabaseToolWindow(parent, "MergeWin
   rows->setStretch(0, 1);
   retranslateDatabaseButtons();
 
-  QHBoxLayout* entityRow = addRow("db3Group", tr("Pivot Entity"), "horizontalLayout_3");
-  comboBoxPivoteEntity = new QComboBox(entityRow->parentWidget());
-  comboBoxPivoteEntity->setObjectName("comboBoxPivoteEntity");
-  comboBoxPivoteEntity->setMinimumHeight(29);
-  comboBoxPivoteEntity->setStyleSheet("font-weight:normal;");
-  entityRow->addWidget(comboBoxPivoteEntity);
-  entityRow->addStretch();
-  QPushButton* buttonLoadOutputFolder =
-      addChooser(addRow("outputGrp", tr("Output Folder"), "horizontalLayout_31", true), "buttonLoadOutputFolder",
-                 &lineOutputFolder, "lineOutputFolder", true);
+  addPivotEntityRow("db3Group");
+  addOutputFolderRow("outputGrp", "horizontalLayout_31", true);
   finishForm(false);
   findChild<QGroupBox*>("groupBoxSchema")->setObjectName("groupBoxLoadFile");
 
-  connect(buttonAddDatabase, &QPushButton::clicked, this, &MergeWindow::on_addDatabase);
-  connect(buttonDeleteDatabase, &QPushButton::clicked, this, &MergeWindow::on_deleteDatabase);
-  connect(buttonLoadOutputFolder, &QPushButton::clicked, this, &MergeWindow::on_loadOutputFolder);
-  connect(buttonLoadScheme, &QPushButton::clicked, this, &MergeWindow::on_loadScheme);
-  connect(buttonSaveScheme, &QPushButton::clicked, this, &MergeWindow::on_saveScheme);
-  connect(buttonRun, &QPushButton::clicked, this, &MergeWindow::on_run);
-  connect(buttonHelp, &QPushButton::clicked, this, &MergeWindow::on_help);
+  connect(buttonAddDatabase, &QPushButton::clicked, this, &MergeWindow::addDatabase);
+  connect(buttonDeleteDatabase, &QPushButton::clicked, this, &MergeWindow::deleteDatabase);
 }
 
 QStringList MergeWindow::databases() const {
@@ -86,42 +72,22 @@ bool MergeWindow::validateInputs() {
     UtilForms::showErrorMessage(tr("Databases size must be greater than 1"));
     return false;
   }
-  if (comboBoxPivoteEntity->currentText().isEmpty()) return tooldb::showMissing("pivot entity"), false;
-  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
-  return true;
+  return pivotAndFolderGiven();
 }
 
-void MergeWindow::fillPivotEntities() {
-  comboBoxPivoteEntity->clear();
-  for (const QString& database : databases()) {
-    try {
-      tooldb::appendEntityNames(comboBoxPivoteEntity, database);
-    } catch (const std::exception& error) {
-      UtilForms::showErrorMessage(QString::fromUtf8(error.what()));
-    }
-  }
-  comboBoxPivoteEntity->adjustSize();
-  comboBoxPivoteEntity->setCurrentIndex(comboBoxPivoteEntity->count() > 0 ? 0 : -1);
-}
-
-void MergeWindow::on_addDatabase() {
+void MergeWindow::addDatabase() {
   const QString path = tooldb::selectOpenFile(this, tr("Open database"), "*.vxdb");
   if (path.isEmpty()) return;
   listDatabase->addItem(path);
-  fillPivotEntities();
+  fillPivotEntities(databases());
 }
 
-void MergeWindow::on_deleteDatabase() {
+void MergeWindow::deleteDatabase() {
   if (QListWidgetItem* item = listDatabase->currentItem()) delete item;
-  fillPivotEntities();
+  fillPivotEntities(databases());
 }
 
-void MergeWindow::on_loadOutputFolder() {
-  const QString folder = tooldb::selectFolder(this, tr("Select output folder"));
-  if (!folder.isEmpty()) lineOutputFolder->setText(folder);
-}
-
-void MergeWindow::on_loadScheme() {
+void MergeWindow::loadScheme() {
   QJsonObject scheme;
   if (!tooldb::loadScheme(this, scheme)) return;
   const QString missing = tooldb::firstMissingKey(scheme, {"databases", "pivotEntity", "outputFolder"});
@@ -138,14 +104,11 @@ void MergeWindow::on_loadScheme() {
   if (!tooldb::checkSchemeFolder(folder)) return;
   listDatabase->addItems(paths);
   lineOutputFolder->setText(folder);
-  fillPivotEntities();
-  const QString pivot = scheme.value("pivotEntity").toString();
-  const int index = comboBoxPivoteEntity->findText(pivot, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0) return UtilForms::showErrorMessage(tr("Invalid pivot entity: ") + pivot);
-  comboBoxPivoteEntity->setCurrentIndex(index);
+  fillPivotEntities(databases());
+  selectPivotEntity(scheme.value("pivotEntity").toString());
 }
 
-void MergeWindow::on_saveScheme() {
+void MergeWindow::saveScheme() {
   if (!validateInputs()) return;
   tooldb::saveScheme(this, QJsonObject{{"type", "merge"},
                                        {"databases", QJsonArray::fromStringList(databases())},
@@ -153,7 +116,7 @@ void MergeWindow::on_saveScheme() {
                                        {"outputFolder", lineOutputFolder->text()}});
 }
 
-void MergeWindow::on_run() {
+void MergeWindow::run() {
   if (!validateInputs()) return;
   std::vector<std::string> paths;
   for (const QString& database : databases()) paths.push_back(database.toStdString());
@@ -167,8 +130,6 @@ void MergeWindow::retranslate() {
   DatabaseToolWindow::retranslate();
   setWindowTitle(tr("Merge Database"));
   setRowTitle("dbGroup", tr("Databases"));
-  setRowTitle("db3Group", tr("Pivot Entity"));
-  setRowTitle("outputGrp", tr("Output Folder"));
   retranslateDatabaseButtons();
 }
 

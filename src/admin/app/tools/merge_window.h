@@ -4,8 +4,6 @@
 
 #include "database_tool_window.h"
 
-class QComboBox;
-class QLineEdit;
 class QListWidget;
 
 class MergeWindow : public DatabaseToolWindow {
@@ -14,28 +12,21 @@ class MergeWindow : public DatabaseToolWindow {
  public:
   explicit MergeWindow(QWidget* parent = nullptr);
 
-  bool validateInputs();
-  // Lists the entities of each listed database, each block followed by a separator. A database
-  // whose dictionary cannot be read is reported and left out.
-  void fillPivotEntities();
-
- protected:
-  void retranslate() override;
-
- private slots:
-  void on_addDatabase();
-  void on_deleteDatabase();
-  void on_loadOutputFolder();
-  void on_loadScheme();
-  void on_saveScheme();
-  void on_run();
-  void on_help() {}
-
  private:
+  void retranslate() override;
+  // A scheme of type "merge": the list of two or more databases, the pivot entity and the output
+  // folder.
+  void loadScheme() override;
+  void saveScheme() override;
+  void run() override;
+
+  void addDatabase();
+  void deleteDatabase();
   QStringList databases() const;
+  // True when two or more databases, the pivot entity and the output folder are given; else the
+  // first failure is shown.
+  bool validateInputs();
   void retranslateDatabaseButtons();
 
   QListWidget* listDatabase = nullptr;
-  QComboBox* comboBoxPivoteEntity = nullptr;
-  QLineEdit* lineOutputFolder = nullptr;
 };

@@ -24,7 +24,6 @@
 #include "expression_builders.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
-#include "process_program_spc.h"
 #include "program_runner.h"
 #include "selectable_entities.h"
 #include "statistics_resources.h"
@@ -633,7 +632,7 @@ void StatisticsGuiBasis::showProgram(const QString& text) {
     programWindow_ = workbenchWindows().programEditor(QString());
     if (programWindow_.isNull()) return;
   }
-  if (auto* editor = qobject_cast<ProcessProgramSPC*>(programWindow_.data())) editor->setProgramText(text);
+  programWindow_->setProgramText(text);
   programWindow_->show();
 }
 

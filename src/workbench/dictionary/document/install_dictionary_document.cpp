@@ -6,7 +6,9 @@
 
 void installDictionaryDocument() {
   WorkbenchWindows& windows = workbenchWindows();
-  windows.dictionaryController = [](MainWindow* mainWindow) { return new TfrmDictionary(mainWindow); };
+  windows.dictionaryController = [](MainWindow* mainWindow, const QString& path) {
+    return new TfrmDictionary(mainWindow, path);
+  };
   // Every run ends by showing its results: a run may have added variables (DEFINE).
   auto results = windows.resultTable;
   if (!results) return;

@@ -76,10 +76,8 @@ class VariablesDock : public QDockWidget {
 
 }  // namespace
 
-TfrmDictionary::TfrmDictionary(MainWindow* mainWindow)
-    : DictionaryController(mainWindow),
-      mainWindow_(mainWindow),
-      path_(QString::fromStdString(TfrmProject::dictionaryLocation())) {
+TfrmDictionary::TfrmDictionary(MainWindow* mainWindow, const QString& path)
+    : DictionaryController(mainWindow, path), mainWindow_(mainWindow) {
   connect(mainWindow, &MainWindow::saveAsClick, this, &TfrmDictionary::on_saveAsDictionary);
 }
 
@@ -91,9 +89,9 @@ TfrmDictionary::~TfrmDictionary() {
 }
 
 bool TfrmDictionary::openDictionaryFile() {
-  const QString suffix = lastSuffix(path_);
+  const QString suffix = lastSuffix(path());
   if (suffix == "dicx") {
-    XmlDicxDictionary checker(mainWindow_, kSchemaUrl, path_);
+    XmlDicxDictionary checker(mainWindow_, kSchemaUrl, path());
     if (!checker.checkFiles()) {
       // The checker is silent about the schema; a refusal without a word would look like nothing happened.
       if (!checker.schemaError().isEmpty()) {
@@ -133,8 +131,8 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
   std::string failure;
   if (valid) {
     try {
-      std::shared_ptr<TVorDictionary> dictionary = takeRead(path_);
-      TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(path_.toStdString(), nullptr, true));
+      std::shared_ptr<TVorDictionary> dictionary = takeRead(path());
+      TfrmProject::setDictionary(dictionary ? dictionary : vor::readDictionary(path().toStdString(), nullptr, true));
       loadEntityTree();
       recordRecentFile();
       mainWindow_->rebuildRibbon();
@@ -155,7 +153,7 @@ void TfrmDictionary::on_finishedValidation(bool valid) {
   if (failure.empty())
     UtilForms::showErrorMessage(tr("Invalid Dictionary"));
   else
-    showOpeningFailure(path_, std::runtime_error(failure));
+    showOpeningFailure(path(), std::runtime_error(failure));
 }
 
 void TfrmDictionary::on_finishedErrorThread(QString msg) {
@@ -165,7 +163,7 @@ void TfrmDictionary::on_finishedErrorThread(QString msg) {
 void TfrmDictionary::loadEntityTree() {
   rootEngineEntity_ = TfrmProject::dictionary()->root();
   auto root = std::make_unique<TVpEntity>();
-  TfrmProject::setRootEntity(util_.loadTreeViewNewStructure(rootEngineEntity_.get(), root.get(), path_, 1));
+  TfrmProject::setRootEntity(util_.loadTreeViewNewStructure(rootEngineEntity_.get(), root.get(), path(), 1));
   rootEntity_ = root.get();
   roots_.push_back(std::move(root));
   treeModel_ = new DictionaryTreeModel(this, TfrmProject::rootEntity());
@@ -183,7 +181,7 @@ void TfrmDictionary::refreshAfterRun() {
 
 void TfrmDictionary::recordRecentFile() {
   if (TfrmProject::isDictionaryOnly())
-    appSettings().addRecentFile(path_, "openedDictionary", "dictionary");
+    appSettings().addRecentFile(path(), "openedDictionary", "dictionary");
   else
     appSettings().addRecentFile(TfrmProject::projectFile(), "openedProject", "project");
 }
@@ -229,7 +227,7 @@ void TfrmDictionary::showDictionaryDock() {
   treeView_ = qobject_cast<VorTreeView*>(dictionaryDock_->widget());
   mainWindow_->addLeftDockWidget(dictionaryDock_);
   if (TfrmProject::openedFileKind() != 0) {
-    const QString title = QDir::toNativeSeparators(path_);
+    const QString title = QDir::toNativeSeparators(path());
     dictionaryDock_->setFullTitle(title);
     dictionaryDock_->setWindowTitle(title);
   }
@@ -338,7 +336,7 @@ bool TfrmDictionary::writeDictionary(const QString& path) {
   if (dictionary == nullptr || TfrmProject::rootEntity() == nullptr) return false;
   try {
     if (isDicxFormat()) {
-      const QString target = path.isEmpty() ? path_ : path;
+      const QString target = path.isEmpty() ? DictionaryController::path() : path;
       if (!util_.saveDicxFile(target, dictionary, TfrmProject::rootEntity())) {
         UtilForms::showErrorMessage(tr("The dictionary could not be written to [%1].").arg(target));
         return false;
@@ -390,7 +388,7 @@ void TfrmDictionary::saveAsAndReopen(const QString& path) {
 
 void TfrmDictionary::loadDictionary(const QString& path) {
   auto dictionary = vor::readDictionary(path.toStdString(), nullptr, true);
-  path_ = path;
+  setPath(path);
   TfrmProject::setDictionaryLocation(path.toStdString());
   TfrmProject::setDictionary(std::move(dictionary));
   loadEntityTree();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The document of the open dictionary: reads the file the project state names (a .dicx after its
+// The document of the open dictionary: reads the file it was made for (a .dicx after its
 // schema check on a worker thread, a .vxdb at once), builds the record tree and the "Dictionary"
 // and "Variables" docks, follows the selections in them, saves by the file's real format, and on
 // closing asks about unsaved changes, closes the work area and deletes itself.
@@ -32,7 +32,8 @@ class TfrmDictionary : public DictionaryController {
   Q_OBJECT
 
  public:
-  explicit TfrmDictionary(MainWindow* mainWindow);
+  // For the dictionary file at `path`.
+  TfrmDictionary(MainWindow* mainWindow, const QString& path);
   ~TfrmDictionary() override;
 
   // By the file's last suffix, without case: a .dicx that passes the synchronous check starts its
@@ -102,7 +103,6 @@ class TfrmDictionary : public DictionaryController {
 
   MainWindow* mainWindow_;
   DictionaryUtil util_;
-  QString path_;
   bool dirty_ = false;
   bool closing_ = false;
   QPointer<ClosableQDockedWidget> dictionaryDock_;

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 
 class MainWindow;
 class TVpEntity;

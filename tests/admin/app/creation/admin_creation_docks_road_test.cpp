@@ -47,7 +47,7 @@
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tfrm_dictionary.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 
 using vortest::gui::prompter;
 

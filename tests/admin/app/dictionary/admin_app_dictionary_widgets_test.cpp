@@ -22,7 +22,7 @@
 #include "model/dictionary.h"
 #include "project_objects.h"
 #include "q_close_dock_widget.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 
 using vortest::gui::prompter;
 

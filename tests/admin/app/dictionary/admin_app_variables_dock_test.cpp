@@ -27,7 +27,7 @@
 #include "screenshot.h"
 #include "tfrm_dictionary.h"
 #include "variable_clipboard.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 
 using vortest::gui::prompter;
 

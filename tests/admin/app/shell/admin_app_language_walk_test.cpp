@@ -37,7 +37,7 @@
 #include "tab_dialog_variable_properties.h"
 #include "tecnical_variable_tab.h"
 #include "tfrm_dictionary.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 
 using namespace vortest::gui;
 

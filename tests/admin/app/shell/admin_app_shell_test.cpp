@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -775,14 +776,35 @@ class AdminAppShellTest : public QObject {
     prompter().reset();
   }
 
+  // The settings of this run say it is no longer the first: the program asks nothing, opens the
+  // project its command line names as FILE > Open does and quits: 0 once open, 1 for arguments it
+  // does not take.
+  void theProgramStartsAndQuits_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no file") << QStringList{"--quit-after-start"} << 0;
+    QTest::newRow("a project") << QStringList{"--quit-after-start", "project.json"} << 0;
+    QTest::newRow("two files") << QStringList{"--quit-after-start", "a.json", "b.json"} << 1;
+    QTest::newRow("an unknown option") << QStringList{"--quit-after-start", "--no-such-option"} << 1;
+  }
+
   void theProgramStartsAndQuits() {
-    // The settings of this run say it is no longer the first: the program asks nothing.
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    // The smallest project: a name and nothing to read.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile project(folder.filePath("project.json"));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(R"({"type": "scheme", "general": {"name": "tiny", "label": "Tiny"}})");
+    project.close();
     QProcess program;
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    program.start(QCoreApplication::applicationDirPath() + "/VorXAdmin", {"--quit-after-start"});
+    program.setWorkingDirectory(folder.path());
+    program.start(QCoreApplication::applicationDirPath() + "/VorXAdmin", arguments);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(program.exitCode() == status, program.readAllStandardError().constData());
   }
 
   void languageEventWithTheSameLanguageChangesNothing() {

@@ -30,7 +30,7 @@
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tfrm_dictionary.h"
-#include "variables_extend_table_view.h"
+#include "views/variables_extend_table_view.h"
 #include "window_fit.h"
 
 using namespace vortest::gui;

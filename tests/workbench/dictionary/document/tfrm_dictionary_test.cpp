@@ -151,7 +151,7 @@ class TfrmDictionaryTest : public QObject {
     DocumentWindow fixture;
     writeFile(fixture.path(file), file.endsWith(".dicx") ? misorderedDicx() : QByteArray("data"));
     TfrmProject::openDictionaryOnly(fixture.path(file));
-    auto* document = new TfrmDictionary(fixture.window.get());
+    auto* document = new TfrmDictionary(fixture.window.get(), fixture.path(file));
     QString shown;
     if (reported)
       prompter().answer(QMessageBox::Ok, [&shown](const RecordedPrompt& prompt) {
@@ -176,7 +176,7 @@ class TfrmDictionaryTest : public QObject {
   void reportsAnInvalidDictionary() {
     DocumentWindow fixture;
     TfrmProject::openDictionaryOnly(fixture.path("legacy/census.dicx"));
-    auto* document = new TfrmDictionary(fixture.window.get());
+    auto* document = new TfrmDictionary(fixture.window.get(), fixture.path("legacy/census.dicx"));
     expectError("Invalid Dictionary");
     document->on_finishedValidation(false);
     QVERIFY(fixture.docks("Dictionary").isEmpty());
@@ -184,7 +184,7 @@ class TfrmDictionaryTest : public QObject {
 
     writeFile(fixture.path("broken.vxdb"), "not a container");
     TfrmProject::openDictionaryOnly(fixture.path("broken.vxdb"));
-    auto* broken = new TfrmDictionary(fixture.window.get());
+    auto* broken = new TfrmDictionary(fixture.window.get(), fixture.path("broken.vxdb"));
     // A file that is read and refused says which file and why.
     expectError("The database " + fixture.path("broken.vxdb") + " could not be opened: the file is not a database container: it does not begin "
                 "with the bytes \"VXDB\"");
@@ -218,7 +218,7 @@ class TfrmDictionaryTest : public QObject {
       return enabled;
     };
     QCOMPARE(enabledCommands(), (QStringList{"Database Info", "Report", "Save As"}));
-    auto* document = new TfrmDictionary(fixture.window.get());
+    auto* document = new TfrmDictionary(fixture.window.get(), fixture.path("legacy/census.dicx"));
     expectError("Invalid Dictionary");
     document->on_finishedValidation(false);
     QVERIFY(!TfrmProject::isDictionaryLoaded());
@@ -568,7 +568,7 @@ class TfrmDictionaryTest : public QObject {
     DocumentWindow fixture;
     XmlSettingsStore().setValue("size", "600*300", "dictionaryWidget");
     TfrmProject::openDictionaryOnly(fixture.path("census.vxdb"));
-    TfrmDictionary document(fixture.window.get());
+    TfrmDictionary document(fixture.window.get(), fixture.path("census.vxdb"));
     std::unique_ptr<ClosableQDockedWidget> dock(document.createDictionaryDock());
     QCOMPARE(dock->objectName(), QString("Dictionary"));
     QCOMPARE(dock->minimumWidth(), 300);

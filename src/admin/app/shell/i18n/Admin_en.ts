@@ -97,28 +97,12 @@
         <translation>Second database</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Pivot Entity</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Output Folder</translation>
-    </message>
-    <message>
         <source>Open database</source>
         <translation>Open database</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Select output folder</translation>
-    </message>
-    <message>
         <source>Dictionary must be .vxdb</source>
         <translation>Dictionary must be .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Invalid pivot entity: </translation>
     </message>
     <message>
         <source>Report</source>
@@ -184,28 +168,8 @@
         <translation>Consolidate Database</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dictionary</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Output Folder</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Select dictionary</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Select output folder</translation>
-    </message>
-    <message>
         <source>Consolidate progress</source>
         <translation>Consolidate progress</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Report</source>
@@ -466,24 +430,8 @@
         <translation>Convert Database</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dictionary</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Output Folder</translation>
-    </message>
-    <message>
         <source>Generate SDC</source>
         <translation>Generate SDC</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Select dictionary</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Select output folder</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
@@ -1037,6 +985,34 @@ Correct the source data, or the record and variable named above in the project&a
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Pivot Entity</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Select dictionary</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Select output folder</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Invalid pivot entity: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1951,14 +1927,6 @@ Correct the source data, or the record and variable named above in the project&a
         <translation>Databases</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Pivot Entity</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Output Folder</translation>
-    </message>
-    <message>
         <source>Databases size must be greater than 1</source>
         <translation>Databases size must be greater than 1</translation>
     </message>
@@ -1967,20 +1935,12 @@ Correct the source data, or the record and variable named above in the project&a
         <translation>Open database</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Select output folder</translation>
-    </message>
-    <message>
         <source>Databases must be array</source>
         <translation>Databases must be array</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
         <translation>Dictionary must be .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Invalid pivot entity: </translation>
     </message>
     <message>
         <source>Report</source>

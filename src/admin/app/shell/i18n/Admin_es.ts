@@ -97,28 +97,12 @@
         <translation>Segunda base de datos</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entidad pivote</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
         <source>Open database</source>
         <translation>Abrir base de datos</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Seleccionar la carpeta de salida</translation>
-    </message>
-    <message>
         <source>Dictionary must be .vxdb</source>
         <translation>El diccionario debe ser .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entidad pivote no válida: </translation>
     </message>
     <message>
         <source>Report</source>
@@ -184,28 +168,8 @@
         <translation>Consolidar base de datos</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Diccionario</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Seleccionar el diccionario</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Seleccionar la carpeta de salida</translation>
-    </message>
-    <message>
         <source>Consolidate progress</source>
         <translation>Progreso de la consolidación</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Report</source>
@@ -466,24 +430,8 @@
         <translation>Convertir base de datos</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Diccionario</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
         <source>Generate SDC</source>
         <translation>Generar el control de divulgación</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Seleccionar el diccionario</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Seleccionar la carpeta de salida</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
@@ -1037,6 +985,34 @@ Corrija los datos de origen, o el registro y la variable nombrados arriba en el 
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Entidad pivote</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Seleccionar el diccionario</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Seleccionar la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Entidad pivote no válida: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1951,14 +1927,6 @@ Corrija los datos de origen, o el registro y la variable nombrados arriba en el 
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entidad pivote</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
         <source>Databases size must be greater than 1</source>
         <translation>Debe haber más de una base de datos</translation>
     </message>
@@ -1967,20 +1935,12 @@ Corrija los datos de origen, o el registro y la variable nombrados arriba en el 
         <translation>Abrir base de datos</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Seleccionar la carpeta de salida</translation>
-    </message>
-    <message>
         <source>Databases must be array</source>
         <translation>Las bases de datos deben ser una lista</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
         <translation>El diccionario debe ser .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entidad pivote no válida: </translation>
     </message>
     <message>
         <source>Report</source>

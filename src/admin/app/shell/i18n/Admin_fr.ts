@@ -97,28 +97,12 @@
         <translation>Deuxième base de données</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entité pivot</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
         <source>Open database</source>
         <translation>Ouvrir une base de données</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Choisir le dossier de sortie</translation>
-    </message>
-    <message>
         <source>Dictionary must be .vxdb</source>
         <translation>Le dictionnaire doit être .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entité pivot non valide : </translation>
     </message>
     <message>
         <source>Report</source>
@@ -184,28 +168,8 @@
         <translation>Consolider une base de données</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dictionnaire</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Choisir le dictionnaire</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Choisir le dossier de sortie</translation>
-    </message>
-    <message>
         <source>Consolidate progress</source>
         <translation>Progression de la consolidation</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Report</source>
@@ -466,24 +430,8 @@
         <translation>Convertir une base de données</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dictionnaire</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
         <source>Generate SDC</source>
         <translation>Générer le contrôle de divulgation</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Choisir le dictionnaire</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
@@ -1037,6 +985,34 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Entité pivot</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Choisir le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Entité pivot non valide : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1951,14 +1927,6 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
         <translation>Bases de données</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entité pivot</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
         <source>Databases size must be greater than 1</source>
         <translation>Il faut plus d&apos;une base de données</translation>
     </message>
@@ -1967,20 +1935,12 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
         <translation>Ouvrir une base de données</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Choisir le dossier de sortie</translation>
-    </message>
-    <message>
         <source>Databases must be array</source>
         <translation>Les bases de données doivent être une liste</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
         <translation>Le dictionnaire doit être .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entité pivot non valide : </translation>
     </message>
     <message>
         <source>Report</source>

@@ -97,28 +97,12 @@
         <translation>Segundo banco de dados</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entidade pivô</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
         <source>Open database</source>
         <translation>Abrir banco de dados</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Selecionar a pasta de saída</translation>
-    </message>
-    <message>
         <source>Dictionary must be .vxdb</source>
         <translation>O dicionário deve ser .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entidade pivô inválida: </translation>
     </message>
     <message>
         <source>Report</source>
@@ -184,28 +168,8 @@
         <translation>Consolidar banco de dados</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dicionário</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Selecionar o dicionário</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Selecionar a pasta de saída</translation>
-    </message>
-    <message>
         <source>Consolidate progress</source>
         <translation>Progresso da consolidação</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Report</source>
@@ -466,24 +430,8 @@
         <translation>Converter banco de dados</translation>
     </message>
     <message>
-        <source>Dictionary</source>
-        <translation>Dicionário</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
         <source>Generate SDC</source>
         <translation>Gerar o controle de divulgação</translation>
-    </message>
-    <message>
-        <source>Select dictionary</source>
-        <translation>Selecionar o dicionário</translation>
-    </message>
-    <message>
-        <source>Select output folder</source>
-        <translation>Selecionar a pasta de saída</translation>
     </message>
     <message>
         <source>Dictionary must be .dicx</source>
@@ -1037,6 +985,34 @@ Corrija os dados de origem, ou o registro e a variável indicados acima no dicio
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dicionário</translation>
+    </message>
+    <message>
+        <source>Pivot Entity</source>
+        <translation>Entidade pivô</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Select dictionary</source>
+        <translation>Selecionar o dicionário</translation>
+    </message>
+    <message>
+        <source>Select output folder</source>
+        <translation>Selecionar a pasta de saída</translation>
+    </message>
+    <message>
+        <source>Invalid pivot entity: </source>
+        <translation>Entidade pivô inválida: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1951,14 +1927,6 @@ Corrija os dados de origem, ou o registro e a variável indicados acima no dicio
         <translation>Bancos de dados</translation>
     </message>
     <message>
-        <source>Pivot Entity</source>
-        <translation>Entidade pivô</translation>
-    </message>
-    <message>
-        <source>Output Folder</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
         <source>Databases size must be greater than 1</source>
         <translation>Deve haver mais de um banco de dados</translation>
     </message>
@@ -1967,20 +1935,12 @@ Corrija os dados de origem, ou o registro e a variável indicados acima no dicio
         <translation>Abrir banco de dados</translation>
     </message>
     <message>
-        <source>Select output folder</source>
-        <translation>Selecionar a pasta de saída</translation>
-    </message>
-    <message>
         <source>Databases must be array</source>
         <translation>Os bancos de dados devem ser uma lista</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
         <translation>O dicionário deve ser .vxdb</translation>
-    </message>
-    <message>
-        <source>Invalid pivot entity: </source>
-        <translation>Entidade pivô inválida: </translation>
     </message>
     <message>
         <source>Report</source>

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include "editor_counters.h"
+
 class AppSettings;
 class EditorOwner;
 class LineNumberArea;
@@ -58,11 +60,11 @@ class Editor : public QPlainTextEdit {
   int gutterWidth() const;
   void paintLineNumbers(QPaintEvent* event);
 
-  int words() const { return wordCount; }
-  int chars() const { return charCount; }
-  int line() const { return currentLine; }
-  int lines() const { return lineCount; }
-  int column() const { return currentColumn; }
+  int words() const { return counters.words; }
+  int chars() const { return counters.chars; }
+  int line() const { return counters.line; }
+  int lines() const { return counters.lines; }
+  int column() const { return counters.column; }
   bool isUndoAvailable() const { return undoAvailable; }
   bool isRedoAvailable() const { return redoAvailable; }
 
@@ -152,7 +154,6 @@ class Editor : public QPlainTextEdit {
  private:
   bool insertNewlineWithIndent();
   int leadingWhitespaceLength(const QString& line) const;
-  void countWords();
   void connectCounters();
   void disconnectCounters();
   void completeAfterEdit(QKeyEvent* event, bool armed);
@@ -164,11 +165,7 @@ class Editor : public QPlainTextEdit {
   bool indentWithSpaces = true;
   QString indentUnit = QStringLiteral("    ");
   QVorxHighlighter* highlighter = nullptr;
-  int wordCount = 0;
-  int charCount = 0;
-  int currentLine = 1;
-  int lineCount = 1;
-  int currentColumn = 1;
+  EditorCounters counters;
   QString filePath;
   bool untitled = true;
   QString defaultTitle;

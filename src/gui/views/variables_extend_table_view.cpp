@@ -15,6 +15,9 @@ bool VariablesExtendTableView::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_F3:
         emit signalKeyF3PressVariablesTableView(currentIndex());
         return true;
+      case Qt::Key_F8:
+        emit signalKeyF8PressVariablesTableView(currentIndex());
+        return true;
       case Qt::Key_Delete:
         emit signalKeyDeletePressVariablesTableView();
         return true;

@@ -10,8 +10,6 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
-#include <cctype>
-
 #include "app_settings.h"
 #include "editor_owner.h"
 #include "line_number_area.h"
@@ -230,7 +228,7 @@ bool Editor::insertNewlineWithIndent() {
   do {
     walker.movePosition(QTextCursor::Left);
     setTextCursor(walker);
-  } while (currentColumn != 1);
+  } while (counters.column != 1);
   const int q = walker.position();
   const QString text = toPlainText();
   int n = 0;
@@ -259,12 +257,9 @@ void Editor::setRedoAvailable(bool available) { redoAvailable = available; }
 // --- counters ---------------------------------------------------------------------------------
 
 void Editor::on_cursorPositionChanged() {
-  const QTextCursor cursor = textCursor();
-  currentLine = cursor.blockNumber() + 1;
-  lineCount = document()->lineCount();
-  emit lineCountChanged(currentLine, lineCount);
-  currentColumn = cursor.positionInBlock() + 1;
-  emit columnCountChanged(currentColumn);
+  counters.followCursor(textCursor());
+  emit lineCountChanged(counters.line, counters.lines);
+  emit columnCountChanged(counters.column);
 }
 
 void Editor::on_textChanged() {
@@ -274,27 +269,10 @@ void Editor::on_textChanged() {
     showMarks();
   }
   searchCycles.clear();
-  charCount = toPlainText().size();
-  emit charCountChanged(charCount);
-  countWords();
+  counters.followText(toPlainText());
+  emit charCountChanged(counters.chars);
+  emit wordCountChanged(counters.words);
   emit fileContentsChanged();
-}
-
-void Editor::countWords() {
-  int count = 0;
-  bool inWord = false;
-  for (const QChar c : toPlainText()) {
-    const unsigned char byte = static_cast<unsigned char>(c.toLatin1());
-    if (std::isspace(byte)) {
-      if (inWord) ++count;
-      inWord = false;
-    } else if (byte < 0x80 && std::isalnum(byte)) {
-      inWord = true;
-    }
-  }
-  if (inWord) ++count;
-  wordCount = count;
-  emit wordCountChanged(wordCount);
 }
 
 // --- gutter -----------------------------------------------------------------------------------

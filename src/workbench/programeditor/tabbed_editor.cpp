@@ -1,9 +1,8 @@
 #include "tabbed_editor.h"
 
-#include <QKeyEvent>
-
 #include "editor.h"
 #include "prompt/ui_prompter.h"
+#include "tab_keys.h"
 
 TabbedEditor::TabbedEditor(QWidget* parent) : QTabWidget(parent) {
   auto* editor = new Editor;
@@ -94,19 +93,6 @@ void TabbedEditor::changeFont() {
 }
 
 bool TabbedEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::ControlModifier) {
-      if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
-        const int index = key->key() - Qt::Key_1;
-        if (index < count()) setCurrentIndex(index);
-        return true;
-      }
-      if (key->key() == Qt::Key_T) {
-        if (count() > 0) setCurrentIndex((currentIndex() + 1) % count());
-        return true;
-      }
-    }
-  }
+  if (watched == this && switchTabByKey(this, event)) return true;
   return QTabWidget::eventFilter(watched, event);
 }

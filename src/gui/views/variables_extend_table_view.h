@@ -1,7 +1,8 @@
 #pragma once
 
-// The variables table of the dictionary window. F2, F3 and Delete are taken from the table and
-// raised as signals; every other key and event reaches the table as usual.
+// The variables table of both programs' dictionary windows. F2, F3, F8 and Delete are taken from
+// the table and raised as signals (each program connects the keys it uses); every other key and
+// event reaches the table as usual.
 #include <QModelIndex>
 #include <QTableView>
 
@@ -16,7 +17,8 @@ class VariablesExtendTableView : public QTableView {
  signals:
   void signalKeyF2PressVariablesTableView(const QModelIndex& index);
   void signalKeyF3PressVariablesTableView(const QModelIndex& index);
+  void signalKeyF8PressVariablesTableView(const QModelIndex& index);
   void signalKeyDeletePressVariablesTableView();
-  // Raised by no key: the dictionary window connects it to its select-all.
+  // Raised by no key: the dictionary windows connect it to their select-all.
   void signalSelectallVariablesTableView();
 };
