@@ -16,7 +16,7 @@ namespace {
 // Fewer values than this are not worth the whole pool's threads.
 constexpr std::size_t kWholePoolFrom = std::size_t{1} << 17;
 // Fewer values than this in all the cells together are not worth the pool at all.
-constexpr std::size_t kWorthThePoolFrom = std::size_t{1} << 16;
+constexpr std::size_t kWorthThePoolFrom = std::size_t{1} << 19;
 
 }  // namespace
 
