@@ -133,6 +133,12 @@ if (command === 'create') {
           SELECT n.n, h.type, count(*) FROM households h JOIN n USING (hh_id) GROUP BY ALL`],
     // The (category, value) pairs counted, then the grouped median of each category.
     n2: [integerMedian('sex', 'age', '1', 'persons')],
+    o1: ['SELECT education, count(*) FROM persons WHERE age >= 18 GROUP BY education'],
+    o2: [`WITH n AS (SELECT hh_id, count(*) AS n FROM persons GROUP BY hh_id)
+          SELECT m.code, avg(n.n) FROM households h JOIN n USING (hh_id) JOIN municipalities m USING (muni_id)
+          GROUP BY m.code`],
+    // Built-in median is our rule for unweighted reals (as in d).
+    o3: [`SELECT m.code, avg(p.income), median(p.income) FROM ${hierarchy} GROUP BY m.code`],
   };
   if (only) {
     for (const sql of queries[only]) await db.runAndReadAll(sql);

@@ -86,13 +86,15 @@ function checks(item, ours, duck) {
   const municipality = (name) => ours[name].map(([p, m, v]) => [`${p}${m}`, v]);
   switch (item) {
     case 'a': case 'b': case 'e': case 'f1': case 'f2': case 'f3': case 'g1': case 'k1': case 'k3': case 'l3': case 'l4':
-    case 'n1':
+    case 'n1': case 'o1':
       return [exact(item, ours[item][0].length - 1)];
     case 'c': return [['c', ours.c.map(([g, p, v]) => [p, g, v]), 2, duck[0], 2, 0]];
     case 'd': return [close('d_avg', 1, 0, 1), close('d_median', 1, 0, 2)];
     case 'g2': case 'i1': case 'i2': case 'i3': case 'l2': case 'n2': return [close(item, 1, 0, 1)];
     case 'h1': return ['avg', 'sum', 'min', 'max'].map((m, k) => close(`h1_${m}`, 1, 0, k + 1));
     case 'h2': return ['avg', 'sum', 'min', 'max'].map((m, k) => [`h2_${m}`, municipality(`h2_${m}`), 1, duck[0], k + 1, 1e-12]);
+    case 'o2': return [['o2', municipality('o2'), 1, duck[0], 1, 1e-12]];
+    case 'o3': return ['avg', 'median'].map((m, k) => [`o3_${m}`, municipality(`o3_${m}`), 1, duck[0], k + 1, 1e-12]);
     case 'j1': return [['j1', ours.j1, 2, quantileRows(duck[0], 10), 2, 1e-12]];
     case 'j2': return [['j2', ours.j2, 2, statNames.map((name, k) => [name, 'value', duck[0][0][k]]), 2, 1e-12]];
     case 'j3': return [['j3', ours.j3, 2, [['Count and Gini', 'count', duck[0][0][0]], ['Count and Gini', 'value', duck[0][0][1]]], 2, 1e-9]];

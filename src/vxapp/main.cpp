@@ -29,20 +29,26 @@ constexpr bool kExitThroughHandlers = false;
 constexpr bool kExitThroughHandlers = false;
 #endif
 
+// The engine's defaults but for the number of worker threads, when the command line gives one,
+// and for the plug-ins: only their data sources come from them, so only a creation and the
+// engine's information (which lists them) load them.
+class TVxappConfig : public TVorConfigImpl {
+ public:
+  TVxappConfig(int threads, bool plugins) : threads_(threads), plugins_(plugins) {}
+  int threads() override { return threads_ > 0 ? threads_ : TVorConfigImpl::threads(); }
+  bool plugins_load() override { return plugins_; }
+
+ private:
+  int threads_;
+  bool plugins_;
+};
+
+constexpr int kCreateCommand = 2;
+
 // Ends the run once the engine has stopped. Its log is flushed by then and every file it wrote is
 // closed; the output streams are flushed here. What the exit handlers would still do is the
 // libraries' own teardown, freeing memory that the system takes back whole anyway: a few
 // milliseconds of every console run.
-// The engine's defaults but for the number of worker threads, when the command line gives one.
-class TVxappConfig : public TVorConfigImpl {
- public:
-  explicit TVxappConfig(int threads) : threads_(threads) {}
-  int threads() override { return threads_ > 0 ? threads_ : TVorConfigImpl::threads(); }
-
- private:
-  int threads_;
-};
-
 int leave(int status) {
   if (kExitThroughHandlers) return status;
   std::cout.flush();
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
   int status = parseStatus;
   try {
     vor::setupLocale(options.language);
-    vor::init(std::make_shared<TVxappConfig>(options.threads));
+    const bool plugins = options.info || options.commandId == kCreateCommand;
+    vor::init(std::make_shared<TVxappConfig>(options.threads, plugins));
     if (options.info) fmt::print("\n{}\n", vor::info());
     if (options.commandId != 0) status = runCommand(options.commandId);
   } catch (const std::exception& e) {

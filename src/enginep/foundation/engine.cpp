@@ -8,6 +8,7 @@
 #include "datasource/cspro_datasource.h"
 #include "foundation/config_internal.h"
 #include "foundation/engine_log.h"
+#include "foundation/messages.h"
 #include "foundation/worker_pool.h"
 #include "output/exporters.h"
 #include "output/sdc_rr4.h"
@@ -49,10 +50,12 @@ void init(std::shared_ptr<TVorConfig> configuration) {
   xmlInitParser();
   xmlCheckVersion(LIBXML_VERSION);
 
+  // A host that chose the language has them already: each fill translates every entry.
+  const bool translated = messageTablesInLanguage();
   spdlog::info("intitializing error-table");
-  init_error_table();
+  if (!translated) init_error_table();
   spdlog::info("intitializing msg-table");
-  init_msgs_table();
+  if (!translated) init_msgs_table();
 
   registerBuiltins();
 

@@ -37,6 +37,7 @@ constexpr MessageSeed kMessageSeeds[] = {
 
 using MessageEntry = std::tuple<int, std::string, std::string>;
 std::map<std::string, MessageEntry> messageTable;
+bool tablesInLanguage = false;
 
 }  // namespace
 
@@ -65,6 +66,9 @@ void setupLocale(std::string language) {
   // Only the message and information facets: case folding, number parsing and formatting keep
   // the classic locale's rules everywhere in the process.
   generator.categories(boost::locale::message_facet | boost::locale::information_facet);
+  // Only narrow texts are translated: a wide catalogue would cost every start a converted copy of
+  // each catalogue.
+  generator.characters(boost::locale::char_facet);
   generator.add_messages_path((engineDataDir() / "locale").string());
   generator.add_messages_domain(kDomain);
   // The engine's texts are UTF-8: a name without an encoding would read the catalogues as ASCII
@@ -73,7 +77,10 @@ void setupLocale(std::string language) {
   std::locale::global(generator.generate(std::locale::classic(), language));
   init_error_table();
   init_msgs_table();
+  tablesInLanguage = true;
 }
+
+bool messageTablesInLanguage() { return tablesInLanguage; }
 
 std::string messageText(const std::string& key) {
   const auto [number, message, builtin] = messageInfo(key);

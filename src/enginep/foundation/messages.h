@@ -50,6 +50,9 @@ vor::exception errorException(int code, const Args&... args) {
 
 // Translates a catalogue key through the current global locale; the key itself when untranslated.
 std::string translateKey(const std::string& key);
+// Whether setupLocale has filled the error, warning and message tables in the current language,
+// so that vor::init need not translate them again.
+bool messageTablesInLanguage();
 
 // A keyed text as the tables carry it built in: what the message catalogues translate.
 struct KeyedText {

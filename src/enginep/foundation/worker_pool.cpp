@@ -24,6 +24,11 @@ void forgetPoolInChild() {
   new (&poolMutex) std::mutex;
   new std::shared_ptr<col::WorkerPool>(std::move(pool));
 }
+
+int configuredThreads() {
+  const auto configuration = config();
+  return configuration ? std::max(1, configuration->threads()) : 1;
+}
 }  // namespace
 
 std::shared_ptr<col::WorkerPool> workerPool() {
@@ -31,8 +36,7 @@ std::shared_ptr<col::WorkerPool> workerPool() {
   (void)forkHandler;
   const std::lock_guard lock(poolMutex);
   if (!pool) {
-    const auto configuration = config();
-    const int threads = configuration ? std::max(1, configuration->threads()) : 1;
+    const int threads = configuredThreads();
     try {
       pool = std::make_shared<col::WorkerPool>(static_cast<std::size_t>(threads));
     } catch (const std::system_error& e) {
@@ -41,6 +45,11 @@ std::shared_ptr<col::WorkerPool> workerPool() {
     }
   }
   return pool;
+}
+
+std::size_t workerThreads() {
+  const std::lock_guard lock(poolMutex);
+  return pool ? pool->size() : static_cast<std::size_t>(configuredThreads());
 }
 
 bool stopWorkerPool() {

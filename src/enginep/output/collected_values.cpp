@@ -18,7 +18,14 @@ void TVorCollectedValues::addPair(double value, double weight) {
 }
 
 void TVorCollectedValues::sort() {
-  // With the pool's threads, as a statistics table reads its values once the run is over.
+  // With the pool's threads, as a statistics table reads its values once the run is over; a short
+  // list is not worth starting them.
+  const std::size_t size = pairs_.empty() ? values_.size() : pairs_.size();
+  if (size < vor::kParallelSortFrom || vor::workerThreads() <= 1) {
+    if (pairs_.empty()) vor::stableSortByValue(values_);
+    else vor::stableSortByValue(pairs_);
+    return;
+  }
   const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
   if (pairs_.empty()) vor::stableSortByValue(values_, *pool);
   else vor::stableSortByValue(pairs_, *pool);

@@ -15,22 +15,29 @@ namespace {
 
 // Fewer values than this are not worth the whole pool's threads.
 constexpr std::size_t kWholePoolFrom = std::size_t{1} << 17;
+// Fewer values than this in all the cells together are not worth the pool at all.
+constexpr std::size_t kWorthThePoolFrom = std::size_t{1} << 19;
 
 }  // namespace
 
 void settleKeptMedians(TVorDistribution& tree) {
   TVorOutputInternal* output = tree.output();
   if (output == nullptr || output->method() != TABLE_METHOD_MEDIAN) return;
-  const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  if (pool->size() <= 1) return;
+  if (workerThreads() <= 1) return;
   std::vector<TVorOperationState*> pending;
   tree.forEachCell([&pending](const TVorCellKey&, TVorCntSum* cell, bool) {
     TVorOperationState* state = operationState(cell);
     if (state != nullptr && state->keepValues && keptMedianPending(*state)) pending.push_back(state);
   });
-  if (pending.empty()) return;
   std::size_t largest = 0;
-  for (const TVorOperationState* state : pending) largest = std::max(largest, keptSize(*state));
+  std::size_t kept = 0;
+  for (const TVorOperationState* state : pending) {
+    largest = std::max(largest, keptSize(*state));
+    kept += keptSize(*state);
+  }
+  // So few values are sorted sooner on this thread, as they are read, than the threads start.
+  if (kept < kWorthThePoolFrom) return;
+  const std::shared_ptr<col::WorkerPool> pool = workerPool();
   // A cell of more than a thread's share of the largest goes alone with every thread; the others
   // go a thread each, so that those sorted at once hold no more than the largest.
   const auto alone = [&](const TVorOperationState* state) {

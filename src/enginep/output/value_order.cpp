@@ -57,9 +57,7 @@ void radixSort(LargeVector<Item>& from, KeyOf keyOf) {
   }
 }
 
-// Lists shorter than this are sorted by one thread; a bucket shorter than kInsertionBelow by
-// insertion.
-constexpr std::size_t kParallelFrom = std::size_t{1} << 16;
+// A bucket shorter than this is sorted by insertion.
 constexpr std::size_t kInsertionBelow = 32;
 // A bucket of more items than this is first spread by the top byte of the rest of its keys.
 constexpr std::size_t kSplitAbove = std::size_t{1} << 14;
@@ -302,12 +300,12 @@ void stableSortByValue(LargeVector<std::pair<double, double>>& pairs) {
 }
 
 void stableSortByValue(LargeVector<double>& values, col::WorkerPool& pool) {
-  if (values.size() < kParallelFrom || pool.size() <= 1) return stableSortByValue(values);
+  if (values.size() < kParallelSortFrom || pool.size() <= 1) return stableSortByValue(values);
   parallelRadixSort(values, [](double value) { return orderKey(value); }, pool);
 }
 
 void stableSortByValue(LargeVector<std::pair<double, double>>& pairs, col::WorkerPool& pool) {
-  if (pairs.size() < kParallelFrom || pool.size() <= 1) return stableSortByValue(pairs);
+  if (pairs.size() < kParallelSortFrom || pool.size() <= 1) return stableSortByValue(pairs);
   parallelRadixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); }, pool);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 #include "columnar/large_buffer.h"
@@ -17,6 +18,9 @@ void stableSortByValue(LargeVector<double>& values);
 
 // The same for (value, weight) pairs, by value.
 void stableSortByValue(LargeVector<std::pair<double, double>>& pairs);
+
+// Lists shorter than this are sorted by one thread, whatever the pool.
+inline constexpr std::size_t kParallelSortFrom = std::size_t{1} << 19;
 
 // Both sorts with the pool's threads for a long list: the same order (a stable order is the only
 // one) with any number of threads, and no more memory than the sorts above.

@@ -358,7 +358,7 @@ std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(con
     // for the column's first page at each run's start: the file reader keeps it checked and
     // decompressed. One thread decodes that page right after it decompresses it, which measured
     // faster than decoding it from the kept copy, so it reads it afresh.
-    return reader_->parquet_reader()->RowGroup(0)->Column(index, vor::workerPool()->size() > 1);
+    return reader_->parquet_reader()->RowGroup(0)->Column(index, vor::workerThreads() > 1);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(
         fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));

@@ -124,7 +124,8 @@ void TBatchCells::foldRuns(std::int64_t n, const std::uint8_t* pass, Take take) 
   }
 }
 
-bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight) {
+bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight,
+                             bool sums) {
   // A combination's index: each key's slot less the batch's lowest when the slots' ranges make a
   // small enough array (no numbering pass), else its number among the batch's distinct slots.
   std::array<const std::uint16_t*, TBatchKeys::kMaxDimensions> ids{};
@@ -172,6 +173,15 @@ bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const dou
       const std::uint16_t low = lows[0];
       for (std::int64_t i = 0; i < n; ++i) ++counted_[slot[i] - low];
       passing = n;
+    } else if (varying_.size() == 1) {
+      // Each record adds whether it passes: no branch to mispredict on a filter's answers.
+      const std::uint16_t* slot = ids[0];
+      const std::uint16_t low = lows[0];
+      for (std::int64_t i = 0; i < n; ++i) {
+        const std::uint32_t passes = pass[i] != 0 ? 1 : 0;
+        counted_[slot[i] - low] += passes;
+        passing += passes;
+      }
     } else {
       for (std::int64_t i = 0; i < n; ++i) {
         if (pass != nullptr && pass[i] == 0) continue;
@@ -240,13 +250,17 @@ bool TBatchCells::countWhole(std::int64_t n, const std::uint8_t* pass, const dou
     if (counted == 0) continue;
     const auto [cells, length] = cellsOf(firstOf_[cell]);
     for (std::size_t c = 0; c < length; ++c) {
-      cells[c]->hold(cells[c]->heldSum() + summed_[cell], cells[c]->count() + counted);
+      const double sum = cells[c]->heldSum();
+      cells[c]->hold(sums ? sum + summed_[cell] : sum, cells[c]->count() + counted);
     }
   }
   for (const std::uint32_t i : lone_) {
     const double w = weights != nullptr ? weights[i] : weight;
     const auto [cells, length] = cellsOf(i);
-    for (std::size_t c = 0; c < length; ++c) cells[c]->hold(cells[c]->heldSum() + w, cells[c]->count() + 1);
+    for (std::size_t c = 0; c < length; ++c) {
+      const double sum = cells[c]->heldSum();
+      cells[c]->hold(sums ? sum + w : sum, cells[c]->count() + 1);
+    }
   }
   return true;
 }
@@ -310,6 +324,8 @@ void TBatchCells::fold(const std::vector<TBatchValues>& columns, std::int64_t n,
   const TVorCombine combine = fold_.combine;
   switch (fold_.kind) {
     case TBatchFold::Kind::Count:
+      // Counts of whole records: each combination's records at once give what their single adds give.
+      if (!varying_.empty() && n >= kFewest && countWhole(n, pass, nullptr, 1, false)) break;
       foldWith(n, pass, [](double&, double& count, std::int64_t) { count += 1; });
       break;
     case TBatchFold::Kind::Weighted:

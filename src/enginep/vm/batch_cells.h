@@ -114,8 +114,9 @@ class TBatchCells {
   // A weighted count whose records weigh whole numbers (weights[i], or weight for every record
   // when weights is null): each combination of keys counted and summed over the batch, its
   // counters reached once. False, nothing folded, when a weight is no whole number within bounds,
-  // a sum could pass the doubles' exact whole numbers, or the combinations are too many.
-  bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight);
+  // a sum could pass the doubles' exact whole numbers, or the combinations are too many. Without
+  // sums (a plain count) only the counters' counts are reached, their sums left as they are.
+  bool countWhole(std::int64_t n, const std::uint8_t* pass, const double* weights, double weight, bool sums = true);
   // Operation counters that count an integer-coded variable's values, when the batch's values
   // span a small range of whole numbers and its weights (weights[i], or 1 when null) are whole:
   // each combination of keys' records summed per value, its counters reached once per value.

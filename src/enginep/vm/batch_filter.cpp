@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <variant>
 
 #include "storage/variable_vbfx.h"
@@ -164,13 +165,34 @@ void TBatchFilter::evaluateCompared(const TBatchValues& column, std::size_t coun
   const std::optional<std::int64_t>& missing = column.missingCode();
   const std::optional<std::int64_t>& notapp = column.notappCode();
   std::uint8_t* out = pass.data();
+  // A code that is missing or not applicable, as columnState tells them, without the tests of
+  // which codes the column has within the loop; the loops themselves have no branch to take.
+  const bool hasMissing = missing.has_value();
+  const bool hasNotapp = notapp.has_value();
+  const std::int64_t missingCode = missing.value_or(0);
+  const std::int64_t notappCode = notapp.value_or(0);
+  const auto fallbackTruth = static_cast<std::uint8_t>(fallback);
   withTruth(steps_[2].op, [&](auto f) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::int64_t v = values[i];
-      const double x = static_cast<double>(v);
-      const bool invalid = guarded && columnState(v, missing, notapp) != VAR_STATE_REGULAR;
-      out[i] = static_cast<std::uint8_t>(invalid ? fallback : constantFirst ? f(constant, x) : f(x, constant));
-    }
+    const auto over = [&](auto first, auto invalidOf) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t v = values[i];
+        const double x = static_cast<double>(v);
+        const auto truth = static_cast<std::uint8_t>(first ? f(constant, x) : f(x, constant));
+        out[i] = invalidOf(v) ? fallbackTruth : truth;
+      }
+    };
+    const auto passes = [&](auto first) {
+      if (!guarded || (!hasMissing && !hasNotapp)) {
+        over(first, [](std::int64_t) { return false; });
+      } else if (hasMissing && hasNotapp) {
+        over(first, [&](std::int64_t v) { return (v == missingCode) | (v == notappCode); });
+      } else {
+        const std::int64_t code = hasMissing ? missingCode : notappCode;
+        over(first, [code](std::int64_t v) { return v == code; });
+      }
+    };
+    if (constantFirst) passes(std::true_type{});
+    else passes(std::false_type{});
   });
 }
 

@@ -295,7 +295,8 @@ class TMachine {
   }
   // Opens the columns of the run of OPEN_VAR_FILE instructions at pc_ and answers the address
   // after it. An open decodes the column's first values: with workers, the numeric columns of the
-  // engine's files but the first open on them while this thread opens the first and the others.
+  // engine's files but the first open on them while this thread opens the first and the others;
+  // a run with fewer than two such columns starts no worker.
   // The failure is that of the first column in the program's order; every column opened is one
   // the program closes.
   std::size_t openColumns() {
@@ -307,15 +308,22 @@ class TMachine {
       columns.push_back(variable(1));
     }
     pc_ = start;
+    // Of an entity long enough for its loops to go in ranges: a short column's open is over
+    // before a worker would have started, and so are the workers' threads.
     const auto numeric = [](TVorVariableInternal* v) {
       const auto& type = typeid(*v);
-      return type == typeid(TVorVariableVbfx<std::int64_t>) || type == typeid(TVorVariableVbfx<double>) ||
-             type == typeid(TVorVariableVbfx<bool>);
+      if (type != typeid(TVorVariableVbfx<std::int64_t>) && type != typeid(TVorVariableVbfx<double>) &&
+          type != typeid(TVorVariableVbfx<bool>)) {
+        return false;
+      }
+      TVorEntity* entity = v->entity();
+      return entity != nullptr && entity->recordCount(false) >= vor::batchRangeStart();
     };
-    const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
+    const std::size_t numerics = static_cast<std::size_t>(std::count_if(columns.begin(), columns.end(), numeric));
     // A column named twice opens twice, one open after the other.
     const std::set<TVorVariableInternal*> distinct(columns.begin(), columns.end());
-    const bool apart = pool->size() > 1 && distinct.size() == columns.size();
+    const bool apart = numerics > 1 && distinct.size() == columns.size() && vor::workerThreads() > 1;
+    const std::shared_ptr<vor::col::WorkerPool> pool = apart ? vor::workerPool() : nullptr;
     // A column whose worker has not started on it when this thread comes to it opens here.
     std::vector<std::future<void>> opening(columns.size());
     std::vector<std::shared_ptr<std::atomic<bool>>> taken(columns.size());
