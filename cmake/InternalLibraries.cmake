@@ -23,3 +23,31 @@ function(vor_link_whole_vorxgui target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vorxgui>")
   endif()
 endfunction()
+
+# With Ninja a target's automatic moc step depends only on the headers it scanned last time, so a
+# header that arrives with a pull does not rerun it and the link misses the new class's meta-object
+# (an undefined vtable or signal). At the end of each configure the sources of every internal
+# library are compared with those of the previous one; where they differ the step's stamp is
+# removed, so the build that follows scans the library again.
+function(vor_autogen_follow_sources)
+  get_property(_libraries GLOBAL PROPERTY VOR_INTERNAL_LIBRARIES)
+  foreach(_library IN LISTS _libraries)
+    get_target_property(_automoc ${_library} AUTOMOC)
+    if(NOT _automoc)
+      continue()
+    endif()
+    get_target_property(_sources ${_library} SOURCES)
+    get_target_property(_binary_dir ${_library} BINARY_DIR)
+    set(_record "${_binary_dir}/CMakeFiles/${_library}_autogen_sources.txt")
+    string(REPLACE ";" "\n" _now "${_sources}")
+    set(_before "")
+    if(EXISTS "${_record}")
+      file(READ "${_record}" _before)
+    endif()
+    if(NOT _now STREQUAL _before)
+      file(WRITE "${_record}" "${_now}")
+      file(REMOVE "${_binary_dir}/${_library}_autogen/timestamp")
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL vor_autogen_follow_sources)
