@@ -43,8 +43,6 @@ class TVxappConfig : public TVorConfigImpl {
   bool plugins_;
 };
 
-constexpr int kCreateCommand = 2;
-
 // Ends the run once the engine has stopped. Its log is flushed by then and every file it wrote is
 // closed; the output streams are flushed here. What the exit handlers would still do is the
 // libraries' own teardown, freeing memory that the system takes back whole anyway: a few
@@ -72,7 +70,7 @@ int main(int argc, char** argv) {
   int status = parseStatus;
   try {
     vor::setupLocale(options.language);
-    const bool plugins = options.info || options.commandId == kCreateCommand;
+    const bool plugins = options.info || options.commandId == commandIdOf("create");
     vor::init(std::make_shared<TVxappConfig>(options.threads, plugins));
     if (options.info) fmt::print("\n{}\n", vor::info());
     if (options.commandId != 0) status = runCommand(options.commandId);

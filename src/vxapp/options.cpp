@@ -127,9 +127,13 @@ int defineCommandLine(int argc, char** argv, TVxappOptions& options) {
     // success, anything else a usage error.
     return app.exit(e) == 0 ? 0 : 2;
   }
-  const std::string name = app.get_subcommands().front()->get_name();
+  options.commandId = commandIdOf(app.get_subcommands().front()->get_name());
+  return 0;
+}
+
+int commandIdOf(std::string_view name) {
   for (std::size_t i = 0; i < kSubcommands.size(); ++i) {
-    if (name == kSubcommands[i]) options.commandId = static_cast<int>(i) + 1;
+    if (name == kSubcommands[i]) return static_cast<int>(i) + 1;
   }
   return 0;
 }

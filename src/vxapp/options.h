@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The value of every option of the command line. Each field holds its default until the option
 // is given; the database-tool subcommands (merge, mergex, append, appendx) share one group of
@@ -53,3 +54,6 @@ TVxappOptions& vxappOptions();
 // its text, and 0 after a successful parse; commandId tells whether a command is to run.
 int defineCommandLine(int argc, char** argv);
 int defineCommandLine(int argc, char** argv, TVxappOptions& options);
+
+// The commandId of the subcommand of that name, 0 for a name that is none.
+int commandIdOf(std::string_view name);
