@@ -167,13 +167,15 @@ TEST_P(Corpus, MatchesItsGoldens) {
 
 // The same runs with 1, 2, 3 and 16 worker threads, records tallied in ranges of one record, of
 // seven (which the census's steps between progress reports, a hundredth of it, do not divide: the
-// last range of a step is short) and in none (the default), give the goldens byte for byte.
+// last range of a step is short), of 500 (the persons' loops four ranges, two threads however many
+// the run has; the households' on the program's thread) and in none (the default), give the
+// goldens byte for byte.
 class CorpusThreads : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusThreads, GiveTheGoldensWithAnyThreadsAndRanges) {
   const std::string name = GetParam();
   if (vortest::updatingGoldens()) GTEST_SKIP() << "goldens are written by the plain runs";
-  for (const int range : {1, 7, 0}) {
+  for (const int range : {1, 7, 500, 0}) {
     for (const int threads : {1, 2, 3, 16}) {
       const std::string how = fmt::format(" ({} threads, ranges of {})", threads, range);
       const std::string runner = fmt::format("VOR_BATCH_RANGE={}", range);

@@ -119,7 +119,7 @@ TEST_F(KeptValuesThreads, TheSortOnThePoolGivesTheBytesOfTheOneThreadSort) {
   for (const std::size_t threads : {2, 3, 16}) {
     vor::col::WorkerPool pool(threads);
     auto sorted = pairs;
-    vor::stableSortByValue(sorted, pool);
+    vor::stableSortByValue(sorted, pool, threads);
     EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), expected.begin(),
                            [](const auto& x, const auto& y) {
                              return std::bit_cast<std::uint64_t>(x.first) == std::bit_cast<std::uint64_t>(y.first) &&

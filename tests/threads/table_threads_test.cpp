@@ -16,6 +16,7 @@
 #include "census_run.h"
 #include "collecting_listener.h"
 #include "cspro_census.h"
+#include "foundation/pass_threads.h"
 #include "scratch_dir.h"
 #include "vm/batch_keys.h"
 #include "vm/batch_tally.h"
@@ -38,15 +39,17 @@ using vortest::ThreadsConfig;
 // all, a prime, so that every range size leaves a short last range), every other one without any;
 // rooms blank (not applicable) in a few; ages with blanks, negative values, values past the keys'
 // dense range and a few far beyond.
+constexpr int kPersons = 3001;
+
 std::vector<vortest::CensusHousehold> households() {
   std::vector<vortest::CensusHousehold> result;
   int persons = 0;
-  for (int h = 0; persons < 3001; ++h) {
+  for (int h = 0; persons < kPersons; ++h) {
     const std::string province = h == 301 ? "02" : h <= 300 ? "01" : "03";
     // Every thirteenth household's rooms blank (not applicable).
     const std::string rooms = h % 13 == 5 ? "  " : fmt::format("{:2}", h % 8);
     vortest::CensusHousehold household{province, fmt::format("{:03}", h % 1000), rooms, "   1.0", {}};
-    const int size = std::min((h * 5) % 10, 3001 - persons);
+    const int size = std::min((h * 5) % 10, kPersons - persons);
     for (int p = 0; p < size; ++p, ++persons) {
       std::string age = fmt::format("{:3}", (h * 3 + p * 11) % 100);
       if ((h + p) % 23 == 0) age = "   ";
@@ -94,7 +97,9 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
   // none of its runs reaches with 1,000, unless it folds tables or its workers read every column
   // (then from the first record of a run when the run before held a sixteenth of a range). Plain
   // counts go in ranges on workers only (one thread counts them on the batch path, to the same
-  // cells); folded tables on one thread too.
+  // cells), and only for a loop of two ranges a thread at least: the persons' loops hold four
+  // ranges of 750 (two threads), three of 751 and of 1,000 (the program's thread alone, as on one
+  // thread); folded tables go in ranges on one thread too.
   struct Program {
     const char* text;
     std::int64_t largest;
@@ -205,14 +210,17 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
     vor::setBatchTally(true);
     ASSERT_FALSE(expected.empty()) << program;
     // One record per range and three (many ranges a step, shared among workers), seven (the last
-    // range of each step short), ranges spanning several steps (1000, the last one short), the
-    // default (65,536, more records than any loop of this census runs in ranges) and none (-1).
-    for (const std::int64_t range : {1, 3, 7, 1000, 0, -1}) {
+    // range of each step short), ranges spanning several steps (375: eight of the persons' loop,
+    // four threads of 16; 750: four, two threads; 751 and 1000: three, the last one short, the
+    // program's thread), the default (65,536, more records than any loop of this census runs in
+    // ranges) and none (-1).
+    for (const std::int64_t range : {1, 3, 7, 375, 750, 751, 1000, 0, -1}) {
       vor::setBatchRange(range);
       for (const int threads : {1, 2, 3, 16}) {
         const std::int64_t before = vor::rangedRecords();
         EXPECT_EQ(run(program, threads), expected) << program << "range " << range << ", " << threads << " threads";
-        const bool ranged = range > 0 && range <= largest && (threads > 1 || folded);
+        const bool workers = threads > 1 && kPersons >= 2 * vor::kSharesPerThread * range;
+        const bool ranged = range > 0 && range <= largest && (workers || folded);
         EXPECT_EQ(vor::rangedRecords() > before, ranged) << program << "range " << range << ", " << threads << " threads";
       }
     }

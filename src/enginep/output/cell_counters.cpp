@@ -180,7 +180,7 @@ const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState
   if (state.merged == values.size()) return values;
   // Stable: equal values keep their record order, so each weight sum adds up as the map did,
   // starting from the pairs merged before.
-  if (pool != nullptr) stableSortByValue(values, *pool);
+  if (pool != nullptr) stableSortByValue(values, *pool, sortThreads(values.size()));
   else stableSortByValue(values);
   state.pairsMedianKnown = false;
   std::size_t out = 0;

@@ -21,12 +21,13 @@ void TVorCollectedValues::sort() {
   // With the pool's threads, as a statistics table reads its values once the run is over; a short
   // list is not worth starting them.
   const std::size_t size = pairs_.empty() ? values_.size() : pairs_.size();
-  if (size < vor::kParallelSortFrom || vor::workerThreads() <= 1) {
+  const std::size_t threads = vor::sortThreads(size);
+  if (threads <= 1) {
     if (pairs_.empty()) vor::stableSortByValue(values_);
     else vor::stableSortByValue(pairs_);
     return;
   }
   const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
-  if (pairs_.empty()) vor::stableSortByValue(values_, *pool);
-  else vor::stableSortByValue(pairs_, *pool);
+  if (pairs_.empty()) vor::stableSortByValue(values_, *pool, threads);
+  else vor::stableSortByValue(pairs_, *pool, threads);
 }

@@ -8,22 +8,13 @@
 #include "output/distribution.h"
 #include "output/output_internal.h"
 #include "output/pool_tasks.h"
+#include "output/value_order.h"
 
 namespace vor {
-
-namespace {
-
-// Fewer values than this are not worth the whole pool's threads.
-constexpr std::size_t kWholePoolFrom = std::size_t{1} << 17;
-// Fewer values than this in all the cells together are not worth the pool at all.
-constexpr std::size_t kWorthThePoolFrom = std::size_t{1} << 19;
-
-}  // namespace
 
 void settleKeptMedians(TVorDistribution& tree) {
   TVorOutputInternal* output = tree.output();
   if (output == nullptr || output->method() != TABLE_METHOD_MEDIAN) return;
-  if (workerThreads() <= 1) return;
   std::vector<TVorOperationState*> pending;
   tree.forEachCell([&pending](const TVorCellKey&, TVorCntSum* cell, bool) {
     TVorOperationState* state = operationState(cell);
@@ -36,13 +27,14 @@ void settleKeptMedians(TVorDistribution& tree) {
     kept += keptSize(*state);
   }
   // So few values are sorted sooner on this thread, as they are read, than the threads start.
-  if (kept < kWorthThePoolFrom) return;
+  const std::size_t threads = sortThreads(kept);
+  if (threads <= 1) return;
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  // A cell of more than a thread's share of the largest goes alone with every thread; the others
-  // go a thread each, so that those sorted at once hold no more than the largest.
+  // A cell of more than a thread's share of the largest goes alone, with the threads of its own
+  // sort; the others go a thread each, so that those sorted at once hold no more than the largest.
   const auto alone = [&](const TVorOperationState* state) {
     const std::size_t size = keptSize(*state);
-    return size >= kWholePoolFrom && size * pool->size() > largest;
+    return sortThreads(size) > 1 && size * threads > largest;
   };
   // The cells going alone take their pending pairs beside the others (a copy, one thread each),
   // first, as they are the longest.
@@ -52,7 +44,7 @@ void settleKeptMedians(TVorDistribution& tree) {
     if (!alone(state)) side.push_back(state);
     else if (!state->pendingPairs.empty()) taking.push_back(state);
   }
-  runTasks(*pool, taking.size() + side.size(), [&](std::size_t k) {
+  runTasks(*pool, threads, taking.size() + side.size(), [&](std::size_t k) {
     if (k < taking.size()) taking[k]->takePendingPairs();
     else keptMedian(*side[k - taking.size()]);
   });

@@ -11,11 +11,11 @@
 
 namespace vor {
 
-// Runs task(k) for every k below count on the pool's threads and the calling one, each k once,
-// claimed in order as threads come free; returns when all have run. The first exception a task
-// throws is rethrown here once every thread has stopped taking tasks.
+// Runs task(k) for every k below count on `threads` threads (the calling one among them, at most
+// the pool's), each k once, claimed in order as threads come free; returns when all have run. The
+// first exception a task throws is rethrown here once every thread has stopped taking tasks.
 template <typename Task>
-void runTasks(col::WorkerPool& pool, std::size_t count, const Task& task) {
+void runTasks(col::WorkerPool& pool, std::size_t threads, std::size_t count, const Task& task) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   const auto claim = [&] {
@@ -29,8 +29,8 @@ void runTasks(col::WorkerPool& pool, std::size_t count, const Task& task) {
     }
   };
   std::vector<std::future<void>> helpers;
-  const std::size_t threads = std::min(pool.size(), count);
-  for (std::size_t t = 1; t < threads; ++t) helpers.push_back(pool.submit(claim));
+  const std::size_t helping = std::min({threads, pool.size(), count});
+  for (std::size_t t = 1; t < helping; ++t) helpers.push_back(pool.submit(claim));
   std::exception_ptr error;
   try {
     claim();

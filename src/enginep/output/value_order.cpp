@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/pass_threads.h"
 #include "output/pool_tasks.h"
 
 namespace vor {
@@ -213,14 +214,14 @@ class SortBuckets {
 // order of each bucket's items; then the buckets are sorted side by side by the rest of their
 // keys, each back into its place in the list.
 template <typename Item, typename KeyOf>
-void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& pool) {
+void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& pool, std::size_t threads) {
   const std::size_t n = list.size();
-  const std::size_t slices = pool.size();
+  const std::size_t slices = threads;
   const auto sliceStart = [n, slices](std::size_t s) { return n / slices * s + std::min(s, n % slices); };
   std::vector<std::uint64_t> lows(slices, ~std::uint64_t{0});
   std::vector<std::uint64_t> highs(slices, 0);
   std::vector<std::uint8_t> ascending(slices, 1);
-  runTasks(pool, slices, [&](std::size_t s) {
+  runTasks(pool, slices, slices, [&](std::size_t s) {
     std::uint64_t low = ~std::uint64_t{0};
     std::uint64_t high = 0;
     std::uint64_t before = s > 0 ? keyOf(list[sliceStart(s) - 1]) : 0;
@@ -247,7 +248,7 @@ void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& po
 
   // Bucket by bucket, each slice's items after those of the slices before it.
   std::vector<std::vector<std::size_t>> next(slices);
-  runTasks(pool, slices, [&](std::size_t s) {
+  runTasks(pool, slices, slices, [&](std::size_t s) {
     auto& held = next[s];
     held.assign(count, 0);
     for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) ++held[bucketOf(list[i])];
@@ -264,12 +265,12 @@ void parallelRadixSort(LargeVector<Item>& list, KeyOf keyOf, col::WorkerPool& po
   }
   bucketStart[count] = at;
   const Scratch<Item> spread(n);
-  runTasks(pool, slices, [&](std::size_t s) {
+  runTasks(pool, slices, slices, [&](std::size_t s) {
     auto& to = next[s];
     for (std::size_t i = sliceStart(s); i < sliceStart(s + 1); ++i) spread.data[to[bucketOf(list[i])]++] = list[i];
   });
   Item* const out = list.data();
-  runTasks(pool, count, [&](std::size_t b) {
+  runTasks(pool, slices, count, [&](std::size_t b) {
     const std::size_t first = bucketStart[b];
     const std::size_t length = bucketStart[b + 1] - first;
     if (length == 0) return;
@@ -299,14 +300,21 @@ void stableSortByValue(LargeVector<std::pair<double, double>>& pairs) {
   radixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); });
 }
 
-void stableSortByValue(LargeVector<double>& values, col::WorkerPool& pool) {
-  if (values.size() < kParallelSortFrom || pool.size() <= 1) return stableSortByValue(values);
-  parallelRadixSort(values, [](double value) { return orderKey(value); }, pool);
+std::size_t sortThreads(std::size_t values) {
+  return passThreads(static_cast<std::int64_t>(values), kSortShare);
 }
 
-void stableSortByValue(LargeVector<std::pair<double, double>>& pairs, col::WorkerPool& pool) {
-  if (pairs.size() < kParallelSortFrom || pool.size() <= 1) return stableSortByValue(pairs);
-  parallelRadixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); }, pool);
+void stableSortByValue(LargeVector<double>& values, col::WorkerPool& pool, std::size_t threads) {
+  threads = std::min(threads, pool.size());
+  if (values.size() < kParallelSortFrom || threads <= 1) return stableSortByValue(values);
+  parallelRadixSort(values, [](double value) { return orderKey(value); }, pool, threads);
+}
+
+void stableSortByValue(LargeVector<std::pair<double, double>>& pairs, col::WorkerPool& pool, std::size_t threads) {
+  threads = std::min(threads, pool.size());
+  if (pairs.size() < kParallelSortFrom || threads <= 1) return stableSortByValue(pairs);
+  parallelRadixSort(pairs, [](const std::pair<double, double>& pair) { return orderKey(pair.first); }, pool,
+                    threads);
 }
 
 }  // namespace vor

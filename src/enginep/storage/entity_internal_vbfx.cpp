@@ -12,7 +12,7 @@
 #include "columnar/parquet/metadata.h"
 #include "columnar/parquet/statistics.h"
 #include "foundation/messages.h"
-#include "foundation/worker_pool.h"
+#include "foundation/pass_threads.h"
 #include "storage/container_key.h"
 #include "storage/file_output_stream.h"
 #include "storage/parquet_settings.h"
@@ -354,11 +354,11 @@ std::shared_ptr<pq::ColumnReader> TVorEntityInternalVbfx::entityColumnReader(con
   const int index = reader_->parquet_reader()->metadata()->schema()->ColumnIndex(lower);
   if (index < 0) return {};
   try {
-    // Read again at each open of the file kept unchanged. Over several threads the workers wait
-    // for the column's first page at each run's start: the file reader keeps it checked and
-    // decompressed. One thread decodes that page right after it decompresses it, which measured
-    // faster than decoding it from the kept copy, so it reads it afresh.
-    return reader_->parquet_reader()->RowGroup(0)->Column(index, vor::workerThreads() > 1);
+    // Read again at each open of the file kept unchanged. When the entity's loops take workers,
+    // they wait for the column's first page at each run's start: the file reader keeps it checked
+    // and decompressed. One thread decodes that page right after it decompresses it, which
+    // measured faster than decoding it from the kept copy, so it reads it afresh.
+    return reader_->parquet_reader()->RowGroup(0)->Column(index, vor::loopThreads(population_) > 1);
   } catch (const pq::ParquetException& e) {
     throw vor::exception(
         fmt::format("Entity [{}] cannot read column [{}] of [{}]: {}", this->name(), lower, fullFileName(), e.what()));

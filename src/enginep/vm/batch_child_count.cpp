@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/pass_threads.h"
 #include "foundation/worker_pool.h"
 #include "storage/entity_internal_vbfx.h"
 #include "storage/variable_vbfx.h"
@@ -43,8 +44,6 @@ constexpr std::int64_t kFirstParts = 16;
 // The lanes summing at most: each cursor holds pages and buffers of its own, and more of them
 // gain little.
 constexpr std::size_t kSumCursors = 8;
-// The parts a parent entity needs at least before its sums are shared out among the workers.
-constexpr std::int64_t kSummedApartFrom = 4;
 // The progress steps ahead whose pages are read ahead for the machine: a step of the loop can take
 // less time than a worker takes to start and decode a page.
 constexpr std::size_t kHandsAhead = 4;
@@ -416,9 +415,8 @@ void TBatchChildCount::openSums() {
   const bool real = source_.variable->type() == VAR_TYPE_REAL;
   // Ranges switched off still sum in parts of the default size.
   const std::int64_t part = batchRange() > 0 ? batchRange() : kDefaultSumPart;
-  // Parents of fewer parts than a few are summed on this thread: the workers' cursors and hand-overs
-  // would cost more than they share out. Each parent's sum is the same whoever adds it.
-  const std::size_t parts = rows >= kSummedApartFrom * part ? std::min<std::size_t>(workerThreads(), kSumCursors) : 1;
+  // Each parent's sum is the same whoever adds it.
+  const std::size_t parts = sumLanes();
   const TVorEntityInternalVbfx* child = child_;
   if (source_.integer != nullptr) {
     SumReader<std::int64_t>::Source from{child, source_.integer, rows, weight, real, source_.integer->missingCode(),
@@ -498,9 +496,15 @@ void TBatchChildCount::place(std::int64_t limit) {
   if (row > counts_->row()) counts_->pass(row - counts_->row());
 }
 
+std::size_t TBatchChildCount::sumLanes() const {
+  // The children summed are the pass's work, a range of them a share: a parent of few is summed on
+  // this thread sooner than the workers' cursors and hand-overs would share it out.
+  return std::min(loopThreads(child_->pointerStart(parent_->population())), kSumCursors);
+}
+
 void TBatchChildCount::holdHandPages(std::int64_t row, std::int64_t limit) {
   // A parent of few ranges is read sooner than the workers would read its pages ahead.
-  if (workerThreads() <= 1 || parent_->population() < kSummedApartFrom * batchRange()) return;
+  if (sumLanes() <= 1) return;
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
   // The records of the parent and its children before a parent record, and the one where the
   // limit falls: the next progress step. The steps after it come as many records later, about:

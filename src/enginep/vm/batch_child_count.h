@@ -73,6 +73,8 @@ class TBatchChildCount {
                    const TBatchColumn& source);
   // Opens the sums' column with the source's codes as they stand.
   void openSums();
+  // The lanes summing its parts: the threads of the pass over the children summed.
+  std::size_t sumLanes() const;
   // Reads ahead on workers the source's pages around the first child of the parent record where
   // the limit falls, and of those where the next few limits will fall about, unless held already.
   void holdHandPages(std::int64_t row, std::int64_t limit);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "foundation/pass_threads.h"
 #include "storage/entity_internal_vbfx.h"
 #include "vorengine/variable_internal.h"
 #include "vm/aggregate_kinds.h"
@@ -212,7 +213,7 @@ void TBatchLoop::finish(bool all) {
   // (the persons of one municipality) would else be tallied by the program's thread at its end,
   // one run after the other. The workers are called for them.
   const bool folded = !cellTables_.empty();
-  const bool counts = !folded && reading_ && descent_ && levelsRead_.value_or(false) && workerPool()->size() > 1;
+  const bool counts = !folded && reading_ && descent_ && levelsRead_.value_or(false) && threads_ > 1;
   if (ranges_ && !all && (folded || counts)) {
     if (counts) {
       waiting_ = true;
@@ -222,7 +223,7 @@ void TBatchLoop::finish(bool all) {
   }
   if (!ranges_ || (!folded && !ran && !waiting_)) return;
   waiting_ = false;
-  if (folded || workerPool()->size() <= 1) {
+  if (folded || threads_ <= 1) {
     ranges_->drain(0);
   } else {
     // The cells of the ranges done are added while the last ones are tallied.
@@ -240,7 +241,7 @@ void TBatchLoop::finish(bool all) {
     // province's persons, say): the cursors furthest on stay for it, as many as ranges are out at
     // once, rather than new ones reading from the columns' first pages. A cursor of a column opened
     // again since is let go when next asked for.
-    const std::size_t kept = workerPool()->size() + 2;
+    const std::size_t kept = threads_ + 2;
     for (auto* lists : {&ranges_->cursors, &ranges_->weightCursors, &ranges_->filterCursors}) {
       for (auto& free : *lists) {
         if (free.size() <= kept) continue;
@@ -256,9 +257,29 @@ void TBatchLoop::finish(bool all) {
   ranges_->filterCursors.clear();
 }
 
+void TBatchLoop::startRun() {
+  threads_ = loopThreads(descent_ ? entity_->population() : entity_->recordsLeft());
+  if (!ranges_) return;
+  // One thread tallies the ranges straight into the tables' trees; with workers they keep their
+  // cells for the merge. The trees change only while no range is out: a run of one thread leaves
+  // none, having tallied each in turn, and a flat loop whose run before had workers and left
+  // ranges waiting keeps its ranges' cells for this run too.
+  const bool direct = threads_ <= 1;
+  if (!direct && !ranges_->trees.empty()) ranges_->drain(0);
+  const std::lock_guard lock(ranges_->mutex);
+  ranges_->workers = threads_;
+  if (direct == !ranges_->trees.empty() || ranges_->pending != 0) return;
+  if (direct) {
+    for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted || table.weighed ? nullptr : table.tree);
+  } else {
+    ranges_->trees.clear();
+  }
+}
+
 std::int64_t TBatchLoop::step(std::int64_t limit) {
   std::int64_t n = 0;
   bool inRanges = false;
+  if (passed_ == 0 && !ranging_) startRun();
   if (descent_) {
     reading_ = false;
     if (!ready()) return 0;

@@ -121,6 +121,11 @@ class TBatchLoop {
 
  private:
   bool ready() const;
+  // At a run's start: the threads it takes (loopThreads), the flat loop's by the records it is to
+  // run, a loop run from its enclosing loops by its entity's records (the ranges of one run wait
+  // past its end while the next runs go on, so that its runs share the workers as one pass);
+  // the ranges' claimers bounded by them.
+  void startRun();
   // Whether ranges are set and the loop's only work per record is its plain-count tables and its
   // folded ones (but for counters with their own add): then its records are tallied, and folded
   // into partial counters, in ranges on the pool's workers.
@@ -228,6 +233,8 @@ class TBatchLoop {
   std::int64_t rangeStart_ = 0;
   // The records this run of the loop has run, and whether it has gone into ranges.
   std::int64_t passed_ = 0;
+  // The threads this run takes: one, the program's thread alone, runs it as one thread would.
+  std::size_t threads_ = 1;
   // The records the last run of the loop ran.
   std::int64_t lastRun_ = 0;
   bool ranging_ = false;

@@ -68,7 +68,7 @@ void TBatchLoop::gatherRows(std::int64_t n) {
   if (!open_) openRange();
   // Where each source column stands for this step.
   std::vector<std::int64_t> rows(sources_.size());
-  const std::shared_ptr<col::WorkerPool> pool = workerPool();
+  const std::shared_ptr<col::WorkerPool> pool = threads_ > 1 ? workerPool() : nullptr;
   for (std::size_t k = 0; k < sources_.size(); ++k) {
     if (sources_[k].column >= columns_.size()) continue;
     const TBatchColumn& column = columns_[sources_[k].column];
@@ -81,12 +81,12 @@ void TBatchLoop::gatherRows(std::int64_t n) {
     const std::int64_t stop = rows[k] + entity_->recordsLeft();
     const std::int64_t ahead = starting ? kStartAhead : 1;
     const std::int64_t page = std::max<std::int64_t>(next - rows[k], 1);
-    for (std::int64_t i = 0; i < ahead && pool->size() > 1; ++i) {
+    for (std::int64_t i = 0; i < ahead && pool; ++i) {
       const std::int64_t row = next + i * page;
       if (ranges_->wantsAhead(k, row, stop)) Ranges::readAhead(ranges_, *pool, k, cursorAt(k, row), row);
     }
   }
-  if (starting && pool->size() > 1) {
+  if (starting && pool) {
     Ranges::wake(ranges_, *pool, static_cast<std::size_t>(entity_->recordsLeft() / std::max<std::int64_t>(range_, 1)));
   }
   for (std::int64_t at = 0; at < n;) {
@@ -139,8 +139,8 @@ void TBatchLoop::readAhead() {
   // holds it (checked and decompressed) until the column has come to it: a worker decompresses
   // a page of reals more slowly than the program's thread decodes it, so several are read at
   // once, a page's rows guessed from the page the column came into last.
+  if (threads_ <= 1) return;
   const std::shared_ptr<col::WorkerPool> pool = workerPool();
-  if (pool->size() <= 1) return;
   makeRanges();
   std::vector<const TBatchColumn*> columns;
   if (descent_) {

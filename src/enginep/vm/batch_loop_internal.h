@@ -154,9 +154,10 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   TBatchRangeRecodes recodes;
   TBatchRangeExpressions expressions;
   std::size_t keyedSources = std::numeric_limits<std::size_t>::max();
-  // The workers claiming ranges one after the other, and per source the row of the page last
-  // read ahead.
+  // The workers claiming ranges one after the other, at most `workers` at once (the threads of
+  // the loop's run), and per source the row of the page last read ahead.
   std::size_t claimers = 0;
+  std::size_t workers = 1;
   std::vector<std::int64_t> ahead;
   // While a run of the loop hands its ranges over, a claimer out of them waits a while for the
   // next before it stops: a step hands over one or two, and waking a sleeping worker for each

@@ -82,7 +82,7 @@ bool TBatchLoop::levelsReadable() {
   weightConstants_.clear();
   filtering_ = false;
   if (!descent_ || (tables_.empty() && cellTables_.empty()) || !expressions_.empty() || !sums_.empty() ||
-      !childCounts_.empty() || !counts_.empty() || workerPool()->size() <= 1) {
+      !childCounts_.empty() || !counts_.empty() || threads_ <= 1) {
     return false;
   }
   // Under a selection the columns are placed record by record.

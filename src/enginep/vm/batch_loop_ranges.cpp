@@ -65,7 +65,7 @@ bool TBatchLoop::ranged() const {
   if (!orderFree && std::any_of(childCounts_.begin(), childCounts_.end(), [](const auto& c) { return c->sums(); })) {
     return false;
   }
-  return !orderFree || workerPool()->size() > 1;
+  return !orderFree || threads_ > 1;
 }
 
 bool TBatchLoop::recodesRanged() const {
@@ -92,7 +92,8 @@ void TBatchLoop::makeRanges() {
     // The sources, once: each keyed column of the loop, and each enclosing level's keys that the
     // loop runs from.
     ranges_ = std::make_shared<Ranges>();
-    if (workerPool()->size() <= 1) {
+    ranges_->workers = threads_;
+    if (threads_ <= 1) {
       for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted || table.weighed ? nullptr : table.tree);
     }
     const auto find = [this](const std::vector<TBatchDimension>& dimensions, auto& sourceOf) {
@@ -188,7 +189,6 @@ void TBatchLoop::closeRange() {
     open_.reset();
     return;
   }
-  const std::shared_ptr<col::WorkerPool> pool = workerPool();
   {
     const std::lock_guard lock(ranges_->mutex);
     ranges_->list.push_back(std::move(open_));
@@ -196,7 +196,7 @@ void TBatchLoop::closeRange() {
     ++ranges_->handed;
   }
   ++closed_;
-  if (pool->size() <= 1) {
+  if (threads_ <= 1) {
     // One thread: the same ranges, in order, on the program's thread.
     ranges_->drain(0);
   } else if (!cellTables_.empty()) {
@@ -204,21 +204,21 @@ void TBatchLoop::closeRange() {
     // loop run from its enclosing loops (which end at each progress report) being often short. A
     // worker called for it takes the pages to read ahead first: the program's thread waits for
     // those sooner than for a range.
-    Ranges::callWorker(ranges_, *pool);
-    ranges_->drain(pool->size() + 2);
+    Ranges::callWorker(ranges_, *workerPool());
+    ranges_->drain(threads_ + 2);
   } else if (descent_ && !reading_) {
     // Loops run from their enclosing loops: every range is a worker's task.
-    pool->submit([ranges = ranges_] {
+    workerPool()->submit([ranges = ranges_] {
       // A page read ahead for the program's thread first: it waits for it sooner than for a range.
       ranges->readWaiting();
       ranges->claimOne();
     });
-    ranges_->drain(pool->size() + 2);
+    ranges_->drain(threads_ + 2);
   } else {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
     // second on, the ranges go to workers.
-    if (closed_ >= 2) Ranges::callWorker(ranges_, *pool);
-    ranges_->drain(pool->size() + 2);
+    if (closed_ >= 2) Ranges::callWorker(ranges_, *workerPool());
+    ranges_->drain(threads_ + 2);
     if (reading_ && ranges_->heldCells.load() <= Ranges::kHeldCells) return;
   }
   merge(kFoldLag);

@@ -223,7 +223,7 @@ bool TBatchLoop::Ranges::claimOne(col::WorkerPool* pool) {
   if (pool != nullptr && readOne(lock)) return true;
   if (claimed >= list.size()) return pool == nullptr && readOne(lock);
   Range* range = list[claimed++].get();
-  const bool more = pool != nullptr && claimed < list.size() && claimers < pool->size();
+  const bool more = pool != nullptr && claimed < list.size() && claimers < workers;
   if (more) ++claimers;
   std::unique_ptr<Scratch> scratch;
   if (!idle.empty()) {
@@ -304,7 +304,7 @@ void TBatchLoop::Ranges::wake(const std::shared_ptr<Ranges>& ranges, col::Worker
   std::size_t calls = 0;
   {
     const std::lock_guard lock(ranges->mutex);
-    const std::size_t wanted = std::min(pool.size(), expected);
+    const std::size_t wanted = std::min(ranges->workers, expected);
     if (expected < 2 || wanted <= ranges->claimers) return;
     calls = wanted - ranges->claimers;
     ranges->claimers = wanted;
@@ -316,7 +316,7 @@ void TBatchLoop::Ranges::callWorker(const std::shared_ptr<Ranges>& ranges, col::
   {
     const std::lock_guard lock(ranges->mutex);
     const std::size_t waiting = ranges->list.size() - ranges->claimed + ranges->reads.size();
-    if (waiting <= ranges->claimers || ranges->claimers >= pool.size()) return;
+    if (waiting <= ranges->claimers || ranges->claimers >= ranges->workers) return;
     ++ranges->claimers;
   }
   claimOn(ranges, pool);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "foundation/pass_threads.h"
 #include "output/cell_counters.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
@@ -271,6 +272,10 @@ std::int64_t rangeSet() {
 
 std::int64_t batchRange() { return std::max<std::int64_t>(rangeSet(), 0); }
 std::int64_t batchRangeStart() { return 2 * batchRange(); }
+std::size_t loopThreads(std::int64_t records) {
+  const std::int64_t range = batchRange();
+  return passThreads(records, range > 0 ? range : kDefaultRange);
+}
 std::int64_t batchedRecords() { return batchedTotal.load(std::memory_order_relaxed); }
 std::int64_t rangedRecords() { return rangedTotal.load(std::memory_order_relaxed); }
 void countRanged(std::int64_t records) { rangedTotal.fetch_add(records, std::memory_order_relaxed); }

@@ -28,7 +28,8 @@ bool batchTally();
 // sums are those of the single pass, the sums of reals may differ from them in their last bits,
 // the same at any number of threads. Loops of plain counts alone (unweighted medians of integer
 // columns among them, counted by their keys and value) and of whole-weighted medians go in ranges
-// only with more than one thread: one thread counts them on the batch path, to the same cells.
+// only when the loop takes more than one thread (loopThreads, foundation/pass_threads.h: a few
+// ranges a thread): one thread counts them on the batch path, to the same cells.
 VOR_API void setBatchRange(std::int64_t records);
 std::int64_t batchRange();
 // The records a run of a loop holds before it is tallied in ranges, two ranges: a flat loop (its

@@ -20,6 +20,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/pass_threads.h"
 #include "foundation/worker_pool.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
@@ -294,9 +295,11 @@ class TMachine {
     openedEntities_.push_back(e);
   }
   // Opens the columns of the run of OPEN_VAR_FILE instructions at pc_ and answers the address
-  // after it. An open decodes the column's first values: with workers, the numeric columns of the
-  // engine's files but the first open on them while this thread opens the first and the others;
-  // a run with fewer than two such columns starts no worker.
+  // after it. An open decodes the column's first values: the numeric columns of the engine's
+  // files whose entity's loops take more than one thread (loopThreads) but the first are claimed
+  // in order by workers, as many as the largest of those loops takes less this thread, while this
+  // thread opens the first and the others, and those no worker has taken when it comes to them; a
+  // run with fewer than two such columns starts no worker.
   // The failure is that of the first column in the program's order; every column opened is one
   // the program closes.
   std::size_t openColumns() {
@@ -308,41 +311,65 @@ class TMachine {
       columns.push_back(variable(1));
     }
     pc_ = start;
-    // Of an entity long enough for its loops to go in ranges: a short column's open is over
+    // Of an entity long enough for its loops to take workers: a short column's open is over
     // before a worker would have started, and so are the workers' threads.
-    const auto numeric = [](TVorVariableInternal* v) {
+    const auto threadsOf = [](TVorVariableInternal* v) -> std::size_t {
       const auto& type = typeid(*v);
       if (type != typeid(TVorVariableVbfx<std::int64_t>) && type != typeid(TVorVariableVbfx<double>) &&
           type != typeid(TVorVariableVbfx<bool>)) {
-        return false;
+        return 1;
       }
       TVorEntity* entity = v->entity();
-      return entity != nullptr && entity->recordCount(false) >= vor::batchRangeStart();
+      return entity != nullptr ? vor::loopThreads(entity->recordCount(false)) : 1;
     };
-    const std::size_t numerics = static_cast<std::size_t>(std::count_if(columns.begin(), columns.end(), numeric));
+    std::vector<std::size_t> apart;
+    std::size_t threads = 1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const std::size_t t = threadsOf(columns[i]);
+      if (t <= 1) continue;
+      apart.push_back(i);
+      threads = std::max(threads, t);
+    }
     // A column named twice opens twice, one open after the other.
     const std::set<TVorVariableInternal*> distinct(columns.begin(), columns.end());
-    const bool apart = numerics > 1 && distinct.size() == columns.size() && vor::workerThreads() > 1;
-    const std::shared_ptr<vor::col::WorkerPool> pool = apart ? vor::workerPool() : nullptr;
-    // A column whose worker has not started on it when this thread comes to it opens here.
+    if (apart.size() < 2 || distinct.size() != columns.size()) apart.clear();
+    // The first of them is this thread's own.
+    if (!apart.empty()) apart.erase(apart.begin());
+    // Per column whether a worker or this thread has taken it, and a worker's open's end.
+    struct Opens {
+      std::vector<TVorVariableInternal*> columns;
+      std::vector<std::size_t> apart;
+      std::vector<std::atomic<bool>> taken;
+      std::vector<std::promise<void>> opened;
+    };
+    auto opens = std::make_shared<Opens>();
+    opens->columns = columns;
+    opens->apart = apart;
+    opens->taken = std::vector<std::atomic<bool>>(columns.size());
+    opens->opened.resize(columns.size());
     std::vector<std::future<void>> opening(columns.size());
-    std::vector<std::shared_ptr<std::atomic<bool>>> taken(columns.size());
-    bool first = true;
-    for (std::size_t i = 0; i < columns.size() && apart; ++i) {
-      if (!numeric(columns[i])) continue;
-      if (first) {
-        first = false;
-        continue;
+    for (const std::size_t i : apart) opening[i] = opens->opened[i].get_future();
+    const std::size_t workers = std::min(apart.size(), threads - 1);
+    if (workers > 0) {
+      const std::shared_ptr<vor::col::WorkerPool> pool = vor::workerPool();
+      for (std::size_t w = 0; w < workers; ++w) {
+        pool->post([opens] {
+          for (const std::size_t i : opens->apart) {
+            if (opens->taken[i].exchange(true)) continue;
+            try {
+              opens->columns[i]->open();
+              opens->opened[i].set_value();
+            } catch (...) {
+              opens->opened[i].set_exception(std::current_exception());
+            }
+          }
+        });
       }
-      taken[i] = std::make_shared<std::atomic<bool>>(false);
-      opening[i] = pool->submit([v = columns[i], t = taken[i]] {
-        if (!t->exchange(true)) v->open();
-      });
     }
     std::exception_ptr failure;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       try {
-        if (taken[i] && taken[i]->exchange(true)) opening[i].get();
+        if (opening[i].valid() && opens->taken[i].exchange(true)) opening[i].get();
         else if (!failure) columns[i]->open();
         else continue;
         openedColumns_.push_back(columns[i]);

@@ -105,14 +105,14 @@ TEST(ValueOrder, SortsOnAPoolLikeAStableSortAtAnyNumberOfThreads) {
       SCOPED_TRACE(threads);
       vor::col::WorkerPool pool(threads);
       Pairs pairs = list;
-      vor::stableSortByValue(pairs, pool);
+      vor::stableSortByValue(pairs, pool, threads);
       ASSERT_EQ(pairs.size(), expected.size());
       for (std::size_t i = 0; i < pairs.size(); ++i) {
         ASSERT_EQ(pairs[i].second, expected[i].second) << "at " << i;
         ASSERT_EQ(std::signbit(pairs[i].first), std::signbit(expected[i].first)) << "at " << i;
       }
       vor::LargeVector<double> sorted = values;
-      vor::stableSortByValue(sorted, pool);
+      vor::stableSortByValue(sorted, pool, threads);
       for (std::size_t i = 0; i < sorted.size(); ++i) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(sorted[i]), std::bit_cast<std::uint64_t>(expected[i].first))
             << "at " << i;
@@ -179,9 +179,9 @@ TEST(ValueOrder, SortsEveryKindOfListOnAPoolLikeAStableSort) {
       SCOPED_TRACE(threads);
       vor::col::WorkerPool pool(threads);
       Pairs pairs = list;
-      vor::stableSortByValue(pairs, pool);
+      vor::stableSortByValue(pairs, pool, threads);
       vor::LargeVector<double> values(c.values.begin(), c.values.end());
-      vor::stableSortByValue(values, pool);
+      vor::stableSortByValue(values, pool, threads);
       ASSERT_EQ(pairs.size(), expected.size());
       ASSERT_EQ(values.size(), expected.size());
       for (std::size_t i = 0; i < expected.size(); ++i) {

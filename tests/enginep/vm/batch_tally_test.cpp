@@ -20,6 +20,7 @@
 #include "duckdb_oracle.h"
 #include "foundation/config_internal.h"
 #include "foundation/messages.h"
+#include "foundation/pass_threads.h"
 #include "foundation/worker_pool.h"
 #include "output/distribution.h"
 #include "output/output_internal.h"
@@ -869,21 +870,27 @@ TEST_F(BatchTally, RangesReadByTheirWorkersMatchRecordByRecord) {
   const Run reported = run(program, false, never);
   const Run cancelled = run(program, false, cancelLate);
   ASSERT_TRUE(cancelled.cancelled);
+  std::int64_t persons = 0;
+  for (int h = 0; h < kHouseholds; ++h) persons += (h * 7) % 9;
+  // Ranges of 4,099 records (all 16 threads), 65,536 (four ranges: two threads of the 16) and
+  // 135,000 (two ranges: the program's thread alone, as on one thread).
   for (const std::int64_t range : {4099, 65536, 135000}) {
     vor::setBatchRange(range);
     for (const int threads : {1, 16}) {
       SCOPED_TRACE(fmt::format("range {}, {} threads", range, threads));
       vor::installConfig(std::make_shared<ThreadsConfig>(threads));
       vor::stopWorkerPool();
+      // Plain counts go in ranges on workers only, for a loop of two ranges a thread at least:
+      // one thread counts them on the batch path.
+      const bool workers = threads > 1 && persons >= 2 * vor::kSharesPerThread * range;
       std::int64_t before = vor::rangedRecords();
       const Run whole = run(program, true);
-      // Plain counts go in ranges on workers only: one thread counts them on the batch path.
-      EXPECT_EQ(vor::rangedRecords() - before > 270000, threads > 1);
+      EXPECT_EQ(vor::rangedRecords() - before > 270000, workers);
       EXPECT_EQ(whole.cells, single.cells);
       EXPECT_EQ(whole.columns, single.columns);
       before = vor::rangedRecords();
       const Run steps = run(program, true, never);
-      EXPECT_EQ(vor::rangedRecords() - before > 0, threads > 1);
+      EXPECT_EQ(vor::rangedRecords() - before > 0, workers);
       EXPECT_EQ(steps.cells, reported.cells);
       EXPECT_EQ(steps.percents, reported.percents);
       EXPECT_EQ(steps.columns, reported.columns);
