@@ -293,6 +293,10 @@ The expression result will be a not applicable concept, thus, the defined variab
         <source>There is no open dictionary</source>
         <translation>There is no open dictionary</translation>
     </message>
+    <message>
+        <source>Saving is under construction</source>
+        <translation>Saving is under construction</translation>
+    </message>
 </context>
 <context>
     <name>Classification</name>
@@ -875,7 +879,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
         <translation>Found %1 coincidences</translation>
     </message>
     <message>
-        <source>Funcionalidad %1 en Construcción</source>
+        <source>Feature %1 under construction</source>
         <translation>Feature %1 under construction</translation>
     </message>
 </context>
@@ -2422,6 +2426,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>The project file %1 was refused: %2.</source>
         <translation>The project file %1 was refused: %2.</translation>
     </message>
+    <message>
+        <source>The file is not valid</source>
+        <translation>The file is not valid</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2478,10 +2486,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>General</translation>
     </message>
     <message>
-        <source>En construcción</source>
-        <translation>Under construction</translation>
-    </message>
-    <message>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -2490,7 +2494,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>Properties of the layer</translation>
     </message>
     <message>
-        <source>Funcionalidad en Construcción</source>
+        <source>Under construction</source>
+        <translation>Under construction</translation>
+    </message>
+    <message>
+        <source>Feature under construction</source>
         <translation>Feature under construction</translation>
     </message>
 </context>
@@ -3794,6 +3802,70 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <message>
         <source>MV</source>
         <translation>MV</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Cumulative %</source>
+        <translation>Cumulative %</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Table operation</source>
+        <translation>Table operation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Area list</source>
+        <translation>Area list</translation>
+    </message>
+    <message>
+        <source>Table list</source>
+        <translation>Table list</translation>
+    </message>
+    <message>
+        <source>No type</source>
+        <translation>No type</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Whole database</source>
+        <translation>Whole database</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6619,10 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
         <translation>Are you sure you want to delete the variable(s)?</translation>
+    </message>
+    <message>
+        <source>Under construction: whether a variable can be deleted, and how, is still to be settled</source>
+        <translation>Under construction: whether a variable can be deleted, and how, is still to be settled</translation>
     </message>
 </context>
 <context>
