@@ -1,12 +1,17 @@
 #include "language_walk.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +29,8 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QXmlStreamReader>
+
+#include "pdf_text.h"
 
 namespace vortest::gui {
 
@@ -177,6 +184,104 @@ QSet<QString> textsOf(const QList<SeenText>& seen) {
   QSet<QString> texts;
   for (const SeenText& one : seen) texts << one.text;
   return texts;
+}
+
+QList<SeenText> itemTexts(QWidget* root, const QString& where) {
+  QList<SeenText> seen;
+  for (QAbstractItemView* view : root->findChildren<QAbstractItemView*>()) {
+    if (!reachable(view, root) || view->model() == nullptr) continue;
+    // A combo box's list is read with the combo box, a header's titles by visibleTexts.
+    if (qobject_cast<QComboBox*>(view->parentWidget()) != nullptr || qobject_cast<QHeaderView*>(view) != nullptr)
+      continue;
+    const QAbstractItemModel* model = view->model();
+    const QString place = where + " / " + view->metaObject()->className() + " cell";
+    const int rows = qMin(model->rowCount(view->rootIndex()), 500);
+    const int columns = qMin(model->columnCount(view->rootIndex()), 100);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column)
+        addText(seen, place, model->index(row, column, view->rootIndex()).data().toString());
+  }
+  return seen;
+}
+
+QList<SeenText> drawnTexts(QWidget* root, const QString& where) {
+  QList<SeenText> seen;
+  for (QGraphicsView* view : root->findChildren<QGraphicsView*>()) {
+    if (!reachable(view, root) || view->scene() == nullptr) continue;
+    const QString place = where + " / " + view->metaObject()->className() + " drawing";
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+      if (!item->isVisible()) continue;
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        addText(seen, place, text->toPlainText());
+      else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+        addText(seen, place, simple->text());
+    }
+  }
+  return seen;
+}
+
+QList<SeenText> pdfLines(const QString& path, const QString& where) {
+  QList<SeenText> seen;
+  for (const QString& line : pdfText(path).split(QRegularExpression("[\\n\\f]"), Qt::SkipEmptyParts))
+    addText(seen, where, line);
+  return seen;
+}
+
+QStringList wordsOf(const QString& text) {
+  QStringList words;
+  for (const QString& word : text.split(kNotLetters, Qt::SkipEmptyParts)) words << word.toLower();
+  return words;
+}
+
+namespace {
+
+// A number as English writes it: digits with a group comma or a decimal point between them.
+const QRegularExpression kEnglishNumber(QStringLiteral("^-?\\d[\\d,]*(\\.\\d+)?$"));
+
+QStringList numbersOf(const QString& text) {
+  QStringList numbers;
+  for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    if ((token.contains(',') || token.contains('.')) && kEnglishNumber.match(token).hasMatch()) numbers << token;
+  return numbers;
+}
+
+}  // namespace
+
+QSet<QString> catalogueWords(const QStringList& files) {
+  QSet<QString> words;
+  for (const QString& name : files) {
+    QFile file(QStringLiteral(VORX_SOURCE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("the catalogue %s cannot be read", qPrintable(name));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+        for (const QString& word : wordsOf(readable(xml.readElementText()))) words << word;
+  }
+  return words;
+}
+
+QStringList englishWords(const QList<SeenText>& translated, const QList<SeenText>& english, const QString& language,
+                         const QSet<QString>& dataWords, const QSet<QString>& languageWords) {
+  QSet<QString> englishWordSet;
+  QSet<QString> englishNumbers;
+  for (const SeenText& one : english) {
+    for (const QString& word : wordsOf(one.text)) englishWordSet << word;
+    for (const QString& number : numbersOf(one.text)) englishNumbers << number;
+  }
+  const QSet<QString> kept = keptWords(language);
+  QStringList leaks;
+  const auto add = [&leaks](const QString& line) {
+    if (!leaks.contains(line)) leaks << line;
+  };
+  for (const SeenText& one : translated) {
+    for (const QString& word : wordsOf(one.text))
+      if (englishWordSet.contains(word) && !dataWords.contains(word) && !languageWords.contains(word) &&
+          !kept.contains(word))
+        add(one.where + ": \"" + word + "\" in \"" + one.text + "\"");
+    for (const QString& number : numbersOf(one.text))
+      if (englishNumbers.contains(number)) add(one.where + ": the number " + number + " in \"" + one.text + "\"");
+  }
+  return leaks;
 }
 
 QSet<QString> catalogueSources(const QStringList& files) {
