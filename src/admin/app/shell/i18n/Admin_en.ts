@@ -116,6 +116,14 @@
         <source>Append complete</source>
         <translation>Append complete</translation>
     </message>
+    <message>
+        <source>database 1</source>
+        <translation>database 1</translation>
+    </message>
+    <message>
+        <source>database 2</source>
+        <translation>database 2</translation>
+    </message>
 </context>
 <context>
     <name>BaseReport</name>
@@ -656,6 +664,10 @@ Correct the source data, or the record and variable named above in the project&a
         <source>VorX database file</source>
         <translation>VorX database file</translation>
     </message>
+    <message>
+        <source>&lt;virtual&gt;</source>
+        <translation>&lt;virtual&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CsProsetproperties</name>
@@ -1013,6 +1025,18 @@ Correct the source data, or the record and variable named above in the project&a
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>dictionary</source>
+        <translation>dictionary</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>output folder</translation>
+    </message>
+    <message>
+        <source>pivot entity</source>
+        <translation>pivot entity</translation>
     </message>
 </context>
 <context>
