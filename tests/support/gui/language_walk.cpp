@@ -310,6 +310,59 @@ QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>&
   return leaks;
 }
 
+namespace {
+
+// The words of a text, lower-cased, that are no names, paths or patterns.
+QSet<QString> wordsOf(const QString& text) {
+  QSet<QString> words;
+  for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (token.contains(kNameSign)) continue;
+    for (const QString& word : token.split(kNotLetters, Qt::SkipEmptyParts)) words << word.toLower();
+  }
+  return words;
+}
+
+}  // namespace
+
+QStringList englishWordsLeft(const QList<SeenText>& translatedRoad, const QList<SeenText>& englishRoad,
+                             const QString& language, const QSet<QString>& names) {
+  // Texts that may be data come and go with the text's length (a tip for a cell too narrow).
+  const auto ours = [](const QList<SeenText>& road) {
+    QList<SeenText> kept;
+    for (const SeenText& one : road)
+      if (!one.mayBeData) kept << one;
+    return kept;
+  };
+  const QList<SeenText> translated = ours(translatedRoad);
+  const QList<SeenText> english = ours(englishRoad);
+  if (translated.size() != english.size())
+    return {QString("the road read %1 texts in English and %2 in %3")
+                .arg(english.size())
+                .arg(translated.size())
+                .arg(language)};
+  const QSet<QString> same = keptWords(language);
+  QSet<QString> nameWords;
+  for (const QString& name : names) nameWords += wordsOf(name);
+  QStringList leaks;
+  for (int i = 0; i < translated.size(); ++i) {
+    const SeenText& one = translated[i];
+    if (one.where != english[i].where)
+      return {QString("the roads part at text %1: %2 in English, %3 in %4")
+                  .arg(i)
+                  .arg(english[i].where, one.where, language)};
+    if (names.contains(one.text)) continue;
+    QStringList left;
+    const QSet<QString> englishWords = wordsOf(english[i].text);
+    for (const QString& word : wordsOf(one.text))
+      if (englishWords.contains(word) && !same.contains(word) && !nameWords.contains(word)) left << word;
+    if (left.isEmpty()) continue;
+    left.sort();
+    const QString line = one.where + ": \"" + one.text + "\" keeps " + left.join(", ");
+    if (!leaks.contains(line)) leaks << line;
+  }
+  return leaks;
+}
+
 void WalkingPrompter::add(const QString& kind, const QString& text) { addText(seen, road + " / " + kind, text); }
 
 QMessageBox::StandardButton WalkingPrompter::message(const PromptMessage& request) {

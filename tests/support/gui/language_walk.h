@@ -48,6 +48,14 @@ QSet<QString> catalogueSources(const QStringList& files);
 QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
                          const QSet<QString>& catalogued, const QSet<QString>& names = {});
 
+// The English words left inside texts put together from parts ("Missing: " and a field's name): the
+// words of each text of `translated` that the text read at the same place of the same road in
+// English also holds, `english` being that road's texts in the order it read them. Words the
+// glossary keeps, numbers, paths and patterns, and `names` are not counted; texts that may be data
+// are left out of both roads. One line each with its place, or one line saying the roads differ.
+QStringList englishWordsLeft(const QList<SeenText>& translated, const QList<SeenText>& english, const QString& language,
+                             const QSet<QString>& names = {});
+
 // The texts of a list, for the English side of the comparison.
 QSet<QString> textsOf(const QList<SeenText>& seen);
 
