@@ -313,7 +313,7 @@ QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>&
 namespace {
 
 // The words of a text, lower-cased, that are no names, paths or patterns.
-QSet<QString> wordsOf(const QString& text) {
+QSet<QString> wordSetOf(const QString& text) {
   QSet<QString> words;
   for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
     if (token.contains(kNameSign)) continue;
@@ -342,7 +342,7 @@ QStringList englishWordsLeft(const QList<SeenText>& translatedRoad, const QList<
                 .arg(language)};
   const QSet<QString> same = keptWords(language);
   QSet<QString> nameWords;
-  for (const QString& name : names) nameWords += wordsOf(name);
+  for (const QString& name : names) nameWords += wordSetOf(name);
   QStringList leaks;
   for (int i = 0; i < translated.size(); ++i) {
     const SeenText& one = translated[i];
@@ -352,8 +352,8 @@ QStringList englishWordsLeft(const QList<SeenText>& translatedRoad, const QList<
                   .arg(english[i].where, one.where, language)};
     if (names.contains(one.text)) continue;
     QStringList left;
-    const QSet<QString> englishWords = wordsOf(english[i].text);
-    for (const QString& word : wordsOf(one.text))
+    const QSet<QString> englishWords = wordSetOf(english[i].text);
+    for (const QString& word : wordSetOf(one.text))
       if (englishWords.contains(word) && !same.contains(word) && !nameWords.contains(word)) left << word;
     if (left.isEmpty()) continue;
     left.sort();
