@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,12 +16,37 @@
 #include <system_error>
 
 #include "vorengine/dictionary_io.h"
+#include "vorengine/messages.h"
 #include "vorengine/utils.h"
 
 const char* const kDictionaryNotFound = "ERROR: dictionary '{}' not found.\n";
 const char* const kProgramNotFound = "ERROR: program file '{}' not found.\n";
 
-void printErrorDetected(const std::string& text) { std::cout << "Error detected: " << text << std::endl; }
+std::string consoleTemplate(const std::string& key) {
+  const auto [number, message, builtin] = vor::messageInfo(key);
+  (void)number;
+  // Untranslated, the catalogue hands back the key itself.
+  return message.empty() || message == key ? builtin : message;
+}
+
+std::vector<std::string> alignedLabels(std::vector<std::string> labels) {
+  const auto width = [](const std::string& text) {
+    // UTF-8: every byte but the continuation bytes starts a character.
+    std::size_t characters = 0;
+    for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters;
+  };
+  std::size_t widest = 0;
+  for (const std::string& label : labels) widest = std::max(widest, width(label));
+  for (std::string& label : labels) label.append(widest - width(label), ' ');
+  return labels;
+}
+
+void printErrorDetected(const std::string& text) {
+  // Before the engine's tables are filled (a language it could not set up) the key has no text.
+  const std::string line = consoleTemplate("console.error.detected");
+  std::cout << fmt::format(fmt::runtime(line.empty() ? "Error detected: {}" : line), text) << std::endl;
+}
 
 bool checkExists(const std::string& path, const std::string& missingLine) {
   // A replacement that a stopped run left half done is put right before the container is looked for.

@@ -40,10 +40,10 @@ int runExec() {
     fmt::print("{}\n", e.what());
     status = 1;
   } catch (const std::exception& e) {
-    fmt::print("Runtime error: {}\n", vor::exceptionText(e));
+    fmt::print("{}\n", consoleText("console.exec.runtime.error", vor::exceptionText(e)));
     std::fflush(stdout);
     return 1;
   }
-  if (listener->hasWarnings()) fmt::print("Warnings detected...\n");
+  if (listener->hasWarnings()) fmt::print("{}\n", consoleText("console.warnings.detected"));
   return status;
 }

@@ -61,7 +61,7 @@ void compileAndRun(const std::shared_ptr<TVorSession>& session, TVxappCompilerLi
   session->setErrorsListener(&listener);
   if (options.showProgress) session->setCallback(printRunProgress);
   const double compiling = vor::measureTime([&] { session->compileFile(options.program); });
-  if (listener.hasWarnings()) fmt::print("Warnings detected...\n\n");
+  if (listener.hasWarnings()) fmt::print("{}\n\n", consoleText("console.warnings.detected"));
   fmt::print("\nTime compiling spc program: {}\n", compiling);
   if (options.printAssembler) {
     for (const std::string& line : session->listing()) fmt::print("{}\n", line);
@@ -140,7 +140,8 @@ int runProcess() {
     // The listener has printed the errors.
     return 1;
   } catch (const std::exception& e) {
-    fmt::print(fg(fmt::rgb(255, 0, 0)) | fmt::emphasis::bold, "RUNTIME ERROR: {}\n", vor::exceptionText(e));
+    fmt::print(fg(fmt::rgb(255, 0, 0)) | fmt::emphasis::bold, "{}\n",
+               consoleText("console.runtime.error", vor::exceptionText(e)));
     std::fflush(stdout);
     return 1;
   }

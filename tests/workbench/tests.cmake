@@ -21,6 +21,8 @@ target_link_libraries(workbench_language_walk_test PRIVATE workbench_app_resourc
                       workbench_dictionary_views workbench_editor workbench_maps workbench_project workbench_results
                       workbench_resultwindow workbench_settings workbench_assistants_commands workbench_statistics
                       workbench_assistants_table)
+# The language walk runs a program over a generated census.
+add_dependencies(workbench_language_walk_test censusgen vxapp)
 # The start test runs the program itself on the files it is given.
 add_dependencies(workbench_workbench_start_test VorXProcess)
 # The opening test makes a database under a password from a generated census.

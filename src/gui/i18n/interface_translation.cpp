@@ -6,6 +6,22 @@
 
 #include "vorengine/messages.h"
 
+namespace {
+
+// Shared by every translation object: the translators they install are the application's.
+QString& installedLanguage() {
+  static QString language = QStringLiteral("en");
+  return language;
+}
+
+}  // namespace
+
+QLocale InterfaceTranslation::interfaceLocale() {
+  const QString& language = installedLanguage();
+  if (language == QLatin1String("en")) return QLocale(QLocale::English, QLocale::UnitedStates);
+  return QLocale(language);
+}
+
 QString InterfaceTranslation::languageOf(const QString& catalogue) {
   return catalogue.mid(catalogue.lastIndexOf('_') + 1);
 }
@@ -18,10 +34,12 @@ bool InterfaceTranslation::install(const QString& catalogue) {
   QCoreApplication::removeTranslator(&gui_);
   QCoreApplication::removeTranslator(&qt_);
   if (!load(catalogue)) {
+    installedLanguage() = QStringLiteral("en");
     vor::setupLocale("en");
     return false;
   }
   const QString language = languageOf(catalogue);
+  installedLanguage() = language;
   // The engine's messages the windows show come in the same language.
   vor::setupLocale(language.toStdString());
   // Installed in this order so that the program's catalogue is searched first and Qt's last.

@@ -3,6 +3,7 @@
 // The translators of one interface language: the program's own catalogue, vorxgui's catalogue and
 // Qt's own texts (standard buttons, file dialogs, message boxes), installed together.
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -20,6 +21,12 @@ class InterfaceTranslation {
 
   // "es" for "Process_es"; the whole text when it has no "_".
   static QString languageOf(const QString& catalogue);
+
+  // How the language installed last writes numbers, dates and the like: the locale of its code
+  // ("es", "fr", "pt"), English (United States) while none is installed or after a catalogue that
+  // did not load. Only what is shown takes it; the program keeps the C locale for the numbers it
+  // reads and writes in files.
+  static QLocale interfaceLocale();
 
  private:
   QTranslator program_;

@@ -12,7 +12,7 @@
     <name>ConfigDialog</name>
     <message>
         <source>Vorx Preferences</source>
-        <translation>Vorx Preferences</translation>
+        <translation>VorX Preferences</translation>
     </message>
     <message>
         <source>Language changed!</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Greater or equal</source>
-        <translation>Greater or equal</translation>
+        <translation>Greater than or equal</translation>
     </message>
     <message>
         <source>Less than</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Less or equal</source>
-        <translation>Less or equal</translation>
+        <translation>Less than or equal</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Sort variables by name or labels</source>
-        <translation>Sort variables by name or labels</translation>
+        <translation>Sort variables by name or label</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Mark if you want to show this window when the programs start</source>
-        <translation>Mark if you want to show this window when the programs start</translation>
+        <translation>Mark if you want to show this window when the program starts</translation>
     </message>
     <message>
         <source>Show Tips and Tricks form on startup</source>
@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>Mark if you want to show the TipsTricks window when the program starts</source>
-        <translation>Mark if you want to show the TipsTricks window when the program starts</translation>
+        <translation>Mark if you want to show the Tips and Tricks window when the program starts</translation>
     </message>
     <message>
         <source>Open last directory on starting program</source>
-        <translation>Open last directory on starting program</translation>
+        <translation>Open the last directory when the program starts</translation>
     </message>
     <message>
         <source>Open automatically the last used project when starting the program</source>
-        <translation>Open automatically the last used project when starting the program</translation>
+        <translation>Automatically open the last used project when the program starts</translation>
     </message>
     <message>
         <source>Menu Colors:</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Regular Font to be used in all printed outputs</source>
-        <translation>Regular Font to be used in all printed outputs</translation>
+        <translation>Regular font to be used in all printed outputs</translation>
     </message>
     <message>
         <source>Header</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Font to be used for the Headers in all printed outputs</source>
-        <translation>Font to be used for the Headers in all printed outputs</translation>
+        <translation>Font to be used for the headers in all printed outputs</translation>
     </message>
     <message>
         <source>Footer</source>
@@ -338,14 +338,14 @@
     </message>
     <message>
         <source>Would you like to download the update now? Current application will be close</source>
-        <translation>Would you like to download the update now? Current application will be close</translation>
+        <translation>Would you like to download the update now? The application will be closed</translation>
     </message>
 </context>
 <context>
     <name>ReportBasis</name>
     <message>
         <source>ReportWindow</source>
-        <translation>ReportWindow</translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>Save</source>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>HMT</source>
-        <translation>HMT</translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Define your settings for HMT Files</source>
-        <translation>Define your settings for HMT Files</translation>
+        <translation>Define your settings for HTML files</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Entities</translation>
     </message>
     <message>
         <source>Next</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Found %1 coincidences</source>
-        <translation>Found %1 coincidences</translation>
+        <translation>Found %1 matches</translation>
     </message>
     <message>
         <source>A report is not written as a &quot;%1&quot; file.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>SaveInFile</source>
-        <translation>SaveInFile</translation>
+        <translation>Save in File</translation>
     </message>
     <message>
         <source>Save Selection to another File </source>
@@ -625,11 +625,11 @@
     </message>
     <message>
         <source>Mark area to be used later by the Process</source>
-        <translation>Mark area to be used later by the Process</translation>
+        <translation>Mark the area to be used later by the process</translation>
     </message>
     <message>
         <source>actionExpand</source>
-        <translation>actionExpand</translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>Show the dependent elements</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>ClearSelection</source>
-        <translation>ClearSelection</translation>
+        <translation>Clear Selection</translation>
     </message>
     <message>
         <source>Clear All Selections</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>CompleteCode</source>
-        <translation>CompleteCode</translation>
+        <translation>Complete Code</translation>
     </message>
     <message>
         <source>Hide Complete Code</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>EntityName</source>
-        <translation>EntityName</translation>
+        <translation>Entity Name</translation>
     </message>
     <message>
         <source>Show Entity Name</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>ShowNode</source>
-        <translation>ShowNode</translation>
+        <translation>Show Node</translation>
     </message>
     <message>
         <source>Show Node Information and Counts</source>
@@ -669,15 +669,15 @@
     </message>
     <message>
         <source>HideToolBar</source>
-        <translation>HideToolBar</translation>
+        <translation>Hide Tool Bar</translation>
     </message>
     <message>
         <source>Hide ToolBar</source>
-        <translation>Hide ToolBar</translation>
+        <translation>Hide Tool Bar</translation>
     </message>
     <message>
         <source>StatusBar</source>
-        <translation>StatusBar</translation>
+        <translation>Status Bar</translation>
     </message>
     <message>
         <source>Show/Hide Status Bar</source>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>GroupPanel</source>
-        <translation>GroupPanel</translation>
+        <translation>Group Panel</translation>
     </message>
     <message>
         <source>Show Group Panel</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>GroupValue</source>
-        <translation>GroupValue</translation>
+        <translation>Group Value</translation>
     </message>
     <message>
         <source>Define a Group Value for the Selection</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Unmark area not to be processed</source>
-        <translation>Unmark area not to be processed</translation>
+        <translation>Unmark the area not to be processed</translation>
     </message>
     <message>
         <source>Hide the dependent elements</source>
@@ -796,11 +796,11 @@
     </message>
     <message>
         <source>ToolBar</source>
-        <translation>ToolBar</translation>
+        <translation>Tool Bar</translation>
     </message>
     <message>
         <source>StatusBar</source>
-        <translation>StatusBar</translation>
+        <translation>Status Bar</translation>
     </message>
 </context>
 <context>
@@ -822,15 +822,15 @@
     <name>UtilFile</name>
     <message>
         <source>This procedure does not support the extension file: </source>
-        <translation>This procedure does not support the extension file: </translation>
+        <translation>This procedure does not support the file extension: </translation>
     </message>
     <message>
         <source>The json file does not exist.</source>
-        <translation>The json file does not exist.</translation>
+        <translation>The JSON file does not exist.</translation>
     </message>
     <message>
         <source>The selected file does not contain a json file structure.</source>
-        <translation>The selected file does not contain a json file structure.</translation>
+        <translation>The selected file does not have a JSON structure.</translation>
     </message>
     <message>
         <source>Failed to create JSON doc.</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>] can not be moved, because it already exists in the list.</source>
-        <translation>] can not be moved, because it already exists in the list.</translation>
+        <translation>] cannot be moved, because it already exists in the list.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: this function is not part of this version.</source>
@@ -924,11 +924,11 @@
     </message>
     <message>
         <source>The typed character string already exists and it is the entity </source>
-        <translation>The typed character string already exists and it is the entity </translation>
+        <translation>The typed character string already exists as the entity </translation>
     </message>
     <message>
         <source>The typed character string already exists as entity alias of </source>
-        <translation>The typed character string already exists as entity alias of </translation>
+        <translation>The typed character string already exists as the entity alias of </translation>
     </message>
     <message>
         <source>The typed character string already exists as a variable name: </source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>The typed character string already exists as variable alias of </source>
-        <translation>The typed character string already exists as variable alias of </translation>
+        <translation>The typed character string already exists as the variable alias of </translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,8 @@
 
 #include "chart_cell_value.h"
 #include "charts_logging.h"
+#include "display_texts.h"
+#include "i18n/interface_translation.h"
 #include "output_result.h"
 #include "reader_texts.h"
 #include "tfrm_project.h"
@@ -131,7 +133,8 @@ bool GraphicBuilder::numericColumn(int column) const {
 QString GraphicBuilder::columnHeading(int column) const {
   const std::vector<std::string> headings = result_->getDimensionNames();
   if (column < 0 || column >= static_cast<int>(headings.size())) return {};
-  return QString::fromStdString(headings[column]);
+  // A series is named as the table's column reads: "count" and "Cumul%" in the language.
+  return QString::fromStdString(vor::results::columnTitle(headings[column]));
 }
 
 QString GraphicBuilder::firstVariableLabel() const {
@@ -276,17 +279,24 @@ QColor GraphicBuilder::randomColor() {
   return color;
 }
 
+namespace {
+
+// As the interface language writes a number.
+QString shownNumber(double value) { return InterfaceTranslation::interfaceLocale().toString(value, 'g', 6); }
+
+}  // namespace
+
 void GraphicBuilder::onPointHovered(const QPointF& point, bool state) {
   if (!state) return;
-  chart_->setToolTip(QString::number(point.x(), 'g', 6) + " => " + QString::number(point.y(), 'g', 6));
+  chart_->setToolTip(shownNumber(point.x()) + " => " + shownNumber(point.y()));
 }
 
 void GraphicBuilder::onBarHovered(bool state, int index, QBarSet* set) {
   if (!state) return;
-  chart_->setToolTip(set->label() + " => " + QString::number(set->at(index), 'g', 6));
+  chart_->setToolTip(set->label() + " => " + shownNumber(set->at(index)));
 }
 
 void GraphicBuilder::onSliceHovered(QPieSlice* slice, bool state) {
   if (!state) return;
-  chart_->setToolTip(slice->label() + " => " + QString::number(slice->value(), 'g', 6));
+  chart_->setToolTip(slice->label() + " => " + shownNumber(slice->value()));
 }

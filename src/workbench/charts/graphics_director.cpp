@@ -7,6 +7,7 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QXYSeries>
 
+#include "chart_ticks.h"
 #include "charts_logging.h"
 #include "graphic.h"
 #include "graphic_builder.h"
@@ -57,6 +58,7 @@ void GraphicsDirector::receiveIndex(int index) {
 void GraphicsDirector::build() {
   builder_->buildTitle();
   builder_->buildChart();
+  applyRoundTicks(builder_->chart());
   // An empty chart says why it is empty rather than looking broken.
   if (!drawsSomething(builder_->chart())) builder_->chart()->setTitle(tr("Nothing to draw: no numeric values to chart"));
 }

@@ -55,7 +55,7 @@ void MapLayerProperties::retranslate() {
   const std::pair<const char*, QString> labels[] = {
       {"lbShapeName", tr("Shape name:")}, {"lbProjection", tr("Projection:")}, {"lbxMin", tr("xMin:")},
       {"label_2", tr("xMax:")},           {"lbyMin", tr("yMin:")},             {"lbyMax", tr("yMax:")},
-      {"label", tr("En construcción")}};
+      {"label", tr("Under construction")}};
   for (const auto& [name, text] : labels)
     if (auto* named = findChild<QLabel*>(QLatin1String(name))) named->setText(text);
   rbYes_->setText(tr("Yes"));
@@ -177,5 +177,5 @@ void MapLayerProperties::fillInfo(const QString& shapePath, const MapBounds& bou
 
 void MapLayerProperties::on_StandarButtonClicked(QAbstractButton* button) {
   if (buttonBox_->buttonRole(button) == QDialogButtonBox::ApplyRole)
-    UtilForms::showInfoMessage(tr("Funcionalidad en Construcción"));
+    UtilForms::showInfoMessage(tr("Feature under construction"));
 }

@@ -184,5 +184,5 @@ void Editor::showMarks() {
 }
 
 void Editor::showUnderConstruction(const QString& name) {
-  UtilForms::showInfoMessage(tr("Funcionalidad %1 en Construcción").arg(name));
+  UtilForms::showInfoMessage(tr("Feature %1 under construction").arg(name));
 }

@@ -14,9 +14,9 @@ std::string raisedByOne(std::string digits) {
   return "1" + digits;
 }
 
-std::string grouped(const std::string& integer, QChar separator) {
+std::string grouped(const std::string& integer, const QString& separator) {
   std::string out;
-  const std::string sep = QString(separator).toStdString();
+  const std::string sep = separator.toStdString();
   const std::size_t head = integer.size() % 3;
   out = integer.substr(0, head);
   for (std::size_t i = head; i < integer.size(); i += 3) {
@@ -28,7 +28,16 @@ std::string grouped(const std::string& integer, QChar separator) {
 
 }  // namespace
 
-QString formatNumberText(const std::string& value, std::int32_t decimals, QChar separator, bool& text, bool& total) {
+NumberMarks numberMarks(const QLocale& locale, std::int32_t separatorCode) {
+  NumberMarks marks{locale.groupSeparator(), locale.decimalPoint()};
+  const QString chosen = separatorCode == 0 ? QString(" ") : separatorCode == 1 ? QString("'")
+                         : separatorCode == 2 ? QString(",") : QString();
+  if (!chosen.isEmpty() && chosen != marks.point) marks.group = chosen;
+  return marks;
+}
+
+QString formatNumberText(const std::string& value, std::int32_t decimals, const NumberMarks& marks, bool& text,
+                         bool& total) {
   if (value.empty()) return QString();
   const bool negative = value.front() == '-';
   const std::string body = negative ? value.substr(1) : value;
@@ -61,7 +70,7 @@ QString formatNumberText(const std::string& value, std::int32_t decimals, QChar 
     }
   }
   std::string out = negative ? "- " : "";
-  out += grouped(integer, separator);
-  if (fraction.find_first_not_of('0') != std::string::npos) out += "." + fraction;
+  out += grouped(integer, marks.group);
+  if (fraction.find_first_not_of('0') != std::string::npos) out += marks.point.toStdString() + fraction;
   return QString::fromStdString(out);
 }

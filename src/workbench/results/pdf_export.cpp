@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "display_texts.h"
 #include "result_writers.h"
 #include "text_export.h"
 
@@ -33,19 +34,20 @@ QString resultPdfHtml(const ResultTable& table) {
   out += "</style></head><body>";
   out += heading(word("Title")) + paragraph(table.title);
   out += heading(word("Database")) + paragraph(table.database);
-  out += heading(word("Geographic Area")) + paragraph(table.geographicArea);
+  out += heading(word("Geographic Area")) + paragraph(vor::results::universeTitle(table.geographicArea));
   if (table.hasTally) out += heading(word("Tally")) + paragraph(table.tally);
   if (table.hasWeight) out += heading(word("Weight")) + paragraph(table.weight);
   if (table.hasFilter) out += heading(word("Filter")) + paragraph(table.filter);
   if (table.hasUniversalFilter) out += heading(word("Universal Filter")) + paragraph(table.universalFilter);
   // No blank before the parenthesis here, unlike the report view.
   if (table.hasSort)
-    out += heading(word("Sorted (").replace(" (", "(") + table.sortOrder + word(") by")) + paragraph(table.sortVariable);
+    out += heading(word("Sorted (").replace(" (", "(") + vor::results::sortOrderTitle(table.sortOrder) + word(") by")) +
+           paragraph(table.sortVariable);
   if (table.isAreaList) {
     out += heading(word("Entity")) + paragraph(table.entity);
     out += heading(word("Key")) + paragraph(table.key);
   } else {
-    out += heading(table.isCrosstab ? word("Crosstab") : word(qPrintable(table.resultType)));
+    out += heading(table.isCrosstab ? word("Crosstab") : vor::results::resultTypeTitle(table.resultType));
     out += paragraph(word("of ") + table.ofVariable);
     for (const QString& by : table.byVariables) out += paragraph(word("by ") + by);
   }

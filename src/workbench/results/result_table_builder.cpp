@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "display_texts.h"
+#include "i18n/interface_translation.h"
 #include "output_result.h"
 #include "result_key_count.h"
 #include "results_logging.h"
@@ -20,8 +21,8 @@ struct FormattedBody {
 
 // The first `labelColumns` cells of a row are keys: codes and labels shown as they are and written
 // as texts, never as numbers ("01" is no 1, a code 1001 no 1 001).
-FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, QChar separator, std::size_t labelColumns,
-                         std::vector<std::int32_t>* widest) {
+FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, const NumberMarks& marks,
+                         std::size_t labelColumns, std::vector<std::int32_t>* widest) {
   FormattedBody body;
   std::vector<int> longest;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -37,7 +38,7 @@ FormattedBody formatBody(const TextRows& rows, std::int32_t decimals, QChar sepa
         total = rows[r][j] == vor::results::kTotal;
         shown = QString::fromStdString(vor::results::displayText(rows[r][j]));
       } else {
-        shown = formatNumberText(rows[r][j], decimals, separator, text, total);
+        shown = formatNumberText(rows[r][j], decimals, marks, text, total);
       }
       totalRow = totalRow || total;
       flags.push_back(text);
@@ -81,29 +82,36 @@ void omitColumn(ResultTable& table, const QString& name) {
   removeHeaderColumn(table, headerColumn);
 }
 
-void showDisplayTexts(TextRows& rows) {
+// `scalar`: a table without dimensions, whose only row the reader labels "Value".
+void showDisplayTexts(TextRows& rows, bool scalar) {
   for (std::vector<std::string>& row : rows)
-    for (std::string& cell : row) cell = vor::results::displayText(cell);
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      row[k] = vor::results::displayText(row[k]);
+      if (scalar && k == 0) row[k] = vor::results::rowTitle(row[k]);
+    }
 }
 
-// The engine's special names and column keys give way to what a user reads, in the body that
-// every writer takes, the column names and the header; `crossColumns` from that column on the
-// titles are column keys, in the last header row.
-void showDisplayTitles(ResultTable& table, int crossColumns) {
-  showDisplayTexts(table.cells);
-  showDisplayTexts(table.cellsNoZeros);
+std::string shownTitle(const std::string& title, bool key) {
+  return key ? vor::results::categoryTitle(title) : vor::results::columnTitle(title);
+}
+
+// The engine's special names, the readers' method names and the column keys give way to what a
+// user reads, in the body that every writer takes, the column names and the header;
+// `crossColumns` from that column on the titles are column keys, in the last header row.
+void showDisplayTitles(ResultTable& table, int crossColumns, bool scalar) {
+  showDisplayTexts(table.cells, scalar);
+  showDisplayTexts(table.cellsNoZeros, scalar);
+  for (std::vector<QString>& row : table.cellTexts)
+    if (scalar && !row.empty()) row[0] = QString::fromStdString(vor::results::rowTitle(row[0].toStdString()));
+  for (std::vector<QString>& row : table.cellTextsNoZeros)
+    if (scalar && !row.empty()) row[0] = QString::fromStdString(vor::results::rowTitle(row[0].toStdString()));
   for (int i = 0; i < table.columnNames.size(); ++i) {
-    const std::string name = table.columnNames[i].toStdString();
     const bool key = crossColumns >= 0 && i >= crossColumns;
-    table.columnNames[i] =
-        QString::fromStdString(key ? vor::results::categoryTitle(name) : vor::results::displayText(name));
+    table.columnNames[i] = QString::fromStdString(shownTitle(table.columnNames[i].toStdString(), key));
   }
   for (std::size_t r = 0; r < table.headerTexts.size(); ++r) {
     const bool keys = crossColumns >= 0 && r + 1 == table.headerTexts.size() && r > 0;
-    for (QString& text : table.headerTexts[r]) {
-      const std::string raw = text.toStdString();
-      text = QString::fromStdString(keys ? vor::results::categoryTitle(raw) : vor::results::displayText(raw));
-    }
+    for (QString& text : table.headerTexts[r]) text = QString::fromStdString(shownTitle(text.toStdString(), keys));
   }
 }
 
@@ -204,7 +212,7 @@ void removeHeaderColumn(ResultTable& table, std::int32_t column) {
 
 ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, const OutputResult* result,
                              ResultCellRows headerRows, bool omitNotApplicable, bool omitMissing) {
-  const QChar separator = separatorCode == 1 ? QChar('\'') : (separatorCode == 2 ? QChar(',') : QChar(' '));
+  const NumberMarks marks = numberMarks(InterfaceTranslation::interfaceLocale(), separatorCode);
   const std::int32_t keys = vor::results::keyCount(*result);
   const QString typeName = resultTypeName(result->getType());
   const bool areaList = typeName == "Arealist";
@@ -242,18 +250,18 @@ ResultTable buildResultTable(std::int32_t decimals, std::int32_t separatorCode, 
 
   for (const std::string& name : result->getDimensionNames()) table.columnNames << QString::fromStdString(name);
 
-  FormattedBody full = formatBody(table.cells, decimals, separator, labelColumns, &table.widestCellRows);
+  FormattedBody full = formatBody(table.cells, decimals, marks, labelColumns, &table.widestCellRows);
   table.stringCells = std::move(full.flags);
   table.cellTexts = std::move(full.texts);
   table.totalRows = std::move(full.totals);
-  FormattedBody valued = formatBody(table.cellsNoZeros, decimals, separator, labelColumns, nullptr);
+  FormattedBody valued = formatBody(table.cellsNoZeros, decimals, marks, labelColumns, nullptr);
   table.stringCellsNoZeros = std::move(valued.flags);
   table.cellTextsNoZeros = std::move(valued.texts);
   table.totalRowsNoZeros = std::move(valued.totals);
 
   if (omitNotApplicable) omitColumn(table, QString::fromStdString(vor::results::kNotApplicable));
   if (omitMissing) omitColumn(table, QString::fromStdString(vor::results::kMissing));
-  showDisplayTitles(table, crossColumns);
+  showDisplayTitles(table, crossColumns, keys == 0 && !list);
 
   table.hasTally = result->getTally().has_value();
   table.hasWeight = result->getWeight().has_value();

@@ -1,13 +1,18 @@
 #include <QColor>
+#include <QCoreApplication>
 
 #include <vector>
 
+#include "display_texts.h"
 #include "result_writers.h"
 #include "xlsx/xlsx_book.h"
 
 namespace {
 
 const QString kFont = "Tahoma";
+
+// The headings read as the report view shows them, in the interface language.
+QString word(const char* text) { return QCoreApplication::translate("ReportWindow", text); }
 
 // A numeric cell: its number, or blank when the cell has no text.
 bool writeBodyCell(XlsxBook& book, int row, int column, const std::string& text, bool isText,
@@ -47,20 +52,22 @@ bool writeReportSheet(XlsxBook& book, const ResultTable& table, const ReportForm
     ok = ok && book.writeText(row++, 0, heading, formats.heading);
     ok = ok && book.writeText(row++, 0, value, formats.value);
   };
-  pair("Title", table.title);
-  pair("Database", table.database);
-  pair("Geographic Area", table.geographicArea);
-  if (table.hasTally) pair("Tally", table.tally);
-  if (table.hasWeight) pair("Weight", table.weight);
-  if (table.hasFilter) pair("Filter", table.filter);
-  if (table.hasUniversalFilter) pair("Universal Filter", table.universalFilter);
-  if (table.hasSort) pair("Sorted (" + table.sortOrder + ") by", table.sortVariable);
+  pair(word("Title"), table.title);
+  pair(word("Database"), table.database);
+  pair(word("Geographic Area"), vor::results::universeTitle(table.geographicArea));
+  if (table.hasTally) pair(word("Tally"), table.tally);
+  if (table.hasWeight) pair(word("Weight"), table.weight);
+  if (table.hasFilter) pair(word("Filter"), table.filter);
+  if (table.hasUniversalFilter) pair(word("Universal Filter"), table.universalFilter);
+  if (table.hasSort)
+    pair(word("Sorted (") + vor::results::sortOrderTitle(table.sortOrder) + word(") by"), table.sortVariable);
   if (table.isAreaList) {
-    pair("Entity", table.entity);
-    pair("Key", table.key);
+    pair(word("Entity"), table.entity);
+    pair(word("Key"), table.key);
   } else {
-    pair(table.isCrosstab ? QString("Crosstab") : table.resultType, "of " + table.ofVariable);
-    for (const QString& by : table.byVariables) ok = ok && book.writeText(row++, 0, "by " + by, formats.value);
+    pair(table.isCrosstab ? word("Crosstab") : vor::results::resultTypeTitle(table.resultType),
+         word("of ") + table.ofVariable);
+    for (const QString& by : table.byVariables) ok = ok && book.writeText(row++, 0, word("by ") + by, formats.value);
   }
   if (!ok) return false;
 

@@ -27,6 +27,7 @@
 
 #include "app_settings.h"
 #include "chart_entry.h"
+#include "display_texts.h"
 #include "display_names.h"
 #include "forms/util_forms.h"
 #include "main_window.h"
@@ -83,7 +84,7 @@ ProcessTable::ProcessTable(MainWindow* mainWindow, std::vector<TVorOutput*> outp
   buildForm();
   outputsOfLastWindow() = outputs;
   decimals_ = appSettings().getSetting("decimals", 2).toInt();
-  separator_ = appSettings().getSetting("separator", 0).toInt();
+  separator_ = appSettings().hasSetting("separator") ? appSettings().getSetting("separator", 0).toInt() : -1;
   styleForm_ = new tableStyleForm(this);
   sortForm_ = new sortOrderForm(this);
   connect(styleForm_, &tableStyleForm::refreshSelectedTable, this, &ProcessTable::applyTableStyle);
@@ -244,10 +245,15 @@ void ProcessTable::retranslate() {
   findChild<QMenu*>("menuPreferences")->setTitle(tr("Preferences"));
   findChild<QToolBar*>("toolBar")->setWindowTitle(tr("toolBar"));
   if (resultTree_->model() != nullptr) resultTree_->model()->setHeaderData(0, Qt::Horizontal, tr("Results"));
-  // The header rows of the table on show (tally, weight, filter ...) name their rows in the language.
-  if (tables_.contains(currentName_) && formLayout_->rowCount() > 2) {
-    removeHeaderRows();
-    showHeaderRows(tables_.value(currentName_));
+  // The tables name their columns and write their numbers in the language: they are built again,
+  // and the one on show is shown again with its header rows (tally, weight, filter ...).
+  if (!tables_.isEmpty()) {
+    const QString shown = currentName_;
+    rebuildTables(false, omitNotApplicable_, omitMissing_);
+    if (!shown.isEmpty() && shown != currentName_) {
+      clearResultView();
+      showResult(shown.toStdString());
+    }
   }
 }
 
@@ -268,6 +274,8 @@ void ProcessTable::fillResultTree(const std::vector<std::string>& names) {
 }
 
 void ProcessTable::fillResultTables(const std::vector<std::string>& names, bool omitNotApplicable, bool omitMissing) {
+  omitNotApplicable_ = omitNotApplicable;
+  omitMissing_ = omitMissing;
   ResultRegistry& registry = TfrmProject::resultRegistry();
   const std::vector<std::string> display = displayNames(names);
   displayNames_ = display;
@@ -396,7 +404,7 @@ void ProcessTable::showHeaderRows(const ResultTable& table) {
     addHeaderRow(tr("Sorted (") + order + tr(") by"), table.sortVariable);
   }
   if (table.resultType != "Arealist" && table.resultType != "Tabop") {
-    addHeaderField(boldLabel(table.resultType), tr("   of ") + table.ofVariable);
+    addHeaderField(boldLabel(vor::results::resultTypeTitle(table.resultType)), tr("   of ") + table.ofVariable);
     for (const QString& by : table.byVariables) addHeaderField(boldLabel(QString()), tr("   by ") + by);
   }
   if (table.resultType == "Arealist") {

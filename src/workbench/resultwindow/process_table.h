@@ -119,7 +119,11 @@ class ProcessTable : public ResultWindowFrame {
   // The session of the run shown: a later compile replaces the project's one.
   std::shared_ptr<TVorSession> session_;
   std::int32_t decimals_ = 2;
-  std::int32_t separator_ = 0;
+  // The separator chosen in the preferences; -1 while none is: the interface language's then.
+  std::int32_t separator_ = -1;
+  // The columns left out of the tables on show, kept for a rebuild in another language.
+  bool omitNotApplicable_ = false;
+  bool omitMissing_ = false;
   ResultTableMap tables_;
   std::vector<std::string> tableNames_;
   // The records and grids the tables point into, kept while the registry may forget them.

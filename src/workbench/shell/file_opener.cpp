@@ -44,7 +44,7 @@ void FileOpener::open(const QString& path, const QString& extension) {
         TfrmProject::setDictionaryLoaded(hooks_.openDictionary(path));
         break;
       case OpenedFileKind::Unsupported:
-        UtilForms::showErrorMessage(QString::fromUtf8("Archivo no válido"));
+        UtilForms::showErrorMessage(Texts::tr("The file is not valid"));
         break;
     }
   } catch (const std::exception& error) {

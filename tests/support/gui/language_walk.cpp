@@ -1,12 +1,17 @@
 #include "language_walk.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +29,8 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QXmlStreamReader>
+
+#include "pdf_text.h"
 
 namespace vortest::gui {
 
@@ -179,6 +186,104 @@ QSet<QString> textsOf(const QList<SeenText>& seen) {
   return texts;
 }
 
+QList<SeenText> itemTexts(QWidget* root, const QString& where) {
+  QList<SeenText> seen;
+  for (QAbstractItemView* view : root->findChildren<QAbstractItemView*>()) {
+    if (!reachable(view, root) || view->model() == nullptr) continue;
+    // A combo box's list is read with the combo box, a header's titles by visibleTexts.
+    if (qobject_cast<QComboBox*>(view->parentWidget()) != nullptr || qobject_cast<QHeaderView*>(view) != nullptr)
+      continue;
+    const QAbstractItemModel* model = view->model();
+    const QString place = where + " / " + view->metaObject()->className() + " cell";
+    const int rows = qMin(model->rowCount(view->rootIndex()), 500);
+    const int columns = qMin(model->columnCount(view->rootIndex()), 100);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column)
+        addText(seen, place, model->index(row, column, view->rootIndex()).data().toString());
+  }
+  return seen;
+}
+
+QList<SeenText> drawnTexts(QWidget* root, const QString& where) {
+  QList<SeenText> seen;
+  for (QGraphicsView* view : root->findChildren<QGraphicsView*>()) {
+    if (!reachable(view, root) || view->scene() == nullptr) continue;
+    const QString place = where + " / " + view->metaObject()->className() + " drawing";
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+      if (!item->isVisible()) continue;
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+        addText(seen, place, text->toPlainText());
+      else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+        addText(seen, place, simple->text());
+    }
+  }
+  return seen;
+}
+
+QList<SeenText> pdfLines(const QString& path, const QString& where) {
+  QList<SeenText> seen;
+  for (const QString& line : pdfText(path).split(QRegularExpression("[\\n\\f]"), Qt::SkipEmptyParts))
+    addText(seen, where, line);
+  return seen;
+}
+
+QStringList wordsOf(const QString& text) {
+  QStringList words;
+  for (const QString& word : text.split(kNotLetters, Qt::SkipEmptyParts)) words << word.toLower();
+  return words;
+}
+
+namespace {
+
+// A number as English writes it: digits with a group comma or a decimal point between them.
+const QRegularExpression kEnglishNumber(QStringLiteral("^-?\\d[\\d,]*(\\.\\d+)?$"));
+
+QStringList numbersOf(const QString& text) {
+  QStringList numbers;
+  for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    if ((token.contains(',') || token.contains('.')) && kEnglishNumber.match(token).hasMatch()) numbers << token;
+  return numbers;
+}
+
+}  // namespace
+
+QSet<QString> catalogueWords(const QStringList& files) {
+  QSet<QString> words;
+  for (const QString& name : files) {
+    QFile file(QStringLiteral(VORX_SOURCE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("the catalogue %s cannot be read", qPrintable(name));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+        for (const QString& word : wordsOf(readable(xml.readElementText()))) words << word;
+  }
+  return words;
+}
+
+QStringList englishWords(const QList<SeenText>& translated, const QList<SeenText>& english, const QString& language,
+                         const QSet<QString>& dataWords, const QSet<QString>& languageWords) {
+  QSet<QString> englishWordSet;
+  QSet<QString> englishNumbers;
+  for (const SeenText& one : english) {
+    for (const QString& word : wordsOf(one.text)) englishWordSet << word;
+    for (const QString& number : numbersOf(one.text)) englishNumbers << number;
+  }
+  const QSet<QString> kept = keptWords(language);
+  QStringList leaks;
+  const auto add = [&leaks](const QString& line) {
+    if (!leaks.contains(line)) leaks << line;
+  };
+  for (const SeenText& one : translated) {
+    for (const QString& word : wordsOf(one.text))
+      if (englishWordSet.contains(word) && !dataWords.contains(word) && !languageWords.contains(word) &&
+          !kept.contains(word))
+        add(one.where + ": \"" + word + "\" in \"" + one.text + "\"");
+    for (const QString& number : numbersOf(one.text))
+      if (englishNumbers.contains(number)) add(one.where + ": the number " + number + " in \"" + one.text + "\"");
+  }
+  return leaks;
+}
+
 QSet<QString> catalogueSources(const QStringList& files) {
   QSet<QString> texts;
   for (const QString& name : files) {
@@ -200,6 +305,59 @@ QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>&
     if (!english.contains(one.text) || names.contains(one.text) || madeOfSameWords(one.text, same)) continue;
     if (one.mayBeData && !catalogued.contains(one.text)) continue;
     const QString line = one.where + ": \"" + one.text + "\"";
+    if (!leaks.contains(line)) leaks << line;
+  }
+  return leaks;
+}
+
+namespace {
+
+// The words of a text, lower-cased, that are no names, paths or patterns.
+QSet<QString> wordSetOf(const QString& text) {
+  QSet<QString> words;
+  for (const QString& token : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (token.contains(kNameSign)) continue;
+    for (const QString& word : token.split(kNotLetters, Qt::SkipEmptyParts)) words << word.toLower();
+  }
+  return words;
+}
+
+}  // namespace
+
+QStringList englishWordsLeft(const QList<SeenText>& translatedRoad, const QList<SeenText>& englishRoad,
+                             const QString& language, const QSet<QString>& names) {
+  // Texts that may be data come and go with the text's length (a tip for a cell too narrow).
+  const auto ours = [](const QList<SeenText>& road) {
+    QList<SeenText> kept;
+    for (const SeenText& one : road)
+      if (!one.mayBeData) kept << one;
+    return kept;
+  };
+  const QList<SeenText> translated = ours(translatedRoad);
+  const QList<SeenText> english = ours(englishRoad);
+  if (translated.size() != english.size())
+    return {QString("the road read %1 texts in English and %2 in %3")
+                .arg(english.size())
+                .arg(translated.size())
+                .arg(language)};
+  const QSet<QString> same = keptWords(language);
+  QSet<QString> nameWords;
+  for (const QString& name : names) nameWords += wordSetOf(name);
+  QStringList leaks;
+  for (int i = 0; i < translated.size(); ++i) {
+    const SeenText& one = translated[i];
+    if (one.where != english[i].where)
+      return {QString("the roads part at text %1: %2 in English, %3 in %4")
+                  .arg(i)
+                  .arg(english[i].where, one.where, language)};
+    if (names.contains(one.text)) continue;
+    QStringList left;
+    const QSet<QString> englishWords = wordSetOf(english[i].text);
+    for (const QString& word : wordSetOf(one.text))
+      if (englishWords.contains(word) && !same.contains(word) && !nameWords.contains(word)) left << word;
+    if (left.isEmpty()) continue;
+    left.sort();
+    const QString line = one.where + ": \"" + one.text + "\" keeps " + left.join(", ");
     if (!leaks.contains(line)) leaks << line;
   }
   return leaks;

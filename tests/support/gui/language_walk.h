@@ -48,8 +48,44 @@ QSet<QString> catalogueSources(const QStringList& files);
 QStringList englishLeaks(const QList<SeenText>& translated, const QSet<QString>& english, const QString& language,
                          const QSet<QString>& catalogued, const QSet<QString>& names = {});
 
+// The English words left inside texts put together from parts ("Missing: " and a field's name): the
+// words of each text of `translated` that the text read at the same place of the same road in
+// English also holds, `english` being that road's texts in the order it read them. Words the
+// glossary keeps, numbers, paths and patterns, and `names` are not counted; texts that may be data
+// are left out of both roads. One line each with its place, or one line saying the roads differ.
+QStringList englishWordsLeft(const QList<SeenText>& translated, const QList<SeenText>& english, const QString& language,
+                             const QSet<QString>& names = {});
+
 // The texts of a list, for the English side of the comparison.
 QSet<QString> textsOf(const QList<SeenText>& seen);
+
+// The texts of the cells of every item view in `root` (result grids, reports, lists), hidden pages
+// of tabs included as visibleTexts counts them: what a user reads once the page is picked.
+QList<SeenText> itemTexts(QWidget* root, const QString& where);
+
+// The texts every graphics view in `root` draws (a chart's title, its axes' titles and labels,
+// its legend), once the view is laid out.
+QList<SeenText> drawnTexts(QWidget* root, const QString& where);
+
+// The lines `pdftotext` reads in a PDF, one text each.
+QList<SeenText> pdfLines(const QString& path, const QString& where);
+
+// The words (lower case) of the translations the catalogues `files` hold (paths under the source
+// tree, "src/workbench/settings/i18n/Process_es.ts"): words of that language.
+QSet<QString> catalogueWords(const QStringList& files);
+
+// What a translated road over data shows in English: the words (runs of letters, in any case) of
+// `translated` that the same road shows in English as well, unless they are words of the data
+// (`dataWords`, lower case: names and labels of the dictionary, names of the tables), words the
+// language writes itself (`languageWords`, as catalogueWords gives them: "total", "document" in
+// French) or words the glossary keeps in `language`; and the numbers written as English writes
+// them (a group comma or a decimal point) that the English road shows alike. One line each, with
+// its place and its text.
+QStringList englishWords(const QList<SeenText>& translated, const QList<SeenText>& english, const QString& language,
+                         const QSet<QString>& dataWords, const QSet<QString>& languageWords);
+
+// The words of a text as englishWords reads them, lower case.
+QStringList wordsOf(const QString& text);
 
 // Answers every prompt as a user leaving it would (Cancel, No, an empty choice, a rejected dialog)
 // and records what each one showed; a dialog is read whole before it is rejected.

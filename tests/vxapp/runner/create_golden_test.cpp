@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command.h"
@@ -154,6 +157,102 @@ TEST_F(VxappCreate, ADatabaseCreatedWithAPasswordHasEncryptedEntityFiles) {
   const vxtest::VxappRun plain = folder_.run(kCreate);
   ASSERT_EQ(plain.status, 0) << plain.out;
   EXPECT_EQ(folder_.run("-l en dump -f " + persons + " -o plain.csv", noKey).status, 0);
+}
+
+// Whether `word` stands in `text` as a word of its own: no letter (ASCII, or any byte of a UTF-8
+// character) right before or after it.
+bool holdsWord(const std::string& text, const std::string& word) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; };
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at > 0 && letter(text[at - 1]);
+    const bool after = at + word.size() < text.size() && letter(text[at + word.size()]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+// The cells of the first line of the creation report's table, trimmed.
+std::vector<std::string> tableHeadings(const std::string& out) {
+  const auto start = out.find("\n| ");
+  if (start == std::string::npos) return {};
+  std::vector<std::string> cells;
+  std::string cell;
+  for (auto at = start + 2; at < out.size() && out[at] != '\n'; ++at) {
+    if (out[at] != '|') {
+      cell += out[at];
+      continue;
+    }
+    const auto first = cell.find_first_not_of(' ');
+    if (first != std::string::npos) cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+    cell.clear();
+  }
+  return cells;
+}
+
+// The creation report and a compile error in Spanish, French and Portuguese: none of the headings
+// the English run prints is left, the report's table headed in the language too (but for the
+// words every language writes alike); the values stay what they are.
+TEST_F(VxappCreate, TheReportAndACompileErrorPrintNoEnglishHeading) {
+  generate(50);
+  folder_.write("errors.spc", "TABLE t AS FREQUENCY OF PERSON.NOSUCH\n");
+  const std::vector<std::string> headings = {
+      // The creation's lines and its report's.
+      "Creating database...", "Creation report", "Start", "End", "Duration", "seconds", "Input", "Output",
+      "Datasource", "Database schema", "Database config", "Database data", "Database folder", "Database name",
+      // A compile error's.
+      "Compile errors", "line"};
+  const std::set<std::string> alike = {"total", "sdc", "cmpcode"};
+  const std::string create = " create -s census/dictionary-cspro.json -c census/create-cspro.json --show-report";
+  const std::string compile = " process -d census.vxdb -p errors.spc";
+  const auto both = [&](const std::string& language) {
+    vxtest::VxappRun created = folder_.run("-l " + language + create);
+    EXPECT_EQ(created.status, 0) << language << "\n" << created.out << created.err;
+    const vxtest::VxappRun failed = folder_.run("-l " + language + compile);
+    EXPECT_EQ(failed.status, 1) << language << "\n" << failed.out << failed.err;
+    // The masks of the run (the "<log line>" of the engine's log) are no words of vxapp's.
+    std::string error = failed.out + failed.err;
+    for (std::string* text : {&created.out, &error})
+      for (auto at = text->find("<log line>"); at != std::string::npos; at = text->find("<log line>"))
+        text->erase(at, 10);
+    return std::make_pair(created, error);
+  };
+  const auto [english, englishError] = both("en");
+  for (const std::string& heading : headings)
+    EXPECT_TRUE(holdsWord(english.out + englishError, heading)) << heading << "\n" << english.out << englishError;
+  const std::vector<std::string> englishColumns = tableHeadings(english.out);
+  ASSERT_EQ(englishColumns.size(), 8u) << english.out;
+
+  const struct {
+    const char* language;
+    const char* title;
+    const char* compileErrors;
+    const char* line;
+  } cases[] = {
+      {"es", "Informe de generaci\xC3\xB3n", "Errores de compilaci\xC3\xB3n", "SE_0100 l\xC3\xADnea 1:24 "},
+      {"fr",
+       "Rapport de cr\xC3\xA9"
+       "ation",
+       "Erreurs de compilation", "SE_0100 ligne 1:24 "},
+      {"pt", "Relat\xC3\xB3rio de cria\xC3\xA7\xC3\xA3o", "Erros de compila\xC3\xA7\xC3\xA3o", "SE_0100 linha 1:24 "},
+  };
+  for (const auto& c : cases) {
+    const auto [translated, error] = both(c.language);
+    const std::string shown = translated.out + error;
+    for (const std::string& heading : headings)
+      EXPECT_FALSE(holdsWord(shown, heading)) << c.language << ": \"" << heading << "\"\n" << shown;
+    EXPECT_NE(translated.out.find(std::string("\n") + c.title + "\n"), std::string::npos) << translated.out;
+    EXPECT_NE(error.find(c.compileErrors), std::string::npos) << error;
+    EXPECT_NE(error.find(c.line), std::string::npos) << error;
+    const std::vector<std::string> columns = tableHeadings(translated.out);
+    ASSERT_EQ(columns.size(), englishColumns.size()) << translated.out;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (alike.count(englishColumns[i]) != 0) continue;
+      EXPECT_NE(columns[i], englishColumns[i]) << c.language << " column " << i;
+    }
+    // The values are the engine's, whatever the language.
+    for (const char* value : {"census_cspro004.vbfx", "CSPRO", "census/dictionary-cspro.json"})
+      EXPECT_NE(translated.out.find(value), std::string::npos) << c.language << ": " << value;
+  }
 }
 
 TEST_F(VxappCreate, TheDemonstrationProgramPrintsItsTitledTables) {

@@ -72,14 +72,15 @@ TEST_F(VxappProcess, CompileErrorsComeInTheChosenLanguage) {
     const char* withArgument;
     const char* withoutArgument;
   } cases[] = {
-      {"", "SE_0100 line 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
+      {"", "SE_0100 l\xC3\xADnea 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
        "la opci\xC3\xB3n AREABREAK ya no existe. Use la entidad como primera dimensi\xC3\xB3n de la tabla\n"},
-      {"-l es", "SE_0100 line 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
+      {"-l es", "SE_0100 l\xC3\xADnea 1:24 no se encontr\xC3\xB3 la variable [PERSON.NOSUCH]\n",
        "la opci\xC3\xB3n AREABREAK ya no existe. Use la entidad como primera dimensi\xC3\xB3n de la tabla\n"},
-      {"-l fr", "SE_0100 line 1:24 variable [PERSON.NOSUCH] introuvable\n",
+      {"-l fr", "SE_0100 ligne 1:24 variable [PERSON.NOSUCH] introuvable\n",
        "l'option AREABREAK n'existe plus. Utilisez l'entit\xC3\xA9 comme premi\xC3\xA8re dimension du tableau\n"},
-      {"-l pt", "SE_0100 line 1:24 vari\xC3\xA1vel [PERSON.NOSUCH] n\xC3\xA3o encontrada\n",
-       "a op\xC3\xA7\xC3\xA3o AREABREAK n\xC3\xA3o existe mais. Use a entidade como primeira dimens\xC3\xA3o da tabela\n"},
+      {"-l pt", "SE_0100 linha 1:24 vari\xC3\xA1vel [PERSON.NOSUCH] n\xC3\xA3o encontrada\n",
+       "a op\xC3\xA7\xC3\xA3o AREABREAK n\xC3\xA3o existe mais. Use a entidade como primeira dimens\xC3\xA3o da "
+       "tabela\n"},
       {"-l en", "SE_0100 line 1:24 variable [PERSON.NOSUCH] not found\n",
        "the AREABREAK option does not exist anymore. Use the entity as the first dimension of the table\n"},
   };
@@ -104,12 +105,18 @@ TEST_F(VxappProcess, FunctionsThatCannotTakeTheirValueSaySoInTheChosenLanguage) 
   } cases[] = {
       {"-l en", "RUNTIME ERROR: the VAL function finds no number in [abc]\n",
        "RUNTIME ERROR: the SUBSTR function cannot start at position 9 of [abc], which has 3 bytes\n"},
-      {"-l es", "RUNTIME ERROR: la funci\xC3\xB3n VAL no encuentra ning\xC3\xBAn n\xC3\xBAmero en [abc]\n",
-       "RUNTIME ERROR: la funci\xC3\xB3n SUBSTR no puede empezar en la posici\xC3\xB3n 9 de [abc], que tiene 3 bytes\n"},
-      {"-l fr", "RUNTIME ERROR: la fonction VAL ne trouve aucun nombre dans [abc]\n",
-       "RUNTIME ERROR: la fonction SUBSTR ne peut pas commencer \xC3\xA0 la position 9 de [abc], qui a 3 octets\n"},
-      {"-l pt", "RUNTIME ERROR: a fun\xC3\xA7\xC3\xA3o VAL n\xC3\xA3o encontra nenhum n\xC3\xBAmero em [abc]\n",
-       "RUNTIME ERROR: a fun\xC3\xA7\xC3\xA3o SUBSTR n\xC3\xA3o pode come\xC3\xA7\x61r na posi\xC3\xA7\xC3\xA3o 9 de [abc], que tem 3 "
+      {"-l es", "ERROR DE EJECUCI\xC3\x93N: la funci\xC3\xB3n VAL no encuentra ning\xC3\xBAn n\xC3\xBAmero en [abc]\n",
+       "ERROR DE EJECUCI\xC3\x93N: la funci\xC3\xB3n SUBSTR no puede empezar en la posici\xC3\xB3n 9 de [abc], que "
+       "tiene 3 bytes\n"},
+      {"-l fr",
+       "ERREUR D'EX\xC3\x89"
+       "CUTION : la fonction VAL ne trouve aucun nombre dans [abc]\n",
+       "ERREUR D'EX\xC3\x89"
+       "CUTION : la fonction SUBSTR ne peut pas commencer \xC3\xA0 la position 9 de [abc], qui a 3 octets\n"},
+      {"-l pt",
+       "ERRO DE EXECU\xC3\x87\xC3\x83O: a fun\xC3\xA7\xC3\xA3o VAL n\xC3\xA3o encontra nenhum n\xC3\xBAmero em [abc]\n",
+       "ERRO DE EXECU\xC3\x87\xC3\x83O: a fun\xC3\xA7\xC3\xA3o SUBSTR n\xC3\xA3o pode come\xC3\xA7\x61r na "
+       "posi\xC3\xA7\xC3\xA3o 9 de [abc], que tem 3 "
        "bytes\n"},
   };
   for (const auto& c : cases) {

@@ -73,7 +73,7 @@ class BasisAssistantWindowTest : public QObject {
     trigger(window, "actionSave");
     trigger(window, "actionBySteps");
     QCOMPARE(shownMessages(),
-             QStringList({"EN CONSTRUCCION - SAVE", "\"By Steps\": this function is not part of this version."}));
+             QStringList({"Saving is under construction", "\"By Steps\": this function is not part of this version."}));
   }
 
   // By Steps answers in the interface language, under its own name there.

@@ -78,7 +78,7 @@ class MapLayerPropertiesTest : public QObject {
     QCOMPARE(dialog.buttons()->standardButtons(), QDialogButtonBox::Apply | QDialogButtonBox::Cancel);
 
     dialog.show();
-    expectMessageHolding("Funcionalidad en Construcción");
+    expectMessageHolding("Feature under construction");
     dialog.buttons()->button(QDialogButtonBox::Apply)->click();
     QVERIFY(dialog.isVisible());
     dialog.buttons()->button(QDialogButtonBox::Cancel)->click();

@@ -124,8 +124,8 @@ class ProgramEditorKeysTest : public QObject {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::newRow("Ctrl+T") << int(Qt::Key_T) << int(Qt::ControlModifier)
-                            << "Funcionalidad \"Toggle Comment\" en Construcción";
-    QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier) << "Funcionalidad \"Define Frequency\" en Construcción";
+                            << "Feature \"Toggle Comment\" under construction";
+    QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier) << "Feature \"Define Frequency\" under construction";
   }
   void ctrlTAndF6ShowTheirPlaceholders() {
     QFETCH(int, key);

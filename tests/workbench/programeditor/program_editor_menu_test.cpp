@@ -142,7 +142,7 @@ class ProgramEditorMenuTest : public QObject {
     }
     QCOMPARE(prompter().prompts().size(), placeholder.isEmpty() ? 0 : 1);
     if (!placeholder.isEmpty())
-      QCOMPARE(prompter().prompts().first().text, "Funcionalidad " + placeholder + " en Construcción");
+      QCOMPARE(prompter().prompts().first().text, "Feature " + placeholder + " under construction");
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -152,7 +152,7 @@ class ProgramEditorMenuTest : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("notice");
     QTest::newRow("English") << "Process_en" << "Feature \"Wizard Define\" under construction";
-    QTest::newRow("Spanish") << "Process_es" << QString::fromUtf8("Funcionalidad \"Wizard Define\" en Construcción");
+    QTest::newRow("Spanish") << "Process_es" << QString::fromUtf8("Funcionalidad \"Wizard Define\" en construcción");
     QTest::newRow("French") << "Process_fr" << QString::fromUtf8("Fonctionnalité \"Wizard Define\" en construction");
   }
   void theUnbuiltNoticeReadsInTheInterfaceLanguage() {

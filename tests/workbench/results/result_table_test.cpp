@@ -9,6 +9,7 @@
 #include "gui_test_main.h"
 #include "output_result.h"
 #include "result_grid.h"
+#include "display_texts.h"
 #include "result_table_builder.h"
 
 namespace {
@@ -42,6 +43,8 @@ class ResultTableTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Separators: 0 space, 1 apostrophe, 2 comma, each with a decimal point; 3 a full stop with a
+  // decimal comma, 4 a narrow no-break space with a decimal comma, as Spanish and French write them.
   void formatNumberText_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("decimals");
@@ -71,6 +74,11 @@ class ResultTableTest : public QObject {
     QTest::newRow("negative label") << "-abc" << 2 << 0 << "-abc" << true << false;
     QTest::newRow("two points") << "1.2.3" << 2 << 0 << "1.2.3" << false << false;
     QTest::newRow("label with code") << "1. Male" << 2 << 0 << "1. Male" << true << false;
+    QTest::newRow("decimal comma") << "1234567.891" << 2 << 3 << "1.234.567,89" << false << false;
+    QTest::newRow("decimal comma, negative") << "-1234.5" << 2 << 3 << "- 1.234,5" << false << false;
+    QTest::newRow("decimal comma, carried") << "0.96" << 1 << 3 << "1" << false << false;
+    QTest::newRow("narrow space") << "50666.666" << 2 << 4 << QString::fromUtf8("50\u202f666,67") << false << false;
+    QTest::newRow("label keeps its point") << "1. Male" << 2 << 3 << "1. Male" << true << false;
   }
   void formatNumberText() {
     QFETCH(QString, value);
@@ -79,12 +87,41 @@ class ResultTableTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(bool, text);
     QFETCH(bool, total);
-    const QChar separators[] = {' ', '\'', ','};
+    const NumberMarks marks[] = {{" ", "."}, {"'", "."}, {",", "."}, {".", ","}, {QString(QChar(0x202f)), ","}};
     bool isText = false;
     bool isTotal = false;
-    QCOMPARE(::formatNumberText(value.toStdString(), decimals, separators[separator], isText, isTotal), shown);
+    QCOMPARE(::formatNumberText(value.toStdString(), decimals, marks[separator], isText, isTotal), shown);
     QCOMPARE(isText, text);
     QCOMPARE(isTotal, total);
+  }
+
+  // The interface language's marks, and a separator chosen in the preferences in place of its group
+  // mark unless the language writes its decimals after that sign.
+  void numberMarksFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("point");
+    const QString narrow(QChar(0x202f));
+    QTest::newRow("English") << "en_US" << -1 << "," << ".";
+    QTest::newRow("Spanish") << "es" << -1 << "." << ",";
+    QTest::newRow("French") << "fr" << -1 << narrow << ",";
+    QTest::newRow("Portuguese") << "pt" << -1 << "." << ",";
+    QTest::newRow("English, space chosen") << "en_US" << 0 << " " << ".";
+    QTest::newRow("Spanish, apostrophe chosen") << "es" << 1 << "'" << ",";
+    QTest::newRow("French, space chosen") << "fr" << 0 << " " << ",";
+    QTest::newRow("English, comma chosen") << "en_US" << 2 << "," << ".";
+    QTest::newRow("Spanish, comma chosen is its decimal sign") << "es" << 2 << "." << ",";
+    QTest::newRow("Portuguese, unknown code") << "pt" << 7 << "." << ",";
+  }
+  void numberMarksFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, separator);
+    QFETCH(QString, group);
+    QFETCH(QString, point);
+    const NumberMarks marks = numberMarks(QLocale(language), separator);
+    QCOMPARE(marks.group, group);
+    QCOMPARE(marks.point, point);
   }
 
   void groupKeyRowsInsertsHeadingRows() {
@@ -184,6 +221,9 @@ class ResultTableTest : public QObject {
                                            {{"1", "4", "40.000000", "40.000000"}, {"__tot__", "10", "100.000000", "100.000000"},
                                             {"__na__", "2", "16.666667", ""}, {"__mv__", "0", "0.000000", ""}});
     const ResultTable counts = buildResultTable(2, 0, &count, {}, false, false);
+    // The readers' method names read as English words; the record keeps them as they are.
+    QCOMPARE(counts.columnNames, QStringList({"PERSON.ROOMS", "Count", "%", "Cumulative %"}));
+    QCOMPARE(count.getDimensionNames()[1], std::string("count"));
     QCOMPARE(counts.cellTexts[1][0], QString("Total"));
     QCOMPARE(counts.cellTexts[2], (std::vector<QString>{"NA", "2", "16.67", ""}));
     QCOMPARE(counts.cells[3][0], std::string("MV"));
@@ -257,6 +297,16 @@ class ResultTableTest : public QObject {
     for (int type = 0; type < 8; ++type) QCOMPARE(resultTypeName(type), QString(names[type]));
     QCOMPARE(resultTypeName(-1), QString("No type"));
     QCOMPARE(resultTypeName(8), QString("No type"));
+    // What the names read as, in English while no catalogue is installed.
+    QCOMPARE(vor::results::resultTypeTitle(resultTypeName(0)), QString("Frequency"));
+    QCOMPARE(vor::results::resultTypeTitle(resultTypeName(4)), QString("Median"));
+    QCOMPARE(vor::results::universeTitle("All Database"), QString("Whole database"));
+    QCOMPARE(vor::results::sortOrderTitle("Descending"), QString("Descending"));
+    // A scalar table's only row, and a table of a median without dimensions.
+    const OutputResult median = crossResult({"PERSON.AGE", "Mediam"}, {"PERSON.AGE"}, {{"Value", "27.280000"}}, 4);
+    const ResultTable scalar = buildResultTable(2, -1, &median, {}, false, false);
+    QCOMPARE(scalar.columnNames, QStringList({"PERSON.AGE", "Median"}));
+    QCOMPARE(scalar.cellTexts.front(), (std::vector<QString>{"Value", "27.28"}));
   }
 
   void copiesAreIndependent() {

@@ -406,7 +406,7 @@ TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed
     window.on_resultTree_clicked(treeIndex(window, "A_1"));
     window.on_copy();
     QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
-             QByteArray("PERSON.SEX\tcount\t%\tCumul%\t\n"
+             QByteArray("PERSON.SEX\tCount\t%\tCumulative %\t\n"
                         "1. Male\t158\t52.666667\t52.666667\t\n"
                         "2. Female\t142\t47.333333\t100.000000\t\n"
                         "Total\t300\t100.000000\t100.000000\t\n\n"));

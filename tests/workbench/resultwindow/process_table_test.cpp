@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QtTest/QtTest>
 
@@ -20,6 +21,7 @@
 #include "collecting_listener.h"
 #include "gui_engine.h"
 #include "gui_test_main.h"
+#include "i18n/interface_translation.h"
 #include "install_result_window.h"
 #include "main_window.h"
 #include "output_result.h"
@@ -27,6 +29,7 @@
 #include "result_runs.h"
 #include "report/report_window.h"
 #include "scratch_dir.h"
+#include "settings_resources.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary_io.h"
 #include "vorengine/output.h"
@@ -45,6 +48,56 @@ TABLE A FREQUENCY OF PERSON.LITERATE
 TABLE B FREQUENCY OF PROVINCE.PROV BY PERSON.SEX
 )";
 
+
+const char* const kCountAndMedian = R"(
+TABLE sexes FREQUENCY OF PERSON.SEX
+TABLE income MEDIAN OF PERSON.INCOME BY PERSON.SEX
+)";
+
+// What the List tab shows of one result: its column titles, the kind of result its header rows
+// name, and its cells row by row.
+struct ListTab {
+  QStringList titles;
+  QString kind;
+  QList<QStringList> cells;
+};
+
+ListTab listTabOf(ProcessTable& window, const QString& name) {
+  auto* tree = window.findChild<QTreeView*>("resultTree");
+  const QModelIndexList found =
+      tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  if (found.isEmpty()) return {};
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found.first()).center());
+  ListTab tab;
+  auto* list = window.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+  for (int column = 0; column < list->columnCount(); ++column) tab.titles << list->horizontalHeaderItem(column)->text();
+  auto* form = window.findChild<QFormLayout*>("formLayout");
+  if (form->rowCount() > 2)
+    if (auto* label = qobject_cast<QLabel*>(form->itemAt(2, QFormLayout::LabelRole)->widget()))
+      tab.kind = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < list->columnCount(); ++column)
+      cells << (list->item(row, column) ? list->item(row, column)->text() : QString());
+    tab.cells << cells;
+  }
+  return tab;
+}
+
+// An English number as `locale` writes it: its group commas and decimal point exchanged for the
+// locale's.
+QString numberIn(const QLocale& locale, const QString& english) {
+  QString out;
+  for (const QChar c : english) {
+    if (c == ',')
+      out += locale.groupSeparator();
+    else if (c == '.')
+      out += locale.decimalPoint();
+    else
+      out += c;
+  }
+  return out;
+}
 
 QStringList treeTexts(QTreeView* tree, const QModelIndex& parent = QModelIndex(), const QString& indent = "") {
   QStringList texts;
@@ -154,7 +207,7 @@ class ProcessTableTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("lblTitleText")->text(), table.title);
     QCOMPARE(window.findChild<QLabel*>("lblDatabaseText")->text(), QString("census_cspro.vxdb"));
     QCOMPARE(headerFormTexts(window.findChild<QFormLayout*>("formLayout")),
-             (QStringList{bold(table.resultType) + "|   of " + table.ofVariable,
+             (QStringList{bold("Frequency") + "|   of " + table.ofVariable,
                           bold(QString()) + "|   by " + table.byVariables.value(0)}));
     QCOMPARE(table.byVariables.size(), 1);
     // The Table tab holds the report of the shown result.
@@ -303,6 +356,82 @@ class ProcessTableTest : public QObject {
     menu->close();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown, texts);
+  }
+
+  // The List tab names its columns and the kind of result in the interface language and writes its
+  // numbers as the language does (the medians of incomes run past a thousand, with decimals).
+  void theListTabReadsInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("countTitles");
+    QTest::addColumn<QString>("countKind");
+    QTest::addColumn<QStringList>("medianTitles");
+    QTest::newRow("English") << "Process_en" << QStringList{"PERSON.SEX", "Count", "%", "Cumulative %"}
+                             << "Frequency" << QStringList{"PERSON.SEX", "Median"};
+    QTest::newRow("Spanish") << "Process_es" << QStringList{"PERSON.SEX", "Recuento", "%", "% acumulado"}
+                             << "Frecuencia" << QStringList{"PERSON.SEX", "Mediana"};
+    QTest::newRow("French") << "Process_fr" << QStringList{"PERSON.SEX", "Comptage", "%", QString::fromUtf8("% cumulé")}
+                            << QString::fromUtf8("Fréquence") << QStringList{"PERSON.SEX", QString::fromUtf8("Médiane")};
+    QTest::newRow("Portuguese") << "Process_pt" << QStringList{"PERSON.SEX", "Contagem", "%", "% acumulado"}
+                                << QString::fromUtf8("Frequência") << QStringList{"PERSON.SEX", "Mediana"};
+  }
+  void theListTabReadsInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, countTitles);
+    QFETCH(QString, countKind);
+    QFETCH(QStringList, medianTitles);
+    vorxsettings::initResources();
+    std::shared_ptr<TVorSession> session = runProgram(kCountAndMedian);
+    QVERIFY(session);
+    ProcessTable english(nullptr, session->outputs());
+    english.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&english));
+    const ListTab englishMedian = listTabOf(english, "income");
+    InterfaceTranslation translation;
+    QVERIFY(translation.install(language));
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const ListTab count = listTabOf(window, "sexes");
+    const ListTab median = listTabOf(window, "income");
+    QVERIFY(translation.install("Process_en"));
+    QCOMPARE(count.titles, countTitles);
+    QCOMPARE(count.kind, countKind);
+    QCOMPARE(median.titles, medianTitles);
+    // The median of every row is over a thousand and has decimals.
+    QCOMPARE(median.cells.size(), englishMedian.cells.size());
+    const QLocale locale = language == "Process_en" ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                    : QLocale(InterfaceTranslation::languageOf(language));
+    for (int row = 0; row < median.cells.size(); ++row) {
+      const QString value = englishMedian.cells[row].value(1);
+      QVERIFY2(value.contains(',') && value.contains('.'), qPrintable(value));
+      QCOMPARE(median.cells[row].value(1), numberIn(locale, value));
+    }
+  }
+
+  // A window on show when the language changes names its columns and writes its numbers anew,
+  // and keeps the result on show.
+  void theShownTableFollowsALanguageChange() {
+    vorxsettings::initResources();
+    std::shared_ptr<TVorSession> session = runProgram(kCountAndMedian);
+    QVERIFY(session);
+    ProcessTable window(nullptr, session->outputs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    listTabOf(window, "sexes");
+    const ListTab english = listTabOf(window, "income");
+    InterfaceTranslation translation;
+    QVERIFY(translation.install("Process_fr"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.currentName(), QString("income"));
+    auto* list = window.findChild<QWidget*>("tabAnalysis")->findChild<QTableWidget*>("tableWidget");
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Médiane"));
+    QCOMPARE(list->item(0, 1)->text(), numberIn(QLocale("fr"), english.cells[0].value(1)));
+    QVERIFY(translation.install("Process_en"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString("Median"));
+    QCOMPARE(list->item(0, 1)->text(), english.cells[0].value(1));
   }
 
   void installedFactoryMakesTheWindowAndClosingSignals() {

@@ -114,7 +114,7 @@ class ConfigDialogTest : public QObject {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(language->currentText(), QString("English"));
     QCOMPARE(XmlSettingsStore().value("language", "Preferences", "").toString(), QString("Process_en"));
-    QCOMPARE(dialog->windowTitle(), QString("Vorx Preferences"));
+    QCOMPARE(dialog->windowTitle(), QString("VorX Preferences"));
   }
 
   void maxLastFilesReachesEveryStore_data() {
@@ -226,7 +226,7 @@ class ConfigDialogTest : public QObject {
     advanced.findChild<QSpinBox*>("spinBox")->setValue(12);
     QCOMPARE(vortest::readFile(JsonSettingsStore::fileName().toStdString()), before);
     QCOMPARE(GraphsPage().findChild<QSpinBox*>("spinBox")->value(), 20);
-    QCOMPARE(AdvancedPage().findChild<QComboBox*>("comboBox")->itemText(3), QString("Semi colon"));
+    QCOMPARE(AdvancedPage().findChild<QComboBox*>("comboBox")->itemText(3), QString("Semicolon"));
   }
 
   void closingReportsBusyAndLetsTheProgramRebuild() {

@@ -4,19 +4,31 @@
 // windows, dialogs, boxes and choosers, in Spanish, French and Portuguese. No text may be the one
 // the same road shows in English, unless the glossary keeps its words as they are in that
 // language. And the windows that stay open while the language changes read as if opened in the
-// new one.
+// new one. The results of a program run read in the language too: the grids, the List tab and the
+// report of each result, a chart's title, axes and legend, and the text of a PDF export; no word
+// of theirs is one the English road shows, unless it is the data's, and no number is written as
+// English writes it.
 #include <algorithm>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
 #include <QtCharts/QChartView>
 #include <QtTest/QtTest>
 
 #include "dictionary_report_window.h"
+#include "editor.h"
+#include "file_tool_bar.h"
 #include "graphic_options.h"
 #include "graphics_button.h"
 #include "gui_engine.h"
@@ -35,7 +47,11 @@
 #include "language_walk.h"
 #include "main_window.h"
 #include "metric_reporter.h"
+#include "process_graphics.h"
+#include "process_program_spc.h"
+#include "output_result.h"
 #include "process_table.h"
+#include "result_registry.h"
 #include "program_windows.h"
 #include "project_windows.h"
 #include "map_bounds.h"
@@ -55,6 +71,8 @@
 #include "vortab_map_config.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/dictionary_io.h"
+#include "vorengine/entity.h"
+#include "vorengine/variable.h"
 #include "workbench_resources.h"
 #include "workbench_windows.h"
 
@@ -221,6 +239,199 @@ std::unique_ptr<QWidget> openWindow(const QString& kind, QtCharts::QChartView* c
   return std::make_unique<ProcessTable>(nullptr, std::vector<TVorOutput*>());
 }
 
+// The program of the results road: a count, a cross table, medians with and without dimensions
+// and an area list sorted downwards (the count it lists is its own, no result of its own), each a
+// kind of result with texts of its own.
+const char* const kResultsProgram = R"(TABLE sexes FREQUENCY OF PERSON.SEX
+TABLE prov_sex FREQUENCY OF PROVINCE.PROV BY PERSON.SEX
+TABLE med_income MEDIAN OF PERSON.INCOME BY PERSON.SEX
+TABLE med_age MEDIAN OF PERSON.AGE
+TABLE listed FREQUENCY OF PERSON.SEX
+TABLE areas AREALIST OF PROVINCE, PROVINCE.PROVNAME, listed SORT DESC PROVNAME 5
+)";
+
+// The variables the program names, whose names and labels the results show as data.
+const char* const kResultsVariables[] = {"PERSON.SEX", "PROVINCE.PROV", "PERSON.INCOME", "PERSON.AGE",
+                                         "PROVINCE.PROVNAME"};
+
+// Records what the road asks as the walking prompter does; saves an export under `path`, and
+// leaves a window without saving what it holds.
+class ExportingPrompter : public WalkingPrompter {
+ public:
+  QString path;
+
+  QString saveFileName(const PromptFile& request) override {
+    WalkingPrompter::saveFileName(request);
+    return path;
+  }
+  QMessageBox::StandardButton message(const PromptMessage& request) override {
+    const QMessageBox::StandardButton answer = WalkingPrompter::message(request);
+    return request.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : answer;
+  }
+};
+
+// The window of its kind in the work area, as the work area holds it (framed or not).
+template <typename Window>
+Window* subWindowOf(QMdiArea* area) {
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (auto* window = sub->findChild<Window*>()) return window;
+  return nullptr;
+}
+
+// The item of the results tree that shows `name`, at any depth.
+QModelIndex indexNamed(QAbstractItemModel* model, const QString& name, const QModelIndex& parent = QModelIndex()) {
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    if (index.data().toString() == name) return index;
+    const QModelIndex inner = indexNamed(model, name, index);
+    if (inner.isValid()) return inner;
+  }
+  return {};
+}
+
+void clickButtonOf(QWidget* window, QAction* action) {
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    if (QWidget* button = bar->widgetForAction(action)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  qFatal("no button for %s", qPrintable(action->text()));
+}
+
+void addWords(QSet<QString>& words, const std::string& text) {
+  for (const QString& word : wordsOf(QString::fromStdString(text))) words << word;
+}
+
+// The words of the data the results show: the census's file, the tables' names, the names and
+// labels of the variables, of their entities and of their value labels, and the provinces' names.
+QSet<QString> resultDataWords() {
+  QSet<QString> words;
+  addWords(words, QFileInfo(QString::fromStdString(TfrmProject::dictionaryLocation())).fileName().toStdString());
+  addWords(words, kResultsProgram);
+  const std::shared_ptr<TVorDictionary> dictionary = TfrmProject::dictionary();
+  for (const char* name : kResultsVariables) {
+    TVorVariable* variable = dictionary->findVariable(name);
+    if (variable == nullptr) qFatal("the census has no %s", name);
+    addWords(words, variable->name());
+    addWords(words, variable->label());
+    addWords(words, variable->entity()->name());
+    addWords(words, variable->entity()->label());
+    for (const TVorVariableValueLabelData* value : variable->valueLabels()) addWords(words, value->label);
+  }
+  for (const auto& [code, label] : dictionary->root()->childRecords("", "PROVINCE")) addWords(words, label);
+  // The names the engine gives an area list's code column and key.
+  for (std::size_t i = 0; i < TfrmProject::outputs().size(); ++i) {
+    const std::shared_ptr<OutputResult> result = TfrmProject::resultRegistry().resultAt(static_cast<int>(i));
+    if (result == nullptr) continue;
+    addWords(words, result->getKey());
+    for (const std::string& column : result->getAreaVariables()) addWords(words, column);
+  }
+  return words;
+}
+
+struct ResultsRoad {
+  QList<SeenText> seen;
+  QSet<QString> dataWords;
+};
+
+// A user's road to results: the census opened, a new program from the File page, the program
+// pasted and run, each result picked in the results window with both its tabs looked at, charts
+// of three of them, and two of them exported to PDF.
+ResultsRoad walkTheResults(LanguageManager& manager) {
+  ExportingPrompter asked;
+  asked.road = "results";
+  installUiPrompter(&asked);
+  ResultsRoad road;
+  const ScratchDir scratch;
+  {
+    const LeftWindows left;
+    MainWindow window;
+    // The program's main window, which a run hands its results to; it leaves the place on closing.
+    MainWindow::registerInstance(&window);
+    window.setLanguageManager(&manager);
+    closeEverything(window);
+    const QString census = guiGeneratedCensus(3000);
+    if (census.isEmpty() || !window.openFile(census)) qFatal("the generated census did not open");
+    window.resize(1400, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window is not shown");
+    window.ribbon()->setCurrentTab(3);
+    QToolButton* fresh = ribbonButton(window, 3, FileToolBar::tr("New"));
+    if (fresh == nullptr) qFatal("the File page has no New");
+    QTest::mouseClick(fresh, Qt::LeftButton);
+    auto* program = subWindowOf<ProcessProgramSPC>(window.mdiArea());
+    if (program == nullptr || program->editor() == nullptr) qFatal("New opened no program window");
+    QApplication::clipboard()->setText(kResultsProgram);
+    program->editor()->setFocus();
+    QTest::keySequence(program->editor(), QKeySequence::Paste);
+    clickButtonOf(program, program->findChild<QAction*>("actionRun"));
+    QCoreApplication::processEvents();
+    auto* results = subWindowOf<ProcessTable>(window.mdiArea());
+    if (results == nullptr) qFatal("the run opened no results window");
+    road.dataWords = resultDataWords();
+
+    auto* tree = results->findChild<QTreeView*>("resultTree");
+    auto* tabs = results->findChild<QTabWidget*>("tabWidget");
+    auto* charts = static_cast<GraphicsButton*>(window.graphicsButton());
+    const auto pick = [&](const QString& name) {
+      const QModelIndex found = indexNamed(tree->model(), name);
+      if (!found.isValid()) qFatal("no result %s", qPrintable(name));
+      tree->scrollTo(found);
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found).center());
+      QCoreApplication::processEvents();
+    };
+    const auto chart = [&](GraphicsButton::Kind kind, const QString& where) {
+      QAction* action = charts->chartAction(kind);
+      if (!action->isEnabled()) qFatal("the chart %s is not offered", qPrintable(where));
+      action->trigger();
+      QCoreApplication::processEvents();
+      ProcessGraphics* shown = charts->lastWindow();
+      if (shown == nullptr) qFatal("no chart window");
+      QCoreApplication::processEvents();
+      road.seen += visibleTexts(shown, where);
+      road.seen += drawnTexts(shown, where);
+      if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(shown->parentWidget())) sub->close();
+      QCoreApplication::processEvents();
+    };
+    const auto pdf = [&](const QString& name) {
+      asked.path = QString::fromStdString(scratch.path()) + "/" + name + ".pdf";
+      asked.road = "results / PDF of " + name;
+      clickButtonOf(results, results->findChild<QAction*>("actionPDF"));
+      road.seen += pdfLines(asked.path, "results / PDF of " + name);
+    };
+    for (const char* name : {"sexes", "prov_sex", "med_income", "med_age", "areas"}) {
+      pick(name);
+      for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+      }
+      const QString where = QString("results / ") + name;
+      road.seen += visibleTexts(results, where);
+      road.seen += itemTexts(results, where);
+      if (QString(name) == "sexes") chart(GraphicsButton::Line, "chart of sexes");
+      if (QString(name) == "prov_sex") chart(GraphicsButton::Bar, "chart of prov_sex");
+      if (QString(name) == "areas") chart(GraphicsButton::StackedBar, "chart of areas");
+      if (QString(name) == "prov_sex" || QString(name) == "areas") pdf(name);
+    }
+    window.mdiArea()->closeAllSubWindows();
+    closeEverything(window);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  installUiPrompter(&prompter());
+  road.seen += asked.seen;
+  return road;
+}
+
+ResultsRoad resultsIn(const QString& language) {
+  LanguageManager manager(false);
+  manager.loadLanguage(language);
+  manager.setLanguage(language);
+  ResultsRoad road = walkTheResults(manager);
+  manager.loadLanguage("Process_en");
+  manager.setLanguage("Process_en");
+  return road;
+}
+
 void switchTo(LanguageManager& manager, const QString& language) {
   manager.loadLanguage(language);
   // The change is posted to the windows, which pass it to their children.
@@ -371,6 +582,39 @@ class LanguageWalkTest : public QObject {
     QCOMPARE(leaks, (QStringList{"fixture / QComboBox item: \"Frequencies\"",
                                  "fixture / QComboBox tool tip: \"Choose one of the available selection files in the list\"",
                                  "fixture / QLabel: \"Shown as it stands\""}));
+  }
+
+  // The results of a run in the language: grids, List tab, report, a chart and a PDF.
+  void theResultsReadInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << "Process_es";
+    QTest::newRow("French") << "Process_fr";
+    QTest::newRow("Portuguese") << "Process_pt";
+  }
+  void theResultsReadInTheLanguage() {
+    QFETCH(QString, language);
+    static const ResultsRoad english = resultsIn("Process_en");
+    QSet<QString> englishWordSet;
+    for (const SeenText& one : english.seen)
+      for (const QString& word : wordsOf(one.text)) englishWordSet << word;
+    // The road reads the grids' titles and the reports' headings, the chart and the PDF, and the
+    // numbers they write.
+    for (const char* word : {"count", "cumulative", "frequency", "median", "whole", "descending", "cases", "value"})
+      QVERIFY2(englishWordSet.contains(word), word);
+    for (const char* place : {" cell", " drawing", "PDF of prov_sex", "PDF of areas"})
+      QVERIFY2(std::any_of(english.seen.begin(), english.seen.end(),
+                           [&](const SeenText& one) { return one.where.contains(place); }),
+               place);
+    QVERIFY(std::any_of(english.seen.begin(), english.seen.end(),
+                        [](const SeenText& one) { return one.text.contains(QRegularExpression("^\\d,\\d{3}$")); }));
+    const ResultsRoad road = resultsIn(language);
+    QVERIFY(road.seen.size() > english.seen.size() / 2);
+    const QString code = InterfaceTranslation::languageOf(language);
+    const QSet<QString> own = catalogueWords(
+        {"src/workbench/settings/i18n/Process_" + code + ".ts", "src/gui/i18n/vorxgui_" + code + ".ts"});
+    const QStringList leaks = englishWords(road.seen, english.seen, code, english.dataWords, own);
+    for (const QString& leak : leaks) qWarning().noquote() << leak;
+    QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 English words:\n").arg(leaks.size()) + leaks.join('\n')));
   }
 
   void noEnglishTextIsLeft_data() {

@@ -140,7 +140,7 @@ class MainWindowOpeningTest : public QObject {
         << "angle.json" << "json"
         << QStringList{"Error: The selected file is not valid JSON: illegal value at line 1, column 1."}
                                                   << "kind=0 project=0 dictionary=0" << false;
-    QTest::newRow("other file") << "notes.txt" << "txt" << QStringList{QString::fromUtf8("Error: Archivo no válido")}
+    QTest::newRow("other file") << "notes.txt" << "txt" << QStringList{"Error: The file is not valid"}
                                 << "kind=0 project=0 dictionary=0" << false;
   }
   void opensByTheLastSuffix() {

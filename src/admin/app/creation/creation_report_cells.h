@@ -15,4 +15,8 @@ inline constexpr int kReportColumns = 6;
 // A count as the report shows it: 0 for null, whole numbers without exponent.
 QString countText(TVorDatasetField& field);
 
+// The file of an entity row as the report shows it: empty for null, the engine's marker of an
+// entity without a file of its own in the interface language.
+QString fileText(TVorDatasetField& field);
+
 }  // namespace creationreport

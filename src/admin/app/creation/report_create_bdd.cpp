@@ -150,8 +150,7 @@ void ReportCreateBdd::writeDatasetRows() {
     writeCell(QString::fromStdString(report->field(1)->asString()), currentRow, 1, 10, false, kWhite);
     for (int column = 2; column < 5; ++column)
       writeCell(creationreport::countText(*report->field(column)), currentRow, column, 10, false, kWhite);
-    const std::shared_ptr<TVorDatasetField> file = report->field(5);
-    writeCell(file->isNull() ? QString() : QString::fromStdString(file->asString()), currentRow, 5, 10, false, kWhite);
+    writeCell(creationreport::fileText(*report->field(5)), currentRow, 5, 10, false, kWhite);
     ++currentRow;
   }
 }

@@ -19,7 +19,6 @@ const QString kValueCell = QStringLiteral("<td><p style='font-size:11px;'>%1</p>
 QString fill(const QString& pattern, const QString& text) { return QString(pattern).replace("%1", text); }
 
 QString fieldText(TVorDatasetField& field) { return QString::fromStdString(field.asString()); }
-QString fileText(TVorDatasetField& field) { return field.isNull() ? QString() : fieldText(field); }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ bool ReportCreateBddExporter::writeWorkbookCells(XlsxBook& book, const QString& 
       const std::shared_ptr<TVorDatasetField> field = report->field(column);
       ok = book.writeNumber(row, column, field->isNull() ? 0.0 : field->asReal(), countFormat) && ok;
     }
-    ok = book.writeText(row, 5, fileText(*report->field(5)), keyFormat) && ok;
+    ok = book.writeText(row, 5, creationreport::fileText(*report->field(5)), keyFormat) && ok;
   }
   return ok;
 }
@@ -190,7 +189,7 @@ QString ReportCreateBddExporter::variablesHtml() const {
       html += fill(cell, creationreport::countText(*report->field(2)));
       html += fill(cell, creationreport::countText(*report->field(3)));
       html += fill(invalidCell, creationreport::countText(*report->field(4)));
-      html += fill(cell, fileText(*report->field(5)).toHtmlEscaped());
+      html += fill(cell, creationreport::fileText(*report->field(5)).toHtmlEscaped());
       html += "</tr>";
     }
   }

@@ -8,6 +8,8 @@ QStringList CreationReportTexts::timesHeadings() { return {tr("Date"), tr("Start
 
 QString CreationReportTexts::success() { return tr("Created successfully"); }
 
+QString CreationReportTexts::virtualFile() { return tr("<virtual>"); }
+
 QString CreationReportTexts::savedIn() { return tr("Creation report saved in"); }
 
 QStringList CreationReportTexts::columnTitles() {

@@ -34,6 +34,8 @@ class CreationReportTexts {
   static QString savedIn();
   // The six columns of the entity and variable rows.
   static QStringList columnTitles();
+  // What the file column shows for an entity without a file of its own.
+  static QString virtualFile();
 };
 
 // The label and value rows of the sources, paths in native separators.

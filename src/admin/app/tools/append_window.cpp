@@ -25,8 +25,8 @@ AppendWindow::AppendWindow(QWidget* parent) : DatabaseToolWindow(parent, "Append
 }
 
 bool AppendWindow::validateInputs() {
-  if (linePathDb1->text().isEmpty()) return tooldb::showMissing("database 1"), false;
-  if (linePathDb2->text().isEmpty()) return tooldb::showMissing("database 2"), false;
+  if (linePathDb1->text().isEmpty()) return tooldb::showMissing(tr("database 1")), false;
+  if (linePathDb2->text().isEmpty()) return tooldb::showMissing(tr("database 2")), false;
   return pivotAndFolderGiven();
 }
 

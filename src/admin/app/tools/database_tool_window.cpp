@@ -200,14 +200,14 @@ void DatabaseToolWindow::finishForm(bool spacerBeforeRun) {
 }
 
 bool DatabaseToolWindow::dictionaryAndFolderGiven() {
-  if (linePathDictionary->text().isEmpty()) return tooldb::showMissing("dictionary"), false;
-  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
+  if (linePathDictionary->text().isEmpty()) return tooldb::showMissing(tr("dictionary")), false;
+  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing(tr("output folder")), false;
   return true;
 }
 
 bool DatabaseToolWindow::pivotAndFolderGiven() {
-  if (comboBoxPivoteEntity->currentText().isEmpty()) return tooldb::showMissing("pivot entity"), false;
-  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing("output folder"), false;
+  if (comboBoxPivoteEntity->currentText().isEmpty()) return tooldb::showMissing(tr("pivot entity")), false;
+  if (lineOutputFolder->text().isEmpty()) return tooldb::showMissing(tr("output folder")), false;
   return true;
 }
 

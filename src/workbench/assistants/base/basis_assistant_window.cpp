@@ -85,7 +85,7 @@ QString BasisAssistantWindow::helpAddress(const QString& language) {
   return appSettings().getSetting("assistantHelpAddressEnglish", QString()).toString();
 }
 
-void BasisAssistantWindow::save() { UtilForms::showInfoMessage("EN CONSTRUCCION - SAVE"); }
+void BasisAssistantWindow::save() { UtilForms::showInfoMessage(tr("Saving is under construction")); }
 
 void BasisAssistantWindow::on_actionHelp_triggered() {
   vorxgui::openHelp(helpAddress(LanguageManager(false).currentLanguage()), "vorxprocess-guide.md");

@@ -172,7 +172,7 @@ void VorVariablesTableView::on_VariableDelete() {
   request.buttons = QMessageBox::Yes | QMessageBox::Cancel;
   request.defaultButton = QMessageBox::Cancel;
   if (uiPrompter().message(request) == QMessageBox::Yes)
-    UtilForms::showInfoMessage("EN CONSTRUCCION- Se debe establecer si es posible borrar y el proceso a seguir");
+    UtilForms::showInfoMessage(tr("Under construction: whether a variable can be deleted, and how, is still to be settled"));
 }
 
 void VorVariablesTableView::on_SelectAllVariables() {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "display_texts.h"
 #include "res_table_delegate.h"
 #include "results_logging.h"
 
@@ -97,17 +98,17 @@ void ReportWindow::writeDescriptiveRows(const ResultTable& table, int columns) {
   };
   pair(tr("Title"), table.title);
   pair(tr("Database"), table.database);
-  pair(tr("Geographic Area"), table.geographicArea);
+  pair(tr("Geographic Area"), vor::results::universeTitle(table.geographicArea));
   if (table.hasTally) pair(tr("Tally"), table.tally);
   if (table.hasWeight) pair(tr("Weight"), table.weight);
   if (table.hasFilter) pair(tr("Filter"), table.filter);
   if (table.hasUniversalFilter) pair(tr("Universal Filter"), table.universalFilter);
-  if (table.hasSort) pair(tr("Sorted (") + table.sortOrder + tr(") by"), table.sortVariable);
+  if (table.hasSort) pair(tr("Sorted (") + vor::results::sortOrderTitle(table.sortOrder) + tr(") by"), table.sortVariable);
   if (table.isAreaList) {
     pair(tr("Entity"), table.entity);
     pair(tr("Key"), table.key);
   } else {
-    pair(table.isCrosstab ? tr("Crosstab") : tr(qPrintable(table.resultType)), tr("of ") + table.ofVariable);
+    pair(table.isCrosstab ? tr("Crosstab") : vor::results::resultTypeTitle(table.resultType), tr("of ") + table.ofVariable);
     for (const QString& by : table.byVariables) writeHeading(row++, tr("by ") + by, columns, false);
   }
 }

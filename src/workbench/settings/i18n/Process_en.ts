@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Default size for a string variable if it was not informed</source>
-        <translation>Default size for a string variable if it was not informed</translation>
+        <translation>Default size for a string variable if none was given</translation>
     </message>
     <message>
         <source>Quantiles</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Default Clases</source>
-        <translation>Default Clases</translation>
+        <translation>Default Classes</translation>
     </message>
     <message>
         <source>Default number of clases for the Quantiles, Deciles, Percentiles, etc</source>
-        <translation>Default number of clases for the Quantiles, Deciles, Percentiles, etc</translation>
+        <translation>Default number of classes for the quantiles, deciles, percentiles, etc.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Do not show empty clases</source>
-        <translation>Do not show empty clases</translation>
+        <translation>Do not show empty classes</translation>
     </message>
     <message>
         <source>Classes with not cases will no be shown in the output</source>
-        <translation>Classes with not cases will no be shown in the output</translation>
+        <translation>Classes with no cases will not be shown in the output</translation>
     </message>
     <message>
         <source>Lookup</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Semi colon</source>
-        <translation>Semi colon</translation>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Colon</source>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Copy all the attributes from the liked variable</source>
-        <translation>Copy all the attributes from the liked variable</translation>
+        <translation>Copy all the attributes from the LIKE variable</translation>
     </message>
     <message>
         <source>Value to be assumed if definition were not finalized for the case</source>
-        <translation>Value to be assumed if definition were not finalized for the case</translation>
+        <translation>Value to be assumed if the definition was not completed for the case</translation>
     </message>
     <message>
         <source>Value to be assumed if defined value is missing</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Sensitives variables are shown in the results only when they have more than a predefined number of cases</source>
-        <translation>Sensitives variables are shown in the results only when they have more than a predefined number of cases</translation>
+        <translation>Sensitive variables are shown in the results only when they have more than a predefined number of cases</translation>
     </message>
     <message>
         <source>This field should be used to define a default value in case the calculation does not provide a valid value for the variable.
@@ -151,24 +151,24 @@ For numeric variables, if no default value is defined, the default is zero.  </t
 Just define the characteristics that are different from the liked variable.
 You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </source>
         <translation>You can copy the characteristics from a variable in the dictionary or a previously defined variable instead of having to define them one by one.
-Just define the characteristics that are different from the liked variable.
-You can write the name of the liked variable or drag and drop it from the dictionary or the Command Editor. </translation>
+Just define the characteristics that are different from the LIKE variable.
+You can write the name of the LIKE variable or drag and drop it from the dictionary or the Command Editor. </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
 For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
 The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </source>
-        <translation>This field is used to assign to the variable when the expression that calculates it returns a MISSING value.
-For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the person did not inform the age).
-The expression result will be a missing concept, thus, the defined variable will receive the value informed on this field.  </translation>
+        <translation>This field gives the value assigned to the variable when the expression that calculates it returns a MISSING value.
+For example, the expression is PERSON.AGE + 30 and AGE has a missing value for a particular observation (the age of the person is not known).
+The expression result will be a missing concept, thus, the defined variable will receive the value given in this field.  </translation>
     </message>
     <message>
         <source>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
 For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
 The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</source>
-        <translation>This field is used to assign to the variable when the expression that calculates it returns a NOTAPPLICABLE value.
-For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does nor apply (it is not a female).
-The expression result will be a not applicable concept, thus, the defined variable will receive the value informed on this field.</translation>
+        <translation>This field gives the value assigned to the variable when the expression that calculates it returns a NOTAPP value.
+For example, the expression is something like PERSON.TOTCHILD &gt; 1 and TOTCHILD for a particular observation does not apply (the person is not a woman).
+The expression result will be a not applicable concept, thus, the defined variable will receive the value given in this field.</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation>Discard any changes, if any, and return to the main form</translation>
+        <translation>Discard any changes and return to the main form</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>DragDrop variables from the Dictionary or the Command Editor</source>
-        <translation>DragDrop variables from the Dictionary or the Command Editor</translation>
+        <translation>Drag and drop variables from the Dictionary or the Command Editor</translation>
     </message>
     <message>
         <source>Sort Specifications</source>
@@ -222,7 +222,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>There should have at least one element in the arealist</source>
-        <translation>There should have at least one element in the arealist</translation>
+        <translation>There should be at least one element in the area list</translation>
     </message>
     <message>
         <source>Asc</source>
@@ -241,7 +241,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     <name>AssistantTableListModel</name>
     <message>
         <source>Please, only variables belonging to the view level entity or above could be viewed</source>
-        <translation>Please, only variables belonging to the view level entity or above could be viewed</translation>
+        <translation>Only variables belonging to the view level entity or above can be viewed</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Accept the changes end return to the Command Editor</source>
-        <translation>Accept the changes end return to the Command Editor</translation>
+        <translation>Accept the changes and return to the Command Editor</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -292,6 +292,10 @@ The expression result will be a not applicable concept, thus, the defined variab
     <message>
         <source>There is no open dictionary</source>
         <translation>There is no open dictionary</translation>
+    </message>
+    <message>
+        <source>Saving is under construction</source>
+        <translation>Saving is under construction</translation>
     </message>
 </context>
 <context>
@@ -334,7 +338,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation>The classification algorithm is not yet implement</translation>
+        <translation>The classification algorithm is not implemented yet</translation>
     </message>
 </context>
 <context>
@@ -349,7 +353,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>DragDrop variables from the Dictionary or the Command Editor</source>
-        <translation>DragDrop variables from the Dictionary or the Command Editor</translation>
+        <translation>Drag and drop variables from the Dictionary or the Command Editor</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -377,7 +381,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </source>
-        <translation>Each of these boxes represent a table dimension.On this Assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless.You can drag variable names to these lists from the dictionary or from the Command Editor.You can also move variables from one list to the others, by dragging them. </translation>
+        <translation>Each of these boxes represents a table dimension. In this assistant the tables can have up to six dimensions because of space limitations in the screen, but in the Command Editor the number of dimensions of a table is limitless. You can drag variable names to these lists from the dictionary or from the Command Editor. You can also move variables from one list to the others, by dragging them. </translation>
     </message>
 </context>
 <context>
@@ -419,7 +423,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     </message>
     <message>
         <source>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</source>
-        <translation>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</translation>
+        <translation>This is the entity that will have its elements counted, and the result will be stored in the defined variable. This entity has to be at a lower level than the entity of the defined variable. For example, if you want to count persons in the counties, COUNTY is the entity of the defined variable and PERSON is the entity to be counted.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +441,7 @@ The expression result will be a not applicable concept, thus, the defined variab
     <name>DefineAssistantWindow</name>
     <message>
         <source>DEFINE Assistant_</source>
-        <translation>DEFINE Assistant_</translation>
+        <translation>DEFINE Assistant </translation>
     </message>
     <message>
         <source>Range</source>
@@ -564,8 +568,8 @@ Use the Range buttom to enable (or disable) the Range tab and go there to define
         <translation>A variable might have a range, that is, an interval (or intervals) of accepted values.
 For example, the ranges 1-3 9-9 mean that the new defined variable will accept only the values 1,2,3 or 9.
 Values outside the ranges will be assigned to a &apos;missing&apos; value.
-The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two dimension table.
-Use the Range buttom to enable (or disable) the Range tab and go there to define the RANGE clause.</translation>
+The RANGE clause is optional, but a variable with no range cannot display its categories in a frequency, nor be used in the column of a two-dimensional table.
+Use the Range button to enable (or disable) the Range tab and go there to define the RANGE clause.</translation>
     </message>
     <message>
         <source>The new variable can be saved in the database, to be used later by other programs.
@@ -574,7 +578,7 @@ Use the Save buttom to enable (or disable) the Save tab, to specify the saving p
 The SAVE clause is optional.</source>
         <translation>The new variable can be saved in the database, to be used later by other programs.
 Variables with no SAVE clause are temporary, and they will be available only during the program execution.
-Use the Save buttom to enable (or disable) the Save tab, to specify the saving parameters.
+Use the Save button to enable (or disable) the Save tab, to specify the saving parameters.
 The SAVE clause is optional.</translation>
     </message>
     <message>
@@ -584,7 +588,7 @@ Only the cases (observations) that have values satisfying the filter expression 
 Values outside the filter will be assigned to a &apos;not applicable&apos; value.
 The FILTER clause is optional.</source>
         <translation>The Filter button enables (or disables) the Filter tab, where you can write a filter expression.
-For example, PERSON.AGE &gt;= 15, which will filter person records with 15 years old or more.
+For example, PERSON.AGE &gt;= 15, which selects the persons aged 15 or more.
 Only the cases (observations) that have values satisfying the filter expression will be used to create the new variable.
 Values outside the filter will be assigned to a &apos;not applicable&apos; value.
 The FILTER clause is optional.</translation>
@@ -642,7 +646,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</source>
-        <translation>The AS determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</translation>
+        <translation>The AS clause determines how the variable will be derived. This choice is the most important part of a DEFINE. There are several methods to create a variable, the most common ones are the RECODE, the COUNT, the EXPRESSION and the SWITCH.</translation>
     </message>
     <message>
         <source>EXPRESSION - calculate an expression and assign its value to the new variable, for example, divide the number of persons in the household by the number of rooms.</source>
@@ -650,7 +654,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>COUNT - count elements from a lower entity, for example, couting persons at the district level.</source>
-        <translation>COUNT - count elements from a lower entity, for example, couting persons at the district level.</translation>
+        <translation>COUNT - count elements from a lower entity, for example, counting persons at the district level.</translation>
     </message>
     <message>
         <source>SUM - sum the values of a variable from a lower entity, for example, the total income for all persons in the household.</source>
@@ -666,7 +670,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</source>
-        <translation>NUMBER - numerate the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</translation>
+        <translation>NUMBER - number the elements of a lower entity, such as to give a sequential number to the persons in a household, or number the households in the county.</translation>
     </message>
     <message>
         <source>MINIMUM - calculate the minimum value of a variable and store it in a higher entity, such as the minimum age of the persons in each household.</source>
@@ -702,15 +706,15 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</source>
-        <translation>When defining a new variable in the database, the very first thing you have to do is to decide to which entity this variable will belong to.Use the down arrow in the combobox to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</translation>
+        <translation>When defining a new variable in the database, the very first thing you have to do is to decide which entity this variable will belong to. Use the down arrow in the combo box to show all database entities, and then click the mouse on the name of the entity you want the new variable to be appended to.</translation>
     </message>
     <message>
         <source>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </source>
-        <translation>Variables have to have a TYPE, which defines their behaviour.By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combobox.REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </translation>
+        <translation>Variables have to have a TYPE, which defines their behavior. By default, variables are INTEGER (numeric), but you can change it using the down arrow at the right side of the combo box. REAL variables are also numeric, and they are needed to store a value with a decimal point. STRING variables are used to store alphanumeric values. BOOL variables are used when only the logical values TRUE or FALSE can be assigned to them. </translation>
     </message>
     <message>
         <source>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </source>
-        <translation>Every variable has to have a name, which will be its identifier throughout the program.The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot hve intervening blanks.The name should be unique in the entity, that is, no other variable can have the same name (or alias).The name cannot be a system reserved word. </translation>
+        <translation>Every variable has to have a name, which will be its identifier throughout the program. The name is composed of alphanumeric characters (numbers and lower or upper case letters), it has to start with a letter, and cannot have intervening blanks. The name should be unique in the entity, that is, no other variable can have the same name (or alias). The name cannot be a system reserved word. </translation>
     </message>
 </context>
 <context>
@@ -732,7 +736,7 @@ This tab is used to define a label for the variable, and its categories, each wi
     </message>
     <message>
         <source>Please, close all the windows from the application work area before exiting from the project</source>
-        <translation>Please, close all the windows from the application work area before exiting from the project</translation>
+        <translation>Please close all the windows of the work area before closing the project</translation>
     </message>
     <message>
         <source>Save Dictionary</source>
@@ -863,19 +867,19 @@ It is optional, and a free text field, any combination of characters can be used
         <source>Categoric variables can have codes and labels to define its categories.
 The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
 Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</source>
-        <translation>Categoric variables can have codes and labels to define its categories.
+        <translation>Categorical variables can have codes and labels to define their categories.
 The codes (first column) are the values the variable can take, and the labels (second column) are explanations (free text) for the code value.
-Each line in the grid is a VALUELABEL element. You can add new elements, remove elements or clear the entire grid.</translation>
+Each line in the grid is a VALUELABELS element. You can add new elements, remove elements or clear the entire grid.</translation>
     </message>
 </context>
 <context>
     <name>Editor</name>
     <message>
         <source>Found %1 coincidences</source>
-        <translation>Found %1 coincidences</translation>
+        <translation>Found %1 matches</translation>
     </message>
     <message>
-        <source>Funcionalidad %1 en Construcción</source>
+        <source>Feature %1 under construction</source>
         <translation>Feature %1 under construction</translation>
     </message>
 </context>
@@ -943,7 +947,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>EXECUTE BlowUp</source>
-        <translation>EXECUTE BlowUp</translation>
+        <translation>EXECUTE Blow-Up</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -1014,7 +1018,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Dafault</source>
-        <translation>Dafault</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Restore the default values</source>
@@ -1085,7 +1089,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>SensitiveEntity</source>
-        <translation>SensitiveEntity</translation>
+        <translation>Sensitive Entity</translation>
     </message>
     <message>
         <source>Alias</source>
@@ -1124,7 +1128,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <name>ExecuteAssistantWindow</name>
     <message>
         <source>EXECUTE Assistant_</source>
-        <translation>EXECUTE Assistant_</translation>
+        <translation>EXECUTE Assistant </translation>
     </message>
     <message>
         <source>Program name is empty</source>
@@ -1163,7 +1167,7 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation>Enter here the entities and codes for the selection</translation>
+        <translation>Enter the entities and codes for the selection here</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1183,22 +1187,22 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</source>
-        <translation>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program.There is no limit for the number of EXECUTE commands in a program.Generally it is used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</translation>
+        <translation>The EXECUTE command is used to call another program and execute it, optionally passing parameters to the called program. There is no limit to the number of EXECUTE commands in a program. It is generally used when there is a need to execute several programs in sequence, for example, producing a set of tabulations for a survey.</translation>
     </message>
     <message>
         <source>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </source>
-        <translation>The parameters being passed to the called program are composed of a Name and a Value.The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks).The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, in order for VORTAB to recognize them as parameters.For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called.The parameter Value can be anything, generally a number or a text.At execution time, VORTAB will bring the called program and will substitute all the parameters by their respective values, and then it will execute the program.There is no limit for the number of parameters to be passed to the called program. </translation>
+        <translation>The parameters being passed to the called program are composed of a Name and a Value. The parameter Name is an identifier (an alphanumeric string of any size starting with a letter, no intervening blanks). The parameter Name has to exist in the called program, exactly as it is spelled in the EXECUTE command, written as ${NAME}, for Vortab to recognize them as parameters. For example, the AREA parameter in the EXECUTE command has to have a ${AREA} counterpart in the program being called. The parameter Value can be anything, generally a number or a text. At execution time, Vortab will load the called program and will substitute all the parameters by their respective values, and then it will execute the program. There is no limit to the number of parameters to be passed to the called program. </translation>
     </message>
 </context>
 <context>
     <name>ExecuteCommandText</name>
     <message>
         <source>There is a syntaxis error in the command. Please verify the execute command structur</source>
-        <translation>There is a syntaxis error in the command. Please verify the execute command structur</translation>
+        <translation>There is a syntax error in the command. Please check the structure of the EXECUTE command.</translation>
     </message>
     <message>
         <source>There is a syntaxis error in the param [%1]. Please verify the param structur.</source>
-        <translation>There is a syntaxis error in the param [%1]. Please verify the param structur.</translation>
+        <translation>There is a syntax error in the parameter [%1]. Please check the structure of the parameter.</translation>
     </message>
     <message>
         <source>The text [ %1 ] cannot be written in the command</source>
@@ -1283,11 +1287,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     </message>
     <message>
         <source>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</source>
-        <translation>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</translation>
+        <translation>You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names. Or you can call the Expression Builder to help you, by clicking its button at the top of the expression. Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression yourself.</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </source>
-        <translation>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click. </translation>
+        <translation>The Expression Builder can help you in writing any expression. It will call the expression builder form, where you will be able to write an expression mainly by pointing and clicking with the mouse. </translation>
     </message>
 </context>
 <context>
@@ -1340,11 +1344,11 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
     <name>FileToolBar</name>
     <message>
         <source>The selected file does not contain the typefile: %1</source>
-        <translation>The selected file does not contain the typefile: %1</translation>
+        <translation>The selected file does not contain the file type: %1</translation>
     </message>
     <message>
         <source>The selected file %1 is not found.</source>
-        <translation>The selected file %1 is not found.</translation>
+        <translation>The selected file %1 was not found.</translation>
     </message>
     <message>
         <source>New</source>
@@ -1414,8 +1418,8 @@ Each line in the grid is a VALUELABEL element. You can add new elements, remove 
 Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
 You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </source>
         <translation>You can write a filter expression typing it directly in the field, using the dictionary and the command editor to drag and drop variable names.
-Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.
-You can also use one of the pre-defined filter expressions by choosing them from the combobox below. </translation>
+Or you can call the Expression Builder to help you, by clicking its button at the top of the expression.
+You can also use one of the predefined filter expressions by choosing them from the combo box below. </translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1450,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Use the default Filter when calling a new program or the Easies</source>
-        <translation>Use the default Filter when calling a new program or the Easies</translation>
+        <translation>Use the default filter when calling a new program or an Easy Table</translation>
     </message>
     <message>
         <source>Default Filter</source>
@@ -1454,7 +1458,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Filter to be used in a new program or in the Easies</source>
-        <translation>Filter to be used in a new program or in the Easies</translation>
+        <translation>Filter to be used in a new program or in an Easy Table</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -1634,7 +1638,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>VorX dictionary fullname attached to the project, type it or use the locate button at the right</source>
-        <translation>VorX dictionary fullname attached to the project, type it or use the locate button at the right</translation>
+        <translation>Full name of the VorX dictionary attached to the project, type it or use the locate button at the right</translation>
     </message>
     <message>
         <source>Locate the Project Dictionary Directory</source>
@@ -1674,7 +1678,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Dictionary filename must be informed</source>
-        <translation>Dictionary filename must be informed</translation>
+        <translation>The dictionary file name must be given</translation>
     </message>
     <message>
         <source>Dictionary file is an empty file</source>
@@ -1682,7 +1686,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Working directory cannot be empty for standard project</source>
-        <translation>Working directory cannot be empty for standard project</translation>
+        <translation>Working directory cannot be empty for a standard project</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1705,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Must enter a line number.</source>
-        <translation>Must enter a line number.</translation>
+        <translation>Enter a line number.</translation>
     </message>
 </context>
 <context>
@@ -1716,11 +1720,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Use the graph style default when producing a graph</source>
-        <translation>Use the graph style default when producing a graph</translation>
+        <translation>Use the default graph style when producing a graph</translation>
     </message>
     <message>
         <source>Graph Style Default</source>
-        <translation>Graph Style Default</translation>
+        <translation>Default Graph Style</translation>
     </message>
     <message>
         <source>Graph Style Files</source>
@@ -1855,7 +1859,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Show the graphs automatically as the table is</source>
-        <translation>Show the graphs automatically as the table is</translation>
+        <translation>Show the graphs automatically with the table</translation>
     </message>
     <message>
         <source>2D</source>
@@ -1863,7 +1867,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graphs in two dimension style</source>
-        <translation>Graphs in two dimension style</translation>
+        <translation>Graphs in two-dimensional style</translation>
     </message>
     <message>
         <source>3D</source>
@@ -1871,7 +1875,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graphs in three dimension style</source>
-        <translation>Graphs in three dimension style</translation>
+        <translation>Graphs in three-dimensional style</translation>
     </message>
     <message>
         <source>Pointer Style</source>
@@ -1879,7 +1883,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Pointer style default for lines</source>
-        <translation>Pointer style default for lines</translation>
+        <translation>Default pointer style for lines</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1927,7 +1931,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Cilinder</source>
-        <translation>Cilinder</translation>
+        <translation>Cylinder</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -1939,7 +1943,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>MultiBar Style</source>
-        <translation>MultiBar Style</translation>
+        <translation>Multi-bar Style</translation>
     </message>
     <message>
         <source>Behind</source>
@@ -2023,7 +2027,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Graph default type</source>
-        <translation>Graph default type</translation>
+        <translation>Default graph type</translation>
     </message>
     <message>
         <source>default</source>
@@ -2055,7 +2059,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Percentage size to separate the greatest element of a Pie chart </source>
-        <translation>Percentage size to separate the greatest element of a Pie chart </translation>
+        <translation>Percentage by which the greatest slice of a pie chart is pulled out </translation>
     </message>
     <message>
         <source>Used to emphasize the biggest slice of the pie chart</source>
@@ -2071,15 +2075,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Maximum number of points not to use the angles for the axis labels</source>
-        <translation>Maximum number of points not to use the angles for the axis labels</translation>
+        <translation>Maximum number of points before the axis labels are written at an angle</translation>
     </message>
     <message>
         <source>Numbers of points that define the usage of the axis writing using angles</source>
-        <translation>Numbers of points that define the usage of the axis writing using angles</translation>
+        <translation>Number of points above which the axis labels are written at an angle</translation>
     </message>
     <message>
         <source>Width percentage separating bars </source>
-        <translation>Width percentage separating bars </translation>
+        <translation>Width percentage separating the bars </translation>
     </message>
     <message>
         <source>Used to separate the bars</source>
@@ -2121,7 +2125,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Expression in the [ %1 ] has to be informed.</source>
-        <translation>Expression in the [ %1 ] has to be informed.</translation>
+        <translation>The expression in the [ %1 ] must be given.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -2145,15 +2149,15 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>It is expected a variable from entities under [ %1 ]</source>
-        <translation>It is expected a variable from entities under [ %1 ]</translation>
+        <translation>A variable from the entities under [ %1 ] is expected</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
-        <translation>It is not possible to use variables type String</translation>
+        <translation>Variables of type STRING cannot be used</translation>
     </message>
     <message>
         <source>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</source>
-        <translation>To define a new variable as an INDICATOR indicator you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names.Or you can call the Expression Builder to help you, by clicking in its button at the top of the expression.Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</translation>
+        <translation>To define a new variable as an INDICATOR you need to build the expression that will be used as a filter for the %1.You can write an expression typing it directly in the field, or using the dictionary and the Command Editor to drag and drop variable names. Or you can call the Expression Builder to help you, by clicking its button at the top of the expression. Or do a combination of both techniques, first writing some code and then calling the Builder, or the other way around, calling the Builder with a blank expression, and later finishing up the expression.</translation>
     </message>
     <message>
         <source>numerator</source>
@@ -2165,7 +2169,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
-        <translation>The Expression Builder can help you in writing any expression.It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</translation>
+        <translation>The Expression Builder can help you in writing any expression. It will call the expression builder form, where you will be able to write an expression mainly by pointing and clicking with the mouse.</translation>
     </message>
 </context>
 <context>
@@ -2192,7 +2196,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Entity has not Label Variable</source>
-        <translation>Entity has not Label Variable</translation>
+        <translation>The entity has no label variable</translation>
     </message>
     <message>
         <source>Automatic weight variable [</source>
@@ -2220,7 +2224,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>NotApp</source>
-        <translation>NotApp</translation>
+        <translation>Not Applicable</translation>
     </message>
     <message>
         <source>Variable Properties</source>
@@ -2278,7 +2282,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Extend map to full</source>
-        <translation>Extend map to full</translation>
+        <translation>Extend map to full extent</translation>
     </message>
     <message>
         <source>Open Attribute Table</source>
@@ -2290,11 +2294,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Unselection</source>
-        <translation>Unselection</translation>
+        <translation>Clear Selection</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation>Vortab Config</translation>
+        <translation>Vortab Configuration</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
@@ -2321,11 +2325,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Move variable Up in the list</source>
-        <translation>Move variable Up in the list</translation>
+        <translation>Move variable up in the list</translation>
     </message>
     <message>
         <source>Move variable Down in the list</source>
-        <translation>Move variable Down in the list</translation>
+        <translation>Move variable down in the list</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2384,11 +2388,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The project file does not exists in the selected path</source>
-        <translation>The project file does not exists in the selected path</translation>
+        <translation>The project file does not exist in the selected path</translation>
     </message>
     <message>
         <source>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</source>
-        <translation>The prjx project extension is supported in read-only mode, if you want to make changes you must save the project in the new JSON format.</translation>
+        <translation>Projects with the .prjx extension are supported in read-only mode; to make changes, save the project in the new JSON format.</translation>
     </message>
     <message>
         <source>Error %s sending event</source>
@@ -2422,6 +2426,10 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>The project file %1 was refused: %2.</source>
         <translation>The project file %1 was refused: %2.</translation>
     </message>
+    <message>
+        <source>The file is not valid</source>
+        <translation>The file is not valid</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2451,19 +2459,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>xMin:</source>
-        <translation>xMin:</translation>
+        <translation>X min:</translation>
     </message>
     <message>
         <source>xMax:</source>
-        <translation>xMax:</translation>
+        <translation>X max:</translation>
     </message>
     <message>
         <source>yMin:</source>
-        <translation>yMin:</translation>
+        <translation>Y min:</translation>
     </message>
     <message>
         <source>yMax:</source>
-        <translation>yMax:</translation>
+        <translation>Y max:</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2478,10 +2486,6 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>General</translation>
     </message>
     <message>
-        <source>En construcción</source>
-        <translation>Under construction</translation>
-    </message>
-    <message>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -2490,7 +2494,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <translation>Properties of the layer</translation>
     </message>
     <message>
-        <source>Funcionalidad en Construcción</source>
+        <source>Under construction</source>
+        <translation>Under construction</translation>
+    </message>
+    <message>
+        <source>Feature under construction</source>
         <translation>Feature under construction</translation>
     </message>
 </context>
@@ -2560,7 +2568,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>MultiSelectComboBox</name>
     <message>
         <source>Search..</source>
-        <translation>Search..</translation>
+        <translation>Search...</translation>
     </message>
 </context>
 <context>
@@ -2621,7 +2629,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</source>
-        <translation>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one.For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable.This entity has to be at a higher level of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</translation>
+        <translation>This is the entity that will be the basis of the numbering. For each element of this entity the numbering will be restarted at one. For every element of the defined entity the number will be increased by one, and the result will be stored in the defined variable. This entity has to be at a higher level than the entity of the defined variable. For example, if you want to number persons in a county, PERSON is the entity of the defined variable and COUNTY is the base entity.</translation>
     </message>
 </context>
 <context>
@@ -2659,7 +2667,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</source>
-        <translation>If left blank, the system will use the default established in the Rundef command, or in Preferences (in this order).</translation>
+        <translation>If left blank, the system will use the default established in the RUNDEF command, or in Preferences (in this order).</translation>
     </message>
 </context>
 <context>
@@ -2724,7 +2732,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To enable the use of internal weight connected with the entity</source>
-        <translation>To enable the use of internal weight connected with the entity</translation>
+        <translation>Enables the use of the internal weight attached to the entity</translation>
     </message>
     <message>
         <source>Define indicators in percentage (* 100)</source>
@@ -2736,7 +2744,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of default decimals for all the decimals results</source>
-        <translation>Number of default decimals for all the decimals results</translation>
+        <translation>Default number of decimals for all decimal results</translation>
     </message>
     <message>
         <source>Safety</source>
@@ -2885,7 +2893,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Vorx Command Set (*.spc)</source>
-        <translation>Vorx Command Set (*.spc)</translation>
+        <translation>VorX Command Set (*.spc)</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2957,7 +2965,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>GoTo</source>
-        <translation>GoTo</translation>
+        <translation>Go To</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2997,7 +3005,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Show the available commands syntax</source>
-        <translation>Show the available commands syntax</translation>
+        <translation>Show the syntax of the available commands</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -3005,7 +3013,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>SyntaxClue</source>
-        <translation>SyntaxClue</translation>
+        <translation>Syntax Clue</translation>
     </message>
     <message>
         <source>Time/Date</source>
@@ -3029,14 +3037,14 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The typed code is incomplete to show a %1 assistant window</source>
-        <translation>The typed code is incomplete to show a %1 assistant window</translation>
+        <translation>The typed code is not complete enough to show a %1 assistant window</translation>
     </message>
 </context>
 <context>
     <name>ProcessTable</name>
     <message>
         <source>ERROR: Especified path doesn&apos;t exist</source>
-        <translation>ERROR: Especified path doesn&apos;t exist</translation>
+        <translation>ERROR: The specified path does not exist</translation>
     </message>
     <message>
         <source>This window does not write files of this format: </source>
@@ -3052,7 +3060,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Table result was exported directly on: </source>
-        <translation>Table result was exported directly on: </translation>
+        <translation>The table result was exported directly to: </translation>
     </message>
     <message>
         <source>Results</source>
@@ -3112,7 +3120,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Tool Bar</translation>
     </message>
     <message>
         <source>Tally</source>
@@ -3354,7 +3362,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Enable (or Disable) the wizard navigation</source>
-        <translation>Enable (or Disable) the wizard navigation</translation>
+        <translation>Enable (or disable) the wizard navigation</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -3457,11 +3465,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>AreaList</source>
-        <translation>AreaList</translation>
+        <translation>Area List</translation>
     </message>
     <message>
         <source>Tablelist</source>
-        <translation>Tablelist</translation>
+        <translation>Table List</translation>
     </message>
     <message>
         <source>Quick View</source>
@@ -3480,7 +3488,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</source>
-        <translation>Numeric variables need a range to define the scope of its values.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.</translation>
+        <translation>Numeric variables need a range to define the scope of their values. It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need). Each line in the grid is a range element. You can add, remove or clear the entire range grid.</translation>
     </message>
 </context>
 <context>
@@ -3523,7 +3531,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>No especifiaction was informed in the indicator range [%1]</source>
-        <translation>No especifiaction was informed in the indicator range [%1]</translation>
+        <translation>No specification was given in the indicator range [%1]</translation>
     </message>
     <message>
         <source>Conversion error in indicator range [%1] [%2] %3</source>
@@ -3539,11 +3547,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation>To define a new variable as a FRACTION indicator you need to inform the source variable name to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</translation>
+        <translation>To define a new variable as a FRACTION indicator you need to give the name of the source variable to filter its categories for the %1.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary. If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</translation>
     </message>
     <message>
         <source>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</translation>
+        <translation>The FRACTION indicator needs a range to define the scope of the elements to be counted in the %1.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need). Each line in the grid is a range element. You can add, remove or clear the entire range grid. Range values can be inclusive (using the parentheses () as separators) or exclusive (using the brackets [] as separators). These separators can be set directly in the appropriate begin and end grid columns, or you can use the combo box to define them.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -3555,11 +3563,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Write the lowest limit in the range </source>
-        <translation>Write the lowest limit in the range </translation>
+        <translation>Write the lowest limit of the range </translation>
     </message>
     <message>
         <source>Write the highest limit in the range</source>
-        <translation>Write the highest limit in the range</translation>
+        <translation>Write the highest limit of the range</translation>
     </message>
     <message>
         <source>Minimum and Maximum range values</source>
@@ -3571,27 +3579,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>It is expected a variable from entities under [ %1 ]</source>
-        <translation>It is expected a variable from entities under [ %1 ]</translation>
+        <translation>A variable from the entities under [ %1 ] is expected</translation>
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation>The variable does not be found</translation>
+        <translation>The variable was not found</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
-        <translation>It is not possible to use variables type String</translation>
+        <translation>Variables of type STRING cannot be used</translation>
     </message>
     <message>
         <source>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</source>
-        <translation>To define a new variable as a RATIO indicator you need to inform the source variable name to filter its categories.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</translation>
+        <translation>To define a new variable as a RATIO indicator you need to give the name of the source variable to filter its categories. You can type the variable name directly in this field, or drag and drop the variable name from the dictionary. If the source variable is a previously defined variable in the program, you can drag and drop its name from the program, or copy (Ctrl-C) and paste (Ctrl-V) it.</translation>
     </message>
     <message>
         <source>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</source>
-        <translation>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator.It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need).Each line in the grid is a range element. You can add, remove or clear the entire range grid.Range values can be inclusive (using the parenthesis () as separators) or exclusive (using the brackets [] as separators).These separators can be set directly in the appropriate begin and end grid columns, or you can use the Combobox to define them.</translation>
+        <translation>The RATIO indicator needs a range to define the scope of the elements to be counted in the numerator. It can be a single range, say, 0-9, or you can use a multiple range definition (as many as you need). Each line in the grid is a range element. You can add, remove or clear the entire range grid. Range values can be inclusive (using the parentheses () as separators) or exclusive (using the brackets [] as separators). These separators can be set directly in the appropriate begin and end grid columns, or you can use the combo box to define them.</translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </translation>
+        <translation>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range. If clicked, they will assign the lowest or highest value to the range where the cursor is. LOWEST is for the starting range value and HIGHEST is for the ending range value. The actual minimum and maximum values will depend on whether the variable is INTEGER or REAL. </translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3649,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</source>
-        <translation>Defined variable by a VORCODE statement should be of type INTEGER or BOOL</translation>
+        <translation>A variable defined by a RECODE statement should be of type INTEGER or BOOL</translation>
     </message>
     <message>
         <source>Invalid From value in the RECODE ranges</source>
@@ -3681,7 +3689,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</source>
-        <translation>Range values writting in the format min_val, max_val and to_val or a list of values to be recoded to to_val</translation>
+        <translation>Range values written in the format min_val, max_val and to_val, or a list of values to be recoded to to_val</translation>
     </message>
     <message>
         <source>Invalid variable name [ %1 ]</source>
@@ -3695,27 +3703,27 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>It is expected a variable from entities over [ %1 ]</source>
-        <translation>It is expected a variable from entities over [ %1 ]</translation>
+        <translation>A variable from the entities over [ %1 ] is expected</translation>
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation>The variable does not be found</translation>
+        <translation>The variable was not found</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
-        <translation>It is not possible to use variables type String</translation>
+        <translation>Variables of type STRING cannot be used</translation>
     </message>
     <message>
         <source>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </source>
-        <translation>To recode a variable in category groups you need to inform the name of the source variable to be recoded.You can type the variable name directly in this field, or drag and drop the variable name from the dictionary.If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </translation>
+        <translation>To recode a variable in category groups you need to give the name of the source variable to be recoded. You can type the variable name directly in this field, or drag and drop the variable name from the dictionary. If the source variable is a previously defined variable in the program, you can drag and drop its name from the Command Editor, or copy (Ctrl-C) and paste (Ctrl-V) it. </translation>
     </message>
     <message>
         <source>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </source>
-        <translation>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range.If clicked, they will assign the lowest or highest value to the range where the cursor is.LOWEST is for the starting range value and HIGHEST is for the ending range value.The actual minimum and maximum values will depend if the variable is INTEGER or REAL. </translation>
+        <translation>The LOWEST and HIGHEST buttons can be used to establish the minimum and maximum values for a range. If clicked, they will assign the lowest or highest value to the range where the cursor is. LOWEST is for the starting range value and HIGHEST is for the ending range value. The actual minimum and maximum values will depend on whether the variable is INTEGER or REAL. </translation>
     </message>
     <message>
         <source>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </source>
-        <translation>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges.If clicked, it opens an edit field for you to enter the ELSE value.If an ELSE value is not informed, the incoming values that does not satisfy any recode ranges will be assigned as it is to the defined variable.The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </translation>
+        <translation>The ELSE button is used to establish a value for the new defined variable if the incoming value does not satisfy any of the recode ranges. If clicked, it opens an edit field for you to enter the ELSE value. If no ELSE value is given, the incoming values that do not satisfy any recode range will be assigned as they are to the defined variable. The ELSE value has to be a positive integer, or one of the words TRUE or FALSE if the recoded variable is BOOL. </translation>
     </message>
 </context>
 <context>
@@ -3795,6 +3803,70 @@ You can also use one of the pre-defined filter expressions by choosing them from
         <source>MV</source>
         <translation>MV</translation>
     </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Cumulative %</source>
+        <translation>Cumulative %</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Table operation</source>
+        <translation>Table operation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Area list</source>
+        <translation>Area list</translation>
+    </message>
+    <message>
+        <source>Table list</source>
+        <translation>Table list</translation>
+    </message>
+    <message>
+        <source>No type</source>
+        <translation>No type</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Whole database</source>
+        <translation>Whole database</translation>
+    </message>
 </context>
 <context>
     <name>ResultTreeViewContextMenu</name>
@@ -3843,7 +3915,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     <name>RundefAssistantWindow</name>
     <message>
         <source>RUNDEF Assistant_</source>
-        <translation>RUNDEF Assistant_</translation>
+        <translation>RUNDEF Assistant </translation>
     </message>
 </context>
 <context>
@@ -3870,7 +3942,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </source>
-        <translation>Optional to define a program name. An alphanumeric string, starting with a letter no intervening </translation>
+        <translation>Optional, to define a program name. An alphanumeric string, starting with a letter, with no intervening blanks </translation>
     </message>
     <message>
         <source>my_program</source>
@@ -3918,11 +3990,11 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Pre-defined filter expressions</source>
-        <translation>Pre-defined filter expressions</translation>
+        <translation>Predefined filter expressions</translation>
     </message>
     <message>
         <source>Enter here the entities and codes for the selection</source>
-        <translation>Enter here the entities and codes for the selection</translation>
+        <translation>Enter the entities and codes for the selection here</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -3958,7 +4030,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Number of decimals to be used in the whole program. The default is stablished in preferences </source>
-        <translation>Number of decimals to be used in the whole program. The default is stablished in preferences </translation>
+        <translation>Number of decimals to be used in the whole program. The default is established in Preferences </translation>
     </message>
     <message>
         <source>Decimals</source>
@@ -3974,7 +4046,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the table style file entry</source>
-        <translation>Clean the table style file entry</translation>
+        <translation>Clear the table style file entry</translation>
     </message>
     <message>
         <source>Choose a graph style file</source>
@@ -3982,7 +4054,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the graph style file entry</source>
-        <translation>Clean the graph style file entry</translation>
+        <translation>Clear the graph style file entry</translation>
     </message>
     <message>
         <source>Choose a map style file</source>
@@ -3990,7 +4062,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>Clean the map style file entry</source>
-        <translation>Clean the map style file entry</translation>
+        <translation>Clear the map style file entry</translation>
     </message>
     <message>
         <source>Composition file to be used as the table style for all the tables in the program</source>
@@ -4006,19 +4078,19 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>The input [%1] table style file does not exists</source>
-        <translation>The input [%1] table style file does not exists</translation>
+        <translation>The input table style file [%1] does not exist</translation>
     </message>
     <message>
         <source>The input [%1] graph style file does not exists</source>
-        <translation>The input [%1] graph style file does not exists</translation>
+        <translation>The input graph style file [%1] does not exist</translation>
     </message>
     <message>
         <source>The input [%1] map style file does not exists</source>
-        <translation>The input [%1] map style file does not exists</translation>
+        <translation>The input map style file [%1] does not exist</translation>
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation>The maximum elements number has been reached</translation>
+        <translation>The maximum number of elements has been reached</translation>
     </message>
     <message>
         <source>VorX Selection Files (*.json)</source>
@@ -4030,7 +4102,7 @@ You can also use one of the pre-defined filter expressions by choosing them from
     </message>
     <message>
         <source>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</source>
-        <translation>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF).As the command itself is optional, all its clauses are also optional.</translation>
+        <translation>RUNDEF is an optional command, to establish the overall conditions and options of the program environment. If it exists, it has to be unique and be the very first command in the program (only comments can come before the RUNDEF). As the command itself is optional, all its clauses are also optional.</translation>
     </message>
     <message>
         <source>Name - to define a program name. An alphanumeric string, starting with a letter, no intervening blanks.</source>
@@ -4047,11 +4119,11 @@ Then, define the element code, which has to have the same number of positions as
  For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
  If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</source>
         <translation>Selection - to specify the geographical selection that will be used to define the database area in which the program will be applied.
-The default is ALL the database. In the combobox the program shows all the selection files that are registered in the Project. 
-If none of them satisfies, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combobox.
+The default is the whole database. In the combo box the program shows all the selection files that are registered in the Project. 
+If none of them is suitable, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combo box.
 Building an INLINE SELECTION - After choosing this option, go to the INLINE SELECTION tab.
-Each line in the grid will be an element of the selection. It can be a single element, or composed of several elements. An element has the name of an entity, a code (and optionally as label).
- To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line.
+Each line in the grid will be an element of the selection. It can be a single element, or composed of several elements. An element has the name of an entity, a code (and optionally a label).
+ To create an element, use the entities combo box to choose the entity you want, and then drag and drop its name to the element line.
 Then, define the element code, which has to have the same number of positions as the code of the entity.
  For example, if you are defining a COUNTY in the ZERV database, you should state 5 for the first county, 6 for the second county, etc.
  If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 503.</translation>
@@ -4066,7 +4138,7 @@ There are three ways to establish a Filter expression:
 There are three ways to establish a Filter expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression builder using the button at the right side of the Filter field;
-3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</translation>
+3. Use one of the FILTER expressions belonging to the Project (choose the expression in the combo box below the Filter field).</translation>
     </message>
     <message>
         <source>Decimals - number of decimal places to be used by all table commands. The default is established in Preferences.</source>
@@ -4078,7 +4150,7 @@ There are three ways to establish a Filter expression:
     </message>
     <message>
         <source>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</source>
-        <translation>Automatic weight - to force the usage of the automatic weight, even if it was not stated established in Preferences.</translation>
+        <translation>Automatic weight - to force the usage of the automatic weight, even if it was not established in Preferences.</translation>
     </message>
     <message>
         <source>Table style file - sets the style for the presentation of all the tables in the program. It defines elements such as footnotes, the placement of totals, etc.</source>
@@ -4106,7 +4178,7 @@ This field is used to define a program name. An alphanumeric string, starting wi
     </message>
     <message>
         <source>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</source>
-        <translation>The RUNDEF Title is optional and comes in a free text format.It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</translation>
+        <translation>The RUNDEF Title is optional and comes in a free text format. It can be useful to find a program in a crowded directory, since it is shown in the VorX Explorer.</translation>
     </message>
     <message>
         <source>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
@@ -4121,12 +4193,12 @@ For example, if you are defining a COUNTY in the ZERV database, you should state
 If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</source>
         <translation>SELECTION - To specify the geographical selection that will be used to define the database area in which the program will be applied.
 
-The default is ALL the database.
-In the combobox the program shows all the selection files that are registered in the Project. If none of them satisfies, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combobox.
+The default is the whole database.
+In the combo box the program shows all the selection files that are registered in the Project. If none of them is suitable, you can build a simple selection using the INLINE SELECTION option, or try to find a selection file using the navigator button to the right of the combo box.
 
 Building an INLINE SELECTION - After choosing this option, go to the INLINE SELECTION tab. Each line in the grid will be an element of the selection.
 It can be a single element, or composed of several elements. An element has the name of an entity and a code.
-To create an element, use the entities combobox to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
+To create an element, use the entities combo box to choose the entity you want, and then drag and drop its name to the element line. Then, define the element code, which has to have the same number of positions as the code of the entity.
 For example, if you are defining a COUNTY in the ZERV database, you should state 05 for the first county, 06 for the second county, etc.
 If you want to select a DISTRICT, you have to specify the complete code, composed of the county code and the district code, like 0503.</translation>
     </message>
@@ -4140,11 +4212,11 @@ There are three ways to establish a FILTER expression:
 There are three ways to establish a FILTER expression:
 1. Write the expression directly in the field (you can drag and drop variable names from the dictionary);
 2. Call the Expression Builder using the button at the right side of the Filter field;
-3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combobox below the Filter field).</translation>
+3. Use one of the predefined FILTER expressions belonging to the Project (choose the expression in the combo box below the Filter field).</translation>
     </message>
     <message>
         <source>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </source>
-        <translation>Here you can choose any of the filter expressions predefined in the Project.If you think you will use an expression very often, use the Main menu to show the Project and add the expression there.After doing that the expression will be available every time you need a filter. </translation>
+        <translation>Here you can choose any of the filter expressions predefined in the Project. If you think you will use an expression very often, use the main menu to show the Project and add the expression there. After doing that the expression will be available every time you need a filter. </translation>
     </message>
     <message>
         <source>The Filter Label is optional, it is used to describe the filter expression, and to be displayed in the table outputs.</source>
@@ -4173,9 +4245,9 @@ Do not forget to use the entity complete code, padded with left zeros if needed.
 For example, the complete code for the district 03 of county 5 is 503.
 You can do that as many times as you need to build the geographic selection filter.
 You can combine different entity levels, for example, selecting a whole county and a district of another county. </source>
-        <translation>This combobox is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
+        <translation>This combo box is for you to choose the entity you want to use as the inline selection and drag it to the inline list.
 After that, enter the entity code in the list.
-Do not forget to use the entity complete code, padded with left zeros if needed.
+Do not forget to use the entity complete code, padded with leading zeros if needed.
 For example, the complete code for the district 03 of county 5 is 503.
 You can do that as many times as you need to build the geographic selection filter.
 You can combine different entity levels, for example, selecting a whole county and a district of another county. </translation>
@@ -4190,11 +4262,11 @@ The code has to have the exact number of characters of the compounded code.
 For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </source>
         <translation>The INLINE selection is an optional parameter that might be used to build a very fast geographical selection in the database.
 Each element represents an area in the database. The element has an entity, a code, and optionally a label.
-The entity definition can be done directly, writing its name in the first column of the element list, or dragging and dropping the entity name from the Entities combobox at the right side of the element list.
-The element code is the compounded code of the element entity, that is, the full code of the element, a combination of the entity code plus the codes of the elements of the mother entities.
-The entity code itself does not identify uniquely the area, unless the entity is the first in the database hierarchy.
-The code has to have the exact number of characters of the compounded code.
-For example, the compounded code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </translation>
+The entity definition can be done directly, writing its name in the first column of the element list, or dragging and dropping the entity name from the Entities combo box at the right side of the element list.
+The element code is the compound code of the element entity, that is, the full code of the element, a combination of the entity code plus the codes of the elements of the mother entities.
+The entity code by itself does not uniquely identify the area, unless the entity is the first in the database hierarchy.
+The code has to have the exact number of characters of the compound code.
+For example, the compound code for the DISTRICT entity has 3 characters (1 for the mother entity, which is the COUNTY, and 2 for the district itself). </translation>
     </message>
 </context>
 <context>
@@ -4220,11 +4292,11 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Sampling type (Random o Systematic)</source>
-        <translation>Sampling type (Random o Systematic)</translation>
+        <translation>Sampling type (Random or Systematic)</translation>
     </message>
     <message>
         <source>One of every X cases or random number between 1 to X</source>
-        <translation>One of every X cases or random number between 1 to X</translation>
+        <translation>One of every X cases, or a random number from 1 to X</translation>
     </message>
     <message>
         <source>Sample field should be numeric</source>
@@ -4232,7 +4304,7 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Sample Systematic needs a variable of type BOOL</source>
-        <translation>Sample Systematic needs a variable of type BOOL</translation>
+        <translation>A systematic sample needs a variable of type BOOL</translation>
     </message>
     <message>
         <source>Form</source>
@@ -4240,11 +4312,15 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</source>
-        <translation>For the RANDOM selection, this number is the upper limit for the system to generate the random number.For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (inclusive both) for every person in the database, and then you can use it to process or not the persons. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected.For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household.If this number is not stated, the default is defined in Preferences. Examples:define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGERfrequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the personsdefine HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every third household</translation>
+        <translation>For the RANDOM selection, this number is the upper limit for the system to generate the random number. For example, RANDOM 30, and the variable is defined at the person level, the system will generate a random number between 1 and 30 (both inclusive) for every person in the database, and then you can use it to decide which persons to process. The SYSTEMATIC selection uses this number as a counter, and every time the counter is reached the case is selected. For example, SYSTEMATIC 5, and the variable is defined at the household level, the system will set this variable as true for every 5th household. If this number is not stated, the default is defined in Preferences. Examples:
+define PERSON.SELECT as SAMPLE RANDOM 100 type INTEGER
+frequency PERSON.SEX for PERSON.SELECT &lt;= 80	//selecting randomly 80% of the persons
+define HOUSIN.SELECT as SAMPLE SYSTEMATIC 3 type BOOL
+frequency HOUSIN.CARS for HOUSIN.SELECT = TRUE	//selecting systematically one of every three households</translation>
     </message>
     <message>
         <source>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</source>
-        <translation>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database.You can do that by generating a random number for every person, and everytime this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method).The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC.RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER.SYSTEMATIC is used to pick one of every xth case, for example, one of every 5th person. A SYSTEMATIC variable should be of type BOOL.</translation>
+        <translation>Sampling variables are used to help in selecting cases to be processed. For example, you want to process 10% of the persons in the database. You can do that by generating a random number for every person, and every time this number is below or equal to 10 the person will be processed (RANDOM method), or you select every 10th person to process (SYSTEMATIC method). The calculation of a sampling variable has two types, RANDOM and SYSTEMATIC. RANDOM is used to pick a case by chance, selecting a number between 1 and the sample limit. A sample RANDOM variable should be of type INTEGER. SYSTEMATIC is used to pick one case out of every X, for example, one person out of every 5. A SYSTEMATIC variable should be of type BOOL.</translation>
     </message>
 </context>
 <context>
@@ -4303,7 +4379,7 @@ For example, the compounded code for the DISTRICT entity has 3 characters (1 for
     </message>
     <message>
         <source>Prevent the system asking permission to override the output file </source>
-        <translation>Prevent the system asking permission to override the output file </translation>
+        <translation>Prevent the system from asking permission to overwrite the output file </translation>
     </message>
     <message>
         <source> Alias name (optional) of the new variable</source>
@@ -4323,14 +4399,14 @@ You can write the filename directly in the field, or use the right button to nav
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
         <translation>If you want to save the defined variable permanently in the database, you have to choose a file to store the variable values.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
-The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </translation>
+The OVERWRITE checkbox is used to prevent the system from asking permission to overwrite the file if it already exists. </translation>
     </message>
     <message>
         <source>Check it if you want to save the defined variable into the database.
 There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
 If you really want to store it into the database, do not forget to save the dictionary after executing the program.</source>
         <translation>Check it if you want to save the defined variable into the database.
-There is no need to save a variable, unless you are going to use it often, or in other programs,or you want that other users have access to it.
+There is no need to save a variable, unless you are going to use it often, or in other programs, or you want other users to have access to it.
 If you really want to store it into the database, do not forget to save the dictionary after executing the program.</translation>
     </message>
 </context>
@@ -4402,11 +4478,11 @@ If you really want to store it into the database, do not forget to save the dict
     </message>
     <message>
         <source>Table filename must be informed</source>
-        <translation>Table filename must be informed</translation>
+        <translation>The table file name must be given</translation>
     </message>
     <message>
         <source>Graph filename must be informed</source>
-        <translation>Graph filename must be informed</translation>
+        <translation>The graph file name must be given</translation>
     </message>
     <message>
         <source>Output data file </source>
@@ -4438,23 +4514,23 @@ You can write the filename directly in the field, or use the right button to nav
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
         <translation>If you want to save the graph into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
-The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </translation>
+The OVERWRITE checkbox is used to prevent the system from asking permission to overwrite the file if it already exists. </translation>
     </message>
     <message>
         <source>Check it if you want to save the table into an output file.
 There is no need to save a table in advance, unless you are going to use it with a different software.
 Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </source>
         <translation>Check it if you want to save the table into an output file.
-There is no need to save a table in advance, unless you are going to use it with a different software.
-Besides, you still can decide upon saving the table after executing the program, by right clicking in the output list. </translation>
+There is no need to save a table in advance, unless you are going to use it with other software.
+Besides, you can still decide to save the table after executing the program, by right-clicking the output list. </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </source>
-        <translation>You have to decide upon a file type to write the table or leave the system choose it for you (the default option). </translation>
+        <translation>You have to decide upon a file type to write the table or let the system choose it for you (the default option). </translation>
     </message>
     <message>
         <source>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</source>
-        <translation>You have to decide upon a file type to write the graph or leave the system choose it for you (the default option).</translation>
+        <translation>You have to decide upon a file type to write the graph or let the system choose it for you (the default option).</translation>
     </message>
     <message>
         <source>If you want to save the table into an output file, you have to choose a filename to store it.
@@ -4462,12 +4538,12 @@ You can write the filename directly in the field, or use the right button to nav
 The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </source>
         <translation>If you want to save the table into an output file, you have to choose a filename to store it.
 You can write the filename directly in the field, or use the right button to navigate and find the directory and the filename.
-The OVERWRITE checkbox is used to prevent the system to ask for permision to rewrite the file if it already exists. </translation>
+The OVERWRITE checkbox is used to prevent the system from asking permission to overwrite the file if it already exists. </translation>
     </message>
     <message>
         <source>You have to decide upon a graph format or leave the system choose it for you (the default option).
 The default might be established in the graph style files. </source>
-        <translation>You have to decide upon a graph format or leave the system choose it for you (the default option).
+        <translation>You have to decide upon a graph format or let the system choose it for you (the default option).
 The default might be established in the graph style files. </translation>
     </message>
     <message>
@@ -4523,7 +4599,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>First select the minority(ies) to map and an index to map</source>
-        <translation>First select the minority(ies) to map and an index to map</translation>
+        <translation>First select the minorities to map and an index to map</translation>
     </message>
     <message>
         <source>Select Color Palette</source>
@@ -4555,7 +4631,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation>Please, change the vortab map configuration, the output results or select another layer map.</translation>
+        <translation>Please change the Vortab map configuration or the output results, or select another layer map.</translation>
     </message>
     <message>
         <source>The selected features contain invalid data to be added</source>
@@ -4563,11 +4639,11 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>The selected feature has not be found in the table results</source>
-        <translation>The selected feature has not be found in the table results</translation>
+        <translation>The selected feature was not found in the table results</translation>
     </message>
     <message>
         <source>The classification algorithm is not yet implement</source>
-        <translation>The classification algorithm is not yet implement</translation>
+        <translation>The classification algorithm is not implemented yet</translation>
     </message>
 </context>
 <context>
@@ -4578,7 +4654,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</source>
-        <translation>Selection default has to be informed because the &apos;Use selection default&apos; checkbox is checked</translation>
+        <translation>The default selection must be given because the &apos;Use Default Selection&apos; check box is checked</translation>
     </message>
     <message>
         <source>Default selection directory does not exist</source>
@@ -4644,7 +4720,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>SaveCurrent</source>
-        <translation>SaveCurrent</translation>
+        <translation>Save Current</translation>
     </message>
     <message>
         <source>Save current composition</source>
@@ -4656,7 +4732,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Save current Map to another file</source>
-        <translation>Save current Map to another file</translation>
+        <translation>Save the current map to another file</translation>
     </message>
     <message>
         <source>Add Layer</source>
@@ -4664,7 +4740,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Unselect</source>
-        <translation>Unselect</translation>
+        <translation>Deselect</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -4772,23 +4848,23 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Up Layer</source>
-        <translation>Up Layer</translation>
+        <translation>Layer Up</translation>
     </message>
     <message>
         <source>Up Layer in the List</source>
-        <translation>Up Layer in the List</translation>
+        <translation>Move the layer up in the list</translation>
     </message>
     <message>
         <source>Down Layer</source>
-        <translation>Down Layer</translation>
+        <translation>Layer Down</translation>
     </message>
     <message>
         <source>Down Layer in the List</source>
-        <translation>Down Layer in the List</translation>
+        <translation>Move the layer down in the list</translation>
     </message>
     <message>
         <source>Vortab Config</source>
-        <translation>Vortab Config</translation>
+        <translation>Vortab Configuration</translation>
     </message>
     <message>
         <source>Vortab Analysis</source>
@@ -4812,7 +4888,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Tool Bar</translation>
     </message>
     <message>
         <source>Coordinate: </source>
@@ -4828,7 +4904,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>The shape file %1 can not be opened.</source>
-        <translation>The shape file %1 can not be opened.</translation>
+        <translation>The shape file %1 cannot be opened.</translation>
     </message>
     <message>
         <source>PNG Image</source>
@@ -4844,11 +4920,11 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>The image %1 can not be saved.</source>
-        <translation>The image %1 can not be saved.</translation>
+        <translation>The image %1 cannot be saved.</translation>
     </message>
     <message>
         <source>The selected Json file contains layers whose shapfile (.shp) can not be found.</source>
-        <translation>The selected Json file contains layers whose shapfile (.shp) can not be found.</translation>
+        <translation>The selected JSON file contains layers whose shape file (.shp) cannot be found.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4856,7 +4932,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>The map composition colours the layer %1 from the results of this program:</source>
-        <translation>The map composition colours the layer %1 from the results of this program:</translation>
+        <translation>The map composition colors the layer %1 from the results of this program:</translation>
     </message>
     <message>
         <source>Run the program?</source>
@@ -4930,7 +5006,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Arealist</source>
-        <translation>Arealist</translation>
+        <translation>Area List</translation>
     </message>
     <message>
         <source>View</source>
@@ -4993,7 +5069,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>DragDrop variables from the dictionary</source>
-        <translation>DragDrop variables from the dictionary</translation>
+        <translation>Drag and drop variables from the dictionary</translation>
     </message>
     <message>
         <source>Delete selected items</source>
@@ -5069,11 +5145,11 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Entity name and value, for a quick selection. Example COUNTRY6 </source>
-        <translation>Entity name and value, for a quick selection. Example COUNTRY6 </translation>
+        <translation>Entity name and value, for a quick selection, for example COUNTRY6 </translation>
     </message>
     <message>
         <source>Areabreak</source>
-        <translation>Areabreak</translation>
+        <translation>Area Break</translation>
     </message>
     <message>
         <source>Results presented by geographical areas</source>
@@ -5081,7 +5157,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Delete the Areabreak specification</source>
-        <translation>Delete the Areabreak specification</translation>
+        <translation>Delete the area break specification</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -5121,7 +5197,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Overrides the weight usage setting in preference</source>
-        <translation>Overrides the weight usage setting in preference</translation>
+        <translation>Overrides the weight usage setting in Preferences</translation>
     </message>
     <message>
         <source>Specific weight</source>
@@ -5220,11 +5296,11 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Move variable Up in the list</source>
-        <translation>Move variable Up in the list</translation>
+        <translation>Move variable up in the list</translation>
     </message>
     <message>
         <source>Move variable Down in the list</source>
-        <translation>Move variable Down in the list</translation>
+        <translation>Move variable down in the list</translation>
     </message>
     <message>
         <source>Delete Variable</source>
@@ -5239,7 +5315,7 @@ The default might be established in the graph style files. </translation>
     <name>StsAreaList</name>
     <message>
         <source>Easy Table - Arealist</source>
-        <translation>Easy Table - Arealist</translation>
+        <translation>Easy Table - Area List</translation>
     </message>
     <message>
         <source>Area List of</source>
@@ -5247,7 +5323,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Arealist of </source>
-        <translation>Arealist of </translation>
+        <translation>Area List of </translation>
     </message>
     <message>
         <source>Output Level</source>
@@ -5255,7 +5331,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Clean the variable list</source>
-        <translation>Clean the variable list</translation>
+        <translation>Clear the variable list</translation>
     </message>
     <message>
         <source>Move the item up in the list</source>
@@ -5267,11 +5343,11 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Please, only variables belonging to the view level entity or above could be viewed</source>
-        <translation>Please, only variables belonging to the view level entity or above could be viewed</translation>
+        <translation>Only variables belonging to the view level entity or above can be viewed</translation>
     </message>
     <message>
         <source>The output level %1 is no entity of the open dictionary</source>
-        <translation>The output level %1 is no entity of the open dictionary</translation>
+        <translation>The output level %1 is not an entity of the open dictionary</translation>
     </message>
 </context>
 <context>
@@ -5340,18 +5416,18 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>At least one entity should exist in the list to execute the Count</source>
-        <translation>At least one entity should exist in the list to execute the Count</translation>
+        <translation>There should be at least one entity in the list to execute the count</translation>
     </message>
 </context>
 <context>
     <name>StsCountContextMenu</name>
     <message>
         <source>Move variable Up in the list</source>
-        <translation>Move variable Up in the list</translation>
+        <translation>Move variable up in the list</translation>
     </message>
     <message>
         <source>Move variable Down in the list</source>
-        <translation>Move variable Down in the list</translation>
+        <translation>Move variable down in the list</translation>
     </message>
     <message>
         <source>Delete Variable</source>
@@ -5370,7 +5446,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>It is not possible to drag a entity equal to the output level</source>
-        <translation>It is not possible to drag a entity equal to the output level</translation>
+        <translation>An entity equal to the output level cannot be dragged</translation>
     </message>
 </context>
 <context>
@@ -5481,7 +5557,7 @@ The default might be established in the graph style files. </translation>
     <name>StsViewTableModel</name>
     <message>
         <source>Please, only variables belonging to the view level entity or above could be viewed</source>
-        <translation>Please, only variables belonging to the view level entity or above could be viewed</translation>
+        <translation>Only variables belonging to the view level entity or above can be viewed</translation>
     </message>
 </context>
 <context>
@@ -5555,15 +5631,15 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>It is expected a variable from entities under [ %1 ]</source>
-        <translation>It is expected a variable from entities under [ %1 ]</translation>
+        <translation>A variable from the entities under [ %1 ] is expected</translation>
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation>The variable does not be found</translation>
+        <translation>The variable was not found</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String</source>
-        <translation>It is not possible to use variables type String</translation>
+        <translation>Variables of type STRING cannot be used</translation>
     </message>
     <message>
         <source>Form</source>
@@ -5571,7 +5647,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</source>
-        <translation>You can write the expression here, or use the Expression Builder button to help you in writing it.In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household.If this is the case (using a single variable), you can drag and drop it from the dictionary.You can also use the drag and drop if you are building the expression by yourself.</translation>
+        <translation>You can write the expression here, or use the Expression Builder button to help you in writing it. In most cases the expression is just the name of a variable, for example, when you want to sum the income of the persons of each household. If this is the case (using a single variable), you can drag and drop it from the dictionary. You can also use the drag and drop if you are building the expression by yourself.</translation>
     </message>
 </context>
 <context>
@@ -5602,7 +5678,7 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Invalid ASSING clause in the SWITCH panel</source>
-        <translation>Invalid ASSING clause in the SWITCH panel</translation>
+        <translation>Invalid ASSIGN clause in the SWITCH panel</translation>
     </message>
     <message>
         <source>Form</source>
@@ -5626,27 +5702,27 @@ The default might be established in the graph style files. </translation>
     </message>
     <message>
         <source>Enter here the test and assignment clauses</source>
-        <translation>Enter here the test and assignment clauses</translation>
+        <translation>Enter the test and assignment clauses here</translation>
     </message>
     <message>
         <source>The Expression Builder can help you in writing any expression.
 It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</source>
         <translation>The Expression Builder can help you in writing any expression.
-It will call the expression builder form, where you will be able to write an expression using mainly the mouse point and click.</translation>
+It will call the expression builder form, where you will be able to write an expression mainly by pointing and clicking with the mouse.</translation>
     </message>
     <message>
         <source>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </source>
-        <translation>You can use a fall through value to assign all the incoming values that did not satisfy any INCASE expression. </translation>
+        <translation>You can use a fall-through value to assign all the incoming values that did not satisfy any CASE expression. </translation>
     </message>
     <message>
         <source>The SWITCH is a set of INCASE - ASSIGN combination clauses.
 Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
 You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
 The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </source>
-        <translation>The SWITCH is a set of INCASE - ASSIGN combination clauses.
-Each line in the grid is a SWITCH element, the first column is the INCASE expression, while the second column is the ASSIGN expression.
+        <translation>The SWITCH is a set of CASE - ASSIGN clause pairs.
+Each line in the grid is a SWITCH element, the first column is the CASE expression, while the second column is the ASSIGN expression.
 You can have as many lines as needed in a SWITCH command. You can add, remove or clear the entire SWITCH grid.
-The INCASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </translation>
+The CASE expression works like a filter, if it is satisfied, the corresponding ASSIGN expression is executed. </translation>
     </message>
 </context>
 <context>
@@ -5695,7 +5771,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>TableAssistantWindow</name>
     <message>
         <source>TABLE Assistant_</source>
-        <translation>TABLE Assistant_</translation>
+        <translation>TABLE Assistant </translation>
     </message>
     <message>
         <source>Filter</source>
@@ -5727,7 +5803,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Set Save for the Table</source>
-        <translation>Set Save for the Table</translation>
+        <translation>Set Saving Options for the Table</translation>
     </message>
     <message>
         <source>The text [ %1 ] cannot be written between double quotes</source>
@@ -5754,15 +5830,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</source>
-        <translation>This field is optional, used to define the table name. It has to be an alphanumeric string,starting with a letter, no intervening blanks, nor special characters.It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</translation>
+        <translation>This field is optional, used to define the table name. It has to be an alphanumeric string, starting with a letter, no intervening blanks, nor special characters. It will identify the table in the output index to show the table results on the screen. It is also used if you need to refer to the table in another command.</translation>
     </message>
     <message>
         <source>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</source>
-        <translation>The Table Type determines how it will be calculated.This choice is the most important part of the definition. There are several methods to produce, the most common ones are the FREQUENCY and the AREALIST.All the table types but the AREALIST are indeed TABLES as in a crosstabulation, while the AREALIST is a list of cases. All the TABLEs (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</translation>
+        <translation>The Table Type determines how it will be calculated. This choice is the most important part of the definition. There are several methods, the most common ones being FREQUENCY and AREALIST. All the table types but AREALIST are true tables as in a cross-tabulation, while the AREALIST is a list of cases. All the tables (with the exception of the STATS type) are multidimensional (any number of dimensions from 1 to N).</translation>
     </message>
     <message>
         <source>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</source>
-        <translation>FREQUENCY - An absolute distribution produced by a crosstabulation of one or more variables, for example, SEX by LITERACY.</translation>
+        <translation>FREQUENCY - An absolute distribution produced by a cross-tabulation of one or more variables, for example, SEX by LITERACY.</translation>
     </message>
     <message>
         <source>AREALIST - A list of cases (observations) of an entity, with a column for each variable in the list.</source>
@@ -5794,7 +5870,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</source>
-        <translation>GINI - Calculate the concentration Gini number of a quantitative variable, controlled or not by any other variables.</translation>
+        <translation>GINI - Calculate the Gini concentration coefficient of a quantitative variable, controlled or not by any other variables.</translation>
     </message>
     <message>
         <source>QUANTILE - Calculate the deciles, centiles, or any division of the variable value spectrum.</source>
@@ -5802,15 +5878,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</source>
-        <translation>VIEW - A list of cases (observations) showing the variables of any entity (even the not selectable), for consulting purposes, cannot be exported.</translation>
+        <translation>VIEW - A list of cases (observations) showing the variables of any entity (even the non-selectable ones), for consultation only; it cannot be exported.</translation>
     </message>
     <message>
         <source>TABOP - Operates an expression composed of table names, operators and numeric constants.</source>
-        <translation>TABOP - Operates an expression composed of table names, operators and numeric constants.</translation>
+        <translation>TABOP - Evaluates an expression composed of table names, operators and numeric constants.</translation>
     </message>
     <message>
         <source>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</source>
-        <translation>TABLIST - A list of previous one dimension tables, with a column for each table in the list.</translation>
+        <translation>TABLIST - A list of previously defined one-dimensional tables, with a column for each table in the list.</translation>
     </message>
 </context>
 <context>
@@ -5845,7 +5921,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>There should have at least one element in the table list.</source>
-        <translation>There should have at least one element in the table list.</translation>
+        <translation>There should be at least one element in the table list.</translation>
     </message>
     <message>
         <source>tableName_%1</source>
@@ -5853,7 +5929,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </source>
-        <translation>The TABLELIST presents a list of tables, each column will show the values of a table in this tablelist.The tables in the list are referred by its table name, they must be previously defined in the program, and must have a single dimension.You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred by the tables in the list will be a line in the output. </translation>
+        <translation>The TABLIST presents a list of tables; each column shows the values of one table of the list. The tables in the list are referred to by their table names, they must be previously defined in the program, and must have a single dimension. You can drag the table names from the Command Editor. You can combine frequencies, averages, medians, etc. Each one of the categories of the variables referred to by the tables in the list will be a line in the output. </translation>
     </message>
 </context>
 <context>
@@ -5868,7 +5944,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Use the table style default when producing a table</source>
-        <translation>Use the table style default when producing a table</translation>
+        <translation>Use the default table style when producing a table</translation>
     </message>
     <message>
         <source>Table Style Files</source>
@@ -5946,7 +6022,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>In an Areabreak, do not present the Total Summary</source>
-        <translation>In an Areabreak, do not present the Total Summary</translation>
+        <translation>In an area break, do not present the total summary</translation>
     </message>
     <message>
         <source>Omit Title</source>
@@ -5958,7 +6034,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Arealist and View</source>
-        <translation>Arealist and View</translation>
+        <translation>Area List and View</translation>
     </message>
     <message>
         <source>Maximum Number of Cases</source>
@@ -5966,7 +6042,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Maximum number of rows to be shown in an Arealist or View</source>
-        <translation>Maximum number of rows to be shown in an Arealist or View</translation>
+        <translation>Maximum number of rows to be shown in an area list or view</translation>
     </message>
     <message>
         <source>Decimal Point Presentation</source>
@@ -6032,7 +6108,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The selected file is an empty json file.</source>
-        <translation>The selected file is an empty json file.</translation>
+        <translation>The selected file is an empty JSON file.</translation>
     </message>
     <message>
         <source>The selected file is not defined as project.</source>
@@ -6044,7 +6120,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Please, verify the json file structure.</source>
-        <translation>Please, verify the json file structure.</translation>
+        <translation>Please check the structure of the JSON file.</translation>
     </message>
     <message>
         <source>The selected file is not valid JSON: %1 at line %2, column %3.</source>
@@ -6095,7 +6171,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Remove the active row form the category table</source>
-        <translation>Remove the active row form the category table</translation>
+        <translation>Remove the active row from the category table</translation>
     </message>
     <message>
         <source>Clear all information in the category table</source>
@@ -6138,7 +6214,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Unhide All Variables</source>
-        <translation>Unhide All Variables</translation>
+        <translation>Show All Variables</translation>
     </message>
 </context>
 <context>
@@ -6200,7 +6276,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation>Serch for the input data file</translation>
+        <translation>Search for the input data file</translation>
     </message>
     <message>
         <source>Alias</source>
@@ -6270,11 +6346,11 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Mark hidden</source>
-        <translation>Mark hidden</translation>
+        <translation>Mark as hidden</translation>
     </message>
     <message>
         <source>Unmark hidden</source>
-        <translation>Unmark hidden</translation>
+        <translation>Unmark as hidden</translation>
     </message>
     <message>
         <source>Group Name</source>
@@ -6302,7 +6378,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Item variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Item variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>Error %s sending event</source>
@@ -6318,59 +6394,59 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Statistics variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Statistics variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: View variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: View variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Mark as hidden variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Mark as hidden variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Unmark as hidden variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Unmark as hidden variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Group Frequency variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Group Frequency variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Group Statisitcs variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Group Statistics variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Group View variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Group View variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Group Mark as hidden variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Group Mark as hidden variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Group unmark as hidden variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Group unmark as hidden variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Blank variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Blank variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Basic variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Basic variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Education variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Education variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Fecundity variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Fecundity variable context menu &lt;/b&gt; </translation>
     </message>
     <message>
         <source>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </source>
-        <translation>&lt;b&gt;Contruction: Work variable context menu &lt;/b&gt; </translation>
+        <translation>&lt;b&gt;Under construction: Work variable context menu &lt;/b&gt; </translation>
     </message>
 </context>
 <context>
@@ -6393,7 +6469,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>DragDrop variables from the Dictionary or the Command Editor</source>
-        <translation>DragDrop variables from the Dictionary or the Command Editor</translation>
+        <translation>Drag and drop variables from the Dictionary or the Command Editor</translation>
     </message>
     <message>
         <source>Table requires at least one variable in the Variable list</source>
@@ -6405,7 +6481,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</source>
-        <translation>You have to choose the entity for the VIEW.Only variables belonging to this entity could be viewed.</translation>
+        <translation>You have to choose the entity for the VIEW. Only variables belonging to this entity can be viewed.</translation>
     </message>
 </context>
 <context>
@@ -6428,7 +6504,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Call the Expression Builder to help in writting the Filter expression</source>
-        <translation>Call the Expression Builder to help in writting the Filter expression</translation>
+        <translation>Call the Expression Builder to help in writing the filter expression</translation>
     </message>
     <message>
         <source>Remove the active row from the %1 directory table</source>
@@ -6468,7 +6544,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Use the default selection when calling a new program or the Easies</source>
-        <translation>Use the default selection when calling a new program or the Easies</translation>
+        <translation>Use the default selection when calling a new program or an Easy Table</translation>
     </message>
     <message>
         <source>Default Selection</source>
@@ -6476,7 +6552,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Default selection to be used when calling a new program or the Easies</source>
-        <translation>Default selection to be used when calling a new program or the Easies</translation>
+        <translation>Default selection to be used when calling a new program or an Easy Table</translation>
     </message>
     <message>
         <source>Locate a selection file to be used as the project&apos;s default selection</source>
@@ -6484,7 +6560,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Table Style Default</source>
-        <translation>Table Style Default</translation>
+        <translation>Default Table Style</translation>
     </message>
     <message>
         <source>The input directory is not valid</source>
@@ -6492,15 +6568,15 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The maximum elements number has been reached</source>
-        <translation>The maximum elements number has been reached</translation>
+        <translation>The maximum number of elements has been reached</translation>
     </message>
     <message>
         <source>Please, you have to input first the reference field before locating a file</source>
-        <translation>Please, you have to input first the reference field before locating a file</translation>
+        <translation>Please fill in the reference field before locating a file</translation>
     </message>
     <message>
         <source>Please, you have to input first a working directory in general tab before locating a file</source>
-        <translation>Please, you have to input first a working directory in general tab before locating a file</translation>
+        <translation>Please enter a working directory in the General tab before locating a file</translation>
     </message>
     <message>
         <source>Locate the proper directory</source>
@@ -6538,7 +6614,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Enter a filter term, you can filter by name, alias, group, label or tag</source>
-        <translation>Enter a filter term, you can filter by name, alias, group, label or tag</translation>
+        <translation>Enter a filter term; you can filter by name, alias, group, label or tag</translation>
     </message>
     <message>
         <source>Confirmation screen</source>
@@ -6547,6 +6623,10 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
         <translation>Are you sure you want to delete the variable(s)?</translation>
+    </message>
+    <message>
+        <source>Under construction: whether a variable can be deleted, and how, is still to be settled</source>
+        <translation>Under construction: whether a variable can be deleted, and how, is still to be settled</translation>
     </message>
 </context>
 <context>
@@ -6557,7 +6637,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Please, change the vortab map configuration or select another layer map.</source>
-        <translation>Please, change the vortab map configuration or select another layer map.</translation>
+        <translation>Please change the Vortab map configuration or select another layer map.</translation>
     </message>
     <message>
         <source>It is not possible to map the data, because the layer map and the results are not related.</source>
@@ -6565,7 +6645,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Please, change the vortab map configuration, the output results or select another layer map.</source>
-        <translation>Please, change the vortab map configuration, the output results or select another layer map.</translation>
+        <translation>Please change the Vortab map configuration or the output results, or select another layer map.</translation>
     </message>
     <message>
         <source>Layer attributes</source>
@@ -6635,7 +6715,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Filename field must not be blank in order to save a file</source>
-        <translation>Filename field must not be blank in order to save a file</translation>
+        <translation>The file name field must not be blank to save a file</translation>
     </message>
     <message>
         <source>The File Name field must contain a file</source>
@@ -6643,11 +6723,11 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Filename field must not be blank in order to be preview</source>
-        <translation>Filename field must not be blank in order to be preview</translation>
+        <translation>The file name field must not be blank to preview a file</translation>
     </message>
     <message>
         <source>The file is corrupt and can not be read</source>
-        <translation>The file is corrupt and can not be read</translation>
+        <translation>The file is corrupt and cannot be read</translation>
     </message>
     <message>
         <source>VorX Selection Files (*.json)</source>
@@ -6667,7 +6747,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Click in the file you want to select (or double click to load it directly)</source>
-        <translation>Click in the file you want to select (or double click to load it directly)</translation>
+        <translation>Click the file you want to select (or double-click to load it directly)</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -6802,7 +6882,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>SensitiveEntity</source>
-        <translation>SensitiveEntity</translation>
+        <translation>Sensitive Entity</translation>
     </message>
 </context>
 <context>
@@ -6861,7 +6941,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>No applicable</source>
-        <translation>No applicable</translation>
+        <translation>Not applicable</translation>
     </message>
     <message>
         <source>Missing value</source>
@@ -6918,19 +6998,19 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>It is expected a variable from entities over [ %1 ]</source>
-        <translation>It is expected a variable from entities over [ %1 ]</translation>
+        <translation>A variable from the entities over [ %1 ] is expected</translation>
     </message>
     <message>
         <source>The variable does not be found</source>
-        <translation>The variable does not be found</translation>
+        <translation>The variable was not found</translation>
     </message>
     <message>
         <source>It is not possible to use variables type String as weight</source>
-        <translation>It is not possible to use variables type String as weight</translation>
+        <translation>Variables of type STRING cannot be used as weight</translation>
     </message>
     <message>
         <source>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </source>
-        <translation>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined as having an automatic weighting (or this option is not active in Preferences).In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </translation>
+        <translation>This field is used when you need to add a weight in your calculations, for example, in sample surveys, and the database was not defined with automatic weighting (or this option is not active in Preferences). In most cases the expression is the name of a single variable (the weighting variable), which can be stated by dragging and dropping it from the dictionary, or writing it directly. </translation>
     </message>
 </context>
 <context>
@@ -6964,7 +7044,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>XmlDicxDictionary</name>
     <message>
         <source>Error by opening the dictionary file</source>
-        <translation>Error by opening the dictionary file</translation>
+        <translation>Error opening the dictionary file</translation>
     </message>
     <message>
         <source>Error opening dictionary [%1]</source>
@@ -6972,7 +7052,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>The files relocation for *.dicx files is not yet supported in VorX</source>
-        <translation>The files relocation for *.dicx files is not yet supported in VorX</translation>
+        <translation>Relocating the files of *.dicx dictionaries is not supported in VorX yet</translation>
     </message>
 </context>
 <context>
@@ -6983,7 +7063,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Do you want to located?</source>
-        <translation>Do you want to located?</translation>
+        <translation>Do you want to locate it?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6994,7 +7074,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     <name>sortOrderForm</name>
     <message>
         <source>Vraiables order</source>
-        <translation>Vraiables order</translation>
+        <translation>Variables order</translation>
     </message>
     <message>
         <source>Change order</source>
@@ -7002,7 +7082,7 @@ The INCASE expression works like a filter, if it is satisfied, the corresponding
     </message>
     <message>
         <source>Orden</source>
-        <translation>Orden</translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Default</source>

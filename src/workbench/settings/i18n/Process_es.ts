@@ -293,6 +293,10 @@ El resultado de la expresión será un valor no aplicable y, por lo tanto, la va
         <source>There is no open dictionary</source>
         <translation>No hay ningún diccionario abierto</translation>
     </message>
+    <message>
+        <source>Saving is under construction</source>
+        <translation>El guardado está en construcción</translation>
+    </message>
 </context>
 <context>
     <name>Classification</name>
@@ -875,8 +879,8 @@ Cada línea de la cuadrícula es un elemento VALUELABEL. Puede añadir elementos
         <translation>Se encontraron %1 coincidencias</translation>
     </message>
     <message>
-        <source>Funcionalidad %1 en Construcción</source>
-        <translation>Funcionalidad %1 en Construcción</translation>
+        <source>Feature %1 under construction</source>
+        <translation>Funcionalidad %1 en construcción</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2426,10 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <source>The project file %1 was refused: %2.</source>
         <translation>El archivo de proyecto %1 fue rechazado: %2.</translation>
     </message>
+    <message>
+        <source>The file is not valid</source>
+        <translation>El archivo no es válido</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2478,10 +2486,6 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <translation>General</translation>
     </message>
     <message>
-        <source>En construcción</source>
-        <translation>En construcción</translation>
-    </message>
-    <message>
         <source>Classes</source>
         <translation>Clases</translation>
     </message>
@@ -2490,8 +2494,12 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
         <translation>Propiedades de la capa</translation>
     </message>
     <message>
-        <source>Funcionalidad en Construcción</source>
-        <translation>Funcionalidad en Construcción</translation>
+        <source>Under construction</source>
+        <translation>En construcción</translation>
+    </message>
+    <message>
+        <source>Feature under construction</source>
+        <translation>Funcionalidad en construcción</translation>
     </message>
 </context>
 <context>
@@ -3794,6 +3802,70 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
     <message>
         <source>MV</source>
         <translation>VF</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Cumulative %</source>
+        <translation>% acumulado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Table operation</source>
+        <translation>Operación de tablas</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Area list</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>Table list</source>
+        <translation>Lista de tablas</translation>
+    </message>
+    <message>
+        <source>No type</source>
+        <translation>Sin tipo</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Whole database</source>
+        <translation>Toda la base de datos</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6619,10 @@ La expresión INCASE funciona como un filtro: si se cumple, se ejecuta la expres
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
         <translation>¿Seguro que quiere borrar la(s) variable(s)?</translation>
+    </message>
+    <message>
+        <source>Under construction: whether a variable can be deleted, and how, is still to be settled</source>
+        <translation>En construcción: aún falta establecer si se puede borrar una variable y cómo</translation>
     </message>
 </context>
 <context>

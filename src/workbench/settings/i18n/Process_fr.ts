@@ -293,6 +293,10 @@ Le résultat de l&apos;expression est alors non applicable ; la variable défini
         <source>There is no open dictionary</source>
         <translation>Aucun dictionnaire n&apos;est ouvert</translation>
     </message>
+    <message>
+        <source>Saving is under construction</source>
+        <translation>L&apos;enregistrement est en construction</translation>
+    </message>
 </context>
 <context>
     <name>Classification</name>
@@ -875,7 +879,7 @@ Chaque ligne de la grille est un élément VALUELABEL. Vous pouvez ajouter ou re
         <translation>%1 correspondances trouvées</translation>
     </message>
     <message>
-        <source>Funcionalidad %1 en Construcción</source>
+        <source>Feature %1 under construction</source>
         <translation>Fonctionnalité %1 en construction</translation>
     </message>
 </context>
@@ -2422,6 +2426,10 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <source>The project file %1 was refused: %2.</source>
         <translation>Le fichier de projet %1 a été refusé : %2.</translation>
     </message>
+    <message>
+        <source>The file is not valid</source>
+        <translation>Le fichier n&apos;est pas valide</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2478,10 +2486,6 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <translation>Général</translation>
     </message>
     <message>
-        <source>En construcción</source>
-        <translation>En construction</translation>
-    </message>
-    <message>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -2490,7 +2494,11 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
         <translation>Propriétés de la couche</translation>
     </message>
     <message>
-        <source>Funcionalidad en Construcción</source>
+        <source>Under construction</source>
+        <translation>En construction</translation>
+    </message>
+    <message>
+        <source>Feature under construction</source>
         <translation>Fonctionnalité en construction</translation>
     </message>
 </context>
@@ -3794,6 +3802,70 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
     <message>
         <source>MV</source>
         <translation>VM</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Comptage</translation>
+    </message>
+    <message>
+        <source>Cumulative %</source>
+        <translation>% cumulé</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Table operation</source>
+        <translation>Opération sur tableaux</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Area list</source>
+        <translation>Liste des zones</translation>
+    </message>
+    <message>
+        <source>Table list</source>
+        <translation>Liste de tableaux</translation>
+    </message>
+    <message>
+        <source>No type</source>
+        <translation>Sans type</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>Whole database</source>
+        <translation>Toute la base de données</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6619,10 @@ L&apos;expression INCASE fonctionne comme un filtre : si elle est satisfaite, l&
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
         <translation>Voulez-vous vraiment supprimer la ou les variables ?</translation>
+    </message>
+    <message>
+        <source>Under construction: whether a variable can be deleted, and how, is still to be settled</source>
+        <translation>En construction : reste à établir si une variable peut être supprimée, et comment</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,10 @@ O resultado da expressão será um valor não aplicável e, portanto, a variáve
         <source>There is no open dictionary</source>
         <translation>Não há nenhum dicionário aberto</translation>
     </message>
+    <message>
+        <source>Saving is under construction</source>
+        <translation>O salvamento está em construção</translation>
+    </message>
 </context>
 <context>
     <name>Classification</name>
@@ -875,7 +879,7 @@ Cada linha da grade é um elemento VALUELABEL. Você pode adicionar novos elemen
         <translation>%1 ocorrências encontradas</translation>
     </message>
     <message>
-        <source>Funcionalidad %1 en Construcción</source>
+        <source>Feature %1 under construction</source>
         <translation>Funcionalidade %1 em construção</translation>
     </message>
 </context>
@@ -2422,6 +2426,10 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <source>The project file %1 was refused: %2.</source>
         <translation>O arquivo de projeto %1 foi recusado: %2.</translation>
     </message>
+    <message>
+        <source>The file is not valid</source>
+        <translation>O arquivo não é válido</translation>
+    </message>
 </context>
 <context>
     <name>MapLayerProperties</name>
@@ -2478,10 +2486,6 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <translation>Geral</translation>
     </message>
     <message>
-        <source>En construcción</source>
-        <translation>Em construção</translation>
-    </message>
-    <message>
         <source>Classes</source>
         <translation>Classes</translation>
     </message>
@@ -2490,7 +2494,11 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
         <translation>Propriedades da camada</translation>
     </message>
     <message>
-        <source>Funcionalidad en Construcción</source>
+        <source>Under construction</source>
+        <translation>Em construção</translation>
+    </message>
+    <message>
+        <source>Feature under construction</source>
         <translation>Funcionalidade em construção</translation>
     </message>
 </context>
@@ -3794,6 +3802,70 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
     <message>
         <source>MV</source>
         <translation>VF</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Cumulative %</source>
+        <translation>% acumulado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Soma</translation>
+    </message>
+    <message>
+        <source>Table operation</source>
+        <translation>Operação de tabelas</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Area list</source>
+        <translation>Lista de áreas</translation>
+    </message>
+    <message>
+        <source>Table list</source>
+        <translation>Lista de tabelas</translation>
+    </message>
+    <message>
+        <source>No type</source>
+        <translation>Sem tipo</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Whole database</source>
+        <translation>Todo o banco de dados</translation>
     </message>
 </context>
 <context>
@@ -6547,6 +6619,10 @@ A expressão INCASE funciona como um filtro: se for satisfeita, a expressão ASS
     <message>
         <source>Are you sure you want to delete the variable(s)?</source>
         <translation>Tem certeza de que deseja excluir a(s) variável(is)?</translation>
+    </message>
+    <message>
+        <source>Under construction: whether a variable can be deleted, and how, is still to be settled</source>
+        <translation>Em construção: ainda falta definir se uma variável pode ser excluída e como</translation>
     </message>
 </context>
 <context>

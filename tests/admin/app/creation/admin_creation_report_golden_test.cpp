@@ -267,8 +267,8 @@ class AdminCreationReportGoldenTest : public QObject {
     QTest::addColumn<QString>("cancel");
     QTest::newRow("en") << "Admin_en" << QStringList{"Date", "Start", "End", "Duration", "State"}
                         << "Created successfully"
-                        << QStringList{"Number", "Entity/Variable", "Registers/Valid values", "No apply", "Invalid",
-                                       "Pointer/Data File/Filter"}
+                        << QStringList{"Number", "Entity/Variable", "Records/Valid values", "Not applicable",
+                                       "Invalid", "Pointer/Data File/Filter"}
                         << "Cancel";
     QTest::newRow("es") << "Admin_es" << QStringList{"Fecha", "Inicio", "Término", "Duración", "Estado"}
                         << "Ha sido generado con éxito"

@@ -92,8 +92,8 @@ class AdminCreationWizardTest : public QObject {
     QVERIFY(wizard.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!(wizard.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
     QCOMPARE(wizard.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-    const QStringList titles{"Step 1 - Define database parameters", "Step 2.- Define Input file",
-                             "Step 3.- Select Entities/Variables", "Finish- Generate Database"};
+    const QStringList titles{"Step 1 - Define database parameters", "Step 2 - Define Input File",
+                             "Step 3 - Select Entities/Variables", "Finish - Generate Database"};
     QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3}));
     for (int id = 0; id < titles.size(); ++id) QCOMPARE(wizard.page(id)->title(), titles.at(id));
   }
@@ -101,7 +101,7 @@ class AdminCreationWizardTest : public QObject {
   void aDataSourceWithoutFileIsRefused() {
     creationtest::installProject(scratch_);
     creationtest::projectSource()->setFile(QString());
-    vortest::gui::expectMessageHolding("The DataSetProperties file does not exist?");
+    vortest::gui::expectMessageHolding("The dataset properties file does not exist.");
     window_->runCreationForm();
     QVERIFY(window_->creationWizard() == nullptr);
     QVERIFY(AdminGlobals::getConfigCreation() == nullptr);

@@ -134,7 +134,7 @@ class AdminAppDataSourcesTest : public QObject {
       QCOMPARE(recordTypes(), step.records);
       QCOMPARE(source()->getFile(), path);
       QCOMPARE(source()->getType(), QString("CSPRO"));
-      QCOMPARE(docks.first()->windowTitle(), QString("DataSet Properties"));
+      QCOMPARE(docks.first()->windowTitle(), QString("Dataset Properties"));
     }
     QVERIFY(AdminGlobals::getFlagSaveDictionary());
     QCOMPARE(Preferences::instance()->getLastDirectoryCspro(), QFileInfo(fixture("single.dcf")).absolutePath());
@@ -363,7 +363,7 @@ class AdminAppDataSourcesTest : public QObject {
     settle();
 
     prompter().answer(int(QMessageBox::Yes), [](const vortest::gui::RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("Wrong DataSet definition file. Do you want to select a new file?\n"));
+      QCOMPARE(prompt.text, QString("Wrong dataset definition file. Do you want to select a new file?\n"));
     });
     prompter().answer(fixture("households.dcf"), [](const vortest::gui::RecordedPrompt& prompt) {
       QCOMPARE(prompt.filters, QString("Dictionary Files (*.dcf *.DCF);;All Files (*)"));
@@ -486,7 +486,7 @@ class AdminAppDataSourcesTest : public QObject {
 
     // A file that is no project keeps the provider of the open one.
     const QString broken = QString::fromStdString(scratch_.write("broken.json", "{\"type\": \"other\"}"));
-    vortest::gui::expectMessageHolding("The file does not correspond to a schema");
+    vortest::gui::expectMessageHolding("The file is not a scheme");
     window_->openProjectFile(broken);
     settle();
     QCOMPARE(AdminGlobals::getDataProvider(), published);

@@ -133,7 +133,7 @@ class AdminAppEntityDialogTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("kept");
     QTest::newRow("no variables") << "OTHER" << true
-                                  << "Do not accept the selectable mark without having a string variable as a "
+                                  << "An entity cannot be marked as selectable without a string variable as its "
                                      "selection variable."
                                   << false;
     QTest::newRow("string, parent selectable") << "HOUSEHOLD" << true << "" << true;

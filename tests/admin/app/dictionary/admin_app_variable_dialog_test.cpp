@@ -194,13 +194,16 @@ class AdminAppVariableDialogTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("alias: a variable's name") << "txtAlias" << "sex" << "The value already exists";
     QTest::newRow("alias: another variable's alias") << "txtAlias" << "edad"
-                                                     << "The value already exists as the name of a variable alias ";
-    QTest::newRow("alias: an entity's name") << "txtAlias" << "PERSON" << "The value already exists as the name of entity";
-    QTest::newRow("alias: an entity's alias") << "txtAlias" << "CEN" << "The value already exists as the alias of entity";
+                                                     << "The value already exists as the alias of a variable ";
+    QTest::newRow("alias: an entity's name") << "txtAlias" << "PERSON"
+                                             << "The value already exists as the name of an entity";
+    QTest::newRow("alias: an entity's alias") << "txtAlias" << "CEN"
+                                              << "The value already exists as the alias of an entity";
     QTest::newRow("alias: a digit first") << "txtAlias" << "9X" << "Invalid string";
     QTest::newRow("alias: free") << "txtAlias" << "GENDER" << "";
     QTest::newRow("group: a variable's name") << "txtGroup" << "AGE" << "The value already exists";
-    QTest::newRow("group: an entity's alias") << "txtGroup" << "cen" << "The value already exists as the group of entity";
+    QTest::newRow("group: an entity's alias") << "txtGroup" << "cen"
+                                              << "The value already exists as the group of an entity";
     QTest::newRow("group: free") << "txtGroup" << "DEMOGRAPHY" << "";
   }
 
@@ -279,7 +282,7 @@ class AdminAppVariableDialogTest : public QObject {
         all << button->text();
       return all;
     };
-    const QStringList english{"Code", "Label", "Minimum", "Maximum", "Ok", "Cancel"};
+    const QStringList english{"Code", "Label", "Minimum", "Maximum", "OK", "Cancel"};
     TabDialogVariableProperties open(nullptr, age_);
     QCOMPARE(texts(&open), english);
     choose(language);

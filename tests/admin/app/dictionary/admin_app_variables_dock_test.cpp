@@ -253,7 +253,7 @@ class AdminAppVariablesDockTest : public QObject {
     QStringList texts;
     for (QAction* action : menu->actions())
       if (!action->isSeparator()) texts << action->text();
-    QCOMPARE(texts.mid(1), QStringList({"Rename variable", "Delete select variables", "Copy", "Cut", "Paste",
+    QCOMPARE(texts.mid(1), QStringList({"Rename variable", "Delete selected variables", "Copy", "Cut", "Paste",
                                          "Select all", "Properties", "Group name"}));
     QCOMPARE(controller->groupNames(), QStringList({"blank"}));
     controller->setGroupVariableSelect(0);

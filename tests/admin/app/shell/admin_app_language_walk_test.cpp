@@ -4,7 +4,9 @@
 // choosers. No text may be the one the same road shows in English, unless the glossary keeps its
 // words as they are in that language. And the windows that stay open while the language changes
 // read as if opened in the new one. The dialogs of the dictionary tree are read on a loaded
-// dictionary: the properties of every entity and of every variable, each tab.
+// dictionary: the properties of every entity and of every variable, each tab. A database created
+// from the project as the wizard's last page runs it opens its report, read whole; the database
+// tools, run with their fields left empty one after the other, name in their message what is missing.
 #include <algorithm>
 
 #include <QDockWidget>
@@ -12,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
 #include "admin_creation_fixture.h"
@@ -32,7 +35,9 @@
 #include "model/tvp_variable.h"
 #include "preferences.h"
 #include "project_objects.h"
+#include "report_create_bdd.h"
 #include "ribbon/tab_toolbar.h"
+#include "run_create_finish_page.h"
 #include "tab_dialog_entity_properties.h"
 #include "tab_dialog_variable_properties.h"
 #include "tecnical_variable_tab.h"
@@ -166,6 +171,92 @@ QList<SeenText> dictionaryDialogsIn(const QString& language, MainWindow* window,
   settle();
   chooseLanguage("Admin_en");
   return seen + asked.seen;
+}
+
+// Reads what it is asked like the walking prompter, and answers the file choosers with `paths`,
+// in turn, as a user choosing them.
+class ChoosingPrompter : public WalkingPrompter {
+ public:
+  QStringList paths;
+
+  QString openFileName(const PromptFile& request) override {
+    WalkingPrompter::openFileName(request);
+    return paths.isEmpty() ? QString() : paths.takeFirst();
+  }
+};
+
+void press(QWidget* window, const char* button) {
+  auto* found = window->findChild<QPushButton*>(button);
+  if (found == nullptr) qFatal("no button %s", button);
+  found->click();
+  QCoreApplication::processEvents();
+}
+
+// The creation project made into a database by the Run of the wizard's last page, and the report
+// window that opens, read whole; then the tool windows' Run with their fields left empty, filled
+// one after the other through their choosers with the database just made. `names` gets what the
+// report shows of the data (entities, variables, counts, paths), the same in every language.
+QList<SeenText> creationReportAndToolsIn(const QString& language, QSet<QString>& names) {
+  chooseLanguage(language);
+  ScratchDir scratch;
+  vortest::creation::installCreationProject(scratch);
+  QList<SeenText> seen;
+  ChoosingPrompter asked;
+  asked.road = "creation";
+  installUiPrompter(&asked);
+  {
+    RunCreateFinishPage page;
+    page.initializePage();
+    press(&page, "btnFinishRun");
+    QPointer<ReportCreateBdd> report = page.lastReport();
+    if (report == nullptr) {
+      seen.append(SeenText{"creation", "no report window"});
+    } else {
+      // Tall enough for every heading and row to be laid out.
+      report->resize(1200, 1400);
+      QCoreApplication::processEvents();
+      seen += visibleTexts(report, "creation report");
+      for (int row = ReportCreateBdd::kFirstSourceRow; row < ReportCreateBdd::kFirstDatasetRow - 1; ++row)
+        names << report->shownText(row, 5).trimmed();
+      for (int row = ReportCreateBdd::kFirstDatasetRow; !report->shownText(row, 0).isEmpty(); ++row)
+        for (int column = 0; column < 6; ++column) names << report->shownText(row, column).trimmed();
+      report->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  const QString database = vortest::creation::qpath(scratch, "out/mini.vxdb");
+  if (!QFileInfo::exists(database)) seen.append(SeenText{"creation", "no database made"});
+  asked.road = "append tool";
+  {
+    AppendWindow append(nullptr);
+    append.show();
+    press(&append, "buttonRun");
+    asked.paths = QStringList{database};
+    press(&append, "buttonLoadDb1");
+    press(&append, "buttonRun");
+    asked.paths = QStringList{database};
+    press(&append, "buttonLoadDb2");
+    press(&append, "buttonRun");
+  }
+  asked.road = "consolidate tool";
+  {
+    ConsolidateWindow consolidate(nullptr);
+    consolidate.show();
+    press(&consolidate, "buttonRun");
+  }
+  installUiPrompter(&prompter());
+  vortest::creation::releaseCreationState();
+  settle();
+  chooseLanguage("Admin_en");
+  return seen + asked.seen;
+}
+
+// What the tool windows' Run said: messages put together from parts.
+QList<SeenText> toolMessages(const QList<SeenText>& road) {
+  QList<SeenText> messages;
+  for (const SeenText& one : road)
+    if (one.where.endsWith(" tool / box")) messages << one;
+  return messages;
 }
 
 QStringList textsIn(QWidget* window) {
@@ -341,10 +432,45 @@ class AdminAppLanguageWalkTest : public QObject {
     QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
   }
 
+  // The creation report a run opens and the messages of the database tools naming the field that
+  // is missing.
+  void theCreationReportAndTheToolsReadInTheLanguage_data() { noEnglishTextIsLeft_data(); }
+
+  void theCreationReportAndTheToolsReadInTheLanguage() {
+    QFETCH(QString, language);
+    if (reportEnglish_.isEmpty()) {
+      reportRoad_ = creationReportAndToolsIn("Admin_en", reportNames_);
+      for (const SeenText& one : reportRoad_) QVERIFY2(one.where != "creation", qPrintable(one.text));
+      reportEnglish_ = textsOf(reportRoad_);
+      // The report's title, headings and state, and each missing field, were reached.
+      for (const char* text : {"VorX database creation - Creation report", "Created successfully", "Duration",
+                               "Entity/Variable", "VorX database folder", "Missing: database 1", "Missing: database 2",
+                               "Missing: output folder", "Missing: dictionary"})
+        QVERIFY2(reportEnglish_.contains(text), text);
+      QVERIFY2(reportNames_.contains("PERSON") && reportNames_.contains("mini"), "the report's data");
+    }
+    const QList<SeenText> seen = creationReportAndToolsIn(language, reportNames_);
+    // The road went as far in the language: a run that made nothing is told apart.
+    for (const SeenText& one : seen) QVERIFY2(one.where != "creation", qPrintable(one.text));
+    static const QSet<QString> catalogued =
+        catalogueSources({"src/admin/app/shell/i18n/Admin_en.ts", "src/gui/i18n/vorxgui_en.ts"});
+    const QString code = InterfaceTranslation::languageOf(language);
+    // Whole texts left in English, and English words left in texts put together from parts (the
+    // name of the missing field after "Missing: ").
+    const QStringList leaks = englishLeaks(seen, reportEnglish_, code, catalogued, reportNames_) +
+                              englishWordsLeft(toolMessages(seen), toolMessages(reportRoad_), code, reportNames_);
+    for (const QString& leak : leaks) qWarning().noquote() << leak;
+    QVERIFY2(leaks.isEmpty(), qPrintable(QString("%1 texts in English:\n").arg(leaks.size()) + leaks.join('\n')));
+    QVERIFY2(textsOf(seen).size() * 2 > reportEnglish_.size(), qPrintable(QString::number(seen.size())));
+  }
+
  private:
   std::unique_ptr<MainWindow> started_;
   QSet<QString> english_;
   QSet<QString> dictionaryEnglish_;
+  QList<SeenText> reportRoad_;
+  QSet<QString> reportEnglish_;
+  QSet<QString> reportNames_;
   ScratchDir scratch_;
 };
 

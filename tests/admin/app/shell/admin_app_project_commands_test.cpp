@@ -83,7 +83,7 @@ class AdminAppProjectCommandsTest : public QObject {
     window_->saveProjectJson();
     QCOMPARE(prompter().prompts().size(), 1);
     QCOMPARE(prompter().prompts().at(0).kind, QString("saveFileName"));
-    QCOMPARE(prompter().prompts().at(0).filters, QString("json Files (*.json)"));
+    QCOMPARE(prompter().prompts().at(0).filters, QString("JSON Files (*.json)"));
     QVERIFY(AdminGlobals::getFlagSaveDictionary());
     QVERIFY(AdminGlobals::getProjectFileName().isEmpty());
     QCOMPARE(Preferences::instance()->getRecentProjects(), recentBefore);
@@ -145,7 +145,7 @@ class AdminAppProjectCommandsTest : public QObject {
     settle();
     QCOMPARE(prompter().answersLeft(), 0);
     QCOMPARE(prompter().prompts().last().title, QString("Error"));
-    QVERIFY(prompter().prompts().last().text.startsWith("The file does not correspond to a schema\n"));
+    QVERIFY(prompter().prompts().last().text.startsWith("The file is not a scheme\n"));
     QVERIFY(prompter().prompts().last().text.contains("\"type\": \"scheme\""));
     QVERIFY(!window_->isProjectOpened());
 
@@ -174,7 +174,7 @@ class AdminAppProjectCommandsTest : public QObject {
     prompter().reset();
 
     const QString broken = QString::fromStdString(scratch_.write("broken.json", "{\"type\": \"other\"}"));
-    vortest::gui::expectMessageHolding("The file does not correspond to a schema");
+    vortest::gui::expectMessageHolding("The file is not a scheme");
     window_->openProjectFile(broken);
     settle();
     QCOMPARE(prompter().answersLeft(), 0);
@@ -193,7 +193,7 @@ class AdminAppProjectCommandsTest : public QObject {
       } else {
         AdminGlobals::setProjectFileName(nowhere);
       }
-      vortest::gui::expectMessageHolding("Error by saving JSON file");
+      vortest::gui::expectMessageHolding("Error saving the JSON file");
       if (saveAs == 1)
         window_->saveAsProjectJson();
       else
@@ -321,7 +321,7 @@ class AdminAppProjectCommandsTest : public QObject {
     if (sure)
       prompter().answer(int(keepLookups ? QMessageBox::Yes : QMessageBox::No),
                         [](const vortest::gui::RecordedPrompt& prompt) {
-                          QCOMPARE(prompt.text, QString("Want to keep the lookups?\n"));
+                          QCOMPARE(prompt.text, QString("Do you want to keep the lookups?\n"));
                         });
     window_->deleteJoinedVariables();
     QCOMPARE(prompter().answersLeft(), 0);
@@ -348,7 +348,7 @@ class AdminAppProjectCommandsTest : public QObject {
       lookups->append(lookup);
     }
     prompter().answer(int(QMessageBox::Yes), [](const vortest::gui::RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("LookUp file: /gone/a.txt does not exist. Do you want to load it?"));
+      QCOMPARE(prompt.text, QString("Lookup file: /gone/a.txt does not exist. Do you want to load it?"));
       QCOMPARE(prompt.defaultButton, QMessageBox::Yes);
     });
     prompter().answer(replacement, [](const vortest::gui::RecordedPrompt& prompt) {

@@ -133,7 +133,7 @@ class AdminAppShellTest : public QObject {
 
   void ribbonPages() {
     tt::TabToolbar* ribbon = window_->ribbon();
-    const QStringList titles{"FILE", "  DATA BASE  ", "  DATASET DEFINITION  ", "  TOOLS  ", "  UTILITIES  ", " HELP "};
+    const QStringList titles{"FILE", "  DATABASE  ", "  DATASET DEFINITION  ", "  TOOLS  ", "  UTILITIES  ", " HELP "};
     QCOMPARE(ribbon->pageCount(), titles.size());
     for (int i = 0; i < titles.size(); ++i) QCOMPARE(ribbon->pageTitle(i), titles[i]);
     QCOMPARE(ribbon->styleName(), QString("Kool"));
@@ -428,10 +428,10 @@ class AdminAppShellTest : public QObject {
 
   void connectWithoutProjectAsksForADictionary() {
     DataSetToolBar* bar = window_->dataSetToolBar();
-    const QList<QPair<int, QString>> cases{{0, "CsPro - Please load a dictionary."},
-                                           {1, "Csv - Please load a dictionary."},
-                                           {3, "Spss - Please load a dictionary."},
-                                           {4, "Stata - Please load a dictionary."}};
+    const QList<QPair<int, QString>> cases{{0, "CSPro - Please load a dictionary."},
+                                           {1, "CSV - Please load a dictionary."},
+                                           {3, "SPSS - Please load a dictionary."},
+                                           {4, "STATA - Please load a dictionary."}};
     for (const auto& entry : cases) {
       prompter().answer(QMessageBox::Ok, [&entry](const vortest::gui::RecordedPrompt& prompt) {
         QCOMPARE(prompt.title, QString("VorXAdmin"));
@@ -442,7 +442,7 @@ class AdminAppShellTest : public QObject {
     }
     // A plain click on Connect is the CSPro connection.
     prompter().answer(QMessageBox::Ok, [](const vortest::gui::RecordedPrompt& prompt) {
-      QCOMPARE(prompt.text, QString("CsPro - Please load a dictionary."));
+      QCOMPARE(prompt.text, QString("CSPro - Please load a dictionary."));
     });
     bar->connectAction()->trigger();
     QCOMPARE(prompter().answersLeft(), 0);

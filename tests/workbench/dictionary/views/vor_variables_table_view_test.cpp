@@ -171,7 +171,7 @@ class VorVariablesTableViewTest : public QObject {
       QCOMPARE(prompt.defaultButton, QMessageBox::Cancel);
     });
     prompter().answer(QMessageBox::Ok, [](const RecordedPrompt& prompt) {
-      QVERIFY(prompt.text.startsWith("EN CONSTRUCCION"));
+      QVERIFY(prompt.text.startsWith("Under construction"));
     });
     QTest::keyClick(table.view, Qt::Key_Delete);
     QCOMPARE(table.view->model()->rowCount(), 3);

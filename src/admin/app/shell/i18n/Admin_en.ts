@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Default size for a string variable if it was not informed</source>
-        <translation>Default size for a string variable if it was not informed</translation>
+        <translation>Default size for a string variable if none was given</translation>
     </message>
     <message>
         <source>Lookup</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Semi colon</source>
-        <translation>Semi colon</translation>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Colon</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Maximum number of cases in the lookup file to use the fast load</source>
-        <translation>Maximum number of cases in the lookup file to use the fast load</translation>
+        <translation>Maximum number of cases in the lookup file for the fast load to be used</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Discard any changes, if any, and return to the main form</source>
-        <translation>Discard any changes, if any, and return to the main form</translation>
+        <translation>Discard any changes and return to the main form</translation>
     </message>
     <message>
         <source>Help</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>DataSet Properties</source>
-        <translation>DataSet Properties</translation>
+        <translation>Dataset Properties</translation>
     </message>
     <message>
         <source>CSV File Properties</source>
@@ -116,6 +116,14 @@
         <source>Append complete</source>
         <translation>Append complete</translation>
     </message>
+    <message>
+        <source>database 1</source>
+        <translation>database 1</translation>
+    </message>
+    <message>
+        <source>database 2</source>
+        <translation>database 2</translation>
+    </message>
 </context>
 <context>
     <name>BaseReport</name>
@@ -128,14 +136,14 @@
     <name>BaseTab</name>
     <message>
         <source>The sum of the length of the field with the relative position is greater than the length of the variable.</source>
-        <translation>The sum of the length of the field with the relative position is greater than the length of the variable.</translation>
+        <translation>The length of the field plus its relative position is greater than the length of the variable.</translation>
     </message>
 </context>
 <context>
     <name>BaseTabDialog</name>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -203,19 +211,19 @@
     <name>ConvertDadaToJson</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation>Old BDD Vor7</translation>
+        <translation>Old Vor7 database</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation>New BDD VorX</translation>
+        <translation>New VorX database</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation>Database Dictionary Vor7 File for input</translation>
+        <translation>Vor7 database dictionary file for input</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation>BDD Vor7 files </translation>
+        <translation>Vor7 database files </translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -223,14 +231,14 @@
     </message>
     <message>
         <source>Start convertion</source>
-        <translation>Start convertion</translation>
+        <translation>Start conversion</translation>
     </message>
 </context>
 <context>
     <name>ConvertDadaToWip</name>
     <message>
         <source>Return new Create schema </source>
-        <translation>Return new Create schema </translation>
+        <translation>New create schema </translation>
     </message>
     <message>
         <source>Old </source>
@@ -242,7 +250,7 @@
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation>Vor7 DadA files </translation>
+        <translation>Vor7 DADA files </translation>
     </message>
     <message>
         <source>Look for a V+TB Create Schema File for output</source>
@@ -257,7 +265,7 @@
     <name>ConvertDdfToDcf</name>
     <message>
         <source>Tarvel data dictionary </source>
-        <translation>Tarvel data dictionary </translation>
+        <translation>V+TB data dictionary </translation>
     </message>
     <message>
         <source>CSPro layout</source>
@@ -273,11 +281,11 @@
     </message>
     <message>
         <source>Look for a CsPro DCF File for output</source>
-        <translation>Look for a CsPro DCF File for output</translation>
+        <translation>Look for a CSPro DCF File for output</translation>
     </message>
     <message>
         <source>CsPro DCF Files </source>
-        <translation>CsPro DCF Files </translation>
+        <translation>CSPro DCF Files </translation>
     </message>
 </context>
 <context>
@@ -304,7 +312,7 @@
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation>Vor7 DicX files </translation>
+        <translation>Vor7 DICX files </translation>
     </message>
 </context>
 <context>
@@ -323,7 +331,7 @@
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation>Vor7 DicX files </translation>
+        <translation>Vor7 DICX files </translation>
     </message>
     <message>
         <source>Look for a Vor7 Create Schema File for output</source>
@@ -331,14 +339,14 @@
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation>Vor7 DadA files </translation>
+        <translation>Vor7 DADA files </translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToDic</name>
     <message>
         <source>Return new dictionary </source>
-        <translation>Return new dictionary </translation>
+        <translation>New dictionary </translation>
     </message>
     <message>
         <source>Old format </source>
@@ -350,7 +358,7 @@
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation>Vor7 DicX files </translation>
+        <translation>Vor7 DICX files </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File for output</source>
@@ -365,19 +373,19 @@
     <name>ConvertDicxToVxdb</name>
     <message>
         <source>Old BDD Vor7</source>
-        <translation>Old BDD Vor7</translation>
+        <translation>Old Vor7 database</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation>New BDD VorX</translation>
+        <translation>New VorX database</translation>
     </message>
     <message>
         <source>Database Dictionary Vor7 File for input</source>
-        <translation>Database Dictionary Vor7 File for input</translation>
+        <translation>Vor7 database dictionary file for input</translation>
     </message>
     <message>
         <source>BDD Vor7 files </source>
-        <translation>BDD Vor7 files </translation>
+        <translation>Vor7 database files </translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -385,22 +393,22 @@
     </message>
     <message>
         <source>Convertion progress</source>
-        <translation>Convertion progress</translation>
+        <translation>Conversion progress</translation>
     </message>
     <message>
         <source>Input  database: %1</source>
-        <translation>Input  database: %1</translation>
+        <translation>Input database: %1</translation>
     </message>
     <message>
         <source>Output  database: %1</source>
-        <translation>Output  database: %1</translation>
+        <translation>Output database: %1</translation>
     </message>
 </context>
 <context>
     <name>ConvertDicxToWxp</name>
     <message>
         <source>Return new dictionary </source>
-        <translation>Return new dictionary </translation>
+        <translation>New dictionary </translation>
     </message>
     <message>
         <source>Old ASCII format </source>
@@ -412,11 +420,11 @@
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation>Vor7 DicX files </translation>
+        <translation>Vor7 DICX files </translation>
     </message>
     <message>
         <source>Look for a V+TB Dictionary File in Ascii format for output</source>
-        <translation>Look for a V+TB Dictionary File in Ascii format for output</translation>
+        <translation>Look for a V+TB Dictionary File in ASCII format for output</translation>
     </message>
     <message>
         <source>V+TB WXP files </source>
@@ -443,7 +451,7 @@
     </message>
     <message>
         <source>Cancel convertion?</source>
-        <translation>Cancel convertion?</translation>
+        <translation>Cancel the conversion?</translation>
     </message>
     <message>
         <source>Convert progress</source>
@@ -486,7 +494,7 @@
     </message>
     <message>
         <source>Vor7 DadA files </source>
-        <translation>Vor7 DadA files </translation>
+        <translation>Vor7 DADA files </translation>
     </message>
 </context>
 <context>
@@ -501,7 +509,7 @@
     </message>
     <message>
         <source>Look for a V + TB Dictionary File in Ascii format for input</source>
-        <translation>Look for a V + TB Dictionary File in Ascii format for input</translation>
+        <translation>Look for a V + TB Dictionary File in ASCII format for input</translation>
     </message>
     <message>
         <source>V + TB WXP files </source>
@@ -513,7 +521,7 @@
     </message>
     <message>
         <source>Vor7 DicX files </source>
-        <translation>Vor7 DicX files </translation>
+        <translation>Vor7 DICX files </translation>
     </message>
 </context>
 <context>
@@ -544,11 +552,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The creation of the database was cancelled.</source>
-        <translation>The creation of the database was cancelled.</translation>
+        <translation>The creation of the database was canceled.</translation>
     </message>
     <message>
         <source>The creation of the database %1 was cancelled.</source>
-        <translation>The creation of the database %1 was cancelled.</translation>
+        <translation>The creation of the database %1 was canceled.</translation>
     </message>
     <message>
         <source>No database was written, and an earlier database of that name was left as it was.</source>
@@ -571,7 +579,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Time Expected:%1 s - Time Elapsed:%2 s</source>
-        <translation>Time Expected:%1 s - Time Elapsed:%2 s</translation>
+        <translation>Time Expected: %1 s - Time Elapsed: %2 s</translation>
     </message>
 </context>
 <context>
@@ -614,11 +622,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Registers/Valid values</source>
-        <translation>Registers/Valid values</translation>
+        <translation>Records/Valid values</translation>
     </message>
     <message>
         <source>No apply</source>
-        <translation>No apply</translation>
+        <translation>Not applicable</translation>
     </message>
     <message>
         <source>Invalid</source>
@@ -655,6 +663,10 @@ Correct the source data, or the record and variable named above in the project&a
     <message>
         <source>VorX database file</source>
         <translation>VorX database file</translation>
+    </message>
+    <message>
+        <source>&lt;virtual&gt;</source>
+        <translation>&lt;virtual&gt;</translation>
     </message>
 </context>
 <context>
@@ -704,11 +716,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>CSV Separator File</source>
-        <translation>CSV Separator File</translation>
+        <translation>CSV File Separator</translation>
     </message>
     <message>
         <source>Define the separator character for the csv generation</source>
-        <translation>Define the separator character for the csv generation</translation>
+        <translation>Define the separator character for the CSV generation</translation>
     </message>
     <message>
         <source>Space</source>
@@ -724,7 +736,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Semi colon</source>
-        <translation>Semi colon</translation>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Colon</source>
@@ -740,11 +752,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Source file has a header record with the files names</source>
-        <translation>Source file has a header record with the files names</translation>
+        <translation>The source file has a header record with the field names</translation>
     </message>
     <message>
         <source>Load from Datafile</source>
-        <translation>Load from Datafile</translation>
+        <translation>Load from Data File</translation>
     </message>
     <message>
         <source>Load the list from the header in the data file</source>
@@ -756,7 +768,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Load the list from a text file with one line for each file name</source>
-        <translation>Load the list from a text file with one line for each file name</translation>
+        <translation>Load the list from a text file with one line for each field name</translation>
     </message>
     <message>
         <source>General</source>
@@ -768,7 +780,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation>Use the right button to see the popup menu features</translation>
+        <translation>Use the right mouse button to see the pop-up menu</translation>
     </message>
     <message>
         <source>Add fields one by one to the list</source>
@@ -776,15 +788,15 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Mark one o more fields in the list to move them down</source>
-        <translation>Mark one o more fields in the list to move them down</translation>
+        <translation>Mark one or more fields in the list to move them down</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to move them up</source>
-        <translation>Mark one o more fields in the list to move them up</translation>
+        <translation>Mark one or more fields in the list to move them up</translation>
     </message>
     <message>
         <source>Mark one o more fields in the list to deletem them</source>
-        <translation>Mark one o more fields in the list to deletem them</translation>
+        <translation>Mark one or more fields in the list to delete them</translation>
     </message>
     <message>
         <source>Fields</source>
@@ -800,7 +812,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Data file field must be informed</source>
-        <translation>Data file field must be informed</translation>
+        <translation>The data file field must be filled in</translation>
     </message>
     <message>
         <source>The Data file [ %1 ] is not found</source>
@@ -833,7 +845,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Show non referred fields</source>
-        <translation>Show non referred fields</translation>
+        <translation>Show non-referred fields</translation>
     </message>
     <message>
         <source>Check values</source>
@@ -849,11 +861,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Refered fields: </source>
-        <translation>Refered fields: </translation>
+        <translation>Referred fields: </translation>
     </message>
     <message>
         <source>NO refered fields: </source>
-        <translation>NO refered fields: </translation>
+        <translation>Non-referred fields: </translation>
     </message>
 </context>
 <context>
@@ -880,19 +892,19 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Spss - Please load a dictionary.</source>
-        <translation>Spss - Please load a dictionary.</translation>
+        <translation>SPSS - Please load a dictionary.</translation>
     </message>
     <message>
         <source>CsPro - Please load a dictionary.</source>
-        <translation>CsPro - Please load a dictionary.</translation>
+        <translation>CSPro - Please load a dictionary.</translation>
     </message>
     <message>
         <source>Csv - Please load a dictionary.</source>
-        <translation>Csv - Please load a dictionary.</translation>
+        <translation>CSV - Please load a dictionary.</translation>
     </message>
     <message>
         <source>Stata - Please load a dictionary.</source>
-        <translation>Stata - Please load a dictionary.</translation>
+        <translation>STATA - Please load a dictionary.</translation>
     </message>
     <message>
         <source>SPSS Files (*.sav)</source>
@@ -1014,6 +1026,18 @@ Correct the source data, or the record and variable named above in the project&a
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>dictionary</source>
+        <translation>dictionary</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>output folder</translation>
+    </message>
+    <message>
+        <source>pivot entity</source>
+        <translation>pivot entity</translation>
+    </message>
 </context>
 <context>
     <name>Dictionary1TreeModelExtend</name>
@@ -1033,7 +1057,7 @@ Correct the source data, or the record and variable named above in the project&a
     <name>DicxConversionRun</name>
     <message>
         <source>Please enter the empty fields.</source>
-        <translation>Please enter the empty fields.</translation>
+        <translation>Please fill in the empty fields.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1045,7 +1069,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Convertion completed</source>
-        <translation>Convertion completed</translation>
+        <translation>Conversion completed</translation>
     </message>
 </context>
 <context>
@@ -1064,15 +1088,15 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The file does not correspond to a config DadAToJson</source>
-        <translation>The file does not correspond to a config DadAToJson</translation>
+        <translation>The file is not a DADA to JSON conversion scheme</translation>
     </message>
     <message>
         <source>The file does not correspond to a config configDicXToVxdb</source>
-        <translation>The file does not correspond to a config configDicXToVxdb</translation>
+        <translation>The file is not a DICX to VXDB conversion scheme</translation>
     </message>
     <message>
         <source>Open file Convert DadAToJson</source>
-        <translation>Open file Convert DadAToJson</translation>
+        <translation>Open a DADA to JSON conversion scheme</translation>
     </message>
     <message>
         <source>Project (*.json);;</source>
@@ -1084,15 +1108,15 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Save Config DicxToVxdb</source>
-        <translation>Save Config DicxToVxdb</translation>
+        <translation>Save the DICX to VXDB conversion scheme</translation>
     </message>
     <message>
         <source>Vxdb Files (*.json)</source>
-        <translation>Vxdb Files (*.json)</translation>
+        <translation>Conversion Schemes (*.json)</translation>
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation>Error saving json file</translation>
+        <translation>Error saving the JSON file</translation>
     </message>
     <message>
         <source>Schema saved</source>
@@ -1160,7 +1184,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The file does not correspond to a configDownload</source>
-        <translation>The file does not correspond to a configDownload</translation>
+        <translation>The file is not a download scheme</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1214,7 @@ Correct the source data, or the record and variable named above in the project&a
     <name>DownStep3</name>
     <message>
         <source>Step 3 - Select Filters and Last selectable entity</source>
-        <translation>Step 3 - Select Filters and Last selectable entity</translation>
+        <translation>Step 3 - Select Filters and Last Selectable Entity</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1210,7 +1234,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Make Entity Non Selectable</source>
-        <translation>Make Entity Non Selectable</translation>
+        <translation>Make Entity Non-Selectable</translation>
     </message>
     <message>
         <source>Make Entity Selectable</source>
@@ -1237,30 +1261,30 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>UnMark all</source>
-        <translation>UnMark all</translation>
+        <translation>Unmark all</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation>Mark all to all</translation>
+        <translation>Mark all in all entities</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation>UnMark all to all</translation>
+        <translation>Unmark all in all entities</translation>
     </message>
 </context>
 <context>
     <name>DownStep5</name>
     <message>
         <source>Step 5 - Create download database</source>
-        <translation>Step 5 - Create download database</translation>
+        <translation>Step 5 - Create Download Database</translation>
     </message>
     <message>
         <source>Save json</source>
-        <translation>Save json</translation>
+        <translation>Save JSON</translation>
     </message>
     <message>
         <source>json Files (*.json)</source>
-        <translation>json Files (*.json)</translation>
+        <translation>JSON Files (*.json)</translation>
     </message>
     <message>
         <source>Error %1 sending event</source>
@@ -1305,7 +1329,7 @@ Correct the source data, or the record and variable named above in the project&a
     <name>ExtendStep1</name>
     <message>
         <source>Step 1 - Select Secondar Database</source>
-        <translation>Step 1 - Select Secondar Database</translation>
+        <translation>Step 1 - Select Secondary Database</translation>
     </message>
     <message>
         <source>Primary Database</source>
@@ -1363,18 +1387,18 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>UnMark all</source>
-        <translation>UnMark all</translation>
+        <translation>Unmark all</translation>
     </message>
 </context>
 <context>
     <name>ExtendWizard</name>
     <message>
         <source>VorX Extend Tools</source>
-        <translation>VorX Extend Tools</translation>
+        <translation>VorX Extend Tool</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation>In construction</translation>
+        <translation>Under construction</translation>
     </message>
 </context>
 <context>
@@ -1397,7 +1421,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Mark if you want to show this window when the programs start</source>
-        <translation>Mark if you want to show this window when the programs start</translation>
+        <translation>Mark if you want to show this window when the program starts</translation>
     </message>
     <message>
         <source>Show Tips and Tricks form on startup</source>
@@ -1405,7 +1429,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Mark if you want to show the TipsTricks window when the program starts</source>
-        <translation>Mark if you want to show the TipsTricks window when the program starts</translation>
+        <translation>Mark if you want to show the Tips and Tricks window when the program starts</translation>
     </message>
     <message>
         <source>Define the directory in which, by default, all the files will be saved and all the temporary files will be created.</source>
@@ -1468,7 +1492,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Can be select</source>
-        <translation>Can be select</translation>
+        <translation>Can be selected</translation>
     </message>
     <message>
         <source>Label variable</source>
@@ -1496,7 +1520,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Do not accept the selectable mark without having a string variable as a selection variable.</source>
-        <translation>Do not accept the selectable mark without having a string variable as a selection variable.</translation>
+        <translation>An entity cannot be marked as selectable without a string variable as its selection variable.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1558,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Main Window</translation>
     </message>
     <message>
         <source>Input Dictionary</source>
@@ -1620,15 +1644,15 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Use the right button to see the popup menu features</source>
-        <translation>Use the right button to see the popup menu features</translation>
+        <translation>Use the right mouse button to see the pop-up menu</translation>
     </message>
     <message>
         <source>Add a new table lookup entry</source>
-        <translation>Add a new table lookup entry</translation>
+        <translation>Add a new lookup table entry</translation>
     </message>
     <message>
         <source>Delete the File Lookup entry</source>
-        <translation>Delete the File Lookup entry</translation>
+        <translation>Delete the lookup file entry</translation>
     </message>
     <message>
         <source>File Identification</source>
@@ -1664,11 +1688,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Detects if the Source file is on the disk</source>
-        <translation>Detects if the Source file is on the disk</translation>
+        <translation>Detects whether the source file is on the disk</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation>Serch for the input data file</translation>
+        <translation>Search for the input data file</translation>
     </message>
     <message>
         <source>Lookup Separator field</source>
@@ -1676,7 +1700,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Define the existing separator character in the input file, between the key and the value</source>
-        <translation>Define the existing separator character in the input file, between the key and the value</translation>
+        <translation>Define the separator character used in the input file between the key and the value</translation>
     </message>
     <message>
         <source>Space</source>
@@ -1692,7 +1716,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Semi colon</source>
-        <translation>Semi colon</translation>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Colon</source>
@@ -1716,7 +1740,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Are you sure you want to delete table lookup [</source>
-        <translation>Are you sure you want to delete table lookup [</translation>
+        <translation>Are you sure you want to delete the lookup table [</translation>
     </message>
     <message>
         <source>] from the list</source>
@@ -1724,11 +1748,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Id Change</source>
-        <translation>Id Change</translation>
+        <translation>ID Change</translation>
     </message>
     <message>
         <source>Lookup Id already exists in the list</source>
-        <translation>Lookup Id already exists in the list</translation>
+        <translation>Lookup ID already exists in the list</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1748,7 +1772,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>LookupProperties</source>
-        <translation>LookupProperties</translation>
+        <translation>Lookup Properties</translation>
     </message>
     <message>
         <source>Data File [</source>
@@ -1767,7 +1791,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>  DATA BASE  </source>
-        <translation>  DATA BASE  </translation>
+        <translation>  DATABASE  </translation>
     </message>
     <message>
         <source>  DATASET DEFINITION  </source>
@@ -1803,7 +1827,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Main Window</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -1811,7 +1835,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The DataSetProperties file does not exist?</source>
-        <translation>The DataSetProperties file does not exist?</translation>
+        <translation>The dataset properties file does not exist.</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
@@ -1841,11 +1865,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>LookUp file: %1 does not exist. Do you want to load it?</source>
-        <translation>LookUp file: %1 does not exist. Do you want to load it?</translation>
+        <translation>Lookup file: %1 does not exist. Do you want to load it?</translation>
     </message>
     <message>
         <source>Open LookUp</source>
-        <translation>Open LookUp</translation>
+        <translation>Open Lookup</translation>
     </message>
     <message>
         <source>File (*.txt);;File (*.dat)</source>
@@ -1853,15 +1877,15 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Error by saving JSON file</source>
-        <translation>Error by saving JSON file</translation>
+        <translation>Error saving the JSON file</translation>
     </message>
     <message>
         <source>Save json</source>
-        <translation>Save json</translation>
+        <translation>Save JSON</translation>
     </message>
     <message>
         <source>json Files (*.json)</source>
-        <translation>json Files (*.json)</translation>
+        <translation>JSON Files (*.json)</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the variables?
@@ -1872,7 +1896,7 @@ Correct the source data, or the record and variable named above in the project&a
     <message>
         <source>Want to keep the lookups?
 </source>
-        <translation>Want to keep the lookups?
+        <translation>Do you want to keep the lookups?
 </translation>
     </message>
     <message>
@@ -1928,7 +1952,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Databases size must be greater than 1</source>
-        <translation>Databases size must be greater than 1</translation>
+        <translation>There must be more than one database</translation>
     </message>
     <message>
         <source>Open database</source>
@@ -1936,7 +1960,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Databases must be array</source>
-        <translation>Databases must be array</translation>
+        <translation>The databases must be a list</translation>
     </message>
     <message>
         <source>Dictionary must be .vxdb</source>
@@ -2089,7 +2113,7 @@ Correct the source data, or the record and variable named above in the project&a
     <message>
         <source>The lockup file does not exist:
 </source>
-        <translation>The lockup file does not exist:
+        <translation>The lookup file does not exist:
 </translation>
     </message>
     <message>
@@ -2117,16 +2141,16 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation>The file does not correspond to a schema</translation>
+        <translation>The file is not a scheme</translation>
     </message>
     <message>
         <source>Informative blog</source>
-        <translation>Informative blog</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Wrong DataSet definition file. Do you want to select a new file?
 </source>
-        <translation>Wrong DataSet definition file. Do you want to select a new file?
+        <translation>Wrong dataset definition file. Do you want to select a new file?
 </translation>
     </message>
     <message>
@@ -2173,11 +2197,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>The value already exists as the name/alias of a variable alias </source>
-        <translation>The value already exists as the name/alias of a variable alias </translation>
+        <translation>The value already exists as the name or alias of a variable </translation>
     </message>
     <message>
         <source>The value already exists as the name-entity/name-variable/alias</source>
-        <translation>The value already exists as the name-entity/name-variable/alias</translation>
+        <translation>The value already exists as an entity name, a variable name or an alias</translation>
     </message>
     <message>
         <source>Invalid string</source>
@@ -2258,11 +2282,11 @@ Correct the source data, or the record and variable named above in the project&a
     <name>ReportCreateBdd</name>
     <message>
         <source>VorX Create BD Report</source>
-        <translation>VorX Create BD Report</translation>
+        <translation>VorX Database Creation Report</translation>
     </message>
     <message>
         <source>VorX Create BDD Report</source>
-        <translation>VorX Create BDD Report</translation>
+        <translation>VorX Database Creation Report</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -2365,7 +2389,7 @@ Correct the source data, or the record and variable named above in the project&a
     <name>RunCreateDataSourcePage</name>
     <message>
         <source>Step 2.- Define Input file</source>
-        <translation>Step 2.- Define Input file</translation>
+        <translation>Step 2 - Define Input File</translation>
     </message>
     <message>
         <source>Data source</source>
@@ -2404,7 +2428,7 @@ Correct the source data, or the record and variable named above in the project&a
     <name>RunCreateFinishPage</name>
     <message>
         <source>Finish- Generate Database</source>
-        <translation>Finish- Generate Database</translation>
+        <translation>Finish - Generate Database</translation>
     </message>
     <message>
         <source>Options</source>
@@ -2412,7 +2436,7 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Not aplicable and invalid in range</source>
-        <translation>Not aplicable and invalid in range</translation>
+        <translation>Not applicable and invalid in range</translation>
     </message>
     <message>
         <source>No range in the generation</source>
@@ -2428,11 +2452,11 @@ Correct the source data, or the record and variable named above in the project&a
     </message>
     <message>
         <source>Save json</source>
-        <translation>Save json</translation>
+        <translation>Save JSON</translation>
     </message>
     <message>
         <source>json Files (*.json)</source>
-        <translation>json Files (*.json)</translation>
+        <translation>JSON Files (*.json)</translation>
     </message>
     <message>
         <source>The database was created, but its report could not be opened: %1</source>
@@ -2471,7 +2495,7 @@ Check the file and its folder, then save again.</translation>
     <name>RunCreateSelectVariablesPage</name>
     <message>
         <source>Step 3.- Select Entities/Variables</source>
-        <translation>Step 3.- Select Entities/Variables</translation>
+        <translation>Step 3 - Select Entities/Variables</translation>
     </message>
     <message>
         <source>Entity</source>
@@ -2483,11 +2507,11 @@ Check the file and its folder, then save again.</translation>
     </message>
     <message>
         <source>Mark all to all</source>
-        <translation>Mark all to all</translation>
+        <translation>Mark all in all entities</translation>
     </message>
     <message>
         <source>UnMark all to all</source>
-        <translation>UnMark all to all</translation>
+        <translation>Unmark all in all entities</translation>
     </message>
     <message>
         <source>Mark all</source>
@@ -2495,7 +2519,7 @@ Check the file and its folder, then save again.</translation>
     </message>
     <message>
         <source>UnMark all</source>
-        <translation>UnMark all</translation>
+        <translation>Unmark all</translation>
     </message>
     <message>
         <source>Entities</source>
@@ -2574,11 +2598,11 @@ Check the file and its folder, then save again.</translation>
     </message>
     <message>
         <source>The file does not correspond to a schema</source>
-        <translation>The file does not correspond to a schema</translation>
+        <translation>The file is not a scheme</translation>
     </message>
     <message>
         <source>Open file Run Creation</source>
-        <translation>Open file Run Creation</translation>
+        <translation>Open Run Creation File</translation>
     </message>
     <message>
         <source>Project (*.json)</source>
@@ -2745,15 +2769,15 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Save json</source>
-        <translation>Save json</translation>
+        <translation>Save JSON</translation>
     </message>
     <message>
         <source>json Files (*.json)</source>
-        <translation>json Files (*.json)</translation>
+        <translation>JSON Files (*.json)</translation>
     </message>
     <message>
         <source>Error saving json file</source>
-        <translation>Error saving json file</translation>
+        <translation>Error saving the JSON file</translation>
     </message>
     <message>
         <source>Locate Selection files</source>
@@ -2765,15 +2789,15 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>The file does not correspond to a split</source>
-        <translation>The file does not correspond to a split</translation>
+        <translation>The file is not a split scheme</translation>
     </message>
     <message>
         <source>The file does not correspond</source>
-        <translation>The file does not correspond</translation>
+        <translation>The file is not of the expected kind</translation>
     </message>
     <message>
         <source>In construction</source>
-        <translation>In construction</translation>
+        <translation>Under construction</translation>
     </message>
     <message>
         <source>Input Dictionary Filename</source>
@@ -2813,7 +2837,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>1 out oe every X</source>
-        <translation>1 out oe every X</translation>
+        <translation>1 out of every X</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -2825,7 +2849,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Keep multidiciplinary entoties</source>
-        <translation>Keep multidiciplinary entoties</translation>
+        <translation>Keep multidisciplinary entities</translation>
     </message>
     <message>
         <source>Download Selection</source>
@@ -2892,7 +2916,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Thecnical specification</source>
-        <translation>Thecnical specification</translation>
+        <translation>Technical specification</translation>
     </message>
     <message>
         <source>Data Source</source>
@@ -2921,7 +2945,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Not aplicable</source>
-        <translation>Not aplicable</translation>
+        <translation>Not applicable</translation>
     </message>
     <message>
         <source>Missing value</source>
@@ -3032,7 +3056,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Delete select variables</source>
-        <translation>Delete select variables</translation>
+        <translation>Delete selected variables</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -3138,11 +3162,11 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Old BDD Vor7</source>
-        <translation>Old BDD Vor7</translation>
+        <translation>Old Vor7 database</translation>
     </message>
     <message>
         <source>New BDD VorX</source>
-        <translation>New BDD VorX</translation>
+        <translation>New VorX database</translation>
     </message>
     <message>
         <source>Old dictionary</source>
@@ -3220,15 +3244,15 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>The value already exists as the name of a variable alias </source>
-        <translation>The value already exists as the name of a variable alias </translation>
+        <translation>The value already exists as the alias of a variable </translation>
     </message>
     <message>
         <source>The value already exists as the name of entity</source>
-        <translation>The value already exists as the name of entity</translation>
+        <translation>The value already exists as the name of an entity</translation>
     </message>
     <message>
         <source>The value already exists as the alias of entity</source>
-        <translation>The value already exists as the alias of entity</translation>
+        <translation>The value already exists as the alias of an entity</translation>
     </message>
     <message>
         <source>Invalid string</source>
@@ -3236,7 +3260,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>The value already exists as the group of entity</source>
-        <translation>The value already exists as the group of entity</translation>
+        <translation>The value already exists as the group of an entity</translation>
     </message>
 </context>
 <context>
@@ -3251,7 +3275,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Serch for the input data file</source>
-        <translation>Serch for the input data file</translation>
+        <translation>Search for the input data file</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3293,7 +3317,7 @@ Check the project and this page&apos;s settings, then try again.</translation>
     </message>
     <message>
         <source>Chain with length greater than 50</source>
-        <translation>Chain with length greater than 50</translation>
+        <translation>Text longer than 50 characters</translation>
     </message>
 </context>
 </TS>

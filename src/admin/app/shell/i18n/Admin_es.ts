@@ -116,6 +116,14 @@
         <source>Append complete</source>
         <translation>Anexado terminado</translation>
     </message>
+    <message>
+        <source>database 1</source>
+        <translation>base de datos 1</translation>
+    </message>
+    <message>
+        <source>database 2</source>
+        <translation>base de datos 2</translation>
+    </message>
 </context>
 <context>
     <name>BaseReport</name>
@@ -656,6 +664,10 @@ Corrija los datos de origen, o el registro y la variable nombrados arriba en el 
         <source>VorX database file</source>
         <translation>VorX Archivo de la base de datos</translation>
     </message>
+    <message>
+        <source>&lt;virtual&gt;</source>
+        <translation>&lt;virtual&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CsProsetproperties</name>
@@ -1013,6 +1025,18 @@ Corrija los datos de origen, o el registro y la variable nombrados arriba en el 
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dictionary</source>
+        <translation>diccionario</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>carpeta de salida</translation>
+    </message>
+    <message>
+        <source>pivot entity</source>
+        <translation>entidad pivote</translation>
     </message>
 </context>
 <context>

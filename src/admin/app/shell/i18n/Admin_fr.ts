@@ -116,6 +116,14 @@
         <source>Append complete</source>
         <translation>Ajout terminé</translation>
     </message>
+    <message>
+        <source>database 1</source>
+        <translation>base de données 1</translation>
+    </message>
+    <message>
+        <source>database 2</source>
+        <translation>base de données 2</translation>
+    </message>
 </context>
 <context>
     <name>BaseReport</name>
@@ -656,6 +664,10 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
         <source>VorX database file</source>
         <translation>Fichier de la base de données VorX</translation>
     </message>
+    <message>
+        <source>&lt;virtual&gt;</source>
+        <translation>&lt;virtuelle&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CsProsetproperties</name>
@@ -1013,6 +1025,18 @@ Corrigez les données source, ou l&apos;enregistrement et la variable nommés ci
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dictionary</source>
+        <translation>dictionnaire</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>dossier de sortie</translation>
+    </message>
+    <message>
+        <source>pivot entity</source>
+        <translation>entité pivot</translation>
     </message>
 </context>
 <context>

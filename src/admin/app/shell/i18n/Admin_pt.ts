@@ -116,6 +116,14 @@
         <source>Append complete</source>
         <translation>Anexação concluída</translation>
     </message>
+    <message>
+        <source>database 1</source>
+        <translation>banco de dados 1</translation>
+    </message>
+    <message>
+        <source>database 2</source>
+        <translation>banco de dados 2</translation>
+    </message>
 </context>
 <context>
     <name>BaseReport</name>
@@ -656,6 +664,10 @@ Corrija os dados de origem, ou o registro e a variável indicados acima no dicio
         <source>VorX database file</source>
         <translation>Arquivo do banco de dados VorX</translation>
     </message>
+    <message>
+        <source>&lt;virtual&gt;</source>
+        <translation>&lt;virtual&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CsProsetproperties</name>
@@ -1013,6 +1025,18 @@ Corrija os dados de origem, ou o registro e a variável indicados acima no dicio
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>dictionary</source>
+        <translation>dicionário</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>pasta de saída</translation>
+    </message>
+    <message>
+        <source>pivot entity</source>
+        <translation>entidade pivô</translation>
     </message>
 </context>
 <context>
