@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include "gui_test_main.h"
+#include "catalogue_reading.h"
 
 namespace {
 
@@ -34,45 +35,19 @@ QSet<QString> placeholders(const QString& text) {
 
 Catalogue readCatalogue(const QString& path) {
   Catalogue catalogue;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    catalogue.placeholderFaults << path + ": cannot be read";
-    return catalogue;
-  }
-  QXmlStreamReader xml(&file);
-  QString context;
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation")) {
-      const QString type = xml.attributes().value("type").toString();
-      // Plural texts hold one form per number; each is read as a translation of its own.
-      QStringList forms;
-      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
-        if (xml.isCharacters()) {
-          if (forms.isEmpty()) forms << QString();
-          forms.last() += xml.text();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-          forms << xml.readElementText();
-        }
-        if (xml.atEnd()) break;
-      }
-      const QString where = QString("%1 [%2] \"%3\"").arg(QFileInfo(path).completeBaseName(), context, source);
-      if (type == "vanished" || type == "obsolete") continue;
-      if (type == "unfinished") {
-        catalogue.unfinished << where;
-        continue;
-      }
-      ++catalogue.finished;
-      for (const QString& form : forms)
-        if (placeholders(form) != placeholders(source)) catalogue.placeholderFaults << where + " as \"" + form + "\"";
+  QString error;
+  for (const CatalogueMessage& message : readCatalogueMessages(path, &error)) {
+    if (message.type == "vanished" || message.type == "obsolete") continue;
+    if (message.type == "unfinished") {
+      catalogue.unfinished << message.where;
+      continue;
     }
+    ++catalogue.finished;
+    for (const QString& form : message.forms)
+      if (placeholders(form) != placeholders(message.source))
+        catalogue.placeholderFaults << message.where + " as \"" + form + "\"";
   }
-  if (xml.hasError()) catalogue.placeholderFaults << path + ": " + xml.errorString();
+  if (!error.isEmpty()) catalogue.placeholderFaults << error;
   return catalogue;
 }
 
@@ -87,20 +62,11 @@ QStringList catalogueFiles() {
   return files;
 }
 
-QString writeSample(const QTemporaryDir& dir, const QString& translations) {
-  const QString path = dir.filePath("sample_es.ts");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"es_ES\">\n"
-              "<context>\n    <name>Sample</name>\n" +
-              translations + "</context>\n</TS>\n")
-                 .toUtf8());
-  return path;
+QString writeSample(const QTemporaryDir& dir, const QString& messages) {
+  return writeSampleCatalogue(dir, "sample_es.ts", "es_ES", messages);
 }
 
-QString message(const QString& source, const QString& translation) {
-  return "    <message>\n        <source>" + source + "</source>\n        " + translation + "\n    </message>\n";
-}
+QString message(const QString& source, const QString& translation) { return sampleMessage(source, translation); }
 
 }  // namespace
 

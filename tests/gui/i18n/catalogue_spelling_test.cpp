@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 
 #include "gui_test_main.h"
+#include "catalogue_reading.h"
 #include "prerequisite.h"
 
 namespace {
@@ -27,40 +28,13 @@ struct Shown {
 // Every text of a catalogue as the user sees it; a plural text gives one text per form.
 QList<Shown> shownTexts(const QString& path, QString* error) {
   QList<Shown> shown;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = path + ": cannot be read";
-    return shown;
+  for (const CatalogueMessage& message : readCatalogueMessages(path, error)) {
+    if (message.type == "vanished" || message.type == "obsolete") continue;
+    QStringList forms = message.forms;
+    forms.removeAll(QString());
+    if (message.type == "unfinished" || forms.isEmpty()) forms = QStringList{message.source};
+    for (const QString& form : forms) shown.append({message.where, message.source, form});
   }
-  QXmlStreamReader xml(&file);
-  QString context;
-  QString source;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation")) {
-      const QString type = xml.attributes().value("type").toString();
-      QStringList forms;
-      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
-        if (xml.isCharacters()) {
-          if (forms.isEmpty()) forms << QString();
-          forms.last() += xml.text();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-          forms << xml.readElementText();
-        }
-        if (xml.atEnd()) break;
-      }
-      if (type == "vanished" || type == "obsolete") continue;
-      forms.removeAll(QString());
-      if (type == "unfinished" || forms.isEmpty()) forms = QStringList{source};
-      const QString where = QString("%1 [%2] \"%3\"").arg(QFileInfo(path).completeBaseName(), context, source);
-      for (const QString& form : forms) shown.append({where, source, form});
-    }
-  }
-  if (xml.hasError()) *error = path + ": " + xml.errorString();
   return shown;
 }
 
@@ -175,19 +149,10 @@ QStringList spellingReport(const QStringList& paths, QString* error) {
 }
 
 QString writeSample(const QTemporaryDir& dir, const QString& messages) {
-  const QString path = dir.filePath("Sample_en.ts");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en_US\">\n"
-              "<context>\n    <name>Sample</name>\n" +
-              messages + "</context>\n</TS>\n")
-                 .toUtf8());
-  return path;
+  return writeSampleCatalogue(dir, "Sample_en.ts", "en_US", messages);
 }
 
-QString message(const QString& source, const QString& translation) {
-  return "    <message>\n        <source>" + source + "</source>\n        " + translation + "\n    </message>\n";
-}
+QString message(const QString& source, const QString& translation) { return sampleMessage(source, translation); }
 
 }  // namespace
 
