@@ -20,6 +20,7 @@
 #include "i18n/interface_translation.h"
 #include "output_result.h"
 #include "reader_texts.h"
+#include "result_table_builder.h"
 #include "tfrm_project.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/entity.h"
@@ -51,15 +52,9 @@ QString GraphicBuilder::graphicTitle() const {
   if (!title.empty() && title != result_->getName()) return QString::fromStdString(title);
   const std::vector<std::string> labels = result_->getVariableLabels();
   if (result_->getType() == 5 || labels.empty()) return {};
-  QString name;
-  switch (result_->getType()) {
-    case 0: name = tr("Frecuency"); break;
-    case 1: name = tr("Average"); break;
-    case 2: name = tr("Maximum"); break;
-    case 3: name = tr("Minimum"); break;
-    case 4: name = tr("Mediam"); break;
-    default: break;
-  }
+  // The kinds of one statistic name the chart; area lists, table operations and lists do not.
+  const std::int32_t type = result_->getType();
+  const QString name = type >= 0 && type <= 4 ? vor::results::resultTypeTitle(resultTypeName(type)) : QString();
   QString made = name + tr(" of ") + QString::fromStdString(labels[0]);
   for (std::size_t i = 1; i < labels.size(); ++i) made += tr(" by ") + QString::fromStdString(labels[i]);
   return made;

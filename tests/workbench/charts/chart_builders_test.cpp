@@ -197,8 +197,8 @@ class ChartBuildersTest : public QObject {
   }
 
   void titles() {
-    QCOMPARE(build(kLine, census("by_sex"))->chart->title(), QString("Frecuency of Sex"));
-    QCOMPARE(build(kBar, census("prov_sex"))->chart->title(), QString("Frecuency of Province code by Sex"));
+    QCOMPARE(build(kLine, census("by_sex"))->chart->title(), QString("Frequency of Sex"));
+    QCOMPARE(build(kBar, census("prov_sex"))->chart->title(), QString("Frequency of Province code by Sex"));
     // An area list has no title of its variables: only its TITLE names it.
     QCOMPARE(build(kBar, census("areas"), 1)->chart->title(), QString("Provinces"));
     QCOMPARE(build(kBar, census("plain_areas"), 1)->chart->title(), QString());

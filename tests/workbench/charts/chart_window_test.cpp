@@ -259,7 +259,7 @@ class ChartWindowTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::newRow("titled table") << "titled_sex" << "Persons by sex";
     QTest::newRow("titled area list") << "areas" << "Provinces";
-    QTest::newRow("untitled table") << "by_sex" << "Frecuency of Sex";
+    QTest::newRow("untitled table") << "by_sex" << "Frequency of Sex";
   }
   void chartIsTitledByTheTablesTitle() {
     QFETCH(QString, result);

@@ -1753,26 +1753,6 @@ You can also use one of the predefined filter expressions by choosing them from 
 <context>
     <name>GraphicBuilder</name>
     <message>
-        <source>Frecuency</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>Mediam</source>
-        <translation>Median</translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> of </translation>
     </message>

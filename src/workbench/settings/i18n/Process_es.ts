@@ -1753,26 +1753,6 @@ También puede usar una de las expresiones de filtro predefinidas eligiéndola e
 <context>
     <name>GraphicBuilder</name>
     <message>
-        <source>Frecuency</source>
-        <translation>Frecuencia</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Promedio</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Máximo</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Mínimo</translation>
-    </message>
-    <message>
-        <source>Mediam</source>
-        <translation>Mediana</translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> de </translation>
     </message>

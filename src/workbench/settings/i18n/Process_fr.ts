@@ -1753,26 +1753,6 @@ Vous pouvez également utiliser l&apos;une des expressions de filtre prédéfini
 <context>
     <name>GraphicBuilder</name>
     <message>
-        <source>Frecuency</source>
-        <translation>Fréquence</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>Mediam</source>
-        <translation>Médiane</translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> de </translation>
     </message>

@@ -1753,26 +1753,6 @@ Pode ainda usar uma das expressões de filtro predefinidas, escolhendo-a na caix
 <context>
     <name>GraphicBuilder</name>
     <message>
-        <source>Frecuency</source>
-        <translation>Frequência</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Média</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Máximo</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Mínimo</translation>
-    </message>
-    <message>
-        <source>Mediam</source>
-        <translation>Mediana</translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> de </translation>
     </message>
