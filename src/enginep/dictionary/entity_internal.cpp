@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <bit>
-#include <boost/iostreams/device/mapped_file.hpp>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include "foundation/mapped_file.h"
 #include "foundation/messages.h"
 #include "vorengine/dictionary.h"
 #include "vorengine/exception.h"
@@ -27,7 +27,7 @@ class TVorPointerFile {
   std::size_t size() const { return file_.size(); }
 
  private:
-  boost::iostreams::mapped_file_source file_;
+  vor::MappedFile file_;
 };
 
 namespace {

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/lazy_library.h"
 #include "foundation/messages.h"
 #include "foundation/text.h"
 #include "vorengine/exception.h"
@@ -20,17 +21,43 @@ namespace {
 
 constexpr std::size_t kReadBlock = 65536;
 
+// The encoding detector's functions. Only texts that are not UTF-8 need it, so its library is
+// opened on the first detection instead of at every start.
+struct Uchardet {
+  decltype(&uchardet_new) create;
+  decltype(&uchardet_delete) destroy;
+  decltype(&uchardet_handle_data) handleData;
+  decltype(&uchardet_data_end) dataEnd;
+  decltype(&uchardet_get_charset) getCharset;
+};
+
+const Uchardet& uchardet() {
+  static const Uchardet functions = [] {
+    constexpr const char* kSoname = "libuchardet.so.0";
+    void* library = openLazyLibrary(kSoname);
+    Uchardet f{};
+    lazyBind(f.create, library, kSoname, "uchardet_new");
+    lazyBind(f.destroy, library, kSoname, "uchardet_delete");
+    lazyBind(f.handleData, library, kSoname, "uchardet_handle_data");
+    lazyBind(f.dataEnd, library, kSoname, "uchardet_data_end");
+    lazyBind(f.getCharset, library, kSoname, "uchardet_get_charset");
+    return f;
+  }();
+  return functions;
+}
+
 using Detector = std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)>;
 
 Detector newDetector() {
-  Detector detector(uchardet_new(), &uchardet_delete);
+  const Uchardet& u = uchardet();
+  Detector detector(u.create(), u.destroy);
   if (!detector) throw std::bad_alloc();
   return detector;
 }
 
 std::string detectedName(const Detector& detector) {
-  uchardet_data_end(detector.get());
-  const char* name = uchardet_get_charset(detector.get());
+  uchardet().dataEnd(detector.get());
+  const char* name = uchardet().getCharset(detector.get());
   return name ? std::string(name) : std::string();
 }
 
@@ -101,14 +128,14 @@ bool starts_with_bom(const std::string& text) {
 
 std::string uchardet_textEncoding(const std::string& text) {
   Detector detector = newDetector();
-  uchardet_handle_data(detector.get(), text.data(), text.size());
+  uchardet().handleData(detector.get(), text.data(), text.size());
   return detectedName(detector);
 }
 
 std::string uchardet_fileEncoding(const std::string& path) {
   Detector detector = newDetector();
   readBlocks(path, [&](const char* data, std::size_t size) {
-    if (uchardet_handle_data(detector.get(), data, size) != 0) {
+    if (uchardet().handleData(detector.get(), data, size) != 0) {
       throw vor::exception("uchardet-tests: handle data error.\n");
     }
   });

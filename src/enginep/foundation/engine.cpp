@@ -1,7 +1,5 @@
 #include "vorengine/engine.h"
 
-#include <libxml/parser.h>
-#include <libxml/xmlversion.h>
 #include <openssl/crypto.h>
 #include <spdlog/spdlog.h>
 
@@ -13,6 +11,7 @@
 #include "output/exporters.h"
 #include "output/sdc_rr4.h"
 #include "storage/container_key.h"
+#include "storage/xml_library.h"
 #include "vorengine/datasource.h"
 #include "vorengine/exporter.h"
 #include "vorengine/messages.h"
@@ -46,9 +45,8 @@ void init(std::shared_ptr<TVorConfig> configuration) {
   installConfig(std::move(configuration));
   if (config()->logs_enable()) initEngineLog(config()->logs_folder());
 
+  // The XML reader itself is opened, and its parser set up, by the first run that reads XML.
   spdlog::info("intitializing libxml");
-  xmlInitParser();
-  xmlCheckVersion(LIBXML_VERSION);
 
   // A host that chose the language has them already: each fill translates every entry.
   const bool translated = messageTablesInLanguage();
@@ -85,7 +83,7 @@ void destroy() {
   if (!configuration || configuration->plugins_load()) unload_plugins();
   forgetContainerKey();
   releaseConfig();
-  xmlCleanupParser();
+  cleanupXmlLibrary();
 }
 
 }  // namespace vor

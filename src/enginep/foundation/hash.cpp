@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <boost/iostreams/device/mapped_file.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/mapped_file.h"
 #include "vorengine/exception.h"
 
 namespace vor {
@@ -58,7 +58,7 @@ bool readUnmappable(const std::string& path, std::string& bytes) {
 
 const std::string SHA256FromFile(const std::string& path) {
   try {
-    boost::iostreams::mapped_file_source file(path);
+    MappedFile file(path);
     return sha256Hex(file.data(), file.size());
   } catch (const std::ios_base::failure& error) {
     std::string bytes;

@@ -3,8 +3,6 @@
 #include "storage/dictionary_dicx.h"
 
 #include <fmt/format.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "dictionary/json_dictionary.h"
 #include "foundation/messages.h"
 #include "storage/variable_dicx.h"
+#include "storage/xml_library.h"
 #include "vorengine/dicx.h"
 #include "vorengine/entity_internal.h"
 #include "vorengine/exception.h"
@@ -229,10 +228,11 @@ std::shared_ptr<TVorDictionary> readDictionaryXml(const std::string& path, _vali
     if (!context->valid()) return {};
   }
   // No DTD, no entity substitution, no network.
+  const XmlLibrary& xml = vor::xml();
   xmlDocPtr document =
-      xmlReadFile(path.c_str(), "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+      xml.readFile(path.c_str(), "UTF-8", XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (document == nullptr) throw vor::exception("Failed to parse " + path);
-  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> guard(document, xmlFreeDoc);
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> guard(document, xml.freeDoc);
 
   auto* raw = new TVorDictionaryDicx();
   std::shared_ptr<TVorDictionary> dictionary =
@@ -242,7 +242,7 @@ std::shared_ptr<TVorDictionary> readDictionaryXml(const std::string& path, _vali
   dictionary->setFileName(path);
   dictionary->setFilePath(dirnameOf(path));
 
-  const xmlNode* top = xmlDocGetRootElement(document);
+  const xmlNode* top = xml.docGetRootElement(document);
   if (top != nullptr) {
     forEachElement(top, [&](const xmlNode* node) {
       if (is(node, "general")) {

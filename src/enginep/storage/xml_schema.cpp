@@ -1,9 +1,5 @@
 // Validation of XML documents against an XML Schema. Documents are parsed without network access,
 // DTD loading or entity substitution.
-#include <libxml/parser.h>
-#include <libxml/xmlerror.h>
-#include <libxml/xmlschemas.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +8,7 @@
 #include <string>
 
 #include "foundation/install_paths.h"
+#include "storage/xml_library.h"
 #include "vorengine/dicx.h"
 
 namespace {
@@ -51,7 +48,7 @@ void onStructured(void* user, Error* error) {
 
 void lastErrorInto(_validation_context* context, const std::string& what) {
   if (context == nullptr) return;
-  const xmlError* error = xmlGetLastError();
+  const xmlError* error = vor::xml().getLastError();
   std::string message = error != nullptr && error->message != nullptr ? error->message : "";
   while (!message.empty() && message.back() == '\n') message.pop_back();
   context->add_error(message.empty() ? fmt::format("Failed to parse {}", what)
@@ -60,13 +57,14 @@ void lastErrorInto(_validation_context* context, const std::string& what) {
 
 template <typename Read>
 void validate(const std::string& schemaPath, _validation_context* context, Read read, const std::string& what) {
+  const vor::XmlLibrary& xml = vor::xml();
   xmlSchemaPtr schema = nullptr;
-  if (xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.c_str())) {
-    xmlSchemaSetParserErrors(parser, onError, onWarning, context);
-    xmlSchemaSetParserStructuredErrors(parser, onStructured, context);
+  if (xmlSchemaParserCtxtPtr parser = xml.schemaNewParserCtxt(schemaPath.c_str())) {
+    xml.schemaSetParserErrors(parser, onError, onWarning, context);
+    xml.schemaSetParserStructuredErrors(parser, onStructured, context);
     const std::size_t before = context != nullptr ? context->errors().size() : 0;
-    schema = xmlSchemaParse(parser);
-    xmlSchemaFreeParserCtxt(parser);
+    schema = xml.schemaParse(parser);
+    xml.schemaFreeParserCtxt(parser);
     if (schema == nullptr && context != nullptr && context->errors().size() == before) {
       context->add_error(fmt::format("Failed to parse the schema {}", schemaPath));
     }
@@ -74,15 +72,15 @@ void validate(const std::string& schemaPath, _validation_context* context, Read 
   xmlDocPtr document = read();
   if (document == nullptr) lastErrorInto(context, what);
   if (schema != nullptr && document != nullptr) {
-    if (xmlSchemaValidCtxtPtr validation = xmlSchemaNewValidCtxt(schema)) {
-      xmlSchemaSetValidErrors(validation, onError, onWarning, context);
-      xmlSchemaSetValidStructuredErrors(validation, onStructured, context);
-      xmlSchemaValidateDoc(validation, document);
-      xmlSchemaFreeValidCtxt(validation);
+    if (xmlSchemaValidCtxtPtr validation = xml.schemaNewValidCtxt(schema)) {
+      xml.schemaSetValidErrors(validation, onError, onWarning, context);
+      xml.schemaSetValidStructuredErrors(validation, onStructured, context);
+      xml.schemaValidateDoc(validation, document);
+      xml.schemaFreeValidCtxt(validation);
     }
   }
-  if (document != nullptr) xmlFreeDoc(document);
-  if (schema != nullptr) xmlSchemaFree(schema);
+  if (document != nullptr) xml.freeDoc(document);
+  if (schema != nullptr) xml.schemaFree(schema);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ namespace vor {
 
 void validateXmlSchemaFile(const char* xmlFile, const std::string& schemaPath, _validation_context* context) {
   const std::string file = xmlFile != nullptr ? xmlFile : "";
-  validate(schemaPath, context, [&] { return xmlReadFile(file.c_str(), nullptr, kDocumentOptions); }, file);
+  validate(schemaPath, context, [&] { return vor::xml().readFile(file.c_str(), nullptr, kDocumentOptions); }, file);
 }
 
 void validateXmlSchemaText(const char* xmlText, const std::string& schemaPath, _validation_context* context) {
@@ -100,7 +98,7 @@ void validateXmlSchemaText(const char* xmlText, const std::string& schemaPath, _
            [&]() -> xmlDocPtr {
              // The parser takes an int length: larger texts are not read at all.
              if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
-             return xmlReadMemory(text.data(), static_cast<int>(text.size()), "text.xml", nullptr, kDocumentOptions);
+             return vor::xml().readMemory(text.data(), static_cast<int>(text.size()), "text.xml", nullptr, kDocumentOptions);
            },
            "the XML text");
 }

@@ -51,6 +51,20 @@ TEST(Sha256, UnopenableFilesThrowNamingThePath) {
       EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
     }
   }
+  // The step that failed and the system's reason follow the path (then the stream error's own
+  // text, which the standard library adds).
+  const std::pair<std::string, std::string> reasons[] = {
+      {dir.path() + "/missing.bin", "failed opening file: No such file or directory"},
+      {dir.path(), "failed mapping file: No such device"},
+  };
+  for (const auto& [path, reason] : reasons) {
+    try {
+      (void)vor::SHA256FromFile(path);
+      ADD_FAILURE() << path << ": expected std::ios_base::failure";
+    } catch (const std::ios_base::failure& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(path + ": " + reason + ": ", 0), 0u) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <locale>
 #include <sstream>
 
@@ -50,6 +51,35 @@ TEST_F(LanguageSwitch, UnknownLanguageFallsBackToEnglish) {
   vor::setupLocale("xx");
   EXPECT_EQ(vor::formatErrorMessage(10, "P"), "entity [P] not found");
   EXPECT_EQ(vor::messageText("compiler.errors"), "compiler syntax error");
+}
+
+TEST_F(LanguageSwitch, LocaleNamesReachTheirLanguagesCatalogue) {
+  const std::string spanish = "la opci\xC3\xB3n AREABREAK ya no existe";
+  const std::string english =
+      "the AREABREAK option does not exist anymore. Use the entity as the first dimension of the table";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"es", spanish},
+      {"ES", spanish},
+      {"es_AR", spanish},
+      {"es-MX", spanish},
+      {"es_ES@euro", spanish},
+      {"es.utf8", spanish},
+      // Another encoding gets the texts converted to it.
+      {"es.ISO-8859-1", "la opci\xF3n AREABREAK ya no existe"},
+      {"C", english},
+      {"", english},
+      {"e5", english},
+  };
+  const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+  for (const auto& c : cases) {
+    vor::setupLocale(c.name);
+    EXPECT_EQ(vor::formatErrorMessage(21), c.text) << c.name;
+    // Only the C++ locale gets the catalogue; the C library's stays as the host set it.
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), cLocale) << c.name;
+  }
 }
 
 TEST_F(LanguageSwitch, FoldingAndNumbersStayClassic) {
