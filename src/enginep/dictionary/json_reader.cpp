@@ -172,7 +172,7 @@ void reportDictionaryError(_validation_context* context, std::string message) {
 
 void dictionaryFromJson(std::shared_ptr<TVorDictionary> dictionary, const std::string& text,
                         _validation_context* context) {
-  validateJsonSchemaText(text, schemas::dictionaryJsonSchema(), context);
+  validateJsonSchemaText(text, schemas::dictionarySchemaSource(), context);
   if (context != nullptr && !context->valid()) return;
   dictionaryFromValidJson(std::move(dictionary), text, context);
 }
@@ -208,7 +208,7 @@ void dictionaryFromValidJson(std::shared_ptr<TVorDictionary> dictionary, const s
 std::shared_ptr<TVorDictionary> readDictionaryJson(const std::string& path,
                                                    _validation_context* context, bool owned) {
   if (!std::filesystem::exists(path)) throw errorException(99, path);
-  validateJsonSchemaFile(path, schemas::dictionaryJsonSchema(), context);
+  validateJsonSchemaFile(path, schemas::dictionarySchemaSource(), context);
   if (context != nullptr && !context->valid()) return {};
   // Made with new and its own deleter: with owned false the caller takes the object over.
   auto* raw = new TVorDictionaryVbfx();

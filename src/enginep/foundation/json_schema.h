@@ -19,4 +19,11 @@ void validateJsonSchemaFile(const std::string& documentPath, const std::string& 
 // validator and the readers recurse once per level.
 void checkJsonDepth(const std::string& text, std::size_t maxDepth = 256);
 
+namespace schemas {
+// The dictionary schema as the engine holds it. It is the same schema as
+// vor::schemas::dictionaryJsonSchema(), which is this text laid out again: the readers validate
+// against it and so never pay for that layout.
+const std::string& dictionarySchemaSource();
+}  // namespace schemas
+
 }  // namespace vor

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/json_schema.h"
+
 // The schemas live in the library itself, so that no installation can lose or alter them.
 
 namespace vor::schemas {
@@ -174,6 +176,11 @@ const char* const kConfigSchema = R"json({
 std::string normalised(const char* text) { return nlohmann::ordered_json::parse(text).dump(2); }
 
 }  // namespace
+
+const std::string& dictionarySchemaSource() {
+  static const std::string text = kDictionarySchema;
+  return text;
+}
 
 // Normalised once: every dictionary read checks against it.
 std::string dictionaryJsonSchema() {

@@ -86,6 +86,8 @@ TEST(JsonSchema, BuiltInSchemasAreDraft07WithTheirTexts) {
             "database password enconded in BASE64 with padding");
   // Serialised with an indent of two.
   EXPECT_EQ(vor::schemas::configJsonSchema().substr(0, 4), "{\n  ");
+  // The readers check dictionaries against the schema's own text: the same schema, key for key.
+  EXPECT_EQ(nlohmann::ordered_json::parse(vor::schemas::dictionarySchemaSource()), dictionary);
 }
 
 TEST(JsonSchema, CreationConfigurationTable) {
