@@ -3,6 +3,7 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <variant>
 
@@ -226,8 +227,11 @@ void TBatchLoop::finish(bool all) {
   if (folded || threads_ <= 1) {
     ranges_->drain(0);
   } else {
-    // The cells of the ranges done are added while the last ones are tallied.
-    while (ranges_->helpOrWait()) merge(0);
+    // The cells of the ranges done are added while the last ones are tallied, before the program's
+    // thread takes one of those itself.
+    do {
+      merge(0);
+    } while (ranges_->helpOrWait());
   }
   merge(0);
   closed_ = 0;
@@ -252,9 +256,13 @@ void TBatchLoop::finish(bool all) {
     return;
   }
   // Else the cursors stay with this run of the loop: the next one may read another file.
-  ranges_->cursors.clear();
-  ranges_->weightCursors.clear();
-  ranges_->filterCursors.clear();
+  // Their pages and buffers go on a worker: letting go of them costs the program's thread up to a
+  // millisecond when many ranges were read.
+  auto gone = std::make_shared<std::array<std::vector<std::vector<ColumnRead>>, 3>>();
+  (*gone)[0].swap(ranges_->cursors);
+  (*gone)[1].swap(ranges_->weightCursors);
+  (*gone)[2].swap(ranges_->filterCursors);
+  if (threads_ > 1) workerPool()->post([gone = std::move(gone)]() mutable { gone.reset(); });
 }
 
 void TBatchLoop::startRun() {
