@@ -3,7 +3,6 @@
 #include "vm/batch_loop.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <variant>
 
@@ -256,13 +255,9 @@ void TBatchLoop::finish(bool all) {
     return;
   }
   // Else the cursors stay with this run of the loop: the next one may read another file.
-  // Their pages and buffers go on a worker: letting go of them costs the program's thread up to a
-  // millisecond when many ranges were read.
-  auto gone = std::make_shared<std::array<std::vector<std::vector<ColumnRead>>, 3>>();
-  (*gone)[0].swap(ranges_->cursors);
-  (*gone)[1].swap(ranges_->weightCursors);
-  (*gone)[2].swap(ranges_->filterCursors);
-  if (threads_ > 1) workerPool()->post([gone = std::move(gone)]() mutable { gone.reset(); });
+  ranges_->cursors.clear();
+  ranges_->weightCursors.clear();
+  ranges_->filterCursors.clear();
 }
 
 void TBatchLoop::startRun() {

@@ -15,10 +15,6 @@ namespace {
 // The ranges of a loop with folded tables whose partial counters wait to be added: as many as
 // keep the workers busy while the program's thread goes on, the same at any number of threads.
 constexpr std::size_t kFoldLag = 32;
-// The ranges per thread that a flat loop whose workers read its columns lets wait: such a range
-// holds only where its records lie, and cutting it costs the program's thread next to nothing, so
-// that thread cuts on rather than tally a range itself while the workers run out of them.
-constexpr std::size_t kReadingLag = 8;
 
 }  // namespace
 
@@ -223,7 +219,7 @@ void TBatchLoop::closeRange() {
     // A run of the loop of one range tallies it on the program's thread at its end; from the
     // second on, the ranges go to workers.
     if (closed_ >= 2) Ranges::callWorker(ranges_, *workerPool());
-    ranges_->drain(reading_ ? kReadingLag * threads_ + 2 : threads_ + 2);
+    ranges_->drain(threads_ + 2);
     if (reading_ && ranges_->heldCells.load() <= Ranges::kHeldCells) return;
   }
   merge(kFoldLag);
@@ -255,24 +251,6 @@ void TBatchLoop::merge(std::size_t keep) {
   std::vector<TVorCntSum*> counters;
   for (const auto& range : ready) {
     if (range->failure) std::rethrow_exception(range->failure);
-  }
-  // A plain table's cells of several ranges are joined first, the same keys in the order first
-  // seen, and the tree takes each key once: it creates its categories in the same order, and the
-  // counts are whole numbers, which any order adds up the same.
-  std::vector<TBatchCell> joined;
-  for (std::size_t t = 0; t < tables_.size() && ready.size() > 1; ++t) {
-    if (tables_[t].counted || tables_[t].weighed) continue;
-    joined.clear();
-    for (const auto& range : ready) {
-      if (t < range->cells.size()) {
-        joined.insert(joined.end(), range->cells[t].begin(), range->cells[t].end());
-        range->cells[t].clear();
-      }
-    }
-    Ranges::join(joined);
-    for (const TBatchCell& cell : joined) tables_[t].tree->addCounted(cell.keys.data(), cell.count);
-  }
-  for (const auto& range : ready) {
     for (std::size_t t = 0; t < tables_.size(); ++t) {
       if (tables_[t].counted) {
         addCountedCells(tables_[t].tree, tables_[t].dimensions.size() - 1, range->cells[t], counters);
