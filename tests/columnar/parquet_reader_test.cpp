@@ -85,6 +85,35 @@ TEST(ParquetReader, ReadBatchOf128000AcrossPagesAndRowGroups) {
   EXPECT_EQ(xrow, kRows);
 }
 
+// Read as codes of their dictionary entries, the values of the dictionary's pages come each as the
+// code given its entry (here the entry's number), up to the first page written plain after the
+// dictionary overflowed; the reader stands there for ReadBatch, and reads no codes from there.
+TEST(ParquetReader, ReadCodesStopsAtThePlainPagesAfterTheDictionary) {
+  auto reader = OpenBytes(PagedFile());
+  auto code = std::static_pointer_cast<Int64Reader>(reader->RowGroup(0)->Column(0));
+  int64_t size = 0;
+  EXPECT_EQ(code->Dictionary(&size), nullptr);
+  ASSERT_TRUE(code->HasNext());
+  const int64_t* dictionary = code->Dictionary(&size);
+  ASSERT_NE(dictionary, nullptr);
+  ASSERT_GT(size, 0);
+  for (int64_t j = 0; j < size; ++j) ASSERT_EQ(dictionary[j], Code(j)) << j;
+  std::vector<uint16_t> codes(static_cast<size_t>(size));
+  for (int64_t j = 0; j < size; ++j) codes[static_cast<size_t>(j)] = static_cast<uint16_t>(j & 0xFFFF);
+  EXPECT_EQ(code->ReadCodes(10, codes.data(), size - 1, nullptr), 0) << "codes of another dictionary";
+  std::vector<uint16_t> out(kRows / 2);
+  const int64_t read = code->ReadCodes(kRows / 2, codes.data(), size, out.data());
+  ASSERT_GT(read, 0);
+  ASSERT_LT(read, kRows / 2);
+  EXPECT_EQ(read, size);
+  for (int64_t k = 0; k < read; ++k) ASSERT_EQ(out[static_cast<size_t>(k)], k & 0xFFFF) << k;
+  EXPECT_EQ(code->ReadCodes(5, codes.data(), size, out.data()), 0);
+  std::vector<int64_t> values(1000);
+  int64_t nv = 0;
+  ASSERT_EQ(code->ReadBatch(1000, nullptr, nullptr, values.data(), &nv), 1000);
+  for (int64_t k = 0; k < 1000; ++k) ASSERT_EQ(values[static_cast<size_t>(k)], Code(read + k)) << k;
+}
+
 TEST(ParquetReader, SkipAcrossPagesThenRead) {
   auto reader = OpenBytes(PagedFile());
   // (skip, read) steps within the first row group of 200,000 rows; the last skip runs past the end.

@@ -111,6 +111,35 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     return levels;
   }
 
+  const T* Dictionary(int64_t* size) const override {
+    *size = 0;
+    if constexpr (kIsBool) {
+      return nullptr;
+    } else {
+      if (!have_dict_) return nullptr;
+      *size = static_cast<int64_t>(dict_.size());
+      return dict_.data();
+    }
+  }
+
+  int64_t ReadCodes(int64_t batch_size, const uint16_t* codes, int64_t codes_size, uint16_t* out) override {
+    if constexpr (kIsBool || kIsBytes) {
+      return 0;
+    } else {
+      if (max_def_ != 0) return 0;
+      int64_t done = 0;
+      while (done < batch_size) {
+        if (page_left_ == 0 && !NextDataPage(nullptr)) break;
+        if (mode_ != ValueMode::kDictionary || codes_size != static_cast<int64_t>(dict_.size())) break;
+        const int64_t n = std::min(batch_size - done, page_left_);
+        DecodeCodes(codes, out + done, n);
+        done += n;
+        page_left_ -= n;
+      }
+      return done;
+    }
+  }
+
   int64_t Skip(int64_t num_values) override { return SkipEntries(num_values, true); }
 
   int64_t SkipUnread(int64_t num_values) override { return SkipEntries(num_values, false); }
@@ -553,6 +582,25 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
           }
         }
         return;
+    }
+  }
+
+  // The codes of n dictionary indices of the page, the indices checked as DecodeValues checks them.
+  void DecodeCodes(const uint16_t* codes, uint16_t* out, int64_t n) {
+    const auto size = static_cast<uint32_t>(dict_.size());
+    for (int64_t done = 0; done < n;) {
+      const int64_t k = std::min(n - done, kScratch);
+      if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
+      const uint32_t* indices = scratch_indices_;
+      uint32_t outside = 0;
+      for (int64_t i = 0; i < k; ++i) outside |= static_cast<uint32_t>(indices[i] >= size);
+      if (outside != 0) {
+        const uint32_t index = *std::find_if(indices, indices + k, [size](uint32_t x) { return x >= size; });
+        Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
+      }
+      uint16_t* const dst = out + done;
+      for (int64_t i = 0; i < k; ++i) dst[i] = codes[indices[i]];
+      done += k;
     }
   }
 

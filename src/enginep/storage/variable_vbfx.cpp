@@ -275,15 +275,44 @@ std::unique_ptr<typename TVorVariableVbfx<T>::Cursor> TVorVariableVbfx<T>::curso
 }
 
 template <typename T>
-void TVorVariableVbfx<T>::Cursor::read(std::int64_t row, std::int64_t n, T* out) {
+void TVorVariableVbfx<T>::Cursor::place(std::int64_t row) {
   if (row < consumed_) throw vor::exception(fmt::format("{}: a cursor read before its place", name_));
-  try {
-    // Whole pages before the row are passed unchecked: whichever reader decodes a page checks it.
-    while (consumed_ < row) {
-      const std::int64_t skipped = reader_->SkipUnread(row - consumed_);
-      if (skipped <= 0) throw vor::exception(fmt::format("{} read past the end of its column", name_));
-      consumed_ += skipped;
+  // Whole pages before the row are passed unchecked: whichever reader decodes a page checks it.
+  while (consumed_ < row) {
+    const std::int64_t skipped = reader_->SkipUnread(row - consumed_);
+    if (skipped <= 0) throw vor::exception(fmt::format("{} read past the end of its column", name_));
+    consumed_ += skipped;
+  }
+}
+
+template <typename T>
+std::int64_t TVorVariableVbfx<T>::Cursor::readCodes(std::int64_t row, std::int64_t n, const CodesOf& codesOf,
+                                                    std::uint16_t* out) {
+  if constexpr (!std::is_same_v<T, typename Reader::T>) {
+    return 0;
+  } else {
+    try {
+      place(row);
+      // The page it reads first is loaded, and the dictionary before it.
+      if (reader_->PageLeft() == 0 && !reader_->HasNext()) return 0;
+      std::int64_t size = 0;
+      const T* dictionary = reader_->Dictionary(&size);
+      if (dictionary == nullptr) return 0;
+      const std::vector<std::uint16_t>* codes = codesOf(dictionary, size);
+      if (codes == nullptr) return 0;
+      const std::int64_t read = reader_->ReadCodes(n, codes->data(), size, out);
+      consumed_ += read;
+      return read;
+    } catch (const pq::ParquetException& e) {
+      throw vor::exception(fmt::format("{} cannot be read: {}", name_, e.what()));
     }
+  }
+}
+
+template <typename T>
+void TVorVariableVbfx<T>::Cursor::read(std::int64_t row, std::int64_t n, T* out) {
+  try {
+    place(row);
     std::int64_t values = 0;
     reader_->ReadBatch(n, nullptr, nullptr, out, &values);
     consumed_ += values;

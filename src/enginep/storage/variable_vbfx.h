@@ -186,8 +186,16 @@ class TVorVariableVbfx : public TVorVariableInternalVbfx {
     std::int64_t pageEnd() const { return consumed_ + reader_->PageLeft(); }
     // Reads the n values from row on into out.
     void read(std::int64_t row, std::int64_t n, T* out);
+    // Reads up to n values from row on as codes of the column's dictionary entries, codesOf giving
+    // those codes for its dictionary (null: none to read by): how many it read, fewer than n where
+    // a value of them is not a dictionary entry (the rest then read by read).
+    using CodesOf = std::function<const std::vector<std::uint16_t>*(const T* dictionary, std::int64_t size)>;
+    std::int64_t readCodes(std::int64_t row, std::int64_t n, const CodesOf& codesOf, std::uint16_t* out);
 
    private:
+    // Passes the values before row.
+    void place(std::int64_t row);
+
     std::shared_ptr<Reader> reader_;
     std::string name_;
     std::int64_t consumed_ = 0;

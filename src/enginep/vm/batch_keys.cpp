@@ -189,6 +189,33 @@ template void TBatchKeys::fill(const std::int64_t*, const std::optional<std::int
                                const std::optional<std::int64_t>&, std::int64_t);
 template void TBatchKeys::fill(const bool*, const std::optional<bool>&, const std::optional<bool>&, std::int64_t);
 
+void TBatchKeys::fillSlots(std::int64_t n) {
+  integers_ = nullptr;
+  booleans_ = nullptr;
+  states_ = nullptr;
+  count_ = std::clamp<std::int64_t>(n, 0, kChunk);
+  // Slots lie below 2^15: compared as signed, the loop runs on the vector registers of any
+  // processor.
+  const auto* in = reinterpret_cast<const std::int16_t*>(slots_.data());
+  auto low = static_cast<std::int16_t>(kOutside);
+  std::int16_t high = 0;
+  for (std::int64_t i = 0; i < count_; ++i) {
+    low = std::min(low, in[i]);
+    high = std::max(high, in[i]);
+  }
+  low_ = static_cast<std::uint16_t>(low);
+  high_ = static_cast<std::uint16_t>(std::max(low, high));
+}
+
+bool TBatchKeys::slotsOfValues(const std::int64_t* values, std::int64_t n, const std::optional<std::int64_t>& missing,
+                               const std::optional<std::int64_t>& notapp, std::uint16_t* out) {
+  if (n <= 0) return true;
+  const auto [low, high] = slotsOf({values, n, missing.has_value(), missing.value_or(0), notapp.has_value(),
+                                         notapp.value_or(0), out});
+  (void)low;
+  return high != kOutside;
+}
+
 void TBatchKeys::fillStated(const std::int64_t* values, const std::uint8_t* states, std::int64_t n) {
   integers_ = values;
   booleans_ = nullptr;

@@ -36,6 +36,15 @@ class TBatchKeys {
   void fillFrom(const TBatchKeys& whole, std::int64_t from, std::int64_t n);
   // Ready for the next batch.
   void forget();
+  // The keys of n records whose slots the caller writes itself into slotRoom() (none the outside
+  // slot), such as the slots of a column's dictionary entries give them.
+  std::uint16_t* slotRoom() { return slots_.data(); }
+  void fillSlots(std::int64_t n);
+  // The slots that fill gives n values, into out; false when one of them is the outside slot.
+  static bool slotsOfValues(const std::int64_t* values, std::int64_t n, const std::optional<std::int64_t>& missing,
+                      const std::optional<std::int64_t>& notapp, std::uint16_t* out);
+  // The value of a slot (not the outside one).
+  static std::int64_t valueOfSlot(std::uint16_t slot) { return keyOfSlot(slot).value; }
 
   // Per record its slot; the batch's lowest slot and the width of its range of slots.
   const std::uint16_t* slots() const { return slots_.data(); }

@@ -226,8 +226,11 @@ void TBatchLoop::finish(bool all) {
   if (folded || threads_ <= 1) {
     ranges_->drain(0);
   } else {
-    // The cells of the ranges done are added while the last ones are tallied.
-    while (ranges_->helpOrWait()) merge(0);
+    // The cells of the ranges done are added while the last ones are tallied, before the program's
+    // thread takes one of those itself.
+    do {
+      merge(0);
+    } while (ranges_->helpOrWait());
   }
   merge(0);
   closed_ = 0;

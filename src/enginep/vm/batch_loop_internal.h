@@ -49,6 +49,14 @@ struct TBatchLoop::ColumnRead {
   std::int64_t next = 0;
   std::int64_t last = 0;
 
+  // The slots of the column's dictionary entries, for the dictionary and the codes they were
+  // made for (none when an entry takes the outside slot): a range's worker reads the keys of such a
+  // column straight from its dictionary indices.
+  const std::int64_t* slotted = nullptr;
+  std::optional<std::int64_t> slottedMissing, slottedNotapp;
+  bool slotsUsable = false;
+  std::vector<std::uint16_t> slots;
+
   std::int64_t place() const { return integer ? integer->row() : boolean ? boolean->row() : real->row(); }
   bool sameCodes(const ColumnRead& other) const {
     return integerMissing == other.integerMissing && integerNotapp == other.integerNotapp &&
@@ -154,6 +162,8 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   TBatchRangeRecodes recodes;
   TBatchRangeExpressions expressions;
   std::size_t keyedSources = std::numeric_limits<std::size_t>::max();
+  // No recode or expression reads the sources' values.
+  bool coded = false;
   // The workers claiming ranges one after the other, at most `workers` at once (the threads of
   // the loop's run), and per source the row of the page last read ahead.
   std::size_t claimers = 0;
@@ -191,8 +201,14 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
 
   // Fills keys with values [from, from + n) of a range's column, read into the worker's room.
   // Sources only expressions read are not keyed.
+  // Sources only expressions read are not keyed; with nothing computed from them (coded), a
+  // keyed integer column's keys come from its dictionary's slots where its pages have one.
   static void read(ColumnRead& column, const std::vector<Range::Gap>& gaps, Scratch& scratch, std::size_t k,
-                   std::int64_t from, std::int64_t n, bool keyed);
+                   std::int64_t from, std::int64_t n, bool keyed, bool coded);
+  // Reads as many of the range's records [from, from + n) of an integer column as its dictionary
+  // gives slots for, into out, past the rows its gaps leave out: how many.
+  static std::int64_t readSlots(ColumnRead& column, const std::vector<Range::Gap>& gaps, std::int64_t from,
+                                std::int64_t n, std::uint16_t* out);
 
   // Fills out with the values of the parents of the range's records [from, from + n), read from the
   // parent's integer column: every parent from the first record's to the last record's, in order

@@ -93,6 +93,7 @@ void TBatchLoop::makeRanges() {
     // loop runs from.
     ranges_ = std::make_shared<Ranges>();
     ranges_->workers = threads_;
+    ranges_->coded = recodes_.empty() && expressions_.empty();
     if (threads_ <= 1) {
       for (const TBatchTable& table : tables_) ranges_->trees.push_back(table.counted || table.weighed ? nullptr : table.tree);
     }

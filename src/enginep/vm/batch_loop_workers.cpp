@@ -13,7 +13,7 @@
 namespace vor {
 
 void TBatchLoop::Ranges::read(ColumnRead& column, const std::vector<Range::Gap>& gaps, Scratch& scratch,
-                              std::size_t k, std::int64_t from, std::int64_t n, bool keyed) {
+                              std::size_t k, std::int64_t from, std::int64_t n, bool keyed, bool coded) {
   // An expression's source reads no column of its own.
   if (!column.integer && !column.boolean) return;
   if (column.parent) {
@@ -24,7 +24,19 @@ void TBatchLoop::Ranges::read(ColumnRead& column, const std::vector<Range::Gap>&
   if (column.integer) {
     std::vector<std::int64_t>& values = scratch.integers[k];
     values.resize(static_cast<std::size_t>(TBatchKeys::kChunk));
-    readPast(*column.integer, column.row, gaps, from, n, values.data());
+    std::int64_t slotted = 0;
+    if (keyed && coded) {
+      slotted = readSlots(column, gaps, from, n, keys.slotRoom());
+      if (slotted == n) {
+        keys.fillSlots(n);
+        return;
+      }
+      // A page past them holds its values plain: the batch is keyed by its values, those read as
+      // slots given back theirs.
+      const std::uint16_t* slots = keys.slotRoom();
+      for (std::int64_t i = 0; i < slotted; ++i) values[static_cast<std::size_t>(i)] = TBatchKeys::valueOfSlot(slots[i]);
+    }
+    readPast(*column.integer, column.row, gaps, from + slotted, n - slotted, values.data() + slotted);
     if (keyed) {
       keys.fill(static_cast<const std::int64_t*>(values.data()), column.integerMissing, column.integerNotapp, n);
     }
@@ -36,6 +48,34 @@ void TBatchLoop::Ranges::read(ColumnRead& column, const std::vector<Range::Gap>&
       keys.fill(static_cast<const bool*>(values.get()), column.booleanMissing, column.booleanNotapp, n);
     }
   }
+}
+
+std::int64_t TBatchLoop::Ranges::readSlots(ColumnRead& column, const std::vector<Range::Gap>& gaps, std::int64_t from,
+                                           std::int64_t n, std::uint16_t* out) {
+  const auto slotsOf = [&column](const std::int64_t* dictionary, std::int64_t size) -> const std::vector<std::uint16_t>* {
+    if (column.slotted != dictionary || column.slottedMissing != column.integerMissing ||
+        column.slottedNotapp != column.integerNotapp) {
+      column.slots.resize(static_cast<std::size_t>(size));
+      column.slotsUsable =
+          TBatchKeys::slotsOfValues(dictionary, size, column.integerMissing, column.integerNotapp, column.slots.data());
+      column.slotted = dictionary;
+      column.slottedMissing = column.integerMissing;
+      column.slottedNotapp = column.integerNotapp;
+    }
+    return column.slotsUsable ? &column.slots : nullptr;
+  };
+  std::int64_t done = 0;
+  while (done < n) {
+    const std::int64_t at = from + done;
+    std::int64_t shift = 0;
+    std::size_t g = 0;
+    for (; g < gaps.size() && gaps[g].at <= at; ++g) shift += gaps[g].rows;
+    const std::int64_t piece = g < gaps.size() ? std::min(n - done, gaps[g].at - at) : n - done;
+    const std::int64_t read = column.integer->readCodes(column.row + at + shift, piece, slotsOf, out + done);
+    done += read;
+    if (read < piece) break;
+  }
+  return done;
 }
 
 void TBatchLoop::Ranges::readParentValues(ColumnRead& column, Scratch& scratch, std::int64_t from, std::int64_t n,
@@ -148,7 +188,7 @@ void TBatchLoop::Ranges::tally(Range& range, Scratch& scratch) const {
   for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
     const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
     for (std::size_t k = 0; k < range.sources.size(); ++k) range.sources[k].fill(*scratch.keys[k], from, n);
-    for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], range.gaps, scratch, k, from, n, k < keyedSources);
+    for (std::size_t k = 0; k < range.reads.size(); ++k) read(range.reads[k], range.gaps, scratch, k, from, n, k < keyedSources, coded);
     recodes.compute(scratch.recodes, scratch.keys, [&](std::size_t k) {
       const ColumnRead& r = range.reads[k];
       return TBatchRangeRecodes::Input{scratch.integers[k].data(), r.integerMissing, r.integerNotapp};

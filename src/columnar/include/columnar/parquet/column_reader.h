@@ -42,6 +42,19 @@ class TypedColumnReader : public ColumnReader {
   // The entries of the page the reader stands in that it has not read yet, so that a reader
   // knowing its place knows where the next page starts; 0 when it stands in no page.
   virtual int64_t PageLeft() const { return 0; }
+  // The values of the chunk's dictionary and how many there are, once the reader has loaded a page
+  // after it; null before, or for a chunk without one.
+  virtual const T* Dictionary(int64_t* size) const {
+    *size = 0;
+    return nullptr;
+  }
+  // Reads up to batch_size values of a column without nulls, each as the code that codes holds for
+  // its dictionary entry (codes_size of them, one per entry): only from pages whose values are
+  // dictionary entries, stopping before the first other one. Returns how many were read.
+  virtual int64_t ReadCodes(int64_t /*batch_size*/, const uint16_t* /*codes*/, int64_t /*codes_size*/,
+                            uint16_t* /*out*/) {
+    return 0;
+  }
 };
 
 using BoolReader = TypedColumnReader<BooleanType>;
