@@ -247,8 +247,9 @@ void TCreationInParts::run(const std::string& dataPath) {
     }
   } wait{runs};
   bool allCut = false;
-  // Enough parts are cut that every thread the creation takes has one while the first is taken.
-  const std::size_t ahead = std::min(threads_, workers->size()) + 2;
+  // Enough parts are cut that every thread the creation takes has one while the first is taken,
+  // and another after it: a part held up (its worker put off by the system) leaves none idle.
+  const std::size_t ahead = 2 * std::min(threads_, workers->size()) + 2;
   for (;;) {
     while (!allCut && runs.size() < ahead) {
       auto source = parted->nextPart();
