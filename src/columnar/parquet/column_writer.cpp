@@ -1,8 +1,10 @@
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <limits>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "columnar/parquet/exception.h"
 #include "parquet/column_chunk_writer.h"
 #include "parquet/compression.h"
+#include "parquet/page_checksum.h"
 #include "parquet/rle.h"
 #include "parquet/thrift_io.h"
 
@@ -421,7 +424,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
       std::unique_lock lock(replay_.mutex);
       replay_.changed.wait(lock, [this] { return !replay_.running; });
     }
-    if (encoding_.valid()) encoding_.wait();
+    for (const auto& encoding : encodings_) encoding->wait();
     if (dict_body_.valid()) dict_body_.wait();
   }
 
@@ -431,7 +434,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     sealed_ = true;
     this->room_ = 0;
     FlushPage();
-    if (pages_.empty() && !encoding_.valid()) {
+    if (pages_.empty() && encodings_.empty()) {
       // An empty chunk still has one (empty) data page for data_page_offset to point at.
       dict_mode_ = false;
       FlushPage(/*allow_empty=*/true);
@@ -447,7 +450,7 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
 
   void WriteChunk(OutputStream& sink, format::ColumnChunk& chunk) override {
     Seal();
-    if (encoding_.valid()) pages_.push_back(encoding_.get());
+    while (!encodings_.empty()) TakeEncoded();
     format::ColumnMetaData md;
     md.__set_type(static_cast<format::Type::type>(DType::type_num));
     md.__set_path_in_schema({descr_->name()});
@@ -580,8 +583,9 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     return done.get_future();
   }
 
-  // Cuts the page; it is encoded and compressed apart while the next one fills. One page at most
-  // is being encoded per chunk, which bounds what waits in memory uncompressed.
+  // Cuts the page; it is encoded and compressed apart while the next ones fill. At most kEncoding
+  // pages of a chunk wait to be encoded or are being encoded, which bounds what waits in memory
+  // uncompressed.
   void FlushPage(bool allow_empty = false) {
     if (page_levels_ == 0 && !allow_empty) return;
     if (page_levels_ > std::numeric_limits<int32_t>::max()) Fail("too many values in one page");
@@ -595,8 +599,22 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     values.bools.swap(bools_);
     (values.dict_page ? dict_pages_ : plain_pages_) += 1;
     page_levels_ = 0;
-    if (encoding_.valid()) pages_.push_back(encoding_.get());
-    encoding_ = Run([this, v = std::move(values)] { return EncodePage(v); });
+    if (encodings_.size() >= kEncoding) TakeEncoded();
+    // The page's values go as soon as it is encoded, not with the encoding waiting to be taken.
+    auto encoding = std::make_shared<PageEncoding>([this, v = std::move(values)]() mutable {
+      const PageValues page = std::move(v);
+      return EncodePage(page);
+    });
+    const auto& workers = props_.workers();
+    if (workers && workers->size() > 1) {
+      // Queued even from a worker (the one writing this chunk's batches): it goes on filling the
+      // next page meanwhile, and encodes a page itself that no other worker has taken when it
+      // needs it.
+      workers->post([encoding] { encoding->claim(); });
+    } else {
+      encoding->claim();
+    }
+    encodings_.push_back(std::move(encoding));
   }
 
   PendingPage EncodePage(const PageValues& v) const {
@@ -621,6 +639,9 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
     }
     PendingPage page;
     Compress(body.data(), body.size(), page.data);
+    // A plain page's checksum is of its bytes as written: taken here, apart, rather than by the
+    // thread that writes the pages one after another.
+    if (!encryption_) page.header.__set_crc(PageChecksum(page.data.data(), page.data.size()));
     page.header.__set_type(format::PageType::DATA_PAGE);
     page.header.__set_uncompressed_page_size(CheckedSize(body.size()));
     page.header.__set_compressed_page_size(CheckedSize(page.data.size()));
@@ -646,7 +667,38 @@ class ColumnChunkWriterImpl final : public TypedColumnWriter<DType>, public Colu
   std::vector<uint8_t> plain_;
   std::vector<uint8_t> bools_;
   std::vector<PendingPage> pages_;
-  std::future<PendingPage> encoding_;  // the page being encoded, written after pages_
+  // A page cut and being encoded (or waiting to be) by whoever claims it first: a worker, or the
+  // writer when it needs the page.
+  class PageEncoding {
+   public:
+    explicit PageEncoding(std::function<PendingPage()> encode)
+        : task_(std::move(encode)), result_(task_.get_future()) {}
+    void claim() {
+      if (!claimed_.exchange(true, std::memory_order_acq_rel)) task_();
+    }
+    // The page encoded, here if nobody took it; a claimed encoding never waits on anything.
+    PendingPage take() {
+      claim();
+      return result_.get();
+    }
+    void wait() {
+      claim();
+      result_.wait();
+    }
+
+   private:
+    std::atomic<bool> claimed_{false};
+    std::packaged_task<PendingPage()> task_;
+    std::future<PendingPage> result_;
+  };
+  // The pages cut and not yet taken, in their order, after pages_: a few may be encoded at once.
+  static constexpr size_t kEncoding = 4;
+  void TakeEncoded() {
+    const std::shared_ptr<PageEncoding> encoding = std::move(encodings_.front());
+    encodings_.pop_front();
+    pages_.push_back(encoding->take());
+  }
+  std::deque<std::shared_ptr<PageEncoding>> encodings_;
   std::future<std::vector<uint8_t>> dict_body_;
   // The batches handed over and not yet written, the first being written while running; and
   // those written, whose buffers are filled again.

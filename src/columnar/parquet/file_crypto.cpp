@@ -61,7 +61,7 @@ WrittenPage WritePage(OutputStream& sink, format::PageHeader& header, const uint
                       ChunkEncryption* encryption) {
   std::string header_bytes;
   if (encryption == nullptr) {
-    header.__set_crc(PageChecksum(body, size));
+    if (!header.__isset.crc) header.__set_crc(PageChecksum(body, size));
     SerializeThriftTo(header, header_bytes);
     sink.Write(header_bytes.data(), static_cast<int64_t>(header_bytes.size()));
     sink.Write(body, static_cast<int64_t>(size));

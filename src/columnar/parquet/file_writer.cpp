@@ -82,6 +82,11 @@ class ParquetFileWriterImpl {
       return rows_ < 0 ? 0 : rows_;
     }
 
+    void Seal() override {
+      if (closed_ || !buffered_) return;
+      for (auto& writer : writers_) writer->Seal();
+    }
+
     void Close() override {
       if (closed_) return;
       if (buffered_) {

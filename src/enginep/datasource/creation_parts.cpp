@@ -188,9 +188,10 @@ TCreationInParts::Original TCreationInParts::originalOf(TVorDictionary* dictiona
 
 std::unique_ptr<TCreationInParts> TCreationInParts::make(Original original, TVorDictionary* dictionary,
                                                          TVorDatasource* source, const TVorDatabaseCreationInfo& info,
-                                                         const TVorDatabaseCreationInfo& work) {
+                                                         const TVorDatabaseCreationInfo& work,
+                                                         std::size_t threads) {
   auto* parted = dynamic_cast<TVorPartedReading*>(source);
-  if (workerPool()->size() < 2 || parted == nullptr || !parted->readsInParts() || source->isMultiple() ||
+  if (threads < 2 || workerPool()->size() < 2 || parted == nullptr || !parted->readsInParts() || source->isMultiple() ||
       source->isPush()) {
     return nullptr;
   }
@@ -210,11 +211,12 @@ std::unique_ptr<TCreationInParts> TCreationInParts::make(Original original, TVor
   } catch (const std::exception&) {
     return nullptr;
   }
-  return std::unique_ptr<TCreationInParts>(new TCreationInParts(std::move(shared), dictionary, source));
+  return std::unique_ptr<TCreationInParts>(new TCreationInParts(std::move(shared), dictionary, source, threads));
 }
 
-TCreationInParts::TCreationInParts(std::shared_ptr<Shared> shared, TVorDictionary* dictionary, TVorDatasource* source)
-    : shared_(std::move(shared)), source_(source), entities_(entitiesOf(dictionary)) {
+TCreationInParts::TCreationInParts(std::shared_ptr<Shared> shared, TVorDictionary* dictionary, TVorDatasource* source,
+                                   std::size_t threads)
+    : shared_(std::move(shared)), source_(source), threads_(threads), entities_(entitiesOf(dictionary)) {
   parents_.assign(entities_.size(), 0);
   for (std::size_t i = 1; i < entities_.size(); ++i) {
     const auto parent = std::find(entities_.begin(), entities_.end(), entities_[i]->parent());
@@ -245,8 +247,9 @@ void TCreationInParts::run(const std::string& dataPath) {
     }
   } wait{runs};
   bool allCut = false;
-  // Enough parts are cut that every worker has one while the first is taken.
-  const std::size_t ahead = workers->size() + 2;
+  // Enough parts are cut that every thread the creation takes has one while the first is taken,
+  // and another after it: a part held up (its worker put off by the system) leaves none idle.
+  const std::size_t ahead = 2 * std::min(threads_, workers->size()) + 2;
   for (;;) {
     while (!allCut && runs.size() < ahead) {
       auto source = parted->nextPart();
@@ -286,6 +289,7 @@ void TCreationInParts::run(const std::string& dataPath) {
   // No part, no record: one program writes the root's pointers all the same.
   if (partsTaken_ == 0) throw TCreationAlone{};
   for (auto* entity : entities_) entity->finishParts();
+  for (auto* entity : entities_) entity->sealWrite();
   for (auto* entity : entities_) entity->closeWrite();
   source_->close();
 }

@@ -41,9 +41,10 @@ class TCreationInParts {
   // the creation cannot be made in parts: no workers, a source that cannot be read in parts, one
   // of several record types, disclosure-control keys (drawn at random record by record), virtual
   // entities, or a dictionary whose copy would differ from it.
+  // Threads: those the creation takes (2 at least), the parts it reads at once.
   static std::unique_ptr<TCreationInParts> make(Original original, TVorDictionary* dictionary, TVorDatasource* source,
                                                 const TVorDatabaseCreationInfo& info,
-                                                const TVorDatabaseCreationInfo& work);
+                                                const TVorDatabaseCreationInfo& work, std::size_t threads);
   ~TCreationInParts();
 
   // Opens the source's data and writes every entity file, then closes them. Throws what one
@@ -58,7 +59,8 @@ class TCreationInParts {
 
  private:
   struct Run;
-  TCreationInParts(std::shared_ptr<Shared> shared, TVorDictionary* dictionary, TVorDatasource* source);
+  TCreationInParts(std::shared_ptr<Shared> shared, TVorDictionary* dictionary, TVorDatasource* source,
+                   std::size_t threads);
   // Takes a part done into the files, or throws its error as one program would.
   void take(Run& run);
   // Reads the part again, placed and after the codes the part before ended with, for the error one
@@ -68,6 +70,7 @@ class TCreationInParts {
 
   std::shared_ptr<Shared> shared_;
   TVorDatasource* source_;
+  std::size_t threads_;
   std::vector<TVorEntityInternalVbfx*> entities_;
   // Per entity (in the order of entities_): its parent's place (none for the root), the records
   // written so far, and the code of the last one.

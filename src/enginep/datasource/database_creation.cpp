@@ -22,9 +22,11 @@
 #include "datasource/plugin_library.h"
 #include "datasource/skipped_records.h"
 #include "foundation/messages.h"
+#include "foundation/pass_threads.h"
 #include "foundation/worker_pool.h"
 #include "storage/database_name.h"
 #include "storage/dictionary_vbfx.h"
+#include "storage/entity_internal_vbfx.h"
 #include "storage/load_state.h"
 #include "storage/staged_database.h"
 #include "storage/vxdb_operations.h"
@@ -50,6 +52,18 @@ bool registered(const std::string& type) {
     if (vor::stricmp(factory->typeName(), type)) return true;
   }
   return false;
+}
+
+// The threads a creation takes. A source read in parts takes them by its work, whose share is a
+// part: a data file of a few parts is made faster on one thread than on several. Any other source
+// (or one whose file or parts are of no known size) takes the engine's threads.
+std::size_t creationThreads(const std::string& sourceFile, TVorDatasource* source) {
+  auto* parted = dynamic_cast<TVorPartedReading*>(source);
+  const std::int64_t part = parted != nullptr && parted->readsInParts() ? parted->partBytes() : 0;
+  std::error_code error;
+  const auto bytes = part > 0 && fs::is_regular_file(sourceFile, error) ? fs::file_size(sourceFile, error) : 0;
+  if (error || bytes == 0) return vor::workerThreads();
+  return vor::passThreads(static_cast<std::int64_t>(bytes), part);
 }
 
 std::int64_t secondsSinceEpoch() {
@@ -110,7 +124,7 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   dictionary->setUserData(info_.get());
   // The parts' programs read copies of the dictionary as it was given.
   std::optional<vor::TCreationInParts::Original> original;
-  if (!alone_ && vor::workerPool()->size() > 1) original = vor::TCreationInParts::originalOf(dictionary);
+  if (!alone_ && vor::workerThreads() > 1) original = vor::TCreationInParts::originalOf(dictionary);
   if (auto root = dictionary->root()) root->setActive(true);
   vor::prepareEntities(dictionary, *info_);
   vor::checkEntities(dictionary, *info_);
@@ -132,6 +146,8 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   }
   if (!fs::exists(info_->database.sourceFile)) throw vor::errorException(kFileNotFound, info_->database.sourceFile);
   bindings_.bind(dictionary, datasource_.get(), work_);
+  // Too small a source is made on this thread alone, without the workers.
+  const std::size_t threads = creationThreads(info_->database.sourceFile, datasource_.get());
 
   // From here on files are written: only into the staging folder.
   stage_.emplace(info_->database.folder);
@@ -139,9 +155,12 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
   dictionary->setUserData(&work_);
   if (auto* stored = dynamic_cast<TVorDictionaryVbfx*>(dictionary)) stored->entityFiles().clear();
 
-  if (original) {
-    parts_ = vor::TCreationInParts::make(std::move(*original), dictionary, datasource_.get(), *info_, work_);
+  if (original && threads > 1) {
+    parts_ = vor::TCreationInParts::make(std::move(*original), dictionary, datasource_.get(), *info_, work_, threads);
   }
+  dictionary->forEachEntity([threads](TVorEntity* entity) {
+    if (auto* stored = dynamic_cast<TVorEntityInternalVbfx*>(entity)) stored->setWritesAlone(threads <= 1);
+  });
   if (!parts_) {
     assembler_ = std::make_unique<TVorCreateAssembler>(dictionary);
     assembler_->assemble(datasource_.get(), &metadata);
@@ -150,6 +169,7 @@ std::shared_ptr<TVorDataset> TCreation::run(const vor::TVorCreationProgress& pro
     machine_->userData = userData;
     machine_->pushStart = static_cast<std::int32_t>(assembler_->loopBody);
     machine_->pushEnd = static_cast<std::int32_t>(assembler_->loopEnd);
+    machine_->lendsWorkers = threads > 1;
   } else {
     parts_->progressCallback = progress;
     parts_->userData = userData;

@@ -4,6 +4,7 @@ TVorDatasource::~TVorDatasource() = default;
 
 TVorParallelReading::~TVorParallelReading() = default;
 TVorPartedReading::~TVorPartedReading() = default;
+std::int64_t TVorPartedReading::partBytes() const { return 0; }
 TVorSourcePart::~TVorSourcePart() = default;
 
 bool TVorDatasource::isMultiple() const { return false; }

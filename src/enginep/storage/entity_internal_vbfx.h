@@ -48,6 +48,9 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // Database creation in parts. A gathering entity's openWrite makes no file: the writers it hands
   // out keep what is written, in memory, until the entity is opened again or goes.
   void setGathering(bool gathering) { gathering_ = gathering; }
+  // A file written alone is encoded and compressed on the thread that writes it, without the
+  // workers: for a creation too small to gain from them.
+  void setWritesAlone(bool alone) { writesAlone_ = alone; }
   // A gathering entity's column by name, the first and the last of the texts it holds (empty when
   // it has none, or no such column of texts was gathered).
   std::pair<std::string_view, std::string_view> gatheredTextEnds(const std::string& column) const;
@@ -58,6 +61,9 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
   // part waits for the next part: finishParts writes those of the last.
   void pourPart(const TVorEntityInternalVbfx& part, bool continues, const std::vector<std::int64_t>& childShift);
   void finishParts();
+  // The open file takes no more values: its last pages start their encoding (closeWrite writes
+  // them), beside those of the other entities sealed before any is closed.
+  void sealWrite();
   // parentState is the parent's TVorCreateEntityState (or null); answers the new state.
   void* createLoadState(void* parentState) override;
   void* loadState() override;
@@ -140,6 +146,7 @@ class TVorEntityInternalVbfx : public TVorEntityInternal {
 
   bool skipFirstPointer_ = true;
   bool gathering_ = false;
+  bool writesAlone_ = false;
   // Gathering: the columns in the file's order. Pouring parts: the open row group, and per
   // pointer column the last pointer of the last part poured.
   vor::pq::SchemaDescriptor gatheredSchema_;

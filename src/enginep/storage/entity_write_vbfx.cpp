@@ -119,7 +119,7 @@ void TVorEntityInternalVbfx::openWrite(int fileIndex) {
   pq::RowGroupWriter* rowGroup = nullptr;
   std::shared_ptr<pq::schema::GroupNode> schema = vor::makeEntitySchema(this, sdcVariable() != nullptr);
   try {
-    fileWriter_ = vor::openParquetFileWriter(info->database.encrypted, path, schema);
+    fileWriter_ = vor::openParquetFileWriter(info->database.encrypted, path, schema, writesAlone_);
     rowGroup = fileWriter_->AppendBufferedRowGroup();
   } catch (const pq::ParquetException& e) {
     fileWriter_.reset();
@@ -209,6 +209,15 @@ void TVorEntityInternalVbfx::finishParts() {
         .Append(static_cast<std::int32_t>(*heldPointers_[i]));
   }
   heldPointers_.clear();
+}
+
+void TVorEntityInternalVbfx::sealWrite() {
+  if (gathering_ || rowGroup_ == nullptr) return;
+  try {
+    rowGroup_->Seal();
+  } catch (const pq::ParquetException& e) {
+    throw vor::exception(fmt::format("Entity [{}] cannot finish its file: {}", name(), e.what()));
+  }
 }
 
 void TVorEntityInternalVbfx::writePointer(int value) {

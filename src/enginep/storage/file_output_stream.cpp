@@ -41,6 +41,9 @@ void TFileOutputStream::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
+  // The written pages start on their way to the disk now, while the caller goes on: a sync of the
+  // file later (a database switched in) waits for less. Only a hint, whose failure changes nothing.
+  static_cast<void>(::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE));
   const int closed = ::close(fd);
   writes_.fetch_add(1, std::memory_order_acq_rel);
   if (closed != 0) throw pq::ParquetException(fmt::format("{}: close failed: {}", path_, std::strerror(errno)));

@@ -45,10 +45,10 @@ pq::ReaderProperties makeParquetReaderProperties(bool encrypted) {
   return properties;
 }
 
-std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted) {
+std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted, bool alone) {
   pq::WriterProperties::Builder builder;
   builder.write_batch_size(kWriteBatchSize)->compression(pq::Compression::ZSTD)->created_by(kCreatedBy);
-  builder.workers(workerPool());
+  if (!alone) builder.workers(workerPool());
   if (encrypted) {
     const RawKey key(containerKeyForWriting());
     builder.encryption(pq::FileEncryptionProperties::Builder(key.bytes()).build());
@@ -67,9 +67,10 @@ std::unique_ptr<pq::FileReader> openEntityParquetReader(TVorEntity* entity) {
 }
 
 std::shared_ptr<pq::ParquetFileWriter> openParquetFileWriter(bool encrypted, const std::string& file,
-                                                             std::shared_ptr<pq::schema::GroupNode> schema) {
+                                                             std::shared_ptr<pq::schema::GroupNode> schema,
+                                                             bool alone) {
   // The properties first: a missing key must not leave an empty file behind.
-  auto properties = makeParquetWriterProperties(encrypted);
+  auto properties = makeParquetWriterProperties(encrypted, alone);
   return pq::ParquetFileWriter::Open(TFileOutputStream::Open(file), std::move(schema), std::move(properties));
 }
 

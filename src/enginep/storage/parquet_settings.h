@@ -19,8 +19,9 @@ namespace vor {
 pq::ReaderProperties makeParquetReaderProperties(bool encrypted);
 
 // The library's defaults but for batches of 5000 values, Zstandard on every column and the creator
-// "yo@"; with `encrypted`, encryption with the container key (created when there is none yet).
-std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted);
+// "yo@"; with `encrypted`, encryption with the container key (created when there is none yet). The
+// engine's workers encode and compress the pages, unless `alone`: then the thread that writes.
+std::shared_ptr<pq::WriterProperties> makeParquetWriterProperties(bool encrypted, bool alone = false);
 
 // A missing file fails with the file.not-found error; library failures keep their own exception.
 std::unique_ptr<pq::FileReader> openParquetFileReader(bool encrypted, const std::string& file);
@@ -30,7 +31,8 @@ std::unique_ptr<pq::FileReader> openEntityParquetReader(TVorEntity* entity);
 
 // Creates (or truncates) the file and opens a writer on it with no key-value metadata.
 std::shared_ptr<pq::ParquetFileWriter> openParquetFileWriter(bool encrypted, const std::string& file,
-                                                             std::shared_ptr<pq::schema::GroupNode> schema);
+                                                             std::shared_ptr<pq::schema::GroupNode> schema,
+                                                             bool alone = false);
 
 // A required group of the same name over the same (shared) children, for a new file shaped like an
 // existing one.

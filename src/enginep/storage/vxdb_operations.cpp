@@ -6,9 +6,13 @@
 
 #include <ctime>
 #include <filesystem>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "dictionary/json_dictionary.h"
 #include "foundation/messages.h"
+#include "foundation/worker_pool.h"
 #include "storage/atomic_file.h"
 #include "storage/dictionary_vbfx.h"
 #include "storage/entity_internal_vbfx.h"
@@ -36,6 +40,8 @@ constexpr int kIsFolder = 133;                // SE_1033
 constexpr int kFileEmpty = 130;               // SE_1030
 constexpr int kNotAContainer = 165;           // SE_1065
 constexpr std::int64_t kFormatVersion = 100;
+// Entity files of this many bytes together are digested one beside the other.
+constexpr std::uintmax_t kDigestsApart = std::uintmax_t{8} << 20;
 const char* const kProtocolError = "Error leyendo diccionario PROTOBUF";
 const char* const kNoProvider = "Protected database, you need to provide a password provider.";
 const char* const kBadPassword = "Protected database, invalid password";
@@ -210,14 +216,37 @@ void createVxdbFile(std::shared_ptr<TVorDictionary> dictionary) {
     metadata.set_version(kFormatVersion);
     metadata.set_encrypted(database.encrypted);
 
-    for (const auto& [name, fileName] : stored->entityFiles()) {
-      vxdb::EntityMetadata entry;
-      entry.set_name(name);
-      entry.set_path(fileName);
-      const std::string path = database.folder + "/" + fileName;
-      spdlog::debug("calculating SHA256 for {}=>{}", name, path);
-      recordEntityFile(entry, path);
-      spdlog::debug("  SHA256 {}", entry.sha256());
+    const std::vector<std::pair<std::string, std::string>> files(stored->entityFiles().begin(),
+                                                                 stored->entityFiles().end());
+    std::vector<vxdb::EntityMetadata> entries(files.size());
+    std::uintmax_t bytes = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      entries[k].set_name(files[k].first);
+      entries[k].set_path(files[k].second);
+      std::error_code error;
+      const auto size = fs::file_size(database.folder + "/" + files[k].second, error);
+      if (!error) bytes += size;
+    }
+    const auto digest = [&](std::size_t k) {
+      const std::string path = database.folder + "/" + files[k].second;
+      spdlog::debug("calculating SHA256 for {}=>{}", files[k].first, path);
+      recordEntityFile(entries[k], path);
+      spdlog::debug("  SHA256 {}", entries[k].sha256());
+    };
+    // The files' digests one beside the other on the workers, when the files are large enough to
+    // gain from it.
+    if (workerThreads() > 1 && files.size() > 1 && bytes >= kDigestsApart) {
+      const auto workers = workerPool();
+      std::vector<std::future<void>> digests;
+      for (std::size_t k = 0; k < files.size(); ++k) digests.push_back(workers->submit([&digest, k] { digest(k); }));
+      for (auto& done : digests) done.wait();
+      for (auto& done : digests) done.get();
+    } else {
+      for (std::size_t k = 0; k < files.size(); ++k) digest(k);
+    }
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      const std::string& name = files[k].first;
+      vxdb::EntityMetadata& entry = entries[k];
       auto* entity = dynamic_cast<TVorEntityInternal*>(stored->findEntity(name));
       const auto* state = entity ? static_cast<const TVorCreateEntityState*>(entity->loadState()) : nullptr;
       if (state == nullptr) throw vor::exception(fmt::format("No records were loaded for entity '{}'", name));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "csv_datasource_internal.h"
 
@@ -11,6 +12,20 @@ namespace {
 
 std::uint8_t preRead(std::uint8_t kind, csvfeed::FieldNumber read) {
   return static_cast<std::uint8_t>(kind << 4 | static_cast<std::uint8_t>(read));
+}
+
+// A text of ASCII bytes alone, every field of it valid UTF-8.
+bool allAscii(const std::vector<char>& text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  std::uint64_t high = 0;
+  for (; end - at >= 8; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    high |= word;
+  }
+  for (; at < end; ++at) high |= static_cast<std::uint8_t>(*at);
+  return (high & 0x8080808080808080ull) == 0;
 }
 
 }  // namespace
@@ -24,6 +39,7 @@ void TCsvDatasource::Chunk::split(const vor::CsvFormat& format, const std::vecto
   }
   const bool readsNumbers = std::any_of(kinds.begin(), kinds.end(), [](std::uint8_t kind) { return kind != 0; });
   lines = std::count(text.begin(), text.end(), '\n');
+  const bool ascii = allAscii(text);
   vor::CsvReader reader(std::move(text), format, columns);
   std::vector<std::string> fields;
   bounds.push_back(0);
@@ -36,7 +52,7 @@ void TCsvDatasource::Chunk::split(const vor::CsvFormat& format, const std::vecto
     } else if (const std::int64_t tooLong = reader.fieldTooLong(); tooLong >= 0) {
       row.failure = RowFailure::tooLong;
       row.field = static_cast<std::size_t>(tooLong);
-    } else {
+    } else if (!ascii) {
       for (std::size_t i = 0; i < fields.size(); ++i) {
         if (utf8::is_valid(fields[i].begin(), fields[i].end())) continue;
         row.failure = RowFailure::utf8;

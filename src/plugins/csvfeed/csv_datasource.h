@@ -119,6 +119,7 @@ class TCsvDatasource : public TVorDatasource, public TVorParallelReading, public
   // File line of the current row, for the errors of its fields.
   std::int64_t currentLine() const { return currentLine_; }
   // Bytes of the file cut off at a time for the workers; tests make them small.
+  std::int64_t partBytes() const override { return static_cast<std::int64_t>(partBytes_); }
   void setChunkBytes(std::size_t bytes) {
     chunkBytes_ = bytes;
     partBytes_ = bytes;

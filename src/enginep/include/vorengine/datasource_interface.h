@@ -112,6 +112,9 @@ class VOR_API TVorPartedReading {
   virtual bool readsInParts() = 0;
   // Cuts off the next part of the data, on the calling thread; null once the data is all cut.
   virtual std::shared_ptr<TVorDatasource> nextPart() = 0;
+  // About how many bytes of the data a part holds, by which the host sizes the threads it takes;
+  // 0 when the source does not tell.
+  virtual std::int64_t partBytes() const;
 };
 
 // A part of a source's data, as a source of the part's rows: its openData reads the part (the path

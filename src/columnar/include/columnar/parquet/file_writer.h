@@ -28,6 +28,10 @@ class RowGroupWriter {
   virtual ColumnWriter* column(int i) = 0;   // buffered row groups
   virtual int64_t num_rows() const = 0;
   virtual bool buffered() const = 0;
+  // A buffered row group takes no more values: the last pages of its chunks start their encoding,
+  // so that those of several files are encoded together before each is written. Close seals a row
+  // group not sealed yet.
+  virtual void Seal() = 0;
   virtual void Close() = 0;
 };
 
