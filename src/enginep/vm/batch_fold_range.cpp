@@ -366,19 +366,29 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
     slots[varying++] = dimension.keys->slots();
     outside = outside || dimension.keys->anyOutside();
   }
+  // Plain counts and unweighted operations fold faster into a counter of their own; the weighted
+  // ones, which read more per record, did not.
+  const bool holds = fold.kind == TBatchFold::Kind::Count || fold.kind == TBatchFold::Kind::Operation;
   const auto each = [&](auto step) {
     if (varying == 0) {
       std::int64_t first = 0;
       while (first < n && pass != nullptr && pass[first] == 0) ++first;
       if (first == n) return;
       Cell& cell = cells_[cellOf(dimensions, first, neutral)];
-      // The counter's running sum and count held in a counter of the loop's own, which no value
-      // read can change, and put back: the same steps in the same order.
-      Cell held = std::move(cell);
-      for (std::int64_t i = first; i < n; ++i) {
-        if (pass == nullptr || pass[i] != 0) step(held, i);
+      const auto run = [&](Cell& counter) {
+        for (std::int64_t i = first; i < n; ++i) {
+          if (pass == nullptr || pass[i] != 0) step(counter, i);
+        }
+      };
+      if (holds) {
+        // The counter's running sum and count held in a counter of the loop's own, which no value
+        // read can change, and put back: the same steps in the same order.
+        Cell held = std::move(cell);
+        run(held);
+        cell = std::move(held);
+      } else {
+        run(cell);
       }
-      cell = std::move(held);
     } else if (varying == 1 && !outside) {
       if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);
       const std::uint16_t* slot = only->slots();
