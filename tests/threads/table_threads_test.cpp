@@ -171,6 +171,14 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        "TABLE m FREQUENCY OF PERSON.SEX BY PROVINCE.PROV WEIGHT HOUSEHOLD.ROOMS\n"
        "TABLE n FREQUENCY OF PERSON.AGE BY PROVINCE.PROV\n",
        1 << 30, true},
+      // Tables folding the same records the same way (an average and a sum of one variable by the
+      // same keys, fixed or per record) share their ranges' counters; a filter, another operation,
+      // other keys or a weight keep theirs.
+      {"TABLE ta AVERAGE OF PERSON.AGE BY PROVINCE.PROV\nTABLE tb SUM OF PERSON.AGE BY PROVINCE.PROV\n"
+       "TABLE tc SUM OF PERSON.AGE BY PROVINCE.PROV FILTER PERSON.AGE >= 18\n"
+       "TABLE td MINIMUM OF PERSON.AGE BY PROVINCE.PROV\nTABLE te SUM OF PERSON.AGE BY PERSON.SEX\n"
+       "TABLE tf AVERAGE OF PERSON.AGE BY PERSON.SEX\nTABLE tg SUM OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n",
+       1 << 30, true},
       // Minima and maxima come out the same in any grouping: on one thread the batch path takes them.
       {"TABLE r MINIMUM OF PERSON.AGE BY PERSON.SEX\nTABLE s MAXIMUM OF PERSON.SEX BY PERSON.AGE\n", 1000},
       {"TABLE o AVERAGE OF PERSON.AGE BY PERSON.SEX\nTABLE p SUM OF PERSON.AGE BY PERSON.SEX WEIGHT HOUSEHOLD.ROOMS\n"

@@ -60,6 +60,43 @@ TVorUnitValues& keptBy(TVorOperationState& state, bool weighted) {
   return weighted ? state.pendingPairs : state.unitValues;
 }
 
+// Whether table t of a range folds its records exactly as table u: counters of the same kind over
+// the same operands, filter and keys, whose partial counters then come out the same.
+bool foldsAlike(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::size_t t,
+                std::size_t u) {
+  const TBatchFold& a = layout.folds[t];
+  const TBatchFold& b = layout.folds[u];
+  switch (a.kind) {
+    case TBatchFold::Kind::Count:
+    case TBatchFold::Kind::Weighted:
+    case TBatchFold::Kind::Operation:
+    case TBatchFold::Kind::WeightedOperation:
+      break;
+    default:
+      return false;
+  }
+  if (a.kind != b.kind || a.combine != b.combine || a.combinePlain != b.combinePlain ||
+      !(a.weightConstant == b.weightConstant) || !(a.tallyConstant == b.tallyConstant)) {
+    return false;
+  }
+  const TBatchFoldLayout::Table& x = layout.tables[t];
+  const TBatchFoldLayout::Table& y = layout.tables[u];
+  if (x.averaged != y.averaged || x.weight != y.weight || x.tally != y.tally || x.filter != y.filter) return false;
+  if (keys[t].size() != keys[u].size()) return false;
+  for (std::size_t d = 0; d < keys[t].size(); ++d) {
+    const TBatchDimension& p = keys[t][d];
+    const TBatchDimension& q = keys[u][d];
+    if (p.keys != q.keys) return false;
+    if (p.keys != nullptr) continue;
+    if (p.fixed.value != q.fixed.value || p.fixed.state != q.fixed.state) return false;
+    if ((p.fixed.text == nullptr) != (q.fixed.text == nullptr)) return false;
+    if (p.fixed.text != nullptr && *p.fixed.text != *q.fixed.text) return false;
+  }
+  return true;
+}
+
+constexpr std::size_t kNoTwin = static_cast<std::size_t>(-1);
+
 }  // namespace
 
 std::size_t TBatchFoldPart::OutsideHash::operator()(const OutsideKey& key) const {
@@ -198,8 +235,14 @@ void TBatchFoldRange::settleStates(const TBatchFoldLayout& layout) {
 void TBatchFoldRange::fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys,
                            std::int64_t from, std::int64_t n) {
   parts.resize(layout.tables.size());
+  twins.assign(layout.tables.size(), kNoTwin);
   const auto values = [this](const std::optional<std::size_t>& k) { return k ? &operands[*k] : nullptr; };
   for (std::size_t t = 0; t < layout.tables.size(); ++t) {
+    // A table folding as an earlier one takes its counters once the range is folded.
+    for (std::size_t u = 0; u < t && twins[t] == kNoTwin; ++u) {
+      if (twins[u] == kNoTwin && foldsAlike(layout, keys, t, u)) twins[t] = u;
+    }
+    if (twins[t] != kNoTwin) continue;
     const TBatchFoldLayout::Table& table = layout.tables[t];
     parts[t].fold(layout.folds[t], values(table.averaged), values(table.weight), values(table.tally),
                   table.filter ? passes[*table.filter].data() : nullptr, keys[t], from, n);
@@ -207,6 +250,9 @@ void TBatchFoldRange::fold(const TBatchFoldLayout& layout, const std::vector<std
 }
 
 void TBatchFoldRange::copyKept(const TBatchFoldLayout& layout) {
+  for (std::size_t t = 0; t < parts.size() && t < twins.size(); ++t) {
+    if (twins[t] != kNoTwin) parts[t].copyCells(parts[twins[t]]);
+  }
   for (std::size_t t = 0; t < parts.size(); ++t) {
     if (keeps(layout.folds[t].kind)) parts[t].copyKept(*layout.trees[t]);
   }
@@ -227,6 +273,7 @@ void TBatchFoldRange::clear() {
   }
   for (auto& pass : passes) pass.clear();
   for (TBatchFoldPart& part : parts) part.clear();
+  twins.clear();
 }
 
 TBatchFoldRange TBatchFoldRange::takeCopies() {
@@ -319,14 +366,28 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
     slots[varying++] = dimension.keys->slots();
     outside = outside || dimension.keys->anyOutside();
   }
+  // Plain counts and unweighted operations fold faster into a counter of their own; the weighted
+  // ones, which read more per record, did not.
+  const bool holds = fold.kind == TBatchFold::Kind::Count || fold.kind == TBatchFold::Kind::Operation;
   const auto each = [&](auto step) {
     if (varying == 0) {
       std::int64_t first = 0;
       while (first < n && pass != nullptr && pass[first] == 0) ++first;
       if (first == n) return;
       Cell& cell = cells_[cellOf(dimensions, first, neutral)];
-      for (std::int64_t i = first; i < n; ++i) {
-        if (pass == nullptr || pass[i] != 0) step(cell, i);
+      const auto run = [&](Cell& counter) {
+        for (std::int64_t i = first; i < n; ++i) {
+          if (pass == nullptr || pass[i] != 0) step(counter, i);
+        }
+      };
+      if (holds) {
+        // The counter's running sum and count held in a counter of the loop's own, which no value
+        // read can change, and put back: the same steps in the same order.
+        Cell held = std::move(cell);
+        run(held);
+        cell = std::move(held);
+      } else {
+        run(cell);
       }
     } else if (varying == 1 && !outside) {
       if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);

@@ -79,6 +79,8 @@ class TBatchFoldPart {
   void merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells);
   // Forgets the partial counters, keeping the room for a range to come.
   void clear();
+  // Takes the partial counters of a table that folded the same records the same way.
+  void copyCells(const TBatchFoldPart& twin) { cells_ = twin.cells_; }
 
  private:
   struct Cell {
@@ -118,6 +120,9 @@ struct TBatchFoldRange {
   std::vector<TBatchFoldPart::Values> operands;
   std::vector<std::vector<std::uint8_t>> passes;
   std::vector<TBatchFoldPart> parts;
+  // Per table, the earlier table whose partial counters it takes instead of folding (the average
+  // and the sum of one variable by the same keys, say), or none.
+  std::vector<std::size_t> twins;
 
   // Copies records [at, at + n) of the step: its decoded columns and its filters' passes. An
   // operand that is a real or integer column of the loop marked in raw is copied from the column's
@@ -134,7 +139,7 @@ struct TBatchFoldRange {
             std::int64_t n);
   // Copies the values each median's partial counters keep for the counters beyond one that their
   // keys reach; on the worker, once the range is folded, so that the merge on the program's thread
-  // hands chunks over instead of copying.
+  // hands chunks over instead of copying. A table that took a twin's counters gets them here.
   void copyKept(const TBatchFoldLayout& layout);
   // Combines each table's part with its tree.
   void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables);
