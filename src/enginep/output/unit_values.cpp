@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <limits>
 #include <utility>
@@ -124,8 +125,21 @@ struct Middle {
   double next = kInfinity;
 };
 
+// The values of several lists as one, in their order: a total's median reads the values of the
+// cells it totals where they are kept.
+struct ListsOfValues {
+  std::span<const TVorUnitValues* const> lists;
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  template <typename Fn>
+  void forEachSpan(Fn&& fn) const {
+    for (const TVorUnitValues* list : lists) list->forEachSpan(fn);
+  }
+};
+
 // A value every n / size, sorted: bounds that almost always hold the middle between them.
-std::pair<double, double> sampleBounds(const TVorUnitValues& values, std::size_t rank) {
+template <typename Values>
+std::pair<double, double> sampleBounds(const Values& values, std::size_t rank) {
   const std::size_t n = values.size();
   const std::size_t size = sampleSize(n);
   const std::size_t step = n / size;
@@ -157,7 +171,8 @@ double ifAbove(double v, double bound) {
 // The values between lower and upper (both included) are copied to kept, branch-free: which
 // values lie there is as unpredictable as the data. Answers how many were kept and how many lie
 // below lower.
-std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, double lower, double upper,
+template <typename Values>
+std::pair<std::size_t, std::size_t> keepBetween(const Values& values, double lower, double upper,
                                                 double* kept) {
   std::size_t count = 0;
   std::size_t below = 0;
@@ -181,7 +196,8 @@ double leastAbove(const double* begin, const double* end, double bound) {
 
 // Selection of the given rank: the values between two sample bounds are kept and the rank is
 // found among them; when the sample missed the middle, the side it missed on is opened.
-Middle selectMiddle(const TVorUnitValues& values, std::size_t rank) {
+template <typename Values>
+Middle selectMiddle(const Values& values, std::size_t rank) {
   const std::size_t n = values.size();
   auto [lower, upper] = n > kWhole ? sampleBounds(values, rank) : std::pair{-kInfinity, kInfinity};
   // One slot more than any count kept: each value is written before it is counted.
@@ -228,17 +244,13 @@ double firstZero(const TVorUnitValues& values) {
   return zero;
 }
 
-}  // namespace
-
-double unitMedian(const TVorUnitValues& values, bool integerCoded) {
-  const std::size_t n = values.size();
-  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
-  // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
-  const Middle middle = selectMiddle(values, (n - 1) / 2);
+// The median of n values by the one median rule from their middle, and the value that stands for
+// a run of zeros when the middle is zero: the first zero tallied.
+double medianOfMiddle(const Middle& middle, std::size_t n, bool integerCoded, double zero) {
   const std::size_t above = n - middle.below - middle.equal;
   // A run of zeros is represented by its first value, as the merge of the sorted values keeps it.
   // (The next value's sign does not matter: it is only ever added to a value other than zero.)
-  const double value = middle.value == 0.0 ? firstZero(values) : middle.value;
+  const double value = middle.value == 0.0 ? zero : middle.value;
   // The runs below the middle one matter only by their count; all counts are whole numbers, so
   // the sums medianValue forms are exact whatever order they are added in.
   const std::vector<std::pair<double, double>> runs = {
@@ -247,6 +259,24 @@ double unitMedian(const TVorUnitValues& values, bool integerCoded) {
       {middle.next, static_cast<double>(above)},
   };
   return medianValue(runs, integerCoded);
+}
+
+}  // namespace
+
+double unitMedian(const TVorUnitValues& values, bool integerCoded) {
+  const std::size_t n = values.size();
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
+  const Middle middle = selectMiddle(values, (n - 1) / 2);
+  return medianOfMiddle(middle, n, integerCoded, middle.value == 0.0 ? firstZero(values) : 0.0);
+}
+
+double unitMedian(std::span<const TVorUnitValues* const> lists, bool integerCoded, double firstZeroTallied) {
+  ListsOfValues values{lists};
+  for (const TVorUnitValues* list : lists) values.count += list->size();
+  const std::size_t n = values.size();
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  return medianOfMiddle(selectMiddle(values, (n - 1) / 2), n, integerCoded, firstZeroTallied);
 }
 
 }  // namespace vor

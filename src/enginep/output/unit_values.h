@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "columnar/large_buffer.h"
@@ -84,5 +85,8 @@ namespace vor {
 // by selection rather than by sorting: with unit weights every cumulative weight is a whole
 // number, so only the middle value's rank, its count and the next greater value matter.
 double unitMedian(const TVorUnitValues& values, bool integerCoded);
+// The same for the values of several lists taken together, read where they are; a run of zeros
+// stands as firstZeroTallied (the first zero of all in record order, which the lists cannot tell).
+double unitMedian(std::span<const TVorUnitValues* const> lists, bool integerCoded, double firstZeroTallied);
 
 }  // namespace vor
