@@ -218,7 +218,7 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   if (state.totalOf != nullptr) {
     const std::size_t n = totalledSize(state);
     if (state.medianOf != n) {
-      state.median = unitMedian(state.parts, state.integerCoded, state.zero);
+      state.median = unitMedian(state.parts, state.integerCoded, state.zero, pool);
       state.medianOf = n;
     }
     return n == 0 ? std::numeric_limits<double>::quiet_NaN() : state.median;
@@ -233,7 +233,7 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   }
   const std::size_t n = state.unitValues.size();
   if (state.medianOf != n) {
-    state.median = unitMedian(state.unitValues, state.integerCoded);
+    state.median = unitMedian(state.unitValues, state.integerCoded, pool);
     state.medianOf = n;
   }
   return state.median;
