@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "output/distribution.h"
 #include "output/median.h"
@@ -60,18 +61,17 @@ void clearOperation(TVorOperationState& state) {
   state.fixed.reset();
 }
 
-// The number of values of the cells a total totals, those cells found first.
-std::size_t totalledSize(TVorOperationState& state) {
-  state.totalOf->resolveTotals();
+// The number of values of the cells a total totals, as last found.
+std::size_t totalledSize(const TVorOperationState& state) {
   std::size_t n = 0;
   for (const TVorUnitValues* part : state.parts) n += part->size();
   return n;
 }
 
-std::size_t totalledSize(const TVorOperationState& state) {
-  std::size_t n = 0;
-  for (const TVorUnitValues* part : state.parts) n += part->size();
-  return n;
+// The same, the cells found again first if the tree changed since.
+std::size_t totalledSize(TVorOperationState& state) {
+  state.totalOf->resolveTotals();
+  return totalledSize(std::as_const(state));
 }
 
 }  // namespace

@@ -472,8 +472,8 @@ void TVorDistribution::resolveTotals() {
 
 void TVorDistribution::gatherTotals(const std::vector<TVorDistribution*>& matched) {
   // A child of this level on the finest cells' path, the same child of the other matched levels
-  // (by the same key, or the same special category) and, for a category, their totals: a level
-  // of those at the next depth, or at the last the cell and the totals its values count in.
+  // (by the same key, or the same missing or not-applicable child) and, for a category, their
+  // totals: the levels of the next depth, or at the last the cell and the totals it counts in.
   std::vector<TVorTabDimension*> next;
   std::vector<TVorDistribution*> levels;
   const auto step = [&](TVorTabDimension* child, const auto& same, bool category) {
