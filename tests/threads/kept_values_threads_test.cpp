@@ -20,6 +20,7 @@
 #include "collecting_listener.h"
 #include "columnar/worker_pool.h"
 #include "cspro_census.h"
+#include "output/median.h"
 #include "output/value_order.h"
 #include "scratch_dir.h"
 #include "threads_config.h"
@@ -105,6 +106,60 @@ TEST_F(KeptValuesThreads, MediansAndStatisticsListsOnAnyNumberOfThreadsGiveTheRe
       EXPECT_EQ(run(program, threads), expected) << program << threads << " threads";
     }
   }
+}
+
+// The median of values in record order by the one rule: sorted stably, each run of equal values
+// (0 and -0 alike) merged into its first, each counting once.
+double recordOrderMedian(std::vector<double> values) {
+  std::stable_sort(values.begin(), values.end());
+  std::vector<std::pair<double, double>> runs;
+  for (const double v : values) {
+    if (!runs.empty() && runs.back().first == v) runs.back().second += 1;
+    else runs.emplace_back(v, 1.0);
+  }
+  return vor::medianValue(runs, false);
+}
+
+// The totals of a median without weights keep no values of their own: they are found over the
+// values of the cells they total. Their medians are zeros here, each of the sign of the first
+// zero tallied among its records: every zero of province 01 (whose records come first) is -0,
+// every zero of province 02 is 0, and some rooms are found in one province alone.
+TEST(KeptValuesTotals, TotalsOfAMedianFoundOverTheirCellsTakeTheSignOfTheirFirstZero) {
+  std::vector<vortest::CensusHousehold> census;
+  // Per cell key (province or $tot$, rooms or $tot$), its values in record order.
+  std::map<std::string, std::vector<double>> values;
+  for (int h = 0; h < 3000; ++h) {
+    const bool first = h < 1400;
+    const int rooms = first ? h % 5 : 3 + h % 5;
+    const int kind = (h * 7) % 10;
+    const double value = kind < (first ? 6 : 8) ? (first ? -0.0 : 0.0) : kind < 8 ? 2.5 + h % 3 : -1.5 - h % 4;
+    census.push_back({first ? "01" : "02", fmt::format("{:03}", h % 500), fmt::format("{:2}", rooms),
+                      value == 0 ? (first ? "  -0.0" : "   0.0") : fmt::format("{:6.1f}", value),
+                      {}});
+    for (const std::string& province : {std::string(first ? "01" : "02"), std::string("$tot$")}) {
+      for (const std::string& room : {std::to_string(rooms), std::string("$tot$")}) {
+        values[province + "|" + room + "|"].push_back(value);
+      }
+    }
+  }
+  ScratchDir scratch;
+  const std::string database = vortest::writeCensusDatabase(scratch, census);
+  const std::string program = "TABLE z MEDIAN OF HOUSEHOLD.FACTOR BY PROVINCE.PROV BY HOUSEHOLD.ROOMS\n";
+  vor::setBatchTally(false);
+  const Cells recordByRecord = vortest::runCells(database, program, 1);
+  vor::setBatchTally(true);
+  ASSERT_EQ(recordByRecord.count("z"), 1u);
+  const auto& cells = recordByRecord.at("z");
+  for (const auto& [key, list] : values) {
+    ASSERT_EQ(cells.count(key), 1u) << key;
+    EXPECT_EQ(cells.at(key), fmt::format("{}", recordOrderMedian(list))) << key;
+  }
+  EXPECT_EQ(cells.at("$tot$|$tot$|"), "-0");
+  EXPECT_EQ(cells.at("$tot$|0|"), "-0");
+  EXPECT_EQ(cells.at("$tot$|6|"), "0");
+  EXPECT_EQ(cells.at("02|$tot$|"), "0");
+  for (const int threads : {1, 2, 3, 16}) EXPECT_EQ(vortest::runCells(database, program, threads), recordByRecord) << threads;
+  vor::destroy();
 }
 
 // A list long enough for the sort on the pool, its values in a few binades and tied with

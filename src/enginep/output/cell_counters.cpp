@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "output/distribution.h"
 #include "output/median.h"
 #include "output/output_internal.h"
 #include "output/value_order.h"
@@ -53,7 +55,23 @@ void clearOperation(TVorOperationState& state) {
   state.pairsMedianKnown = false;
   state.unitValues.clear();
   state.medianOf = 0;
+  state.parts.clear();
+  state.zeroSeen = false;
+  state.zero = 0;
   state.fixed.reset();
+}
+
+// The number of values of the cells a total totals, as last found.
+std::size_t totalledSize(const TVorOperationState& state) {
+  std::size_t n = 0;
+  for (const TVorUnitValues* part : state.parts) n += part->size();
+  return n;
+}
+
+// The same, the cells found again first if the tree changed since.
+std::size_t totalledSize(TVorOperationState& state) {
+  state.totalOf->resolveTotals();
+  return totalledSize(std::as_const(state));
 }
 
 }  // namespace
@@ -197,6 +215,14 @@ const LargeVector<std::pair<double, double>>& ascendingValues(TVorOperationState
 
 double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   if (!state.counts.empty()) return medianValue(state.counts.ascending(), state.integerCoded);
+  if (state.totalOf != nullptr) {
+    const std::size_t n = totalledSize(state);
+    if (state.medianOf != n) {
+      state.median = unitMedian(state.parts, state.integerCoded, state.zero, pool);
+      state.medianOf = n;
+    }
+    return n == 0 ? std::numeric_limits<double>::quiet_NaN() : state.median;
+  }
   if (state.unitValues.empty()) {
     const auto& ascending = ascendingValues(state, pool);
     if (!state.pairsMedianKnown) {
@@ -207,7 +233,7 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
   }
   const std::size_t n = state.unitValues.size();
   if (state.medianOf != n) {
-    state.median = unitMedian(state.unitValues, state.integerCoded);
+    state.median = unitMedian(state.unitValues, state.integerCoded, pool);
     state.medianOf = n;
   }
   return state.median;
@@ -215,6 +241,7 @@ double keptMedian(TVorOperationState& state, col::WorkerPool* pool) {
 
 bool keptMedianPending(const TVorOperationState& state) {
   if (!state.counts.empty()) return false;
+  if (state.totalOf != nullptr) return state.medianOf != totalledSize(state);
   if (state.unitValues.empty()) {
     return state.merged != state.values.size() || !state.pendingPairs.empty() || !state.pairsMedianKnown;
   }
@@ -222,6 +249,7 @@ bool keptMedianPending(const TVorOperationState& state) {
 }
 
 std::size_t keptSize(const TVorOperationState& state) {
+  if (state.totalOf != nullptr) return totalledSize(state);
   return state.values.size() + state.pendingPairs.size() / 2 + state.unitValues.size();
 }
 

@@ -3,6 +3,7 @@
 // The counters at the leaves of a cell tree: a plain count, a weighted sum, and the aggregate of
 // one variable's values (average, maximum, median, minimum, sum), unweighted or weighted.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "output/value_counts.h"
 #include "vorengine/output.h"
 
+class TVorDistribution;
 class TVorOutputInternal;
 class TVorVariableInternal;
 
@@ -104,13 +106,32 @@ struct TVorOperationState {
   TVorUnitValues unitValues;
   std::size_t medianOf = 0;
   double median = 0;
+  // A total of a table without weights over a real variable (its row's, its column's, the whole
+  // table's) keeps no values: each value is kept once, by the one cell of the table's finest
+  // level its record reaches, and a total's median is found over the values of the cells it
+  // totals. The tree that finds those cells for it (null for a counter that keeps its own), the
+  // cells' values, and the tree's shape they were found for.
+  TVorDistribution* totalOf = nullptr;
+  std::vector<const TVorUnitValues*> parts;
+  // The first zero a total tallied, with its sign (the median of a run of zeros is its first);
+  // while ranges merge, the merge that set it and the record of that range it came from.
+  bool zeroSeen = false;
+  double zero = 0;
+  std::uint64_t zeroMerge = 0;
+  std::int64_t zeroAt = 0;
   // Set by setValue: what value() reports until reset.
   std::optional<double> fixed;
 
   // Keeps a record's value (a number, not NaN) as the unweighted and the weighted counter do.
   void keepPlain(double x) {
-    if (integerCoded) counts.add(x, 1.0);
-    else unitValues.push(x);
+    if (integerCoded) {
+      counts.add(x, 1.0);
+    } else if (totalOf == nullptr) {
+      unitValues.push(x);
+    } else if (x == 0 && !zeroSeen) {
+      zeroSeen = true;
+      zero = x;
+    }
   }
   void keepWeighted(double x, double weight) {
     if (integerCoded) {

@@ -80,11 +80,17 @@ TVorDistribution::~TVorDistribution() {
   delete mv_;
 }
 
-TVorTabDimension* TVorDistribution::newChild(int remaining) {
-  if (remaining <= 1) return output_->newCounter();
+TVorTabDimension* TVorDistribution::newChild(int remaining, bool total) {
+  if (remaining <= 1) {
+    TVorTabDimension* counter = output_->newCounter();
+    if (total) markTotal(counter);
+    return counter;
+  }
   const int d = output_->dimension();
   auto* level = new TVorDistribution(output_, output_->dimensions.at(static_cast<size_t>(d - remaining + 1)),
                                      remaining - 1);
+  level->root_ = root_;
+  level->total_ = total;
   try {
     level->makeSpecialChildren();
   } catch (...) {
@@ -94,17 +100,28 @@ TVorTabDimension* TVorDistribution::newChild(int remaining) {
   return level;
 }
 
+void TVorDistribution::markTotal(TVorTabDimension* counter) const {
+  // Only a median without weights over a real variable: its values alone are kept, and a total's
+  // median needs nothing of their record order but its first zero, which the total notes itself.
+  auto* plain = dynamic_cast<TVorCntSumOperation*>(counter);
+  if (plain == nullptr) return;
+  TVorOperationState& state = plain->operation();
+  if (state.keepValues && !state.integerCoded) state.totalOf = root_;
+}
+
 void TVorDistribution::makeSpecialChildren() {
   if (remaining_ <= 0) {
     tot_ = output_->newCounter();
+    if (total_) markTotal(tot_);
     special_[kTot] = tot_;
     return;
   }
-  tot_ = newChild(remaining_);
+  // A level without a variable tallies its total alone: that is no total of cells beside it.
+  tot_ = newChild(remaining_, total_ || variable_ != nullptr);
   special_[kTot] = tot_;
-  na_ = newChild(remaining_);
+  na_ = newChild(remaining_, total_);
   special_[kNa] = na_;
-  mv_ = newChild(remaining_);
+  mv_ = newChild(remaining_, total_);
   special_[kMv] = mv_;
 }
 
@@ -378,14 +395,16 @@ TVorTabDimension* TVorDistribution::childFor(const vor::vor_variant& key) {
   auto it = categories_.find(key);
   if (it == categories_.end()) {
     output_->countCategory(static_cast<std::size_t>(output_->dimension() - remaining_), key);
-    TVorTabDimension* child = newChild(remaining_);
+    TVorTabDimension* child = newChild(remaining_, total_);
     it = categories_.emplace(key, child).first;
+    ++root_->shape_;
   }
   return it->second;
 }
 
 void TVorDistribution::reset() {
   ++resets_;
+  ++root_->shape_;
   if (output_ != nullptr && output_->distribution() == this) output_->restartCellCount();
   for (auto& [key, child] : categories_) delete child;
   categories_.clear();
@@ -403,6 +422,7 @@ TVorTabDimension* TVorDistribution::clone() {
   auto* copy = new TVorDistribution(output_, variable_, remaining_);
   try {
     copy->mnAsValues_ = mnAsValues_;
+    copy->total_ = total_;
     for (const auto& [key, child] : categories_) {
       TVorTabDimension* childCopy = child->clone();
       copy->categories_.emplace(key, childCopy);
@@ -414,7 +434,84 @@ TVorTabDimension* TVorDistribution::clone() {
     delete copy;
     throw;
   }
+  // The copy is a tree of its own; a level's copy within a tree's copy is adopted by the root's.
+  copy->adopt(copy);
   return copy;
+}
+
+void TVorDistribution::adopt(TVorDistribution* root) {
+  root_ = root;
+  const auto visit = [root](TVorTabDimension* child) {
+    if (!child->isCell()) {
+      static_cast<TVorDistribution*>(child)->adopt(root);
+      return;
+    }
+    TVorOperationState* state = vor::operationState(static_cast<TVorCntSum*>(child));
+    if (state != nullptr && state->totalOf != nullptr) {
+      state->totalOf = root;
+      state->parts.clear();
+    }
+  };
+  for (auto& [key, child] : categories_) visit(child);
+  for (auto& [key, child] : special_) visit(child);
+}
+
+void TVorDistribution::resolveTotals() {
+  if (root_ != this) {
+    root_->resolveTotals();
+    return;
+  }
+  if (totalsOf_ == shape_) return;
+  forEachCell([](const TVorCellKey&, TVorCntSum* cell, bool) {
+    TVorOperationState* state = vor::operationState(cell);
+    if (state != nullptr && state->totalOf != nullptr) state->parts.clear();
+  });
+  gatherTotals({this});
+  totalsOf_ = shape_;
+}
+
+void TVorDistribution::gatherTotals(const std::vector<TVorDistribution*>& matched) {
+  // A child of this level on the finest cells' path, the same child of the other matched levels
+  // (by the same key, or the same missing or not-applicable child) and, for a category, their
+  // totals: the levels of the next depth, or at the last the cell and the totals it counts in.
+  std::vector<TVorTabDimension*> next;
+  std::vector<TVorDistribution*> levels;
+  const auto step = [&](TVorTabDimension* child, const auto& same, bool category) {
+    next.assign(1, child);
+    for (std::size_t k = 1; k < matched.size(); ++k) {
+      if (TVorTabDimension* other = same(matched[k])) next.push_back(other);
+    }
+    if (category) {
+      for (TVorDistribution* level : matched) {
+        if (level->tot_ != nullptr) next.push_back(level->tot_);
+      }
+    }
+    if (child->isCell()) {
+      TVorOperationState* cell = vor::operationState(static_cast<TVorCntSum*>(child));
+      if (cell == nullptr || cell->totalOf != nullptr) return;
+      for (std::size_t k = 1; k < next.size(); ++k) {
+        TVorOperationState* total = vor::operationState(static_cast<TVorCntSum*>(next[k]));
+        if (total != nullptr && total->totalOf != nullptr) total->parts.push_back(&cell->unitValues);
+      }
+      return;
+    }
+    levels.clear();
+    for (TVorTabDimension* node : next) levels.push_back(static_cast<TVorDistribution*>(node));
+    static_cast<TVorDistribution*>(child)->gatherTotals(levels);
+  };
+  if (remaining_ <= 0 || variable_ == nullptr) {
+    if (tot_ != nullptr) step(tot_, [](TVorDistribution* level) { return level->tot_; }, false);
+    return;
+  }
+  for (auto& [key, child] : categories_) {
+    const auto sameKey = [&key](TVorDistribution* level) -> TVorTabDimension* {
+      const auto it = level->categories_.find(key);
+      return it != level->categories_.end() ? it->second : nullptr;
+    };
+    step(child, sameKey, true);
+  }
+  if (na_ != nullptr) step(na_, [](TVorDistribution* level) { return level->na_; }, false);
+  if (mv_ != nullptr) step(mv_, [](TVorDistribution* level) { return level->mv_; }, false);
 }
 
 // Both walk down the levels by position in the key, copying nothing: a table's export looks up

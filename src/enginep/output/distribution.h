@@ -87,6 +87,11 @@ class TVorDistribution : public TVorTabDimension {
   // Makes every level and weighted counter of this tree refer to another output (a clone's).
   void rebind(TVorOutputInternal* output);
 
+  // Gives each total of a median without weights over a real variable the values of the cells it
+  // totals, once after the tree's shape changed (the root's; a category added, a reset): the
+  // cells of the finest level keep the values, each once.
+  void resolveTotals();
+
   // How many times this level was reset: counters found in it before then are gone.
   std::uint64_t resets() const { return resets_; }
   TVorOutputInternal* output() const { return output_; }
@@ -103,7 +108,15 @@ class TVorDistribution : public TVorTabDimension {
   // A level with `remaining` dimensions from itself downwards.
   TVorDistribution(TVorOutputInternal* output, TVorVariableInternal* variable, int remaining);
   void makeSpecialChildren();
-  TVorTabDimension* newChild(int remaining);
+  // A child of `remaining` dimensions; within a total when total is set.
+  TVorTabDimension* newChild(int remaining, bool total);
+  // Makes a new counter within a total keep no values of its own (see resolveTotals).
+  void markTotal(TVorTabDimension* counter) const;
+  // Gives the levels below this one, and the totals among their counters, root as their root.
+  void adopt(TVorDistribution* root);
+  // resolveTotals from a level of the finest cells' path: matched holds the levels at its depth
+  // whose paths differ from its own only by totals in place of categories, itself first.
+  void gatherTotals(const std::vector<TVorDistribution*>& matched);
   void tally(TVorTabDimension* node);
   void countInto(TVorTabDimension* node, const IntegerKey* keys, double count);
   void collectInto(TVorTabDimension* node, const IntegerKey* keys, std::vector<TVorCntSum*>& cells);
@@ -150,4 +163,11 @@ class TVorDistribution : public TVorTabDimension {
   bool collectedWeighted_ = false;
   TVorCollectedValues collected_;
   std::uint64_t resets_ = 0;
+  // The tree's root; whether this level lies within a total of a level above it (or is one).
+  TVorDistribution* root_ = this;
+  bool total_ = false;
+  // On the root: a count of the changes of the tree's shape, and the count resolveTotals last
+  // saw.
+  std::uint64_t shape_ = 1;
+  std::uint64_t totalsOf_ = 0;
 };

@@ -15,6 +15,8 @@ namespace vor {
 void settleKeptMedians(TVorDistribution& tree) {
   TVorOutputInternal* output = tree.output();
   if (output == nullptr || output->method() != TABLE_METHOD_MEDIAN) return;
+  // The totals find their cells' values here, before the threads read them.
+  tree.resolveTotals();
   std::vector<TVorOperationState*> pending;
   tree.forEachCell([&pending](const TVorCellKey&, TVorCntSum* cell, bool) {
     TVorOperationState* state = operationState(cell);

@@ -4,12 +4,16 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "output/chunk_pool.h"
+#include "foundation/pass_threads.h"
 #include "output/median.h"
+#include "output/pool_tasks.h"
 
 namespace {
 
@@ -100,6 +104,8 @@ namespace vor {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A share of a selection's pass over the values: fewer are read sooner on one thread.
+constexpr std::int64_t kSelectShare = std::int64_t{1} << 18;
 // Lists up to this long are selected from whole; longer ones are first narrowed to the values
 // between two bounds taken from a sample of them.
 constexpr std::size_t kWhole = 16384;
@@ -124,8 +130,21 @@ struct Middle {
   double next = kInfinity;
 };
 
+// The values of several lists as one, in their order: a total's median reads the values of the
+// cells it totals where they are kept.
+struct ListsOfValues {
+  std::span<const TVorUnitValues* const> lists;
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  template <typename Fn>
+  void forEachSpan(Fn&& fn) const {
+    for (const TVorUnitValues* list : lists) list->forEachSpan(fn);
+  }
+};
+
 // A value every n / size, sorted: bounds that almost always hold the middle between them.
-std::pair<double, double> sampleBounds(const TVorUnitValues& values, std::size_t rank) {
+template <typename Values>
+std::pair<double, double> sampleBounds(const Values& values, std::size_t rank) {
   const std::size_t n = values.size();
   const std::size_t size = sampleSize(n);
   const std::size_t step = n / size;
@@ -157,7 +176,8 @@ double ifAbove(double v, double bound) {
 // The values between lower and upper (both included) are copied to kept, branch-free: which
 // values lie there is as unpredictable as the data. Answers how many were kept and how many lie
 // below lower.
-std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, double lower, double upper,
+template <typename Values>
+std::pair<std::size_t, std::size_t> keepBetween(const Values& values, double lower, double upper,
                                                 double* kept) {
   std::size_t count = 0;
   std::size_t below = 0;
@@ -172,6 +192,58 @@ std::pair<std::size_t, std::size_t> keepBetween(const TVorUnitValues& values, do
   return {count, below};
 }
 
+// A run of stored values, read on a thread of its own when the values are many.
+using Piece = std::pair<const double*, const double*>;
+
+// The runs of the values cut into pieces of at most `most` values.
+template <typename Values>
+std::vector<Piece> piecesOf(const Values& values, std::size_t most) {
+  std::vector<Piece> pieces;
+  values.forEachSpan([&](const double* begin, const double* end) {
+    for (; begin != end; begin += std::min<std::size_t>(most, static_cast<std::size_t>(end - begin))) {
+      pieces.emplace_back(begin, begin + std::min<std::size_t>(most, static_cast<std::size_t>(end - begin)));
+    }
+  });
+  return pieces;
+}
+
+// keepBetween over the pieces on the pool's threads, a piece at a time: each piece writes its kept
+// values where it starts (shifted by one slot per piece before it, for the value written before it
+// is counted), then they are moved together. The same values in the same order as on one thread.
+std::pair<std::size_t, std::size_t> keepBetweenOnThreads(const std::vector<Piece>& pieces, double lower,
+                                                         double upper, double* kept, col::WorkerPool& pool,
+                                                         std::size_t threads) {
+  std::vector<std::size_t> at(pieces.size());
+  std::size_t position = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    at[k] = position + k;
+    position += static_cast<std::size_t>(pieces[k].second - pieces[k].first);
+  }
+  std::vector<std::size_t> counts(pieces.size());
+  std::vector<std::size_t> belows(pieces.size());
+  runTasks(pool, threads, pieces.size(), [&](std::size_t k) {
+    double* out = kept + at[k];
+    std::size_t count = 0;
+    std::size_t below = 0;
+    for (const double* v = pieces[k].first; v != pieces[k].second; ++v) {
+      out[count] = *v;
+      count += (*v >= lower) & (*v <= upper);
+      below += *v < lower;
+    }
+    counts[k] = count;
+    belows[k] = below;
+  });
+  std::size_t count = 0;
+  std::size_t below = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    // Never past where it lies: what is moved forward was counted before it.
+    std::copy(kept + at[k], kept + at[k] + counts[k], kept + count);
+    count += counts[k];
+    below += belows[k];
+  }
+  return {count, below};
+}
+
 // The least value above bound, +inf when none is.
 double leastAbove(const double* begin, const double* end, double bound) {
   double least = kInfinity;
@@ -181,16 +253,26 @@ double leastAbove(const double* begin, const double* end, double bound) {
 
 // Selection of the given rank: the values between two sample bounds are kept and the rank is
 // found among them; when the sample missed the middle, the side it missed on is opened.
-Middle selectMiddle(const TVorUnitValues& values, std::size_t rank) {
+// Many values are read on the pool's threads (when one is given), in pieces of a share each.
+template <typename Values>
+Middle selectMiddle(const Values& values, std::size_t rank, col::WorkerPool* pool) {
   const std::size_t n = values.size();
   auto [lower, upper] = n > kWhole ? sampleBounds(values, rank) : std::pair{-kInfinity, kInfinity};
-  // One slot more than any count kept: each value is written before it is counted.
-  const std::unique_ptr<double[]> kept(new double[n + 1]);
-  auto [count, below] = keepBetween(values, lower, upper, kept.get());
+  const std::size_t threads =
+      pool != nullptr ? std::min(passThreads(static_cast<std::int64_t>(n), kSelectShare), pool->size()) : 1;
+  const std::vector<Piece> pieces = threads > 1 ? piecesOf(values, (n + 4 * threads - 1) / (4 * threads))
+                                                : std::vector<Piece>{};
+  // One slot more than any count kept (per piece): each value is written before it is counted.
+  const std::unique_ptr<double[]> kept(new double[n + 1 + pieces.size()]);
+  const auto keep = [&](double low, double high) {
+    if (pieces.empty()) return keepBetween(values, low, high, kept.get());
+    return keepBetweenOnThreads(pieces, low, high, kept.get(), *pool, threads);
+  };
+  auto [count, below] = keep(lower, upper);
   if (rank < below || rank >= below + count) {
     if (rank < below) lower = -kInfinity;
     else upper = kInfinity;
-    std::tie(count, below) = keepBetween(values, lower, upper, kept.get());
+    std::tie(count, below) = keep(lower, upper);
   }
   double* first = kept.get();
   double* last = first + count;
@@ -228,17 +310,13 @@ double firstZero(const TVorUnitValues& values) {
   return zero;
 }
 
-}  // namespace
-
-double unitMedian(const TVorUnitValues& values, bool integerCoded) {
-  const std::size_t n = values.size();
-  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
-  // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
-  const Middle middle = selectMiddle(values, (n - 1) / 2);
+// The median of n values by the one median rule from their middle, and the value that stands for
+// a run of zeros when the middle is zero: the first zero tallied.
+double medianOfMiddle(const Middle& middle, std::size_t n, bool integerCoded, double zero) {
   const std::size_t above = n - middle.below - middle.equal;
   // A run of zeros is represented by its first value, as the merge of the sorted values keeps it.
   // (The next value's sign does not matter: it is only ever added to a value other than zero.)
-  const double value = middle.value == 0.0 ? firstZero(values) : middle.value;
+  const double value = middle.value == 0.0 ? zero : middle.value;
   // The runs below the middle one matter only by their count; all counts are whole numbers, so
   // the sums medianValue forms are exact whatever order they are added in.
   const std::vector<std::pair<double, double>> runs = {
@@ -247,6 +325,25 @@ double unitMedian(const TVorUnitValues& values, bool integerCoded) {
       {middle.next, static_cast<double>(above)},
   };
   return medianValue(runs, integerCoded);
+}
+
+}  // namespace
+
+double unitMedian(const TVorUnitValues& values, bool integerCoded, col::WorkerPool* pool) {
+  const std::size_t n = values.size();
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  // The first value whose cumulative count reaches n / 2 stands at rank ceil(n / 2) - 1.
+  const Middle middle = selectMiddle(values, (n - 1) / 2, pool);
+  return medianOfMiddle(middle, n, integerCoded, middle.value == 0.0 ? firstZero(values) : 0.0);
+}
+
+double unitMedian(std::span<const TVorUnitValues* const> lists, bool integerCoded, double firstZeroTallied,
+                  col::WorkerPool* pool) {
+  ListsOfValues values{lists};
+  for (const TVorUnitValues* list : lists) values.count += list->size();
+  const std::size_t n = values.size();
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  return medianOfMiddle(selectMiddle(values, (n - 1) / 2, pool), n, integerCoded, firstZeroTallied);
 }
 
 }  // namespace vor

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "columnar/large_buffer.h"
@@ -79,10 +80,19 @@ class TVorUnitValues {
 
 namespace vor {
 
+namespace col {
+class WorkerPool;
+}
+
 // The median of the stored values, each with weight 1: exactly what medianValue gives for their
 // ascending runs (value, count), the sign of a zero being that of the first zero tallied. Found
 // by selection rather than by sorting: with unit weights every cumulative weight is a whole
 // number, so only the middle value's rank, its count and the next greater value matter.
-double unitMedian(const TVorUnitValues& values, bool integerCoded);
+// Many values are read on the pool's threads when one is given.
+double unitMedian(const TVorUnitValues& values, bool integerCoded, col::WorkerPool* pool = nullptr);
+// The same for the values of several lists taken together, read where they are; a run of zeros
+// stands as firstZeroTallied (the first zero of all in record order, which the lists cannot tell).
+double unitMedian(std::span<const TVorUnitValues* const> lists, bool integerCoded, double firstZeroTallied,
+                  col::WorkerPool* pool = nullptr);
 
 }  // namespace vor

@@ -1,6 +1,7 @@
 #include "vm/batch_fold_range.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -253,8 +254,9 @@ void TBatchFoldRange::copyKept(const TBatchFoldLayout& layout) {
   for (std::size_t t = 0; t < parts.size() && t < twins.size(); ++t) {
     if (twins[t] != kNoTwin) parts[t].copyCells(parts[twins[t]]);
   }
+  // Without weights the totals keep no values (the cells they total do), so nothing is copied.
   for (std::size_t t = 0; t < parts.size(); ++t) {
-    if (keeps(layout.folds[t].kind)) parts[t].copyKept(*layout.trees[t]);
+    if (layout.folds[t].kind == TBatchFold::Kind::WeightedKeep) parts[t].copyKept(*layout.trees[t]);
   }
 }
 
@@ -491,6 +493,10 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
             cell.sum = combine(cell.sum, x);
             cell.count += 1;
             if (x == x) cell.kept.push(x);
+            if (x == 0 && cell.zeroAt < 0) {
+              cell.zeroAt = from + i;
+              cell.zero = x;
+            }
           }
         });
       });
@@ -512,10 +518,20 @@ void TBatchFoldPart::copyKept(const TVorDistribution& tree) {
 void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::vector<TVorCntSum*>& cells) {
   // Counts and weights add; a sum combines as one more value would (a partial sum that took no
   // value, NaN, adds nothing); minima and maxima combine.
+  // This merge, among all: a total's first zero is the first of the range that first has one.
+  static std::atomic<std::uint64_t> merges{0};
+  const std::uint64_t merge = ++merges;
   const auto combineAll = [&](auto combine) {
     for (Cell& part : cells_) {
       cells.clear();
       tree->collectCells(part.keys.data(), cells);
+      // The last counter that keeps values of its own (a total without weights keeps none).
+      std::size_t last = cells.size();
+      if (keeps(fold.kind)) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+          if (operationState(cells[c])->totalOf == nullptr) last = c;
+        }
+      }
       for (std::size_t c = 0; c < cells.size(); ++c) {
         TVorCntSum* cell = cells[c];
         double sum = cell->heldSum();
@@ -523,10 +539,22 @@ void TBatchFoldPart::merge(TVorDistribution* tree, const TBatchFold& fold, std::
         else if (averages(fold.kind) && !std::isnan(part.sum)) sum = combine(sum, part.sum);
         cell->hold(sum, cell->count() + part.count);
         if (keeps(fold.kind)) {
+          TVorOperationState& state = *operationState(cell);
+          if (state.totalOf != nullptr) {
+            if (part.zeroAt < 0) continue;
+            const bool earlier = state.zeroMerge == merge && part.zeroAt < state.zeroAt;
+            if (!state.zeroSeen || earlier) {
+              state.zeroSeen = true;
+              state.zero = part.zero;
+              state.zeroMerge = merge;
+              state.zeroAt = part.zeroAt;
+            }
+            continue;
+          }
           // Each counter takes the values after its own, as its add would have kept them: the
           // last the chunks themselves, the others a copy each.
-          TVorUnitValues& into = keptBy(*operationState(cell), fold.kind == TBatchFold::Kind::WeightedKeep);
-          if (c + 1 == cells.size()) {
+          TVorUnitValues& into = keptBy(state, fold.kind == TBatchFold::Kind::WeightedKeep);
+          if (c == last) {
             into.splice(std::move(part.kept));
           } else if (c < part.copies.size()) {
             into.splice(std::move(part.copies[c]));

@@ -92,6 +92,9 @@ class TBatchFoldPart {
     // counters beyond one that its keys reach (a table's totals).
     TVorUnitValues kept;
     std::vector<TVorUnitValues> copies;
+    // Without weights: the range's record of the first zero kept (-1 for none), with its sign.
+    std::int64_t zeroAt = -1;
+    double zero = 0;
   };
   // The index of the partial counter of record i of a batch whose keys the dimensions hold.
   std::uint32_t cellOf(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral);
@@ -137,9 +140,10 @@ struct TBatchFoldRange {
   // table t.
   void fold(const TBatchFoldLayout& layout, const std::vector<std::vector<TBatchDimension>>& keys, std::int64_t from,
             std::int64_t n);
-  // Copies the values each median's partial counters keep for the counters beyond one that their
-  // keys reach; on the worker, once the range is folded, so that the merge on the program's thread
-  // hands chunks over instead of copying. A table that took a twin's counters gets them here.
+  // Copies the values each weighted median's partial counters keep for the counters beyond one
+  // that their keys reach; on the worker, once the range is folded, so that the merge on the
+  // program's thread hands chunks over instead of copying. A table that took a twin's counters
+  // gets them here.
   void copyKept(const TBatchFoldLayout& layout);
   // Combines each table's part with its tree.
   void merge(const TBatchFoldLayout& layout, const std::vector<TBatchCells>& tables);

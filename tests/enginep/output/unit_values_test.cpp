@@ -44,18 +44,40 @@ std::vector<double> contents(const TVorUnitValues& kept) {
   return values;
 }
 
-// Bit for bit: the sign of a zero and NaN included.
+// The first zero of the values, with its sign (0 when there is none).
+double firstZeroOf(const std::vector<double>& values) {
+  const auto it = std::find(values.begin(), values.end(), 0.0);
+  return it != values.end() ? *it : 0.0;
+}
+
+// Bit for bit: the sign of a zero and NaN included. The values also as a total finds them: spread
+// over several lists (in runs, or dealt out one by one, some lists empty), its own first zero
+// given.
 void expectSameMedian(const std::vector<double>& values, const std::string& name) {
   const TVorUnitValues kept = store(values);
   for (const bool integerCoded : {false, true}) {
     const double expected = mapMedian(values, integerCoded);
-    const double got = vor::unitMedian(kept, integerCoded);
-    if (std::isnan(expected)) {
-      EXPECT_TRUE(std::isnan(got)) << name << " integer " << integerCoded;
-      continue;
+    std::vector<std::pair<std::string, double>> got = {{"one list", vor::unitMedian(kept, integerCoded)}};
+    for (const std::size_t count : {std::size_t{2}, std::size_t{7}}) {
+      for (const bool dealt : {false, true}) {
+        std::vector<TVorUnitValues> lists(count + 1);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+          lists[dealt ? i % count : i * count / values.size()].push(values[i]);
+        }
+        std::vector<const TVorUnitValues*> parts;
+        for (const TVorUnitValues& list : lists) parts.push_back(&list);
+        got.emplace_back(std::to_string(count) + (dealt ? " lists dealt" : " lists in runs"),
+                         vor::unitMedian(parts, integerCoded, firstZeroOf(values)));
+      }
     }
-    EXPECT_EQ(got, expected) << name << " integer " << integerCoded;
-    EXPECT_EQ(std::signbit(got), std::signbit(expected)) << name << " integer " << integerCoded;
+    for (const auto& [how, median] : got) {
+      if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(median)) << name << " integer " << integerCoded << " " << how;
+        continue;
+      }
+      EXPECT_EQ(median, expected) << name << " integer " << integerCoded << " " << how;
+      EXPECT_EQ(std::signbit(median), std::signbit(expected)) << name << " integer " << integerCoded << " " << how;
+    }
   }
 }
 
