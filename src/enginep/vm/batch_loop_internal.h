@@ -111,6 +111,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // The worker's own filters, and the loop's columns they read as a decoded batch holds them.
     std::vector<TBatchFilter> filters;
     std::vector<TBatchValues> columns;
+    std::vector<std::vector<std::int64_t>> filterValues;
     std::vector<std::uint8_t> pass;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
