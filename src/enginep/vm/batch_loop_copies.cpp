@@ -125,6 +125,21 @@ void TBatchLoop::gatherRows(std::int64_t n) {
       if (ranges_->wantsAhead(k, row, stop)) Ranges::readAhead(ranges_, *pool, k, cursorAt(k, row), row);
     }
   }
+  // The same for the columns the filters read.
+  for (std::size_t k = 0; k < filterColumns_.size() && pool; ++k) {
+    const TBatchColumn& column = columns_[filterColumns_[k]];
+    const std::int64_t row = column.integer->row();
+    const std::int64_t next = column.integer->pageEnd();
+    const std::int64_t stop = row + entity_->recordsLeft();
+    const std::int64_t ahead = starting ? kStartAhead : 1;
+    const std::int64_t page = std::max<std::int64_t>(next - row, 1);
+    for (std::int64_t i = 0; i < ahead; ++i) {
+      const std::int64_t at = next + i * page;
+      if (ranges_->wantsAhead(sources_.size() + k, at, stop)) {
+        Ranges::readAhead(ranges_, *pool, k, readerAt(column, false, CursorKind::Filter, k, at), at, true);
+      }
+    }
+  }
   if (starting && pool) {
     Ranges::wake(ranges_, *pool, static_cast<std::size_t>(entity_->recordsLeft() / std::max<std::int64_t>(range_, 1)));
   }

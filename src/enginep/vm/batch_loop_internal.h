@@ -178,6 +178,8 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // A real column the program's thread decodes (source its index among the loop's columns or
     // its levels'): nothing waits for such a read, whose cursor owns what it reads.
     bool level = false;
+    // A column the filters read (source its index among them): its cursor goes to theirs.
+    bool filter = false;
   };
   std::deque<Ahead> reads;
   // The same for those columns: their cursors, free, and the row of the page last read ahead. They
@@ -253,7 +255,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // goes to the ranges' free cursors. The claimers take such a read before their next range, so
   // that it never waits behind the ranges.
   static void readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k, ColumnRead read,
-                        std::int64_t row);
+                        std::int64_t row, bool filter = false);
   // Reads a page ahead, if one waits, and gives its cursor to the free ones; false when none
   // waits. A page that fails to read is left to the range that reads it, which fails as it would
   // have.

@@ -346,10 +346,10 @@ bool TBatchLoop::Ranges::wantsAhead(std::size_t k, std::int64_t row, std::int64_
 }
 
 void TBatchLoop::Ranges::readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k,
-                                   ColumnRead read, std::int64_t row) {
+                                   ColumnRead read, std::int64_t row, bool filter) {
   {
     const std::lock_guard lock(ranges->mutex);
-    ranges->reads.push_back({k, row, std::move(read)});
+    ranges->reads.push_back({k, row, std::move(read), false, filter});
     ++ranges->handed;
   }
   callWorker(ranges, pool);
@@ -379,7 +379,11 @@ bool TBatchLoop::Ranges::readOne(std::unique_lock<std::mutex>& lock) {
   };
   const bool read = readAt(job.read, job.row);
   lock.lock();
-  if (read) (job.level ? levelCursors : cursors)[job.source].push_back(std::move(job.read));
+  if (read) {
+    auto& lists = job.level ? levelCursors : job.filter ? filterCursors : cursors;
+    if (lists.size() <= job.source) lists.resize(job.source + 1);
+    lists[job.source].push_back(std::move(job.read));
+  }
   if (!job.level) {
     --pending;
     done.notify_all();
