@@ -130,6 +130,12 @@ TEST_F(TableThreads, RangesOnAnyNumberOfThreadsGiveTheCellsOfTheRecordByRecordRu
        1 << 30},
       {"TABLE fd FREQUENCY OF PERSON.SEX FILTER PERSON.AGE >= 18\nTABLE fe FREQUENCY OF PERSON.AGE WEIGHT HOUSEHOLD.ROOMS\n",
        1 << 30, true},
+      // The same in a flat loop, whose workers read the filters' columns as well as the keys', past
+      // the records the machine reads itself between two steps: a filter comparing a column's codes
+      // (blank ages take the guard's answer) and one over two columns.
+      {"TABLE ff FREQUENCY OF PERSON.SEX FILTER PERSON.AGE >= 18\n"
+       "TABLE fg FREQUENCY OF PERSON.AGE BY PERSON.SEX FILTER PERSON.AGE < 30 OR PERSON.SEX = 2\n",
+       1000},
       {"TABLE f FREQUENCY OF PERSON.AGE\nTABLE g FREQUENCY OF PERSON.SEX\n"
        "TABLE h AREALIST OF PROVINCE, PROVINCE.PROVNAME, g\n",
        1000},

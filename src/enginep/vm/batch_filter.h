@@ -33,6 +33,7 @@ class TBatchFilter {
   std::optional<std::size_t> comparedColumn() const;
   // The variables it reads, which a loop run from enclosing loops may spread per record.
   std::vector<TBatchOperand>& operands() { return operands_; }
+  const std::vector<TBatchOperand>& operands() const { return operands_; }
 
   // pass[i] for each of the n records: whether the subroutine answers true.
   void evaluate(const std::vector<TBatchValues>& columns, std::int64_t n, std::vector<std::uint8_t>& pass);

@@ -429,6 +429,46 @@ void TBatchFoldPart::fold(const TBatchFold& fold, const Values* averaged, const 
   };
   switch (fold.kind) {
     case TBatchFold::Kind::Count:
+      if (varying == 1 && !outside && n > 0) {
+        // Counted per slot first, without a branch: the counts are whole numbers, which come out
+        // the same added at once; the partial counters are made in the order their keys are
+        // first seen.
+        if (direct_.empty()) direct_.assign(std::size_t{1} << kSlotBits, 0);
+        const std::uint16_t* slot = only->slots();
+        const std::uint16_t low = only->low();
+        const std::size_t span = only->span();
+        constexpr std::size_t kLanes = 4;
+        counts_.assign(span * kLanes, 0);
+        std::uint32_t* lanes = counts_.data();
+        std::int64_t i = 0;
+        if (pass != nullptr) {
+          for (; i + 4 <= n; i += 4) {
+            for (std::size_t l = 0; l < kLanes; ++l) {
+              lanes[l * span + (slot[i + l] - low)] += pass[i + l];
+            }
+          }
+          for (; i < n; ++i) lanes[slot[i] - low] += pass[i];
+        } else {
+          for (; i + 4 <= n; i += 4) {
+            for (std::size_t l = 0; l < kLanes; ++l) ++lanes[l * span + (slot[i + l] - low)];
+          }
+          for (; i < n; ++i) ++lanes[slot[i] - low];
+        }
+        std::size_t fresh = 0;
+        for (std::size_t s = 0; s < span; ++s) {
+          for (std::size_t l = 1; l < kLanes; ++l) lanes[s] += lanes[l * span + s];
+          if (lanes[s] != 0 && direct_[low + s] == 0) ++fresh;
+        }
+        for (std::int64_t r = 0; r < n && fresh > 0; ++r) {
+          if ((pass != nullptr && pass[r] == 0) || direct_[slot[r]] != 0) continue;
+          direct_[slot[r]] = addCell(dimensions, r, neutral);
+          --fresh;
+        }
+        for (std::size_t s = 0; s < span; ++s) {
+          if (lanes[s] != 0) cells_[direct_[low + s] - 1].count += static_cast<double>(lanes[s]);
+        }
+        break;
+      }
       each([](Cell& cell, std::int64_t) { cell.count += 1; });
       break;
     case TBatchFold::Kind::Weighted:

@@ -101,6 +101,8 @@ class TBatchFoldPart {
   std::uint32_t addCell(const std::vector<TBatchDimension>& dimensions, std::int64_t i, double neutral);
 
   std::vector<Cell> cells_;
+  // A batch's counts per slot, for plain counts by one varying key.
+  std::vector<std::uint32_t> counts_;
   // Per combination of the varying keys' slots (packed) the index of its partial counter plus
   // one: directly for one varying key, else hashed; keys outside the slots by their values.
   std::vector<std::uint32_t> direct_;

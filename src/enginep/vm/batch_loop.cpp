@@ -318,7 +318,9 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     const bool canRange = ranged() && (ranging_ || passed_ + entity_->recordsLeft() >= rangeStart_);
     // In ranges, and with no sum to add up here, the workers read the columns themselves: the
     // step takes every record the limit lets pass, and the columns are only stepped past them.
-    reading_ = canRange && sums_.empty() && cellTables_.empty() && filters_.empty();
+    // So do they for folded counts whose filters only compare the loop's integer columns: the
+    // workers evaluate the filters too.
+    reading_ = canRange && ((sums_.empty() && cellTables_.empty() && filters_.empty()) || filtersRead());
     n = std::min({limit, entity_->recordsLeft(),
                   reading_ ? limit : canRange ? TVorVariableVbfx<std::int64_t>::kBatch : TBatchKeys::kChunk});
     if (n <= 0) return 0;
@@ -341,15 +343,16 @@ std::int64_t TBatchLoop::step(std::int64_t limit) {
     for (const auto& count : childCounts_) n = count->fit(n, limit);
     if (n == 0) return 0;
   }
-  // The columns that filters and counters read, and the filters, before a range takes the values.
-  for (std::size_t c = 0; c < values_.size(); ++c) {
-    if (decoded_[c] != 0 && !(inRanges && !reading_ && raw_[c] != 0)) {
+  // The columns that filters and counters read, and the filters, before a range takes the values;
+  // none when the workers read the columns.
+  for (std::size_t c = 0; c < values_.size() && !(inRanges && reading_); ++c) {
+    if (decoded_[c] != 0 && !(inRanges && raw_[c] != 0)) {
       values_[c].decode(columns_[c], n);
     } else if (viewed_[c] != 0) {
       values_[c].view(columns_[c]);
     }
   }
-  for (std::size_t f = 0; f < filters_.size(); ++f) filters_[f].evaluate(values_, n, passes_[f]);
+  for (std::size_t f = 0; f < filters_.size() && !(inRanges && reading_); ++f) filters_[f].evaluate(values_, n, passes_[f]);
   if (inRanges && reading_) gatherRows(n);
   else if (inRanges) gather(n);
   for (std::size_t r = 0; r < recodes_.size() && !inRanges; ++r) {

@@ -143,6 +143,10 @@ class TBatchLoop {
   // The same for a flat loop whose workers read their ranges' columns themselves: a range takes
   // the rows of its records, not their values.
   void gatherRows(std::int64_t n);
+  // Whether a flat loop's folded tables are only counts whose filters compare the loop's own
+  // integer columns, with workers: then the workers read those columns and evaluate the filters
+  // over their ranges too, and the program's thread only passes the records by.
+  bool filtersRead() const;
   // Whether the loop, run from its enclosing loops, only counts (plain counts, counts weighed by a
   // whole constant, the value counts of medians) by its own columns and its parent's integer
   // columns: then, with

@@ -57,15 +57,54 @@ TBatchLoop::ColumnRead TBatchLoop::cursorAt(std::size_t k, std::int64_t row) {
   return read;
 }
 
+bool TBatchLoop::filtersRead() const {
+  if (descent_ || threads_ <= 1 || cellTables_.empty() || !sums_.empty() || !childCounts_.empty() ||
+      !counts_.empty() || !recodes_.empty() || !expressions_.empty()) {
+    return false;
+  }
+  // Under a selection the columns are placed record by record.
+  for (const TBatchColumn& column : columns_) {
+    if (column.seeks) return false;
+  }
+  for (const TBatchCells& table : cellTables_) {
+    const TBatchFold& fold = table.folding();
+    if (fold.kind != TBatchFold::Kind::Count || fold.averaged || fold.weight || fold.tally || !fold.placed.empty()) {
+      return false;
+    }
+  }
+  for (const TBatchFilter& filter : filters_) {
+    if (filter.operands().empty()) return false;
+    for (const TBatchOperand& operand : filter.operands()) {
+      if (operand.fixed != nullptr || operand.column >= columns_.size() || columns_[operand.column].integer == nullptr) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 void TBatchLoop::gatherRows(std::int64_t n) {
-  bool changed = false;
-  for (std::size_t t = 0; t < tables_.size(); ++t) changed = readFixed(tables_[t].dimensions, tableKeys_[t], texts_[t]) || changed;
-  if (changed) closeRange();
+  if (readFixedKeys()) closeRange();
   const bool starting = !ranging_;
   ranging_ = true;
   if (starting) recodesFrom();
   // The first range of the loop finds its sources.
   if (!open_) openRange();
+  // The columns the folded counts' filters read, which the workers read too; set once for the
+  // loop, before any range uses them.
+  if (!cellTables_.empty() && filterColumns_.empty()) {
+    std::vector<std::uint8_t> read(columns_.size(), 0);
+    for (const std::size_t f : ranges_->layout->filters) filters_[f].markColumns(read);
+    for (std::size_t c = 0; c < read.size(); ++c) {
+      if (read[c] != 0) filterColumns_.push_back(c);
+    }
+  }
+  if (!cellTables_.empty() && !ranges_->filtersSet) {
+    ranges_->filters = filters_;
+    ranges_->filterColumns = filterColumns_;
+    ranges_->columns = columns_.size();
+    ranges_->filtersSet = true;
+  }
   // Where each source column stands for this step.
   std::vector<std::int64_t> rows(sources_.size());
   const std::shared_ptr<col::WorkerPool> pool = threads_ > 1 ? workerPool() : nullptr;
@@ -86,6 +125,21 @@ void TBatchLoop::gatherRows(std::int64_t n) {
       if (ranges_->wantsAhead(k, row, stop)) Ranges::readAhead(ranges_, *pool, k, cursorAt(k, row), row);
     }
   }
+  // The same for the columns the filters read.
+  for (std::size_t k = 0; k < filterColumns_.size() && pool; ++k) {
+    const TBatchColumn& column = columns_[filterColumns_[k]];
+    const std::int64_t row = column.integer->row();
+    const std::int64_t next = column.integer->pageEnd();
+    const std::int64_t stop = row + entity_->recordsLeft();
+    const std::int64_t ahead = starting ? kStartAhead : 1;
+    const std::int64_t page = std::max<std::int64_t>(next - row, 1);
+    for (std::int64_t i = 0; i < ahead; ++i) {
+      const std::int64_t at = next + i * page;
+      if (ranges_->wantsAhead(sources_.size() + k, at, stop)) {
+        Ranges::readAhead(ranges_, *pool, k, readerAt(column, false, CursorKind::Filter, k, at), at, true);
+      }
+    }
+  }
   if (starting && pool) {
     Ranges::wake(ranges_, *pool, static_cast<std::size_t>(entity_->recordsLeft() / std::max<std::int64_t>(range_, 1)));
   }
@@ -95,6 +149,11 @@ void TBatchLoop::gatherRows(std::int64_t n) {
     if (range.count == 0) {
       range.reads.clear();
       for (std::size_t k = 0; k < sources_.size(); ++k) range.reads.push_back(cursorAt(k, rows[k] + at));
+      range.filterReads.clear();
+      for (std::size_t k = 0; k < filterColumns_.size(); ++k) {
+        const TBatchColumn& column = columns_[filterColumns_[k]];
+        range.filterReads.push_back(readerAt(column, false, CursorKind::Filter, k, column.integer->row() + at));
+      }
     } else {
       // A range goes on where it ended, or past the record the machine read by hand after the
       // step before, with the codes it began with; else the next one starts.
@@ -114,6 +173,16 @@ void TBatchLoop::gatherRows(std::int64_t n) {
         }
         const std::int64_t past = rows[k] + at - (read.row + range.count + range.skipped);
         goesOn = (past == 0 || past == 1) && (gap < 0 || gap == past) && read.sameCodes(now);
+        gap = past;
+      }
+      // The same for the columns the filters read.
+      for (std::size_t k = 0; k < filterColumns_.size() && goesOn; ++k) {
+        const ColumnRead& read = range.filterReads[k];
+        const TBatchColumn& column = columns_[filterColumns_[k]];
+        const std::int64_t past = column.integer->row() + at - (read.row + range.count + range.skipped);
+        goesOn = (past == 0 || past == 1) && (gap < 0 || gap == past) &&
+                 read.integerMissing == column.integer->missingCode() &&
+                 read.integerNotapp == column.integer->notappCode();
         gap = past;
       }
       if (!goesOn) {

@@ -119,6 +119,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // The worker's own filters, and the loop's columns they read as a decoded batch holds them.
     std::vector<TBatchFilter> filters;
     std::vector<TBatchValues> columns;
+    std::vector<std::vector<std::int64_t>> filterValues;
     std::vector<std::uint8_t> pass;
   };
   // Per table and dimension the source of its keys, or none for a fixed key.
@@ -187,6 +188,8 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
     // A real column the program's thread decodes (source its index among the loop's columns or
     // its levels'): nothing waits for such a read, whose cursor owns what it reads.
     bool level = false;
+    // A column the filters read (source its index among them): its cursor goes to theirs.
+    bool filter = false;
   };
   std::deque<Ahead> reads;
   // The same for those columns: their cursors, free, and the row of the page last read ahead. They
@@ -268,7 +271,7 @@ struct TBatchLoop::Ranges : std::enable_shared_from_this<TBatchLoop::Ranges> {
   // goes to the ranges' free cursors. The claimers take such a read before their next range, so
   // that it never waits behind the ranges.
   static void readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k, ColumnRead read,
-                        std::int64_t row);
+                        std::int64_t row, bool filter = false);
   // Reads a page ahead, if one waits, and gives its cursor to the free ones; false when none
   // waits. A page that fails to read is left to the range that reads it, which fails as it would
   // have.

@@ -65,6 +65,13 @@ bool TBatchLoop::ranged() const {
   if (!orderFree && std::any_of(childCounts_.begin(), childCounts_.end(), [](const auto& c) { return c->sums(); })) {
     return false;
   }
+  // Under a selection a loop run from its enclosing loops has its columns placed and decoded on
+  // the program's thread, which would copy each range's values for the workers: that costs it
+  // more than the counts the workers take off it.
+  if (orderFree && descent_) {
+    const std::vector<const TBatchColumn*> read = descent_->columns();
+    if (std::any_of(read.begin(), read.end(), [](const TBatchColumn* c) { return c->seeks; })) return false;
+  }
   return !orderFree || threads_ > 1;
 }
 

@@ -136,14 +136,28 @@ void TBatchLoop::Ranges::evaluateFilters(Range& range, Scratch& scratch) const {
   scratch.columns.resize(columns);
   range.folds.passes.resize(filters.size());
   for (const std::size_t f : layout->filters) range.folds.passes[f].resize(count);
+  // A column that only filters comparing its codes read is viewed as read, not decoded.
+  std::vector<std::uint8_t> viewed(range.filterReads.size(), 1);
+  for (std::size_t k = 0; k < viewed.size(); ++k) {
+    for (const std::size_t f : layout->filters) {
+      std::vector<std::uint8_t> read(columns, 0);
+      scratch.filters[f].markColumns(read);
+      if (read[filterColumns[k]] != 0 && scratch.filters[f].comparedColumn() != filterColumns[k]) viewed[k] = 0;
+    }
+  }
+  scratch.filterValues.resize(std::max(scratch.filterValues.size(), range.filterReads.size()));
   for (std::int64_t from = 0; from < range.count; from += TBatchKeys::kChunk) {
     const std::int64_t n = std::min(TBatchKeys::kChunk, range.count - from);
     for (std::size_t k = 0; k < range.filterReads.size(); ++k) {
       ColumnRead& column = range.filterReads[k];
-      std::vector<std::int64_t>& values = scratch.parentValues;
+      std::vector<std::int64_t>& values = scratch.filterValues[k];
       values.resize(std::max(values.size(), static_cast<std::size_t>(n)));
-      column.integer->read(column.row + from, n, values.data());
-      scratch.columns[filterColumns[k]].decode(values.data(), column.integerMissing, column.integerNotapp, n);
+      readPast(*column.integer, column.row, range.gaps, from, n, values.data());
+      if (viewed[k] != 0) {
+        scratch.columns[filterColumns[k]].view(values.data(), column.integerMissing, column.integerNotapp);
+      } else {
+        scratch.columns[filterColumns[k]].decode(values.data(), column.integerMissing, column.integerNotapp, n);
+      }
     }
     for (const std::size_t f : layout->filters) {
       scratch.filters[f].evaluate(scratch.columns, n, scratch.pass);
@@ -372,10 +386,10 @@ bool TBatchLoop::Ranges::wantsAhead(std::size_t k, std::int64_t row, std::int64_
 }
 
 void TBatchLoop::Ranges::readAhead(const std::shared_ptr<Ranges>& ranges, col::WorkerPool& pool, std::size_t k,
-                                   ColumnRead read, std::int64_t row) {
+                                   ColumnRead read, std::int64_t row, bool filter) {
   {
     const std::lock_guard lock(ranges->mutex);
-    ranges->reads.push_back({k, row, std::move(read)});
+    ranges->reads.push_back({k, row, std::move(read), false, filter});
     ++ranges->handed;
   }
   callWorker(ranges, pool);
@@ -405,7 +419,11 @@ bool TBatchLoop::Ranges::readOne(std::unique_lock<std::mutex>& lock) {
   };
   const bool read = readAt(job.read, job.row);
   lock.lock();
-  if (read) (job.level ? levelCursors : cursors)[job.source].push_back(std::move(job.read));
+  if (read) {
+    auto& lists = job.level ? levelCursors : job.filter ? filterCursors : cursors;
+    if (lists.size() <= job.source) lists.resize(job.source + 1);
+    lists[job.source].push_back(std::move(job.read));
+  }
   if (!job.level) {
     --pending;
     done.notify_all();

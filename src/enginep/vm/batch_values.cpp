@@ -67,6 +67,17 @@ void TBatchValues::view(const TBatchColumn& column) {
   view_ = nullptr;
 }
 
+void TBatchValues::view(const std::int64_t* values, const std::optional<std::int64_t>& missing,
+                        const std::optional<std::int64_t>& notapp) {
+  column_ = nullptr;
+  integers_ = values;
+  missing_ = missing;
+  notapp_ = notapp;
+  booleans_ = nullptr;
+  reals_ = nullptr;
+  view_ = nullptr;
+}
+
 void TBatchValues::decode(const std::int64_t* values, const std::optional<std::int64_t>& missing,
                           const std::optional<std::int64_t>& notapp, std::int64_t n) {
   const auto count = static_cast<std::size_t>(n);

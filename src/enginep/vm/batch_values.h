@@ -42,6 +42,9 @@ class TBatchValues {
   // Only the codes of an integer column's batch, as they lie in its buffer, for a filter that
   // compares them (TBatchFilter::comparedColumn): no numbers nor states.
   void view(const TBatchColumn& column);
+  // The same for n codes of an integer column read elsewhere, with its codes.
+  void view(const std::int64_t* values, const std::optional<std::int64_t>& missing,
+            const std::optional<std::int64_t>& notapp);
   const double* numbers() const { return view_; }
   const eVarState* states() const { return states_.data(); }
   // The integer column's codes and its missing and not-applicable codes, when the batch holds an
