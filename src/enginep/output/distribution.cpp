@@ -503,7 +503,9 @@ void TVorDistribution::gatherTotals(const std::vector<TVorDistribution*>& matche
     if (tot_ != nullptr) step(tot_, [](TVorDistribution* level) { return level->tot_; }, false);
     return;
   }
-  for (auto& [key, child] : categories_) {
+  for (auto& category : categories_) {
+    const auto& key = category.first;
+    TVorTabDimension* child = category.second;
     const auto sameKey = [&key](TVorDistribution* level) -> TVorTabDimension* {
       const auto it = level->categories_.find(key);
       return it != level->categories_.end() ? it->second : nullptr;
