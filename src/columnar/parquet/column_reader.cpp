@@ -557,15 +557,7 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
           const auto size = static_cast<uint32_t>(dict_.size());
           for (int64_t done = 0; done < n;) {
             const int64_t k = std::min(n - done, kScratch);
-            if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
-            // Checked for the whole batch first, so that the look-ups run without a branch.
-            const uint32_t* indices = scratch_indices_;
-            uint32_t outside = 0;
-            for (int64_t i = 0; i < k; ++i) outside |= static_cast<uint32_t>(indices[i] >= size);
-            if (outside != 0) {
-              const uint32_t index = *std::find_if(indices, indices + k, [size](uint32_t x) { return x >= size; });
-              Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
-            }
+            const uint32_t* indices = NextIndices(k, size);
             T* const dst = out + done;
             for (int64_t i = 0; i < k; ++i) dst[i] = dict[indices[i]];
             done += k;
@@ -585,19 +577,26 @@ class TypedColumnReaderImpl final : public TypedColumnReader<DType> {
     }
   }
 
-  // The codes of n dictionary indices of the page, the indices checked as DecodeValues checks them.
+  // The next k dictionary indices of the page, each checked against the dictionary's size for the
+  // whole batch first, so that the look-ups after it run without a branch.
+  const uint32_t* NextIndices(int64_t k, uint32_t size) {
+    if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
+    const uint32_t* indices = scratch_indices_;
+    uint32_t outside = 0;
+    for (int64_t i = 0; i < k; ++i) outside |= static_cast<uint32_t>(indices[i] >= size);
+    if (outside != 0) {
+      const uint32_t index = *std::find_if(indices, indices + k, [size](uint32_t x) { return x >= size; });
+      Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
+    }
+    return indices;
+  }
+
+  // The codes of n dictionary indices of the page.
   void DecodeCodes(const uint16_t* codes, uint16_t* out, int64_t n) {
     const auto size = static_cast<uint32_t>(dict_.size());
     for (int64_t done = 0; done < n;) {
       const int64_t k = std::min(n - done, kScratch);
-      if (index_decoder_.GetBatch(scratch_indices_, k) != k) Fail("dictionary indices end early");
-      const uint32_t* indices = scratch_indices_;
-      uint32_t outside = 0;
-      for (int64_t i = 0; i < k; ++i) outside |= static_cast<uint32_t>(indices[i] >= size);
-      if (outside != 0) {
-        const uint32_t index = *std::find_if(indices, indices + k, [size](uint32_t x) { return x >= size; });
-        Fail(fmt::format("dictionary index {} out of range ({} entries)", index, size));
-      }
+      const uint32_t* indices = NextIndices(k, size);
       uint16_t* const dst = out + done;
       for (int64_t i = 0; i < k; ++i) dst[i] = codes[indices[i]];
       done += k;
